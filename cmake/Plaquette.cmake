@@ -1,0 +1,68 @@
+# Helpers shared by every part of the build.
+
+# plaquette_sources(<var> <dir>...): the C and C++ sources below each directory.
+# Sources are globbed so a new file needs no CMake edit; re-run happens on change.
+function(plaquette_sources var)
+  set(all)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${dir}/*.cpp ${dir}/*.c ${dir}/*.h ${dir}/*.hpp ${dir}/*.qrc)
+    list(APPEND all ${found})
+  endforeach()
+  set(${var} ${all} PARENT_SCOPE)
+endfunction()
+
+# plaquette_deploy(<target> <subdir>): copy a built binary into the application
+# directory (subdir "" for its top level).
+function(plaquette_deploy target subdir)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PLAQUETTE_APP_DIR}/${subdir}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${PLAQUETTE_APP_DIR}/${subdir}
+    VERBATIM)
+endfunction()
+
+# plaquette_sdk_exports(<target>): a plain C++ SDK library with C exports only.
+# Everything but the exports is hidden, and the library stays mapped after
+# dlclose so a thread that outlives the clear export never runs unmapped code.
+function(plaquette_sdk_library target)
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${target})
+  target_link_options(${target} PRIVATE -Wl,-z,nodelete -Wl,--no-undefined)
+endfunction()
+
+set(PLAQUETTE_TEST_FONTCONFIG ${CMAKE_SOURCE_DIR}/tests/fonts/fonts.conf)
+
+# plaquette_test(<name> LABEL <label> SOURCES ... LIBS ... [QT])
+# Registers a test run by ctest with its deliverable's label. Qt tests run
+# offscreen with a pinned font set and a fixed hash seed.
+function(plaquette_test name)
+  cmake_parse_arguments(T "QT;GTEST" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  if(T_GTEST)
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  if(T_QT)
+    target_link_libraries(${name} PRIVATE Qt5::Test)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set(env
+    QT_QPA_PLATFORM=offscreen
+    QT_HASH_SEED=0
+    FONTCONFIG_FILE=${PLAQUETTE_TEST_FONTCONFIG}
+    LANG=C.UTF-8
+    PLAQUETTE_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+    PLAQUETTE_APP_DIR=${PLAQUETTE_APP_DIR}
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+  if(T_QT)
+    # Qt and fontconfig keep caches for the life of the process.
+    list(APPEND env ASAN_OPTIONS=detect_leaks=0)
+  else()
+    list(APPEND env ASAN_OPTIONS=detect_leaks=1)
+  endif()
+  list(APPEND env ${T_ENV})
+  set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+endfunction()

@@ -1,0 +1,8 @@
+#pragma once
+#include <QtCore/qglobal.h>
+
+#if defined(UHF_LIBRARY)
+#  define UHF_EXPORT Q_DECL_EXPORT
+#else
+#  define UHF_EXPORT Q_DECL_IMPORT
+#endif
