@@ -338,6 +338,15 @@ void TestSettings::configIniMissing()
     QVERIFY(!v.isValid());
     QVERIFY(v.toString().isEmpty());
     QVERIFY(!QFile::exists(dir->filePath("config.ini")));
+
+    // Damaged: nothing found, nothing thrown.
+    QFile f(dir->filePath("config.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    static const char garbage[] = "\xff\xfe[\x00\x01=\n[5072696e745f\nTop_Number";
+    f.write(garbage, sizeof garbage - 1);
+    f.close();
+    Config damaged;
+    QVERIFY(!damaged.value("Print_", "Top_Number").isValid());
 }
 
 QTEST_MAIN(TestSettings)

@@ -10,6 +10,7 @@
 #include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
@@ -59,6 +60,7 @@ private slots:
 
     void sqliteOpenCreatesFile();
     void unknownKindFails();
+    void serverFailureGivesItsText();
     void closeForgetsSettings();
     void namesAreUniqueWithinOneSecond();
     void openLocalDatabase();
@@ -117,6 +119,30 @@ void TestLocalDatabase::unknownKindFails()
         QVERIFY(!c.isOpen());
     }
     QVERIFY(!QFile::exists(dir->filePath("x.db")));
+}
+
+void TestLocalDatabase::serverFailureGivesItsText()
+{
+    // A port on the loopback address that nothing listens on.
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    QTConnection c;
+    ConnectionSettings s;
+    s.kind = QStringLiteral("MySQL");
+    s.hostName = QStringLiteral("127.0.0.1");
+    s.port = port;
+    s.databaseName = QStringLiteral("cards");
+    s.userName = QStringLiteral("operator");
+    s.password = QStringLiteral("wrong");
+    c.setSettings(s);
+    const QString error = c.open();
+    QVERIFY2(!error.isEmpty(), "a failed login must not read as success");
+    QVERIFY(!c.isOpen());
+    QVERIFY(c.database().connectOptions().contains("MYSQL_OPT_CONNECT_TIMEOUT=3"));
 }
 
 void TestLocalDatabase::closeForgetsSettings()
