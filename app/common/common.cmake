@@ -1,0 +1,3 @@
+# ODBC data sources are listed through the driver manager (unixODBC).
+pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
+target_link_libraries(plaquette_app PUBLIC PkgConfig::ODBC)

@@ -1,0 +1,324 @@
+#include "common/tools/Tools.h"
+
+#include "database/local/LocalDatabase.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLibrary>
+#include <QLocale>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+QString Tools::applicationDirectory;
+QString Tools::overlayDirectory;
+int Tools::languageIndex = -1;
+QString Tools::currentPrinterName;
+QStringList Tools::templateFolderNameList;
+QHash<QString, QString> Tools::dataSourceDrivers;
+QString Tools::userTemplateName;
+QString Tools::systemTemplateName;
+
+void Tools::setUserTemplateFolderName(const QString &name) { userTemplateName = name; }
+void Tools::setSystemTemplateFolderName(const QString &name) { systemTemplateName = name; }
+QString Tools::userTemplateFolderName() { return userTemplateName; }
+QString Tools::systemTemplateFolderName() { return systemTemplateName; }
+QStringList Tools::templateFolderNames() { return templateFolderNameList; }
+
+// ---------------------------------------------------------------- dates ---
+
+QString Tools::dateTimeText(const QDateTime &t)
+{
+    const QLocale locale = QLocale::system();
+    const QString dateText = locale.toString(t.date(), QLocale::ShortFormat);
+    const QString timeText = locale.toString(t.time(), QLocale::LongFormat);
+    // Day zero of Excel and Access: the cell holds a time only.
+    if (t.date() == QDate(1899, 12, 30))
+        return timeText;
+    const QTime time = t.time();
+    if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
+        return dateText;
+    return dateText + QLatin1Char(' ') + timeText;
+}
+
+QString Tools::writableLocation()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+// --------------------------------------------------------------- images ---
+
+QImage Tools::loadImageFile(const QString &path)
+{
+    QImage image;
+    if (image.load(path))
+        return image;
+    static const char *const formats[] = {"PNG", "JPG", "JPEG", "BMP", "GIF", "SVG", "TIF", "TIFF"};
+    for (const char *format : formats) {
+        if (image.load(path, format))
+            return image;
+    }
+    qDebug() << ":图为空";
+    return QImage();
+}
+
+QImage Tools::imageFromData(const QByteArray &bytes)
+{
+    QImage image;
+    image.loadFromData(bytes);
+    return image;
+}
+
+QPixmap Tools::pixmapFromData(const QByteArray &bytes)
+{
+    QPixmap pixmap;
+    pixmap.loadFromData(bytes);
+    return pixmap;
+}
+
+QByteArray Tools::imageToBytes(const QImage &image)
+{
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", -1);
+    return bytes;
+}
+
+namespace {
+// bool checkAndTransform(const wchar_t *image, const char *inProfile,
+//                        const char *outProfile, unsigned char *rgb)
+// The image path crosses as UTF-16, the profile paths as local 8-bit text.
+using CheckAndTransform = int (*)(const char16_t *, const char *, const char *, unsigned char *);
+
+QLibrary *loadColourLibrary()
+{
+    // The program's own directory first, as the system's search would.
+    auto lib = std::make_unique<QLibrary>(Tools::applicationDirectory + QStringLiteral("/lcms_DLL32"));
+    if (!lib->load()) {
+        lib->setFileName(QStringLiteral("lcms_DLL32"));
+        if (!lib->load())
+            return nullptr;
+    }
+    return lib.release();
+}
+} // namespace
+
+QImage Tools::transformImageColours(const QString &path)
+{
+    const QImage image = loadImageFile(path);
+    if (image.isNull())
+        return image;
+
+    std::unique_ptr<QLibrary> lib(loadColourLibrary());
+    if (!lib)
+        return image;
+
+    const QString inProfile = applicationDirectory + QStringLiteral("/sRGB Color Space Profile.icm");
+    const QString outProfile = applicationDirectory + QStringLiteral("/USWebUncoated.icc");
+    if (!QFile::exists(inProfile)) {
+        lib->unload();
+        return image;
+    }
+    auto transform = reinterpret_cast<CheckAndTransform>(lib->resolve("checkAndTransform"));
+    if (!transform) {
+        lib->unload();
+        return image;
+    }
+
+    const size_t width = size_t(image.width());
+    const size_t height = size_t(image.height());
+    if (width > std::numeric_limits<size_t>::max() / 3 / height) {
+        lib->unload();
+        return image;
+    }
+    std::vector<unsigned char> rgb;
+    try {
+        rgb.assign(width * height * 3, 0);
+    } catch (const std::bad_alloc &) {
+        lib->unload();
+        return image;
+    }
+
+    const std::u16string widePath = path.toStdU16String();
+    const QByteArray in = QFile::encodeName(inProfile);
+    const QByteArray out = QFile::encodeName(outProfile);
+    const bool ok = transform(widePath.c_str(), in.constData(), out.constData(), rgb.data()) != 0;
+    lib->unload();
+    if (!ok)
+        return image;
+
+    QImage result(int(width), int(height), QImage::Format_RGB32);
+    for (size_t y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(int(y)));
+        const unsigned char *src = rgb.data() + y * width * 3;
+        for (size_t x = 0; x < width; ++x)
+            line[x] = qRgba(src[x * 3], src[x * 3 + 1], src[x * 3 + 2], 255);
+    }
+    return result;
+}
+
+// ------------------------------------------------------- local database ---
+
+QString Tools::openLocalDatabase()
+{
+    return LocalDatabase::open(applicationDirectory + QLatin1Char('/') + QLatin1String(LocalDatabase::fileName));
+}
+
+void Tools::closeLocalDatabase()
+{
+    LocalDatabase::close();
+}
+
+// ---------------------------------------------------------------- names ---
+
+namespace {
+const char keywordAlternation[] =
+    "ABORT|CREATE|FROM|NATURAL|ROLLBACK|ACTION|CROSS|FULL|NO|ROW|ADD|CURRENT_DATE|GLOB|NOT|SAVEPOINT|"
+    "AFTER|CURRENT_TIME|GROUP|NOTNULL|SELECT|ALL|CURRENT_TIMESTAMP|HAVING|NULL|SET|ALTER|DATABASE|IF|OF|"
+    "TABLE|ANALYZE|DEFAULT|IGNORE|OFFSET|TEMP|AND|DEFERRABLE|IMMEDIATE|ON|TEMPORARY|AS|DEFERRED|IN|OR|"
+    "THEN|ASC|DELETE|INDEX|ORDER|TO|ATTACH|DESC|INDEXED|OUTER|TRANSACTION|AUTOINCREMENT|DETACH|INITIALLY|"
+    "PLAN|TRIGGER|BEFORE|DISTINCT|INNER|PRAGMA|UNION|BEGIN|DROP|INSERT|PRIMARY|UNIQUE|BETWEEN|EACH|"
+    "INSTEAD|QUERY|UPDATE|BY|ELSE|INTERSECT|RAISE|USING|CASCADE|END|INTO|RECURSIVE|VACUUM|CASE|ESCAPE|IS|"
+    "REFERENCES|VALUES|CAST|EXCEPT|ISNULL|REGEXP|VIEW|CHECK|EXCLUSIVE|JOIN|REINDEX|VIRTUAL|COLLATE|EXISTS|"
+    "KEY|RELEASE|WHEN|COLUMN|EXPLAIN|LEFT|RENAME|WHERE|COMMIT|FAIL|LIKE|REPLACE|WITH|CONFLICT|FOR|LIMIT|"
+    "RESTRICT|WITHOUT|CONSTRAINT|FOREIGN|MATCH|RIGHT";
+} // namespace
+
+QString Tools::checkFieldName(const QString &name)
+{
+    // The alternation is grouped and anchored so a keyword must be the whole
+    // name: "ORDER_NO" or "Address" are fine, "order" is not.
+    static const QRegularExpression keyword(
+        QStringLiteral("\\A(?:%1)\\z").arg(QLatin1String(keywordAlternation)),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression allowed(QStringLiteral("\\A[0-9a-zA-Z\\x{4E00}-\\x{9FA5}_]+\\z"));
+    if (keyword.match(name).hasMatch())
+        return QString();
+    if (allowed.match(name).hasMatch())
+        return name;
+    qDebug() << "Current field is not reasonable:" << name;
+    return QString();
+}
+
+bool Tools::startsWithDigit(const QString &text)
+{
+    return !text.isEmpty() && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+}
+
+QString Tools::prefixedTableName(int kind, QString &name)
+{
+    static const char *const prefixes[] = {"Info_", "Batch_", "Query_"};
+    if (kind < 0 || kind > 2)
+        return QString();
+    name.prepend(QLatin1String(prefixes[kind]));
+    return name;
+}
+
+// ------------------------------------------------------------- printers ---
+
+QStringList Tools::supportedPrinterNames(const QStringList &names)
+{
+    static const QLatin1String families[] = {
+        QLatin1String("Vortan VQ-"), QLatin1String("Vortan VZ-"),
+        QLatin1String("Kesu ORIN-62QX"), QLatin1String("quell")};
+    QStringList result;
+    for (const QString &name : names) {
+        for (const QLatin1String &family : families) {
+            if (name.contains(family, Qt::CaseInsensitive)) {
+                result << name;
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+QStringList Tools::supportedPrinterNames()
+{
+    return supportedPrinterNames(QPrinterInfo::availablePrinterNames());
+}
+
+// ----------------------------------------------------------------- ODBC ---
+
+namespace {
+QString fromSqlWide(const SQLWCHAR *text, SQLSMALLINT length, size_t capacity)
+{
+    // The driver manager reports the full length even when it truncated.
+    size_t n = length < 0 ? 0 : size_t(length);
+    if (n >= capacity)
+        n = capacity - 1;
+    static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC wide characters are UTF-16");
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(text), int(n));
+}
+} // namespace
+
+QStringList Tools::odbcDataSourceNames(int kind)
+{
+    QStringList names;
+    SQLHENV env = SQL_NULL_HENV;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) {
+        std::cerr << "No handle" << std::endl;
+        return names;
+    }
+    if (!SQL_SUCCEEDED(SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))) {
+        std::cerr << "Failed to set version" << std::endl;
+        SQLFreeHandle(SQL_HANDLE_ENV, env);
+        return names;
+    }
+
+    constexpr SQLSMALLINT capacity = 1024;
+    SQLWCHAR name[capacity];
+    SQLWCHAR description[capacity];
+    SQLSMALLINT nameLength = 0;
+    SQLSMALLINT descriptionLength = 0;
+    const SQLUSMALLINT first = kind == 1 ? SQL_FETCH_FIRST_USER
+                             : kind == 2 ? SQL_FETCH_FIRST_SYSTEM
+                                         : SQL_FETCH_FIRST;
+    SQLRETURN rc = SQLDataSourcesW(env, first, name, capacity, &nameLength,
+                                   description, capacity, &descriptionLength);
+    if (rc == SQL_NO_DATA) {
+        std::cout << "No DSN found" << std::endl;
+    } else if (!SQL_SUCCEEDED(rc)) {
+        SQLWCHAR state[6];
+        SQLWCHAR message[capacity];
+        SQLINTEGER native = 0;
+        SQLSMALLINT messageLength = 0;
+        for (SQLSMALLINT record = 1;
+             SQL_SUCCEEDED(SQLGetDiagRecW(SQL_HANDLE_ENV, env, record, state, &native,
+                                          message, capacity, &messageLength));
+             ++record) {
+            std::cerr << "ERROR; native: " << native
+                      << "; state: " << fromSqlWide(state, 5, 6).toStdString()
+                      << "; msg: " << fromSqlWide(message, messageLength, capacity).toStdString()
+                      << std::endl;
+        }
+        std::cerr << "Failed" << std::endl;
+    } else {
+        while (SQL_SUCCEEDED(rc)) {
+            const QString dsn = fromSqlWide(name, nameLength, capacity);
+            names << dsn;
+            dataSourceDrivers[dsn] = fromSqlWide(description, descriptionLength, capacity);
+            rc = SQLDataSourcesW(env, SQL_FETCH_NEXT, name, capacity, &nameLength,
+                                 description, capacity, &descriptionLength);
+        }
+    }
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return names;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+// Base of the data-access objects of the local database. Holds nothing
+// between calls: every statement takes the calling thread's handle anew.
+class DAOProtocol : public QObject
+{
+    Q_OBJECT
+
+public:
+    DAOProtocol();
+    ~DAOProtocol() override;
+
+    // Handle of the database a key names. The only key in use is
+    // "PLDB.ac1"; every key selects the local database (the calling
+    // thread's connection to it).
+    QSqlDatabase database(const QString &key) const;
+    // True when the local database has a table of exactly that name
+    // (case-sensitive).
+    bool tableExists(const QString &table) const;
+    // Creates the subclass's table (plain CREATE TABLE: fails when the
+    // table exists). The result is that of QSqlQuery::exec.
+    virtual bool createTable(const QString &key) = 0;
+
+    // The transaction pattern of the service operations on the calling
+    // thread's local handle: begin (false when that fails), run steps,
+    // commit when they succeed (rolled back and false when the commit
+    // fails), else roll back and return false.
+    static bool runInTransaction(const std::function<bool(QSqlDatabase &db)> &steps);
+};

@@ -1,0 +1,2 @@
+#pragma once
+#include "pavo/PavoInputs.h"
