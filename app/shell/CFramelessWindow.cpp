@@ -58,7 +58,14 @@ CFramelessWindow::CFramelessWindow(QWidget *parent)
     watchNativeWindow();
 }
 
-CFramelessWindow::~CFramelessWindow() = default;
+CFramelessWindow::~CFramelessWindow()
+{
+    // The bar is destroyed after this part of the window: its destroyed()
+    // must not reach a half-destroyed window.
+    setCaptionBar(nullptr);
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+}
 
 void CFramelessWindow::enableResizing(bool on)
 {

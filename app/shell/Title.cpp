@@ -52,6 +52,7 @@ QToolButton *Title::createWindowButton(const QString &toolTip, const QString &ic
 
 void Title::updateMaximizeIcon(bool showMaximize)
 {
+    m_showsMaximizeIcon = showMaximize;
     m_maxButton->setIcon(QIcon(QString::fromLatin1(showMaximize ? kMaxIcon : kNormalIcon)));
 }
 

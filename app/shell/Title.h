@@ -14,6 +14,7 @@ public:
 
     // true while the window is not maximised: show the maximise icon.
     void updateMaximizeIcon(bool showMaximize);
+    bool showsMaximizeIcon() const { return m_showsMaximizeIcon; }
 
     QToolButton *minimizeButton() const { return m_minButton; }
     QToolButton *maximizeButton() const { return m_maxButton; }
@@ -34,4 +35,6 @@ private:
     QToolButton *m_closeButton = nullptr;
     QToolButton *m_maxButton = nullptr;
     QToolButton *m_minButton = nullptr;
+    // The window starts maximised, so the restore icon shows first.
+    bool m_showsMaximizeIcon = false;
 };
