@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextCodec>
 
 #include <cstdlib>
 #include <iostream>
@@ -213,7 +214,7 @@ QString Tools::checkFieldName(const QString &name)
         return QString();
     if (allowed.match(name).hasMatch())
         return name;
-    qDebug() << "Current field is not reasonable:" << name;
+    qDebug().noquote() << "Current field is not reasonable:" << name;
     return QString();
 }
 
@@ -265,7 +266,21 @@ QString fromSqlWide(const SQLWCHAR *text, SQLSMALLINT length, size_t capacity)
     if (n >= capacity)
         n = capacity - 1;
     static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC wide characters are UTF-16");
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(text), int(n));
+    const QString wide = QString::fromUtf16(reinterpret_cast<const char16_t *>(text), int(n));
+    // unixODBC widens the bytes of its UTF-8 ini files one by one. Undo that
+    // when the result is plainly such a widened UTF-8 text.
+    bool widened = false;
+    for (const QChar c : wide) {
+        if (c.unicode() > 0xFF)
+            return wide;
+        widened = widened || c.unicode() >= 0x80;
+    }
+    if (!widened)
+        return wide;
+    QTextCodec::ConverterState state;
+    const QByteArray bytes = wide.toLatin1();
+    const QString decoded = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 ? decoded : wide;
 }
 } // namespace
 

@@ -19,7 +19,10 @@ QSqlDatabase DAOProtocol::database(const QString &) const
 
 bool DAOProtocol::tableExists(const QString &table) const
 {
-    QSqlQuery query(LocalDatabase::handle());
+    const QSqlDatabase db = LocalDatabase::handle();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
     query.prepare(QStringLiteral("Select count() From MAIN.[sqlite_master] where tbl_name = ? "));
     query.addBindValue(table);
     bool exists = false;

@@ -125,6 +125,9 @@ QString open(const QString &filePath)
     settings.databaseName = filePath;
     settings.kind = QStringLiteral("SQLite3");
     QTConnection &c = connection();
+    // A reopen leaves no stale registration of the earlier open behind.
+    closeEverything();
+    c.release();
     c.setSettings(settings);
     const QString error = c.open();
 

@@ -73,20 +73,26 @@ void PavoLineEdit::setContent(double value)
 
 void PavoLineEdit::setRemSize(double width, double height) { pavo::setKitRemSize(this, width, height); }
 
-PavoSpinbox::PavoSpinbox(int minimum, int maximum, int step, QWidget *parent)
+PavoSpinbox::PavoSpinbox(int minimum, int maximum, int step, QWidget *parent, bool showButtons,
+                         double fontSize)
     : QSpinBox(parent)
 {
-    TypographyTool::setFontHint(this);
+    pavo::setKitRemFont(this, fontSize);
+    if (!showButtons)
+        setButtonSymbols(QAbstractSpinBox::NoButtons);
     setRange(minimum, maximum);
     setSingleStep(step);
 }
 
 void PavoSpinbox::setRemSize(double width, double height) { pavo::setKitRemSize(this, width, height); }
 
-PavoDoubleSpinbox::PavoDoubleSpinbox(double minimum, double maximum, double step, QWidget *parent)
+PavoDoubleSpinbox::PavoDoubleSpinbox(double minimum, double maximum, double step, QWidget *parent,
+                                     bool showButtons, double fontSize)
     : QDoubleSpinBox(parent)
 {
-    TypographyTool::setFontHint(this);
+    pavo::setKitRemFont(this, fontSize);
+    if (!showButtons)
+        setButtonSymbols(QAbstractSpinBox::NoButtons);
     setDecimals(2);
     setRange(minimum, maximum);
     setSingleStep(step);

@@ -68,11 +68,14 @@ private:
     int editType;
 };
 
+// showButtons hides the up and down buttons when false; the font is in kit
+// rem.
 class PavoSpinbox : public QSpinBox
 {
     Q_OBJECT
 public:
-    PavoSpinbox(int minimum = 0, int maximum = 99, int step = 1, QWidget *parent = nullptr);
+    PavoSpinbox(int minimum = 0, int maximum = 99, int step = 1, QWidget *parent = nullptr,
+                bool showButtons = true, double fontSize = 1.17);
     void setRemSize(double width, double height);
 };
 
@@ -82,7 +85,7 @@ class PavoDoubleSpinbox : public QDoubleSpinBox
     Q_OBJECT
 public:
     PavoDoubleSpinbox(double minimum = 0, double maximum = 99.99, double step = 1,
-                      QWidget *parent = nullptr);
+                      QWidget *parent = nullptr, bool showButtons = true, double fontSize = 1.17);
     void setRemSize(double width, double height);
 };
 

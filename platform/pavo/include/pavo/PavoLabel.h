@@ -17,6 +17,7 @@ public:
     void setRemSize(double width, double height);
     void setFontRemSz(double size);
     void setTextColor(const QString &color);
+    void setColor(const QString &color) { setTextColor(color); }
 
 private:
     void restyle();
