@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +59,7 @@ private slots:
     void serverReceivesMessageFromSameUser();
     void serverDropsForgedLengthAndKeepsServing();
     void sendFailsWithoutListener();
+    void otherUserIsShutOut();
 
     void registryKeysRoundTripInUserConfigFile();
 
@@ -211,6 +216,67 @@ void TestWinsys::serverDropsForgedLengthAndKeepsServing()
 void TestWinsys::sendFailsWithoutListener()
 {
     QVERIFY(!winsys::sendHandOverMessage(QStringLiteral("NobodyListens"), QStringLiteral("/x.plx"), 300));
+}
+
+namespace {
+// In a child that has become another user: connect to the socket and send
+// one hand-over. Exit 10 when the connection is refused, 20 when the bytes
+// went out, 30 when the server kept the connection open and read them.
+pid_t sendAsOtherUser(const QByteArray &socketPath, const QByteArray &message)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+        ::_exit(2);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    ::strncpy(addr.sun_path, socketPath.constData(), sizeof(addr.sun_path) - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0)
+        ::_exit(10);
+    if (::write(fd, message.constData(), size_t(message.size())) != message.size())
+        ::_exit(20);
+    char b;
+    // The server drops a stranger: the read sees the end (or a reset).
+    ::_exit(::read(fd, &b, 1) > 0 ? 30 : 20);
+}
+
+int waitChild(pid_t pid)
+{
+    int status = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        QTest::qWait(25);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+} // namespace
+
+void TestWinsys::otherUserIsShutOut()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root to act as another user");
+    winsys::HandOverServer server;
+    QVERIFY(server.listen(QStringLiteral("StrangerOpenFile")));
+    QSignalSpy spy(&server, &winsys::HandOverServer::messageReceived);
+    const QByteArray path = QFile::encodeName(server.fullServerName());
+    const QByteArray message = winsys::encodeHandOverString(QStringLiteral("/evil.plx"));
+
+    // The private runtime directory and socket keep the stranger out.
+    QCOMPARE(waitChild(sendAsOtherUser(path, message)), 10);
+
+    // Even where the files are opened up, the peer check refuses the bytes.
+    ::chmod(QFile::encodeName(m_runtime.path()).constData(), 0777);
+    ::chmod(path.constData(), 0777);
+    const int code = waitChild(sendAsOtherUser(path, message));
+    ::chmod(QFile::encodeName(m_runtime.path()).constData(), 0700);
+    QCOMPARE(code, 20);
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 0);
 }
 
 void TestWinsys::registryKeysRoundTripInUserConfigFile()
