@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QNetworkProxy>
 #include <QtTest>
 
 class TestShellMainWindow : public QObject
@@ -50,6 +51,8 @@ void TestShellMainWindow::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     AppEnvironment::setAppDirPath(m_appDir.path());
     ApplicationInfo::initialize();
+    // Requests stay on the loopback server even where a proxy is configured.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
 }
 
 void TestShellMainWindow::touch(const QString &path)

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QNetworkProxy>
 #include <QtTest>
 
 namespace {
@@ -63,6 +64,8 @@ private:
 void TestNovella::initTestCase()
 {
     QVERIFY(m_config.isValid());
+    // Requests stay on the loopback server even where a proxy is configured.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     m_package = QByteArray(200000, '\0');
     for (int i = 0; i < m_package.size(); ++i)
