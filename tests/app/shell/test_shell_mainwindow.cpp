@@ -8,6 +8,7 @@
 #include "shell/HandOver.h"
 #include "shell/MainWidget.h"
 #include "shell/MainWindow.h"
+#include "shell/Title.h"
 
 #include "common/tools/Tools.h"
 #include "database/local/LocalDatabase.h"
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QNetworkProxy>
 #include <QtTest>
@@ -115,6 +117,14 @@ void TestShellMainWindow::updateCheckRunsOnceAfterFirstShow()
     QVERIFY(window.isMaximized() || window.windowState().testFlag(Qt::WindowMaximized));
     QCOMPARE(AppEnvironment::mainWindowHandle(), window.windowHandle());
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Frame, title bar across the top as the caption, and the page area.
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(window.centralWidget(), static_cast<QWidget *>(window.mainWidget()));
+    QCOMPARE(window.captionBar(), window.mainWidget()->title());
+    QCOMPARE(window.resizeBorderWidth(), 8);
+    QVERIFY(window.mainWidget()->title()->isVisible());
+    QCOMPARE(window.mainWidget()->title()->mapTo(&window, QPoint(0, 0)).y(), 0);
+    QVERIFY(window.mainWidget()->pageStack()->isVisible());
     QVERIFY(window.updateCheckTimerId() != 0);
     QVERIFY(!window.mainWidget()->isUpdateAvailableShown());
     QTRY_VERIFY_WITH_TIMEOUT(window.mainWidget()->isUpdateAvailableShown(), 5000);
