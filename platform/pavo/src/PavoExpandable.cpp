@@ -7,7 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-PavoExpandable::PavoExpandable(const QString &title, double expandedHeight, bool expanded, QWidget *parent)
+PavoExpandable::PavoExpandable(const QString &title, double expandedHeight, bool expanded, QWidget *parent,
+                               double spacing)
     : QWidget(parent)
     , outer(new PavoContainer(0, QStringLiteral("#ffffff"), QStringLiteral("0"), QStringLiteral("#d3d3d3"),
                               QStringLiteral("0"), QStringLiteral("0"), this))
@@ -31,6 +32,7 @@ PavoExpandable::PavoExpandable(const QString &title, double expandedHeight, bool
     TypographyTool::setFontHint(header);
     outer->addWidget(header);
     outer->addWidget(content);
+    content->setSpacing(spacing);
     connect(header, &QToolButton::clicked, this, [this](bool checked) { setExpanded(checked); });
     apply();
 }

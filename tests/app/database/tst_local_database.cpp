@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -337,7 +338,7 @@ void TestLocalDatabase::eachThreadHasItsOwnConnection()
     QVERIFY(workerName != guiName);
     QCOMPARE(workerNameAgain, workerName); // reused within the thread
     // The worker's connection ended with its thread.
-    QVERIFY(!QSqlDatabase::contains(workerName));
+    QTRY_VERIFY(!QSqlDatabase::contains(workerName)); // thread-local clean-up runs as the thread exits
 
     QVERIFY(read.exec("SELECT COUNT(*) FROM t") && read.next());
     QCOMPARE(read.value(0).toInt(), 0);
@@ -375,25 +376,32 @@ void TestLocalDatabase::eachThreadHasItsOwnConnection()
 void TestLocalDatabase::closeEndsThreadConnections()
 {
     QCOMPARE(Tools::openLocalDatabase(), QString());
-    QString poolName;
-    QThreadPool::globalInstance()->start([&] { poolName = LocalDatabase::handle().connectionName(); });
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
-    QVERIFY(QSqlDatabase::contains(poolName)); // the pool thread is still alive
+    // A worker that stays alive across the close, as an idle pool thread does.
+    QSemaphore opened, release;
+    QString workerName;
+    std::thread worker([&] {
+        workerName = LocalDatabase::handle().connectionName();
+        opened.release();
+        release.acquire();
+        // Reopened meanwhile on another file: the worker follows it.
+        QSqlQuery(LocalDatabase::handle()).exec("CREATE TABLE in_second (x)");
+        opened.release();
+        release.acquire();
+    });
+    opened.acquire();
+    QVERIFY(QSqlDatabase::contains(workerName));
 
     Tools::closeLocalDatabase();
-    QVERIFY(!QSqlDatabase::contains(poolName));
+    QVERIFY(!QSqlDatabase::contains(workerName));
 
-    // Reopened on another file: a pool thread follows it.
     QVERIFY(QDir(dir->path()).mkdir("second"));
     Tools::applicationDirectory = dir->filePath("second");
     QCOMPARE(Tools::openLocalDatabase(), QString());
-    bool ok = false;
-    QThreadPool::globalInstance()->start([&] {
-        ok = QSqlQuery(LocalDatabase::handle()).exec("CREATE TABLE in_second (x)");
-    });
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
-    QVERIFY(ok);
+    release.release();
+    opened.acquire();
     Tools::closeLocalDatabase();
+    release.release();
+    worker.join();
     QCOMPARE(sqlite3(dir->filePath("second/PLDB.ac1"), ".tables"), QStringLiteral("in_second"));
     QCOMPARE(sqlite3(dir->filePath("PLDB.ac1"), ".tables"), QString());
 }

@@ -1,5 +1,6 @@
 #include "pavo/Pavo.h"
 
+#include <QBoxLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -267,7 +268,8 @@ void TestPavo::numericLineEdit()
 
 void TestPavo::expandable()
 {
-    PavoExpandable panel(QStringLiteral("Font"), 10, false);
+    PavoExpandable panel(QStringLiteral("Font"), 10, false, nullptr, 1);
+    QCOMPARE(panel.contentContainer()->boxLayout()->spacing(), 12);
     auto *label = new PavoLabel(QStringLiteral("inside"));
     panel.addWidget(label);
     QSignalSpy spy(&panel, &PavoExpandable::expandedChanged);

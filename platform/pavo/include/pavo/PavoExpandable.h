@@ -13,8 +13,9 @@ class PavoExpandable : public QWidget
     Q_OBJECT
 
 public:
+    // spacing: between the content's rows, in kit rem.
     PavoExpandable(const QString &title, double expandedHeight, bool expanded,
-                   QWidget *parent = nullptr);
+                   QWidget *parent = nullptr, double spacing = 0);
 
     void addWidget(QWidget *widget, int stretch = 0, Qt::Alignment alignment = Qt::Alignment());
     void addLayout(QLayout *layout, int stretch = 0);
