@@ -1,11 +1,133 @@
+// Entry of the Plaquette program: single instance, start-up values, local
+// database and settings, look and language, main window, event loop and the
+// ordered shut-down.
+
+#include "shell/AppEnvironment.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/HandOver.h"
+#include "shell/MainWindow.h"
+#include "shell/StartUp.h"
+#include "shell/UiLanguage.h"
+
+#include "common/settings/ConfigParser.h"
+#include "common/tools/Tools.h"
+
+#include "pavo/LenConverter.h"
+
+#include "winsys/admin.h"
+#include "winsys/sessionend.h"
+#include "winsys/singleinstance.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QThread>
+
+#include <memory>
+
+static void initShellResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
 
 int main(int argc, char *argv[])
 {
+    // Only takes effect before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Plaquette"));
-    w.show();
-    return app.exec();
+    initShellResources();
+
+    // A restarting instance (the language dialog) waits for the old one to go.
+    QThread::msleep(1000);
+
+    winsys::InstanceLock instanceLock(QString::fromLatin1(kInstanceLockName));
+    if (instanceLock.tryAcquire() == winsys::InstanceLock::Result::HeldElsewhere) {
+        if (argc == 2) {
+            const QString path = QString::fromLocal8Bit(argv[1]);
+            if (writeOpenFileHandOver(path))
+                forwardOpenFileToRunningInstance(path);
+        }
+        return 0;
+    }
+
+    // The data files are found through the application directory, so it is
+    // known before language.dat is read.
+    AppEnvironment::setAppDirPath(QCoreApplication::applicationDirPath());
+    AppEnvironment::setOverlayDirPath(QDir::tempPath() + QStringLiteral("/Plaquette/Overlayers/"));
+    readLanguageIndex();
+
+    auto *splash = new QSplashScreen(QPixmap(splashImagePath(AppEnvironment::languageIndex())),
+                                     Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    splash->setFixedSize(LenConverter::iniRemToPxSz(480, 332));
+
+    AppEnvironment::setRunningAsAdministrator(winsys::isRunningAsAdministrator());
+
+    const QString databaseError = Tools::openLocalDatabase();
+    if (!databaseError.isEmpty())
+        qDebug() << ":数据库连接错误";
+
+    auto *configParser = new ConfigParser(nullptr);
+
+    if (!databaseError.isEmpty()) {
+        splash->finish(nullptr);
+        delete splash;
+        const int language = AppEnvironment::languageIndex();
+        QMessageBox::warning(nullptr, dataReadingErrorTitle(language), dataReadingErrorText(language),
+                             QMessageBox::Ok);
+        Tools::closeLocalDatabase();
+        delete configParser;
+        return 0;
+    }
+
+    if (configParser->isRunFirstTime()) {
+        assignTemplateFolderRoles(Tools::templateFolderNames());
+        configParser->setRunFirstTime(false);
+    }
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        AppEnvironment::setAvailableGeometry(screen->availableGeometry());
+
+    LenConverter::initRem();
+    installApplicationFontAndStyle();
+    applyUiLanguage(&app);
+    ApplicationInfo::initialize();
+    assignTemplateFolderRoles(Tools::templateFolderNames());
+
+    splash->show();
+    QCoreApplication::processEvents();
+    auto *mainWindow = new MainWindow(nullptr);
+    mainWindow->show();
+    splash->finish(mainWindow);
+    delete splash;
+
+    // Starts listening only now: a hand-over sent before the window exists
+    // finds no receiver and is dropped, as a message to no window would be.
+    winsys::HandOverServer handOverServer;
+    if (instanceLock.isHeld()) {
+        handOverServer.listen(QString::fromLatin1(kHandOverMessageName));
+        QObject::connect(&handOverServer, &winsys::HandOverServer::messageReceived, mainWindow,
+                         &MainWindow::onHandOverMessage);
+    }
+
+    // A desktop ends the session with a signal; close the window the normal way.
+    winsys::SessionEndNotifier sessionEnd;
+    QObject::connect(&sessionEnd, &winsys::SessionEndNotifier::endRequested, mainWindow, &QWidget::close);
+
+    if (argc > 1) {
+        const QString path = QString::fromLocal8Bit(argv[1]);
+        if (QFile::exists(path) && writeOpenFileHandOver(path))
+            mainWindow->activateAndOpenHandedOverFile();
+    }
+
+    const int result = app.exec();
+
+    instanceLock.release();
+    delete mainWindow; // writes the settings back
+    delete configParser;
+    Tools::closeLocalDatabase();
+    return result;
 }

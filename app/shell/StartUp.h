@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+// Walks the template folder names in order: the user-template names go to
+// the user-template role, every other name to the system-template role, so
+// the last match wins and a role without a match keeps its value.
+void assignTemplateFolderRoles(const QStringList &names);
+
+// The start-up text of the data-reading failure, by language index.
+QString dataReadingErrorTitle(int languageIndex);
+QString dataReadingErrorText(int languageIndex);

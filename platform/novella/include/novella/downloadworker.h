@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+#include "novella/manifest.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Downloads the package the manifest announces into "installer.exe" of a
+// directory. The file appears there only after its size and SHA-256 match
+// the manifest; a mismatch leaves no installer behind.
+class DownloadWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DownloadWorker(QObject *parent = nullptr);
+    ~DownloadWorker() override;
+
+    void startDownload(const QString &directory, const QString &fileName);
+    void abortDownload();
+    bool isRunning() const;
+
+signals:
+    void downloadProgress(qint64 bytesReceived);
+    void downloadFinished();
+    void error(const QString &message);
+
+private:
+    void onManifest(QNetworkReply *reply, const QString &fileName);
+    void onPackageData();
+    void onPackageFinished();
+    void fail(const QString &message);
+    void cleanUp();
+
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QString m_directory;
+    novella::Manifest m_manifest;
+    std::unique_ptr<QFile> m_part;
+    std::unique_ptr<QCryptographicHash> m_hash;
+    qint64 m_received = 0;
+};

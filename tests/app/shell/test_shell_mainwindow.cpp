@@ -1,0 +1,178 @@
+// Main window: old-log pruning, the one-shot update check, closing and the
+// hand-over receiver.
+
+#include "LoopbackHttpServer.h"
+
+#include "shell/AppEnvironment.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/HandOver.h"
+#include "shell/MainWidget.h"
+#include "shell/MainWindow.h"
+#include "shell/Title.h"
+
+#include "common/tools/Tools.h"
+#include "database/local/LocalDatabase.h"
+
+#include "novella/manifest.h"
+#include "novella/newversionchecker.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QNetworkProxy>
+#include <QtTest>
+
+class TestShellMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void pruneKeepsThreeDaysAndNonDates();
+    void pruneWithoutLogDirectoryDoesNothing();
+    void updateCheckRunsOnceAfterFirstShow();
+    void handOverRestoresWindowAndOpensPath();
+    void agreedCloseClosesLocalDatabase();
+
+private:
+    void touch(const QString &path);
+
+    QTemporaryDir m_appDir;
+    QTemporaryDir m_config;
+    QTemporaryDir m_runtime;
+    LoopbackHttpServer m_http;
+};
+
+void TestShellMainWindow::initTestCase()
+{
+    QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    AppEnvironment::setAppDirPath(m_appDir.path());
+    ApplicationInfo::initialize();
+    // Requests stay on the loopback server even where a proxy is configured.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+void TestShellMainWindow::touch(const QString &path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("log line\n");
+}
+
+void TestShellMainWindow::pruneKeepsThreeDaysAndNonDates()
+{
+    QTemporaryDir logs;
+    QTemporaryDir elsewhere;
+    const QDate today(2026, 12, 16);
+    const QStringList stay{"2026-12-13.log", "2026-12-16.log", "notes.log", "second_2020-01-01.log",
+                           "2020-01-01.txt", "2026-13-01.log"};
+    const QStringList go{"2026-12-12.log", "2020-01-01.log"};
+    for (const QString &n : stay + go)
+        touch(logs.filePath(n));
+    // A directory with a dated name cannot be deleted and stays; a link is
+    // removed as a link, never its target.
+    QVERIFY(QDir(logs.path()).mkdir(QStringLiteral("2020-01-02.log")));
+    const QString target = elsewhere.filePath(QStringLiteral("kept.txt"));
+    touch(target);
+    QVERIFY(QFile::link(target, logs.filePath(QStringLiteral("2020-01-03.log"))));
+
+    pruneOldLogsIn(logs.path(), 3, today);
+
+    for (const QString &n : stay)
+        QVERIFY2(QFile::exists(logs.filePath(n)), qPrintable(n));
+    for (const QString &n : go)
+        QVERIFY2(!QFile::exists(logs.filePath(n)), qPrintable(n));
+    QVERIFY(QFileInfo(logs.filePath(QStringLiteral("2020-01-02.log"))).isDir());
+    QVERIFY(!QFileInfo(logs.filePath(QStringLiteral("2020-01-03.log"))).isSymLink());
+    QVERIFY(QFile::exists(target));
+}
+
+void TestShellMainWindow::pruneWithoutLogDirectoryDoesNothing()
+{
+    pruneOldLogsIn(m_appDir.filePath(QStringLiteral("no-such-logs")), 3, QDate::currentDate());
+    QVERIFY(!QFile::exists(m_appDir.filePath(QStringLiteral("no-such-logs"))));
+}
+
+void TestShellMainWindow::updateCheckRunsOnceAfterFirstShow()
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("version"), QStringLiteral("20.00.02.00"));
+    o.insert(QStringLiteral("fileName"), QStringLiteral("Vortan-Plaquette-20.00.02.00"));
+    o.insert(QStringLiteral("size"), 3);
+    o.insert(QStringLiteral("sha256"), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    o.insert(QStringLiteral("url"), QStringLiteral("/pkg.bin"));
+    m_http.setAnswer("/manifest.json", {200, QJsonDocument(o).toJson(), {}});
+    {
+        QSettings s(novella::settingsFile(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Update/ManifestUrl"), m_http.url(QStringLiteral("/manifest.json")));
+    }
+
+    MainWindow window;
+    QVERIFY(window.logPruningTimerId() != 0);
+    QVERIFY(window.isMaximized() || window.windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(AppEnvironment::mainWindowHandle(), window.windowHandle());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Frame, title bar across the top as the caption, and the page area.
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(window.centralWidget(), static_cast<QWidget *>(window.mainWidget()));
+    QCOMPARE(window.captionBar(), window.mainWidget()->title());
+    QCOMPARE(window.resizeBorderWidth(), 8);
+    QVERIFY(window.mainWidget()->title()->isVisible());
+    QCOMPARE(window.mainWidget()->title()->mapTo(&window, QPoint(0, 0)).y(), 0);
+    QVERIFY(window.mainWidget()->pageStack()->isVisible());
+    QVERIFY(window.updateCheckTimerId() != 0);
+    QVERIFY(!window.mainWidget()->isUpdateAvailableShown());
+    QTRY_VERIFY_WITH_TIMEOUT(window.mainWidget()->isUpdateAvailableShown(), 5000);
+    QCOMPARE(m_http.hits("/manifest.json"), 1);
+    QCOMPARE(window.updateCheckTimerId(), 0);
+    // The checker is gone after it finished.
+    QTRY_VERIFY(window.findChildren<NewVersionChecker *>().isEmpty());
+
+    window.hide();
+    window.show();
+    QTest::qWait(800);
+    QCOMPARE(window.updateCheckTimerId(), 0);
+    QCOMPARE(m_http.hits("/manifest.json"), 1);
+}
+
+void TestShellMainWindow::handOverRestoresWindowAndOpensPath()
+{
+    MainWindow window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    QSignalSpy opened(window.mainWidget(), &MainWidget::handedOverFileRequested);
+
+    QVERIFY(writeOpenFileHandOver(QStringLiteral("/cards/handed.plx")));
+    window.onHandOverMessage(QStringLiteral("/cards/handed.plx"));
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/cards/handed.plx"));
+    QVERIFY(!window.windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(!QFile::exists(handOverFilePath()));
+
+    // A message whose file is gone opens nothing.
+    window.onHandOverMessage(QStringLiteral("/cards/handed.plx"));
+    QCOMPARE(opened.count(), 1);
+}
+
+void TestShellMainWindow::agreedCloseClosesLocalDatabase()
+{
+    QCOMPARE(Tools::openLocalDatabase(), QString());
+    QVERIFY(LocalDatabase::isOpen());
+    auto *window = new MainWindow;
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->close());
+    QVERIFY(!LocalDatabase::isOpen());
+    delete window;
+    // The settings are written when the window goes.
+    QSettings written(m_appDir.filePath(QStringLiteral("Sconfig.ini")), QSettings::IniFormat);
+    QVERIFY(written.contains(QStringLiteral("GROUP_SYSTEMSETTING/Ss_IsRunFirstTime")));
+}
+
+QTEST_MAIN(TestShellMainWindow)
+#include "test_shell_mainwindow.moc"

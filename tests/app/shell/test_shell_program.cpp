@@ -1,0 +1,278 @@
+// The Plaquette program as real processes: single instance and hand-over,
+// settings written on exit, a stale lock after a crash, an unopenable
+// database, and a start on a real X server.
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+const char kHandedOver[] = "Handed-over card: ";
+}
+
+class Program
+{
+public:
+    explicit Program(const QProcessEnvironment &env)
+    {
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    }
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    void start(const QString &program, const QStringList &args) { process.start(program, args); }
+    QString output()
+    {
+        text += QString::fromLocal8Bit(process.readAll());
+        return text;
+    }
+    bool terminate(int timeoutMs = 15000)
+    {
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        return process.waitForFinished(timeoutMs);
+    }
+    QProcess process;
+    QString text;
+};
+
+class TestShellProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void secondInstanceHandsOverAndExits();
+    void firstInstanceOpensItsOwnArgument();
+    void staleLockAfterCrashIsTakenOver();
+    void unopenableDatabaseNeverTouchesSettings();
+    void startsOnRealXServer();
+
+private:
+    QProcessEnvironment environment() const;
+    int runSecond(const QStringList &args);
+    bool waitUntilListening(Program &first, int timeoutMs = 20000);
+    QString iniValue(const QString &section, const QString &key);
+
+    QTemporaryDir m_root;
+    QString m_appDir;
+    QString m_runtime;
+    QString m_config;
+    QString m_program;
+};
+
+void TestShellProgram::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    const QString installed = qEnvironmentVariable("PLAQUETTE_APP_DIR");
+    QVERIFY(QFile::exists(installed + QStringLiteral("/Plaquette")));
+    // A copy of the application directory, so the program's data files land
+    // in the test's own place.
+    m_appDir = m_root.filePath(QStringLiteral("app"));
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), installed, m_appDir}), 0);
+    m_program = m_appDir + QStringLiteral("/Plaquette");
+    m_runtime = m_root.filePath(QStringLiteral("runtime"));
+    m_config = m_root.filePath(QStringLiteral("config"));
+    QDir().mkpath(m_config);
+}
+
+void TestShellProgram::init()
+{
+    for (const QString &f : {QStringLiteral("PLDB.ac1"), QStringLiteral("Sconfig.ini"), QStringLiteral("language.dat")}) {
+        QDir(m_appDir + QLatin1Char('/') + f).removeRecursively();
+        QFile::remove(m_appDir + QLatin1Char('/') + f);
+    }
+    QDir(m_runtime).removeRecursively();
+    QDir().mkpath(m_runtime);
+    QFile::setPermissions(m_runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QProcessEnvironment TestShellProgram::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+bool TestShellProgram::waitUntilListening(Program &first, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        if (QFileInfo::exists(m_runtime + QStringLiteral("/PlaquetteOpenFile")))
+            return true;
+        if (first.process.state() == QProcess::NotRunning)
+            return false;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+int TestShellProgram::runSecond(const QStringList &args)
+{
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.start(m_program, args);
+    if (!second.waitForFinished(20000)) {
+        second.kill();
+        second.waitForFinished();
+        return -1;
+    }
+    return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -2;
+}
+
+QString TestShellProgram::iniValue(const QString &section, const QString &key)
+{
+    // Read back with an independent INI reader.
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import configparser,sys; c=configparser.RawConfigParser(); c.optionxform=str; "
+                             "c.read(sys.argv[1]); print(c.get(sys.argv[2], sys.argv[3]))"),
+              m_appDir + QStringLiteral("/Sconfig.ini"), section, key});
+    py.waitForFinished(10000);
+    return py.exitCode() == 0 ? QString::fromUtf8(py.readAllStandardOutput()).trimmed() : QStringLiteral("<missing>");
+}
+
+void TestShellProgram::secondInstanceHandsOverAndExits()
+{
+    Program first(environment());
+    first.start(m_program, {});
+    QVERIFY2(waitUntilListening(first), qPrintable(first.output()));
+    QVERIFY(QFile::exists(m_appDir + QStringLiteral("/PLDB.ac1")));
+
+    const QString card = m_root.filePath(QStringLiteral("员工 card.plx"));
+    QFile(card).open(QIODevice::WriteOnly);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(runSecond({card}), 0);
+    QVERIFY(t.elapsed() >= 1000); // it waits for a restarting instance first
+    QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 10000);
+    QVERIFY(!QFile::exists(m_runtime + QStringLiteral("/plaquette-handover.tmp")));
+
+    // Nothing to hand over with no or two arguments.
+    QCOMPARE(runSecond({}), 0);
+    QCOMPARE(runSecond({card, card}), 0);
+    QTest::qWait(300);
+    QCOMPARE(first.output().count(QLatin1String(kHandedOver)), 1);
+    QVERIFY(first.process.state() == QProcess::Running);
+
+    QVERIFY(first.terminate());
+    QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.process.exitCode(), 0);
+    QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_IsRunFirstTime")),
+             QStringLiteral("false"));
+    QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_IsDontShowUpdate")),
+             QStringLiteral("false"));
+    QVERIFY(!QFile::exists(m_runtime + QStringLiteral("/plaquetteMutex.lock")));
+}
+
+void TestShellProgram::firstInstanceOpensItsOwnArgument()
+{
+    const QString card = m_root.filePath(QStringLiteral("own.plx"));
+    QFile(card).open(QIODevice::WriteOnly);
+    {
+        Program first(environment());
+        first.start(m_program, {card});
+        QVERIFY(waitUntilListening(first));
+        QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 10000);
+        QVERIFY(first.terminate());
+        QCOMPARE(first.process.exitCode(), 0);
+    }
+    {
+        // A missing file starts the program without opening anything.
+        Program first(environment());
+        first.start(m_program, {m_root.filePath(QStringLiteral("missing.plx"))});
+        QVERIFY(waitUntilListening(first));
+        QTest::qWait(500);
+        QVERIFY(!first.output().contains(QLatin1String(kHandedOver)));
+        QVERIFY(first.terminate());
+        QCOMPARE(first.process.exitCode(), 0);
+    }
+}
+
+void TestShellProgram::staleLockAfterCrashIsTakenOver()
+{
+    {
+        Program crashed(environment());
+        crashed.start(m_program, {});
+        QVERIFY(waitUntilListening(crashed));
+        crashed.process.kill();
+        QVERIFY(crashed.process.waitForFinished(5000));
+    }
+    QVERIFY(QFile::exists(m_runtime + QStringLiteral("/plaquetteMutex.lock")));
+    Program next(environment());
+    next.start(m_program, {});
+    QTest::qWait(1500);
+    QVERIFY(QFileInfo::exists(m_runtime + QStringLiteral("/PlaquetteOpenFile")));
+    QTRY_VERIFY_WITH_TIMEOUT(next.process.state() == QProcess::Running, 1000);
+    // It answers hand-overs, so it is the running instance now.
+    const QString card = m_root.filePath(QStringLiteral("after-crash.plx"));
+    QFile(card).open(QIODevice::WriteOnly);
+    QCOMPARE(runSecond({card}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(next.output().contains(QLatin1String(kHandedOver) + card), 10000);
+    QVERIFY(next.terminate());
+}
+
+void TestShellProgram::unopenableDatabaseNeverTouchesSettings()
+{
+    // A directory where the database file belongs cannot be opened.
+    QVERIFY(QDir(m_appDir).mkdir(QStringLiteral("PLDB.ac1")));
+    Program first(environment());
+    first.start(m_program, {});
+    QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QStringLiteral(":数据库连接错误")), 15000);
+    // It waits in the warning box: no main window, no hand-over receiver,
+    // and the settings file stays as it was.
+    QTest::qWait(500);
+    QCOMPARE(first.process.state(), QProcess::Running);
+    QVERIFY(!QFileInfo::exists(m_runtime + QStringLiteral("/PlaquetteOpenFile")));
+    QVERIFY(!QFile::exists(m_appDir + QStringLiteral("/Sconfig.ini")));
+    first.process.kill();
+    first.process.waitForFinished(5000);
+    QVERIFY(!QFile::exists(m_appDir + QStringLiteral("/Sconfig.ini")));
+}
+
+void TestShellProgram::startsOnRealXServer()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    // -displayfd 1 writes the free display number it took to stdout.
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x800x24")});
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 15000);
+    const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
+
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    {
+        Program first(env);
+        first.start(m_program, {});
+        QVERIFY2(waitUntilListening(first), qPrintable(first.output()));
+        QTest::qWait(700); // past the update check
+        QVERIFY(first.terminate());
+        QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.process.exitCode(), 0);
+        QVERIFY(QFile::exists(m_appDir + QStringLiteral("/Sconfig.ini")));
+    }
+    server.terminate();
+    server.waitForFinished(5000);
+}
+
+QTEST_GUILESS_MAIN(TestShellProgram)
+#include "test_shell_program.moc"
