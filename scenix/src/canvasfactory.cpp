@@ -1,7 +1,9 @@
 #include "scenix/canvasfactory.h"
 
 #include "scenix/scenixline.h"
+#include "scenix/scenixpicture.h"
 #include "scenix/scenixshape.h"
+#include "scenix/scenixtext.h"
 
 ScenixPrototype* CanvasFactory::factory(ObjType type, CanvasShape shape)
 {
@@ -11,8 +13,9 @@ ScenixPrototype* CanvasFactory::factory(ObjType type, CanvasShape shape)
     case OBJ_SHAPE:
         return new ScenixShape(shape);
     case OBJ_TEXT:
+        return new ScenixText(shape);
     case OBJ_PICTURE:
-        return nullptr;
+        return new ScenixPicture(shape);
     case OBJ_BARCODE:
         // Barcode objects (sub-kinds 9 and 10): return new ScenixBarcode(shape)
         // once the barcode object is part of the library.

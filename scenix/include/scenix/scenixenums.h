@@ -1,9 +1,10 @@
 #pragma once
 // Codes shared by the card objects and the program. Their numbers are written
-// into card documents, so none of them may change.
+// into card documents, so none of them may change. Each is int-based so that
+// any stored number, known or not, is a valid value.
 
 // Class of a card object.
-enum ObjType {
+enum ObjType : int {
     OBJ_NONE = -1,      // a bare ScenixPrototype
     OBJ_TEXT = 0,
     OBJ_LINE = 1,
@@ -14,7 +15,7 @@ enum ObjType {
 };
 
 // Sub-kind a card object is created with.
-enum CanvasShape {
+enum CanvasShape : int {
     SHAPE_LINE = 1,
     SHAPE_RECT = 2,
     SHAPE_ROUNDRECT = 3,
@@ -34,7 +35,7 @@ enum CanvasShape {
 };
 
 // Position of a resize handle on the object's rectangle; also a hit-test result.
-enum HandleDirect {
+enum HandleDirect : int {
     HANDLE_TOP_LEFT = 0,
     HANDLE_TOP = 1,
     HANDLE_TOP_RIGHT = 2,
@@ -48,7 +49,7 @@ enum HandleDirect {
 };
 
 // Outline form of a shape; any other value gives no outline and hides the fill.
-enum ClipPath_Shape {
+enum ClipPath_Shape : int {
     CLIP_ELLIPSE = 0,
     CLIP_RECT = 1,
     CLIP_ROUNDRECT = 2,
@@ -56,37 +57,37 @@ enum ClipPath_Shape {
 };
 
 // 0 is the design mode; every other value is treated alike (print work spaces use 1).
-enum Paint_Mode {
+enum Paint_Mode : int {
     PAINT_DESIGN = 0,
     PAINT_PRINT = 1
 };
 
 // 0 hidden, 1 and 2 shown, above 2 stored without changing visibility.
-enum SelectionHandleState {
+enum SelectionHandleState : int {
     HANDLE_STATE_OFF = 0,
     HANDLE_STATE_INACTIVE = 1,
     HANDLE_STATE_ACTIVE = 2
 };
 
-enum SelectionDashRectState {
+enum SelectionDashRectState : int {
     DASH_STATE_OFF = 0,
     DASH_STATE_INACTIVE = 1,
     DASH_STATE_ACTIVE = 2
 };
 
-enum Text_Format {
+enum Text_Format : int {
     TEXT_SINGLE_LINE = 0,
     TEXT_PARAGRAPH = 1
 };
 
-enum Text_Output_Type {
+enum Text_Output_Type : int {
     TEXT_OUTPUT_PLAIN = 0,
     TEXT_OUTPUT_PINYIN = 1
 };
 
 // Where a picture's image comes from. 5 and 6 are stored by the program for
 // images taken from the bound table; 5 also uses the file-name rule.
-enum Picture_Source {
+enum Picture_Source : int {
     PICTURE_SOURCE_FILE = 0,
     PICTURE_SOURCE_CAMERA = 1,
     PICTURE_SOURCE_SIGNATURE = 2,
@@ -98,13 +99,13 @@ enum Picture_Source {
 };
 
 // Placement of a picture's image in its box.
-enum Picture_Mode {
+enum Picture_Mode : int {
     PICTURE_MODE_FIT = 0,
     PICTURE_MODE_FILL = 1
 };
 
 // Where the bytes of a UHF tag bank come from.
-enum UHF_SOURCETYPE {
+enum UHF_SOURCETYPE : int {
     UHF_SOURCE_HEX = 0,
     UHF_SOURCE_TEXT = 1,
     UHF_SOURCE_DATETIME = 2,
