@@ -294,6 +294,29 @@ void TestBase::lockAndSelection()
     QVERIFY(!(o->flags() & QGraphicsItem::ItemIsMovable));
     o->setMovable(true);
     QVERIFY(!(o->flags() & QGraphicsItem::ItemIsMovable));
+
+    // The lock sign: an 18 x 18 picture at the object's top left, drawn only
+    // while the object is locked and selected.
+    QImage img(60, 60, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        o->drawLockedSign(&p);
+    }
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(QRect(0, 0, 18, 18).contains(ink));
+    o->setSelected(false);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        o->drawLockedSign(&p);
+    }
+    QCOMPARE(img.pixel(9, 12), qRgb(255, 255, 255));
 }
 
 void TestBase::selectableOnlyStopsMoving()
