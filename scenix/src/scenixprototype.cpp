@@ -145,6 +145,9 @@ void ScenixPrototype::setObjID(const QString& id)
 
 void ScenixPrototype::setPrototypeProperties(const _PrototypeProperties& p)
 {
+    // The record carries the rectangle the scene indexes the item by.
+    if (p.boundingRect != m_props.boundingRect)
+        storeRectQuietly(p.boundingRect);
     m_props = p;
     setZValue(m_props.objzValue);
 }

@@ -254,6 +254,20 @@ void TestBase::propertiesRestoreZValue()
     o->setZValue(9);
     o->setPrototypeProperties(o->getPrototypeProperties());
     QCOMPARE(o->zValue(), 4.0);
+
+    // A record with another rectangle moves the item in the scene's index too.
+    QGraphicsScene scene;
+    auto* a = CanvasFactory::factory(OBJ_SHAPE, SHAPE_RECT);
+    scene.addItem(a);
+    a->setBoundingRect(QRectF(0, 0, 20, 20));
+    QVERIFY(scene.items(QRectF(0, 0, 20, 20), Qt::IntersectsItemBoundingRect).contains(a));
+    _PrototypeProperties p = a->getPrototypeProperties();
+    p.boundingRect = QRectF(500, 500, 20, 20);
+    a->setPrototypeProperties(p);
+    QVERIFY(scene.items(QRectF(500, 500, 20, 20), Qt::IntersectsItemBoundingRect).contains(a));
+    QVERIFY(!scene.items(QRectF(0, 0, 20, 20), Qt::IntersectsItemBoundingRect).contains(a));
+    delete a;
+    QVERIFY(scene.items(QRectF(0, 0, 600, 600), Qt::IntersectsItemBoundingRect).isEmpty());
 }
 
 static int visibleHandles(ScenixPrototype* o)
