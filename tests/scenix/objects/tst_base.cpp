@@ -256,7 +256,7 @@ void TestBase::propertiesRestoreZValue()
     QCOMPARE(o->zValue(), 4.0);
 
     // A record with another rectangle moves the item in the scene's index too.
-    QGraphicsScene scene;
+    QGraphicsScene scene(0, 0, 600, 600);
     auto* a = CanvasFactory::factory(OBJ_SHAPE, SHAPE_RECT);
     scene.addItem(a);
     a->setBoundingRect(QRectF(0, 0, 20, 20));
