@@ -361,6 +361,13 @@ void TestBase::handlePlacement()
         QCOMPARE(handles[i]->pos(), expected[i]);
         QCOMPARE(handles[i]->rect(), QRectF(0, 0, 8, 8));
     }
+    // Only the object leading a multiple selection keeps white handles.
+    o->setLeadingFlag(false);
+    for (SizeHandleRect* h : handles)
+        QCOMPARE(h->fillColor(), QColor(Qt::black));
+    o->setLeadingFlag(true);
+    for (SizeHandleRect* h : handles)
+        QCOMPARE(h->fillColor(), QColor(Qt::white));
 }
 
 void TestBase::handleSizeFollowsZoom()
