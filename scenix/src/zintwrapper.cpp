@@ -88,12 +88,26 @@ QString undoubleUtf8(const QString& text)
     return text;
 }
 
-QByteArray zintInput(const QByteArray& data, int& inputMode)
+QByteArray zintInput(const QByteArray& data, int symbology, int& inputMode, int& eci)
 {
     if ((inputMode & 0x07) != UNICODE_MODE)
         return data;
     QString text;
-    if (!decodeUtf8Strict(data, text) || !latin1WithHighChars(text))
+    if (!decodeUtf8Strict(data, text))
+        return data;
+    if (symbology == BARCODE_QRCODE) {
+        const QString once = undoubleUtf8(text);
+        bool ascii = true;
+        for (QChar c : once)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii)
+            return data;
+        // QR readers take bytes without an ECI as Latin-1 or guess; the UTF-8
+        // designator makes them read the text exactly.
+        eci = 26;
+        return once.toUtf8();
+    }
+    if (!latin1WithHighChars(text))
         return data;
     inputMode = (inputMode & ~0x07) | DATA_MODE;
     return text.toLatin1();
@@ -170,8 +184,10 @@ bool ZintWrapper::encode()
     }
 
     int mode = m_symbol->input_mode;
-    const QByteArray input = zintInput(m_p.encodeData, mode);
+    int eci = m_symbol->eci;
+    const QByteArray input = zintInput(m_p.encodeData, sym, mode, eci);
     m_symbol->input_mode = mode;
+    m_symbol->eci = eci;
     int r = zintEncode(m_symbol, reinterpret_cast<const unsigned char*>(input.constData()), input.size());
     // Newer zint warns about symbols it made as before (for example text
     // converted to Shift JIS without an ECI); those symbols are good.

@@ -40,12 +40,13 @@ QString utf8UpToZero(const QByteArray& bytes);
 // other text is returned as it is.
 QString undoubleUtf8(const QString& text);
 
-// What zint is given for the wrapper's data. In Unicode mode, data whose
-// characters all lie in Latin-1 goes to zint as those bytes in binary mode:
-// the symbol then carries exactly those bytes and no ECI, which is what the
-// barcode object's doubled UTF-8 relies on to put its text's UTF-8 in the
-// symbol. Other data goes unchanged.
-QByteArray zintInput(const QByteArray& data, int& inputMode);
+// What zint is given for the wrapper's data in Unicode mode. Data whose
+// characters all lie in Latin-1 goes as those bytes in binary mode, so the
+// symbol carries exactly those bytes and no ECI: the barcode object's doubled
+// UTF-8 thus puts its text's UTF-8 bytes in the symbol. A QR Code with
+// anything but ASCII carries the text's UTF-8 under the UTF-8 ECI instead.
+// Other data and other modes go unchanged.
+QByteArray zintInput(const QByteArray& data, int symbology, int& inputMode, int& eci);
 
 } // namespace detail
 } // namespace scenix

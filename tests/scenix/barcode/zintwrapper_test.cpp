@@ -237,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Symbols, ZintWrapperModules,
     ::testing::Values(DumpCase{"code128", 20, "Plaquette 2026", {}},
                       DumpCase{"qr", 58, "https://example.org/card/0042", {}},
                       DumpCase{"qr_chinese", 58, doubleUtf8(QStringLiteral("持卡人 张三")),
+                               QStringLiteral("持卡人 张三").toUtf8(), {QStringLiteral("--eci=26")}},
+                      DumpCase{"datamatrix_chinese", 71, doubleUtf8(QStringLiteral("持卡人 张三")),
                                QStringLiteral("持卡人 张三").toUtf8()},
                       DumpCase{"datamatrix", 71, "Data Matrix 0123456789", {}},
                       // the wrapper's correction level 0 is explicit; zint's own default picks one
@@ -282,8 +284,8 @@ TEST(ZintWrapperResults, OutcomesOfTheEncoder)
     EXPECT_EQ(w.getSymbolColumn(), 0);
 
     // Text that zint 2.11 converts to Shift JIS only with a warning of its own
-    // makes the same symbol as before: a success.
-    w.setSymbology(58);
+    // (Micro QR has no ECI) makes the same symbol as before: a success.
+    w.setSymbology(97);
     w.setEncodeData(QStringLiteral("漢字").toUtf8());
     EXPECT_TRUE(w.encode());
     EXPECT_EQ(w.result(), 0);
