@@ -283,10 +283,21 @@ TEST(ZintWrapperResults, OutcomesOfTheEncoder)
     EXPECT_EQ(w.getSymbolRow(), 0);
     EXPECT_EQ(w.getSymbolColumn(), 0);
 
-    // Text that zint 2.11 converts to Shift JIS only with a warning of its own
-    // (Micro QR has no ECI) makes the same symbol as before: a success.
-    w.setSymbology(97);
-    w.setEncodeData(QStringLiteral("漢字").toUtf8());
+    // zint 2.11 adds warnings for symbols it made as before (QR text turned
+    // into Shift JIS without an ECI): such a symbol is a success.
+    w.setSymbology(58);
+    w.setEncodeData("AB12");
+    scenix::detail::zintEncode = [](zint_symbol* s, const unsigned char* d, int n) {
+        ZBarcode_Encode(s, d, n);
+        return ZINT_WARN_NONCOMPLIANT;
+    };
+    EXPECT_TRUE(w.encode());
+    EXPECT_EQ(w.result(), 0);
+    EXPECT_FALSE(w.isError());
+    scenix::detail::zintEncode = &ZBarcode_Encode;
+
+    // QR text beyond Latin-1 goes under the UTF-8 ECI: no warning at all.
+    w.setEncodeData(QStringLiteral("漢字 这是").toUtf8());
     EXPECT_TRUE(w.encode());
     EXPECT_EQ(w.result(), 0);
 
