@@ -1,0 +1,503 @@
+#include "scenix/scenixpicture.h"
+
+#include <QBitmap>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+#include <cmath>
+
+namespace {
+// Degrees to radians as the picture outline has always been computed.
+constexpr double kDegToRad = 0.017453277777777776;
+
+_PictureGradientParameters defaultGradient()
+{
+    _PictureGradientParameters g;
+    g.gradientPrcssType = QGradient::NoGradient;
+    g.gradientPrcssStartColor = QColor(Qt::white);
+    g.gradientPrcssEndColor = QColor(Qt::black);
+    g.linearGradientStartX = 0.0;
+    g.linearGradientStartY = 0.0;
+    g.linearGradientEndX = 1.0;
+    g.linearGradientEndY = 1.0;
+    g.radialGradientCenterX = 0.5;
+    g.radialGradientCenterY = 0.5;
+    g.radialGradientFocalX = 0.5;
+    g.radialGradientFocalY = 0.5;
+    g.radialCenterRadius = 0.5;
+    g.radialFocalRadius = 0.2;
+    g.conicalGradientCenterX = 0.5;
+    g.conicalGradientCenterY = 0.5;
+    g.conicalGradientAngle = 90.0;
+    return g;
+}
+
+bool isOdd(double v)
+{
+    return std::abs(qRound64(v)) % 2 == 1;
+}
+} // namespace
+
+ScenixPicture::ScenixPicture(CanvasShape shape, QGraphicsItem* parent)
+    : ScenixShape(shape, parent)
+{
+    m_p.pictureMode = PICTURE_MODE_FIT;
+    m_p.pictureAngle = 0.0;
+    m_p.pictureScaledRect = QRectF(0, 0, 0, 0);
+    m_p.pictureOutLineRect = QRectF(0, 0, 0, 0);
+    m_p.isKeepRatio = true;
+    m_p.isFlipHorizontal = false;
+    m_p.isFlipVertical = false;
+    m_p.isGray = false;
+    m_p.isReadImgPath = true;
+    m_p.pictureScourceType = PICTURE_SOURCE_FILE;
+    m_p.gradient = defaultGradient();
+    m_p.pictureRuleNumDigits = QStringLiteral("6");
+
+    m_p.isEpcCheck = false;
+    m_p.epcSourceType = UHF_SOURCE_HEX;
+    m_p.epcCounterDigits = 6;
+    m_p.epcCounterText = QStringLiteral("0");
+    m_p.isEpcCounterHexData = false;
+    m_p.isEpcDBHexData = false;
+    m_p.isUserCheck = false;
+    m_p.userSourceType = UHF_SOURCE_HEX;
+    m_p.userCounterDigits = 6;
+    m_p.userCounterText = QStringLiteral("0");
+    m_p.isUserCounterHexData = false;
+    m_p.isUserDBHexData = false;
+
+    m_objType = OBJ_PICTURE;
+    m_objShape = shape;
+
+    setObjBorderPenStyle(Qt::NoPen);
+    m_objPen.setStyle(Qt::NoPen);
+
+    const char* placeholder = nullptr;
+    Picture_Source source = PICTURE_SOURCE_FILE;
+    switch (shape) {
+    case SHAPE_PICTURE_FILE: placeholder = ":/image/image/PictureImage.png"; source = PICTURE_SOURCE_FILE; break;
+    case SHAPE_SIGNATURE: placeholder = ":/image/image/PictureSignature.png"; source = PICTURE_SOURCE_SIGNATURE; break;
+    case SHAPE_FINGERPRINT: placeholder = ":/image/image/PictureFingerprint.png"; source = PICTURE_SOURCE_FINGERPRINT; break;
+    case SHAPE_CAMERA: placeholder = ":/image/image/PictureCamera.png"; source = PICTURE_SOURCE_CAMERA; break;
+    case SHAPE_DATABASE_PICTURE: placeholder = ":/image/image/PictureDatabase.png"; source = PICTURE_SOURCE_DATABASE; break;
+    case SHAPE_UHF_RFID: placeholder = ":/image/image/UHF_RFID.svg"; source = PICTURE_SOURCE_UHF_RFID; break;
+    default: break;
+    }
+    if (placeholder) {
+        m_p.pictureImage = QImage(QString::fromLatin1(placeholder));
+        setPictureSourceType(source);
+        if (shape == SHAPE_UHF_RFID)
+            setIsPrint(false);
+    }
+    m_p.pictureDisplayImage = m_p.pictureImage.copy();
+}
+
+ScenixPicture::~ScenixPicture() = default;
+
+// Loading.
+
+void ScenixPicture::takeSourceImage(const QImage& image, bool limitWidth)
+{
+    if (limitWidth && image.width() > MaxImageWidth)
+        m_p.pictureImage = image.scaledToWidth(MaxImageWidth, Qt::SmoothTransformation);
+    else
+        m_p.pictureImage = image;
+    m_p.pictureDisplayImage = m_p.pictureImage.copy();
+    scaleImageRect();
+}
+
+void ScenixPicture::loadPicture(const QString& path)
+{
+    QImage image;
+    {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        static const char* const formats[] = {"PNG", "JPG", "JPEG", "BMP", "GIF", "SVG", "TIF", "TIFF"};
+        for (const char* f : formats) {
+            if (image.load(path, f))
+                break;
+        }
+    }
+    takeSourceImage(image, true);
+}
+
+void ScenixPicture::setPictureImage(const QImage& image)
+{
+    takeSourceImage(image, true);
+    setIsModified(true);
+}
+
+void ScenixPicture::loadPictureFromImage(const QImage* image)
+{
+    takeSourceImage(image ? *image : QImage(), false);
+}
+
+// Placement.
+
+void ScenixPicture::scaleImageRect()
+{
+    if (!m_p.pictureImage.isNull()) {
+        const QRectF box = boundingRect();
+        const double x = box.x(), y = box.y(), W = box.width(), H = box.height();
+        if (m_p.pictureMode == PICTURE_MODE_FIT) {
+            const QSize target(qRound(W), qRound(H));
+            const QSize s = m_p.pictureImage.size().scaled(target, Qt::KeepAspectRatio);
+            const QPoint c(qRound(x + W / 2), qRound(y + H / 2));
+            m_p.pictureScaledRect = QRectF(c.x() - s.width() / 2.0, c.y() - s.height() / 2.0, s.width(), s.height());
+        } else if (m_p.pictureMode == PICTURE_MODE_FILL) {
+            m_p.pictureScaledRect = QRectF(qRound(x), qRound(y), qRound(W), qRound(H));
+        }
+    }
+    update();
+}
+
+void ScenixPicture::updatePictureDisplayRect()
+{
+    const QRectF box = boundingRect();
+    const double x = box.x(), y = box.y(), W = box.width(), H = box.height();
+    double p = 0;
+    if (objBorderPenStyle() != Qt::NoPen) {
+        p = objBorderWidthPix();
+        if (isOdd(p))
+            p += 1;
+    }
+    if (m_p.isKeepRatio) {
+        const QSizeF img = m_p.pictureImage.size();
+        const QSizeF s1 = img.scaled(QSizeF(W - 2 * p, H - 2 * p), Qt::KeepAspectRatio);
+        const QSizeF s2 = img.scaled(QSizeF(s1.width() + p, s1.height() + p), Qt::KeepAspectRatio);
+        const QPointF c(x + W / 2, y + H / 2);
+        QRectF r1(QPointF(0, 0), s1);
+        r1.moveCenter(c);
+        QRectF r2(QPointF(0, 0), s2);
+        r2.moveCenter(c);
+        m_p.pictureScaledRect = r1;
+        m_p.pictureOutLineRect = r2;
+    } else {
+        m_p.pictureScaledRect = QRectF(x + p, y + p, qMax(W - 2 * p, 0.0), qMax(H - 2 * p, 0.0));
+        m_p.pictureOutLineRect = QRectF(x + p / 2, y + p / 2, qMax(W - p, 0.0), qMax(H - p, 0.0));
+    }
+    updatePictureTransparent();
+    if (m_p.gradient.gradientPrcssType != QGradient::NoGradient)
+        doGradientProcess();
+}
+
+// The display image.
+
+void ScenixPicture::updatePictureTransparent()
+{
+    QImage display = m_p.pictureImage.mirrored(m_p.isFlipHorizontal, m_p.isFlipVertical);
+    if (m_p.isGray || isGrayscaleMode())
+        display = toGray(display);
+    m_p.pictureDisplayImage = display;
+    if (display.isNull()) {
+        m_p.transparentImage = QImage();
+        m_p.baseImage = QImage();
+        update();
+        return;
+    }
+    m_p.transparentImage = QImage(display.size(), QImage::Format_ARGB32_Premultiplied);
+    m_p.baseImage = QImage(display.size(), QImage::Format_ARGB32_Premultiplied);
+    m_p.baseImage.fill(Qt::transparent);
+    {
+        QPainter base(&m_p.baseImage);
+        drawBase(base);
+    }
+    {
+        QPainter source(&m_p.transparentImage);
+        drawSource(source);
+    }
+    m_p.pictureDisplayImage = m_p.transparentImage;
+    update();
+}
+
+void ScenixPicture::drawBase(QPainter& painter)
+{
+    painter.drawImage(m_p.baseImage.rect(), m_p.pictureDisplayImage);
+}
+
+void ScenixPicture::drawSource(QPainter& painter)
+{
+    const QRect r = m_p.transparentImage.rect();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(r, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(0, 0, m_p.baseImage);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.fillRect(r, QColor(0, 0, 0, objOpacity()));
+    painter.end();
+}
+
+QImage ScenixPicture::toGray(QImage image)
+{
+    if (image.isNull())
+        return QImage();
+    const QImage src = image.convertToFormat(QImage::Format_ARGB32);
+    QImage out(src.size(), QImage::Format_RGBA8888);
+    for (int y = 0; y < src.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        uchar* o = out.scanLine(y);
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb p = in[x];
+            const uchar g = uchar((38 * qRed(p) + 75 * qGreen(p) + 15 * qBlue(p)) / 128);
+            o[4 * x] = g;
+            o[4 * x + 1] = g;
+            o[4 * x + 2] = g;
+            o[4 * x + 3] = uchar(qAlpha(p));
+        }
+    }
+    return out;
+}
+
+void ScenixPicture::doGradientProcess()
+{
+    QPixmap pixmap = QPixmap::fromImage(m_p.pictureDisplayImage);
+    if (pixmap.isNull())
+        return;
+    pixmap.setMask(QBitmap(pixmap));
+    QImage masked = pixmap.toImage();
+    const int W = masked.width(), H = masked.height();
+    const _PictureGradientParameters& g = m_p.gradient;
+    QBrush brush;
+    switch (g.gradientPrcssType) {
+    case QGradient::LinearGradient: {
+        QLinearGradient lg(W * g.linearGradientStartX, H * g.linearGradientStartY, W * g.linearGradientEndX,
+                           H * g.linearGradientEndY);
+        lg.setColorAt(0, g.gradientPrcssStartColor);
+        lg.setColorAt(1, g.gradientPrcssEndColor);
+        brush = QBrush(lg);
+        break;
+    }
+    case QGradient::RadialGradient: {
+        QRadialGradient rg(QPointF(W * g.radialGradientCenterX, H * g.radialGradientCenterY), W * g.radialCenterRadius,
+                           QPointF(W * g.radialGradientFocalX, H * g.radialGradientFocalY), W * g.radialFocalRadius);
+        rg.setColorAt(0, g.gradientPrcssStartColor);
+        rg.setColorAt(1, g.gradientPrcssEndColor);
+        brush = QBrush(rg);
+        break;
+    }
+    case QGradient::ConicalGradient: {
+        QConicalGradient cg(QPointF(W * g.conicalGradientCenterX, H * g.conicalGradientCenterY),
+                            g.conicalGradientAngle);
+        cg.setColorAt(0, g.gradientPrcssStartColor);
+        cg.setColorAt(1, g.gradientPrcssEndColor);
+        brush = QBrush(cg);
+        break;
+    }
+    default:
+        break;
+    }
+    {
+        QPainter p(&masked);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(QRect(0, 0, W, H), brush);
+    }
+    QImage out(pixmap.size(), QImage::Format_RGB888);
+    out.fill(Qt::white);
+    {
+        QPainter p(&out);
+        p.drawImage(0, 0, masked);
+    }
+    m_p.pictureDisplayImage = out;
+    update();
+}
+
+// Outline and painting.
+
+void ScenixPicture::setPictureClipPath(QRectF r, QPainter* painter)
+{
+    const bool hasPen = objBorderPenStyle() != Qt::NoPen;
+    double w = hasPen ? qMax(0.0, objBorderWidthPix()) : 0.0;
+    if (isOdd(w))
+        w += 3;
+    m_objPen.setWidth(static_cast<int>(w));
+    painter->setPen(m_objPen);
+    painter->setBrush(Qt::NoBrush);
+
+    const QRectF inset = hasPen ? QRectF(r.x() + w, r.y() + w, r.width() - 2 * w, r.height() - 2 * w) : r;
+    const QRectF& img = m_p.pictureScaledRect;
+    QPainterPath path;
+    switch (objClipShape()) {
+    case CLIP_ELLIPSE:
+        path.addEllipse(img);
+        painter->drawEllipse(r);
+        break;
+    case CLIP_RECT: {
+        path.addRect(img);
+        QRectF border(QPointF(0, 0), r.size());
+        border.moveCenter(img.center());
+        painter->drawRect(border);
+        break;
+    }
+    case CLIP_ROUNDRECT: {
+        const int rx = static_cast<int>(phyToPx(objOvalXRadius()));
+        const int ry = static_cast<int>(phyToPx(objOvalYRadius()));
+        path.addRoundedRect(QRectF(qRound(img.x()), qRound(img.y()), qRound(img.width()), qRound(img.height())), rx,
+                            ry, Qt::AbsoluteSize);
+        painter->drawRoundedRect(QRectF(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())),
+                                 rx + w / 2, ry + w / 2, Qt::AbsoluteSize);
+        break;
+    }
+    case CLIP_POLYGON: {
+        const int n = objPolygonNum();
+        if (n <= 0)
+            break;
+        const double step = 360.0 / n;
+        const double c = std::cos(step / 2 * kDegToRad);
+        const QPointF centre = inset.center();
+        double R = n > 3 ? std::fabs(qMin(r.width() / 2, r.height() / 2) - c * w)
+                         : std::fabs(qMin(inset.width() / 2, inset.height() / 2));
+        if (R == 0)
+            R = w * 0.125;
+        double d = n > 3 ? R - w / 2 : R - w / 2 - c * w;
+        if (!(d > 0))
+            d = 0.0001;
+        QPolygonF outer, inner;
+        double a = objPolygonStartAngle();
+        for (int i = 0; i < n; ++i, a += step) {
+            const double t = a * kDegToRad;
+            outer << QPointF(centre.x() + R * std::cos(t), centre.y() - R * std::sin(t));
+            inner << QPointF(centre.x() + d * std::cos(t), centre.y() - d * std::sin(t));
+        }
+        path.addPolygon(inner);
+        path.closeSubpath();
+        painter->drawPolygon(outer, Qt::OddEvenFill);
+        break;
+    }
+    default:
+        break;
+    }
+    m_painterPath = path;
+}
+
+void ScenixPicture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF box = boundingRect();
+    if (box.width() == 0 && box.height() == 0)
+        return;
+    PaintScope scope(this);
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (objBrushStyle() != Qt::NoBrush && objBrushStyle() != Qt::SolidPattern)
+        setGradientProperty(box);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_objBrush);
+    painter->drawRect(box);
+    setPictureClipPath(m_p.pictureOutLineRect, painter);
+    painter->setClipPath(m_painterPath, Qt::ReplaceClip);
+    if (!m_p.pictureDisplayImage.isNull())
+        painter->drawImage(m_p.pictureScaledRect, m_p.pictureDisplayImage);
+    painter->restore();
+}
+
+void ScenixPicture::resize(HandleDirect d, const QPointF& scenePoint)
+{
+    ScenixPrototype::resize(d, scenePoint);
+    updatePictureDisplayRect();
+}
+
+void ScenixPicture::setBoundingRect(const QRectF& r)
+{
+    ScenixPrototype::setBoundingRect(r);
+    scaleImageRect();
+}
+
+void ScenixPicture::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
+{
+    switch (m_objShape) {
+    case SHAPE_PICTURE_FILE: emit requestOpenFileDlg(this); break;
+    case SHAPE_SIGNATURE: emit requestOpenSignature(this); break;
+    case SHAPE_FINGERPRINT: emit requestOpenFingerprint(this); break;
+    case SHAPE_CAMERA: emit requestOpenCamera(this); break;
+    case SHAPE_UHF_RFID: emit requestOpenUHFRFID(this); break;
+    default: break;
+    }
+}
+
+// Property setters.
+
+void ScenixPicture::setPictureDisplayImage(const QImage& image)
+{
+    m_p.pictureDisplayImage = image;
+}
+
+void ScenixPicture::setPictureProperties(const _PictureProperties& p)
+{
+    m_p = p;
+    setIsModified(true);
+}
+
+void ScenixPicture::setGradientPrcssParam(_PictureGradientParameters p)
+{
+    m_p.gradient = p;
+    setIsModified(true);
+}
+
+#define SCENIX_PICTURE_SETTER(name, field, type) \
+    void ScenixPicture::name(type v)             \
+    {                                            \
+        m_p.field = v;                           \
+        setIsModified(true);                     \
+    }
+
+SCENIX_PICTURE_SETTER(setPictureScaleRect, pictureScaledRect, const QRectF&)
+SCENIX_PICTURE_SETTER(setPictureOutLineRect, pictureOutLineRect, const QRectF&)
+SCENIX_PICTURE_SETTER(setPictureAngle, pictureAngle, const double&)
+SCENIX_PICTURE_SETTER(setIsKeepRatio, isKeepRatio, const bool&)
+SCENIX_PICTURE_SETTER(setIsFlipHorizontal, isFlipHorizontal, const bool&)
+SCENIX_PICTURE_SETTER(setIsFlipVertical, isFlipVertical, const bool&)
+SCENIX_PICTURE_SETTER(setIsGray, isGray, const bool&)
+SCENIX_PICTURE_SETTER(setIsReadImgPath, isReadImgPath, const bool&)
+SCENIX_PICTURE_SETTER(setPictureTable, pictureTable, const QString&)
+SCENIX_PICTURE_SETTER(setPictureField, pictureField, const QString&)
+SCENIX_PICTURE_SETTER(setPictureSourceType, pictureScourceType, const Picture_Source&)
+SCENIX_PICTURE_SETTER(setPictureMode, pictureMode, const Picture_Mode&)
+SCENIX_PICTURE_SETTER(setPictureRuleFolderPath, pictureRuleFolderPath, const QString&)
+SCENIX_PICTURE_SETTER(setPictureRuleNumDigits, pictureRuleNumDigits, const QString&)
+
+SCENIX_PICTURE_SETTER(setGradientPrcssType, gradient.gradientPrcssType, QGradient::Type)
+SCENIX_PICTURE_SETTER(setGradientPrcssStartColor, gradient.gradientPrcssStartColor, const QColor&)
+SCENIX_PICTURE_SETTER(setGradientPrcssEndColor, gradient.gradientPrcssEndColor, const QColor&)
+SCENIX_PICTURE_SETTER(setLinearGradientStartX, gradient.linearGradientStartX, double)
+SCENIX_PICTURE_SETTER(setLinearGradientStartY, gradient.linearGradientStartY, double)
+SCENIX_PICTURE_SETTER(setLinearGradientEndX, gradient.linearGradientEndX, double)
+SCENIX_PICTURE_SETTER(setLinearGradientEndY, gradient.linearGradientEndY, double)
+SCENIX_PICTURE_SETTER(setRadialGradientCenterX, gradient.radialGradientCenterX, double)
+SCENIX_PICTURE_SETTER(setRadialGradientCenterY, gradient.radialGradientCenterY, double)
+SCENIX_PICTURE_SETTER(setRadialGradientFocalX, gradient.radialGradientFocalX, double)
+SCENIX_PICTURE_SETTER(setRadialGradientFocalY, gradient.radialGradientFocalY, double)
+SCENIX_PICTURE_SETTER(setRadialCenterRadius, gradient.radialCenterRadius, double)
+SCENIX_PICTURE_SETTER(setRialFocalRadius, gradient.radialFocalRadius, double)
+SCENIX_PICTURE_SETTER(setConicalGradientCenterX, gradient.conicalGradientCenterX, double)
+SCENIX_PICTURE_SETTER(setConicalGradientCenterY, gradient.conicalGradientCenterY, double)
+SCENIX_PICTURE_SETTER(setConicalGradientAngle, gradient.conicalGradientAngle, double)
+
+SCENIX_PICTURE_SETTER(setIsEpcCheck, isEpcCheck, bool)
+SCENIX_PICTURE_SETTER(setEpcSourceType, epcSourceType, UHF_SOURCETYPE)
+SCENIX_PICTURE_SETTER(setEpcWriteArray, epcWriteArray, QByteArray)
+SCENIX_PICTURE_SETTER(setEpcDateTimeFormat, epcDateTimeFormat, QString)
+SCENIX_PICTURE_SETTER(setEpcDateTime, epcDateTime, QString)
+SCENIX_PICTURE_SETTER(setEpcCounterDigits, epcCounterDigits, int)
+SCENIX_PICTURE_SETTER(setEpcCounterText, epcCounterText, QString)
+SCENIX_PICTURE_SETTER(setIsEpcCounterHexData, isEpcCounterHexData, bool)
+SCENIX_PICTURE_SETTER(setEpcTableName, epcTableName, QString)
+SCENIX_PICTURE_SETTER(setEpcFiledName, epcFiledName, QString)
+SCENIX_PICTURE_SETTER(setIsEpcDBHexData, isEpcDBHexData, bool)
+
+SCENIX_PICTURE_SETTER(setIsUserCheck, isUserCheck, bool)
+SCENIX_PICTURE_SETTER(setUserSourceType, userSourceType, UHF_SOURCETYPE)
+SCENIX_PICTURE_SETTER(setUserWriteArray, userWriteArray, QByteArray)
+SCENIX_PICTURE_SETTER(setUserDateTimeFormat, userDateTimeFormat, QString)
+SCENIX_PICTURE_SETTER(setUserDateTime, userDateTime, QString)
+SCENIX_PICTURE_SETTER(setUserCounterDigits, userCounterDigits, int)
+SCENIX_PICTURE_SETTER(setUserCounterText, userCounterText, QString)
+SCENIX_PICTURE_SETTER(setIsUserCounterHexData, isUserCounterHexData, bool)
+SCENIX_PICTURE_SETTER(setUserTableName, userTableName, QString)
+SCENIX_PICTURE_SETTER(setUserFiledName, userFiledName, QString)
+SCENIX_PICTURE_SETTER(setIsUserDBHexData, isUserDBHexData, bool)
+
+#undef SCENIX_PICTURE_SETTER
