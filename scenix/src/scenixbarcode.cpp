@@ -218,9 +218,12 @@ void ScenixBarcode::setPrimaryData(const QString& text)
 void ScenixBarcode::updateBarcodeWithContent()
 {
     if (m_bp.textScource == 0) {
-        m_bp.contentText = m_bp.isJustifyZero
-                               ? QStringLiteral("%1").arg(m_bp.counter, m_bp.digitsNum, QLatin1Char('0'))
-                               : m_bp.counter;
+        // A pad width read from a damaged document must not exhaust memory;
+        // no symbol holds more characters than zint's input limit.
+        constexpr int maxPad = 17400;
+        const int pad = qBound(-maxPad, m_bp.digitsNum, maxPad);
+        m_bp.contentText = m_bp.isJustifyZero ? QStringLiteral("%1").arg(m_bp.counter, pad, QLatin1Char('0'))
+                                              : m_bp.counter;
         markModified();
     } else if (m_bp.textScource == 1) {
         m_bp.contentText = QDateTime::currentDateTime().toString(m_bp.dateFormat);

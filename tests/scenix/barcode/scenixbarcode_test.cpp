@@ -203,6 +203,14 @@ TEST(ScenixBarcodeData, ContentSources)
         EXPECT_EQ(b.zintWrapper()->encodeData(), c.expected.toUtf8());
     }
 
+    // A damaged pad width costs no memory beyond zint's own input limit.
+    ScenixBarcode huge(SHAPE_BARCODE_1D);
+    huge.setTextScource(0);
+    huge.setDigitsNum(2000000000);
+    huge.updateBarcodeWithContent();
+    EXPECT_EQ(huge.contentText().size(), 17400);
+    EXPECT_TRUE(huge.zintWrapper()->isError() || !huge.zintWrapper()->encode());
+
     ScenixBarcode date(SHAPE_BARCODE_1D);
     date.setTextScource(1);
     date.setDateFormat(QStringLiteral("yyyy"));

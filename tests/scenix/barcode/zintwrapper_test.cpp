@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 // The text "中文" put through UTF-8 twice, as the barcode object stores it.
@@ -319,6 +321,38 @@ TEST(ZintWrapperResults, OutcomesOfTheEncoder)
     // A symbology without primary data ignores a long one.
     c.setSymbology(20);
     EXPECT_TRUE(c.encode());
+}
+
+TEST(ZintWrapperRows, StackedCompositeRowsAddUpToZintsHeight)
+{
+    // zint 2.11 leaves 0 for the rows that share the rest of the height.
+    const struct {
+        int symbology;
+        const char* primary;
+    } cases[] = {{137, "1234567890123"}, {138, "1234567890123"},
+                 {139, "[01]98898765432106[3202]012345[15]991231"}};
+    for (const auto& c : cases) {
+        ZintWrapper w;
+        w.setSymbology(c.symbology);
+        w.setEncodeData("[99]1234-abcd");
+        w.setPrimaryData(c.primary);
+        w.setModSzX(2);
+        ASSERT_TRUE(w.encode());
+        zint_symbol* s = ZBarcode_Create();
+        s->symbology = c.symbology;
+        s->input_mode = UNICODE_MODE;
+        std::strcpy(s->primary, c.primary);
+        ASSERT_EQ(ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>("[99]1234-abcd"), 13), 0);
+        const double zintHeight = s->height;
+        ZBarcode_Delete(s);
+        double sum = 0;
+        for (int r = 0; r < w.getSymbolRow(); ++r) {
+            EXPECT_GT(w.zintRowHeight(r), 0) << c.symbology << " row " << r;
+            sum += w.zintRowHeight(r);
+        }
+        EXPECT_NEAR(sum, zintHeight, 1e-4) << c.symbology;
+        EXPECT_NEAR(w.getOccupiedSz().height(), 2 * zintHeight, 1e-4) << c.symbology;
+    }
 }
 
 TEST(ZintWrapperText, DoubledUtf8CarriesTheOriginalText)
