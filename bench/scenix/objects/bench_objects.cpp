@@ -1,0 +1,166 @@
+// Costs of the card objects that run on every drag, refresh and print.
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "scenix/canvasfactory.h"
+#include "scenix/scenixline.h"
+#include "scenix/scenixpicture.h"
+#include "scenix/scenixshape.h"
+#include "scenix/scenixtext.h"
+
+namespace {
+
+// 300 dpi: the card face of 85.6 x 54 mm is 1011 x 638 pixels.
+constexpr double kRatio = 25.4 / 300;
+const QSize kFace(1011, 638);
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_scenix_objects";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication a(argc, argv);
+    return a;
+}
+
+ScenixText* fittedText(QGraphicsScene& scene, const QString& content, double pt)
+{
+    auto* t = static_cast<ScenixText*>(CanvasFactory::factory(OBJ_TEXT, SHAPE_SIMPLE_TEXT));
+    scene.addItem(t);
+    t->updateRatio(kRatio);
+    t->setFontFamily(QStringLiteral("Arial"));
+    t->setFontPtSz(pt);
+    t->setFontText(content);
+    t->syncFontPixSz();
+    t->updateContentTextDsp();
+    t->updateTextAll();
+    t->setPhyWidth(t->pxToPhy(t->width()));
+    return t;
+}
+
+// A corner drag refits the point size from 0.5 pt upwards on every move.
+void BM_TextCornerDrag72pt(benchmark::State& state)
+{
+    app();
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder name"), 72);
+    const QRectF start = t->boundingRect();
+    int i = 0;
+    for (auto _ : state) {
+        const double f = (i++ % 2) ? 1.02 : 0.98;
+        t->resize(HANDLE_BOTTOM_RIGHT, start.topLeft() + QPointF(start.width() * f, start.height() * f));
+        benchmark::DoNotOptimize(t->fontPtSz());
+    }
+}
+BENCHMARK(BM_TextCornerDrag72pt)->Unit(benchmark::kMicrosecond);
+
+// An edge drag refits from the present size by half points.
+void BM_TextTopDrag72pt(benchmark::State& state)
+{
+    app();
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder name"), 72);
+    const QRectF start = t->boundingRect();
+    int i = 0;
+    for (auto _ : state) {
+        const double f = (i++ % 2) ? 1.1 : 0.9;
+        t->resize(HANDLE_TOP, QPointF(0, start.bottom() - start.height() * f));
+        benchmark::DoNotOptimize(t->fontPtSz());
+    }
+}
+BENCHMARK(BM_TextTopDrag72pt)->Unit(benchmark::kMicrosecond);
+
+QImage photo(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(30, 60, 120));
+    g.setColorAt(1, QColor(240, 220, 200));
+    p.fillRect(img.rect(), g);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(QRect(w / 4, h / 4, w / 2, h / 2));
+    return img;
+}
+
+// Mirror, grey, opacity and the gradient effect on the widest source image.
+void BM_PictureUpdate2112(benchmark::State& state)
+{
+    app();
+    ScenixPicture pic(SHAPE_PICTURE_FILE);
+    const QImage img = photo(2112, 1584);
+    pic.loadPictureFromImage(&img);
+    pic.setBoundingRect(QRectF(0, 0, 300, 225));
+    pic.setIsFlipHorizontal(true);
+    pic.setIsGray(true);
+    pic.setObjOpacity(200);
+    pic.setGradientPrcssType(QGradient::LinearGradient);
+    for (auto _ : state) {
+        pic.updatePictureDisplayRect();
+        benchmark::DoNotOptimize(pic.pictureDisplayImage().constBits());
+    }
+}
+BENCHMARK(BM_PictureUpdate2112)->Unit(benchmark::kMillisecond);
+
+// Fifty mixed objects painted into a 300 dpi card image.
+void BM_PaintCardFace50(benchmark::State& state)
+{
+    app();
+    QGraphicsScene scene(QRectF(QPointF(0, 0), kFace));
+    const QImage img = photo(400, 300);
+    for (int i = 0; i < 50; ++i) {
+        const QRectF r(20 + (i % 10) * 95, 20 + (i / 10) * 120, 90, 60);
+        switch (i % 5) {
+        case 0: {
+            auto* s = static_cast<ScenixShape*>(CanvasFactory::factory(OBJ_SHAPE, CanvasShape(2 + i % 3)));
+            scene.addItem(s);
+            s->setBoundingRect(r);
+            s->setObjBrushStyle(i % 2 ? Qt::SolidPattern : Qt::LinearGradientPattern);
+            s->setObjBrushColor(QColor(200, 40, 40).rgb());
+            s->setObjBorderWidthPix(3);
+            s->updateObjFillStyle();
+            s->updateObjOutLineStyle();
+            break;
+        }
+        case 1: {
+            ScenixPrototype* l = CanvasFactory::factory(OBJ_LINE, SHAPE_LINE);
+            scene.addItem(l);
+            l->setBoundingRect(QRectF(r.topLeft(), QSizeF(r.width(), -r.height() / 2)));
+            l->setObjBorderWidthPix(2);
+            l->updateObjOutLineStyle();
+            break;
+        }
+        case 2:
+        case 3: {
+            ScenixText* t = fittedText(scene, QStringLiteral("Name %1").arg(i), 10);
+            t->setObjPos(r.topLeft());
+            t->updateTextItemTextColor();
+            break;
+        }
+        default: {
+            auto* p = static_cast<ScenixPicture*>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_PICTURE_FILE));
+            scene.addItem(p);
+            p->setPictureImage(img);
+            p->setBoundingRect(r);
+            p->setObjClipShape(ClipPath_Shape(i % 3));
+            p->updatePictureDisplayRect();
+            break;
+        }
+        }
+    }
+    QImage face(kFace, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        face.fill(Qt::white);
+        QPainter painter(&face);
+        scene.render(&painter, QRectF(QPointF(0, 0), kFace), scene.sceneRect());
+        painter.end();
+        benchmark::DoNotOptimize(face.constBits());
+    }
+}
+BENCHMARK(BM_PaintCardFace50)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,691 @@
+// Text objects: content rules, counters, font, fitting to dragged handles and
+// painting, with a pinned font so sizes are reproducible.
+#include <QDate>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "scenix/canvasfactory.h"
+#include "scenix/scenixtext.h"
+
+namespace {
+
+// Liberation Sans stands in for Arial in every test run.
+const char* const kFamily = "Arial";
+// 0.1 mm per pixel: 12 pt is 42 pixels.
+const double kRatio = 0.1;
+
+std::unique_ptr<ScenixText> makeText(int shape = SHAPE_SIMPLE_TEXT)
+{
+    return std::unique_ptr<ScenixText>(
+        static_cast<ScenixText*>(CanvasFactory::factory(OBJ_TEXT, CanvasShape(shape))));
+}
+
+// A single-line text fitted to its content, as the design page makes one.
+ScenixText* fittedText(QGraphicsScene& scene, const QString& content, double pt = 12)
+{
+    auto* t = static_cast<ScenixText*>(CanvasFactory::factory(OBJ_TEXT, SHAPE_SIMPLE_TEXT));
+    scene.addItem(t);
+    t->updateRatio(kRatio);
+    t->setFontFamily(QString::fromLatin1(kFamily));
+    t->setFontPtSz(pt);
+    t->setFontText(content);
+    t->syncFontPixSz();
+    // The refresh sizes the box before it renews the content, so the content
+    // goes first, as the host does after an edit.
+    t->updateContentTextDsp();
+    t->updateTextAll();
+    t->setPhyWidth(t->pxToPhy(t->width()));
+    return t;
+}
+
+QSizeF measured(ScenixText* t, double pt)
+{
+    QFont f = t->textProperties().textFont;
+    f.setPixelSize(t->pointSzToPixSz(pt));
+    const QFontMetricsF fm(f);
+    return QSizeF(fm.boundingRect(t->textProperties().displayText).width(),
+                  fm.boundingRect(t->textProperties().sampleText).height());
+}
+
+QImage render(QGraphicsScene& scene, const QSize& size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    scene.render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    return img;
+}
+
+QRect darkArea(const QImage& img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+bool close(double a, double b, double eps = 1e-6)
+{
+    return std::abs(a - b) < eps;
+}
+
+} // namespace
+
+class TestText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void defaultsByKind_data();
+    void defaultsByKind();
+    void settersMarkModified();
+    void emptyTextBecomesBlank();
+    void counterStepping_data();
+    void counterStepping();
+    void counterDisplay_data();
+    void counterDisplay();
+    void lineFormats();
+    void dateText();
+    void fontFromProperties();
+    void letterSpacingInMillimetres();
+    void cloneThroughRecord();
+
+    void fitsBoxToText();
+    void cornerDragRefitsPointSize_data();
+    void cornerDragRefitsPointSize();
+    void cornerDragToFlatRectangleKeepsSize();
+    void sideDragsStretch();
+    void topDragRefitsHeight();
+    void tinyFitIsRefused();
+    void paragraphResizesLikeShape();
+    void setWidthAndHeight();
+    void paragraphFlags();
+    void unfittedTextStretchesSoundly();
+    void paintsInsideItsBox();
+    void brokenScalePaintsNothing();
+    void doubleClick_data();
+    void doubleClick();
+};
+
+void TestText::initTestCase()
+{
+    QVERIFY2(QFontInfo(QFont(QString::fromLatin1(kFamily))).family().contains(QLatin1String("Liberation")),
+             "the pinned test fonts are not in use");
+}
+
+void TestText::defaultsByKind_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("plain") << 5 << 2 << true;
+    QTest::newRow("counter") << 6 << 0 << true;
+    QTest::newRow("date") << 7 << 1 << true;
+    QTest::newRow("other kind") << 9 << 2 << false;
+}
+
+void TestText::defaultsByKind()
+{
+    QFETCH(int, shape);
+    QFETCH(int, source);
+    QFETCH(bool, modified);
+    auto t = makeText(shape);
+    QCOMPARE(int(t->objType()), 0);
+    QCOMPARE(int(t->objShape()), shape);
+    QCOMPARE(t->textSource(), source);
+    QCOMPARE(t->isModified(), modified);
+    QCOMPARE(t->fontFamily(), QStringLiteral("宋体"));
+    QCOMPARE(t->fontPtSz(), 12.0);
+    QCOMPARE(t->fontPixSz(), 15);
+    QCOMPARE(t->fontColor(), 0xFF000000u);
+    QVERIFY(t->isAutoSize());
+    QCOMPARE(t->fontxScale(), 1.0);
+    QCOMPARE(t->fontyScale(), 1.0);
+    QCOMPARE(t->fontSpacing(), 100.0);
+    QCOMPARE(t->fontStretch(), 100);
+    QCOMPARE(t->fontDateFormat(), QStringLiteral("dd-MM-yyyy(hh:mm:ss)"));
+    QCOMPARE(t->fontCounter(), QStringLiteral("1"));
+    QCOMPARE(t->fontMinValue(), QStringLiteral("1"));
+    QCOMPARE(t->fontMaxValue(), QStringLiteral("999999"));
+    QCOMPARE(t->fontIncreaseValue(), 1);
+    QVERIFY(t->isJustifyZero());
+    QCOMPARE(t->fontDigitsNum(), 6);
+    QCOMPARE(t->objAlignment(), 129);
+    QCOMPARE(int(t->objBorderPenStyle()), int(Qt::NoPen));
+    QCOMPARE(t->objBorderWidthPhy(), 0.1);
+    QCOMPARE(t->objBorderWidthPix(), 0.1);
+    const _TextProperties p = t->textProperties();
+    QCOMPARE(p.sampleText, QStringLiteral("Enter & 123456"));
+    QCOMPARE(p.unscaledLineWidth, 0.0);
+    QCOMPARE(p.textFlags, 0);
+    if (shape == 6)
+        QCOMPARE(p.displayText, QStringLiteral("000001"));
+    else if (shape != 7)
+        QCOMPARE(p.displayText, QStringLiteral("Enter Text..."));
+}
+
+void TestText::settersMarkModified()
+{
+    auto t = makeText();
+    const QList<std::function<void(ScenixText*)>> setters = {
+        [](ScenixText* x) { x->setFontFamily(QStringLiteral("Arial")); },
+        [](ScenixText* x) { x->setFontPtSz(9); },
+        [](ScenixText* x) { x->setIsBold(true); },
+        [](ScenixText* x) { x->setFontxScale(2); },
+        [](ScenixText* x) { x->setIsWordwrap(true); },
+        [](ScenixText* x) { x->setFontCounter(QStringLiteral("5")); },
+        [](ScenixText* x) { x->setFontOutputType(TEXT_OUTPUT_PINYIN); },
+        [](ScenixText* x) { x->setFontFormatType(TEXT_PARAGRAPH); },
+    };
+    for (const auto& f : setters) {
+        t->setIsModified(false);
+        f(t.get());
+        QVERIFY(t->isModified());
+    }
+    QSignalSpy spy(t.get(), &ScenixText::fontPtSzChanged);
+    t->setFontPtSz(20);
+    QCOMPARE(spy.count(), 1);
+    // A plain setter recomputes nothing.
+    QCOMPARE(t->textProperties().displayText, QStringLiteral("Enter Text..."));
+}
+
+void TestText::emptyTextBecomesBlank()
+{
+    auto t = makeText();
+    t->setFontText(QString());
+    QCOMPARE(t->fontText(), QStringLiteral(" "));
+}
+
+void TestText::counterStepping_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<int>("step");     // 0 here means increaseCounter()
+    QTest::addColumn<bool>("byValue");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("-5 + 3") << "-5" << 3 << true << "-2";
+    QTest::newRow("-5 - 3") << "-5" << -3 << true << "-8";
+    QTest::newRow("-2 + 5") << "-2" << 5 << true << "3";
+    QTest::newRow("10 - 3") << "10" << -3 << true << "7";
+    QTest::newRow("3 - 10") << "3" << -10 << true << "-7";
+    QTest::newRow("009 step one") << "009" << 0 << false << "010";
+    QTest::newRow("999 step one") << "999" << 0 << false << "1000";
+    QTest::newRow("step 0") << "42" << 0 << true << "42";
+    QTest::newRow("beyond the maximum") << "999999" << 1 << true << "1000000";
+    QTest::newRow("smallest int step") << "0" << INT_MIN << true << "-2147483648";
+    QTest::newRow("40 digits") << "9999999999999999999999999999999999999999" << 1 << true
+                               << "10000000000000000000000000000000000000000";
+}
+
+void TestText::counterStepping()
+{
+    QFETCH(QString, counter);
+    QFETCH(int, step);
+    QFETCH(bool, byValue);
+    QFETCH(QString, expected);
+    auto t = makeText(SHAPE_COUNTER);
+    t->setFontCounter(counter);
+    t->setIsModified(false);
+    if (byValue)
+        t->increaseCounterByValue(step);
+    else
+        t->increaseCounter();
+    QCOMPARE(t->fontCounter(), expected);
+    QVERIFY(!t->isModified());
+}
+
+void TestText::counterDisplay_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<bool>("zeros");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("42 in 3") << "42" << true << 3 << "042";
+    QTest::newRow("-42 in 3") << "-42" << true << 3 << "-042";
+    QTest::newRow("1000 in 3 is not cut") << "1000" << true << 3 << "1000";
+    QTest::newRow("42 without zeros") << "42" << false << 3 << "42";
+    QTest::newRow("-42 without zeros") << "-42" << false << 6 << "-42";
+}
+
+void TestText::counterDisplay()
+{
+    QFETCH(QString, counter);
+    QFETCH(bool, zeros);
+    QFETCH(int, digits);
+    QFETCH(QString, shown);
+    auto t = makeText(SHAPE_COUNTER);
+    t->setFontCounter(counter);
+    t->setIsJustifyZero(zeros);
+    t->setFontDigitsNum(digits);
+    t->setFontMaxValue(QStringLiteral("10"));   // never applied by the object
+    t->updateContentTextDsp();
+    QCOMPARE(t->fontText(), shown);
+    QCOMPARE(t->textProperties().displayText, shown);
+    QCOMPARE(t->fontCounter(), counter);
+}
+
+void TestText::lineFormats()
+{
+    auto t = makeText();
+    t->setFontText(QStringLiteral("A\nB"));
+    t->updateContentTextDsp();
+    QCOMPARE(t->textProperties().displayText, QStringLiteral("AB"));
+
+    t->setFontFormatType(TEXT_PARAGRAPH);
+    t->setFontText(QStringLiteral("A\nB\n"));
+    t->updateContentTextDsp();
+    QCOMPARE(t->textProperties().lineCount, 3.0);
+    QCOMPARE(t->textProperties().displayText, QStringLiteral("A\nB\n"));
+
+    QCOMPARE(t->textProperties().longestLine, QStringLiteral("A"));
+    t->setFontText(QStringLiteral("a long line\nb"));
+    t->updateContentTextDsp();
+    QCOMPARE(t->textProperties().longestLine, QStringLiteral("a long line"));
+    t->setFontText(QStringLiteral("a much longer line\nb"));
+    t->updateContentTextDsp();
+    QCOMPARE(t->textProperties().longestLine, QStringLiteral("a much longer line"));
+    t->setFontText(QStringLiteral("x\ny"));
+    t->updateContentTextDsp();
+    QCOMPARE(t->textProperties().longestLine, QStringLiteral("a much longer line"));
+
+    // An unknown format leaves the drawn text alone.
+    t->setFontFormatType(Text_Format(2));
+    t->setFontText(QStringLiteral("other"));
+    t->updateContentTextDsp();
+    QCOMPARE(t->textProperties().displayText, QStringLiteral("x\ny"));
+}
+
+void TestText::dateText()
+{
+    auto t = makeText(SHAPE_DATETIME);
+    t->setFontDateFormat(QStringLiteral("yyyy"));
+    QVERIFY(t->fontText() != QString::number(QDate::currentDate().year()));
+    t->updateContentTextDsp();
+    QCOMPARE(t->fontText(), QString::number(QDate::currentDate().year()));
+    // A plain text keeps its content whatever its source says.
+    auto plain = makeText();
+    plain->setTextSource(1);
+    plain->setFontText(QStringLiteral("kept"));
+    plain->updateContentTextDsp();
+    QCOMPARE(plain->fontText(), QStringLiteral("kept"));
+}
+
+void TestText::fontFromProperties()
+{
+    auto t = makeText();
+    t->updateRatio(kRatio);
+    t->setFontFamily(QString::fromLatin1(kFamily));
+    t->setIsBold(true);
+    t->setIsItalic(true);
+    t->setIsUnderline(true);
+    t->setIsStrikeOut(true);
+    t->setFontCapitalize(QFont::AllUppercase);
+    t->setFontWordSpacing(0.5);
+    t->setFontStretch(150);
+    t->setFontPtSz(24);
+    t->syncFontPixSz();
+    QCOMPARE(t->fontPixSz(), 84);
+    const QFont f = t->textProperties().textFont;
+    QCOMPARE(f.family(), QString::fromLatin1(kFamily));
+    QCOMPARE(f.pixelSize(), 84);
+    QCOMPARE(f.weight(), 75);
+    QCOMPARE(f.style(), QFont::StyleItalic);
+    QVERIFY(f.underline() && f.strikeOut() && !f.overline());
+    QCOMPARE(f.capitalization(), QFont::AllUppercase);
+    QCOMPARE(f.wordSpacing(), 5.0);
+    QCOMPARE(f.stretch(), 150);
+    QCOMPARE(f.letterSpacingType(), QFont::PercentageSpacing);
+    QCOMPARE(f.letterSpacing(), 100.0);
+
+    t->setFontColor(0xFF102030u);
+    t->setObjOpacity(99);
+    t->updateTextItemTextColor();
+    QCOMPARE(t->textProperties().textColor, QColor(0x10, 0x20, 0x30, 99));
+    QCOMPARE(t->textProperties().textPen.color(), QColor(0x10, 0x20, 0x30, 99));
+}
+
+void TestText::letterSpacingInMillimetres()
+{
+    auto t = makeText();
+    t->updateRatio(kRatio);
+    t->setFontFamily(QString::fromLatin1(kFamily));
+    t->setFontSpacingType(QFont::AbsoluteSpacing);
+    t->setFontSpacing(0);
+    t->syncFontPixSz();
+    QCOMPARE(t->textProperties().textFont.letterSpacing(), 100.0);
+
+    t->setFontText(QStringLiteral("iiii"));
+    t->updateContentTextDsp();
+    t->setFontSpacing(1.0);     // 10 pixels between letters
+    t->updateCurTextItemFont();
+    QFont probe = t->textProperties().textFont;
+    probe.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const double advance = QFontMetrics(probe).horizontalAdvance(QLatin1Char('i'));
+    QVERIFY(close(t->textProperties().textFont.letterSpacing(), 100 + 10 * 100 / advance, 0.01));
+
+    // A single-line text of line breaks only has no letters to measure.
+    t->setFontText(QStringLiteral("\n\n"));
+    t->updateContentTextDsp();
+    QVERIFY(t->textProperties().displayText.isEmpty());
+    t->updateCurTextItemFont();
+    QCOMPARE(t->textProperties().textFont.letterSpacing(), 100.0);
+}
+
+void TestText::cloneThroughRecord()
+{
+    QGraphicsScene scene;
+    ScenixText* a = fittedText(scene, QStringLiteral("Clone me"), 14);
+    a->setIsItalic(true);
+    a->setFontCounter(QStringLiteral("77"));
+    auto b = makeText(SHAPE_COUNTER);
+    b->setIsModified(false);
+    b->setTextProperties(a->textProperties());
+    QVERIFY(!b->isModified());
+    QCOMPARE(b->fontText(), QStringLiteral("Clone me"));
+    QCOMPARE(b->fontPtSz(), 14.0);
+    QVERIFY(b->isItalic());
+    QCOMPARE(b->fontCounter(), QStringLiteral("77"));
+    QCOMPARE(b->textProperties().textFont, a->textProperties().textFont);
+    QCOMPARE(b->textProperties().unscaledLineWidth, a->textProperties().unscaledLineWidth);
+}
+
+void TestText::fitsBoxToText()
+{
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder"));
+    QCOMPARE(t->fontPixSz(), 42);
+    const QSizeF m = measured(t, 12);
+    QVERIFY(close(t->width(), m.width() * 1.08));
+    QVERIFY(close(t->height(), m.height()));
+    QVERIFY(close(t->textProperties().unscaledLineWidth, t->width()));
+
+    // With a stretch the box widens by it; a border widens it on both sides.
+    t->setFontxScale(2);
+    t->setObjBorderPenStyle(Qt::SolidLine);
+    t->setObjBorderWidthPix(3);
+    t->resizeToByLineType();
+    QVERIFY(close(t->width(), 6 + m.width() * 2 * 1.08));
+    QVERIFY(close(t->height(), 6 + m.height()));
+    QVERIFY(close(t->textProperties().unscaledLineWidth, m.width() * 1.08));
+}
+
+void TestText::cornerDragRefitsPointSize_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("bottom-right twice") << 4 << 2.0;
+    QTest::newRow("bottom-right smaller") << 4 << 0.6;
+    QTest::newRow("top-left twice") << 0 << 2.0;
+    QTest::newRow("top-right 1.5") << 2 << 1.5;
+    QTest::newRow("bottom-left 3") << 6 << 3.0;
+}
+
+void TestText::cornerDragRefitsPointSize()
+{
+    QFETCH(int, handle);
+    QFETCH(double, factor);
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder"));
+    t->setPos(100, 100);
+    const QRectF r = t->boundingRect();
+    QPointF anchor, corner;
+    switch (handle) {
+    case 0: anchor = r.bottomRight(); break;
+    case 2: anchor = r.bottomLeft(); break;
+    case 4: anchor = r.topLeft(); break;
+    default: anchor = r.topRight(); break;
+    }
+    corner = anchor + (QPointF(r.center()) - anchor) * 2 * factor;
+    QSignalSpy spy(t, &ScenixText::fontPtSzChanged);
+    t->resize(HandleDirect(handle), corner + QPointF(100, 100));
+
+    const double pt = t->fontPtSz();
+    QVERIFY(spy.count() >= 1);
+    QVERIFY(factor > 1 ? pt > 12 : pt < 12);
+    QCOMPARE(std::fmod(pt, 0.5), 0.0);
+    // The fit is the first half-point size whose box reaches the drag in
+    // width or height; the one before stayed inside both.
+    const QSizeF at = measured(t, pt);
+    const QSizeF before = measured(t, pt - 0.5);
+    const double wl = std::abs(corner.x() - anchor.x()), hl = std::abs(corner.y() - anchor.y());
+    QVERIFY(at.width() >= wl || at.height() >= hl);
+    QVERIFY(before.width() < wl && before.height() < hl);
+    // The box is the fitted size, anchored at the opposite corner.
+    const QRectF n = t->boundingRect().normalized();
+    QVERIFY(close(n.width(), at.width() * 1.08));
+    QVERIFY(close(n.height(), at.height()));
+    const QList<QPointF> corners{n.topLeft(), n.topRight(), n.bottomLeft(), n.bottomRight()};
+    bool anchored = false;
+    for (const QPointF& c : corners)
+        anchored = anchored || close(QLineF(c, anchor).length(), 0);
+    QVERIFY(anchored);
+    QCOMPARE(t->fontxScale(), 1.0);
+    QCOMPARE(t->fontyScale(), 1.0);
+}
+
+void TestText::cornerDragToFlatRectangleKeepsSize()
+{
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder"));
+    const QRectF before = t->boundingRect();
+    t->resize(HANDLE_BOTTOM_RIGHT, QPointF(before.right(), before.top()));  // zero height
+    QCOMPARE(t->fontPtSz(), 12.0);
+    QCOMPARE(t->boundingRect(), before);
+}
+
+void TestText::sideDragsStretch()
+{
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder"));
+    const QRectF r = t->boundingRect();
+    const double unscaled = t->textProperties().unscaledLineWidth;
+
+    t->resize(HANDLE_RIGHT, QPointF(r.x() + r.width() * 1.5, r.center().y()));
+    QCOMPARE(t->fontPtSz(), 12.0);
+    QVERIFY(close(t->width(), r.width() * 1.5));
+    QVERIFY(close(t->fontxScale(), r.width() * 1.5 / unscaled));
+
+    // The left handle stretches the same way, with the right edge fixed.
+    const QRectF r2 = t->boundingRect();
+    t->resize(HANDLE_LEFT, QPointF(r2.right() - r.width() * 2, 0));
+    QVERIFY(close(t->boundingRect().right(), r2.right()));
+    QVERIFY(close(t->fontxScale(), r.width() * 2 / unscaled));
+    QCOMPARE(t->fontPtSz(), 12.0);
+
+    // Narrower than 10 pixels: refused.
+    const QRectF r3 = t->boundingRect();
+    const double xs = t->fontxScale();
+    t->resize(HANDLE_RIGHT, QPointF(r3.x() + 9, 0));
+    QCOMPARE(t->boundingRect(), r3);
+    QCOMPARE(t->fontxScale(), xs);
+}
+
+void TestText::topDragRefitsHeight()
+{
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder"));
+    const QRectF r = t->boundingRect();
+    t->resize(HANDLE_TOP, QPointF(0, r.bottom() - r.height() * 2));
+    const double pt = t->fontPtSz();
+    QVERIFY(pt > 12);
+    QCOMPARE(std::fmod(pt - 12, 0.5), 0.0);
+    // Grown until the fitted height reached the new height, not further.
+    QVERIFY(measured(t, pt).height() >= r.height() * 2);
+    QVERIFY(measured(t, pt - 0.5).height() < r.height() * 2);
+    QVERIFY(close(t->boundingRect().bottom(), r.bottom()));
+    QVERIFY(close(t->height(), r.height() * 2));
+    QVERIFY(t->fontyScale() <= 1.0 && t->fontyScale() > 0.9);
+
+    // Shrinking takes no step once the size is 1 point or less.
+    ScenixText* small = fittedText(scene, QStringLiteral("Ab"), 1.5);
+    const QRectF s = small->boundingRect();
+    small->resize(HANDLE_BOTTOM, QPointF(0, s.y() + s.height() / 100));
+    QCOMPARE(small->fontPtSz(), 1.0);
+}
+
+void TestText::tinyFitIsRefused()
+{
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder"));
+    const QRectF r = t->boundingRect();
+    t->resize(HANDLE_BOTTOM_RIGHT, QPointF(r.x() + 2, r.y() + 2));
+    QCOMPARE(t->boundingRect(), r);
+    // The size found before the refusal stays, as the fit already ran.
+    QCOMPARE(t->fontPtSz(), 0.5);
+    t->setFontPtSz(12);
+    t->resize(HANDLE_BOTTOM, QPointF(0, r.y() + 3));
+    QCOMPARE(t->boundingRect(), r);
+}
+
+void TestText::paragraphResizesLikeShape()
+{
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Line one\nLine two"));
+    t->setFontFormatType(TEXT_PARAGRAPH);
+    t->updateContentTextDsp();
+    t->resizeToOnChangeTOParagraph();
+    QFont f = t->textProperties().textFont;
+    const QRectF m = QFontMetricsF(f).boundingRect(QStringLiteral("Line one"));
+    QVERIFY(close(t->width(), m.width()));
+    QVERIFY(close(t->height(), 2 * m.height()));
+    t->setBoundingRect(QRectF(0, 0, 200, 100));
+    t->resize(HANDLE_BOTTOM_RIGHT, QPointF(300, 160));
+    QCOMPARE(t->boundingRect(), QRectF(0, 0, 300, 160));
+    QCOMPARE(t->fontPtSz(), 12.0);
+    t->resize(HANDLE_BOTTOM_RIGHT, QPointF(5, 160));
+    QCOMPARE(t->boundingRect(), QRectF(0, 0, 300, 160));
+}
+
+void TestText::setWidthAndHeight()
+{
+    QGraphicsScene scene;
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder"));
+    const double unscaled = t->textProperties().unscaledLineWidth;
+    t->setWidth(unscaled * 1.25);
+    QVERIFY(close(t->width(), unscaled * 1.25));
+    QVERIFY(close(t->fontxScale(), 1.25));
+    QCOMPARE(t->fontPtSz(), 12.0);
+
+    const double h = t->height();
+    t->setHeight(h * 3);
+    QVERIFY(t->fontPtSz() > 12);
+    QVERIFY(close(t->height(), measured(t, t->fontPtSz()).height()));
+    t->setHeight(3);        // too low: refused
+    QVERIFY(t->height() > 10);
+
+    ScenixText* p = fittedText(scene, QStringLiteral("para"));
+    p->setFontFormatType(TEXT_PARAGRAPH);
+    p->setWidth(333);
+    p->setHeight(44);
+    QCOMPARE(p->width(), 333.0);
+    QCOMPARE(p->height(), 44.0);
+    QCOMPARE(p->fontxScale(), 1.0);
+    QCOMPARE(p->fontPtSz(), 12.0);
+}
+
+void TestText::paragraphFlags()
+{
+    auto t = makeText();
+    t->setFontFormatType(TEXT_PARAGRAPH);
+    t->setObjAlignment(132);
+    t->setIsWordwrap(true);
+    t->setFontText(QStringLiteral("two words"));
+    t->updateTextFlag();
+    QCOMPARE(t->textProperties().textFlags, 132 | int(Qt::TextWordWrap));
+    t->setFontText(QStringLiteral("oneword"));
+    t->setObjAlignment(33);
+    t->updateTextFlag();
+    QCOMPARE(t->textProperties().textFlags, 33 | int(Qt::TextWrapAnywhere));
+    // An alignment outside the nine keeps the flags it had.
+    t->setIsWordwrap(false);
+    t->setObjAlignment(1);
+    t->updateTextFlag();
+    QCOMPARE(t->textProperties().textFlags, 33 | int(Qt::TextWrapAnywhere));
+    t->setFontFormatType(TEXT_SINGLE_LINE);
+    t->updateTextFlag();
+    QCOMPARE(t->textProperties().textFlags, 0);
+}
+
+void TestText::unfittedTextStretchesSoundly()
+{
+    // A text that was never fitted has no unscaled width to divide by.
+    QGraphicsScene scene;
+    auto* t = static_cast<ScenixText*>(CanvasFactory::factory(OBJ_TEXT, SHAPE_SIMPLE_TEXT));
+    scene.addItem(t);
+    t->setFontFamily(QString::fromLatin1(kFamily));
+    t->updateCurTextItemFont();
+    t->setPhyWidth(10);
+    t->setBoundingRect(QRectF(0, 0, 100, 20));
+    t->resize(HANDLE_RIGHT, QPointF(150, 10));
+    QVERIFY(std::isfinite(t->fontxScale()) && t->fontxScale() > 0);
+    t->setWidth(120);
+    QVERIFY(std::isfinite(t->fontxScale()) && t->fontxScale() > 0);
+    render(scene, QSize(200, 50));
+}
+
+void TestText::paintsInsideItsBox()
+{
+    QGraphicsScene scene(0, 0, 600, 200);
+    ScenixText* t = fittedText(scene, QStringLiteral("HOLDER"), 10);
+    t->setPos(20, 30);
+    t->setFontColor(0xFF000000u);
+    t->updateTextItemTextColor();
+    const QImage img = render(scene, QSize(600, 200));
+    const QRect dark = darkArea(img);
+    QVERIFY(!dark.isEmpty());
+    QVERIFY(QRectF(t->sceneBoundingRect()).adjusted(-1, -1, 1, 1).contains(QRectF(dark)));
+
+    // Stretched twice as wide, the ink is about twice as wide.
+    t->setFontxScale(2);
+    t->resizeToByLineType();
+    const QRect wide = darkArea(render(scene, QSize(600, 200)));
+    QVERIFY(std::abs(wide.width() - 2 * dark.width()) <= 3);
+    QCOMPARE(wide.height(), dark.height());
+}
+
+void TestText::brokenScalePaintsNothing()
+{
+    QGraphicsScene scene(0, 0, 300, 100);
+    ScenixText* t = fittedText(scene, QStringLiteral("HOLDER"));
+    t->setFontxScale(0);
+    QVERIFY(darkArea(render(scene, QSize(300, 100))).isEmpty());
+    t->setFontxScale(1);
+    t->setFontyScale(std::nan(""));
+    QVERIFY(darkArea(render(scene, QSize(300, 100))).isEmpty());
+}
+
+void TestText::doubleClick_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("plain") << 5 << 1;
+    QTest::newRow("counter") << 6 << 0;
+    QTest::newRow("date") << 7 << 0;
+}
+
+void TestText::doubleClick()
+{
+    QFETCH(int, shape);
+    QFETCH(int, emitted);
+    QGraphicsScene scene;
+    auto* t = static_cast<ScenixText*>(CanvasFactory::factory(OBJ_TEXT, CanvasShape(shape)));
+    scene.addItem(t);
+    QSignalSpy spy(t, &ScenixText::requestTextPopup);
+    QGraphicsSceneMouseEvent ev(QEvent::GraphicsSceneMouseDoubleClick);
+    ev.setButton(Qt::LeftButton);
+    scene.sendEvent(t, &ev);
+    QCOMPARE(spy.count(), emitted);
+    if (emitted)
+        QCOMPARE(spy.first().first().value<ScenixPrototype*>(), static_cast<ScenixPrototype*>(t));
+}
+
+QTEST_MAIN(TestText)
+#include "tst_text.moc"
