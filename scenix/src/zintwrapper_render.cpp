@@ -73,6 +73,11 @@ void ZintWrapper::render(QPainter* painter, QRectF rect)
     painter->translate(rect.topLeft());
 
     if (encode()) {
+        // The painters that shift their modules and do not measure text
+        // themselves must not take an offset left by an earlier symbology.
+        const SymbolFamily family = familyOf(m_symbol->symbology);
+        if (family == SymbolFamily::Matrix || family == SymbolFamily::DatabarStacked)
+            m_barOffset = 0;
         switch (m_symbol->symbology) {
         case 2: case 3: case 4: case 6: case 7: case 8: case 16: case 20: case 25: case 29: case 30:
         case 31: case 32: case 47: case 60: case 72: case 86: case 98: case 99:

@@ -222,6 +222,22 @@ TEST(BarcodePaint, TextWiderThanBarsShiftsTheBars)
     EXPECT_LE(textInk.right(), 20 + tw);
 }
 
+TEST(BarcodePaint, MatrixIsNotShiftedByAnEarlierTextOffset)
+{
+    ZintWrapper w;
+    setUp(w, {"code128", 20, "Plaquette", {}, 3}, 1, 50);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(40);
+    w.setTextFont(f);
+    bctest::paintWithQuietZone(w, 20);
+    ASSERT_GT(w.barOffset(), 0);
+    w.setSymbology(58);
+    w.setModSzX(3);
+    const QRect ink = bctest::inkRect(bctest::paintWithQuietZone(w, 20));
+    EXPECT_EQ(ink.left(), 20);
+    EXPECT_EQ(ink.width(), 3 * w.getSymbolColumn());
+}
+
 TEST(BarcodePaint, TextNarrowerThanBarsIsCentred)
 {
     ZintWrapper w;
