@@ -41,6 +41,9 @@ void setUp(ZintWrapper& w, const Symbol& s, double mx, double my)
 }
 
 // --- Outside decoders read what we paint ----------------------------------
+// zbar reads the linear part of composites; it has no DataBar Limited, 2 of 5
+// variants other than Interleaved, PDF417, Aztec or Micro QR, and it drops
+// Code 128's extended (FNC4) characters. Those are checked by their modules.
 
 struct DecodeCase {
     Symbol symbol;
@@ -81,6 +84,18 @@ INSTANTIATE_TEST_SUITE_P(Families, BarcodeDecode,
         DecodeCase{{"databar", 29, "1234567890123", {}, 3}, QStringLiteral("0112345678901231"), false},
         DecodeCase{{"databar_exp", 31, "[01]98898765432106[3202]012345", {}, 3},
                    QStringLiteral("01988987654321063202012345"), false},
+        DecodeCase{{"ean14", 72, "1234567890123", {}, 3}, QStringLiteral("0112345678901231"), false},
+        DecodeCase{{"hibc128", 98, "A123BJC5D6E71", {}, 3}, QStringLiteral("+A123BJC5D6E71G"), false},
+        DecodeCase{{"hibc39", 99, "A123BJC5D6E71", {}, 3}, QStringLiteral("+A123BJC5D6E71G"), false},
+        DecodeCase{{"databar_stk", 79, "1234567890123", {}, 3}, QStringLiteral("0112345678901231"), false},
+        DecodeCase{{"databar_omnstk", 80, "1234567890123", {}, 3}, QStringLiteral("0112345678901231"), false},
+        DecodeCase{{"databar_expstk", 81, "[01]98898765432106[3202]012345[15]991231", {}, 3},
+                   QStringLiteral("0198898765432106320201234515991231"), false},
+        DecodeCase{{"ean13_cc", 130, "[99]1234-abcd", "331234567890", 3}, QStringLiteral("3312345678903"), false},
+        DecodeCase{{"gs1_128_cc", 131, "[99]1234-abcd", "[01]03312345678903", 3},
+                   QStringLiteral("0103312345678903"), false},
+        DecodeCase{{"databar_cc", 132, "[99]1234-abcd", "1234567890123", 3}, QStringLiteral("0112345678901231"), false},
+        DecodeCase{{"upca_cc", 135, "[99]1234-abcd", "01234567890", 3}, QStringLiteral("0012345678905"), false},
         DecodeCase{{"qr", 58, "https://example.org/card/0042", {}, 3},
                    QStringLiteral("https://example.org/card/0042"), false},
         DecodeCase{{"qr_chinese", 58, doubleUtf8(QStringLiteral("持卡人：张三，编号 0042")), {}, 3},
