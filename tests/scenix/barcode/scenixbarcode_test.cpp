@@ -7,7 +7,9 @@
 #include "scenix/scenixbarcode.h"
 #include "scenix/zintwrapper.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QGraphicsScene>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -463,6 +465,31 @@ TEST(ScenixBarcodeResize, PaintSnapsTheRectangleToTheSymbol)
     const QSizeF a = b->zintWrapper()->getOccupiedSz();
     EXPECT_NEAR(b->width(), a.width(), 1e-9);
     EXPECT_NEAR(b->height(), a.height(), 1e-9);
+}
+
+TEST(ScenixBarcodeResize, SnapWhileTheScenePaintsReachesItsIndex)
+{
+    QGraphicsScene scene(0, 0, 1200, 800);
+    auto* b = new ScenixBarcode(SHAPE_BARCODE_1D);
+    scene.addItem(b);
+    b->setSymbology(20);
+    b->setObjPosition(QPointF(), 1000, 3); // far larger than the symbol, modules unchanged
+    b->setObjPosition(QPointF(), 700, 4);
+    ASSERT_TRUE(scene.items(QPointF(900, 600)).contains(b));
+
+    QImage img(1200, 800, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    scene.render(&p);
+    p.end();
+    QCoreApplication::processEvents();
+
+    const QSizeF a = b->zintWrapper()->getOccupiedSz();
+    EXPECT_NEAR(b->width(), a.width(), 1e-9);
+    EXPECT_NEAR(b->height(), a.height(), 1e-9);
+    EXPECT_FALSE(scene.items(QPointF(900, 600)).contains(b));
+    EXPECT_TRUE(scene.items(QPointF(a.width() / 2, a.height() / 2)).contains(b));
+    EXPECT_FALSE(bctest::inkRect(img).isNull());
 }
 
 TEST(ScenixBarcodeResize, OneSideNeverBelowTheSymbol)
