@@ -260,11 +260,6 @@ int ZintWrapper::symbolRows() const
     return m_symbol && m_result <= 1 ? m_symbol->rows : 0;
 }
 
-int ZintWrapper::symbolColumns() const
-{
-    return m_symbol && m_result <= 1 ? m_symbol->width : 0;
-}
-
 int ZintWrapper::getSymbolRow()
 {
     return encode() ? m_symbol->rows : 0;

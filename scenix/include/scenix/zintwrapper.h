@@ -221,7 +221,6 @@ public:
 
 private:
     int symbolRows() const;
-    int symbolColumns() const;
     QSizeF textSize(const QString& text, const QFont& font) const;
     void drawTextBox(QPainter* painter, const QRectF& box, int align, const QString& text,
                      const QFont& font);
