@@ -237,6 +237,28 @@ TEST(BarcodePaint, TextWiderThanBarsShiftsTheBars)
     EXPECT_LE(textInk.right(), 20 + tw);
 }
 
+TEST(BarcodePaint, ReadableTextWiderThanItsDataStaysInTheRectangle)
+{
+    // Code 39 shows its data between asterisks: find a font where the data
+    // is narrower than the bars and the shown text wider.
+    ZintWrapper w;
+    setUp(w, {"code39", 8, "ABC", {}, 3}, 1, 50);
+    const double bars = w.getSymbolColumn();
+    QFont f(QStringLiteral("Arial"));
+    bool found = false;
+    for (int px = 8; px < 80 && !found; ++px) {
+        f.setPixelSize(px);
+        const QFontMetricsF fm(f);
+        found = fm.horizontalAdvance(QStringLiteral("ABC")) < bars && fm.horizontalAdvance(QStringLiteral("*ABC*")) > bars;
+    }
+    ASSERT_TRUE(found);
+    w.setTextFont(f);
+    const QImage img = bctest::paintWithQuietZone(w, 20);
+    const QRect ink = bctest::inkRect(img);
+    EXPECT_GE(ink.left(), 20);
+    EXPECT_LE(ink.right(), 20 + w.getOccupiedSz().width());
+}
+
 TEST(BarcodePaint, MatrixIsNotShiftedByAnEarlierTextOffset)
 {
     ZintWrapper w;
