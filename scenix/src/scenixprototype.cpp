@@ -145,6 +145,9 @@ void ScenixPrototype::setObjID(const QString& id)
 
 void ScenixPrototype::setPrototypeProperties(const _PrototypeProperties& p)
 {
+    // The record carries the rectangle the scene indexes the item by.
+    if (p.boundingRect != m_props.boundingRect)
+        storeRectQuietly(p.boundingRect);
     m_props = p;
     setZValue(m_props.objzValue);
 }
@@ -286,29 +289,35 @@ QRectF ScenixPrototype::sceneBoundingRect() const
 
 // Units.
 
+// A ratio of 0, a negative or a broken one converts nothing sensibly: the
+// conversions then use 1 mm per pixel, the ratio of a new object.
+static double usableRatio(double r)
+{
+    return (r > 0 && std::isfinite(r)) ? r : 1.0;
+}
+
 double ScenixPrototype::phyToPx(const double& mm) const
 {
-    return mm / m_props.ratio;
+    return mm / usableRatio(m_props.ratio);
 }
 
 double ScenixPrototype::pxToPhy(const double& px) const
 {
-    return px * m_props.ratio;
+    return px * usableRatio(m_props.ratio);
 }
 
 int ScenixPrototype::pointSzToPixSz(double pt) const
 {
-    const double px = pt * 25.4 / 72.0 / m_props.ratio;
-    // A ratio of 0 or an absurd size must not turn into an undefined cast.
-    if (!(px > 0) || px > 1.0e6)
-        return px > 1.0e6 ? 1000000 : 1;
-    const int v = static_cast<int>(px);
-    return v <= 0 ? 1 : v;
+    const double px = pt * 25.4 / 72.0 / usableRatio(m_props.ratio);
+    if (!(px >= 1))
+        return 1;
+    // Keeps an absurd size from overflowing the integer.
+    return px > 1.0e6 ? 1000000 : static_cast<int>(px);
 }
 
 double ScenixPrototype::pixSzToPointSz(int px) const
 {
-    return px * m_props.ratio * 72.0 / 25.4;
+    return px * usableRatio(m_props.ratio) * 72.0 / 25.4;
 }
 
 // Painting and item changes.

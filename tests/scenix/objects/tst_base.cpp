@@ -193,7 +193,9 @@ void TestBase::unitConversions_data()
     QTest::newRow("12 pt at 1000 mm/px") << 1000.0 << 12.0 << 1;
     QTest::newRow("0 pt") << 0.1 << 0.0 << 1;
     QTest::newRow("72 pt at 0.0846 mm/px") << 25.4 / 300 << 72.0 << 300;
-    QTest::newRow("ratio 0") << 0.0 << 12.0 << 1000000;
+    QTest::newRow("ratio 0 converts as 1") << 0.0 << 12.0 << 4;
+    QTest::newRow("negative ratio converts as 1") << -2.0 << 12.0 << 4;
+    QTest::newRow("absurd size is bounded") << 1e-12 << 1e6 << 1000000;
 }
 
 void TestBase::unitConversions()
@@ -204,7 +206,9 @@ void TestBase::unitConversions()
     auto o = make(2, 2);
     o->updateRatio(ratio);
     QCOMPARE(o->pointSzToPixSz(points), pixels);
-    if (ratio > 0) {
+    const double r = ratio > 0 ? ratio : 1.0;
+    {
+        const double ratio = r;
         QCOMPARE(o->phyToPx(2.0), 2.0 / ratio);
         QCOMPARE(o->pxToPhy(3.0), 3.0 * ratio);
         QCOMPARE(o->pixSzToPointSz(10), 10 * ratio * 72 / 25.4);
@@ -254,6 +258,20 @@ void TestBase::propertiesRestoreZValue()
     o->setZValue(9);
     o->setPrototypeProperties(o->getPrototypeProperties());
     QCOMPARE(o->zValue(), 4.0);
+
+    // A record with another rectangle moves the item in the scene's index too.
+    QGraphicsScene scene(0, 0, 600, 600);
+    auto* a = CanvasFactory::factory(OBJ_SHAPE, SHAPE_RECT);
+    scene.addItem(a);
+    a->setBoundingRect(QRectF(0, 0, 20, 20));
+    QVERIFY(scene.items(QRectF(0, 0, 20, 20), Qt::IntersectsItemBoundingRect).contains(a));
+    _PrototypeProperties p = a->getPrototypeProperties();
+    p.boundingRect = QRectF(500, 500, 20, 20);
+    a->setPrototypeProperties(p);
+    QVERIFY(scene.items(QRectF(500, 500, 20, 20), Qt::IntersectsItemBoundingRect).contains(a));
+    QVERIFY(!scene.items(QRectF(0, 0, 20, 20), Qt::IntersectsItemBoundingRect).contains(a));
+    delete a;
+    QVERIFY(scene.items(QRectF(0, 0, 600, 600), Qt::IntersectsItemBoundingRect).isEmpty());
 }
 
 static int visibleHandles(ScenixPrototype* o)
@@ -343,6 +361,13 @@ void TestBase::handlePlacement()
         QCOMPARE(handles[i]->pos(), expected[i]);
         QCOMPARE(handles[i]->rect(), QRectF(0, 0, 8, 8));
     }
+    // Only the object leading a multiple selection keeps white handles.
+    o->setLeadingFlag(false);
+    for (SizeHandleRect* h : handles)
+        QCOMPARE(h->fillColor(), QColor(Qt::black));
+    o->setLeadingFlag(true);
+    for (SizeHandleRect* h : handles)
+        QCOMPARE(h->fillColor(), QColor(Qt::white));
 }
 
 void TestBase::handleSizeFollowsZoom()

@@ -375,7 +375,7 @@ void TestShapes::setObjPosition()
     QFETCH(QPointF, point);
     QFETCH(double, value);
     QFETCH(QRectF, expected);
-    QGraphicsScene scene;
+    QGraphicsScene scene(-100, -100, 400, 400);
     ScenixShape* s = newShape(4);
     scene.addItem(s);
     s->setBoundingRect(QRectF(10, 10, 100, 50));

@@ -109,6 +109,7 @@ private slots:
     void paragraphResizesLikeShape();
     void setWidthAndHeight();
     void paragraphFlags();
+    void paragraphDrawsAligned();
     void unfittedTextStretchesSoundly();
     void paintsInsideItsBox();
     void brokenScalePaintsNothing();
@@ -612,6 +613,26 @@ void TestText::paragraphFlags()
     t->setFontFormatType(TEXT_SINGLE_LINE);
     t->updateTextFlag();
     QCOMPARE(t->textProperties().textFlags, 0);
+}
+
+void TestText::paragraphDrawsAligned()
+{
+    QGraphicsScene scene(0, 0, 600, 300);
+    ScenixText* t = fittedText(scene, QStringLiteral("wrapped words here"), 10);
+    t->setFontFormatType(TEXT_PARAGRAPH);
+    t->setObjAlignment(132);
+    t->setIsWordwrap(true);
+    t->updateContentTextDsp();
+    t->updateTextFlag();
+    t->updateTextItemTextColor();
+    t->setBoundingRect(QRectF(50, 20, 160, 200));
+    const QRect ink = darkArea(render(scene, QSize(600, 300)));
+    QVERIFY(!ink.isEmpty());
+    // Centred both ways, and wrapped: taller than one line, inside the box.
+    QVERIFY(std::abs(ink.center().x() - 130) <= 4);
+    QVERIFY(std::abs(ink.center().y() - 120) <= 6);
+    QVERIFY(ink.height() > 2 * t->textProperties().textFont.pixelSize());
+    QVERIFY(QRect(50, 20, 160, 200).contains(ink));
 }
 
 void TestText::unfittedTextStretchesSoundly()
