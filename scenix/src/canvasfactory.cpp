@@ -1,5 +1,6 @@
 #include "scenix/canvasfactory.h"
 
+#include "scenix/scenixbarcode.h"
 #include "scenix/scenixline.h"
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixshape.h"
@@ -17,9 +18,7 @@ ScenixPrototype* CanvasFactory::factory(ObjType type, CanvasShape shape)
     case OBJ_PICTURE:
         return new ScenixPicture(shape);
     case OBJ_BARCODE:
-        // Barcode objects (sub-kinds 9 and 10): return new ScenixBarcode(shape)
-        // once the barcode object is part of the library.
-        return nullptr;
+        return new ScenixBarcode(shape);
     default:
         return nullptr;
     }
