@@ -338,3 +338,28 @@ TEST(DetailMsg, PerThreadTakeAndCut) {
     EXPECT_EQ(len, 0);
     EXPECT_EQ(VTTakeThreadDetailMsg(42, nullptr, &len), 1);
 }
+
+TEST_F(LogTest, ConcurrentWritersKeepRecordsWhole) {
+    cfg.cipherMode = 0;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    constexpr int kThreads = 6, kLines = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i) {
+                VT_LOG_FUNC(vtlog, 4, "Worker", VT_ARG(t), VT_ARG(i));
+                VTLogWarn("", "", -1, "thread %d line %d %s", t, i, std::string(static_cast<size_t>(i % 40), 'w').c_str());
+            }
+        });
+    for (auto& th : threads) th.join();
+    const std::string data = rt::ReadFile(DayFile());
+    std::string plain;
+    ASSERT_TRUE(VTLogCipherDecodeRecords(reinterpret_cast<const unsigned char*>(data.data()), data.size(), plain));
+    for (int t = 0; t < kThreads; ++t)
+        for (int i : {0, kLines / 2, kLines - 1})
+            EXPECT_NE(plain.find(VTFormatString("thread %d line %d ", t, i)), std::string::npos) << t << " " << i;
+    size_t lines = 0;
+    for (char c : plain) lines += c == '\n';
+    // Each worker: one system line, and per round an entry line and a warning.
+    EXPECT_EQ(lines, static_cast<size_t>(kThreads * (1 + 2 * kLines)));
+}
