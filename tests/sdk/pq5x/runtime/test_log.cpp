@@ -363,3 +363,18 @@ TEST_F(LogTest, ConcurrentWritersKeepRecordsWhole) {
     // Each worker: one system line, and per round an entry line and a warning.
     EXPECT_EQ(lines, static_cast<size_t>(kThreads * (1 + 2 * kLines)));
 }
+
+TEST_F(LogTest, PlantedLinkAtTheDayFileIsNotFollowed) {
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    rt::TempDir outside;
+    rt::WriteFile(outside / "victim", "untouched");
+    const std::string day = DayFile();
+    ASSERT_EQ(VTCreateDir(day.substr(0, day.rfind('/')), 0700), 0u);
+    ASSERT_EQ(symlink((outside / "victim").c_str(), day.c_str()), 0);
+    EXPECT_EQ(VTResultCode(VTLogWarn("", "", -1, "line")), 70108u);
+    EXPECT_EQ(rt::ReadFile(outside / "victim"), "untouched");
+    // The next line tries again and succeeds once the link is gone.
+    unlink(day.c_str());
+    EXPECT_EQ(VTLogWarn("", "", -1, "line"), 0u);
+    EXPECT_EQ(Lines(day).size(), 2u);
+}
