@@ -10,7 +10,7 @@
 #define PQ5X_IO_FILE "CmdDataField"
 #include "io/IoRuntime.h"
 
-namespace pq5x {
+namespace vtpq5x {
 
 namespace {
 
@@ -321,4 +321,4 @@ void FreeCustomDataList(CustomDataList& list) {
   list.clear();
 }
 
-}  // namespace pq5x
+}  // namespace vtpq5x

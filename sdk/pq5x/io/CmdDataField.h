@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace pq5x {
+namespace vtpq5x {
 
 class CCustomData;
 
@@ -75,4 +75,4 @@ void FreeCustomDataList(CustomDataList& list);
 // first min(dstLen, srcLen) bytes straight or reversed. -1 for bad arguments.
 int VTMemCopyBytes(uint8_t* dst, int64_t dstLen, const uint8_t* src, int64_t srcLen, bool straight);
 
-}  // namespace pq5x
+}  // namespace vtpq5x

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-namespace pq5x {
+namespace vtpq5x {
 
 std::string ModuleDirForIo() {
   Dl_info info{};
@@ -142,4 +142,4 @@ void LockPrtLockList() { g_prtLockList.lock(); }
 void UnlockPrtLockList() { g_prtLockList.unlock(); }
 
 }  // namespace iort
-}  // namespace pq5x
+}  // namespace vtpq5x

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace pq5x {
+namespace vtpq5x {
 namespace iort {
 
 enum Level { kError = 2, kWarn = 3, kInfo = 4, kDebug = 5 };
@@ -54,7 +54,7 @@ void LockPrtLockList();
 void UnlockPrtLockList();
 
 }  // namespace iort
-}  // namespace pq5x
+}  // namespace vtpq5x
 
-#define PQ5X_LOG(level, ...) ::pq5x::iort::Log(level, PQ5X_IO_FILE, __func__, __LINE__, __VA_ARGS__)
-#define PQ5X_FAIL(text, sysErr, code) ::pq5x::iort::Fail(PQ5X_IO_FILE, __func__, __LINE__, text, sysErr, code)
+#define PQ5X_LOG(level, ...) ::vtpq5x::iort::Log(level, PQ5X_IO_FILE, __func__, __LINE__, __VA_ARGS__)
+#define PQ5X_FAIL(text, sysErr, code) ::vtpq5x::iort::Fail(PQ5X_IO_FILE, __func__, __LINE__, text, sysErr, code)

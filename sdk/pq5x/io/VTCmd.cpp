@@ -9,7 +9,7 @@
 #define PQ5X_IO_FILE "VTCmd"
 #include "io/IoRuntime.h"
 
-namespace pq5x {
+namespace vtpq5x {
 
 namespace {
 
@@ -511,4 +511,4 @@ int32_t CVTCmd::CreateCmdDataInScrDataByFillName(const std::string& name, const 
   return static_cast<int32_t>(foundLen);
 }
 
-}  // namespace pq5x
+}  // namespace vtpq5x

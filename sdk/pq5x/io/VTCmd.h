@@ -9,7 +9,7 @@
 
 #include "io/CmdDataField.h"
 
-namespace pq5x {
+namespace vtpq5x {
 
 using CmdFieldList = std::vector<std::unique_ptr<CCmdDataField>>;
 
@@ -76,4 +76,4 @@ uint8_t NextCmdSeqNo();
 // For tests: sets the counter (the next number is value + 1, or 1 after 255).
 void ResetCmdSeqNo(uint8_t value = 0);
 
-}  // namespace pq5x
+}  // namespace vtpq5x

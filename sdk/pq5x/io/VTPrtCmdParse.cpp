@@ -7,7 +7,7 @@
 #define PQ5X_IO_FILE "VTPrtCmdParse"
 #include "io/IoRuntime.h"
 
-namespace pq5x {
+namespace vtpq5x {
 
 std::string ModuleDirForIo();  // defined in the runtime adapter
 
@@ -284,4 +284,4 @@ void FreeCmdParseAll(CmdParseAll* table) {
   delete table;
 }
 
-}  // namespace pq5x
+}  // namespace vtpq5x

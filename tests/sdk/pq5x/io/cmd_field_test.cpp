@@ -8,7 +8,7 @@
 #include "io/CmdDataField.h"
 #include "io/VTCmd.h"
 
-using namespace pq5x;
+using namespace vtpq5x;
 
 namespace {
 

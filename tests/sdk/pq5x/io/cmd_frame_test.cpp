@@ -8,7 +8,7 @@
 #include "io/IoRuntime.h"
 #include "io/VTCmd.h"
 
-using namespace pq5x;
+using namespace vtpq5x;
 
 namespace {
 

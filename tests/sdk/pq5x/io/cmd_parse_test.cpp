@@ -9,7 +9,7 @@
 
 #include "io/VTCmd.h"
 
-using namespace pq5x;
+using namespace vtpq5x;
 
 namespace {
 
