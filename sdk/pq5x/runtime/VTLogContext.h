@@ -1,0 +1,86 @@
+// The process-wide log context (internal to the runtime).
+#pragma once
+
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <list>
+#include <memory>
+#include <shared_mutex>
+#include <string>
+
+#include "runtime/VTClearLogThread.h"
+#include "runtime/VTLog.h"
+#include "runtime/VTMutex.h"
+
+namespace vtpq5x {
+
+class VTLogTlsContext {
+public:
+    virtual ~VTLogTlsContext() {
+        if (m_file) std::fclose(m_file);
+    }
+    FILE* m_file = nullptr;   // write mode 2
+    std::string m_date;
+    int32_t m_sysInfoCount = 0;
+    int32_t m_depth = -1;
+};
+
+class VTLogContext {
+public:
+    static VTLogContext& Instance();
+
+    VTRESULT Init(const VTLogConfig* config);
+    VTRESULT UnInit();
+    VTRESULT Write(const char* file, const char* function, int line, const char* format,
+                   va_list args, int32_t level);
+    VTLogTlsContext* GetTlsContext();
+
+    std::string TempRoot();
+    std::string LogDir();
+    bool Inited() const { return m_inited.load(); }
+
+    std::atomic<int32_t> m_level{5};
+    std::atomic<int32_t> m_cipherMode{1};
+    std::atomic<int32_t> m_callTrace{0};
+
+private:
+    VTLogContext() = default;
+    VTRESULT ApplyConfig(const VTLogConfig* config, bool useDefaultBase);
+    std::string FormatLine(const char* file, const char* function, int line, const char* format,
+                           va_list args, int32_t level, VTLogTlsContext* tls, VTRESULT& result);
+    VTRESULT Output(const std::string& line, VTLogTlsContext* tls);
+    VTRESULT WriteShared(const std::string& line, VTLogTlsContext* tls, int32_t mode);
+    VTRESULT WriteMulti(const std::string& line, VTLogTlsContext* tls);
+    VTRESULT OpenLogFile(const std::string& date, int32_t mode, FILE** out);
+    VTRESULT WriteRecord(FILE* fp, const std::string& text);
+    VTRESULT WriteSystemInfo(FILE* fp, VTLogTlsContext* tls);
+
+    std::string m_logDir;
+    std::string m_tempRoot;
+    int32_t m_writeMode = 1;
+    int32_t m_compressAge = 3;
+    int32_t m_deleteAge = 10;
+    uint32_t m_outputs = 2;
+    uint32_t m_decorations = 0;
+
+    VTMutex m_initLock;
+    std::atomic<bool> m_inited{false};
+    // Writers hold it shared; start and stop hold it alone.
+    std::shared_mutex m_stateLock;
+    std::unique_ptr<VTClearLogThread> m_clearThread;
+
+    VTMutex m_sharedFileLock;
+    FILE* m_sharedFile = nullptr;
+    std::string m_sharedDate;
+
+    pthread_key_t m_tlsKey{};
+    bool m_tlsKeyValid = false;
+    VTMutex m_listLock;
+    std::list<VTLogTlsContext*> m_tlsList;
+    friend void VTLogTlsDestructor(void*);
+};
+
+}  // namespace vtpq5x

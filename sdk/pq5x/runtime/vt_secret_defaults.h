@@ -1,0 +1,109 @@
+// Cipher keys and scramble constant shared by libVTPQ5x and the console tool
+// VTExtraFunc. They are the defaults of one setting, the environment variable
+// VTSDK_SECRET_SETTING, read the same way by both sides:
+//
+//   VTSDK_SECRET_SETTING="log=<32 hex>;dbg=<8 hex>,<8 hex>,<8 hex>,<8 hex>;lzo=<2 hex>"
+//
+//   log  the 16 stored bytes of the log key (its 8-byte halves are exchanged
+//        to form the SM4 key that enciphers log records);
+//   dbg  the four 32-bit words of the debug-control key (laid out
+//        little-endian, halves exchanged likewise);
+//   lzo  the constant C of the temporary-file scramble: bytes 0..15 become
+//        (~b + C) mod 256 and bytes 16..19 become ((C - 1) - b) mod 256, which
+//        is the same step (~b + C) for all 20 bytes.
+//
+// Any item may be left out; a missing or malformed item keeps its default.
+// Sites that change the setting must give both sides the same value.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace vtsecret {
+
+constexpr const char* kSettingName = "VTSDK_SECRET_SETTING";
+
+constexpr uint8_t kLogKeyDefault[16] = {0x3A, 0x91, 0x5C, 0xE2, 0x07, 0xB4, 0x6D, 0x18,
+                                        0xF3, 0x42, 0xA9, 0x7E, 0x25, 0xD0, 0x8B, 0x64};
+constexpr uint32_t kDbgCtrlKeyDefault[4] = {0x6B1F29D4u, 0x0E73A5C8u, 0x94D2576Au, 0x3C8E01B7u};
+constexpr uint8_t kLzoScrambleDefault = 0x5B;
+
+struct Secrets {
+    uint8_t logKeyStored[16];
+    uint32_t dbgCtrlWords[4];
+    uint8_t lzoScramble;
+};
+
+namespace detail {
+inline int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+// Parses exactly n hex digits; false on anything else.
+inline bool ParseHex(const char* s, size_t n, uint8_t* out) {
+    for (size_t i = 0; i < n / 2; ++i) {
+        const int hi = HexDigit(s[2 * i]), lo = HexDigit(s[2 * i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out[i] = static_cast<uint8_t>(hi * 16 + lo);
+    }
+    return true;
+}
+inline size_t ItemLength(const char* s) {
+    size_t n = 0;
+    while (s[n] && s[n] != ';') ++n;
+    return n;
+}
+}  // namespace detail
+
+// Parses a setting text over the defaults.
+inline Secrets ParseSecretSetting(const char* text) {
+    Secrets s;
+    std::memcpy(s.logKeyStored, kLogKeyDefault, 16);
+    std::memcpy(s.dbgCtrlWords, kDbgCtrlKeyDefault, sizeof s.dbgCtrlWords);
+    s.lzoScramble = kLzoScrambleDefault;
+    if (!text) return s;
+    const char* p = text;
+    while (*p) {
+        const size_t n = detail::ItemLength(p);
+        if (n == 4 + 32 && std::strncmp(p, "log=", 4) == 0) {
+            uint8_t k[16];
+            if (detail::ParseHex(p + 4, 32, k)) std::memcpy(s.logKeyStored, k, 16);
+        } else if (n == 4 + 35 && std::strncmp(p, "dbg=", 4) == 0) {
+            uint32_t w[4];
+            bool ok = true;
+            for (int i = 0; i < 4 && ok; ++i) {
+                const char* q = p + 4 + 9 * i;
+                uint8_t b[4];
+                ok = detail::ParseHex(q, 8, b) && (i == 3 || q[8] == ',');
+                w[i] = (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
+            }
+            if (ok) std::memcpy(s.dbgCtrlWords, w, sizeof w);
+        } else if (n == 4 + 2 && std::strncmp(p, "lzo=", 4) == 0) {
+            uint8_t c;
+            if (detail::ParseHex(p + 4, 2, &c)) s.lzoScramble = c;
+        }
+        p += n;
+        if (*p == ';') ++p;
+    }
+    return s;
+}
+
+inline Secrets LoadSecretSetting() { return ParseSecretSetting(std::getenv(kSettingName)); }
+
+// The SM4 keys as both sides build them.
+inline void BuildLogKey(const Secrets& s, uint8_t key[16]) {
+    std::memcpy(key, s.logKeyStored + 8, 8);
+    std::memcpy(key + 8, s.logKeyStored, 8);
+}
+inline void BuildDbgCtrlKey(const Secrets& s, uint8_t key[16]) {
+    uint8_t laid[16];
+    for (int i = 0; i < 4; ++i)
+        for (int b = 0; b < 4; ++b) laid[4 * i + b] = static_cast<uint8_t>(s.dbgCtrlWords[i] >> (8 * b));
+    std::memcpy(key, laid + 8, 8);
+    std::memcpy(key + 8, laid, 8);
+}
+
+}  // namespace vtsecret
