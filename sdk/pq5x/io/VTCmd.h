@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/CmdDataField.h"
+#include "runtime/PrtFunCommData.h"
 
 namespace vtpq5x {
 
@@ -53,8 +54,15 @@ class CVTCmd {
   int32_t AnswerLength() const;
 };
 
-struct CmdParseAll {
+class CmdParseAll : public VTCmdTable {
+ public:
   std::map<std::string, std::unique_ptr<CVTCmd>> m_vtCmdParse;
+
+  CVTCmd* FindCmd(const std::string& key) const override {
+    auto it = m_vtCmdParse.find(key);
+    return it == m_vtCmdParse.end() ? nullptr : it->second.get();
+  }
+  size_t CmdCount() const override { return m_vtCmdParse.size(); }
 };
 
 // Builds the command table from text in memory (length of 1 or more) or from

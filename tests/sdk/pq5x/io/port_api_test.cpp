@@ -1,0 +1,193 @@
+// Port API argument checks, the port-layer helpers, accepted-device lists,
+// discovery records and the stored command table.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "io/ImgScramble.h"
+#include "io/basic/iosock.h"
+#include "io/comm/ConnManager.h"
+#include "io_test_env.h"
+#include "SimTransports.h"
+
+using namespace iotest;
+
+TEST(PortApi, ArgumentsAndThreadsWithoutPrinter) {
+  uint8_t b[4] = {0};
+  int32_t r = 0, w = 0;
+  std::thread([&] {
+    EXPECT_EQ(VTPortWriteAndRead(b, 4, b, 4, &r, nullptr, nullptr, &w, nullptr, 0, nullptr, nullptr, -1), 20504u);
+    EXPECT_EQ(VTPortLock(), 20511u);
+    EXPECT_EQ(VTPortUnlock(), 20511u);
+  }).join();
+  EXPECT_EQ(VTPortWriteAndRead(b, 4, b, 4, &r, nullptr, nullptr, &w, nullptr, 2, nullptr, nullptr, -1), 20601u);
+  EXPECT_EQ(VTPortWriteAndRead(b, -1, b, 4, &r, nullptr, nullptr, &w, nullptr, 0, nullptr, nullptr, -1), 20601u);
+  EXPECT_EQ(VTSelectPrt("ftp://x", nullptr, nullptr), 20500u);
+  EXPECT_EQ(VTSelectPrt(nullptr, nullptr, nullptr), 20601u);
+  EXPECT_EQ(VTSelectPrt("tcp://unknown@x$IP1.2.3.4X9100FIRE1.", nullptr, nullptr), 20401u);
+  EXPECT_EQ(VTTcpSetMut(1, 2), 0u);
+  EXPECT_EQ(VTAddTcpPrt(nullptr, 9100, nullptr), 20502u);
+  char out[8192];
+  EXPECT_EQ(VTAddTcpPrt("127.0.0.1", 1, out), 20804u);  // nothing listens on port 1
+  EXPECT_EQ(VTGetNewConnType(nullptr), 0);
+  EXPECT_EQ(VTGetNewConnType("tcp://x"), 0);
+  VTDeleteAllTls();
+}
+
+TEST(PortApi, DeviceLocksRefuseASecondTake) {
+  auto a = _get_devs_locker("usb://lock-test");
+  auto b = _get_devs_locker("usb://lock-test");
+  EXPECT_EQ(a, b);
+  ASSERT_EQ(a->Lock(), 0);
+  EXPECT_NE(a->Lock(), 0);  // the same thread may not take it twice
+  EXPECT_EQ(a->Unlock(), 0);
+  VTDevLockerRemove("usb://lock-test");
+  EXPECT_NE(_get_devs_locker("usb://lock-test"), a);
+  VTDevLockerRemove("usb://lock-test");
+}
+
+TEST(PortApi, ConnectionRecords) {
+  auto* first = new TlsPkg();
+  first->conn = "tcp://rec";
+  auto* second = new TlsPkg();
+  second->conn = "tcp://rec";
+  EXPECT_TRUE(TlsPkgAdd(first));
+  EXPECT_FALSE(TlsPkgAdd(second));
+  delete second;
+  EXPECT_EQ(TlsPkgGet("tcp://rec"), first);
+  EXPECT_EQ(TlsPkgGet(nullptr), first);
+  // Another thread's slot is its own.
+  std::thread([] { EXPECT_EQ(TlsPkgGet(nullptr), nullptr); }).join();
+  TlsPkgDeleteByOwner("tcp://rec", 12345);  // another owner: stays
+  EXPECT_EQ(TlsPkgFind("tcp://rec"), first);
+  TlsPkgDelete("tcp://rec");
+  EXPECT_EQ(TlsPkgFind("tcp://rec"), nullptr);
+  EXPECT_EQ(TlsPkgGet(nullptr), nullptr);
+}
+
+TEST(PortSupport, HexDumpTimeoutsAndText) {
+  const uint8_t five[5] = {1, 2, 3, 4, 5};
+  char buf[12];
+  EXPECT_EQ(VTHexDump(five, 5, buf, 12), 11);
+  EXPECT_STREQ(buf, "01020304 05");
+  EXPECT_EQ(VTHexDump(five, 5, buf, 11), -2);
+  EXPECT_EQ(VTHexDump(five, 0, buf, 12), -1);
+  char four[10];
+  EXPECT_EQ(VTHexDump(five, 4, four, 10), 9);
+  EXPECT_STREQ(four, "01020304 ");
+
+  NetTimeout a = MsToNetTimeout(1000), b = MsToNetTimeout(2500);
+  EXPECT_EQ(a.sec, 0);
+  EXPECT_EQ(a.usec, 1000000);
+  EXPECT_EQ(b.sec, 2);
+  EXPECT_EQ(b.usec, 500000);
+
+  const uint8_t mac[6] = {0x00, 0x1A, 0x2B, 0xFF, 0x10, 0x09};
+  EXPECT_EQ(VTHexMacText(mac), "001A2BFF1009");
+  EXPECT_EQ(VTHexMacText(nullptr), "error buffer poiter!");
+  char mid[8];
+  int64_t n = 0;
+  EXPECT_TRUE(VTStrBetween("[", "x[ab]y", "]", mid, sizeof mid, &n));
+  EXPECT_STREQ(mid, "ab");
+  EXPECT_FALSE(VTStrBetween("[", "x[abcdefgh]y", "]", mid, sizeof mid, &n));
+  std::vector<std::string> parts;
+  EXPECT_EQ(VTStrSplit("a,,b", ",", parts), 3);
+  parts.clear();
+  EXPECT_EQ(VTStrSplit("a,b,", ",", parts), 2);
+  parts.clear();
+  EXPECT_EQ(VTStrSplit("", ",", parts), 0);
+  const uint8_t hay[] = {9, 8, 7, 6};
+  const uint8_t pat[] = {7, 6};
+  EXPECT_EQ(VTMemFind(hay, 4, pat, 2), 2);
+  EXPECT_EQ(VTMemFind(hay, 4, pat, 0), -1);
+}
+
+TEST(AcceptedDevices, WhiteListsAndVidPid) {
+  ConnResetLists();
+  EXPECT_EQ(ConnVidPidCheck("1a2b", "180c"), 2);
+  ASSERT_EQ(VTCommVidPidList("<1A2B|180C>"), 0u);
+  EXPECT_EQ(ConnVidPidCheck("1a2b", "180c"), 0);
+  EXPECT_EQ(ConnVidPidCheck("1a2b", "1807"), 1);
+  ASSERT_EQ(VTCommVidPidList("<1A2B|1807>,<0001|0002>"), 0u);
+  EXPECT_EQ(ConnVidPidCheck("1a2b", "1807"), 0);
+  EXPECT_EQ(VTCommVidPidList(nullptr), 20601u);
+
+  ASSERT_EQ(VTCommWhiteList("net", "name:<any> series:<VQ4100> factory:<F> machine:<M>\n"), 0u);
+  std::string f, s, m, n;
+  EXPECT_EQ(ConnWhiteListMatch("net", "tcp://001122334455@Office$IP10.0.0.2X9100FIRE1.", &f, &s, &m, &n), 1);
+  EXPECT_EQ(s, "VQ4100");
+  EXPECT_EQ(f, "F");
+  EXPECT_EQ(ConnWhiteListMatch("net", "tcp://no-at-sign", &f, &s, &m, &n), 0);
+  ASSERT_EQ(VTCommWhiteList("usb", "CardPrinter\n\nOther"), 0u);
+  EXPECT_EQ(ConnWhiteListMatch("usb", "usb://MC1@CardPrinter$V1P2M00C$S.", &f, &s, &m, &n), 1);
+  EXPECT_EQ(ConnWhiteListMatch("usb", "usb://MC1@Unknown$V1P2M00C$S.", &f, &s, &m, &n), 0);
+  EXPECT_EQ(ConnWhiteListMatch("hid", "usb://MC1@CardPrinter$V1P2M00C$S.", &f, &s, &m, &n), 0);
+  EXPECT_EQ(VTCommWhiteList("usb"), 0u);  // empty list text: the list is emptied
+  EXPECT_EQ(ConnWhiteListMatch("usb", "usb://MC1@CardPrinter$V1P2M00C$S.", &f, &s, &m, &n), 0);
+  EXPECT_EQ(VTCommWhiteList("ftp"), 20603u);
+  ConnResetLists();
+}
+
+TEST(Discovery, ReplyRecords) {
+  const uint8_t ip[4] = {192, 168, 1, 200};
+  const uint8_t mac[6] = {0xAA, 0xBB, 0xCC, 0x01, 0x02, 0x03};
+  std::vector<uint8_t> reply = vtsim::DiscoveryRecord(1, ip, mac, 42, "Desk");
+  auto second = vtsim::DiscoveryRecord(2, ip, mac, 42, ";Semi");
+  auto broken = vtsim::DiscoveryRecord(2, ip, mac, 1, "Broken", false);
+  reply.insert(reply.end(), second.begin(), second.end());
+  reply.insert(reply.end(), broken.begin(), broken.end());
+  auto recs = io_comm::ParseDiscoveryReply(reply.data(), reply.size());
+  ASSERT_EQ(recs.size(), 2u);
+  EXPECT_EQ(recs[0].ip, "192.168.1.200");
+  EXPECT_EQ(recs[0].mac, "AABBCC010203");
+  EXPECT_EQ(recs[0].name, "Desk");
+  EXPECT_EQ(recs[0].value, 42u);
+  // The same bytes read in network order by a kind 2 record.
+  EXPECT_EQ(recs[1].ip, "192.168.1.200");
+  EXPECT_EQ(recs[1].name, "Semi");
+  const uint8_t raw[] = {0xFF, 0x21, 0x01, 0, 0, 0xC8, 0x01, 0xA8, 0xC0};
+  std::vector<uint8_t> k1(raw, raw + sizeof raw), k2 = k1;
+  k2[1] = 0x24;
+  auto sum = [](std::vector<uint8_t>& r, int kind) {
+    uint8_t s = 0;
+    for (uint8_t b : r) s = static_cast<uint8_t>(s + b);
+    r.push_back(kind == 1 ? s : static_cast<uint8_t>(-static_cast<int>(s)));
+  };
+  sum(k1, 1);
+  sum(k2, 2);
+  EXPECT_EQ(io_comm::ParseDiscoveryReply(k1.data(), k1.size()).at(0).ip, "192.168.1.200");
+  EXPECT_EQ(io_comm::ParseDiscoveryReply(k2.data(), k2.size()).at(0).ip, "200.1.168.192");
+}
+
+TEST(StoredTable, DescramblesAndParses) {
+  std::ifstream in(PQ5X_CMDTABLE_OUTPUT, std::ios::binary);
+  std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(stored.size(), img::kHeaderSize);
+  EXPECT_EQ(stored.find("GetPrtStatus"), std::string::npos);  // not readable as stored
+  std::string text;
+  int64_t len = 0;
+  ASSERT_EQ(DescrambleCmdFile(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int64_t>(stored.size()),
+                              &text, &len),
+            0u);
+  EXPECT_EQ(len, static_cast<int64_t>(text.size()));
+  EXPECT_NE(text.find("\r\n"), std::string::npos);
+  std::unique_ptr<CmdParseAll, void (*)(CmdParseAll*)> t(
+      InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())), FreeCmdParseAll);
+  ASSERT_TRUE(t);
+  const char* names[] = {"VQ4100_S_GetPrtStatus", "VQ4100_R_GetCardStatus", "VQ4100_S_MoveCard",
+                         "VQ4100_S_DirectTransmitCmd", "VQ4100_S_MagCardWrite", "VQ4100_R_MagCardRead",
+                         "T710_S_GetPrtStatus"};
+  for (const char* n : names) EXPECT_TRUE(t->FindCmd(n)) << n;
+  EXPECT_TRUE(t->FindCmd("VQ4100_S_GetPrtStatus")->HasHeader());
+  EXPECT_FALSE(t->FindCmd("T710_S_GetPrtStatus")->HasHeader());
+  EXPECT_EQ(t->FindCmd("VQ4100_S_GetPrtStatus")->GetHeaderFieldLen(""), 20);
+
+  std::string damaged = stored;
+  damaged[img::kHeaderSize + 10] ^= 0x40;
+  EXPECT_EQ(DescrambleCmdFile(reinterpret_cast<const uint8_t*>(damaged.data()),
+                              static_cast<int64_t>(damaged.size()), &text, nullptr),
+            10211u);
+  EXPECT_EQ(DescrambleCmdFile(reinterpret_cast<const uint8_t*>("VTIMG"), 5, &text, nullptr), 10211u);
+  EXPECT_EQ(DescrambleCmdFile(nullptr, 5, &text, nullptr), 100u);
+  EXPECT_EQ(DescrambleCmdFile(reinterpret_cast<const uint8_t*>("x"), 0, &text, nullptr), 107u);
+}
