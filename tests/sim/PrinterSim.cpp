@@ -119,6 +119,8 @@ void PrinterSim::ClearFaults() {
 void PrinterSim::ResetStream() {
   std::lock_guard<std::mutex> g(m_lock);
   m_pending.clear();
+  m_streamLeft = 0;
+  m_stream = Request();
 }
 
 std::vector<Request> PrinterSim::Requests() const {
@@ -175,7 +177,8 @@ std::vector<uint8_t> PrinterSim::BuildFramedAnswer(const std::vector<uint8_t>& c
   return f;
 }
 
-std::vector<Output> PrinterSim::Answer(const Request& r, const CVTCmd* send, const CVTCmd* read, bool framed) {
+std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, size_t bodyLen, const CVTCmd* send,
+                                       const CVTCmd* read, bool framed) {
   CommandScript s;
   auto it = m_scripts.find(r.name);
   if (it != m_scripts.end()) s = it->second;
@@ -186,7 +189,7 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const CVTCmd* send, con
     m_faults.erase(m_faults.begin());
   }
   if (send && send->AnswerLength() < 0 && fault.fault == Fault::None) return {};
-  std::vector<uint8_t> data = s.echo ? r.data : s.useData ? s.data : DefaultData(read);
+  std::vector<uint8_t> data = s.echo ? std::vector<uint8_t>(body, body + bodyLen) : s.useData ? s.data : DefaultData(read);
   std::vector<uint8_t> good;
   if (framed) {
     good = BuildFramedAnswer(r.code, r.seq, s.resultCode, data);
@@ -246,11 +249,46 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const CVTCmd* send, con
   return out;
 }
 
+void PrinterSim::FindFramed(Request& r, const CVTCmd** send, const CVTCmd** read) const {
+  for (auto& kv : m_table->m_vtCmdParse) {
+    const CVTCmd& c = *kv.second;
+    if (c.HasHeader() && kv.first.find("_S_") != std::string::npos && CodeBytes(c) == r.code) {
+      *send = &c;
+      r.name = ShortName(kv.first);
+      std::string rkey = kv.first;
+      rkey.replace(rkey.find("_S_"), 3, "_R_");
+      *read = m_table->FindCmd(rkey);
+      return;
+    }
+  }
+}
+
+void PrinterSim::Record(Request r) {
+  // Large print data is kept by its head only.
+  if (r.data.size() > kRecordedData) r.data.resize(kRecordedData);
+  m_requests.push_back(std::move(r));
+}
+
 std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
   std::lock_guard<std::mutex> g(m_lock);
   m_bytes += len;
-  m_pending.insert(m_pending.end(), data, data + len);
   std::vector<Output> out;
+  // The body of a large frame is counted as it passes, not kept.
+  if (m_streamLeft > 0) {
+    size_t n = std::min(len, m_streamLeft);
+    size_t keep = std::min(n, kRecordedData > m_stream.data.size() ? kRecordedData - m_stream.data.size() : 0);
+    m_stream.data.insert(m_stream.data.end(), data, data + keep);
+    m_streamLeft -= n;
+    data += n;
+    len -= n;
+    if (m_streamLeft == 0) {
+      auto a = Answer(m_stream, nullptr, 0, m_streamSend, m_streamRead, true);
+      out.insert(out.end(), a.begin(), a.end());
+      Record(std::move(m_stream));
+      m_stream = Request();
+    }
+  }
+  m_pending.insert(m_pending.end(), data, data + len);
   const CVTCmd* framedCmd = AnyFramed(*m_table);
   for (;;) {
     if (m_pending.empty()) break;
@@ -263,28 +301,37 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
       Layout l = LayoutOf(*framedCmd);
       if (m_pending.size() < l.size) break;
       size_t dataLen = static_cast<size_t>(GetLE(m_pending.data() + l.len, l.lenW));
+      if (m_pending.size() < l.size + dataLen && dataLen > kStreamAbove) {
+        Request r;
+        r.code.assign(m_pending.begin() + l.cmd, m_pending.begin() + l.cmd + l.cmdW);
+        r.seq = static_cast<uint32_t>(GetLE(m_pending.data() + l.seq, l.seqW));
+        r.length = l.size + dataLen;
+        m_streamSend = m_streamRead = nullptr;
+        FindFramed(r, &m_streamSend, &m_streamRead);
+        auto it = m_scripts.find(r.name);
+        bool echo = it != m_scripts.end() ? it->second.echo : (r.name == "Echo" || r.name == "DirectTransmitCmd");
+        if (!echo) {
+          size_t have = m_pending.size() - l.size;
+          r.data.assign(m_pending.begin() + l.size, m_pending.begin() + l.size + std::min(have, kRecordedData));
+          m_stream = std::move(r);
+          m_streamLeft = dataLen - have;
+          m_pending.clear();
+          break;
+        }
+      }
       if (m_pending.size() < l.size + dataLen) break;
       Request r;
       r.code.assign(m_pending.begin() + l.cmd, m_pending.begin() + l.cmd + l.cmdW);
       r.seq = static_cast<uint32_t>(GetLE(m_pending.data() + l.seq, l.seqW));
-      r.data.assign(m_pending.begin() + l.size, m_pending.begin() + l.size + dataLen);
+      const uint8_t* body = m_pending.data() + l.size;
+      r.data.assign(body, body + std::min(dataLen, kRecordedData));
       r.length = l.size + dataLen;
       const CVTCmd* send = nullptr;
       const CVTCmd* read = nullptr;
-      for (auto& kv : m_table->m_vtCmdParse) {
-        const CVTCmd& c = *kv.second;
-        if (c.HasHeader() && kv.first.find("_S_") != std::string::npos && CodeBytes(c) == r.code) {
-          send = &c;
-          r.name = ShortName(kv.first);
-          std::string rkey = kv.first;
-          rkey.replace(rkey.find("_S_"), 3, "_R_");
-          read = m_table->FindCmd(rkey);
-          break;
-        }
-      }
+      FindFramed(r, &send, &read);
+      auto a = Answer(r, body, dataLen, send, read, true);
       m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<long>(r.length));
-      m_requests.push_back(r);
-      auto a = Answer(r, send, read, true);
+      Record(std::move(r));
       out.insert(out.end(), a.begin(), a.end());
       continue;
     }
@@ -307,13 +354,15 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
         break;
       }
     }
-    r.data.assign(m_pending.begin() + static_cast<long>(r.code.size()), m_pending.end());
-    m_pending.clear();
-    m_requests.push_back(r);
+    const uint8_t* body = m_pending.data() + r.code.size();
+    const size_t bodyLen = m_pending.size() - r.code.size();
+    r.data.assign(body, body + std::min(bodyLen, kRecordedData));
     if (send) {
-      auto a = Answer(r, send, read, false);
+      auto a = Answer(r, body, bodyLen, send, read, false);
       out.insert(out.end(), a.begin(), a.end());
     }
+    m_pending.clear();
+    Record(std::move(r));
   }
   return out;
 }

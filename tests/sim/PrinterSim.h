@@ -58,11 +58,13 @@ struct Output {
   bool drop = false;
 };
 
+constexpr size_t kRecordedData = 65536;
+
 struct Request {
   std::string name;  // short name, empty when unknown
   std::vector<uint8_t> code;
   uint32_t seq = 0;
-  std::vector<uint8_t> data;  // bytes behind the header (or the code)
+  std::vector<uint8_t> data;  // bytes behind the header (or the code), at most kRecordedData
   size_t length = 0;          // whole request
 };
 
@@ -94,8 +96,11 @@ class PrinterSim {
 
  private:
   void Load(const std::string& text);
-  std::vector<Output> Answer(const Request& r, const vtpq5x::CVTCmd* send, const vtpq5x::CVTCmd* read, bool framed);
+  std::vector<Output> Answer(const Request& r, const uint8_t* body, size_t bodyLen, const vtpq5x::CVTCmd* send,
+                             const vtpq5x::CVTCmd* read, bool framed);
   std::vector<uint8_t> DefaultData(const vtpq5x::CVTCmd* read) const;
+  void Record(Request r);
+  void FindFramed(Request& r, const vtpq5x::CVTCmd** send, const vtpq5x::CVTCmd** read) const;
 
   mutable std::mutex m_lock;
   std::unique_ptr<vtpq5x::CmdParseAll, void (*)(vtpq5x::CmdParseAll*)> m_table;
@@ -105,7 +110,12 @@ class PrinterSim {
   std::vector<uint8_t> m_pending;
   std::vector<Request> m_requests;
   uint64_t m_bytes = 0;
-  uint32_t m_lastSeq = 0;
+  // A large frame whose body passes without being kept.
+  static constexpr size_t kStreamAbove = 1u << 20;
+  Request m_stream;
+  size_t m_streamLeft = 0;
+  const vtpq5x::CVTCmd* m_streamSend = nullptr;
+  const vtpq5x::CVTCmd* m_streamRead = nullptr;
 };
 
 }  // namespace vtsim

@@ -1,6 +1,7 @@
 // A printer command of the command table, its protocol header, and the table.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,8 +22,9 @@ struct CCmdProtocolHeader {
 
 class CVTCmd {
  public:
-  int32_t m_nPortKind = -1;
-  int32_t m_nPortIndex = -1;
+  // Worked out on first use by whichever thread sends the command first.
+  std::atomic<int32_t> m_nPortKind{-1};
+  std::atomic<int32_t> m_nPortIndex{-1};
   bool m_bUseHeader = true;
   std::string m_sName;
   std::string m_sAnswerLen;

@@ -243,3 +243,23 @@ TEST_F(TcpExchange, SeparateThreadsKeepTheirOwnAnswers) {
   b.join();
   EXPECT_EQ(ok.load(), 20);
 }
+
+TEST_F(TcpExchange, LargePrintDataReachesThePrinterWhole) {
+  std::vector<uint8_t> data(2u << 20);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i % 251);
+  CustomDataList fill{Bytes("Panel", {2}), Bytes("PrintData", data)};
+  CmdResult r;
+  RunCmd("SendColorData", &fill, r);
+  FreeCustomDataList(fill);
+  EXPECT_EQ(r.send, 0u);
+  EXPECT_EQ(r.check, 0u);
+  auto reqs = sim.Requests();
+  ASSERT_EQ(reqs.size(), 1u);
+  EXPECT_EQ(reqs[0].name, "SendColorData");
+  EXPECT_EQ(reqs[0].length, 20 + 1 + data.size());
+  ASSERT_GE(reqs[0].data.size(), 3u);
+  EXPECT_EQ(reqs[0].data[0], 2);  // the panel, then the print data
+  EXPECT_EQ(reqs[0].data[2], 1);
+  // The request hex of a large frame holds its first 80 bytes only.
+  EXPECT_EQ(r.reqHex.size(), 160u);
+}
