@@ -7,6 +7,7 @@
 
 #include "io/basic/iousb.h"
 #include "io/comm/ConnManager.h"
+#include "runtime/PrtFunCommData.h"
 
 #define PQ5X_IO_FILE "incIoctl"
 #include "io/IoRuntime.h"
@@ -223,6 +224,14 @@ int32_t VTGetNewConnType(const char* szConnInfo) {
 }
 
 TlsPkg* FindConnByInfo(const char* conn) { return TlsPkgGet(conn); }
+
+void InstallPortHooks(CPrtFunCommData* data) {
+  if (!data) return;
+  data->m_portHooks.selectPrt = [](const char* c) -> VTRESULT { return VTSelectPrt(c, nullptr, nullptr); };
+  data->m_portHooks.closeUsbPrt = [](const char* c) -> VTRESULT { return VTCloseUsbPrt(c); };
+  data->m_portHooks.getNewConnType = [](const char* c) -> int32_t { return VTGetNewConnType(c); };
+  data->m_portHooks.tcpCloseDev = [](const char* c) -> VTRESULT { return VTTcp_CloseDev(c); };
+}
 
 uint32_t ConnWriteAndRead(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen,
                           int32_t* rLen) {

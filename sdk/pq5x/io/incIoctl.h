@@ -49,6 +49,11 @@ TlsPkg* FindConnByInfo(const char* conn);
 uint32_t ConnWriteAndRead(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen,
                           int32_t* rLen);
 
+// Fills the library context's port hooks with this layer's functions (the
+// drain of pending answers belongs to the card-transport layer).
+class CPrtFunCommData;
+void InstallPortHooks(CPrtFunCommData* data);
+
 namespace io_comm2 {
 uint32_t _VTTcp_ConnDev(const char* szIp, int32_t nPort, char* szConnInfo);
 uint32_t _VTTcp_CloseDev(const char* szConnInfo);

@@ -263,3 +263,24 @@ TEST_F(TcpExchange, LargePrintDataReachesThePrinterWhole) {
   // The request hex of a large frame holds its first 80 bytes only.
   EXPECT_EQ(r.reqHex.size(), 160u);
 }
+
+TEST(PortWay, RawAnswerIsCutAtTheRequestsMagicAndSequence) {
+  // A headed command of another series goes the port way; the answer is
+  // found in what came back by magic and sequence number, the command skipped.
+  const std::string text =
+      "$<X>$\r\n{<FN:Magic;DA:A5.5A><FN:Cmd;DT:Hex;DL:2><FN:SeqNo;DT:Hex;DL:1><FN:DataLen;DT:I2>}\r\n"
+      "{X_S_Q#A:0#C:01.02#[FN:DataLen;DT:I2]}\r\n";
+  std::unique_ptr<CmdParseAll, void (*)(CmdParseAll*)> t(
+      InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())), FreeCmdParseAll);
+  ASSERT_TRUE(t);
+  CVTCmd* cmd = t->FindCmd("X_S_Q");
+  const uint8_t req[] = {0xA5, 0x5A, 0x01, 0x02, 0x07, 0x00, 0x00};
+  const uint8_t raw[] = {0x00, 0x00, 0xA5, 0x5A, 0xEE, 0xEE, 0x07, 0x02, 0x00, 0x00, 0x00};
+  CWriteAndReadData x(req, sizeof req, 4, cmd, nullptr);
+  x.MatchCmdHeadToCopyReadData(req, sizeof req, raw, sizeof raw);
+  EXPECT_EQ(x.GetRevHexStr(), "A55AEEEE0702000000");
+  // No match: the whole answer, into a buffer grown to fit.
+  const uint8_t other[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  x.MatchCmdHeadToCopyReadData(req, sizeof req, other, sizeof other);
+  EXPECT_EQ(x.GetRevHexStr(), "010203040506070809");
+}
