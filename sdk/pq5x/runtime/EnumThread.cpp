@@ -320,7 +320,7 @@ int32_t DllUnHdlExptFlt(int sig) {
 
 void VTInstallCrashHandler() {
     if (g_crashInstalled.exchange(true)) return;
-    std::string root = VTLogGetTempDir();
+    std::string root = VTLogIsInited() ? VTLogGetTempDir() : std::string();
     if (root.empty()) root = VTGetUserTempRoot() + "VTSDKTemp/";
     const std::string dir = root + "CrashDump/";
     if (VTCreateDir(dir, 0700) == 0) std::snprintf(g_crashDir, sizeof g_crashDir, "%s", dir.c_str());

@@ -37,11 +37,14 @@ void OnThreadEnd(void* value) {
     MarkEnded(g_live, static_cast<CThreadParam*>(value));
 }
 
+}  // namespace
+
 // Deletes ended contexts once more than 10 are registered.
-void Prune(CPrtFunCommData* data) {
+int32_t VTPruneThreadRegistry(CPrtFunCommData* data) {
+    if (!data) return 0;
     VTMutexLock lock(data->m_tlsLock);
     auto& map = data->m_mapTlsObj;
-    if (map.size() <= 10) return;
+    if (map.size() <= 10) return 0;
     const size_t before = map.size();
     size_t walked = 0, removed = 0, number = 0;
     bool kept = false;
@@ -65,9 +68,8 @@ void Prune(CPrtFunCommData* data) {
     }
     VT_LOG_INFO("mapTlsObj number[before erase:%d  after erase:%d]", static_cast<int>(walked),
                 static_cast<int>(walked - removed));
+    return static_cast<int32_t>(removed);
 }
-
-}  // namespace
 
 CPrtFunCommData::CPrtFunCommData() {
     const std::string dir = VTGetModuleDir();
@@ -132,7 +134,7 @@ CThreadParam* GetTlsThreadParam(uint8_t existingOnly) {
                         static_cast<int>(g_tlsKey), static_cast<void*>(ctx), rc);
         return nullptr;
     }
-    Prune(data);
+    VTPruneThreadRegistry(data);
     return ctx;
 }
 

@@ -144,6 +144,9 @@ extern CPrtFunCommData* g_commData;
 
 // The calling thread's context; created unless existingOnly is 1.
 CThreadParam* GetTlsThreadParam(uint8_t existingOnly = 0);
+// Prunes ended thread contexts when more than 10 are registered; gives the
+// number removed (GetTlsThreadParam runs it after each creation).
+int32_t VTPruneThreadRegistry(CPrtFunCommData* data);
 // Language of a message: the thread's, else the library's, else 0.
 int32_t VTGetMessageLanguage();
 

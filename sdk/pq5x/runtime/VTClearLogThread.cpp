@@ -306,8 +306,10 @@ bool VTClearLogThread::CompressFile(const std::string& path, bool isDir) {
     std::vector<unsigned char> data;
     const bool readOk = ReadFd(in, data);
     close(in);
-    if (!readOk || data.empty() || data.size() > UINT32_MAX / 2 - 1) return false;
-    const uint32_t cap = static_cast<uint32_t>(data.size() * 2);
+    if (!readOk || data.empty() || data.size() > UINT32_MAX / 2 - 1024) return false;
+    // Twice the length, plus room for the header and the coder's overhead on
+    // small files.
+    const uint32_t cap = static_cast<uint32_t>(data.size() * 2 + 1024);
     std::unique_ptr<unsigned char[]> out(new (std::nothrow) unsigned char[cap + 1]);
     if (!out) {
         VT_LOG_ALLOC_FAILED();

@@ -41,6 +41,10 @@ public:
     std::string TempRoot();
     std::string LogDir();
     bool Inited() const { return m_inited.load(); }
+    int32_t WriteMode() const { return m_writeMode; }
+    int32_t CompressAge() const { return m_compressAge; }
+    int32_t DeleteAge() const { return m_deleteAge; }
+    uint32_t Outputs() const { return m_outputs; }
 
     std::atomic<int32_t> m_level{5};
     std::atomic<int32_t> m_cipherMode{1};

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <regex>
+#include <thread>
+
+#include "rt_test_util.h"
+#include "runtime/EnumThread.h"
+#include "runtime/VTClearLogThread.h"
+#include "runtime/VTClock.h"
+#include "runtime/VTLog.h"
+#include "runtime/VTLogCipher.h"
+#include "runtime/VTTools.h"
+
+using namespace vtpq5x;
+
+namespace {
+
+void WriteCommand(const std::string& text) {
+    const std::string path = VTGetDbgCtrlFilePath();
+    VTCreateDir(path.substr(0, path.rfind('/')), 0700);
+    std::vector<unsigned char> out(text.size() + 32);
+    int32_t cap = static_cast<int32_t>(out.size());
+    ASSERT_EQ(VTDbgCtrlEncode(reinterpret_cast<const unsigned char*>(text.data()),
+                              static_cast<int32_t>(text.size()), out.data(), &cap),
+              0u);
+    rt::WriteFile(path, std::string(reinterpret_cast<char*>(out.data()), cap));
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 5000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
+
+}  // namespace
+
+TEST(DbgCtrlFile, CommandWordsAndTheirArguments) {
+    struct {
+        const char* text;
+        int32_t code;
+        const char* arg;
+    } cases[] = {{"StartUSBEnum", 1, ""},        {"StopUSBEnum", 2, ""},
+                 {"StartTCPEnum", 3, ""},        {"StopTCPEnum extra", 4, ""},
+                 {"SetLogEncryptionOff", 5, ""}, {"SetLogEncryptionOn", 6, ""},
+                 {"SaveTmpImgInOrgMode", 7, ""}, {"SaveTmpImgInNorMode", 8, ""},
+                 {"SetLogLevel 3", 9, "3"},      {"SetLogLevel", 0, ""},
+                 {"SetLogLevel x", 0, ""},       {"SetLogLevel 7", 0, ""},
+                 {"setloglevel 3", -1, ""},      {"Unknown", -1, ""}};
+    for (const auto& c : cases) {
+        WriteCommand(c.text);
+        int32_t code = 99;
+        char args[128] = {};
+        EXPECT_EQ(FunGetPrtDbgCtrlInfo(&code, args), 0);
+        EXPECT_EQ(code, c.code) << c.text;
+        EXPECT_STREQ(args, c.arg) << c.text;
+        EXPECT_FALSE(rt::Exists(VTGetDbgCtrlFilePath())) << "consumed: " << c.text;
+    }
+    EXPECT_EQ(FunGetPrtDbgCtrlInfo(nullptr, nullptr), -1);
+    int32_t code = 99;
+    EXPECT_EQ(FunGetPrtDbgCtrlInfo(&code, nullptr), 0);
+    EXPECT_EQ(code, 0);  // no file
+    // A file that is not whole cipher blocks counts as no command and goes away.
+    rt::WriteFile(VTGetDbgCtrlFilePath(), std::string(17, 'x'));
+    EXPECT_EQ(FunGetPrtDbgCtrlInfo(&code, nullptr), 0);
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(rt::Exists(VTGetDbgCtrlFilePath()));
+}
+
+TEST(DbgCtrlFile, CipherModeAtStart) {
+    WriteCommand("SetLogEncryptionOff");
+    EXPECT_EQ(GetDbgCtrlCipherMode(), 2);
+    WriteCommand("SetLogEncryptionOn");
+    EXPECT_EQ(GetDbgCtrlCipherMode(), 1);
+    WriteCommand("StartTCPEnum");
+    EXPECT_EQ(GetDbgCtrlCipherMode(), 0);
+    EXPECT_FALSE(rt::Exists(VTGetDbgCtrlFilePath()));
+    EXPECT_EQ(GetDbgCtrlCipherMode(), 0);
+}
+
+TEST(EnumThread, CommandsChangeTheLogAndTheJobs) {
+    CEnumThread t;
+    const int32_t level = VTLogGetLevel();
+    t.ApplyDbgCtrlCmd(VT_DBG_SET_LOG_LEVEL, "3");
+    EXPECT_EQ(VTLogGetLevel(), 3);
+    VTLogSetLevel(level);
+    t.ApplyDbgCtrlCmd(VT_DBG_LOG_ENCRYPTION_OFF, "");
+    EXPECT_EQ(VTLogGetCipherMode(), 2);
+    t.ApplyDbgCtrlCmd(VT_DBG_LOG_ENCRYPTION_ON, "");
+    EXPECT_EQ(VTLogGetCipherMode(), 1);
+    t.ApplyDbgCtrlCmd(VT_DBG_TMPIMG_ORG_MODE, "");
+    EXPECT_TRUE(VTGetKeepTmpImgAsWritten());
+    t.ApplyDbgCtrlCmd(VT_DBG_TMPIMG_NOR_MODE, "");
+    EXPECT_FALSE(VTGetKeepTmpImgAsWritten());
+    t.ApplyDbgCtrlCmd(VT_DBG_START_USB_ENUM, "");
+    t.ApplyDbgCtrlCmd(VT_DBG_START_TCP_ENUM, "");
+    EXPECT_EQ(t.m_jobs.load(), 3u);
+    t.ApplyDbgCtrlCmd(VT_DBG_STOP_USB_ENUM, "");
+    EXPECT_EQ(t.m_jobs.load(), 2u);
+    EXPECT_EQ(t.DoEnumJob(1, 7), -1);
+}
+
+namespace {
+VTRESULT FailingUsb(char*, int32_t*) { return 20101; }
+VTRESULT TwoTcp(char* list, int32_t* len) {
+    *len = std::snprintf(list, static_cast<size_t>(*len), "tcp://10.0.0.5:9100;tcp://10.0.0.6:9100");
+    return 0;
+}
+}  // namespace
+
+TEST(EnumThread, FileIsReadEveryHundredTurnsAndJobsWriteTheEnumerationLog) {
+    rt::TempDir dir;
+    setenv("TMPDIR", dir.path().c_str(), 1);
+    VTTestClock clock(true);
+    VTSetClock(&clock);
+    VTLogConfig cfg;
+    cfg.basePath = dir.path().c_str();
+    cfg.cipherMode = VT_LOG_CIPHER_OFF;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    VTGetEnumHooks().enumUsb = &FailingUsb;
+    VTGetEnumHooks().enumTcp = &TwoTcp;
+    WriteCommand("StartUSBEnum");
+    CEnumThread t;
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(WaitFor([&] { return t.m_jobs.load() == 1u; }));
+    EXPECT_GE(t.m_turns.load(), 100u);
+    const std::string enumDir = VTLogGetLogDirStr() + VTGetTodayText() + "-pid" + VTGetProcessIdStr() + "-EnumLog/";
+    const std::string dayFile = enumDir + VTGetTodayText() + ".txt";
+    ASSERT_TRUE(WaitFor([&] { return rt::ReadFile(dayFile).size() > 0; }));
+    WriteCommand("StartTCPEnum");
+    ASSERT_TRUE(WaitFor([&] { return rt::ReadFile(dayFile).find("Tcp succeed") != std::string::npos; }));
+    WriteCommand("StopUSBEnum");
+    ASSERT_TRUE(WaitFor([&] { return t.m_jobs.load() == 2u; }));
+    t.Stop();
+    const std::string log = rt::ReadFile(dayFile);
+    const std::regex usb(R"(\[\d+\]\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}  Usb error!< 20101 >\n)");
+    EXPECT_TRUE(std::regex_search(log, usb)) << log.substr(0, 200);
+    EXPECT_NE(log.find("  Tcp succeed!< tcp://10.0.0.5:9100;tcp://10.0.0.6:9100 >\n"), std::string::npos);
+    VTLogUnInit();
+    VTGetEnumHooks() = VTEnumHooks();
+    VTSetClock(nullptr);
+    unsetenv("TMPDIR");
+}
+
+TEST(CrashHandler, AbortWritesAReportIntoThePrivateCrashDirectory) {
+    rt::TempDir dir;
+    setenv("TMPDIR", dir.path().c_str(), 1);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        VTInstallCrashHandler();
+        std::abort();
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGABRT);
+    const std::string crashDir = VTGetUserTempRoot() + "VTSDKTemp/CrashDump/";
+    std::vector<std::string> dirs, files;
+    ASSERT_EQ(VTGetDirEntries(crashDir.c_str(), &dirs, &files), 0u);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(Dp-\d{14}\.dp)"))) << files[0];
+    const std::string report = rt::ReadFile(crashDir + files[0]);
+    EXPECT_NE(report.find("signal: 6\n"), std::string::npos);
+    EXPECT_NE(report.find("pid: " + std::to_string(child)), std::string::npos);
+    struct stat st;
+    ASSERT_EQ(stat(crashDir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    unsetenv("TMPDIR");
+}

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <regex>
+#include <thread>
+
+#include "rt_test_util.h"
+#include "runtime/VTClock.h"
+#include "runtime/VTLog.h"
+#include "runtime/VTLogCipher.h"
+#include "runtime/VTLogContext.h"
+#include "runtime/VTTools.h"
+
+using namespace vtpq5x;
+
+namespace {
+
+int64_t LocalMs(int y, int mo, int d, int h, int mi, int s, int ms) {
+    struct tm tm {};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    return static_cast<int64_t>(mktime(&tm)) * 1000 + ms;
+}
+
+// A log in a fresh directory at a fixed time; plain files unless asked.
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TMPDIR", tmp.path().c_str(), 1);
+        clock.SetWallMs(LocalMs(2024, 3, 5, 9, 7, 2, 45));
+        VTSetClock(&clock);
+        cfg.basePath = base.c_str();
+        cfg.cipherMode = VT_LOG_CIPHER_OFF;
+        cfg.dirName = "VTPQ5xLog";
+    }
+    void TearDown() override {
+        VTLogUnInit();
+        VTSetClock(nullptr);
+        unsetenv("TMPDIR");
+    }
+    std::string DayFile() const {
+        return VTLogGetLogDirStr() + "2024-03-05-pid" + VTGetProcessIdStr() + "/2024-03-05.txt";
+    }
+    std::string Head(const char* level) const {
+        return VTFormatString("2024-03-05 09:07:02.045[%-6s][%-6s][%-5s]\t\t", VTGetProcessIdStr().c_str(),
+                              VTGetThreadIdStr().c_str(), level);
+    }
+    // The lines after the byte-order mark and the system information line.
+    std::vector<std::string> Lines(const std::string& file) const {
+        const std::string data = rt::ReadFile(file);
+        std::vector<std::string> lines;
+        if (data.compare(0, 3, "\xEF\xBB\xBF") != 0) return lines;
+        size_t pos = 3;
+        while (pos < data.size()) {
+            const size_t nl = data.find('\n', pos);
+            lines.push_back(data.substr(pos, nl - pos));
+            pos = nl == std::string::npos ? data.size() : nl + 1;
+        }
+        return lines;
+    }
+
+    rt::TempDir tmp;
+    std::string base = tmp.path() + "/base";
+    VTTestClock clock{false};  // time stands still unless a test moves it
+    VTLogConfig cfg;
+};
+
+}  // namespace
+
+TEST_F(LogTest, ZeroRecordTakesTheDefaultsAndAgesAreOrdered) {
+    VTLogConfig zero;
+    zero.basePath = base.c_str();
+    ASSERT_EQ(VTLogInit(&zero), 0u);
+    VTLogContext& ctx = VTLogContext::Instance();
+    EXPECT_EQ(VTLogGetLevel(), 5);
+    EXPECT_EQ(ctx.WriteMode(), 1);
+    EXPECT_EQ(ctx.CompressAge(), 3);
+    EXPECT_EQ(ctx.DeleteAge(), 10);
+    EXPECT_EQ(ctx.Outputs(), 2u);
+    EXPECT_EQ(VTLogGetTempDir(), base + "/VTSDKTemp/");
+    EXPECT_EQ(VTLogGetLogDirStr(), base + "/VTSDKTemp/VTLog/");
+    struct stat st;
+    ASSERT_EQ(stat(VTLogGetLogDirStr().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(VTLogInit(&cfg), 0u);  // already started: nothing changes
+    EXPECT_EQ(VTLogGetLogDirStr(), base + "/VTSDKTemp/VTLog/");
+    VTLogUnInit();
+
+    cfg.compressAge = 12;
+    cfg.deleteAge = 5;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    EXPECT_EQ(ctx.CompressAge(), 5);
+    EXPECT_EQ(ctx.DeleteAge(), 12);
+}
+
+TEST_F(LogTest, BasePathForms) {
+    char temp[256];
+    int32_t len = sizeof temp;
+    ASSERT_EQ(VTGetTempPath(temp, &len), 0u);
+    std::string t = temp;
+    t.pop_back();
+    struct {
+        const char* base;
+        std::string logDir;
+    } cases[] = {{"%TEMP%/logs", t + "/logs/VTSDKTemp/VTPQ5xLog/"},
+                 {"%current%", VTGetModuleDir() + "VTSDKTemp/VTPQ5xLog/"},
+                 {"", std::string(temp) + "VTSDKTemp/VTPQ5xLog/"}};
+    cfg.outputs = VT_LOG_OUT_CONSOLE;  // no directories made
+    for (const auto& c : cases) {
+        cfg.basePath = c.base;
+        ASSERT_EQ(VTLogInit(&cfg), 0u) << c.base;
+        EXPECT_EQ(VTLogGetLogDirStr(), c.logDir) << c.base;
+        VTLogUnInit();
+    }
+    cfg.basePath = "\xC3\x28";
+    EXPECT_EQ(VTLogInit(&cfg), 102u);
+}
+
+TEST_F(LogTest, UnusableBasePathFallsBackToThePerUserDefault) {
+    rt::WriteFile(tmp / "afile", "x");
+    const std::string blocked = tmp / "afile";
+    cfg.basePath = blocked.c_str();
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    char temp[256];
+    int32_t len = sizeof temp;
+    ASSERT_EQ(VTGetTempPath(temp, &len), 0u);
+    EXPECT_EQ(VTLogGetLogDirStr(), std::string(temp) + "VTSDKTemp/VTPQ5xLog/");
+    EXPECT_EQ(VTLogDebug("", "f", -1, "%s", "still logging"), 0u);
+    EXPECT_TRUE(rt::Exists(DayFile()));
+}
+
+TEST_F(LogTest, PlainLineIsExactlyStampHeadMessage) {
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    ASSERT_EQ(VTLogDebug("src/a.cpp", "Func", 12, "value %d %s", 7, "x"), 0u);
+    const auto lines = Lines(DayFile());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, Head("NOLVL").size()), Head("NOLVL"));
+    EXPECT_NE(lines[0].find(" X32|"), std::string::npos);
+    EXPECT_NE(lines[0].find("pq5x_runtime_log|"), std::string::npos);
+    EXPECT_EQ(lines[1], Head("DEBUG") + "value 7 x");
+}
+
+TEST_F(LogTest, DecorationsAndLevels) {
+    cfg.level = 3;
+    cfg.decorations = VT_LOG_DECO_FILE | VT_LOG_DECO_LINE | VT_LOG_DECO_FUNCTION;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    VTLogError("C:\\src\\x.cpp", "E", 1, "e");
+    VTLogWarn("/src/y.cpp", "W", -1, "w");
+    VTLogInfo("z.cpp", "I", 3, "i");
+    VTLogDebug("z.cpp", "D", 4, "d");
+    const auto lines = Lines(DayFile());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], Head("ERROR") + "[E]e[x.cpp][1]");
+    EXPECT_EQ(lines[2], Head("WARN") + "[W]w[y.cpp]");
+    VTLogSetLevel(1);
+    VTLogError("", "", -1, "none");
+    EXPECT_EQ(Lines(DayFile()).size(), 3u);
+}
+
+TEST_F(LogTest, RefusalsBeforeStartAndForBadArguments) {
+    EXPECT_EQ(VTLogDebug("", "", -1, "x"), 70100u);
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    EXPECT_EQ(VTLogWrite(6, "", "", -1, "x"), 70101u);
+    EXPECT_EQ(VTLogWrite(0, "", "", -1, "x"), 70101u);
+    char buf[8];
+    int32_t len = 8;
+    EXPECT_EQ(VTLogGetLogDir(nullptr, &len), 70101u);
+    ASSERT_EQ(VTLogGetLogDir(buf, &len), 0u);
+    EXPECT_EQ(len, 7);
+    EXPECT_EQ(std::string(buf), VTLogGetLogDirStr().substr(0, 7));
+}
+
+TEST_F(LogTest, EncipheredFileIsRecordsOnlyAndDecodes) {
+    cfg.cipherMode = 0;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    VTLogInfo("", "", -1, "secret-free line");
+    const std::string data = rt::ReadFile(DayFile());
+    ASSERT_GE(data.size(), 18u);
+    EXPECT_EQ(data[0], 16);  // the byte-order mark is one record of L 16
+    EXPECT_EQ(data[1], 0);
+    std::string plain;
+    ASSERT_TRUE(VTLogCipherDecodeRecords(reinterpret_cast<const unsigned char*>(data.data()), data.size(), plain));
+    EXPECT_EQ(plain.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(plain.find(Head("INFO") + "secret-free line\n"), std::string::npos);
+    EXPECT_EQ(data.find("secret-free"), std::string::npos);
+    // Switching the cipher off applies from the next write on.
+    VTLogSetCipherMode(VT_LOG_CIPHER_OFF);
+    VTLogInfo("", "", -1, "now plain");
+    EXPECT_NE(rt::ReadFile(DayFile()).find("now plain\n"), std::string::npos);
+}
+
+TEST_F(LogTest, NewDayGoesToANewFileWithMarkButNoSystemLine) {
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    VTLogInfo("", "", -1, "before");
+    clock.SetWallMs(LocalMs(2024, 3, 6, 0, 0, 0, 5));
+    VTLogInfo("", "", -1, "after");
+    const std::string next =
+        VTLogGetLogDirStr() + "2024-03-06-pid" + VTGetProcessIdStr() + "/2024-03-06.txt";
+    const auto lines = Lines(next);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("after"), std::string::npos);
+    EXPECT_EQ(Lines(DayFile()).size(), 2u);
+}
+
+TEST_F(LogTest, ThreadAndDailyModes) {
+    cfg.writeMode = 2;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    std::string otherTid;
+    std::thread t([&] {
+        otherTid = VTGetThreadIdStr();
+        VTLogInfo("", "", -1, "from thread");
+    });
+    t.join();
+    const std::string dayDir = VTLogGetLogDirStr() + "2024-03-05-pid" + VTGetProcessIdStr() + "/";
+    const auto lines = Lines(dayDir + "2024-03-05-tid" + otherTid + ".txt");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("from thread"), std::string::npos);
+    VTLogUnInit();
+
+    cfg.writeMode = 3;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    VTLogInfo("", "", -1, "one");
+    VTLogUnInit();
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    VTLogInfo("", "", -1, "two");
+    const std::string daily = rt::ReadFile(VTLogGetLogDirStr() + "2024-03-05.txt");
+    // Every opening starts with a byte-order mark.
+    size_t marks = 0;
+    for (size_t p = daily.find("\xEF\xBB\xBF"); p != std::string::npos; p = daily.find("\xEF\xBB\xBF", p + 3)) ++marks;
+    EXPECT_EQ(marks, 2u);
+}
+
+namespace {
+int Inner(int x) {
+    VT_LOG_FUNC(vtlog, 5, "Inner", VT_ARG(x));
+    vtlog.SetResult(-1);
+    return -1;
+}
+int Outer(int nPort, const char* szName, const char* szPwd) {
+    VT_LOG_FUNC(vtlog, 5, "Outer", VT_ARG(nPort), VT_ARG(szName), VT_ARG_SECRET(szPwd));
+    Inner(3);
+    vtlog.SetResult(0);
+    return 0;
+}
+}  // namespace
+
+TEST_F(LogTest, ScopedFunctionLogs) {
+    cfg.callTrace = 1;
+    cfg.decorations = VT_LOG_DECO_FUNCTION;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    Outer(9100, "abc", "hunter2");
+    const auto lines = Lines(DayFile());
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[1], Head("DEBUG") + "[>>Outer](int nPort:9100,const char * szName@abc,secret szPwd@***(7 bytes))");
+    EXPECT_EQ(lines[2], Head("DEBUG") + "\t[>>Inner](int x:3)");
+    EXPECT_EQ(lines[3], Head("DEBUG") + "\t[<<Inner] ret[(int)-1 (unsigned int)4294967295]");
+    EXPECT_EQ(lines[4], Head("DEBUG") + "[<<Outer] ret[(int)0 (unsigned int)0]");
+    EXPECT_EQ(lines[5], "\t");  // the empty line after an outermost call
+    EXPECT_EQ(rt::ReadFile(DayFile()).find("hunter2"), std::string::npos);
+}
+
+TEST_F(LogTest, ArgumentForms) {
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    std::string e;
+    const char* empty = "";
+    const char* null = nullptr;
+    const std::string fifty(50, 'z');
+    const char* longText = fifty.c_str();
+    VTLogStackHelper::AddArg("a", empty, e);
+    VTLogStackHelper::AddArg("b", null, e);
+    VTLogStackHelper::AddArg("c", longText, e);
+    // Empty, null and 50-character texts are shown as pointers.
+    EXPECT_EQ(e.rfind("const char * a@0x", 0), 0u) << e;
+    EXPECT_NE(e.find(",const char * b@0x"), std::string::npos) << e;
+    EXPECT_NE(e.find(",const char * c@0x"), std::string::npos) << e;
+    EXPECT_EQ(e.find("zzzz"), std::string::npos);
+    e.clear();
+    VTLogStackHelper::AddArg("u", 4294967295u, e);
+    VTLogStackHelper::AddArg("s", static_cast<short>(-2), e);
+    VTLogStackHelper::AddArg("c", static_cast<unsigned char>(200), e);
+    VTLogStackHelper::AddArg("b", true, e);
+    VTLogStackHelper::AddArg("d", 1.5, e);
+    VTLogStackHelper::AddArg("l", -5LL, e);
+    VTLogStackHelper::AddArg("t", std::string("txt"), e);
+    EXPECT_EQ(e, "unsigned int u:4294967295,short s:-2,unsigned char c:200,bool b:true,double d:1.500000,"
+                 "long long l:-5,string t:txt,");
+    e.clear();
+    struct Odd {} odd;
+    VTLogStackHelper::AddArg("o", odd, e);
+    EXPECT_EQ(e.rfind("unkonw type [", 0), 0u) << e;
+    VTLogStackHelper h(5, "X");
+    h.SetResult(7);
+}
+
+TEST_F(LogTest, EntryWithoutArgumentsAndOutermostExit) {
+    cfg.callTrace = 1;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    {
+        VTLogStackHelper h(4, "P");
+        std::string entry = "(";
+        h.WriteEntry(entry);
+        h.SetResult(0);
+    }
+    const auto lines = Lines(DayFile());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], Head("INFO") + "()");
+    EXPECT_EQ(lines[2], Head("INFO") + " ret[(int)0 (unsigned int)0]");
+}
+
+TEST(DetailMsg, PerThreadTakeAndCut) {
+    EXPECT_EQ(VTSetDetailMsg(nullptr), 1);
+    ASSERT_EQ(VTSetDetailMsg("first"), 0);
+    ASSERT_EQ(VTSetDetailMsg("second"), 0);
+    std::string fromOther = "unset";
+    std::thread t([&] { fromOther = VTGetDetailMsg(); });
+    t.join();
+    EXPECT_EQ(fromOther, "");
+    EXPECT_EQ(VTGetDetailMsg(), "second");
+    EXPECT_EQ(VTGetDetailMsg(), "");
+    VTSetDetailMsg(std::string(5000, 'm').c_str());
+    EXPECT_EQ(VTGetDetailMsg().size(), 4096u);
+    EXPECT_EQ(VTGetDetailMsg(), "");
+    // A message stored under another thread's id is taken by that id.
+    VTSetThreadDetailMsg("for 42", 42);
+    char buf[4];
+    int32_t len = 4;
+    ASSERT_EQ(VTTakeThreadDetailMsg(42, buf, &len), 0);
+    EXPECT_EQ(std::string(buf, len), "for ");
+    len = 4;
+    ASSERT_EQ(VTTakeThreadDetailMsg(42, buf, &len), 0);
+    EXPECT_EQ(len, 0);
+    EXPECT_EQ(VTTakeThreadDetailMsg(42, nullptr, &len), 1);
+}
