@@ -335,7 +335,8 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
       out.insert(out.end(), a.begin(), a.end());
       continue;
     }
-    // Without a header: the request is what arrived, named by its code.
+    // Without a header: the request is what arrived (or the length the
+    // script expects), named by its code.
     Request r;
     r.length = m_pending.size();
     const CVTCmd* send = nullptr;
@@ -354,14 +355,21 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
         break;
       }
     }
+    if (send) {
+      auto sc = m_scripts.find(r.name);
+      if (sc != m_scripts.end() && sc->second.requestLength > 0) {
+        if (m_pending.size() < sc->second.requestLength) break;
+        r.length = sc->second.requestLength;
+      }
+    }
     const uint8_t* body = m_pending.data() + r.code.size();
-    const size_t bodyLen = m_pending.size() - r.code.size();
+    const size_t bodyLen = r.length - r.code.size();
     r.data.assign(body, body + std::min(bodyLen, kRecordedData));
     if (send) {
       auto a = Answer(r, body, bodyLen, send, read, false);
       out.insert(out.end(), a.begin(), a.end());
     }
-    m_pending.clear();
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<long>(r.length));
     Record(std::move(r));
   }
   return out;

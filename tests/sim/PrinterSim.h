@@ -30,6 +30,7 @@ struct CommandScript {
   bool echo = false;          // answer with the request's data
   bool useData = false;       // data set: answer with it instead of the default fields
   int delayMs = 0;            // wait before answering
+  size_t requestLength = 0;   // without header: the request is complete after this many bytes
 };
 
 enum class Fault {

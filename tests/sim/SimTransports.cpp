@@ -138,6 +138,12 @@ size_t SimUsbBackend::ReadSizeSeen(const std::string& path) {
   return it == m_ports.end() ? 0 : it->second->lastReadSize;
 }
 
+std::vector<size_t> SimUsbBackend::WriteSizes(const std::string& path) {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_ports.find(path);
+  return it == m_ports.end() ? std::vector<size_t>() : it->second->writes;
+}
+
 std::vector<vtpq5x::UsbDeviceDesc> SimUsbBackend::Enumerate() {
   std::lock_guard<std::mutex> g(m_lock);
   std::vector<vtpq5x::UsbDeviceDesc> out;
@@ -165,6 +171,7 @@ int SimUsbBackend::Write(void* handle, const uint8_t* data, size_t len, size_t* 
   {
     std::lock_guard<std::mutex> g(m_lock);
     if (p->gone) return -ENODEV;
+    p->writes.push_back(len);
   }
   std::vector<Output> out = p->sim->Feed(data, len);
   *written = len;

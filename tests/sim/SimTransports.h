@@ -55,6 +55,8 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
   // The printer leaves the bus: every transfer fails from now on.
   void Unplug(const std::string& path);
   size_t ReadSizeSeen(const std::string& path);
+  // The length of every write the printer received, in order.
+  std::vector<size_t> WriteSizes(const std::string& path);
 
   std::vector<vtpq5x::UsbDeviceDesc> Enumerate() override;
   int Open(const std::string& path, void** handle) override;
@@ -73,6 +75,7 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
     bool gone = false;
     std::deque<Pending> in;
     size_t lastReadSize = 0;
+    std::vector<size_t> writes;
   };
   std::mutex m_lock;
   std::condition_variable m_cv;

@@ -107,11 +107,11 @@ TEST_F(UsbExchange, FramedExchangeLateDataAndUnplug) {
   EXPECT_EQ(backend.ReadSizeSeen(Desc("180c", "1").path), 512u);
 
   // An answer that comes after the reader gave up is dropped before the next request.
-  sim.Script("GetCardStatus", {0, {4, 0, 0, 0, 0}, false, true, 400});
+  sim.Script("GetCardStatus", {0, {4, 0, 0, 0, 0}, false, true, 800});
   CmdResult late;
   RunCmd("GetCardStatus", nullptr, late);
   EXPECT_NE(late.send, 0u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(450));
+  std::this_thread::sleep_for(std::chrono::milliseconds(850));
   sim.Script("GetCardStatus", {0, {5, 0, 0, 0, 0}});
   CmdResult next;
   RunCmd("GetCardStatus", nullptr, next);
@@ -149,28 +149,29 @@ TEST_F(UsbExchange, SlicedWritesCarryTheWholeRequest) {
   auto list = Enum();
   ASSERT_EQ(VTSelectPrt(list[0].c_str(), nullptr, nullptr), 0u);
   BindThread(list[0], "T710");
-  // The answer comes once every slice is in.
-  sim.Script("Echo", {0, {0xEE}, false, true, 150});
+  const std::string path = Desc("180c", "1").path;
   struct Case {
-    size_t payload;
+    size_t total;
     bool force;
-  } cases[] = {{3145729 - 3, false}, {1050 - 3, true}};
+    size_t slice, last;
+  } cases[] = {{3145729, false, 31457, 29}, {3145800, false, 31458, 0}, {1050, true, 10, 50}};
   for (const Case& c : cases) {
-    uint64_t before = sim.BytesReceived();
-    CustomDataList fill{Bytes("Payload", std::vector<uint8_t>(c.payload, 0x11))};
+    // The printer answers once the whole request is in.
+    sim.Script("Echo", {0, {0xEE}, false, true, 0, c.total});
+    size_t before = backend.WriteSizes(path).size();
+    CustomDataList fill{Bytes("Payload", std::vector<uint8_t>(c.total - 3, 0x11))};
     CmdResult r;
     RunCmd("Echo", &fill, r, c.force);
     FreeCustomDataList(fill);
     EXPECT_EQ(r.send, 0u);
-    EXPECT_EQ(sim.BytesReceived() - before, c.payload + 3);
     EXPECT_EQ(r.ansHex, "1C4543EE");
+    auto sizes = backend.WriteSizes(path);
+    sizes.erase(sizes.begin(), sizes.begin() + static_cast<long>(before));
+    ASSERT_EQ(sizes.size(), c.last ? 101u : 100u) << c.total;
+    EXPECT_EQ(sizes[0], c.slice);
+    EXPECT_EQ(sizes[99], c.slice);
+    if (c.last) {
+      EXPECT_EQ(sizes[100], c.last);
+    }
   }
-  // 100 slices of length/100 and a 101st with the rest.
-  auto reqs = sim.Requests();
-  ASSERT_GE(reqs.size(), 202u);
-  EXPECT_EQ(reqs[0].length, 31457u);
-  EXPECT_EQ(reqs[99].length, 31457u);
-  EXPECT_EQ(reqs[100].length, 29u);
-  EXPECT_EQ(reqs[101].length, 10u);
-  EXPECT_EQ(reqs[201].length, 50u);
 }
