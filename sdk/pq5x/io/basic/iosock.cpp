@@ -519,7 +519,8 @@ uint32_t NetExchange(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out
     int64_t w = 0;
     io_comm::_net_write(pkg->info, h, in, inLen, &w, sendT, sysErr);
     if (wLen) *wLen = static_cast<int32_t>(w);
-    if (w <= 0) return finish(20805);
+    // A part of the request is no request: report it as a failed send.
+    if (w < inLen) return finish(20805);
     if (!out || !rLen) {
       if (waitAfterWrite) iort::SleepMs(10);
       return finish(0);
@@ -536,12 +537,12 @@ uint32_t NetExchange(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out
     return finish(0);
   }
   // Answer of unknown length: header, then the length it announces.
+  *rLen = 0;
   if (!info || info->kind == 1 || info->headerLen <= 0 || info->lenPos < 1 || info->bufSize < info->headerLen ||
       info->lenPos + info->lenWidth - 1 > info->headerLen ||
       (info->lenWidth != 1 && info->lenWidth != 2 && info->lenWidth != 4)) {
     return finish(20812);
   }
-  *rLen = 0;
   int64_t got = 0;
   io_comm::_net_read(pkg->info, h, out, info->headerLen, &got, 0, recvT, sysErr);
   if (got < info->lenPos + info->lenWidth - 1) return finish(20812);

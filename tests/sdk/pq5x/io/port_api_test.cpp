@@ -2,6 +2,12 @@
 // discovery records and the stored command table.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <thread>
 
 #include "io/ImgScramble.h"
@@ -190,4 +196,81 @@ TEST(StoredTable, DescramblesAndParses) {
   EXPECT_EQ(DescrambleCmdFile(reinterpret_cast<const uint8_t*>("VTIMG"), 5, &text, nullptr), 10211u);
   EXPECT_EQ(DescrambleCmdFile(nullptr, 5, &text, nullptr), 100u);
   EXPECT_EQ(DescrambleCmdFile(reinterpret_cast<const uint8_t*>("x"), 0, &text, nullptr), 107u);
+}
+
+namespace {
+
+// A peer on 127.0.0.1 that sends fixed bytes to whoever connects.
+class FixedPeer {
+ public:
+  explicit FixedPeer(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {
+    m_fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+    bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(m_fd, 4);
+    socklen_t l = sizeof a;
+    getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &l);
+    port = ntohs(a.sin_port);
+    m_thread = std::thread([this] {
+      for (;;) {
+        int c = accept(m_fd, nullptr, nullptr);
+        if (c < 0) return;
+        send(c, m_bytes.data(), m_bytes.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        close(c);
+      }
+    });
+  }
+  ~FixedPeer() {
+    shutdown(m_fd, SHUT_RDWR);
+    close(m_fd);
+    m_thread.join();
+  }
+  int port = 0;
+
+ private:
+  int m_fd;
+  std::vector<uint8_t> m_bytes;
+  std::thread m_thread;
+};
+
+}  // namespace
+
+TEST(NetworkRead, UnknownLengthAnswersStayInTheCallersBuffer) {
+  // Header AB CD, a 2-byte length at position 3, then the body.
+  const std::vector<uint8_t> fits = {0xAB, 0xCD, 0x03, 0x00, 1, 2, 3};
+  const std::vector<uint8_t> tooLong = {0xAB, 0xCD, 0x00, 0x10, 1, 2, 3};
+  struct Case {
+    const std::vector<uint8_t>* bytes;
+    PortReadInfo info;
+    uint32_t code;
+    int32_t rLen;
+  } cases[] = {
+      {&fits, {2, 4, 3, 2, 64}, 0, 7},
+      {&tooLong, {2, 4, 3, 2, 64}, 20812, 0},   // 4096 announced, 64 at hand
+      {&fits, {2, 4, 3, 2, 3}, 20812, 0},       // not even the header fits
+      {&fits, {1, 4, 3, 2, 64}, 20812, 0},      // kind 1 refuses the framed read
+      {&fits, {2, 4, 4, 2, 64}, 20812, 0},      // length field beyond the header
+  };
+  for (const Case& c : cases) {
+    FixedPeer peer(*c.bytes);
+    TlsPkg pkg;
+    pkg.kind = "tcp";
+    NetInfoSet(pkg.info, peer.port, 0, "127.0.0.1");
+    uint8_t out[64];
+    std::memset(out, 0xEE, sizeof out);
+    int32_t rLen = -1;
+    EXPECT_EQ(NetExchange(&pkg, nullptr, 0, out, 0, &rLen, &c.info, nullptr, 300, 300, nullptr, false), c.code);
+    EXPECT_EQ(rLen, c.rLen);
+    if (c.code != 0) {
+      EXPECT_EQ(out[c.info.bufSize < 64 ? c.info.bufSize : 63], 0xEE);
+    }
+  }
+  // Kind 3 on a record without a kept connection moves nothing and succeeds.
+  TlsPkg none;
+  none.kind = "tcp";
+  PortReadInfo close{3, 0, 0, 0, 0};
+  EXPECT_EQ(NetExchange(&none, nullptr, 0, nullptr, 0, nullptr, &close, nullptr, 0, 0, nullptr, false), 0u);
 }
