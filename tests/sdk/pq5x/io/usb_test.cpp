@@ -24,6 +24,10 @@ UsbDeviceDesc Desc(const char* pid, const char* serial) {
 }
 
 int g_closeCalls = 0;
+std::vector<std::pair<int32_t, std::string>> g_opens;
+void OnOpen(const char*, int32_t newly, const char*, const char*, const char*, const char*, const char* list) {
+  g_opens.emplace_back(newly, list ? list : "");
+}
 void OnClose(const char*, int32_t, const char*, const char*, const char*, const char*, const char*) { ++g_closeCalls; }
 
 class UsbExchange : public ::testing::Test {
@@ -133,6 +137,17 @@ TEST_F(UsbExchange, SelectBeforeEnumerationAndReadSizes) {
   ConnDisableWhiteListChecks();
   EXPECT_EQ(VTSelectPrt("usb://MC1@X$V1a2bP9999M00C$Z.", nullptr, nullptr), 20101u);
   auto list = Enum();
+  // The first selection opens the printer; the second finds it open.
+  g_opens.clear();
+  ASSERT_EQ(VTSelectPrt(list[0].c_str(), &OnOpen, nullptr), 0u);
+  ASSERT_EQ(VTSelectPrt(list[1].c_str(), &OnOpen, nullptr), 0u);
+  ASSERT_EQ(VTSelectPrt(list[0].c_str(), &OnOpen, nullptr), 0u);
+  ASSERT_EQ(g_opens.size(), 3u);
+  EXPECT_EQ(g_opens[0].first, 1);
+  EXPECT_EQ(g_opens[0].second, "list_usb:");
+  EXPECT_EQ(g_opens[1].first, 1);
+  EXPECT_EQ(g_opens[1].second, "list_usb:" + Desc("180c", "1").path + "|");
+  EXPECT_EQ(g_opens[2].first, 0);
   ASSERT_EQ(VTSelectPrt(list[1].c_str(), nullptr, nullptr), 0u);
   BindThread(list[1], "VQ4100");
   CmdResult r;
