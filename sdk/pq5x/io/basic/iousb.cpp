@@ -347,7 +347,13 @@ bool TakeFromQueue(UsbOpenDev& dev, uint8_t* buf, int64_t len, int64_t timeoutMs
   }
 }
 
-uint32_t& MissCounter(uint8_t* info) { return *reinterpret_cast<uint32_t*>(info + 252); }
+// The miss counter lives in bytes 252-255 of the transport info.
+uint32_t GetMiss(const uint8_t* info) {
+  uint32_t v;
+  std::memcpy(&v, info + 252, 4);
+  return v;
+}
+void SetMiss(uint8_t* info, uint32_t v) { std::memcpy(info + 252, &v, 4); }
 
 }  // namespace
 
@@ -609,13 +615,13 @@ int _usb_data_read(uint8_t* info, int64_t writeHandle, uint8_t* buf, int64_t len
   int64_t slice = first;
   int empty = 0;
   bool here = true;
-  uint32_t& miss = MissCounter(info);
   for (;;) {
     int64_t n = 0;
     TakeFromQueue(*dev, buf + *received, len - *received, slice, &n, &here, writeHandle);
     if (n > 0) {
       *received += n;
-      if (miss > 0) --miss;
+      uint32_t miss = GetMiss(info);
+      if (miss > 0) SetMiss(info, --miss);
       if (*received >= len) return 0;
       slice = miss > 0 ? first + 100 : 25;
       continue;
@@ -625,7 +631,7 @@ int _usb_data_read(uint8_t* info, int64_t writeHandle, uint8_t* buf, int64_t len
     if (++empty >= 5) break;
   }
   if (present) *present = here;
-  ++miss;
+  SetMiss(info, GetMiss(info) + 1);
   {
     std::lock_guard<std::mutex> g(dev->queueLock);
     dev->residual = true;
