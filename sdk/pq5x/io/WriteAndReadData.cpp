@@ -7,6 +7,7 @@
 #include "io/VTCmd.h"
 #include "io/incIoctl.h"
 #include "runtime/PrtFunCommData.h"
+#include "runtime/VTLog.h"
 #include "runtime/VTThreadParam.h"
 
 #define PQ5X_IO_FILE "WriteAndReadData"
@@ -95,6 +96,8 @@ void CWriteAndReadData::ReleaseNetConnection() {
 }
 
 uint64_t CWriteAndReadData::SendDataToPrt() {
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CWriteAndReadData::SendDataToPrt");
+  scope.Enter();
   iort::SleepMs(m_nPauseMs);
   if (m_pCmd) PQ5X_LOG(iort::kDebug, "CmdTag: %s", m_pCmd->m_sName.c_str());
   const bool raw = iort::OutputIORaw() == 1;
@@ -142,14 +145,15 @@ uint64_t CWriteAndReadData::SendDataToPrt() {
   }
   PQ5X_LOG(iort::kDebug, "DataLen to send:[%d]  DataLen sent[%d] ", m_nRequestLen, m_nWritten);
   if (raw) PQ5X_LOG(iort::kDebug, "OutputIORaw RevData:%s", Hex64(m_pCharRead, m_nReadLen, 64).c_str());
+  scope.SetResult(result);
   return result;
 }
 
 uint64_t CWriteAndReadData::ThisWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen,
                                              int32_t* rLen, int32_t* wLen) {
-  PQ5X_LOG(iort::kDebug, "in:%p, inLen:%d, out:%p, outLen:%d, rLen:%p, wLen:%p, timeOut:%d",
-           static_cast<const void*>(in), inLen, static_cast<void*>(out), outLen, static_cast<void*>(rLen),
-           static_cast<void*>(wLen), 0);
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CWriteAndReadData::ThisWriteAndRead");
+  scope.Enter("in", static_cast<const unsigned char*>(in), "inLen", inLen, "out", static_cast<unsigned char*>(out),
+              "outLen", outLen, "rLen", rLen, "wLen", wLen, "timeOut", 0);
   if (rLen) *rLen = 0;
   if (wLen) *wLen = 0;
   const PortReadInfo* info = NetInfo();
@@ -189,8 +193,9 @@ uint64_t CWriteAndReadData::ThisWriteAndRead(const uint8_t* in, int32_t inLen, u
 }
 
 uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDataLen, bool noAnswer) {
-  PQ5X_LOG(iort::kDebug, "pWData:%p, nWDataLen:%d, unWTimeout:%d, nSizeOfSlice:%d", static_cast<const void*>(pWData),
-           nWDataLen, 0, 0);
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CWriteAndReadData::DataWriteAndRead");
+  scope.Enter("pWData", static_cast<const unsigned char*>(pWData), "nWDataLen", nWDataLen, "unWTimeout", 0,
+              "nSizeOfSlice", 0);
   if (!pWData) {
     PQ5X_FAIL("pWData is NULL", 0, 10700);
     return 10700;
@@ -363,6 +368,9 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
 
 void CWriteAndReadData::MatchCmdHeadToCopyReadData(const uint8_t* pCharWrite, int32_t nWriteLen,
                                                    const uint8_t* pRevData, int32_t nRevLen) {
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CWriteAndReadData::MatchCmdHeadToCopyReadData");
+  scope.Enter("pCharWrite", static_cast<const unsigned char*>(pCharWrite), "nWriteLen", nWriteLen, "pRevData",
+              static_cast<const unsigned char*>(pRevData), "nRevLen", nRevLen);
   if (!m_pCmd || !pRevData || nRevLen <= 0) return;
   if (iort::OutputIORaw() == 1) PQ5X_LOG(iort::kDebug, "MatchCmd Pre RevData:%s", Hex64(pRevData, nRevLen, 128).c_str());
   std::vector<int> pattern;  // byte value, or -1 for a byte not compared

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "PrinterSim.h"
@@ -283,4 +286,36 @@ TEST(PortWay, RawAnswerIsCutAtTheRequestsMagicAndSequence) {
   const uint8_t other[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   x.MatchCmdHeadToCopyReadData(req, sizeof req, other, sizeof other);
   EXPECT_EQ(x.GetRevHexStr(), "010203040506070809");
+}
+
+TEST_F(TcpExchange, RawInputOutputIsLoggedInShortHex) {
+  char dir[] = "/tmp/pq5x_iolog_XXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  VTLogConfig cfg;
+  cfg.level = 5;
+  cfg.basePath = dir;
+  cfg.cipherMode = VT_LOG_CIPHER_OFF;
+  ASSERT_EQ(VTLogInit(&cfg), 0u);
+  g_commData->m_outputIORaw = 1;
+  CustomDataList fill{Bytes("Payload", std::vector<uint8_t>(80, 0xAB))};  // a 100-byte request
+  CmdResult r;
+  RunCmd("Echo", &fill, r);
+  FreeCustomDataList(fill);
+  g_commData->m_outputIORaw = 0;
+  const std::string logDir = VTLogGetLogDirStr();
+  VTLogUnInit();
+  EXPECT_EQ(r.send, 0u);
+  std::string all;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(logDir)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    all += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  size_t at = all.find("OutputIORaw SendData:");
+  ASSERT_NE(at, std::string::npos);
+  std::string shown = all.substr(at + 21, 131);
+  EXPECT_EQ(shown, r.reqHex.substr(0, 128) + "...");
+  EXPECT_NE(all.find("OutputIORaw RevData:"), std::string::npos);
+  EXPECT_NE(all.find("CmdTag: VQ4100_S_Echo"), std::string::npos);
+  std::filesystem::remove_all(dir);
 }
