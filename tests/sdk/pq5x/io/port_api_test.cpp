@@ -274,3 +274,32 @@ TEST(NetworkRead, UnknownLengthAnswersStayInTheCallersBuffer) {
   PortReadInfo close{3, 0, 0, 0, 0};
   EXPECT_EQ(NetExchange(&none, nullptr, 0, nullptr, 0, nullptr, &close, nullptr, 0, 0, nullptr, false), 0u);
 }
+
+TEST(PortApi, BusyRecordsRefuseASecondExchange) {
+  LibraryEnv env;
+  char path[] = "/tmp/pq5x_busy_XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const std::string conn = std::string("lpt://") + path;
+  ASSERT_EQ(VTSelectPrt(conn.c_str(), nullptr, nullptr), 0u);
+  TlsPkg* mine = FindConnByInfo(nullptr);
+  ASSERT_TRUE(mine);
+  const uint8_t b[1] = {1};
+  mine->busy = 1;
+  EXPECT_EQ(VTPortWriteAndRead(b, 1, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, -1),
+            21205u);
+  EXPECT_EQ(ConnWriteAndRead(mine, b, 1, nullptr, 0, nullptr), 20509u);  // not a network record
+  mine->busy = 0;
+  EXPECT_EQ(VTPortWriteAndRead(b, 1, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, -1),
+            0u);
+  EXPECT_EQ(ConnWriteAndRead(nullptr, b, 1, nullptr, 0, nullptr), 20509u);
+  // A lock held through VTPortLock is not taken again by an exchange with lockflag 0.
+  ASSERT_EQ(VTPortLock(), 0u);
+  EXPECT_EQ(VTPortWriteAndRead(b, 1, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, -1),
+            20510u);
+  EXPECT_EQ(VTPortWriteAndRead(b, 1, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 1, nullptr, nullptr, -1),
+            0u);
+  EXPECT_EQ(VTPortUnlock(), 0u);
+  unlink(path);
+}

@@ -1,6 +1,7 @@
 // USB transport through the fake backend, driven by the simulated printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -85,6 +86,18 @@ TEST_F(UsbExchange, EnumerationNamesAndFiltersDevices) {
   EXPECT_EQ(VTEnumUsbPrt(buf, &size, &count, 0), 20506u);
   EXPECT_EQ(buf[0], '#');
   EXPECT_EQ(VTEnumUsbPrt(nullptr, &size, &count, 0), 20103u);
+}
+
+TEST_F(UsbExchange, WhiteListDecidesWhileTheCheckIsOn) {
+  // Checks on (as at load) and an empty list: every printer is counted, none listed.
+  char buf[4096];
+  int32_t size = sizeof buf, count = 0;
+  EXPECT_EQ(VTEnumUsbPrt(buf, &size, &count, 1), 20101u);
+  EXPECT_EQ(count, 2);
+  ASSERT_EQ(VTCommWhiteList("usb", "name:<CardPrinter> series:<VQ4100>"), 0u);
+  size = sizeof buf;
+  EXPECT_EQ(VTEnumUsbPrt(buf, &size, &count, 1), 0u);
+  EXPECT_EQ(std::count(buf, buf + size, '\n'), 1);  // both, one line feed between
 }
 
 TEST_F(UsbExchange, PathsThatWouldReachTheMissCounterAreLeftOut) {
