@@ -95,6 +95,10 @@ public:
     static void SetThreadLanguage(int32_t language);
     bool IsPrtOpened(const std::string& connection);
     int32_t CloseAllPrt();
+    // Names other layers use for the same operations.
+    static void SetThreadsLanguage(int32_t language) { SetThreadLanguage(language); }
+    static int32_t AddOpenedPrt(const std::string& connection, CThreadParam* thread);
+    static void RemoveOpenedPrt(const std::string& connection);
 
     // Fields
     std::map<CThreadParam*, bool> m_mapTlsObj;  // context -> alive
@@ -155,10 +159,19 @@ void RemoveOpenedPrinter(const std::string& connection);
 std::string GetOpenedPrinterSeries(const std::string& connection);
 std::string GetSeriesByConnStr(const char* connection);
 
+inline int32_t CPrtFunCommData::AddOpenedPrt(const std::string& connection, CThreadParam* thread) {
+    return AddOpenedPrinter(connection, thread);
+}
+inline void CPrtFunCommData::RemoveOpenedPrt(const std::string& connection) {
+    RemoveOpenedPrinter(connection);
+}
+inline std::string GetSeriesByPrtName(const char* connection) { return GetSeriesByConnStr(connection); }
+
 CVTCmd* FindPrtCmd(CThreadParam* thread, const std::string& name, uint8_t setFlag);
 int32_t GetCardEditInfo(CThreadParam* thread, int32_t* dpi, int32_t* widthDots, int32_t* heightDots,
                         double* widthMm, double* heightMm);
 int32_t GetIcmSharpFirst(CThreadParam* thread);
+inline int32_t GetSeriesIcmSharpFirst(CThreadParam* thread) { return GetIcmSharpFirst(thread); }
 void GetSeriesIcmFiles(CThreadParam* thread, std::string* srcProfile, std::string* dstProfile,
                        int32_t* flag);
 

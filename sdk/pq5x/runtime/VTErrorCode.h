@@ -61,5 +61,8 @@ std::string VTGetErrorText(uint32_t code, int32_t language);
 
 // Write "|code|text|\n" lines after a UTF-8 BOM; language 0 Chinese, else English.
 VTRESULT VTExportErrorCodeFile(const char* path, int32_t language);
+inline VTRESULT ExportErrorCodeTable(const char* path, int32_t language) {
+    return VTExportErrorCodeFile(path, language);
+}
 
 }  // namespace vtpq5x

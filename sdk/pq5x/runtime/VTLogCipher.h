@@ -22,16 +22,28 @@ VTRESULT VTLogCipherEncodePiece(const unsigned char* text, int32_t n, unsigned c
 // removed (zeroed) as the reader's rule says.
 VTRESULT VTLogCipherDecode(const unsigned char* cipher, int32_t n, unsigned char* out,
                            int32_t* capacity);
+// The console tool's names for the debug-control cipher.
+inline VTRESULT VTVerifyCryptoDecode(const unsigned char* in, int32_t n, unsigned char* out,
+                                     int32_t* capacity) {
+    return VTLogCipherDecode(in, n, out, capacity);
+}
 // The debug-control file's writer side (used by tests and the console tool).
 VTRESULT VTDbgCtrlEncode(const unsigned char* text, int32_t n, unsigned char* out,
                          int32_t* capacity);
 
 // Raw SM4-ECB over whole blocks with an explicit key (n multiple of 16).
+inline VTRESULT VTVerifyCryptoEncode(const unsigned char* in, int32_t n, unsigned char* out,
+                                     int32_t* capacity);
 bool VTSm4EcbCrypt(const unsigned char key[16], bool encrypt, const unsigned char* in, int32_t n,
                    unsigned char* out);
 // Deciphers a whole log file made of records under the log key; false on a
 // truncated or malformed record (out then holds the records before it).
 bool VTLogCipherDecodeRecords(const unsigned char* data, int64_t n, std::string& out);
+
+inline VTRESULT VTVerifyCryptoEncode(const unsigned char* in, int32_t n, unsigned char* out,
+                                     int32_t* capacity) {
+    return VTDbgCtrlEncode(in, n, out, capacity);
+}
 
 // The keys from the secret setting (read once).
 void VTGetLogKey(unsigned char key[16]);

@@ -184,6 +184,11 @@ VTRESULT VTLogContext::UnInit() {
 }
 
 VTLogTlsContext* VTLogContext::GetTlsContext() {
+    std::shared_lock<std::shared_mutex> state(m_stateLock);
+    return GetTlsContextLocked();
+}
+
+VTLogTlsContext* VTLogContext::GetTlsContextLocked() {
     if (!m_tlsKeyValid) return nullptr;
     auto* tls = static_cast<VTLogTlsContext*>(pthread_getspecific(m_tlsKey));
     if (tls) return tls;
@@ -241,7 +246,7 @@ VTRESULT VTLogContext::Write(const char* file, const char* function, int line, c
     if (m_level < level) return 0;
     std::shared_lock<std::shared_mutex> state(m_stateLock);
     if (!m_inited) return PRTLOGGER_ERROR_LOG_HAD_NOT_INITED;
-    VTLogTlsContext* tls = GetTlsContext();
+    VTLogTlsContext* tls = GetTlsContextLocked();
     VTRESULT r = 0;
     std::string text = FormatLine(file, function, line, format, args, level, tls, r);
     if (r) return r;

@@ -36,6 +36,7 @@ public:
     VTRESULT UnInit();
     VTRESULT Write(const char* file, const char* function, int line, const char* format,
                    va_list args, int32_t level);
+    // The calling thread's log state (null while logging is stopped).
     VTLogTlsContext* GetTlsContext();
 
     std::string TempRoot();
@@ -61,6 +62,7 @@ private:
     VTRESULT OpenLogFile(const std::string& date, int32_t mode, FILE** out);
     VTRESULT WriteRecord(FILE* fp, const std::string& text);
     VTRESULT WriteSystemInfo(FILE* fp, VTLogTlsContext* tls);
+    VTLogTlsContext* GetTlsContextLocked();
 
     std::string m_logDir;
     std::string m_tempRoot;
@@ -81,7 +83,7 @@ private:
     std::string m_sharedDate;
 
     pthread_key_t m_tlsKey{};
-    bool m_tlsKeyValid = false;
+    std::atomic<bool> m_tlsKeyValid{false};
     VTMutex m_listLock;
     std::list<VTLogTlsContext*> m_tlsList;
     friend void VTLogTlsDestructor(void*);

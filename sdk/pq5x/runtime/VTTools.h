@@ -29,6 +29,9 @@ VTRESULT VTUtf8ToUnicode(const char* in, std::u16string& out);
 VTRESULT VTUnicodeToUtf8(const char16_t* in, std::string& out);
 VTRESULT VTGB2312ToUnicodeStr(const char* in, std::u16string& out);
 VTRESULT VTUnicodeToGB2312Str(const char16_t* in, std::string& out);
+inline VTRESULT VTGB2312ToUnicode(const char* in, std::u16string& out) {
+    return VTGB2312ToUnicodeStr(in, out);
+}
 inline VTRESULT VTUtf8ToUnicode(const std::string& in, std::u16string& out) {
     return VTUtf8ToUnicode(in.c_str(), out);
 }

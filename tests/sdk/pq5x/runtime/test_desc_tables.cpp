@@ -2,6 +2,7 @@
 
 #include "runtime/PrtFunCommData.h"
 #include "runtime/VTDescTables.h"
+#include "runtime/VTRuntime.h"  // the umbrella header stands alone
 
 using namespace vtpq5x;
 

@@ -338,3 +338,43 @@ TEST(DetailMsg, PerThreadTakeAndCut) {
     EXPECT_EQ(len, 0);
     EXPECT_EQ(VTTakeThreadDetailMsg(42, nullptr, &len), 1);
 }
+
+TEST_F(LogTest, ConcurrentWritersKeepRecordsWhole) {
+    cfg.cipherMode = 0;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    constexpr int kThreads = 6, kLines = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i) {
+                VT_LOG_FUNC(vtlog, 4, "Worker", VT_ARG(t), VT_ARG(i));
+                VTLogWarn("", "", -1, "thread %d line %d %s", t, i, std::string(static_cast<size_t>(i % 40), 'w').c_str());
+            }
+        });
+    for (auto& th : threads) th.join();
+    const std::string data = rt::ReadFile(DayFile());
+    std::string plain;
+    ASSERT_TRUE(VTLogCipherDecodeRecords(reinterpret_cast<const unsigned char*>(data.data()), data.size(), plain));
+    for (int t = 0; t < kThreads; ++t)
+        for (int i : {0, kLines / 2, kLines - 1})
+            EXPECT_NE(plain.find(VTFormatString("thread %d line %d ", t, i)), std::string::npos) << t << " " << i;
+    size_t lines = 0;
+    for (char c : plain) lines += c == '\n';
+    // Each worker: one system line, and per round an entry line and a warning.
+    EXPECT_EQ(lines, static_cast<size_t>(kThreads * (1 + 2 * kLines)));
+}
+
+TEST_F(LogTest, PlantedLinkAtTheDayFileIsNotFollowed) {
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    rt::TempDir outside;
+    rt::WriteFile(outside / "victim", "untouched");
+    const std::string day = DayFile();
+    ASSERT_EQ(VTCreateDir(day.substr(0, day.rfind('/')), 0700), 0u);
+    ASSERT_EQ(symlink((outside / "victim").c_str(), day.c_str()), 0);
+    EXPECT_EQ(VTResultCode(VTLogWarn("", "", -1, "line")), 70108u);
+    EXPECT_EQ(rt::ReadFile(outside / "victim"), "untouched");
+    // The next line tries again and succeeds once the link is gone.
+    unlink(day.c_str());
+    EXPECT_EQ(VTLogWarn("", "", -1, "line"), 0u);
+    EXPECT_EQ(Lines(day).size(), 2u);
+}
