@@ -84,25 +84,37 @@ TEST(Discovery, FindsPrintersOnAPrivateNetwork) {
   reply.insert(reply.end(), bad.begin(), bad.end());
 
   std::atomic<bool> ready{false}, done{false};
-  bool responderOk = false;
+  bool responderOk = false, entered = false;
   std::thread printer([&] {
     if (!Namespaces::Enter(ns.prt)) {
       ready = true;
       return;
     }
+    entered = true;
     vtsim::SimDiscoveryResponder r("10.77.0.2", reply);
     responderOk = r.Ok();
     ready = true;
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   });
   while (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(responderOk);
+  if (!entered) {
+    done = true;
+    printer.join();
+    GTEST_SKIP() << "cannot enter the network namespace";
+  }
+  if (!responderOk) {
+    done = true;
+    printer.join();
+    FAIL() << "the discovery responder could not bind";
+  }
 
   std::string list;
   int32_t count = -1;
   uint32_t rc = 1;
+  bool hostEntered = false;
   std::thread host([&] {
     if (!Namespaces::Enter(ns.host)) return;
+    hostEntered = true;
     PrtCommSetIsNeedWhiteListCheck();
     char buf[4096] = {0};
     int32_t size = sizeof buf;
@@ -117,6 +129,7 @@ TEST(Discovery, FindsPrintersOnAPrivateNetwork) {
   host.join();
   done = true;
   printer.join();
+  if (!hostEntered) GTEST_SKIP() << "cannot enter the network namespace";
   EXPECT_EQ(rc, 0u);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(list, "tcp://001122334455@CardPrinter$IP10.77.0.2X9100FIRE7.");
@@ -127,13 +140,16 @@ TEST(Discovery, NoPrinterAnywhere) {
   if (!ns.ok) GTEST_SKIP() << "network namespaces are not available";
   uint32_t rc = 0;
   int32_t count = -1;
+  bool entered = false;
   std::thread host([&] {
     if (!Namespaces::Enter(ns.host)) return;
+    entered = true;
     char buf[64];
     int32_t size = sizeof buf;
     rc = VTEnumTcpPrt(buf, &size, &count);
   });
   host.join();
+  if (!entered) GTEST_SKIP() << "cannot enter the network namespace";
   EXPECT_EQ(rc, 20401u);
   EXPECT_EQ(count, 0);
 }

@@ -2,6 +2,9 @@
 // their faults, the port way, slicing, kept connections and the colour lock.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -318,4 +321,47 @@ TEST_F(TcpExchange, RawInputOutputIsLoggedInShortHex) {
   EXPECT_NE(all.find("OutputIORaw RevData:"), std::string::npos);
   EXPECT_NE(all.find("CmdTag: VQ4100_S_Echo"), std::string::npos);
   std::filesystem::remove_all(dir);
+}
+
+TEST(SimProcess, ServesTheFramedProtocolFromItsOwnProcess) {
+  LibraryEnv env;
+  char self[4096] = {0};
+  ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+  std::string exe = std::string(self);
+  exe = exe.substr(0, exe.rfind('/')) + "/pq5x_printer_sim";
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    close(in[1]);
+    close(out[0]);
+    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  char line[64] = {0};
+  size_t n = 0;
+  while (n < sizeof line - 1 && read(out[0], line + n, 1) == 1 && line[n] != '\n') ++n;
+  int port = 0;
+  ASSERT_EQ(std::sscanf(line, "port %d", &port), 1) << line;
+  char conn[8192] = {0};
+  ASSERT_EQ(VTAddTcpPrt("127.0.0.1", port, conn), 0u);
+  ASSERT_EQ(VTSelectPrt(conn, nullptr, nullptr), 0u);
+  BindThread(conn, "VQ4100");
+  CustomDataList fill{Bytes("Payload", {0xCA, 0xFE})};
+  CmdResult r;
+  RunCmd("Echo", &fill, r);
+  FreeCustomDataList(fill);
+  close(in[1]);  // the simulator stops when its input closes
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(out[0]);
+  EXPECT_EQ(r.send, 0u);
+  EXPECT_EQ(r.check, 0u);
+  EXPECT_EQ(Value(r, "Payload", 0), "CAFE");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
