@@ -1,0 +1,14 @@
+// Restoring the stored command-table file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vtpq5x {
+
+// Restores the text of the command-table file. 0; 100 for missing
+// arguments; 107 for no data; 10211 when the data is not a stored table or
+// was damaged.
+uint64_t DescrambleCmdFile(const uint8_t* data, int64_t length, std::string* text, int64_t* textLength);
+
+}  // namespace vtpq5x

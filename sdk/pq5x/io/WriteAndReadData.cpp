@@ -1,0 +1,476 @@
+#include "io/WriteAndReadData.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "io/VTCmd.h"
+#include "io/incIoctl.h"
+#include "runtime/PrtFunCommData.h"
+#include "runtime/VTLog.h"
+#include "runtime/VTThreadParam.h"
+
+#define PQ5X_IO_FILE "WriteAndReadData"
+#include "io/IoRuntime.h"
+
+namespace vtpq5x {
+
+namespace {
+
+std::string Hex64(const uint8_t* p, int32_t n, int32_t cut) {
+  if (!p || n <= 0) return "none";
+  return iort::BinToHex(p, n > cut ? cut : n) + (n > cut ? "..." : "");
+}
+
+uint32_t ReadLE32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
+}
+
+uint64_t Word(uint32_t code, uint32_t sysErr) { return (static_cast<uint64_t>(sysErr) << 32) | code; }
+
+// The code of a read that brought fewer bytes than asked: the transport's
+// receive failure, so callers see a failed exchange.
+uint32_t ShortReadCode(int connType) {
+  switch (connType) {
+    case 2: return 20812;
+    case 3: return 20904;
+    default: return 20705;
+  }
+}
+
+}  // namespace
+
+uint64_t PrtWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
+                         const PortReadInfo* info, int32_t* wLen, const int32_t* timeOut, int32_t lockflag,
+                         uint32_t* sysErr) {
+  iort::ThreadView view;
+  if (iort::TcpConnectKeep() && iort::CurrentThread(view))
+    return VTWriteAndRead_New(view.connStr.c_str(), in, inLen, out, outLen, rLen, info, nullptr, wLen, timeOut,
+                              lockflag, nullptr, sysErr);
+  return VTPortWriteAndRead(in, inLen, out, outLen, rLen, info, nullptr, wLen, timeOut, lockflag, nullptr, sysErr,
+                            -1);
+}
+
+CWriteAndReadData::CWriteAndReadData(const uint8_t* request, int32_t requestLen, int32_t answerLen, CVTCmd* cmd,
+                                     CThreadParam* context)
+    : m_pRequest(request), m_nRequestLen(requestLen), m_pCmd(cmd), m_pContext(context) {
+  std::memset(m_recvArea, 0, sizeof m_recvArea);
+  int32_t cap = answerLen > 0 ? answerLen : answerLen == 0 ? 512 : 0;
+  if (cap > 0) {
+    m_pCharRead = new (std::nothrow) uint8_t[static_cast<size_t>(cap) + 1];
+    if (m_pCharRead) {
+      std::memset(m_pCharRead, 0, static_cast<size_t>(cap) + 1);
+      m_nReadCapacity = cap;
+    }
+  }
+  if (context) {
+    m_conn = context->m_strPrtName;
+    m_connType = context->GetConnType();
+  }
+}
+
+CWriteAndReadData::~CWriteAndReadData() {
+  delete[] m_pCharRead;
+  delete[] m_pLargerBufRecvData;
+}
+
+std::string CWriteAndReadData::GetRevHexStr() const {
+  if (!m_pCharRead || m_nReadLen <= 0) return std::string();
+  return iort::BinToHex(m_pCharRead, m_nReadLen);
+}
+
+bool CWriteAndReadData::KeepConnCase() const {
+  return m_pContext && iort::TcpConnectKeep() && VTGetNewConnType(m_conn.c_str()) == 2;
+}
+
+const PortReadInfo* CWriteAndReadData::NetInfo() {
+  if (m_connType == 2 && !KeepConnCase()) return &m_keepInfo;
+  return nullptr;
+}
+
+void CWriteAndReadData::ReleaseNetConnection() {
+  if (m_connType != 2 || KeepConnCase()) return;
+  PortReadInfo close{3, 0, 0, 0, 0};
+  VTPortWriteAndRead(nullptr, 0, nullptr, 0, nullptr, &close, nullptr, nullptr, nullptr, 1, nullptr, nullptr, -1);
+}
+
+uint64_t CWriteAndReadData::SendDataToPrt() {
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CWriteAndReadData::SendDataToPrt");
+  scope.Enter();
+  iort::SleepMs(m_nPauseMs);
+  if (m_pCmd) PQ5X_LOG(iort::kDebug, "CmdTag: %s", m_pCmd->m_sName.c_str());
+  const bool raw = iort::OutputIORaw() == 1;
+  if (raw && m_pRequest)
+    PQ5X_LOG(iort::kDebug, "OutputIORaw SendData:%s", Hex64(m_pRequest, m_nRequestLen, 64).c_str());
+
+  CThreadParam* ctx = nullptr;
+  if (CPrtLock* lock = GetPrtLock(&ctx)) {
+    bool exempt = false;
+    if (m_pCmd && lock->m_nCounter.load() == 1 && lock->m_pOwner.load() != ctx) {
+      const std::string& n = m_pCmd->m_sName;
+      exempt = n.find("GetCardStatus") != std::string::npos || n.find("GetPrtStatus") != std::string::npos;
+      if (!exempt) PQ5X_LOG(iort::kInfo, "WaitForSendColor CmdTag: %s", n.c_str());
+    }
+    if (!exempt) lock->WaitForSendColor(ctx);
+  }
+  if (m_pCmd && m_pCmd->GetPortKind() == 3) return 0;
+
+  std::vector<uint8_t> scratch;
+  if (m_pCharRead && m_nReadCapacity > 0) scratch.assign(static_cast<size_t>(m_nReadCapacity), 0);
+  std::shared_ptr<DevLocker> keyLock;
+  if (KeepConnCase()) keyLock = _get_devs_locker(m_conn);
+  auto lockDev = [&] {
+    if (keyLock) keyLock->Lock();
+    else VTPortLock();
+  };
+  auto unlockDev = [&] {
+    if (keyLock) keyLock->Unlock();
+    else VTPortUnlock();
+  };
+
+  uint64_t result;
+  std::string series = m_pContext ? m_pContext->GetPrtSeries() : std::string();
+  if (m_nRequestLen >= 20 && m_pContext && series == "VQ4100" && m_pCmd && m_pCmd->HasHeader()) {
+    lockDev();
+    result = DataWriteAndRead(m_pRequest, m_nRequestLen, scratch.empty());
+    unlockDev();
+  } else {
+    int32_t received = 0, written = 0;
+    lockDev();
+    result = ThisWriteAndRead(m_pRequest, m_nRequestLen, scratch.empty() ? nullptr : scratch.data(),
+                              static_cast<int32_t>(scratch.size()), &received, &written);
+    unlockDev();
+    if (result == 0) MatchCmdHeadToCopyReadData(m_pRequest, m_nRequestLen, scratch.data(), received);
+  }
+  PQ5X_LOG(iort::kDebug, "DataLen to send:[%d]  DataLen sent[%d] ", m_nRequestLen, m_nWritten);
+  if (raw) PQ5X_LOG(iort::kDebug, "OutputIORaw RevData:%s", Hex64(m_pCharRead, m_nReadLen, 64).c_str());
+  scope.SetResult(result);
+  return result;
+}
+
+uint64_t CWriteAndReadData::ThisWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen,
+                                             int32_t* rLen, int32_t* wLen) {
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CWriteAndReadData::ThisWriteAndRead");
+  scope.Enter("in", static_cast<const unsigned char*>(in), "inLen", inLen, "out", static_cast<unsigned char*>(out),
+              "outLen", outLen, "rLen", rLen, "wLen", wLen, "timeOut", 0);
+  if (rLen) *rLen = 0;
+  if (wLen) *wLen = 0;
+  const PortReadInfo* info = NetInfo();
+  uint64_t r;
+  if (inLen <= kSliceThreshold && !m_bSlice) {
+    int32_t w = 0;
+    r = PrtWriteAndRead(in, inLen, out, outLen, out ? rLen : nullptr, info, &w, nullptr, 1, nullptr);
+    if (wLen) *wLen = w;
+    m_nWritten += w;
+  } else {
+    const int32_t slices = inLen % 100 == 0 ? 100 : 101;
+    const int32_t each = inLen / 100;
+    int32_t written = 0;
+    r = 0;
+    for (int32_t i = 0; i < slices && r == 0; ++i) {
+      int32_t len = i < 100 ? each : inLen - each * 100;
+      int32_t w = 0;
+      r = PrtWriteAndRead(in + written, len, nullptr, 0, nullptr, i == 0 ? info : nullptr, &w, nullptr, 1, nullptr);
+      written += w;
+      m_nWritten += w;
+    }
+    if (wLen) *wLen = written;
+    if (r == 0) {
+      if (written >= inLen) {
+        r = PrtWriteAndRead(nullptr, 0, out, outLen, out ? rLen : nullptr, info, nullptr, nullptr, 1, nullptr);
+      } else {
+        // Fewer bytes went out than the request holds: that is no success.
+        r = m_connType == 2 ? 20805 : m_connType == 3 ? 20903 : m_connType == 5 ? 21002 : 20702;
+        iort::Fail(PQ5X_IO_FILE, __func__, __LINE__,
+                   iort::Format("sliced write incomplete [Written]:%d < [ToWrite]:%d", written, inLen), 0,
+                   static_cast<uint32_t>(r));
+      }
+    }
+  }
+  ReleaseNetConnection();
+  return r;
+}
+
+uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDataLen, bool noAnswer) {
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CWriteAndReadData::DataWriteAndRead");
+  scope.Enter("pWData", static_cast<const unsigned char*>(pWData), "nWDataLen", nWDataLen, "unWTimeout", 0,
+              "nSizeOfSlice", 0);
+  if (!pWData) {
+    PQ5X_FAIL("pWData is NULL", 0, 10700);
+    return 10700;
+  }
+  if (nWDataLen < 20) {
+    PQ5X_FAIL(iort::Format("[nWDataLen]:%d < 20", nWDataLen), 0, 10700);
+    return 10700;
+  }
+  int32_t recvT = 0, sendT = 0;
+  VTUsbGetTimeOut(&recvT, &sendT);
+  if (m_connType == 2) {
+    // Network printers wait by the network time-outs.
+    NetTimeout r = NetRecvTimeout(), s = NetSendTimeout();
+    recvT = static_cast<int32_t>(r.sec * 1000 + r.usec / 1000);
+    sendT = static_cast<int32_t>(s.sec * 1000 + s.usec / 1000);
+  }
+  const int32_t readT = recvT / 5 > 0 ? recvT / 5 : 1;
+  const PortReadInfo* info = NetInfo();
+  uint32_t sysErr = 0;
+
+  int32_t written = 0;
+  int writeFails = 0;
+  while (written < nWDataLen) {
+    int32_t w = 0;
+    uint8_t online = 1;
+    int32_t pair[2] = {0, sendT};
+    uint64_t r = PrtWriteAndRead(pWData + written, nWDataLen - written, nullptr, 0, nullptr, info, &w, pair, 1, &sysErr);
+    written += w;
+    m_nWritten += w;
+    if (r == 0) continue;
+    std::string text = iort::Format(
+        "write failed [Rtn]:%u [SysErr]:%u [Online]:%d [ToWrite]:%d [Written]:%d [WrittenAnyway]:%d "
+        "[WrittenSucc]:%d [Slices]:%d [Which]:%d [nMod]:%d [RetryMax]:%d [RetryNow]:%d",
+        static_cast<unsigned>(r), sysErr, online, nWDataLen, written, w, written, 1, 0, 0, 3, writeFails);
+    if (++writeFails > 3) {
+      PQ5X_FAIL(text, sysErr, static_cast<uint32_t>(r));
+      ReleaseNetConnection();
+      return Word(static_cast<uint32_t>(r), sysErr);
+    }
+    PQ5X_LOG(iort::kError, "%s", text.c_str());
+  }
+  if (noAnswer) {
+    ReleaseNetConnection();
+    PQ5X_LOG(iort::kDebug, "Receive data length:[%d]  Valid data length[%d] ", 0, 0);
+    return 0;
+  }
+
+  uint8_t* buf = m_recvArea;
+  int64_t cap = kRecvAreaSize;
+  int64_t have = 0, scan = 0, start = -1;
+  int64_t totalRead = 0;
+  int readFails = 0;
+  auto cleanStart = [&] {
+    std::memset(m_recvArea, 0, sizeof m_recvArea);
+    have = scan = 0;
+    start = -1;
+  };
+  auto fail = [&](const std::string& text, uint32_t code, uint32_t err) {
+    PQ5X_FAIL(text, err, code);
+    ReleaseNetConnection();
+    return Word(code, err);
+  };
+  cleanStart();
+  for (;;) {
+    // How many bytes the frame still lacks.
+    const int64_t base = start >= 0 ? start : scan;
+    int64_t want;
+    if (have - base < 20) {
+      want = 20 - (have - base);
+    } else {
+      int64_t dataLen = static_cast<int32_t>(ReadLE32(buf + base + 12));
+      int64_t total = 20 + dataLen;
+      if (dataLen < 0 || total > kLargerBufSize)
+        return fail(iort::Format("unreasonable memory requirement [size]:%dBytes.", static_cast<int>(total)), 10702, 0);
+      want = total - (have - base);
+    }
+    if (want > 0) {
+      if (have + want > cap) {
+        if (base > 0) {
+          std::memmove(buf, buf + base, static_cast<size_t>(have - base));
+          have -= base;
+          if (start >= 0) start = 0;
+          scan -= base;
+        }
+        if (have + want > cap) {
+          if (!m_pLargerBufRecvData) {
+            m_pLargerBufRecvData = new (std::nothrow) uint8_t[kLargerBufSize];
+            if (!m_pLargerBufRecvData)
+              return fail(iort::Format("new char[%d] for m_pLargerBufRecvData failed.", kLargerBufSize), 10702, 0);
+          }
+          if (buf != m_pLargerBufRecvData) std::memcpy(m_pLargerBufRecvData, buf, static_cast<size_t>(have));
+          buf = m_pLargerBufRecvData;
+          cap = kLargerBufSize;
+        }
+      }
+      int32_t got = 0;
+      int32_t pair[2] = {readT, sendT};
+      uint64_t r;
+      if (iort::TcpConnectKeep() && m_pContext)
+        r = VTWriteAndRead_New(m_conn.c_str(), nullptr, 0, buf + have, static_cast<int32_t>(want), &got, info, nullptr,
+                               nullptr, pair, 1, nullptr, &sysErr);
+      else
+        r = VTPortWriteAndRead(nullptr, 0, buf + have, static_cast<int32_t>(want), &got, info, nullptr, nullptr, pair, 1,
+                               nullptr, &sysErr, -1);
+      if (r != 0) {
+        std::string text = iort::Format(
+            "read failed [Rtn]:%u [SysErr]:%u [Online]:%d [Total]:%d [ToRead]:%d [Read]:%d [RetryMax]:%d "
+            "[ReTryNow]:%d.",
+            static_cast<unsigned>(r), sysErr, 1, static_cast<int>(totalRead), static_cast<int>(want), got, 5,
+            readFails);
+        if (++readFails > 5) return fail(text, static_cast<uint32_t>(r), sysErr);
+        PQ5X_LOG(iort::kError, "%s", text.c_str());
+        continue;
+      }
+      have += got;
+      totalRead += got;
+      if (got < want) {
+        std::string text = iort::Format(
+            "read failed [Rtn]:%u [SysErr]:%u [Online]:%d [Total]:%d < [ToRead]:%d [Read]:%d [RetryMax]:%d "
+            "[ReTryNow]:%d.",
+            0u, sysErr, 1, static_cast<int>(totalRead), static_cast<int>(want), got, 5, readFails);
+        return fail(text, ShortReadCode(m_connType), sysErr);
+      }
+    }
+    // Find the frame start by the request's magic.
+    while (start < 0 && have - scan >= 4) {
+      if (std::memcmp(buf + scan, pWData, 4) == 0) start = scan;
+      else ++scan;
+    }
+    if (start < 0) continue;
+    if (have - start < 20) continue;
+    uint32_t sum = 0;
+    for (int i = 0; i < 16; ++i) sum += buf[start + i];
+    const uint16_t hdrR = static_cast<uint16_t>(buf[start + 16] | (buf[start + 17] << 8));
+    if (hdrR != static_cast<uint16_t>(sum)) {
+      PQ5X_LOG(iort::kWarn, "[HdrChksumR]:%u != [HdrChksumW]:%u and [Discard]:%s.", hdrR, sum & 0xFFFF,
+               iort::BinToHex(buf + start, 18).c_str());
+      buf = m_recvArea;
+      cap = kRecvAreaSize;
+      cleanStart();
+      continue;
+    }
+    const int64_t dataLen = static_cast<int32_t>(ReadLE32(buf + start + 12));
+    if (have - start < 20 + dataLen) continue;
+    const int64_t frameLen = 20 + dataLen;
+    if (std::memcmp(buf + start + 4, pWData + 4, 4) != 0 || std::memcmp(buf + start + 8, pWData + 8, 4) != 0) {
+      PQ5X_LOG(iort::kWarn, "[CmdR]:0x%08x != [CmdW]:0x%08x or [SeqNoR]:%u != [SeqNoW]:%u and [Discard]:%s.",
+               ReadLE32(buf + start + 4), ReadLE32(pWData + 4), ReadLE32(buf + start + 8), ReadLE32(pWData + 8),
+               iort::BinToHex(buf + start, static_cast<int64_t>(frameLen > 64 ? 64 : frameLen)).c_str());
+      buf = m_recvArea;
+      cap = kRecvAreaSize;
+      cleanStart();
+      continue;
+    }
+    if (!m_pCharRead || m_nReadCapacity < frameLen) {
+      uint8_t* p = new (std::nothrow) uint8_t[static_cast<size_t>(frameLen) + 1];
+      if (!p) return fail(iort::Format("new char[%d] for m_pCharRead failed.", static_cast<int>(frameLen)), 10702, 0);
+      delete[] m_pCharRead;
+      m_pCharRead = p;
+      m_nReadCapacity = static_cast<int32_t>(frameLen);
+    }
+    std::memcpy(m_pCharRead, buf + start, static_cast<size_t>(frameLen));
+    m_pCharRead[frameLen] = 0;
+    m_nReadLen = static_cast<int32_t>(frameLen);
+    ReleaseNetConnection();
+    PQ5X_LOG(iort::kDebug, "Receive data length:[%d]  Valid data length[%d] ", static_cast<int>(totalRead), m_nReadLen);
+    return 0;
+  }
+}
+
+void CWriteAndReadData::MatchCmdHeadToCopyReadData(const uint8_t* pCharWrite, int32_t nWriteLen,
+                                                   const uint8_t* pRevData, int32_t nRevLen) {
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CWriteAndReadData::MatchCmdHeadToCopyReadData");
+  scope.Enter("pCharWrite", static_cast<const unsigned char*>(pCharWrite), "nWriteLen", nWriteLen, "pRevData",
+              static_cast<const unsigned char*>(pRevData), "nRevLen", nRevLen);
+  if (!m_pCmd || !pRevData || nRevLen <= 0) return;
+  if (iort::OutputIORaw() == 1) PQ5X_LOG(iort::kDebug, "MatchCmd Pre RevData:%s", Hex64(pRevData, nRevLen, 128).c_str());
+  std::vector<int> pattern;  // byte value, or -1 for a byte not compared
+  bool whole = false;
+  if (m_pCmd->HasHeader()) {
+    int32_t m = m_pCmd->GetHeaderFieldLen("Magic"), c = m_pCmd->GetHeaderFieldLen("Cmd"),
+            s = m_pCmd->GetHeaderFieldLen("SeqNo");
+    if (m_pCmd->GetHeaderFieldLen("") > nWriteLen || !pCharWrite) {
+      whole = true;
+    } else {
+      for (int32_t i = 0; i < m + c + s; ++i) pattern.push_back(i >= m && i < m + c ? -1 : pCharWrite[i]);
+    }
+  } else {
+    const std::string& code = m_pCmd->m_sCode;
+    int32_t n = static_cast<int32_t>(code.size() / 2);
+    if (code.empty() || code.size() % 2 || n > nWriteLen || !pCharWrite) whole = true;
+    else
+      for (int32_t i = 0; i < n; ++i) pattern.push_back(pCharWrite[i]);
+  }
+  int32_t off = 0;
+  if (!whole && !pattern.empty()) {
+    const int32_t plen = static_cast<int32_t>(pattern.size());
+    bool found = false;
+    for (int32_t o = 0; o + plen <= nRevLen && !found; ++o) {
+      bool ok = true;
+      for (int32_t i = 0; i < plen && ok; ++i) ok = pattern[i] < 0 || pattern[i] == pRevData[o + i];
+      if (ok) {
+        off = o;
+        found = true;
+      }
+    }
+    if (!found) off = 0;
+  }
+  const int32_t n = nRevLen - off;
+  if (n > m_nReadCapacity) {
+    uint8_t* p = new (std::nothrow) uint8_t[static_cast<size_t>(n) + 1];
+    if (!p) {
+      PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
+      return;
+    }
+    delete[] m_pCharRead;
+    m_pCharRead = p;
+    m_nReadCapacity = n + 1;
+  }
+  std::memset(m_pCharRead, 0, static_cast<size_t>(m_nReadCapacity));
+  std::memcpy(m_pCharRead, pRevData + off, static_cast<size_t>(n));
+  m_nReadLen = n;
+  PQ5X_LOG(iort::kDebug, "Receive data length:[%d]  Valid data length[%d] ", nRevLen, m_nReadLen);
+}
+
+CPrtLock* GetPrtLock(CThreadParam** context) {
+  if (context) *context = nullptr;
+  auto* list = PrtLockListForIo();
+  if (!list) return nullptr;
+  CThreadParam* t = GetTlsThreadParam(0);
+  if (!t) return nullptr;
+  if (context) *context = t;
+  if (t->m_strPrtName.empty()) return nullptr;
+  iort::LockPrtLockList();
+  CPrtLock* found = nullptr;
+  for (auto& l : *list)
+    if (l->m_sConn == t->m_strPrtName) found = l.get();
+  if (!found) {
+    auto l = std::make_shared<CPrtLock>(t->m_strPrtName);
+    list->push_back(l);
+    found = l.get();
+  }
+  iort::UnlockPrtLockList();
+  return found;
+}
+
+void ClearPrtLocks() {
+  auto* list = PrtLockListForIo();
+  if (!list) return;
+  iort::LockPrtLockList();
+  list->clear();
+  iort::UnlockPrtLockList();
+}
+
+void CPrtLock::LockSendColor() {
+  PQ5X_LOG(iort::kDebug, ">>LockSendColor");
+  m_nCounter.fetch_add(1);
+  m_pOwner = GetTlsThreadParam(0);
+}
+
+void CPrtLock::UnLockSendColor() {
+  PQ5X_LOG(iort::kDebug, ">>UnLockSendColor");
+  m_pOwner = nullptr;
+  m_nCounter.fetch_sub(1);
+}
+
+void CPrtLock::WaitForSendColor(CThreadParam* context) {
+  if (!m_pOwner.load()) return;
+  if (!context) context = GetTlsThreadParam(1);
+  if (!context || context == m_pOwner.load()) return;
+  PQ5X_LOG(iort::kDebug, ">>WaitForSendColor");
+  for (int i = 0; i < 300; ++i) {
+    if (m_nCounter.load() != 1) return;
+    iort::SleepMs(20);
+  }
+}
+
+}  // namespace vtpq5x

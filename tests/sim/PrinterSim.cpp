@@ -1,0 +1,378 @@
+#include "PrinterSim.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "io/CmdImg.h"
+#include "io/ImgScramble.h"
+#include "io/IoRuntime.h"
+#include "io/VTCmd.h"
+
+namespace vtsim {
+
+using vtpq5x::CVTCmd;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("simulated printer: cannot read " + path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> CodeBytes(const CVTCmd& c) {
+  std::vector<uint8_t> b;
+  vtpq5x::iort::HexToBin(c.m_sCode, b);
+  return b;
+}
+
+// Offsets of the header fields the simulator fills.
+struct Layout {
+  size_t magic = 0, magicW = 0, cmd = 0, cmdW = 0, seq = 0, seqW = 0, len = 0, lenW = 0, hsum = 0, hsumW = 0,
+         dsum = 0, dsumW = 0, size = 0;
+};
+
+Layout LayoutOf(const CVTCmd& c) {
+  Layout l;
+  size_t pos = 0;
+  for (auto& f : c.m_pHeader->m_vtFields) {
+    size_t w = f->Width() > 0 ? static_cast<size_t>(f->Width()) : 0;
+    const std::string& n = f->m_sFillName;
+    if (n == "Magic") l.magic = pos, l.magicW = w;
+    else if (n == "Cmd") l.cmd = pos, l.cmdW = w;
+    else if (n == "SeqNo") l.seq = pos, l.seqW = w;
+    else if (n == "DataLen") l.len = pos, l.lenW = w;
+    else if (n == "HdrChksum") l.hsum = pos, l.hsumW = w;
+    else if (n == "DataChksum") l.dsum = pos, l.dsumW = w;
+    pos += w;
+  }
+  l.size = pos;
+  return l;
+}
+
+void PutLE(std::vector<uint8_t>& b, size_t at, uint64_t v, size_t w) {
+  for (size_t i = 0; i < w && at + i < b.size(); ++i) b[at + i] = static_cast<uint8_t>(i < 8 ? v >> (8 * i) : 0);
+}
+
+uint64_t GetLE(const uint8_t* p, size_t w) {
+  uint64_t v = 0;
+  for (size_t i = 0; i < w && i < 8; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
+  return v;
+}
+
+std::string ShortName(const std::string& key) {
+  size_t p = key.find("_S_");
+  return p == std::string::npos ? key : key.substr(p + 3);
+}
+
+const CVTCmd* AnyFramed(const vtpq5x::CmdParseAll& t) {
+  for (auto& kv : t.m_vtCmdParse)
+    if (kv.second->HasHeader()) return kv.second.get();
+  return nullptr;
+}
+
+}  // namespace
+
+PrinterSim::PrinterSim() : m_table(nullptr, vtpq5x::FreeCmdParseAll) {
+  std::string stored = ReadFile(PQ5X_CMDTABLE_OUTPUT);
+  std::string text;
+  if (vtpq5x::DescrambleCmdFile(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int64_t>(stored.size()),
+                                &text, nullptr) != 0)
+    throw std::runtime_error("simulated printer: damaged command table");
+  Load(text);
+}
+
+PrinterSim::PrinterSim(const std::string& source) : m_table(nullptr, vtpq5x::FreeCmdParseAll) {
+  Load(vtpq5x::img::ToCrLf(source.find('{') != std::string::npos ? source : ReadFile(source)));
+}
+
+PrinterSim::~PrinterSim() = default;
+
+void PrinterSim::Load(const std::string& text) {
+  m_table.reset(vtpq5x::InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
+  if (!m_table) throw std::runtime_error("simulated printer: no commands in the table");
+  if (const CVTCmd* c = AnyFramed(*m_table)) {
+    for (auto& f : c->m_pHeader->m_vtFields)
+      if (f->m_sFillName == "Magic") vtpq5x::iort::HexToBin(f->m_sDefData, m_magic);
+  }
+}
+
+void PrinterSim::Script(const std::string& shortName, CommandScript script) {
+  std::lock_guard<std::mutex> g(m_lock);
+  if (!script.data.empty()) script.useData = true;
+  m_scripts[shortName] = std::move(script);
+}
+
+void PrinterSim::QueueFault(FaultSpec f) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_faults.push_back(f);
+}
+
+void PrinterSim::ClearFaults() {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_faults.clear();
+}
+
+void PrinterSim::ResetStream() {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_pending.clear();
+  m_streamLeft = 0;
+  m_stream = Request();
+}
+
+std::vector<Request> PrinterSim::Requests() const {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_requests;
+}
+
+size_t PrinterSim::RequestCount() const {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_requests.size();
+}
+
+uint64_t PrinterSim::BytesReceived() const {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_bytes;
+}
+
+std::vector<uint8_t> PrinterSim::DefaultData(const CVTCmd* read) const {
+  std::vector<uint8_t> out;
+  if (!read) return out;
+  bool started = !read->HasHeader();
+  for (auto& f : read->m_vtFields) {
+    if (!started) {
+      started = f->m_sFillName == "DataLen";
+      continue;
+    }
+    uint8_t* b = nullptr;
+    int32_t n = 0;
+    if (f->GetNewData(&b, &n, nullptr) == 0) out.insert(out.end(), b, b + n);
+    delete[] b;
+  }
+  return out;
+}
+
+std::vector<uint8_t> PrinterSim::BuildFramedAnswer(const std::vector<uint8_t>& cmd, uint32_t seq, uint16_t rc,
+                                                   const std::vector<uint8_t>& data) const {
+  const CVTCmd* c = AnyFramed(*m_table);
+  if (!c) return {};
+  Layout l = LayoutOf(*c);
+  std::vector<uint8_t> f(l.size + 2 + data.size(), 0);
+  std::copy(m_magic.begin(), m_magic.begin() + std::min(m_magic.size(), l.magicW), f.begin() + l.magic);
+  std::copy(cmd.begin(), cmd.begin() + std::min(cmd.size(), l.cmdW), f.begin() + l.cmd);
+  PutLE(f, l.seq, seq, l.seqW);
+  PutLE(f, l.len, 2 + data.size(), l.lenW);
+  uint64_t hs = 0;
+  for (size_t i = 0; i < l.hsum; ++i) hs += f[i];
+  PutLE(f, l.hsum, hs, l.hsumW);
+  uint64_t ds = 0;
+  for (uint8_t b : data) ds += b;
+  PutLE(f, l.dsum, ds, l.dsumW);
+  f[l.size] = static_cast<uint8_t>(rc);
+  f[l.size + 1] = static_cast<uint8_t>(rc >> 8);
+  std::copy(data.begin(), data.end(), f.begin() + l.size + 2);
+  return f;
+}
+
+std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, size_t bodyLen, const CVTCmd* send,
+                                       const CVTCmd* read, bool framed) {
+  CommandScript s;
+  auto it = m_scripts.find(r.name);
+  if (it != m_scripts.end()) s = it->second;
+  else s.echo = r.name == "Echo" || r.name == "DirectTransmitCmd";
+  FaultSpec fault;
+  if (!m_faults.empty()) {
+    fault = m_faults.front();
+    m_faults.erase(m_faults.begin());
+  }
+  if (send && send->AnswerLength() < 0 && fault.fault == Fault::None) return {};
+  std::vector<uint8_t> data = s.echo ? std::vector<uint8_t>(body, body + bodyLen) : s.useData ? s.data : DefaultData(read);
+  std::vector<uint8_t> good;
+  if (framed) {
+    good = BuildFramedAnswer(r.code, r.seq, s.resultCode, data);
+  } else {
+    good = r.code;
+    good.insert(good.end(), data.begin(), data.end());
+  }
+  std::vector<Output> out;
+  Output o;
+  o.delayMs = s.delayMs;
+  o.bytes = good;
+  const Layout l = framed ? LayoutOf(*AnyFramed(*m_table)) : Layout();
+  switch (fault.fault) {
+    case Fault::None:
+      break;
+    case Fault::StrayBytes: {
+      std::vector<uint8_t> noise(static_cast<size_t>(fault.param), 0x5A);
+      o.bytes.insert(o.bytes.begin(), noise.begin(), noise.end());
+      break;
+    }
+    case Fault::BadHeaderSum:
+      if (framed) o.bytes[l.hsum] ^= 0x01;
+      break;
+    case Fault::BadDataSum:
+      if (framed) {
+        uint64_t v = GetLE(o.bytes.data() + l.dsum, l.dsumW) + 1;
+        PutLE(o.bytes, l.dsum, v, l.dsumW);
+      }
+      break;
+    case Fault::StaleSeq:
+      if (framed) o.bytes = BuildFramedAnswer(r.code, r.seq == 1 ? 255 : r.seq - 1, s.resultCode, data);
+      break;
+    case Fault::ShortAnswer:
+      o.bytes.resize(o.bytes.size() > static_cast<size_t>(fault.param) ? o.bytes.size() - fault.param : 0);
+      break;
+    case Fault::LateAnswer:
+      o.delayMs += fault.param;
+      break;
+    case Fault::Oversized:
+      if (framed) {
+        PutLE(o.bytes, l.len, static_cast<uint64_t>(fault.param), l.lenW);
+        uint64_t hs = 0;
+        for (size_t i = 0; i < l.hsum; ++i) hs += o.bytes[i];
+        PutLE(o.bytes, l.hsum, hs, l.hsumW);
+      }
+      break;
+    case Fault::Drop:
+      o.bytes.clear();
+      o.drop = true;
+      break;
+    case Fault::NoAnswer:
+      o.bytes.clear();
+      break;
+  }
+  if (!o.bytes.empty() || o.drop) out.push_back(o);
+  if (fault.fault != Fault::None && fault.thenGood && !o.drop) out.push_back(Output{0, good, false});
+  return out;
+}
+
+void PrinterSim::FindFramed(Request& r, const CVTCmd** send, const CVTCmd** read) const {
+  for (auto& kv : m_table->m_vtCmdParse) {
+    const CVTCmd& c = *kv.second;
+    if (c.HasHeader() && kv.first.find("_S_") != std::string::npos && CodeBytes(c) == r.code) {
+      *send = &c;
+      r.name = ShortName(kv.first);
+      std::string rkey = kv.first;
+      rkey.replace(rkey.find("_S_"), 3, "_R_");
+      *read = m_table->FindCmd(rkey);
+      return;
+    }
+  }
+}
+
+void PrinterSim::Record(Request r) {
+  // Large print data is kept by its head only.
+  if (r.data.size() > kRecordedData) r.data.resize(kRecordedData);
+  m_requests.push_back(std::move(r));
+}
+
+std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_bytes += len;
+  std::vector<Output> out;
+  // The body of a large frame is counted as it passes, not kept.
+  if (m_streamLeft > 0) {
+    size_t n = std::min(len, m_streamLeft);
+    size_t keep = std::min(n, kRecordedData > m_stream.data.size() ? kRecordedData - m_stream.data.size() : 0);
+    m_stream.data.insert(m_stream.data.end(), data, data + keep);
+    m_streamLeft -= n;
+    data += n;
+    len -= n;
+    if (m_streamLeft == 0) {
+      auto a = Answer(m_stream, nullptr, 0, m_streamSend, m_streamRead, true);
+      out.insert(out.end(), a.begin(), a.end());
+      Record(std::move(m_stream));
+      m_stream = Request();
+    }
+  }
+  m_pending.insert(m_pending.end(), data, data + len);
+  const CVTCmd* framedCmd = AnyFramed(*m_table);
+  for (;;) {
+    if (m_pending.empty()) break;
+    if (!m_magic.empty() && m_pending.size() < m_magic.size() &&
+        std::equal(m_pending.begin(), m_pending.end(), m_magic.begin()))
+      break;  // the rest of a framed request is still to come
+    const bool framed = framedCmd && m_pending.size() >= m_magic.size() && !m_magic.empty() &&
+                        std::equal(m_magic.begin(), m_magic.end(), m_pending.begin());
+    if (framed) {
+      Layout l = LayoutOf(*framedCmd);
+      if (m_pending.size() < l.size) break;
+      size_t dataLen = static_cast<size_t>(GetLE(m_pending.data() + l.len, l.lenW));
+      if (m_pending.size() < l.size + dataLen && dataLen > kStreamAbove) {
+        Request r;
+        r.code.assign(m_pending.begin() + l.cmd, m_pending.begin() + l.cmd + l.cmdW);
+        r.seq = static_cast<uint32_t>(GetLE(m_pending.data() + l.seq, l.seqW));
+        r.length = l.size + dataLen;
+        m_streamSend = m_streamRead = nullptr;
+        FindFramed(r, &m_streamSend, &m_streamRead);
+        auto it = m_scripts.find(r.name);
+        bool echo = it != m_scripts.end() ? it->second.echo : (r.name == "Echo" || r.name == "DirectTransmitCmd");
+        if (!echo) {
+          size_t have = m_pending.size() - l.size;
+          r.data.assign(m_pending.begin() + l.size, m_pending.begin() + l.size + std::min(have, kRecordedData));
+          m_stream = std::move(r);
+          m_streamLeft = dataLen - have;
+          m_pending.clear();
+          break;
+        }
+      }
+      if (m_pending.size() < l.size + dataLen) break;
+      Request r;
+      r.code.assign(m_pending.begin() + l.cmd, m_pending.begin() + l.cmd + l.cmdW);
+      r.seq = static_cast<uint32_t>(GetLE(m_pending.data() + l.seq, l.seqW));
+      const uint8_t* body = m_pending.data() + l.size;
+      r.data.assign(body, body + std::min(dataLen, kRecordedData));
+      r.length = l.size + dataLen;
+      const CVTCmd* send = nullptr;
+      const CVTCmd* read = nullptr;
+      FindFramed(r, &send, &read);
+      auto a = Answer(r, body, dataLen, send, read, true);
+      m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<long>(r.length));
+      Record(std::move(r));
+      out.insert(out.end(), a.begin(), a.end());
+      continue;
+    }
+    // Without a header: the request is what arrived (or the length the
+    // script expects), named by its code.
+    Request r;
+    r.length = m_pending.size();
+    const CVTCmd* send = nullptr;
+    const CVTCmd* read = nullptr;
+    for (auto& kv : m_table->m_vtCmdParse) {
+      const CVTCmd& c = *kv.second;
+      std::vector<uint8_t> code = CodeBytes(c);
+      if (!c.HasHeader() && kv.first.find("_S_") != std::string::npos && !code.empty() &&
+          m_pending.size() >= code.size() && std::equal(code.begin(), code.end(), m_pending.begin())) {
+        send = &c;
+        r.name = ShortName(kv.first);
+        r.code = code;
+        std::string rkey = kv.first;
+        rkey.replace(rkey.find("_S_"), 3, "_R_");
+        read = m_table->FindCmd(rkey);
+        break;
+      }
+    }
+    if (send) {
+      auto sc = m_scripts.find(r.name);
+      if (sc != m_scripts.end() && sc->second.requestLength > 0) {
+        if (m_pending.size() < sc->second.requestLength) break;
+        r.length = sc->second.requestLength;
+      }
+    }
+    const uint8_t* body = m_pending.data() + r.code.size();
+    const size_t bodyLen = r.length - r.code.size();
+    r.data.assign(body, body + std::min(bodyLen, kRecordedData));
+    if (send) {
+      auto a = Answer(r, body, bodyLen, send, read, false);
+      out.insert(out.end(), a.begin(), a.end());
+    }
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<long>(r.length));
+    Record(std::move(r));
+  }
+  return out;
+}
+
+}  // namespace vtsim

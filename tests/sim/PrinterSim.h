@@ -1,0 +1,122 @@
+// A simulated card printer that speaks the framed protocol of the command
+// table byte for byte.
+//
+//   vtsim::PrinterSim sim;                       // the built command table
+//   sim.Script("GetPrtStatus", {.data = {...}});  // answer of one command
+//   sim.QueueFault({vtsim::Fault::StaleSeq});     // next answer goes wrong
+//   auto out = sim.Feed(bytes, n);                // what the printer sends back
+//
+// Commands are named by their short name (the key without series and "_S_").
+// The transports of SimTransports.h carry Feed() over TCP, USB and serial.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vtpq5x {
+class CmdParseAll;
+class CVTCmd;
+}  // namespace vtpq5x
+
+namespace vtsim {
+
+struct CommandScript {
+  uint16_t resultCode = 0;
+  std::vector<uint8_t> data;  // answer data behind the result code
+  bool echo = false;          // answer with the request's data
+  bool useData = false;       // data set: answer with it instead of the default fields
+  int delayMs = 0;            // wait before answering
+  size_t requestLength = 0;   // without header: the request is complete after this many bytes
+};
+
+enum class Fault {
+  None,
+  StrayBytes,    // param bytes of noise before the answer
+  BadHeaderSum,  // header checksum off by one
+  BadDataSum,    // data checksum off by one
+  StaleSeq,      // the sequence number of the request before
+  ShortAnswer,   // param bytes cut from the end
+  LateAnswer,    // answer after param ms
+  Oversized,     // the data length field announces param bytes
+  Drop,          // the connection is dropped instead of an answer
+  NoAnswer,      // nothing comes back
+};
+
+struct FaultSpec {
+  Fault fault = Fault::None;
+  int param = 0;
+  bool thenGood = false;  // the right answer follows the faulty one
+};
+
+// What the printer sends for one request: bytes after a pause, or a drop.
+struct Output {
+  int delayMs = 0;
+  std::vector<uint8_t> bytes;
+  bool drop = false;
+};
+
+constexpr size_t kRecordedData = 65536;
+
+struct Request {
+  std::string name;  // short name, empty when unknown
+  std::vector<uint8_t> code;
+  uint32_t seq = 0;
+  std::vector<uint8_t> data;  // bytes behind the header (or the code), at most kRecordedData
+  size_t length = 0;          // whole request
+};
+
+class PrinterSim {
+ public:
+  // The stored table built next to the library.
+  PrinterSim();
+  // A readable table source (a path or the text itself when it holds "{").
+  explicit PrinterSim(const std::string& tableSource);
+  ~PrinterSim();
+
+  void Script(const std::string& shortName, CommandScript script);
+  void QueueFault(FaultSpec f);
+  void ClearFaults();
+
+  // Bytes from the host; the answers of every complete request in them.
+  std::vector<Output> Feed(const uint8_t* data, size_t len);
+  // Drops a partly received request (a new connection starts clean).
+  void ResetStream();
+
+  std::vector<Request> Requests() const;
+  size_t RequestCount() const;
+  uint64_t BytesReceived() const;
+  const vtpq5x::CmdParseAll* Table() const { return m_table.get(); }
+
+  // A framed answer built by the simulator's own rules (for tests).
+  std::vector<uint8_t> BuildFramedAnswer(const std::vector<uint8_t>& cmd, uint32_t seq, uint16_t resultCode,
+                                         const std::vector<uint8_t>& data) const;
+
+ private:
+  void Load(const std::string& text);
+  std::vector<Output> Answer(const Request& r, const uint8_t* body, size_t bodyLen, const vtpq5x::CVTCmd* send,
+                             const vtpq5x::CVTCmd* read, bool framed);
+  std::vector<uint8_t> DefaultData(const vtpq5x::CVTCmd* read) const;
+  void Record(Request r);
+  void FindFramed(Request& r, const vtpq5x::CVTCmd** send, const vtpq5x::CVTCmd** read) const;
+
+  mutable std::mutex m_lock;
+  std::unique_ptr<vtpq5x::CmdParseAll, void (*)(vtpq5x::CmdParseAll*)> m_table;
+  std::vector<uint8_t> m_magic;
+  std::map<std::string, CommandScript> m_scripts;
+  std::vector<FaultSpec> m_faults;
+  std::vector<uint8_t> m_pending;
+  std::vector<Request> m_requests;
+  uint64_t m_bytes = 0;
+  // A large frame whose body passes without being kept.
+  static constexpr size_t kStreamAbove = 1u << 20;
+  Request m_stream;
+  size_t m_streamLeft = 0;
+  const vtpq5x::CVTCmd* m_streamSend = nullptr;
+  const vtpq5x::CVTCmd* m_streamRead = nullptr;
+};
+
+}  // namespace vtsim
