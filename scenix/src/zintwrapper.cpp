@@ -332,8 +332,7 @@ QSizeF ZintWrapper::errorStringSz() const
     QString text;
     if (m_symbol)
         text = QString::fromUtf8(m_symbol->errtxt, int(strnlen(m_symbol->errtxt, sizeof(m_symbol->errtxt))));
-    QFontMetricsF fm(m_errorFont);
-    return QSizeF(fm.horizontalAdvance(text), fm.height());
+    return messageSize(text);
 }
 
 QString ZintWrapper::code2_5ChckDigit() const

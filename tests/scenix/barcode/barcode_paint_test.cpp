@@ -354,6 +354,12 @@ TEST_P(BarcodeLength, WrongLengthPaintsTheMessage)
         EXPECT_LT(ink.height(), fontHeight); // text only, no 150-pixel bars
     else
         EXPECT_GE(ink.height(), 150);
+    // Sizing agrees with what was painted, message or symbol.
+    const QSizeF occ = w.getOccupiedSz();
+    EXPECT_LE(ink.right(), occ.width());
+    EXPECT_LE(ink.bottom(), occ.height());
+    if (c.message)
+        EXPECT_LT(occ.height(), 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Retail, BarcodeLength,
@@ -366,7 +372,8 @@ INSTANTIATE_TEST_SUITE_P(Retail, BarcodeLength,
                       LengthCase{{"ean13_eleven", 13, "59012341234", {}, 3}, true},
                       LengthCase{{"ean13_cc_12", 130, "[99]1234-abcd", "331234567890", 3}, false},
                       LengthCase{{"ean13_cc_13", 130, "[99]1234-abcd", "3312345678903", 3}, true},
-                      LengthCase{{"ean_cc_option0", 130, "[99]1234-abcd", "1234567", 0}, true}),
+                      LengthCase{{"ean_cc_option0", 130, "[99]1234-abcd", "1234567", 0}, true},
+                      LengthCase{{"ean8_cc_eight", 130, "[99]1234-abcd", "12345670", 2}, true}),
     [](const ::testing::TestParamInfo<LengthCase>& i) { return std::string(i.param.symbol.name); });
 
 TEST(BarcodePaint, UpcAGuardsReachBelowTheBars)
