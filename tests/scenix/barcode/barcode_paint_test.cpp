@@ -150,6 +150,23 @@ TEST_P(BarcodeInk, InkBoundingBoxIsTheOccupiedSize)
     EXPECT_EQ(ink.right(), margin + q + mx * (maxCol + 1) - 1);
     EXPECT_EQ(ink.top(), margin);
     EXPECT_EQ(ink.bottom(), margin + occ.height() - 1);
+
+    // With the readable text on, in a font wide enough to pass the bars of
+    // the short symbols, text and bars stay inside the occupied size.
+    w.setHasReadableText(true);
+    w.setTextOffset(4);
+    for (int px : {20, 60}) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(px);
+        w.setTextFont(f);
+        const QSizeF withText = w.getOccupiedSz();
+        const QRect textInk = bctest::inkRect(bctest::paintWithQuietZone(w, margin));
+        ASSERT_FALSE(textInk.isNull());
+        EXPECT_GE(textInk.left(), margin) << px;
+        EXPECT_GE(textInk.top(), margin) << px;
+        EXPECT_LE(textInk.right(), margin + withText.width()) << px;
+        EXPECT_LE(textInk.bottom(), margin + withText.height()) << px;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, BarcodeInk,
