@@ -133,6 +133,9 @@ ZintWrapper::~ZintWrapper()
 void ZintWrapper::init()
 {
     m_isToEncode = true;
+    // A second init() must not leak the symbol it drops.
+    if (m_symbol)
+        ZBarcode_Delete(m_symbol);
     m_symbol = nullptr;
     m_result = 2;
     m_errorFont = QFont(QStringLiteral("Arial"));

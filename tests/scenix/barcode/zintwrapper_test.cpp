@@ -54,6 +54,22 @@ TEST(ZintWrapperState, NewWrapperIsInErrorUntilEncoded)
     EXPECT_FALSE(w.readableTxtAvailable());
 }
 
+TEST(ZintWrapperState, InitAgainStartsOverWithoutASymbol)
+{
+    ZintWrapper w;
+    w.setEncodeData("123456");
+    w.setIsToEncode(false);
+    w.setModSzX(4);
+    ASSERT_TRUE(w.encode());
+    w.init();
+    EXPECT_TRUE(w.isError());
+    EXPECT_TRUE(w.isReadableTxtEmpty());
+    EXPECT_TRUE(w.isToEncode());
+    EXPECT_EQ(w.getModSzX(), 0);
+    EXPECT_EQ(w.is_module_set(0, 0), 0);
+    EXPECT_TRUE(w.encode());
+}
+
 TEST(ZintWrapperState, SetPropertiesStoresTheRecordOnly)
 {
     ZintWrapper w;
