@@ -110,6 +110,51 @@ INSTANTIATE_TEST_SUITE_P(Families, BarcodeDecode,
                    QStringLiteral("持卡人 张三"), true}),
     [](const ::testing::TestParamInfo<DecodeCase>& i) { return std::string(i.param.symbol.name); });
 
+// zxing-cpp reads the 2D families zbar has not, at whole and at fractional
+// module widths (a 0.25 mm module at 300 dpi is 2.95 pixels).
+struct ZxingCase {
+    Symbol symbol;
+    double mx;
+    QString expected; // "format<TAB>text" as the decoder reports it
+};
+
+class BarcodeDecodeZxing : public ::testing::TestWithParam<ZxingCase> {};
+
+TEST_P(BarcodeDecodeZxing, DecoderReadsTheContent)
+{
+    const ZxingCase c = GetParam();
+    ZintWrapper w;
+    setUp(w, c.symbol, c.mx, 90);
+    ASSERT_TRUE(w.encode()) << w.result();
+    const QStringList decoded = bctest::zxingDecode(bctest::paintWithQuietZone(w, 60));
+    ASSERT_EQ(decoded.size(), 1) << decoded.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(decoded.first(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, BarcodeDecodeZxing,
+    ::testing::Values(
+        ZxingCase{{"pdf417", 55, "PDF417 card data", {}, 3}, 3, QStringLiteral("PDF417\tPDF417 card data")},
+        ZxingCase{{"pdf417_fractional", 55, "PDF417 card data", {}, 3}, 2.95,
+                  QStringLiteral("PDF417\tPDF417 card data")},
+        ZxingCase{{"pdf417_chinese", 55, doubleUtf8(QStringLiteral("持卡人 张三")), {}, 3}, 3,
+                  QStringLiteral("PDF417\t持卡人 张三")},
+        ZxingCase{{"pdf417trunc", 56, "PDF417 card", {}, 3}, 3, QStringLiteral("PDF417\tPDF417 card")},
+        ZxingCase{{"hibc_pdf417", 106, "A123", {}, 3}, 3, QStringLiteral("PDF417\t+A123E")},
+        ZxingCase{{"aztec", 92, "Aztec card 77", {}, 3}, 3, QStringLiteral("Aztec\tAztec card 77")},
+        ZxingCase{{"aztec_chinese", 92, doubleUtf8(QStringLiteral("持卡人 张三")), {}, 3}, 2.95,
+                  QStringLiteral("Aztec\t持卡人 张三")},
+        ZxingCase{{"hibc_aztec", 112, "A123", {}, 3}, 3, QStringLiteral("Aztec\t+A123E")},
+        ZxingCase{{"microqr", 97, "12345", {}, 3}, 3, QStringLiteral("MircoQRCode\t12345")},
+        ZxingCase{{"microqr_chinese", 97, doubleUtf8(QStringLiteral("张三")), {}, 3}, 3,
+                  QStringLiteral("MircoQRCode\t张三")},
+        ZxingCase{{"hibc_dm", 102, "A123", {}, 3}, 3, QStringLiteral("DataMatrix\t+A123E")},
+        ZxingCase{{"hibc_qr", 104, "A123", {}, 3}, 3, QStringLiteral("QRCode\t+A123E")},
+        ZxingCase{{"qr_chinese_fractional", 58, doubleUtf8(QStringLiteral("持卡人：张三，编号 0042")), {}, 3}, 2.95,
+                  QStringLiteral("QRCode\t持卡人：张三，编号 0042")},
+        ZxingCase{{"datamatrix_fractional", 71, "Data Matrix 0123456789", {}, 3}, 2.95,
+                  QStringLiteral("DataMatrix\tData Matrix 0123456789")}),
+    [](const ::testing::TestParamInfo<ZxingCase>& i) { return std::string(i.param.symbol.name); });
+
 // --- The painted ink fills the occupied size ------------------------------
 
 struct InkCase {
