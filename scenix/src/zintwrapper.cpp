@@ -133,6 +133,9 @@ ZintWrapper::~ZintWrapper()
 void ZintWrapper::init()
 {
     m_isToEncode = true;
+    // A second init() must not leak the symbol it drops.
+    if (m_symbol)
+        ZBarcode_Delete(m_symbol);
     m_symbol = nullptr;
     m_result = 2;
     m_errorFont = QFont(QStringLiteral("Arial"));
@@ -332,8 +335,7 @@ QSizeF ZintWrapper::errorStringSz() const
     QString text;
     if (m_symbol)
         text = QString::fromUtf8(m_symbol->errtxt, int(strnlen(m_symbol->errtxt, sizeof(m_symbol->errtxt))));
-    QFontMetricsF fm(m_errorFont);
-    return QSizeF(fm.horizontalAdvance(text), fm.height());
+    return messageSize(text);
 }
 
 QString ZintWrapper::code2_5ChckDigit() const

@@ -14,6 +14,7 @@ using namespace scenix::detail;
 namespace {
 
 const QString kInvalidLength = QStringLiteral("error: Invalid Length Input!");
+const QString kInvalidLinearLength = QStringLiteral("error: Invalid Length Input in Linear Component!");
 
 double ratio(double num, double den)
 {
@@ -42,14 +43,15 @@ QSizeF ZintWrapper::getOccupiedSz()
     case SymbolFamily::Linear:
         return linear();
     case SymbolFamily::Ean: {
+        // Lengths are counted as the painter counts them, and a length the
+        // painter refuses takes the size of its message, so size and paint agree.
         const int opt = m_p.eanOption;
+        const int length = utf8UpToZero(m_p.encodeData).size();
+        if ((opt == 0 && length > 2) || (opt == 1 && length > 5) || (opt == 2 && length != 7)
+            || (opt == 3 && length != 12))
+            return messageSize(kInvalidLength);
         if (opt != 2 && opt != 3)
             return linear();
-        // Counted as the painter counts it, so size and paint agree.
-        if (utf8UpToZero(m_p.encodeData).size() != (opt == 2 ? 7 : 12)) {
-            QFontMetricsF fm(m_errorFont);
-            return QSizeF(fm.horizontalAdvance(kInvalidLength), fm.height());
-        }
         return QSizeF(mx * (cols + 20), hrt ? th + my + off : my + g);
     }
     case SymbolFamily::Upc:
@@ -68,6 +70,11 @@ QSizeF ZintWrapper::getOccupiedSz()
     }
     case SymbolFamily::CompositeEan:
     case SymbolFamily::CompositeUpc: {
+        if (familyOf(m_symbol->symbology) == SymbolFamily::CompositeEan) {
+            const int length = utf8UpToZero(m_p.primaryData).size();
+            if (!((m_p.eanOption == 2 && length == 7) || (m_p.eanOption == 3 && length == 12)))
+                return messageSize(kInvalidLinearLength);
+        }
         double M = my + 3 * mx * m_p.compSeperatorRatio;
         if (rows >= 5)
             M += mx * m_p.compHeightRatio * (rows - 4);

@@ -222,6 +222,8 @@ public:
 private:
     int symbolRows() const;
     QSizeF textSize(const QString& text, const QFont& font) const;
+    // A message as drawErrorMsg draws it with the error font as it stands.
+    QSizeF messageSize(const QString& message) const { return textSize(message, m_errorFont); }
     void drawTextBox(QPainter* painter, const QRectF& box, int align, const QString& text,
                      const QFont& font);
     void drawEanBars(QPainter* painter, int row, double y, int colShift, const int* ext,

@@ -110,6 +110,51 @@ INSTANTIATE_TEST_SUITE_P(Families, BarcodeDecode,
                    QStringLiteral("持卡人 张三"), true}),
     [](const ::testing::TestParamInfo<DecodeCase>& i) { return std::string(i.param.symbol.name); });
 
+// zxing-cpp reads the 2D families zbar has not, at whole and at fractional
+// module widths (a 0.25 mm module at 300 dpi is 2.95 pixels).
+struct ZxingCase {
+    Symbol symbol;
+    double mx;
+    QString expected; // "format<TAB>text" as the decoder reports it
+};
+
+class BarcodeDecodeZxing : public ::testing::TestWithParam<ZxingCase> {};
+
+TEST_P(BarcodeDecodeZxing, DecoderReadsTheContent)
+{
+    const ZxingCase c = GetParam();
+    ZintWrapper w;
+    setUp(w, c.symbol, c.mx, 90);
+    ASSERT_TRUE(w.encode()) << w.result();
+    const QStringList decoded = bctest::zxingDecode(bctest::paintWithQuietZone(w, 60));
+    ASSERT_EQ(decoded.size(), 1) << decoded.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(decoded.first(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, BarcodeDecodeZxing,
+    ::testing::Values(
+        ZxingCase{{"pdf417", 55, "PDF417 card data", {}, 3}, 3, QStringLiteral("PDF417\tPDF417 card data")},
+        ZxingCase{{"pdf417_fractional", 55, "PDF417 card data", {}, 3}, 2.95,
+                  QStringLiteral("PDF417\tPDF417 card data")},
+        ZxingCase{{"pdf417_chinese", 55, doubleUtf8(QStringLiteral("持卡人 张三")), {}, 3}, 3,
+                  QStringLiteral("PDF417\t持卡人 张三")},
+        ZxingCase{{"pdf417trunc", 56, "PDF417 card", {}, 3}, 3, QStringLiteral("PDF417\tPDF417 card")},
+        ZxingCase{{"hibc_pdf417", 106, "A123", {}, 3}, 3, QStringLiteral("PDF417\t+A123E")},
+        ZxingCase{{"aztec", 92, "Aztec card 77", {}, 3}, 3, QStringLiteral("Aztec\tAztec card 77")},
+        ZxingCase{{"aztec_chinese", 92, doubleUtf8(QStringLiteral("持卡人 张三")), {}, 3}, 2.95,
+                  QStringLiteral("Aztec\t持卡人 张三")},
+        ZxingCase{{"hibc_aztec", 112, "A123", {}, 3}, 3, QStringLiteral("Aztec\t+A123E")},
+        ZxingCase{{"microqr", 97, "12345", {}, 3}, 3, QStringLiteral("MircoQRCode\t12345")},
+        ZxingCase{{"microqr_chinese", 97, doubleUtf8(QStringLiteral("张三")), {}, 3}, 3,
+                  QStringLiteral("MircoQRCode\t张三")},
+        ZxingCase{{"hibc_dm", 102, "A123", {}, 3}, 3, QStringLiteral("DataMatrix\t+A123E")},
+        ZxingCase{{"hibc_qr", 104, "A123", {}, 3}, 3, QStringLiteral("QRCode\t+A123E")},
+        ZxingCase{{"qr_chinese_fractional", 58, doubleUtf8(QStringLiteral("持卡人：张三，编号 0042")), {}, 3}, 2.95,
+                  QStringLiteral("QRCode\t持卡人：张三，编号 0042")},
+        ZxingCase{{"datamatrix_fractional", 71, "Data Matrix 0123456789", {}, 3}, 2.95,
+                  QStringLiteral("DataMatrix\tData Matrix 0123456789")}),
+    [](const ::testing::TestParamInfo<ZxingCase>& i) { return std::string(i.param.symbol.name); });
+
 // --- The painted ink fills the occupied size ------------------------------
 
 struct InkCase {
@@ -150,6 +195,23 @@ TEST_P(BarcodeInk, InkBoundingBoxIsTheOccupiedSize)
     EXPECT_EQ(ink.right(), margin + q + mx * (maxCol + 1) - 1);
     EXPECT_EQ(ink.top(), margin);
     EXPECT_EQ(ink.bottom(), margin + occ.height() - 1);
+
+    // With the readable text on, in a font wide enough to pass the bars of
+    // the short symbols, text and bars stay inside the occupied size.
+    w.setHasReadableText(true);
+    w.setTextOffset(4);
+    for (int px : {20, 60}) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(px);
+        w.setTextFont(f);
+        const QSizeF withText = w.getOccupiedSz();
+        const QRect textInk = bctest::inkRect(bctest::paintWithQuietZone(w, margin));
+        ASSERT_FALSE(textInk.isNull());
+        EXPECT_GE(textInk.left(), margin) << px;
+        EXPECT_GE(textInk.top(), margin) << px;
+        EXPECT_LE(textInk.right(), margin + withText.width()) << px;
+        EXPECT_LE(textInk.bottom(), margin + withText.height()) << px;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, BarcodeInk,
@@ -354,6 +416,12 @@ TEST_P(BarcodeLength, WrongLengthPaintsTheMessage)
         EXPECT_LT(ink.height(), fontHeight); // text only, no 150-pixel bars
     else
         EXPECT_GE(ink.height(), 150);
+    // Sizing agrees with what was painted, message or symbol.
+    const QSizeF occ = w.getOccupiedSz();
+    EXPECT_LE(ink.right(), occ.width());
+    EXPECT_LE(ink.bottom(), occ.height());
+    if (c.message)
+        EXPECT_LT(occ.height(), 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Retail, BarcodeLength,
@@ -366,7 +434,8 @@ INSTANTIATE_TEST_SUITE_P(Retail, BarcodeLength,
                       LengthCase{{"ean13_eleven", 13, "59012341234", {}, 3}, true},
                       LengthCase{{"ean13_cc_12", 130, "[99]1234-abcd", "331234567890", 3}, false},
                       LengthCase{{"ean13_cc_13", 130, "[99]1234-abcd", "3312345678903", 3}, true},
-                      LengthCase{{"ean_cc_option0", 130, "[99]1234-abcd", "1234567", 0}, true}),
+                      LengthCase{{"ean_cc_option0", 130, "[99]1234-abcd", "1234567", 0}, true},
+                      LengthCase{{"ean8_cc_eight", 130, "[99]1234-abcd", "12345670", 2}, true}),
     [](const ::testing::TestParamInfo<LengthCase>& i) { return std::string(i.param.symbol.name); });
 
 TEST(BarcodePaint, UpcAGuardsReachBelowTheBars)

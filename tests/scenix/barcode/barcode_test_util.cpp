@@ -45,6 +45,9 @@ QRect inkRect(const QImage& img)
 static QByteArray runTool(const QString& program, const QStringList& args)
 {
     QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    proc.setProcessEnvironment(env);
     proc.start(program, args);
     if (!proc.waitForFinished(60000))
         return QByteArray();
@@ -70,6 +73,26 @@ QString dmtxDecode(const QImage& img)
     const QByteArray out = runTool(QStringLiteral("/usr/bin/dmtxread"),
                                    {QStringLiteral("-N1"), QStringLiteral("-m"), QStringLiteral("20000"), path});
     return QString::fromUtf8(out);
+}
+
+QStringList zxingDecode(const QImage& img)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("symbol.pgm"));
+    img.convertToFormat(QImage::Format_Grayscale8).save(path, "PGM");
+    static const char script[] =
+        "import sys, numpy, zxingcpp\n"
+        "data = open(sys.argv[1], 'rb').read()\n"
+        "magic, size, depth, pixels = data.split(b'\\n', 3)\n"
+        "w, h = map(int, size.split())\n"
+        "img = numpy.frombuffer(pixels[:w * h], dtype=numpy.uint8).reshape(h, w)\n"
+        "for r in zxingcpp.read_barcodes(img):\n"
+        "    print(r.format.name + '\\t' + r.text)\n";
+    const QByteArray out = runTool(QStringLiteral("/usr/bin/python3"),
+                                   {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
 }
 
 QVector<QVector<bool>> zintDump(int symbology, const QByteArray& data, const QStringList& extraArgs)

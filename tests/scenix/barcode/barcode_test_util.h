@@ -21,6 +21,8 @@ QRect inkRect(const QImage& img);
 // Runs an outside decoder on the image; each decoded symbol is one entry.
 QStringList zbarDecode(const QImage& img);
 QString dmtxDecode(const QImage& img);
+// zxing-cpp through its Python binding; each entry is "format<TAB>text".
+QStringList zxingDecode(const QImage& img);
 
 // zint's own module matrix for the same input ("zint --dump").
 QVector<QVector<bool>> zintDump(int symbology, const QByteArray& data, const QStringList& extraArgs = {});

@@ -12,6 +12,8 @@
 #include <QGraphicsScene>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QConicalGradient>
+#include <QRadialGradient>
 
 #include <gtest/gtest.h>
 
@@ -332,6 +334,29 @@ TEST(ScenixBarcodeColours, ForeBrushFromOpacityAndGradient)
     ZintWrapper* w = b->zintWrapper();
     EXPECT_EQ(lin->finalStop(), QPointF(w->getModSzX() * w->getSymbolColumn(), w->getModSzY() * w->getSymbolRow()));
     EXPECT_EQ(lin->stops().first().second, QColor::fromRgba(b->gradientFromClr()));
+
+    // Radial and conical gradients take their geometry from the bars' size.
+    const double W = w->getModSzX() * w->getSymbolColumn(), H = w->getModSzY() * w->getSymbolRow();
+    b->setGradientX1(0.25);
+    b->setGradientY1(0.5);
+    b->setGradientX2(0.3); // inside the circle, where Qt keeps a focal point as given
+    b->setGradientY2(0.5);
+    b->setGradientRadiusOrAngle(0.4);
+    b->setGradientBrushStyle(Qt::RadialGradientPattern);
+    b->setupFgBrush();
+    ASSERT_EQ(w->foreBrush().style(), Qt::RadialGradientPattern);
+    const auto* rad = static_cast<const QRadialGradient*>(w->foreBrush().gradient());
+    EXPECT_EQ(rad->center(), QPointF(W * 0.25, H * 0.5));
+    EXPECT_EQ(rad->focalPoint(), QPointF(W * 0.3, H * 0.5));
+    EXPECT_DOUBLE_EQ(rad->radius(), W * 0.4);
+    EXPECT_EQ(rad->stops().last().second, QColor::fromRgba(b->gradientToClr()));
+    b->setGradientRadiusOrAngle(30);
+    b->setGradientBrushStyle(Qt::ConicalGradientPattern);
+    b->setupFgBrush();
+    ASSERT_EQ(w->foreBrush().style(), Qt::ConicalGradientPattern);
+    const auto* con = static_cast<const QConicalGradient*>(w->foreBrush().gradient());
+    EXPECT_EQ(con->center(), QPointF(W * 0.25, H * 0.5));
+    EXPECT_DOUBLE_EQ(con->angle(), 30);
 
     // A kind that is not a gradient leaves no brush: the bars vanish.
     b->setGradientBrushStyle(Qt::TexturePattern);

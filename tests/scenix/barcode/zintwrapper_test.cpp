@@ -54,6 +54,22 @@ TEST(ZintWrapperState, NewWrapperIsInErrorUntilEncoded)
     EXPECT_FALSE(w.readableTxtAvailable());
 }
 
+TEST(ZintWrapperState, InitAgainStartsOverWithoutASymbol)
+{
+    ZintWrapper w;
+    w.setEncodeData("123456");
+    w.setIsToEncode(false);
+    w.setModSzX(4);
+    ASSERT_TRUE(w.encode());
+    w.init();
+    EXPECT_TRUE(w.isError());
+    EXPECT_TRUE(w.isReadableTxtEmpty());
+    EXPECT_TRUE(w.isToEncode());
+    EXPECT_EQ(w.getModSzX(), 0);
+    EXPECT_EQ(w.is_module_set(0, 0), 0);
+    EXPECT_TRUE(w.encode());
+}
+
 TEST(ZintWrapperState, SetPropertiesStoresTheRecordOnly)
 {
     ZintWrapper w;
@@ -220,6 +236,10 @@ TEST_P(ZintWrapperModules, ModuleTestMatchesZintDump)
     ZintWrapper w;
     w.setSymbology(c.symbology);
     w.setEncodeData(c.data);
+    for (const QString& a : c.dumpArgs) {
+        if (a.startsWith(QLatin1String("--primary=")))
+            w.setPrimaryData(a.mid(10).toUtf8());
+    }
     ASSERT_TRUE(w.encode());
     const auto dump = bctest::zintDump(c.symbology, c.dumpData.isEmpty() ? c.data : c.dumpData, c.dumpArgs);
     const int rows = w.getSymbolRow(), cols = w.getSymbolColumn();
@@ -248,7 +268,11 @@ INSTANTIATE_TEST_SUITE_P(Symbols, ZintWrapperModules,
                       DumpCase{"aztec", 92, "Aztec card 77", {}},
                       DumpCase{"microqr", 97, "12345", {}},
                       DumpCase{"databar_stacked", 79, "1234567890123", {}},
-                      DumpCase{"ean13", 13, "590123412345", {}}),
+                      DumpCase{"ean13", 13, "590123412345", {}},
+                      DumpCase{"databar_expstk", 81, "[01]98898765432106[3202]012345[15]991231", {}},
+                      DumpCase{"ean13_cc", 130, "[99]1234-abcd", {}, {QStringLiteral("--primary=331234567890")}},
+                      DumpCase{"databar_stk_cc", 137, "[99]1234-abcd", {},
+                               {QStringLiteral("--primary=1234567890123")}}),
     [](const ::testing::TestParamInfo<DumpCase>& i) { return std::string(i.param.name); });
 
 TEST(ZintWrapperCheckDigit, Code2of5AgreesWithZint)
