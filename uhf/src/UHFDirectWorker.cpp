@@ -238,8 +238,8 @@ bool UHFDirectWorker::writeSetting(char which, const QByteArray& moduleFrame, ch
 static QByteArray powerFrame(uchar opcode, int power)
 {
     const int value = UHFReaderModule::limitReadPower(power);
-    const QByteArray data{char((value >> 8) & 0xFF), char(value & 0xFF)};
-    return UHFReaderModule::buildFrame(opcode, data);
+    const uchar data[2] = {uchar((value >> 8) & 0xFF), uchar(value & 0xFF)};
+    return UHFReaderModule::buildFrame(opcode, data, 2);
 }
 
 bool UHFDirectWorker::setReadPower(int power)
