@@ -1,4 +1,5 @@
 // The worker of the printers with a built-in reader, against the simulated printer.
+#include "QtPrinters.h"
 #include "UhfSim.h"
 
 #include <UHFDirectWorker.h>

@@ -1,5 +1,6 @@
 // The reader-module command layer: frames, CRC, reply checks and data copy-out.
 #include "FakePort.h"
+#include "QtPrinters.h"
 #include "UhfSim.h"
 
 #include <AbstractUHFWorker.h>

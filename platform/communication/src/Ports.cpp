@@ -94,6 +94,5 @@ bool HIDInterface::read()
     m_readBuf.clear();
     if (!m_link)
         return false;
-    m_readBuf = m_link->read(m_readTimeoutMs);
-    return !m_readBuf.isEmpty();
+    return m_link->read(&m_readBuf, m_readTimeoutMs);
 }

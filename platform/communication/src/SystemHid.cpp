@@ -23,13 +23,14 @@ public:
         return n > 1 ? n - 1 : 0;
     }
 
-    QByteArray read(int timeoutMs) override
+    bool read(QByteArray* report, int timeoutMs) override
     {
         QByteArray buf(HIDInterface::ReportSize, '\0');
         const int n = hid_read_timeout(m_dev, reinterpret_cast<unsigned char*>(buf.data()),
                                        size_t(buf.size()), timeoutMs);
         buf.truncate(qMax(0, n));
-        return buf;
+        *report = buf;
+        return n >= 0;
     }
 
 private:

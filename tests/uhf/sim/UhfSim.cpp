@@ -418,15 +418,15 @@ public:
         m_pending = m_printer->receiveHid(report);
         return report.size();
     }
-    QByteArray read(int) override
+    bool read(QByteArray* report, int) override
     {
-        QByteArray a;
-        a.swap(m_pending);
-        if (m_printer->hidReadFails)
-            return {};
-        if (m_printer->hidEmpty)
-            return QByteArray();
-        return a;
+        report->clear();
+        report->swap(m_pending);
+        if (m_printer->hidReadFails) {
+            report->clear();
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -446,7 +446,7 @@ Bench::Bench()
     });
     communication::setHidProvider([this](quint16 vid, quint16 pid) -> std::unique_ptr<communication::HidLink> {
         for (auto& [name, p] : m_printers)
-            if (p->kind == Kind::Erase && p->vendorId == vid && p->productId == pid)
+            if (p->kind == Kind::Erase && p->hidPresent && p->vendorId == vid && p->productId == pid)
                 return std::make_unique<SimHidLink>(p);
         return nullptr;
     });

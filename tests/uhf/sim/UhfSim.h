@@ -94,7 +94,7 @@ public:
     int shortWrite = 0;          // bytes a write falls short by
     bool hidWriteFails = false;
     bool hidReadFails = false;
-    bool hidEmpty = false;
+    bool hidPresent = true;
     std::function<QByteArray(const QByteArray& message, const QByteArray& answer)> answerFilter;
     std::function<QByteArray(const QByteArray& report, const QByteArray& answer)> hidFilter;
 

@@ -23,7 +23,8 @@ public:
 
     // Sends one report (padded or cut to 64 bytes); the count sent, 0 on failure.
     int write(const QByteArray& report);
-    // Reads one report into the read buffer; false when none came.
+    // Reads one report into the read buffer; false on a device error. A report
+    // that did not come in time leaves the buffer empty.
     bool read();
     QByteArray getReadBuf() const { return m_readBuf; }
 

@@ -26,8 +26,8 @@ class COMMUNICATION_EXPORT HidLink
 public:
     virtual ~HidLink();
     virtual int write(const QByteArray& report) = 0;
-    // The report read, or an empty array when none came in time.
-    virtual QByteArray read(int timeoutMs) = 0;
+    // False on a device error; true with an empty report when none came in time.
+    virtual bool read(QByteArray* report, int timeoutMs) = 0;
 };
 
 // Opens the USB printer behind a printer name; null when there is none.
