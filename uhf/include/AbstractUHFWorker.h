@@ -24,7 +24,8 @@ enum LockType {
 
 // Common base of the UHF workers. A worker is closed after construction;
 // openDevicePort() opens the printer's port and attaches the reader module,
-// closePort() releases them (callers call it before destroying the worker).
+// closePort() releases them; callers call it before the next open and before
+// destroying the worker (the workers also release a port left open).
 // Every call blocks on the port; a worker is used by one thread at a time.
 class UHF_EXPORT AbstractUHFWorker : public QObject
 {

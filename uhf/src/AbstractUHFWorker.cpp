@@ -10,7 +10,6 @@ struct AbstractUHFWorker::LockArea
 
 AbstractUHFWorker::AbstractUHFWorker(QObject* parent) : QObject(parent) {}
 
-// The owner closes the port first; the destructor leaves the port alone.
 AbstractUHFWorker::~AbstractUHFWorker() = default;
 
 void AbstractUHFWorker::setUHFPrinterType(UHF_PrinterType type)

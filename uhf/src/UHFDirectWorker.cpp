@@ -34,7 +34,11 @@ constexpr ushort kTagTimeout = 2000;
 
 UHFDirectWorker::UHFDirectWorker(QObject* parent) : AbstractUHFWorker(parent) {}
 
-UHFDirectWorker::~UHFDirectWorker() = default;
+// Owners close the port themselves; this only keeps a forgotten one from leaking.
+UHFDirectWorker::~UHFDirectWorker()
+{
+    closePort();
+}
 
 bool UHFDirectWorker::openDevicePort(const QString& printerName)
 {

@@ -23,7 +23,11 @@ constexpr ushort kTagTimeout = 2000;
 
 UHFEraseWorker::UHFEraseWorker(QObject* parent) : AbstractUHFWorker(parent) {}
 
-UHFEraseWorker::~UHFEraseWorker() = default;
+// Owners close the port themselves; this only keeps a forgotten one from leaking.
+UHFEraseWorker::~UHFEraseWorker()
+{
+    closePort();
+}
 
 bool UHFEraseWorker::openDevicePort(const QString& printerName)
 {

@@ -13,15 +13,18 @@ namespace communication {
 
 UsbDeviceUri parseUsbDeviceUri(const QString& uri)
 {
+    // Split by hand: a URL parser would fold the make (its host part) to lower case.
     UsbDeviceUri out;
-    const QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("usb"))
+    const QLatin1String scheme("usb://");
+    if (!uri.startsWith(scheme))
         return out;
-    out.make = url.host(QUrl::FullyDecoded);
-    out.model = url.path(QUrl::FullyDecoded);
-    if (out.model.startsWith(QLatin1Char('/')))
-        out.model.remove(0, 1);
-    const QUrlQuery query(url);
+    const QString rest = uri.mid(scheme.size());
+    const int q = rest.indexOf(QLatin1Char('?'));
+    const QString path = q < 0 ? rest : rest.left(q);
+    const int slash = path.indexOf(QLatin1Char('/'));
+    out.make = QUrl::fromPercentEncoding(path.left(slash < 0 ? path.size() : slash).toUtf8());
+    out.model = slash < 0 ? QString() : QUrl::fromPercentEncoding(path.mid(slash + 1).toUtf8());
+    const QUrlQuery query(q < 0 ? QString() : rest.mid(q + 1));
     out.serial = query.queryItemValue(QStringLiteral("serial"), QUrl::FullyDecoded);
     bool ok = false;
     const int iface = query.queryItemValue(QStringLiteral("interface")).toInt(&ok);
