@@ -1,0 +1,211 @@
+// The communications ports: printer-name resolution, TCP answers, USB and HID
+// ports over their device providers.
+#include <communication/HIDInterface.h>
+#include <communication/TcpPort.h>
+#include <communication/UsbDevice.h>
+#include <communication/UsbPort.h>
+
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace communication;
+
+TEST(UsbDeviceUri, Parts)
+{
+    struct Case { const char* uri; bool valid; const char* make; const char* model; const char* serial; int iface; };
+    const Case cases[] = {
+        {"usb://Maker/Card%20Printer%20X1?serial=A1B2C3&interface=1", true, "Maker", "Card Printer X1", "A1B2C3", 1},
+        {"usb://Maker/Model?serial=00001", true, "Maker", "Model", "00001", -1},
+        {"usb://Maker/Model", true, "Maker", "Model", "", -1},
+        {"usb://Maker/Model?interface=999", true, "Maker", "Model", "", -1},
+        {"socket://127.0.0.1:9100", false, "", "", "", -1},
+        {"", false, "", "", "", -1},
+        {"usb:///?serial=", false, "", "", "", -1},
+    };
+    for (const Case& c : cases) {
+        const UsbDeviceUri u = parseUsbDeviceUri(QString::fromUtf8(c.uri));
+        EXPECT_EQ(u.valid, c.valid) << c.uri;
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(u.make, QString::fromUtf8(c.make)) << c.uri;
+        EXPECT_EQ(u.model, QString::fromUtf8(c.model)) << c.uri;
+        EXPECT_EQ(u.serial, QString::fromUtf8(c.serial)) << c.uri;
+        EXPECT_EQ(u.interfaceNumber, c.iface) << c.uri;
+    }
+}
+
+namespace {
+
+class FakeUsb : public UsbLink
+{
+public:
+    quint16 vendorId() const override { return 0xAB; }
+    quint16 productId() const override { return 0x1A0F; }
+    int write(const QByteArray& data, int) override { last = data; return data.size(); }
+    QByteArray read(int timeoutMs) override { lastTimeout = timeoutMs; return last; }
+    static inline QByteArray last;
+    static inline int lastTimeout = 0;
+};
+
+class FakeHid : public HidLink
+{
+public:
+    int write(const QByteArray& report) override { sent = report; return report.size(); }
+    bool read(QByteArray* report, int) override { *report = sent.left(3); return true; }
+    static inline QByteArray sent;
+};
+
+} // namespace
+
+TEST(UsbPort, ThroughTheProvider)
+{
+    QStringList asked;
+    setUsbProvider([&](const QString& name) -> std::unique_ptr<UsbLink> {
+        asked << name;
+        return name == QLatin1String("Card Printer") ? std::make_unique<FakeUsb>() : nullptr;
+    });
+    UsbPort port;
+    EXPECT_FALSE(port.open()); // no printer name: nothing asked
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(port.write("x"), 0);
+    EXPECT_TRUE(port.read().isEmpty());
+    EXPECT_EQ(port.getPid(), QString());
+
+    port.setPrinterName(QStringLiteral("Elsewhere"));
+    EXPECT_FALSE(port.open());
+    port.setPrinterName(QStringLiteral("Card Printer"));
+    ASSERT_TRUE(port.open());
+    EXPECT_EQ(port.getPid(), QStringLiteral("1A0F"));
+    EXPECT_EQ(port.getVid(), QStringLiteral("00AB"));
+    port.setReadTimeout(250);
+    EXPECT_EQ(port.write("\x1b\x45"), 2);
+    EXPECT_EQ(port.read(), QByteArray("\x1b\x45"));
+    EXPECT_EQ(FakeUsb::lastTimeout, 250);
+    port.close();
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.write("x"), 0);
+    setUsbProvider({});
+}
+
+TEST(HidInterface, ReportsAreSixtyFourBytes)
+{
+    setHidProvider([](quint16 vid, quint16 pid) -> std::unique_ptr<HidLink> {
+        return vid == 0x1234 && pid == 0x1802 ? std::make_unique<FakeHid>() : nullptr;
+    });
+    HIDInterface hid;
+    hid.initUSB();
+    EXPECT_EQ(hid.write("x"), 0);
+    EXPECT_FALSE(hid.read());
+    uint vid = 0x1234, pid = 0x1802, bad = 0x11234;
+    EXPECT_FALSE(hid.openInterface(bad, pid));
+    ASSERT_TRUE(hid.openInterface(vid, pid));
+    EXPECT_EQ(hid.write(QByteArray::fromHex("A50301")), 64);
+    EXPECT_EQ(FakeHid::sent, QByteArray::fromHex("A50301") + QByteArray(61, '\0'));
+    EXPECT_EQ(hid.write(QByteArray(70, 'a')), 64);
+    EXPECT_TRUE(hid.read());
+    EXPECT_EQ(hid.getReadBuf(), QByteArray("aaa"));
+    hid.closeInterface();
+    EXPECT_TRUE(hid.getReadBuf().isEmpty());
+    setHidProvider({});
+}
+
+namespace {
+
+// A loopback server that answers each request in two pieces, or closes.
+class Server
+{
+public:
+    Server()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_fd, 1);
+        socklen_t len = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+        m_thread = std::thread([this] {
+            const int c = ::accept(m_fd, nullptr, nullptr);
+            char buf[256];
+            ssize_t n;
+            while ((n = ::recv(c, buf, sizeof buf, 0)) > 0) {
+                const QByteArray req(buf, int(n));
+                if (req == "quiet")
+                    continue;
+                if (req == "bye")
+                    break;
+                ::send(c, "ans-", 4, 0);
+                ::usleep(5000);
+                ::send(c, req.constData(), size_t(req.size()), 0);
+            }
+            ::close(c);
+        });
+    }
+    ~Server()
+    {
+        m_thread.join();
+        ::close(m_fd);
+    }
+    quint16 port = 0;
+
+private:
+    int m_fd;
+    std::thread m_thread;
+};
+
+} // namespace
+
+TEST(TcpPort, AnswersTimeoutsAndClosedPeers)
+{
+    TcpPort unset;
+    EXPECT_FALSE(unset.open());
+
+    Server server;
+    TcpPort port(QStringLiteral("127.0.0.1"), server.port);
+    EXPECT_EQ(port.write("x"), 0);
+    ASSERT_TRUE(port.open());
+    port.setReadTimeout(300);
+    EXPECT_EQ(port.write("status"), 6);
+    EXPECT_EQ(port.read(), QByteArray("ans-status")); // both pieces make one answer
+
+    EXPECT_EQ(port.write("quiet"), 5);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(port.read().isEmpty());
+    EXPECT_GE(t.elapsed(), 250);
+
+    EXPECT_EQ(port.write("bye"), 3);
+    EXPECT_TRUE(port.read().isEmpty());
+    EXPECT_FALSE(port.isOpen()); // the peer went away
+}
+
+TEST(TcpPort, RefusedConnection)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd); // the port is free again and nobody listens
+    TcpPort port(QStringLiteral("127.0.0.1"), ntohs(a.sin_port));
+    EXPECT_FALSE(port.open());
+}
+
+TEST(SystemUsb, UnknownPrinterDoesNotOpen)
+{
+    EXPECT_EQ(openSystemUsbPrinter(QStringLiteral("No Such Printer Queue")), nullptr);
+}

@@ -1,0 +1,137 @@
+// What both workers share: type, lock operations, tag count, utilities, exports.
+#include "QtPrinters.h"
+#include "UhfSim.h"
+
+#include <UHFDirectWorker.h>
+#include <UHFEraseWorker.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using uhfsim::hex;
+using uhfsim::Kind;
+using uhfsim::Position;
+
+TEST(UhfWorker, TypesNamesAndUtilities)
+{
+    QObject parent;
+    AbstractUHFWorker* direct = new UHFDirectWorker(&parent);
+    AbstractUHFWorker* erase = new UHFEraseWorker(&parent);
+    EXPECT_STREQ(direct->metaObject()->className(), "UHFDirectWorker");
+    EXPECT_STREQ(erase->metaObject()->className(), "UHFEraseWorker");
+    EXPECT_STREQ(direct->metaObject()->superClass()->className(), "AbstractUHFWorker");
+    EXPECT_NE(qobject_cast<UHFDirectWorker*>(direct), nullptr);
+    EXPECT_EQ(qobject_cast<UHFDirectWorker*>(erase), nullptr);
+    EXPECT_EQ(direct->parent(), &parent);
+
+    EXPECT_EQ(erase->getUHFPrinterType(), UHF_Erase);
+    direct->setUHFPrinterType(UHF_Direct);
+    EXPECT_EQ(direct->getUHFPrinterType(), UHF_Direct);
+    for (AbstractUHFWorker* w : {direct, erase}) {
+        EXPECT_EQ(w->getPid(), QString());
+        EXPECT_EQ(w->getVid(), QString());
+        EXPECT_EQ(w->errMsg(), QString());
+        EXPECT_EQ(w->getNumTag(), 0); // never opened
+        EXPECT_FALSE(w->clearReaderBuffer());
+    }
+
+    EXPECT_EQ(AbstractUHFWorker::numToHexStr(11), QStringLiteral("000b"));
+    EXPECT_EQ(AbstractUHFWorker::numToHexStr(12), QStringLiteral("000c"));
+    EXPECT_EQ(AbstractUHFWorker::numToHexStr(0x0504), QStringLiteral("0504"));
+    EXPECT_EQ(AbstractUHFWorker::numToHexStr(0xFFFF), QStringLiteral("ffff"));
+}
+
+namespace {
+
+class Locks : public ::testing::Test
+{
+protected:
+    Locks()
+    {
+        bench.add(QStringLiteral("P"), &printer);
+        printer.position = Position::Read;
+        EXPECT_TRUE(worker.openDevicePort(QStringLiteral("P")));
+    }
+    ~Locks() override { worker.closePort(); }
+
+    uhfsim::Printer printer{Kind::Direct};
+    uhfsim::Bench bench;
+    UHFDirectWorker worker;
+};
+
+using LockFn = bool (AbstractUHFWorker::*)(const QByteArray&, LockType);
+
+} // namespace
+
+TEST_F(Locks, MaskActionAndTexts)
+{
+    struct Area { LockFn fn; quint16 mask; quint16 actions[4]; const char* name; };
+    const Area areas[] = {
+        {&AbstractUHFWorker::setKillControl, 0x0300, {0x0000, 0x0200, 0x0300, 0x0100}, "kill"},
+        {&AbstractUHFWorker::setAccessControl, 0x00C0, {0x0000, 0x0080, 0x00C0, 0x0040}, "access"},
+        {&AbstractUHFWorker::setEpcControl, 0x0030, {0x0000, 0x0020, 0x0030, 0x0010}, "epc"},
+        {&AbstractUHFWorker::setTIDControl, 0x000C, {0x0000, 0x0008, 0x000C, 0x0004}, "TID"},
+        {&AbstractUHFWorker::setUserControl, 0x0003, {0x0000, 0x0002, 0x0003, 0x0001}, "user"},
+    };
+    const char* verbs[] = {"open", "lock", "lock permanently", "unlock permanently"};
+    const QByteArray password = hex("0A0B0C0D");
+    for (const Area& a : areas) {
+        for (int t = 0; t < 4; ++t) {
+            printer.module.requests.clear();
+            printer.module.forceStatus = 0x0405;
+            EXPECT_FALSE((worker.*a.fn)(password, LockType(t)));
+            ASSERT_EQ(printer.module.requests.size(), 1);
+            QByteArray data = hex("03E8 00") + password;
+            data.append(char(a.mask >> 8)).append(char(a.mask)).append(char(a.actions[t] >> 8)).append(char(a.actions[t]));
+            EXPECT_EQ(printer.module.requests[0].toHex(' '), uhfsim::frame(0x25, data).toHex(' ')) << a.name << t;
+            EXPECT_EQ(worker.errMsg(), QStringLiteral("%1 %2 error.the error code is: 0x0405").arg(a.name, verbs[t]));
+        }
+    }
+}
+
+TEST_F(Locks, OutcomesOnTheTag)
+{
+    const QByteArray zero = hex("00000000");
+    // Out-of-range type: nothing sent, code 12 without an operation text.
+    printer.module.requests.clear();
+    EXPECT_FALSE(worker.setKillControl(zero, LockType(7)));
+    EXPECT_TRUE(printer.module.requests.isEmpty());
+    EXPECT_EQ(worker.errMsg(), QStringLiteral("the error code is: 0x000c"));
+
+    // Success leaves the earlier text in place.
+    EXPECT_TRUE(worker.setEpcControl(zero, Lock));
+    EXPECT_EQ(worker.errMsg(), QStringLiteral("the error code is: 0x000c"));
+    EXPECT_EQ(printer.module.tag.lockBits, 0x0020);
+
+    // A permanent lock cannot be undone; a wrong password is refused by the tag.
+    EXPECT_TRUE(worker.setUserControl(zero, PermanentLock));
+    EXPECT_FALSE(worker.setUserControl(zero, Open));
+    EXPECT_EQ(worker.errMsg(), QStringLiteral("user open error.the error code is: 0x0406"));
+    EXPECT_FALSE(worker.setTIDControl(hex("01010101"), Lock));
+    EXPECT_EQ(worker.errMsg(), QStringLiteral("TID lock error.the error code is: 0x0405"));
+
+    // A short password is padded with zero bytes.
+    EXPECT_TRUE(worker.setAccessControl(hex("00"), PermanentUnlock));
+    EXPECT_EQ(printer.module.requests.last().mid(6, 4), zero);
+
+    // Without an open port the lock fails with code 12.
+    worker.closePort();
+    EXPECT_FALSE(worker.setEpcControl(zero, Open));
+    EXPECT_EQ(worker.errMsg(), QStringLiteral("epc open error.the error code is: 0x000c"));
+}
+
+TEST_F(Locks, TagCount)
+{
+    printer.module.tagsInField = 3;
+    EXPECT_EQ(worker.getNumTag(), 3);
+    printer.module.tagsInField = 0x7FFFFFFF;
+    EXPECT_EQ(worker.getNumTag(), 0x7FFFFFFF);
+    printer.module.tagsInField = -1; // 0xFFFFFFFF does not fit an int
+    EXPECT_EQ(worker.getNumTag(), 0);
+    printer.position = Position::None;
+    printer.module.tagsInField = 2;
+    EXPECT_EQ(worker.getNumTag(), 0);
+    printer.module.silent = true;
+    EXPECT_EQ(worker.getNumTag(), 0);
+}
