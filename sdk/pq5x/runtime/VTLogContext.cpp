@@ -67,8 +67,21 @@ void VTLogTlsDestructor(void* p) {
     }
 }
 
-std::string VTLogContext::TempRoot() { return m_tempRoot; }
-std::string VTLogContext::LogDir() { return m_logDir; }
+std::string VTLogContext::TempRoot() {
+    std::shared_lock<std::shared_mutex> state(m_stateLock);
+    return m_tempRoot;
+}
+
+std::string VTLogContext::LogDir() {
+    {
+        std::shared_lock<std::shared_mutex> state(m_stateLock);
+        if (!m_logDir.empty()) return m_logDir;
+    }
+    // Before the first start the log directory is the temp directory.
+    char temp[256];
+    int32_t len = sizeof temp;
+    return VTGetTempPath(temp, &len) == 0 ? std::string(temp) : std::string();
+}
 
 VTRESULT VTLogContext::ApplyConfig(const VTLogConfig* config, bool useDefaultBase) {
     char temp[256];
@@ -186,6 +199,28 @@ VTRESULT VTLogContext::UnInit() {
 VTLogTlsContext* VTLogContext::GetTlsContext() {
     std::shared_lock<std::shared_mutex> state(m_stateLock);
     return GetTlsContextLocked();
+}
+
+bool VTLogContext::EnterScope() {
+    std::shared_lock<std::shared_mutex> state(m_stateLock);
+    VTLogTlsContext* tls = GetTlsContextLocked();
+    if (!tls) return false;
+    tls->m_depth++;
+    return true;
+}
+
+bool VTLogContext::ScopeDepth(int32_t* depth) {
+    std::shared_lock<std::shared_mutex> state(m_stateLock);
+    VTLogTlsContext* tls = GetTlsContextLocked();
+    if (!tls) return false;
+    *depth = tls->m_depth;
+    return true;
+}
+
+void VTLogContext::LeaveScope() {
+    std::shared_lock<std::shared_mutex> state(m_stateLock);
+    VTLogTlsContext* tls = GetTlsContextLocked();
+    if (tls && tls->m_depth > -1) tls->m_depth--;
 }
 
 VTLogTlsContext* VTLogContext::GetTlsContextLocked() {

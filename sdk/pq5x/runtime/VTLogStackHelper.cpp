@@ -17,25 +17,26 @@ std::string VTMaskSecret(const void*, size_t length) {
 
 VTLogStackHelper::VTLogStackHelper(int32_t level, const char* name) : m_level(level) {
     std::memset(m_name, 0, sizeof m_name);
-    VTLogTlsContext* tls = VTLogContext::Instance().GetTlsContext();
-    if (!tls) return;
+    if (!VTLogContext::Instance().EnterScope()) return;
     if (name) std::strncpy(m_name, name, sizeof m_name - 1);
-    tls->m_depth++;
     m_active = true;
 }
 
 VTLogStackHelper::~VTLogStackHelper() {
     if (!m_active) return;
-    VTLogTlsContext* tls = VTLogContext::Instance().GetTlsContext();
-    if (!tls) return;
+    // The thread's log state is touched only through the context, so a
+    // VTLogUnInit on another thread cannot pull it away mid-way.
+    VTLogContext& ctx = VTLogContext::Instance();
+    int32_t depth = -1;
+    if (!ctx.ScopeDepth(&depth)) return;
     if (VTLogGetCallTrace()) {
         const std::string function = std::string("<<") + m_name;
         std::string msg;
         if (!m_result.empty()) msg = " ret[" + VTReplaceAll(m_result, "%", "$") + "]";
-        if (tls->m_depth == 0) msg += "\n\t";
+        if (depth == 0) msg += "\n\t";
         if (m_level >= 2 && m_level <= 5) VTLogWrite(m_level, "", function.c_str(), -1, "%s", msg.c_str());
     }
-    tls->m_depth--;
+    ctx.LeaveScope();
 }
 
 void VTLogStackHelper::SetResult(int32_t value) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <regex>
 #include <thread>
@@ -73,6 +74,18 @@ protected:
 };
 
 }  // namespace
+
+// Runs first in this program: nothing has started the log yet.
+TEST(LogBeforeStart, LogDirectoryIsTheTempDirectoryAndTempRootIsEmpty) {
+    char temp[256];
+    int32_t tl = sizeof temp;
+    ASSERT_EQ(VTGetTempPath(temp, &tl), 0u);
+    char buf[512];
+    int32_t len = sizeof buf;
+    ASSERT_EQ(VTLogGetLogDir(buf, &len), 0u);
+    EXPECT_EQ(std::string(buf, len), std::string(temp));
+    EXPECT_EQ(VTLogGetTempDir(), "");
+}
 
 TEST_F(LogTest, ZeroRecordTakesTheDefaultsAndAgesAreOrdered) {
     VTLogConfig zero;
@@ -377,4 +390,41 @@ TEST_F(LogTest, PlantedLinkAtTheDayFileIsNotFollowed) {
     unlink(day.c_str());
     EXPECT_EQ(VTLogWarn("", "", -1, "line"), 0u);
     EXPECT_EQ(Lines(day).size(), 2u);
+}
+
+// Stopping and restarting the log while other threads are inside scoped
+// loggers must not touch freed per-thread state (the sanitizer build checks).
+TEST_F(LogTest, RestartWhileScopedLoggersRun) {
+    cfg.callTrace = 1;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&stop] {
+            while (!stop) {
+                VTLogStackHelper outer(5, "Outer");
+                VTLogStackHelper inner(5, "Inner");
+                inner.SetResult(1);
+            }
+        });
+    for (int i = 0; i < 100; ++i) {
+        VTLogUnInit();
+        ASSERT_EQ(VTLogInit(&cfg), 0u);
+    }
+    stop = true;
+    for (auto& th : threads) th.join();
+    // The depth of this thread is back where it started.
+    int32_t depth = 0;
+    ASSERT_TRUE(VTLogContext::Instance().ScopeDepth(&depth));
+    EXPECT_EQ(depth, -1);
+}
+
+TEST_F(LogTest, LogDirectoryTextsAfterAStart) {
+    char buf[512];
+    int32_t len = sizeof buf;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    len = sizeof buf;
+    ASSERT_EQ(VTLogGetLogDir(buf, &len), 0u);
+    EXPECT_EQ(std::string(buf, len), base + "/VTSDKTemp/VTPQ5xLog/");
+    EXPECT_EQ(VTLogGetTempDir(), base + "/VTSDKTemp/");
 }
