@@ -51,6 +51,10 @@ std::string VTUShortToHexStr(uint16_t value);
 std::string VTUIntToHexStr(uint32_t value);
 int32_t VTHexStrToInt(const std::string& hex);
 uint32_t VTBytesToInt(const unsigned char* bytes, int32_t size, bool straight);
+// The same with the count first, as other layers call it.
+inline uint32_t VTBytesToInt(int32_t size, const unsigned char* bytes, bool straight) {
+    return VTBytesToInt(bytes, size, straight);
+}
 int32_t VTMemCopy(void* dst, int32_t dstSize, const void* src, int32_t srcSize, bool straight);
 int32_t VTCopyToBuf(void* dst, int32_t* capacity, const void* src, int32_t srcSize);
 int32_t VTCopyStrToBuf(char* buffer, int32_t* capacity, const std::string& text);
@@ -108,6 +112,10 @@ std::string VTGetUserTempRoot();
 // ---- dates and times (local time, from the library clock)
 void VTGetDateAndTime(std::string& date, std::string& time);
 std::string VTGetTimeStrings(std::string& date, std::string& time);
+// The same with the stamp as a third output.
+inline void VTGetTimeStrings(std::string& date, std::string& time, std::string& stamp) {
+    stamp = VTGetTimeStrings(date, time);
+}
 std::string VTGetDateTimeText();
 int32_t VTGetTimeText(char* date, int32_t* dateCapacity, char* time, int32_t* timeCapacity,
                       int32_t mode);

@@ -287,6 +287,7 @@ TEST(ThreadParam, CanvasSlicesAndDrawing) {
     ASSERT_EQ(t.SetDrawContext(std::unique_ptr<VTDrawContextBase>(draw), 1, 1), 0u);
     EXPECT_EQ(draw->calls, (std::vector<std::string>{"save-flag", "alpha 1"}));
     EXPECT_EQ(t.SetDrawContext(std::make_unique<FakeDraw>(), 1, 0), 100u);  // first one stays
+    EXPECT_EQ(VTGetDetailMsg(), "The m_pDrawContext pointer is null.");
     EXPECT_EQ(t.SetCanvas("K", H(1)), 0);
     EXPECT_EQ(t.m_kPanel, 1);
     EXPECT_EQ(t.SetCanvas("YMC", nullptr), 0);

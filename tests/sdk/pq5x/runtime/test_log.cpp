@@ -350,6 +350,11 @@ TEST(DetailMsg, PerThreadTakeAndCut) {
     ASSERT_EQ(VTTakeThreadDetailMsg(42, buf, &len), 0);
     EXPECT_EQ(len, 0);
     EXPECT_EQ(VTTakeThreadDetailMsg(42, nullptr, &len), 1);
+    // The thread-id-first forms store under the same id.
+    ASSERT_EQ(VTSetThreadDetailMsg(uint64_t{42}, 0, "abc"), 0);
+    len = 4;
+    ASSERT_EQ(VTTakeThreadDetailMsg(42, buf, &len), 0);
+    EXPECT_EQ(std::string(buf, len), "abc");
 }
 
 TEST_F(LogTest, ConcurrentWritersKeepRecordsWhole) {
