@@ -121,6 +121,11 @@ TEST_F(ContextTest, ThreadContextIsCreatedOnceAndMarkedEndedWithItsThread) {
     EXPECT_TRUE(g_commData->m_mapTlsObj.at(mine));
     EXPECT_EQ(CPrtFunCommData::ReleaseThreadParam(), 0);
     EXPECT_FALSE(g_commData->m_mapTlsObj.at(mine));
+    // The released context is left to the pruning; this thread gets a new one.
+    EXPECT_EQ(GetTlsThreadParam(1), nullptr);
+    CThreadParam* fresh = GetTlsThreadParam(0);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(g_commData->m_mapTlsObj.at(fresh));
 }
 
 TEST_F(ContextTest, ManyShortThreadsKeepTheRegistryBounded) {
