@@ -433,3 +433,25 @@ TEST_F(LogTest, LogDirectoryTextsAfterAStart) {
     EXPECT_EQ(std::string(buf, len), base + "/VTSDKTemp/VTPQ5xLog/");
     EXPECT_EQ(VTLogGetTempDir(), base + "/VTSDKTemp/");
 }
+
+namespace {
+std::atomic<int> g_tickLines{0};
+void LoggingTick(int, int last) {
+    if (VTLogInfo("", "Tick", -1, "tick %d", last) == 0) g_tickLines++;
+}
+}  // namespace
+
+// The clean-up thread's callback logs; stopping the log while it does must
+// neither hang nor race (the last tick comes before the log goes away).
+TEST_F(LogTest, StopWhileTheCleanUpThreadLogs) {
+    cfg.tickCallback = &LoggingTick;
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_EQ(VTLogInit(&cfg), 0u);
+        std::thread writer([] {
+            for (int k = 0; k < 20; ++k) VTLogWarn("", "", -1, "writer %d", k);
+        });
+        writer.join();
+        VTLogUnInit();
+    }
+    EXPECT_GT(g_tickLines.load(), 0);
+}
