@@ -98,6 +98,8 @@ T VTPassValue(const void*, T value) {
 VTRESULT VTLoadLibrary(const char* utf8Path, void** module);
 VTRESULT VTGetProcAddress(void* module, const char* name, void** address);
 VTRESULT VTFreeLibrary(void* module);
+// Frees a thread-local storage slot (a pthread key); 80303 with the error.
+VTRESULT VTTlsFree(uint32_t slot);
 VTRESULT VTGetTempPath(char* buffer, int32_t* length);
 VTRESULT VTGetExePath(char* buffer, int32_t* length);
 VTRESULT VTGetModulePath(char* buffer, int32_t* length);
