@@ -59,7 +59,9 @@ void VTLogTlsDestructor(void* p) {
     VTLogTlsContext* tls = static_cast<VTLogTlsContext*>(p);
     VTMutexLock lock(ctx.m_listLock);
     for (auto it = ctx.m_tlsList.begin(); it != ctx.m_tlsList.end(); ++it) {
-        if (*it == tls) {
+        // A restart may have freed this thread's state and handed the same
+        // address to another thread: only the owner's own state goes.
+        if (*it == tls && tls->m_ownerTid == VTGetThreadId()) {
             ctx.m_tlsList.erase(it);
             delete tls;
             return;
@@ -229,6 +231,7 @@ VTLogTlsContext* VTLogContext::GetTlsContextLocked() {
     if (tls) return tls;
     tls = new (std::nothrow) VTLogTlsContext();
     if (!tls) return nullptr;
+    tls->m_ownerTid = VTGetThreadId();
     if (pthread_setspecific(m_tlsKey, tls) != 0) {
         delete tls;
         return nullptr;

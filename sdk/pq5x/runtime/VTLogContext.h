@@ -26,6 +26,7 @@ public:
     std::string m_date;
     int32_t m_sysInfoCount = 0;
     int32_t m_depth = -1;
+    uint64_t m_ownerTid = 0;  // the thread whose slot holds it
 };
 
 class VTLogContext {
