@@ -141,6 +141,9 @@ public:
     static void AddArg(const char* name, const VTSecretArg& secret, std::string& entry);
     static void AddArgTyped(const char* name, const std::type_info& type, const void* value,
                             std::string& entry);
+    // The same with the type given by name: a label of the argument table
+    // ("int", "const char *", "string", ...) or typeid(T).name().
+    static void AddArg(const char* name, const char* typeName, const void* value, std::string& entry);
 
     // Build "(args)" from name/value pairs and write the entry line.
     template <class... Args>

@@ -133,6 +133,41 @@ void VTLogStackHelper::AddArgTyped(const char* name, const std::type_info& t, co
 #undef VT_VAL
 }
 
+void VTLogStackHelper::AddArg(const char* name, const char* typeName, const void* value,
+                              std::string& entry) {
+    struct Known {
+        const std::type_info& type;
+        const char* label;
+    };
+    static const Known known[] = {
+        {typeid(int), "int"}, {typeid(unsigned int), "unsigned int"}, {typeid(long), "long"},
+        {typeid(unsigned long), "unsigned long"}, {typeid(short), "short"},
+        {typeid(unsigned short), "unsigned short"}, {typeid(char), "char"},
+        {typeid(unsigned char), "unsigned char"}, {typeid(bool), "bool"}, {typeid(wchar_t), "wchar_t"},
+        {typeid(float), "float"}, {typeid(double), "double"}, {typeid(const char*), "const char *"},
+        {typeid(const wchar_t*), "const wchar_t *"}, {typeid(int*), "int *"},
+        {typeid(unsigned int*), "unsigned int *"}, {typeid(long*), "long *"},
+        {typeid(unsigned long*), "unsigned long *"}, {typeid(short*), "short *"},
+        {typeid(unsigned short*), "unsigned short *"}, {typeid(char*), "char *"},
+        {typeid(unsigned char*), "unsigned char *"}, {typeid(bool*), "bool *"},
+        {typeid(wchar_t*), "wchar_t *"}, {typeid(float*), "float *"}, {typeid(double*), "double *"},
+        {typeid(void*), "void *"}, {typeid(void**), "void * *"},
+        {typeid(const unsigned char*), "const unsigned char *"}, {typeid(std::string), "string"},
+        {typeid(std::string*), "string *"}, {typeid(const std::string*), "const string *"},
+        {typeid(unsigned long long), "unsigned long long"}, {typeid(long long), "long long"},
+    };
+    if (typeName && value) {
+        for (const Known& k : known) {
+            if (std::strcmp(typeName, k.label) == 0 || std::strcmp(typeName, k.type.name()) == 0) {
+                AddArgTyped(name, k.type, value, entry);
+                return;
+            }
+        }
+    }
+    const std::string label = std::string("unkonw type [") + (typeName ? typeName : "") + "]";
+    AppendItem(entry, "%s %s@0x%p,", label.c_str(), name ? name : "", value);
+}
+
 // ---- detail messages
 namespace {
 struct DetailStore {

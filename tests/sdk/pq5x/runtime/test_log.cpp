@@ -308,6 +308,15 @@ TEST_F(LogTest, ArgumentForms) {
     struct Odd {} odd;
     VTLogStackHelper::AddArg("o", odd, e);
     EXPECT_EQ(e.rfind("unkonw type [", 0), 0u) << e;
+    // The type may also come by name: a label of the table or typeid's name.
+    e.clear();
+    const int port = 9100;
+    const char* szName = "abc";
+    VTLogStackHelper::AddArg("nPort", "int", &port, e);
+    VTLogStackHelper::AddArg("szName", typeid(const char*).name(), &szName, e);
+    VTLogStackHelper::AddArg("x", "struct Foo", &port, e);
+    EXPECT_EQ(e.substr(0, 39), "int nPort:9100,const char * szName@abc,") << e;
+    EXPECT_NE(e.find("unkonw type [struct Foo] x@0x"), std::string::npos) << e;
     VTLogStackHelper h(5, "X");
     h.SetResult(7);
 }
