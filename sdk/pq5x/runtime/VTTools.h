@@ -107,8 +107,9 @@ std::string VTGetModuleDir();
 uintptr_t VTGetSelfModuleBase();
 VTRESULT VTGetLastErrorString(uint32_t errorNumber, char* buffer, int32_t* length);
 
-// The user's own directory for the library's files ($XDG_RUNTIME_DIR or
-// $TMPDIR or /tmp, then "VTSDK-<uid>/"), created with mode 0700.
+// The user's own directory for the library's files ($TMPDIR when it is an
+// absolute path, else /tmp, then "vtsdk-<uid>/"), created with mode 0700; a
+// link or a directory of another user there gives an empty text.
 std::string VTGetUserTempRoot();
 
 // ---- dates and times (local time, from the library clock)
