@@ -205,8 +205,9 @@ int32_t CEnumThread::DoEnumJob(uint32_t turn, int32_t type) {
 }
 
 void CEnumThread::Run() {
+    // The stop flag was cleared by Start before the thread existed: clearing
+    // it here would lose a Stop that came before the body began.
     uint32_t counter = 0;
-    m_stop = false;
     while (!m_stop) {
         if (++counter >= 4294967294u) counter = 0;
         m_turns = counter;

@@ -145,6 +145,9 @@ int32_t CPrtFunCommData::ReleaseThreadParam() {
     auto* ctx = static_cast<CThreadParam*>(pthread_getspecific(g_tlsKey));
     if (!ctx) return -1;
     MarkEnded(data, ctx);
+    // An ended context may be pruned at any time: the thread must not find
+    // it again in its slot.
+    pthread_setspecific(g_tlsKey, nullptr);
     return 0;
 }
 

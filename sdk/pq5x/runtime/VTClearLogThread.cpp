@@ -79,8 +79,13 @@ std::string VTGetPreViewPath() {
 VTMutex& VTGetPreViewPathLock() { return g_preViewLock; }
 
 VTRESULT VTGetDrawImgDir(std::string& out) {
+    // Nobody set the preview directory yet: the temp root of the log, or the
+    // user's temp directory, never the file-system root.
+    std::string fallback = VTLogGetTempDir();
+    if (fallback.empty()) fallback = VTGetUserTempRoot();
     VTMutexLock lock(g_preViewLock);
-    std::string dir = g_preViewPath;
+    std::string dir = g_preViewPath.empty() ? fallback : g_preViewPath;
+    if (dir.empty()) return PRTTOOLS_ERROR_GET_TEMP_PATH_FAILED;
     if (dir.empty() || (dir.back() != '/' && dir.back() != '\\')) dir += "/";
     dir += "DrawImg/";
     if (VTIsPathExist(dir) != 0) {

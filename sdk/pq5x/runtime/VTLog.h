@@ -141,6 +141,9 @@ public:
     static void AddArg(const char* name, const VTSecretArg& secret, std::string& entry);
     static void AddArgTyped(const char* name, const std::type_info& type, const void* value,
                             std::string& entry);
+    // The same with the type given by name: a label of the argument table
+    // ("int", "const char *", "string", ...) or typeid(T).name().
+    static void AddArg(const char* name, const char* typeName, const void* value, std::string& entry);
 
     // Build "(args)" from name/value pairs and write the entry line.
     template <class... Args>
@@ -181,6 +184,13 @@ private:
 
 // ---- detail messages (the longer explanation of a thread's last failure)
 int32_t VTSetThreadDetailMsg(const char* text, uint64_t threadId);
+// The same with the thread id first, as other layers call it.
+inline int32_t VTSetThreadDetailMsg(uint64_t threadId, const char* text) {
+    return VTSetThreadDetailMsg(text, threadId);
+}
+inline int32_t VTSetThreadDetailMsg(uint64_t threadId, int32_t /*unused*/, const char* text) {
+    return VTSetThreadDetailMsg(text, threadId);
+}
 int32_t VTSetDetailMsg(const char* text);
 int32_t VTSetDetailMsgF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int32_t VTTakeThreadDetailMsg(uint64_t threadId, char* buffer, int32_t* length);

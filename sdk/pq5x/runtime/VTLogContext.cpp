@@ -59,7 +59,9 @@ void VTLogTlsDestructor(void* p) {
     VTLogTlsContext* tls = static_cast<VTLogTlsContext*>(p);
     VTMutexLock lock(ctx.m_listLock);
     for (auto it = ctx.m_tlsList.begin(); it != ctx.m_tlsList.end(); ++it) {
-        if (*it == tls) {
+        // A restart may have freed this thread's state and handed the same
+        // address to another thread: only the owner's own state goes.
+        if (*it == tls && tls->m_ownerTid == VTGetThreadId()) {
             ctx.m_tlsList.erase(it);
             delete tls;
             return;
@@ -67,8 +69,21 @@ void VTLogTlsDestructor(void* p) {
     }
 }
 
-std::string VTLogContext::TempRoot() { return m_tempRoot; }
-std::string VTLogContext::LogDir() { return m_logDir; }
+std::string VTLogContext::TempRoot() {
+    std::shared_lock<std::shared_mutex> state(m_stateLock);
+    return m_tempRoot;
+}
+
+std::string VTLogContext::LogDir() {
+    {
+        std::shared_lock<std::shared_mutex> state(m_stateLock);
+        if (!m_logDir.empty()) return m_logDir;
+    }
+    // Before the first start the log directory is the temp directory.
+    char temp[256];
+    int32_t len = sizeof temp;
+    return VTGetTempPath(temp, &len) == 0 ? std::string(temp) : std::string();
+}
 
 VTRESULT VTLogContext::ApplyConfig(const VTLogConfig* config, bool useDefaultBase) {
     char temp[256];
@@ -188,12 +203,35 @@ VTLogTlsContext* VTLogContext::GetTlsContext() {
     return GetTlsContextLocked();
 }
 
+bool VTLogContext::EnterScope() {
+    std::shared_lock<std::shared_mutex> state(m_stateLock);
+    VTLogTlsContext* tls = GetTlsContextLocked();
+    if (!tls) return false;
+    tls->m_depth++;
+    return true;
+}
+
+bool VTLogContext::ScopeDepth(int32_t* depth) {
+    std::shared_lock<std::shared_mutex> state(m_stateLock);
+    VTLogTlsContext* tls = GetTlsContextLocked();
+    if (!tls) return false;
+    *depth = tls->m_depth;
+    return true;
+}
+
+void VTLogContext::LeaveScope() {
+    std::shared_lock<std::shared_mutex> state(m_stateLock);
+    VTLogTlsContext* tls = GetTlsContextLocked();
+    if (tls && tls->m_depth > -1) tls->m_depth--;
+}
+
 VTLogTlsContext* VTLogContext::GetTlsContextLocked() {
     if (!m_tlsKeyValid) return nullptr;
     auto* tls = static_cast<VTLogTlsContext*>(pthread_getspecific(m_tlsKey));
     if (tls) return tls;
     tls = new (std::nothrow) VTLogTlsContext();
     if (!tls) return nullptr;
+    tls->m_ownerTid = VTGetThreadId();
     if (pthread_setspecific(m_tlsKey, tls) != 0) {
         delete tls;
         return nullptr;

@@ -26,6 +26,7 @@ public:
     std::string m_date;
     int32_t m_sysInfoCount = 0;
     int32_t m_depth = -1;
+    uint64_t m_ownerTid = 0;  // the thread whose slot holds it
 };
 
 class VTLogContext {
@@ -36,8 +37,16 @@ public:
     VTRESULT UnInit();
     VTRESULT Write(const char* file, const char* function, int line, const char* format,
                    va_list args, int32_t level);
-    // The calling thread's log state (null while logging is stopped).
+    // The calling thread's log state (null while logging is stopped). The
+    // pointer is only good until VTLogUnInit; scoped loggers use the three
+    // calls below, which touch the state under the state lock.
     VTLogTlsContext* GetTlsContext();
+    // Raises the calling thread's nesting depth; false when it has no state.
+    bool EnterScope();
+    // The calling thread's depth into *depth; false when it has no state.
+    bool ScopeDepth(int32_t* depth);
+    // Lowers the depth again (never below -1).
+    void LeaveScope();
 
     std::string TempRoot();
     std::string LogDir();

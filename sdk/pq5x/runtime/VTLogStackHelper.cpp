@@ -17,25 +17,26 @@ std::string VTMaskSecret(const void*, size_t length) {
 
 VTLogStackHelper::VTLogStackHelper(int32_t level, const char* name) : m_level(level) {
     std::memset(m_name, 0, sizeof m_name);
-    VTLogTlsContext* tls = VTLogContext::Instance().GetTlsContext();
-    if (!tls) return;
+    if (!VTLogContext::Instance().EnterScope()) return;
     if (name) std::strncpy(m_name, name, sizeof m_name - 1);
-    tls->m_depth++;
     m_active = true;
 }
 
 VTLogStackHelper::~VTLogStackHelper() {
     if (!m_active) return;
-    VTLogTlsContext* tls = VTLogContext::Instance().GetTlsContext();
-    if (!tls) return;
+    // The thread's log state is touched only through the context, so a
+    // VTLogUnInit on another thread cannot pull it away mid-way.
+    VTLogContext& ctx = VTLogContext::Instance();
+    int32_t depth = -1;
+    if (!ctx.ScopeDepth(&depth)) return;
     if (VTLogGetCallTrace()) {
         const std::string function = std::string("<<") + m_name;
         std::string msg;
         if (!m_result.empty()) msg = " ret[" + VTReplaceAll(m_result, "%", "$") + "]";
-        if (tls->m_depth == 0) msg += "\n\t";
+        if (depth == 0) msg += "\n\t";
         if (m_level >= 2 && m_level <= 5) VTLogWrite(m_level, "", function.c_str(), -1, "%s", msg.c_str());
     }
-    tls->m_depth--;
+    ctx.LeaveScope();
 }
 
 void VTLogStackHelper::SetResult(int32_t value) {
@@ -130,6 +131,41 @@ void VTLogStackHelper::AddArgTyped(const char* name, const std::type_info& t, co
     }
 #undef VT_IS
 #undef VT_VAL
+}
+
+void VTLogStackHelper::AddArg(const char* name, const char* typeName, const void* value,
+                              std::string& entry) {
+    struct Known {
+        const std::type_info& type;
+        const char* label;
+    };
+    static const Known known[] = {
+        {typeid(int), "int"}, {typeid(unsigned int), "unsigned int"}, {typeid(long), "long"},
+        {typeid(unsigned long), "unsigned long"}, {typeid(short), "short"},
+        {typeid(unsigned short), "unsigned short"}, {typeid(char), "char"},
+        {typeid(unsigned char), "unsigned char"}, {typeid(bool), "bool"}, {typeid(wchar_t), "wchar_t"},
+        {typeid(float), "float"}, {typeid(double), "double"}, {typeid(const char*), "const char *"},
+        {typeid(const wchar_t*), "const wchar_t *"}, {typeid(int*), "int *"},
+        {typeid(unsigned int*), "unsigned int *"}, {typeid(long*), "long *"},
+        {typeid(unsigned long*), "unsigned long *"}, {typeid(short*), "short *"},
+        {typeid(unsigned short*), "unsigned short *"}, {typeid(char*), "char *"},
+        {typeid(unsigned char*), "unsigned char *"}, {typeid(bool*), "bool *"},
+        {typeid(wchar_t*), "wchar_t *"}, {typeid(float*), "float *"}, {typeid(double*), "double *"},
+        {typeid(void*), "void *"}, {typeid(void**), "void * *"},
+        {typeid(const unsigned char*), "const unsigned char *"}, {typeid(std::string), "string"},
+        {typeid(std::string*), "string *"}, {typeid(const std::string*), "const string *"},
+        {typeid(unsigned long long), "unsigned long long"}, {typeid(long long), "long long"},
+    };
+    if (typeName && value) {
+        for (const Known& k : known) {
+            if (std::strcmp(typeName, k.label) == 0 || std::strcmp(typeName, k.type.name()) == 0) {
+                AddArgTyped(name, k.type, value, entry);
+                return;
+            }
+        }
+    }
+    const std::string label = std::string("unkonw type [") + (typeName ? typeName : "") + "]";
+    AppendItem(entry, "%s %s@0x%p,", label.c_str(), name ? name : "", value);
 }
 
 // ---- detail messages

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <locale.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
@@ -80,6 +81,12 @@ VTRESULT VTGetProcAddress(void* module, const char* name, void** address) {
 VTRESULT VTFreeLibrary(void* module) {
     if (!module) return COMM_ERROR_CODE_NULL_POINT;
     if (dlclose(module) != 0) return VTMakeResult(PRTTOOLS_ERROR_FREE_LIBRARY_FAILED, EINVAL);
+    return 0;
+}
+
+VTRESULT VTTlsFree(uint32_t slot) {
+    const int rc = pthread_key_delete(static_cast<pthread_key_t>(slot));
+    if (rc != 0) return VTMakeResult(PRTTOOLS_ERROR_TLS_FREE_FAILED, static_cast<uint32_t>(rc));
     return 0;
 }
 

@@ -35,7 +35,10 @@ std::string CThreadParam::GetPrtSeries() const {
 VTRESULT CThreadParam::SetDrawContext(std::unique_ptr<VTDrawContextBase> drawContext, int32_t,
                                       int32_t disableAlpha) {
     // The first context stays; callers attach one only to a context without.
-    if (m_pDrawContext) return COMM_ERROR_CODE_NULL_POINT;
+    if (m_pDrawContext) {
+        VTSetDetailMsg("The m_pDrawContext pointer is null.");
+        return COMM_ERROR_CODE_NULL_POINT;
+    }
     m_pDrawContext = std::move(drawContext);
     if (m_pDrawContext) {
         m_pDrawContext->SetSaveTempImage(1);

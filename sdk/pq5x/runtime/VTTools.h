@@ -51,6 +51,10 @@ std::string VTUShortToHexStr(uint16_t value);
 std::string VTUIntToHexStr(uint32_t value);
 int32_t VTHexStrToInt(const std::string& hex);
 uint32_t VTBytesToInt(const unsigned char* bytes, int32_t size, bool straight);
+// The same with the count first, as other layers call it.
+inline uint32_t VTBytesToInt(int32_t size, const unsigned char* bytes, bool straight) {
+    return VTBytesToInt(bytes, size, straight);
+}
 int32_t VTMemCopy(void* dst, int32_t dstSize, const void* src, int32_t srcSize, bool straight);
 int32_t VTCopyToBuf(void* dst, int32_t* capacity, const void* src, int32_t srcSize);
 int32_t VTCopyStrToBuf(char* buffer, int32_t* capacity, const std::string& text);
@@ -94,6 +98,8 @@ T VTPassValue(const void*, T value) {
 VTRESULT VTLoadLibrary(const char* utf8Path, void** module);
 VTRESULT VTGetProcAddress(void* module, const char* name, void** address);
 VTRESULT VTFreeLibrary(void* module);
+// Frees a thread-local storage slot (a pthread key); 80303 with the error.
+VTRESULT VTTlsFree(uint32_t slot);
 VTRESULT VTGetTempPath(char* buffer, int32_t* length);
 VTRESULT VTGetExePath(char* buffer, int32_t* length);
 VTRESULT VTGetModulePath(char* buffer, int32_t* length);
@@ -101,13 +107,18 @@ std::string VTGetModuleDir();
 uintptr_t VTGetSelfModuleBase();
 VTRESULT VTGetLastErrorString(uint32_t errorNumber, char* buffer, int32_t* length);
 
-// The user's own directory for the library's files ($XDG_RUNTIME_DIR or
-// $TMPDIR or /tmp, then "VTSDK-<uid>/"), created with mode 0700.
+// The user's own directory for the library's files ($TMPDIR when it is an
+// absolute path, else /tmp, then "vtsdk-<uid>/"), created with mode 0700; a
+// link or a directory of another user there gives an empty text.
 std::string VTGetUserTempRoot();
 
 // ---- dates and times (local time, from the library clock)
 void VTGetDateAndTime(std::string& date, std::string& time);
 std::string VTGetTimeStrings(std::string& date, std::string& time);
+// The same with the stamp as a third output.
+inline void VTGetTimeStrings(std::string& date, std::string& time, std::string& stamp) {
+    stamp = VTGetTimeStrings(date, time);
+}
 std::string VTGetDateTimeText();
 int32_t VTGetTimeText(char* date, int32_t* dateCapacity, char* time, int32_t* timeCapacity,
                       int32_t mode);

@@ -172,3 +172,42 @@ TEST(SecretSetting, DefaultsAndOverrides) {
     EXPECT_EQ(m.lzoScramble, vtsecret::kLzoScrambleDefault);
     EXPECT_EQ(m.dbgCtrlWords[0], vtsecret::kDbgCtrlKeyDefault[0]);
 }
+
+// The console tool writes the debug-control file with a buffer of
+// (L / 16 + 1) * 16 bytes; the file is the padded text, enciphered, alone.
+TEST(DbgCtrlCipher, WriterFilesAsTheConsoleToolMakesThem) {
+    rt::TempDir dir;
+    const std::string key = KeyHex(&VTGetDbgCtrlKey);
+    struct {
+        const char* text;
+        size_t fileSize;
+        unsigned pad;
+    } cases[] = {{"StartUSBEnum", 16, 4}, {"SaveTmpImgInOrgMode", 32, 13}, {"SetLogLevel 1234", 32, 16}};
+    for (const auto& c : cases) {
+        const int32_t l = static_cast<int32_t>(std::strlen(c.text));
+        const int32_t s = (l / 16 + 1) * 16;
+        std::vector<unsigned char> buf(static_cast<size_t>(s) + 1, 0);
+        int32_t len = s;
+        ASSERT_EQ(VTVerifyCryptoEncode(reinterpret_cast<const unsigned char*>(c.text), l, buf.data(), &len), 0u);
+        ASSERT_EQ(static_cast<size_t>(len), c.fileSize) << c.text;
+        rt::WriteFile(dir / "f", std::string(reinterpret_cast<char*>(buf.data()), len));
+        ASSERT_EQ(rt::Run("openssl enc -d -nopad -sm4-ecb -K " + key + " -in " + (dir / "f") + " -out " +
+                          (dir / "p")),
+                  0);
+        const std::string plain = rt::ReadFile(dir / "p");
+        EXPECT_EQ(plain, std::string(c.text) + std::string(c.pad, static_cast<char>(c.pad))) << c.text;
+        unsigned char out[64];
+        int32_t cap = sizeof out;
+        ASSERT_EQ(VTVerifyCryptoDecode(buf.data(), len, out, &cap), 0u);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(out), cap), c.text);
+        // One byte short of the padded length is refused before anything is written.
+        len = s - 1;
+        EXPECT_EQ(VTVerifyCryptoEncode(reinterpret_cast<const unsigned char*>(c.text), l, buf.data(), &len), 105u);
+    }
+    int32_t len = 16;
+    unsigned char out[16];
+    EXPECT_EQ(VTVerifyCryptoEncode(nullptr, 1, out, &len), 100u);
+    EXPECT_EQ(VTVerifyCryptoEncode(out, 0, out, &len), 104u);
+    len = 0;
+    EXPECT_EQ(VTVerifyCryptoEncode(out, 1, out, &len), 104u);
+}

@@ -262,5 +262,11 @@ TEST(DrawImgDir, FollowsThePreviewPath) {
     out = "unchanged";
     EXPECT_NE(VTGetDrawImgDir(out), 0u);
     EXPECT_EQ(out, "unchanged");
+    // Unset, it lies in the user's own temp directory, not at the root.
+    setenv("TMPDIR", dir.path().c_str(), 1);
     VTSetPreViewPath("");
+    ASSERT_EQ(VTGetDrawImgDir(out), 0u);
+    EXPECT_EQ(out, VTGetUserTempRoot() + "DrawImg/");
+    EXPECT_EQ(out.rfind(dir.path(), 0), 0u) << out;
+    unsetenv("TMPDIR");
 }

@@ -121,6 +121,11 @@ TEST_F(ContextTest, ThreadContextIsCreatedOnceAndMarkedEndedWithItsThread) {
     EXPECT_TRUE(g_commData->m_mapTlsObj.at(mine));
     EXPECT_EQ(CPrtFunCommData::ReleaseThreadParam(), 0);
     EXPECT_FALSE(g_commData->m_mapTlsObj.at(mine));
+    // The released context is left to the pruning; this thread gets a new one.
+    EXPECT_EQ(GetTlsThreadParam(1), nullptr);
+    CThreadParam* fresh = GetTlsThreadParam(0);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(g_commData->m_mapTlsObj.at(fresh));
 }
 
 TEST_F(ContextTest, ManyShortThreadsKeepTheRegistryBounded) {
@@ -287,6 +292,7 @@ TEST(ThreadParam, CanvasSlicesAndDrawing) {
     ASSERT_EQ(t.SetDrawContext(std::unique_ptr<VTDrawContextBase>(draw), 1, 1), 0u);
     EXPECT_EQ(draw->calls, (std::vector<std::string>{"save-flag", "alpha 1"}));
     EXPECT_EQ(t.SetDrawContext(std::make_unique<FakeDraw>(), 1, 0), 100u);  // first one stays
+    EXPECT_EQ(VTGetDetailMsg(), "The m_pDrawContext pointer is null.");
     EXPECT_EQ(t.SetCanvas("K", H(1)), 0);
     EXPECT_EQ(t.m_kPanel, 1);
     EXPECT_EQ(t.SetCanvas("YMC", nullptr), 0);

@@ -170,3 +170,14 @@ TEST(CrashHandler, AbortWritesAReportIntoThePrivateCrashDirectory) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     unsetenv("TMPDIR");
 }
+
+// A stop that comes right after the start must end the thread, however late
+// its body begins to run.
+TEST(EnumThread, StopRightAfterStartEndsTheThread) {
+    for (int i = 0; i < 300; ++i) {
+        CEnumThread t;
+        ASSERT_TRUE(t.Start());
+        t.Stop();
+        EXPECT_FALSE(t.IsStarted());
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <regex>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "VTPQ5x_ErrorCode.h"
 #include "rt_test_util.h"
 #include "runtime/VTErrorCode.h"
+#include "runtime/VTTools.h"
 
 using namespace vtpq5x;
 
@@ -141,4 +143,38 @@ TEST(ErrorExport, BadPathsAreRefused) {
     const VTRESULT r = VTExportErrorCodeFile((dir / "isdir").c_str(), 1);
     EXPECT_EQ(VTResultCode(r), 80106u);
     EXPECT_NE(VTResultSysErr(r), 0u);
+}
+
+// The English export, byte for byte, against the reference file of the
+// whole table; the Chinese export carries the fixed Chinese texts.
+TEST(ErrorExport, EnglishFileMatchesTheReferenceAndChineseRowsAreFixed) {
+    const char* src = std::getenv("PLAQUETTE_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const std::string reference =
+        rt::ReadFile(std::string(src) + "/tests/sdk/pq5x/runtime/data/VTPQ5x_ErrorCode_en-US.txt");
+    ASSERT_GT(reference.size(), 3u);
+    rt::TempDir dir;
+    ASSERT_EQ(VTExportErrorCodeFile((dir / "en.txt").c_str(), 7), 0u);  // any nonzero language is English
+    EXPECT_TRUE(rt::ReadFile(dir / "en.txt") == reference) << "export differs from the reference table";
+
+    ASSERT_EQ(VTExportErrorCodeFile((dir / "zh.txt").c_str(), 0), 0u);
+    // Each row after a line feed, the first one after the byte-order mark.
+    const std::string zh = "\n" + rt::ReadFile(dir / "zh.txt").substr(3);
+    const struct {
+        unsigned code;
+        const char* text;
+    } fixed[] = {{100, "指针为空"},
+                 {101, "分配内存失败"},
+                 {102, "字符串编码不是utf-8"},
+                 {113, "句柄无效"},
+                 {10300, "动态库已初始化"},
+                 {10301, "动态库未初始化"},
+                 {10321, "某些功能函数被调用过程中不允许清理动态库"},
+                 {10705, "已经有一个基于VTPQ5x-SDK的程序或者打印机驱动程序正在运行！"},
+                 {20709, "USB设备已断线"},
+                 {60101, "请求和应答的幻数不匹配"},
+                 {80107, "错误码不存在"},
+                 {90305, "计算的CRC跟读回来的CRC不一致"}};
+    for (const auto& f : fixed)
+        EXPECT_NE(zh.find(VTFormatString("\n|%u|%s|\n", f.code, f.text)), std::string::npos) << f.code;
 }

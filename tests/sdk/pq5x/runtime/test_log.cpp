@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <regex>
 #include <thread>
@@ -73,6 +74,18 @@ protected:
 };
 
 }  // namespace
+
+// Runs first in this program: nothing has started the log yet.
+TEST(LogBeforeStart, LogDirectoryIsTheTempDirectoryAndTempRootIsEmpty) {
+    char temp[256];
+    int32_t tl = sizeof temp;
+    ASSERT_EQ(VTGetTempPath(temp, &tl), 0u);
+    char buf[512];
+    int32_t len = sizeof buf;
+    ASSERT_EQ(VTLogGetLogDir(buf, &len), 0u);
+    EXPECT_EQ(std::string(buf, len), std::string(temp));
+    EXPECT_EQ(VTLogGetTempDir(), "");
+}
 
 TEST_F(LogTest, ZeroRecordTakesTheDefaultsAndAgesAreOrdered) {
     VTLogConfig zero;
@@ -295,6 +308,15 @@ TEST_F(LogTest, ArgumentForms) {
     struct Odd {} odd;
     VTLogStackHelper::AddArg("o", odd, e);
     EXPECT_EQ(e.rfind("unkonw type [", 0), 0u) << e;
+    // The type may also come by name: a label of the table or typeid's name.
+    e.clear();
+    const int port = 9100;
+    const char* szName = "abc";
+    VTLogStackHelper::AddArg("nPort", "int", &port, e);
+    VTLogStackHelper::AddArg("szName", typeid(const char*).name(), &szName, e);
+    VTLogStackHelper::AddArg("x", "struct Foo", &port, e);
+    EXPECT_EQ(e.substr(0, 39), "int nPort:9100,const char * szName@abc,") << e;
+    EXPECT_NE(e.find("unkonw type [struct Foo] x@0x"), std::string::npos) << e;
     VTLogStackHelper h(5, "X");
     h.SetResult(7);
 }
@@ -337,6 +359,11 @@ TEST(DetailMsg, PerThreadTakeAndCut) {
     ASSERT_EQ(VTTakeThreadDetailMsg(42, buf, &len), 0);
     EXPECT_EQ(len, 0);
     EXPECT_EQ(VTTakeThreadDetailMsg(42, nullptr, &len), 1);
+    // The thread-id-first forms store under the same id.
+    ASSERT_EQ(VTSetThreadDetailMsg(uint64_t{42}, 0, "abc"), 0);
+    len = 4;
+    ASSERT_EQ(VTTakeThreadDetailMsg(42, buf, &len), 0);
+    EXPECT_EQ(std::string(buf, len), "abc");
 }
 
 TEST_F(LogTest, ConcurrentWritersKeepRecordsWhole) {
@@ -377,4 +404,63 @@ TEST_F(LogTest, PlantedLinkAtTheDayFileIsNotFollowed) {
     unlink(day.c_str());
     EXPECT_EQ(VTLogWarn("", "", -1, "line"), 0u);
     EXPECT_EQ(Lines(day).size(), 2u);
+}
+
+// Stopping and restarting the log while other threads are inside scoped
+// loggers must not touch freed per-thread state (the sanitizer build checks).
+TEST_F(LogTest, RestartWhileScopedLoggersRun) {
+    cfg.callTrace = 1;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&stop] {
+            while (!stop) {
+                VTLogStackHelper outer(5, "Outer");
+                VTLogStackHelper inner(5, "Inner");
+                inner.SetResult(1);
+            }
+        });
+    for (int i = 0; i < 100; ++i) {
+        VTLogUnInit();
+        ASSERT_EQ(VTLogInit(&cfg), 0u);
+    }
+    stop = true;
+    for (auto& th : threads) th.join();
+    // The depth of this thread is back where it started.
+    int32_t depth = 0;
+    ASSERT_TRUE(VTLogContext::Instance().ScopeDepth(&depth));
+    EXPECT_EQ(depth, -1);
+}
+
+TEST_F(LogTest, LogDirectoryTextsAfterAStart) {
+    char buf[512];
+    int32_t len = sizeof buf;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    len = sizeof buf;
+    ASSERT_EQ(VTLogGetLogDir(buf, &len), 0u);
+    EXPECT_EQ(std::string(buf, len), base + "/VTSDKTemp/VTPQ5xLog/");
+    EXPECT_EQ(VTLogGetTempDir(), base + "/VTSDKTemp/");
+}
+
+namespace {
+std::atomic<int> g_tickLines{0};
+void LoggingTick(int, int last) {
+    if (VTLogInfo("", "Tick", -1, "tick %d", last) == 0) g_tickLines++;
+}
+}  // namespace
+
+// The clean-up thread's callback logs; stopping the log while it does must
+// neither hang nor race (the last tick comes before the log goes away).
+TEST_F(LogTest, StopWhileTheCleanUpThreadLogs) {
+    cfg.tickCallback = &LoggingTick;
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_EQ(VTLogInit(&cfg), 0u);
+        std::thread writer([] {
+            for (int k = 0; k < 20; ++k) VTLogWarn("", "", -1, "writer %d", k);
+        });
+        writer.join();
+        VTLogUnInit();
+    }
+    EXPECT_GT(g_tickLines.load(), 0);
 }

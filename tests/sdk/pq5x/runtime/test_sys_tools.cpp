@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,4 +238,11 @@ TEST(Libraries, LoadFindFree) {
     EXPECT_EQ(VTResultCode(VTGetProcAddress(module, "no_such_fn", &fn)), 80201u);
     EXPECT_EQ(VTGetProcAddress(module, "cos", nullptr), 100u);
     EXPECT_EQ(VTFreeLibrary(module), 0u);
+
+    pthread_key_t key;
+    ASSERT_EQ(pthread_key_create(&key, nullptr), 0);
+    EXPECT_EQ(VTTlsFree(static_cast<uint32_t>(key)), 0u);
+    const VTRESULT again = VTTlsFree(static_cast<uint32_t>(key));
+    EXPECT_EQ(VTResultCode(again), 80303u);
+    EXPECT_EQ(VTResultSysErr(again), static_cast<uint32_t>(EINVAL));
 }
