@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 int CFramelessWindow::hitTest(const QRect &windowRect, const QPoint &cursor, int borderWidth, bool resizable,
@@ -243,8 +245,42 @@ bool CFramelessWindow::eventFilter(QObject *watched, QEvent *event)
 void CFramelessWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         applyWindowState();
+        // After the window system had its chance to apply the state.
+        QTimer::singleShot(0, this, &CFramelessWindow::fitToWorkArea);
+    }
+}
+
+void CFramelessWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, &CFramelessWindow::fitToWorkArea);
+}
+
+// The maximised state is a request to the window manager. Where none runs
+// (a bare X server, a kiosk session) the window would keep its small normal
+// size, so it covers the work area itself and goes back on restore.
+void CFramelessWindow::fitToWorkArea()
+{
+    if (!isVisible() || isMinimized() || isFullScreen())
+        return;
+    if (isMaximized()) {
+        QScreen *s = screen();
+        if (!s)
+            return;
+        const QRect area = s->availableGeometry();
+        if (geometry() == area)
+            return;
+        if (!m_fittedToWorkArea) {
+            m_geometryBeforeFit = geometry();
+            m_fittedToWorkArea = true;
+        }
+        setGeometry(area);
+    } else if (m_fittedToWorkArea) {
+        m_fittedToWorkArea = false;
+        setGeometry(m_geometryBeforeFit);
+    }
 }
 
 // A frameless window has no frame to keep on screen while maximised, so the

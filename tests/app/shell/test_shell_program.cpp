@@ -3,6 +3,7 @@
 // database, and a start on a real X server.
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -265,6 +266,34 @@ void TestShellProgram::startsOnRealXServer()
         first.start(m_program, {});
         QVERIFY2(waitUntilListening(first), qPrintable(first.output()));
         QTest::qWait(700); // past the update check
+
+        // No window manager runs on this server, so nobody maximises the
+        // window for it: it must still cover the screen, title bar on top.
+        const QString shot = m_root.filePath(QStringLiteral("screen.png"));
+        QImage screen;
+        QProcessEnvironment grabEnv = env;
+        grabEnv.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            QProcess grab;
+            grab.setProcessEnvironment(grabEnv);
+            grab.start(qEnvironmentVariable("SCREEN_GRAB"), {shot});
+            if (!grab.waitForFinished(10000) || grab.exitCode() != 0 || !screen.load(shot))
+                return false;
+            // Xvfb's bare root window is black.
+            return screen.pixelColor(screen.width() - 2, screen.height() - 2) != QColor(Qt::black)
+                && screen.pixelColor(2, screen.height() - 2) != QColor(Qt::black);
+        }()), 10000);
+        QCOMPARE(screen.size(), QSize(1280, 800));
+        // The title bar's own background across the top, left to right.
+        QCOMPARE(screen.pixelColor(2, 2), QColor(QStringLiteral("#fdfdfd")));
+        QCOMPARE(screen.pixelColor(screen.width() / 2, 2), QColor(QStringLiteral("#fdfdfd")));
+        // Its window buttons sit at the right end: something is drawn there.
+        bool buttonDrawn = false;
+        for (int x = screen.width() - 120; x < screen.width() && !buttonDrawn; ++x)
+            for (int y = 2; y < 38 && !buttonDrawn; ++y)
+                buttonDrawn = screen.pixelColor(x, y).lightness() < 128;
+        QVERIFY(buttonDrawn);
+
         QVERIFY(first.terminate());
         QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.process.exitCode(), 0);
