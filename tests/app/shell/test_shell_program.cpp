@@ -176,6 +176,12 @@ void TestShellProgram::secondInstanceHandsOverAndExits()
              QStringLiteral("false"));
     QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_IsDontShowUpdate")),
              QStringLiteral("false"));
+    // A first start had no file: the read defaults are what it keeps, so the
+    // design flags go out true and the title-menu lists as Qt's empty list.
+    QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_GridVisible")),
+             QStringLiteral("true"));
+    QCOMPARE(iniValue(QStringLiteral("GROUP_TITLE_MENU"), QStringLiteral("Menu_Settings")),
+             QStringLiteral("@Invalid()"));
     QVERIFY(!QFile::exists(m_runtime + QStringLiteral("/plaquetteMutex.lock")));
 }
 
