@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 namespace {
 const char kHandedOver[] = "Handed-over card: ";
 }
@@ -219,11 +221,21 @@ void TestShellProgram::staleLockAfterCrashIsTakenOver()
         QVERIFY(crashed.process.waitForFinished(5000));
     }
     QVERIFY(QFile::exists(m_runtime + QStringLiteral("/plaquetteMutex.lock")));
+    // The crashed instance left its socket file too; the next one replaces
+    // it when it listens, and only then can a hand-over reach it.
+    const QByteArray socketFile = QFile::encodeName(m_runtime + QStringLiteral("/PlaquetteOpenFile"));
+    struct stat stale;
+    QCOMPARE(::stat(socketFile.constData(), &stale), 0);
     Program next(environment());
     next.start(m_program, {});
-    QTest::qWait(1500);
-    QVERIFY(QFileInfo::exists(m_runtime + QStringLiteral("/PlaquetteOpenFile")));
-    QTRY_VERIFY_WITH_TIMEOUT(next.process.state() == QProcess::Running, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+        struct stat now;
+        // A freed inode number can come back at once; the change time cannot.
+        return ::stat(socketFile.constData(), &now) == 0
+            && (now.st_ino != stale.st_ino || now.st_ctim.tv_sec != stale.st_ctim.tv_sec
+                || now.st_ctim.tv_nsec != stale.st_ctim.tv_nsec);
+    }()), 20000);
+    QCOMPARE(next.process.state(), QProcess::Running);
     // It answers hand-overs, so it is the running instance now.
     const QString card = m_root.filePath(QStringLiteral("after-crash.plx"));
     QFile(card).open(QIODevice::WriteOnly);
