@@ -276,7 +276,10 @@ void CFramelessWindow::fitToWorkArea()
             m_geometryBeforeFit = geometry();
             m_fittedToWorkArea = true;
         }
-        setGeometry(area);
+        // On the native window: the widget's own setGeometry would drop the
+        // maximised state.
+        if (QWindow *window = windowHandle())
+            window->setGeometry(area);
     } else if (m_fittedToWorkArea) {
         m_fittedToWorkArea = false;
         setGeometry(m_geometryBeforeFit);
