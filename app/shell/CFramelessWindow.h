@@ -72,6 +72,7 @@ private slots:
 private:
     void watchNativeWindow();
     void applyWindowState();
+    void scheduleWorkAreaFit();
     void fitToWorkArea();
     void updateCursor(int code);
 
@@ -89,4 +90,6 @@ private:
     // applied the maximised state; the geometry to go back to.
     bool m_fittedToWorkArea = false;
     QRect m_geometryBeforeFit;
+    QRect m_geometryAtMaximize;
+    bool m_fitPending = false;
 };
