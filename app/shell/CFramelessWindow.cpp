@@ -4,7 +4,14 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
+
+namespace {
+// Long enough for a window manager to have applied a maximise request.
+constexpr int kWorkAreaFitDelayMs = 250;
+} // namespace
 
 int CFramelessWindow::hitTest(const QRect &windowRect, const QPoint &cursor, int borderWidth, bool resizable,
                               bool widthResizable, bool heightResizable, qreal devicePixelRatio,
@@ -243,8 +250,59 @@ bool CFramelessWindow::eventFilter(QObject *watched, QEvent *event)
 void CFramelessWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         applyWindowState();
+        scheduleWorkAreaFit();
+    }
+}
+
+void CFramelessWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    scheduleWorkAreaFit();
+}
+
+// The maximised state is a request to the window manager. Where none runs
+// (a bare X server, a kiosk session) the window would keep its small normal
+// size, so it covers the work area itself and goes back on restore. A window
+// manager answers within moments; only a window it left exactly as it was is
+// fitted, so a running one is never overruled.
+void CFramelessWindow::scheduleWorkAreaFit()
+{
+    if (isMaximized() && !m_fittedToWorkArea && !m_fitPending) {
+        // The geometry of the request itself, not of a later confirmation.
+        m_geometryAtMaximize = geometry();
+        m_fitPending = true;
+        QTimer::singleShot(kWorkAreaFitDelayMs, this, [this] {
+            m_fitPending = false;
+            fitToWorkArea();
+        });
+    } else if (!isMaximized() && m_fittedToWorkArea) {
+        QTimer::singleShot(0, this, &CFramelessWindow::fitToWorkArea);
+    }
+}
+
+void CFramelessWindow::fitToWorkArea()
+{
+    if (!isVisible() || isMinimized() || isFullScreen())
+        return;
+    if (isMaximized()) {
+        QScreen *s = screen();
+        if (!s || m_fittedToWorkArea || geometry() != m_geometryAtMaximize)
+            return;
+        const QRect area = s->availableGeometry();
+        if (geometry() == area)
+            return;
+        m_geometryBeforeFit = geometry();
+        m_fittedToWorkArea = true;
+        // On the native window: the widget's own setGeometry would drop the
+        // maximised state.
+        if (QWindow *window = windowHandle())
+            window->setGeometry(area);
+    } else if (m_fittedToWorkArea) {
+        m_fittedToWorkArea = false;
+        setGeometry(m_geometryBeforeFit);
+    }
 }
 
 // A frameless window has no frame to keep on screen while maximised, so the

@@ -64,6 +64,7 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onTitleBarDestroyed(QObject *bar);
@@ -71,6 +72,8 @@ private slots:
 private:
     void watchNativeWindow();
     void applyWindowState();
+    void scheduleWorkAreaFit();
+    void fitToWorkArea();
     void updateCursor(int code);
 
     Title *m_captionBar = nullptr;
@@ -83,4 +86,10 @@ private:
     bool m_cursorSet = false;
     bool m_movePending = false;
     QPoint m_pressPos;
+    // Set while the window covers the work area by itself because nobody
+    // applied the maximised state; the geometry to go back to.
+    bool m_fittedToWorkArea = false;
+    QRect m_geometryBeforeFit;
+    QRect m_geometryAtMaximize;
+    bool m_fitPending = false;
 };

@@ -9,10 +9,15 @@
 
 #include "novella/newversionchecker.h"
 
+#include "pavo/LenConverter.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QTimerEvent>
 
 void pruneOldLogsIn(const QString &dirPath, int keepDays, const QDate &today)
@@ -47,6 +52,13 @@ MainWindow::MainWindow(QWidget *parent)
     setResizeBorderWidth(8);
     setCaptionBar(m_mainWidget->title());
     setCentralWidget(m_mainWidget);
+    // The size a restore returns to; the page area's own hint is tiny
+    // until the pages are built.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = LenConverter::iniRemToPxSz(1280, 800).boundedTo(area.size());
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area));
+    }
     showMaximized();
     m_logPruningTimerId = startTimer(300000, Qt::CoarseTimer);
 }

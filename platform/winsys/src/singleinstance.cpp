@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -22,9 +24,27 @@ constexpr qint64 kMaxMessageBytes = 64 * 1024;
 constexpr int kIdleMs = 5000;
 } // namespace
 
+// Qt warns on every lookup while XDG_RUNTIME_DIR is unset, so the answer is
+// kept as long as the variable stays the same.
+static QString runtimeLocation()
+{
+    static QMutex mutex;
+    static QByteArray lookedUpFor;
+    static QString location;
+    static bool lookedUp = false;
+    const QByteArray variable = qgetenv("XDG_RUNTIME_DIR");
+    QMutexLocker lock(&mutex);
+    if (!lookedUp || variable != lookedUpFor) {
+        location = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        lookedUpFor = variable;
+        lookedUp = true;
+    }
+    return location;
+}
+
 QString runtimeDirectory()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString dir = runtimeLocation();
     if (dir.isEmpty())
         return QString();
     QDir().mkpath(dir);

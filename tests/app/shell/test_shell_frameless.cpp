@@ -5,6 +5,7 @@
 #include "shell/Title.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -144,15 +145,19 @@ void TestShellFrameless::maximiseSwitchesIconAndBack()
     window.setGeometry(100, 100, 600, 400);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect normal = window.geometry();
     window.toggleMaximized();
     QTRY_VERIFY(window.isMaximized());
     QTRY_VERIFY(window.hasMaximizedMargins());
     QVERIFY(!title->showsMaximizeIcon());
+    // Covers the work area, with or without a window manager to do it.
+    QTRY_COMPARE(window.geometry(), window.screen()->availableGeometry());
     window.toggleMaximized();
     QTRY_VERIFY(!window.isMaximized());
     QTRY_VERIFY(!window.hasMaximizedMargins());
     QVERIFY(title->showsMaximizeIcon());
     QCOMPARE(window.contentsMargins(), QMargins());
+    QTRY_COMPARE(window.geometry(), normal);
 
     // The title's own button names the state before the change.
     QSignalSpy max(title, &Title::onMaxClicked);

@@ -3,12 +3,15 @@
 // database, and a start on a real X server.
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+
+#include <sys/stat.h>
 
 namespace {
 const char kHandedOver[] = "Handed-over card: ";
@@ -175,6 +178,12 @@ void TestShellProgram::secondInstanceHandsOverAndExits()
              QStringLiteral("false"));
     QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_IsDontShowUpdate")),
              QStringLiteral("false"));
+    // A first start had no file: the read defaults are what it keeps, so the
+    // design flags go out true and the title-menu lists as Qt's empty list.
+    QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_GridVisible")),
+             QStringLiteral("true"));
+    QCOMPARE(iniValue(QStringLiteral("GROUP_TITLE_MENU"), QStringLiteral("Menu_Settings")),
+             QStringLiteral("@Invalid()"));
     QVERIFY(!QFile::exists(m_runtime + QStringLiteral("/plaquetteMutex.lock")));
 }
 
@@ -212,11 +221,21 @@ void TestShellProgram::staleLockAfterCrashIsTakenOver()
         QVERIFY(crashed.process.waitForFinished(5000));
     }
     QVERIFY(QFile::exists(m_runtime + QStringLiteral("/plaquetteMutex.lock")));
+    // The crashed instance left its socket file too; the next one replaces
+    // it when it listens, and only then can a hand-over reach it.
+    const QByteArray socketFile = QFile::encodeName(m_runtime + QStringLiteral("/PlaquetteOpenFile"));
+    struct stat stale;
+    QCOMPARE(::stat(socketFile.constData(), &stale), 0);
     Program next(environment());
     next.start(m_program, {});
-    QTest::qWait(1500);
-    QVERIFY(QFileInfo::exists(m_runtime + QStringLiteral("/PlaquetteOpenFile")));
-    QTRY_VERIFY_WITH_TIMEOUT(next.process.state() == QProcess::Running, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+        struct stat now;
+        // A freed inode number can come back at once; the change time cannot.
+        return ::stat(socketFile.constData(), &now) == 0
+            && (now.st_ino != stale.st_ino || now.st_ctim.tv_sec != stale.st_ctim.tv_sec
+                || now.st_ctim.tv_nsec != stale.st_ctim.tv_nsec);
+    }()), 20000);
+    QCOMPARE(next.process.state(), QProcess::Running);
     // It answers hand-overs, so it is the running instance now.
     const QString card = m_root.filePath(QStringLiteral("after-crash.plx"));
     QFile(card).open(QIODevice::WriteOnly);
@@ -265,6 +284,34 @@ void TestShellProgram::startsOnRealXServer()
         first.start(m_program, {});
         QVERIFY2(waitUntilListening(first), qPrintable(first.output()));
         QTest::qWait(700); // past the update check
+
+        // No window manager runs on this server, so nobody maximises the
+        // window for it: it must still cover the screen, title bar on top.
+        const QString shot = m_root.filePath(QStringLiteral("screen.png"));
+        QImage screen;
+        QProcessEnvironment grabEnv = env;
+        grabEnv.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            QProcess grab;
+            grab.setProcessEnvironment(grabEnv);
+            grab.start(qEnvironmentVariable("SCREEN_GRAB"), {shot});
+            if (!grab.waitForFinished(10000) || grab.exitCode() != 0 || !screen.load(shot))
+                return false;
+            // Xvfb's bare root window is black.
+            return screen.pixelColor(screen.width() - 2, screen.height() - 2) != QColor(Qt::black)
+                && screen.pixelColor(2, screen.height() - 2) != QColor(Qt::black);
+        }()), 10000);
+        QCOMPARE(screen.size(), QSize(1280, 800));
+        // The title bar's own background across the top, left to right.
+        QCOMPARE(screen.pixelColor(2, 2), QColor(QStringLiteral("#fdfdfd")));
+        QCOMPARE(screen.pixelColor(screen.width() / 2, 2), QColor(QStringLiteral("#fdfdfd")));
+        // Its window buttons sit at the right end: something is drawn there.
+        bool buttonDrawn = false;
+        for (int x = screen.width() - 120; x < screen.width() && !buttonDrawn; ++x)
+            for (int y = 2; y < 38 && !buttonDrawn; ++y)
+                buttonDrawn = screen.pixelColor(x, y).lightness() < 128;
+        QVERIFY(buttonDrawn);
+
         QVERIFY(first.terminate());
         QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.process.exitCode(), 0);

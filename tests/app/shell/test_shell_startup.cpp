@@ -9,8 +9,12 @@
 
 #include "common/tools/Tools.h"
 
+#include "pavo/LenConverter.h"
+
 #include <QApplication>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -73,6 +77,7 @@ private slots:
     void translatedApplicationNameReachesIdentity();
 
     void applicationFontResolvesToInstalledTypeface();
+    void styleSheetPaintsMenusAndLineEdits();
 
     void handOverFileMatchesIndependentEncoder();
     void handOverFileIsReplacedAndConsumed();
@@ -243,6 +248,35 @@ void TestShellStartup::applicationFontResolvesToInstalledTypeface()
     QCOMPARE(QApplication::palette().color(QPalette::Inactive, QPalette::Highlight), QColor("#13b585"));
     QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::HighlightedText), QColor("#f9f9f9"));
     QVERIFY(qApp->styleSheet().contains(QLatin1String("QMenu::item:selected:enabled{background-color:#ddf6ef;")));
+}
+
+void TestShellStartup::styleSheetPaintsMenusAndLineEdits()
+{
+    // Painted, not just present: a style sheet Qt cannot parse is dropped whole.
+    installApplicationFontAndStyle();
+    QMenu menu;
+    QAction *enabled = menu.addAction(QStringLiteral("Enabled entry"));
+    QAction *other = menu.addAction(QStringLiteral("Other entry"));
+    menu.popup(QPoint(20, 20));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    auto itemColour = [&menu](QAction *action) {
+        menu.setActiveAction(action);
+        const QImage image = menu.grab().toImage();
+        const QRect item = menu.actionGeometry(action);
+        // Left of the text, right of the item's margin.
+        return image.pixelColor(item.left() + 16, item.center().y());
+    };
+    QCOMPARE(itemColour(enabled), QColor(QStringLiteral("#ddf6ef")));
+    const QImage plain = menu.grab().toImage();
+    QCOMPARE(plain.pixelColor(menu.actionGeometry(other).left() + 16, menu.actionGeometry(other).center().y()),
+             QColor(Qt::white));
+    menu.hide();
+
+    QLineEdit edit;
+    edit.resize(120, 30);
+    const QImage image = edit.grab().toImage();
+    QCOMPARE(image.pixelColor(60, 0), QColor(QStringLiteral("#D9D9D9")));
+    QCOMPARE(QFontInfo(edit.font()).pixelSize(), LenConverter::iniRemToPx(12));
 }
 
 void TestShellStartup::handOverFileMatchesIndependentEncoder()

@@ -157,12 +157,13 @@ void TestWinsys::runtimeDirectoryIsPrivate()
     // An exposed directory is never used as it is: it is either refused for
     // a private one or closed.
     const QString dir = winsys::runtimeDirectory();
-    QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!dir.isEmpty());
     QCOMPARE(QFileInfo(dir).ownerId(), static_cast<uint>(geteuid()));
-    QCOMPARE(QFileInfo(dir).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther
-                                             | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup),
-             QFileDevice::Permissions());
+    const QFileDevice::Permissions exposed = QFileInfo(dir).permissions()
+        & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+           | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+    QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(exposed, QFileDevice::Permissions());
 }
 
 void TestWinsys::serverReceivesMessageFromSameUser()
