@@ -106,13 +106,15 @@ constexpr const char* kPrompt = "Please input>>";
 
 // Feeds input to the tool's standard input; a tool that does not end within
 // 30 s is killed (status 124).
-inline ToolRun RunTool(const std::string& tool, const std::string& input, const std::string& redirect = "") {
+// env: "NAME=value" words put before the command.
+inline ToolRun RunTool(const std::string& tool, const std::string& input, const std::string& redirect = "",
+                       const std::string& env = "") {
     ToolRun run;
     const std::string dir = tool.substr(0, tool.rfind('/'));
     const std::string in = dir + "/stdin.txt", out = dir + "/stdout.txt";
     WriteFile(in, input);
     const std::string source = redirect.empty() ? "< '" + in + "'" : redirect;
-    run.status = Shell("timeout 30 '" + tool + "' " + source + " > '" + out + "' 2>&1");
+    run.status = Shell(env + " timeout 30 '" + tool + "' " + source + " > '" + out + "' 2>&1");
     run.out = ReadFile(out);
     size_t pos = 0;
     for (;;) {

@@ -401,3 +401,33 @@ TEST_F(RestoreTest, FolderTypedInCodePage936) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys are a setting shared with the library: with another value, both
+// ciphers follow it.
+TEST(SecretSetting, ToolUsesTheConfiguredKeys) {
+    const std::string setting =
+        "log=00112233445566778899aabbccddeeff;dbg=01020304,05060708,090a0b0c,0d0e0f10";
+    const vtsecret::Secrets secrets = vtsecret::ParseSecretSetting(setting.c_str());
+    unsigned char logKey[16], dbgKey[16];
+    vtsecret::BuildLogKey(secrets, logKey);
+    vtsecret::BuildDbgCtrlKey(secrets, dbgKey);
+    ef::TempDir dir;
+    const std::string tool = ef::InstallTool(dir.path());
+    const std::string env = "VTSDK_SECRET_SETTING='" + setting + "'";
+
+    mkdir((dir / "logs").c_str(), 0755);
+    ef::WriteFile(dir / "piece", "own key\n");
+    const std::string cipher =
+        ef::Capture("openssl enc -sm4-ecb -K " + ef::Hex(logKey, 16) + " -in '" + (dir / "piece") + "'");
+    ASSERT_EQ(cipher.size(), 16u);
+    ef::WriteFile(dir / "logs/k.txt", std::string("\x10\x00", 2) + cipher);
+    ef::RunTool(tool, "DecryptLogFiles " + (dir / "logs") + "\nEnumUSB Stop\nquit\n", "", env);
+    EXPECT_EQ(ef::ReadFile(dir / "logs/k_dec.txt"), "own key\r\n");
+    EXPECT_EQ(ef::Capture("openssl enc -d -sm4-ecb -K " + ef::Hex(dbgKey, 16) + " -in '" +
+                          (dir / "cmdfile/VtPrtDbgCtrl") + "'"),
+              "StopUSBEnum");
+}
+
+}  // namespace
