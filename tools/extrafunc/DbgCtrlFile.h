@@ -14,10 +14,10 @@ std::string VTGetModuleDir();
 
 // Writes len bytes as the whole content of path. 0 written, -1 a pointer
 // missing, -2 the file cannot be opened, -3 the write failed.
-int32_t VTWriteFiledata(const char* path, const unsigned char* data, int32_t len);
+int32_t VTWriteFiledata(const char *path, const unsigned char *data, int32_t len);
 
 // Writes the instruction into the debug-control file beside the program;
 // prints one line either way. 0 written, -1 otherwise.
 int WriteToDbgCtrl(std::string instruction);
 
-}  // namespace vtextra
+} // namespace vtextra

@@ -13,7 +13,8 @@ namespace {
 constexpr size_t kInputSize = 2048;
 
 // The checks every handler makes first; true when the handler is done.
-bool CommonChecks(const char* func, const char* command, const std::vector<std::string>& vecArgs) {
+bool CommonChecks(const char *func, const char *command, const std::vector<std::string> &vecArgs)
+{
     if (vecArgs.empty()) {
         std::printf("[Func]:%s [Err]:%s \n", func, "0 == vecArgs.size()");
         return true;
@@ -29,19 +30,24 @@ bool CommonChecks(const char* func, const char* command, const std::vector<std::
     return false;
 }
 
-int Switch(const char* func, const char* command, const std::vector<std::string>& vecArgs, const char* word1,
-           const char* instruction1, const char* word2, const char* instruction2) {
-    if (CommonChecks(func, command, vecArgs)) return 0;
-    if (vecArgs[0] == word1) return WriteToDbgCtrl(instruction1);
-    if (vecArgs[0] == word2) return WriteToDbgCtrl(instruction2);
+int Switch(const char *func, const char *command, const std::vector<std::string> &vecArgs, const char *word1,
+           const char *instruction1, const char *word2, const char *instruction2)
+{
+    if (CommonChecks(func, command, vecArgs))
+        return 0;
+    if (vecArgs[0] == word1)
+        return WriteToDbgCtrl(instruction1);
+    if (vecArgs[0] == word2)
+        return WriteToDbgCtrl(instruction2);
     std::printf("[Func]:%s [Err]:%s '%s'\n", func, "unrecognized argument:", vecArgs[0].c_str());
     return 0;
 }
 
-using Handler = int (*)(const std::vector<std::string>&);
+using Handler = int (*)(const std::vector<std::string> &);
 
-struct Command {
-    const char* word;
+struct Command
+{
+    const char *word;
     Handler handler;
 };
 
@@ -56,9 +62,10 @@ const Command kCommands[] = {
     {"SetLogLevel", HandleCmdSetLogLevel},
 };
 
-}  // namespace
+} // namespace
 
-void ShowGeneralHelp() {
+void ShowGeneralHelp()
+{
     std::printf("Usage:[--version] [--help] <command> [<args>]\n");
     std::printf("The available commands are listed bellow:\n");
     std::printf("EnumUSB                    - enum usb printer.\n");
@@ -73,7 +80,8 @@ void ShowGeneralHelp() {
     std::printf("Press 'quit' to exit the program.\n");
 }
 
-void ShowSpecCmdHelp(const std::string& command) {
+void ShowSpecCmdHelp(const std::string &command)
+{
     if (command == "EnumUSB") {
         std::printf("arg[0]                   - action type. valid value:'Start/Stop'.\n");
         std::printf("Start                    - start to enumerate usb printer.\n");
@@ -106,45 +114,58 @@ void ShowSpecCmdHelp(const std::string& command) {
     }
 }
 
-int HandleCmdEnumUSB(const std::vector<std::string>& vecArgs) {
+int HandleCmdEnumUSB(const std::vector<std::string> &vecArgs)
+{
     return Switch("HandleCmdEnumUSB", "EnumUSB", vecArgs, "Start", "StartUSBEnum", "Stop", "StopUSBEnum");
 }
 
-int HandleCmdEnumTCP(const std::vector<std::string>& vecArgs) {
+int HandleCmdEnumTCP(const std::vector<std::string> &vecArgs)
+{
     return Switch("HandleCmdEnumTCP", "EnumTCP", vecArgs, "Start", "StartTCPEnum", "Stop", "StopTCPEnum");
 }
 
-int HandleCmdSetLogEncryption(const std::vector<std::string>& vecArgs) {
-    return Switch("HandleCmdSetLogEncryption", "SetLogEncryption", vecArgs, "Off", "SetLogEncryptionOff", "On",
-                  "SetLogEncryptionOn");
+int HandleCmdSetLogEncryption(const std::vector<std::string> &vecArgs)
+{
+    return Switch("HandleCmdSetLogEncryption", "SetLogEncryption", vecArgs, "Off", "SetLogEncryptionOff",
+                  "On", "SetLogEncryptionOn");
 }
 
-int HandleCmdSetTmpImgSavingMode(const std::vector<std::string>& vecArgs) {
+int HandleCmdSetTmpImgSavingMode(const std::vector<std::string> &vecArgs)
+{
     return Switch("HandleCmdSetTmpImgSavingMode", "SetTmpImgSavingMode", vecArgs, "Original",
                   "SaveTmpImgInOrgMode", "Normal", "SaveTmpImgInNorMode");
 }
 
-int HandleCmdDecryptLogFiles(const std::vector<std::string>& vecArgs) {
-    if (CommonChecks("HandleCmdDecryptLogFiles", "DecryptLogFiles", vecArgs)) return 0;
+int HandleCmdDecryptLogFiles(const std::vector<std::string> &vecArgs)
+{
+    if (CommonChecks("HandleCmdDecryptLogFiles", "DecryptLogFiles", vecArgs))
+        return 0;
     return Oper_HandleCmdDecryptLogFiles(vecArgs);
 }
 
-int HandleCmdDecompressDecryptLogFiles(const std::vector<std::string>& vecArgs) {
-    if (CommonChecks("HandleCmdDecompressDecryptLogFiles", "DecryptLogFilesEx", vecArgs)) return 0;
+int HandleCmdDecompressDecryptLogFiles(const std::vector<std::string> &vecArgs)
+{
+    if (CommonChecks("HandleCmdDecompressDecryptLogFiles", "DecryptLogFilesEx", vecArgs))
+        return 0;
     return Oper_HandleCmdDecompressDecryptLogFiles(vecArgs);
 }
 
-int HandleCmdRevertImgFiles(const std::vector<std::string>& vecArgs) {
-    if (CommonChecks("HandleCmdRevertImgFiles", "RevertImgFiles", vecArgs)) return 0;
+int HandleCmdRevertImgFiles(const std::vector<std::string> &vecArgs)
+{
+    if (CommonChecks("HandleCmdRevertImgFiles", "RevertImgFiles", vecArgs))
+        return 0;
     return Oper_HandleCmdRevertImgFiles(vecArgs);
 }
 
-int HandleCmdSetLogLevel(const std::vector<std::string>& vecArgs) {
-    const char* func = "HandleCmdSetLogLevel";
-    if (CommonChecks(func, "SetLogLevel", vecArgs)) return 0;
-    const std::string& arg = vecArgs[0];
+int HandleCmdSetLogLevel(const std::vector<std::string> &vecArgs)
+{
+    const char *func = "HandleCmdSetLogLevel";
+    if (CommonChecks(func, "SetLogLevel", vecArgs))
+        return 0;
+    const std::string &arg = vecArgs[0];
     if (vtpq5x::VTIsDigitText(arg.c_str(), static_cast<int32_t>(arg.size())) != 0) {
-        std::printf("[Func]:%s [Err]:%s [Str]:%s \n", func, "vecArgs[0] is not a valid number string", arg.c_str());
+        std::printf("[Func]:%s [Err]:%s [Str]:%s \n", func, "vecArgs[0] is not a valid number string",
+                    arg.c_str());
         return 0;
     }
     // A sign, then the digits up to the first other character.
@@ -156,14 +177,17 @@ int HandleCmdSetLogLevel(const std::vector<std::string>& vecArgs) {
     return WriteToDbgCtrl("SetLogLevel " + arg);
 }
 
-bool RunCommandLine(const std::string& line) {
-    if (line.empty()) return true;
+bool RunCommandLine(const std::string &line)
+{
+    if (line.empty())
+        return true;
     std::vector<std::string> words;
     vtpq5x::VTSplitString(line, " ", &words, -1);
-    if (words.empty()) return true;
-    const std::string& command = words[0];
+    if (words.empty())
+        return true;
+    const std::string &command = words[0];
     const std::vector<std::string> vecArgs(words.begin() + 1, words.end());
-    for (const Command& c : kCommands) {
+    for (const Command &c : kCommands) {
         if (command == c.word) {
             c.handler(vecArgs);
             return true;
@@ -173,12 +197,14 @@ bool RunCommandLine(const std::string& line) {
         ShowGeneralHelp();
         return true;
     }
-    if (command == "quit") return false;
+    if (command == "quit")
+        return false;
     std::printf("[Func]:%s [Err]:%s '%s'\n", "main", "unrecognized command:", command.c_str());
     return true;
 }
 
-int RunConsole(std::FILE* in) {
+int RunConsole(std::FILE *in)
+{
     std::printf("Welcome to use this program. Please input '--help' to get help.\n");
     std::printf("*Notice*:The file path cannot contain spaces!\n");
     char buffer[kInputSize];
@@ -196,12 +222,14 @@ int RunConsole(std::FILE* in) {
         if (len > 0 && buffer[len - 1] == '\n') {
             buffer[--len] = 0;
             // A console line end is carriage return and line feed.
-            if (len > 0 && buffer[len - 1] == '\r') buffer[--len] = 0;
+            if (len > 0 && buffer[len - 1] == '\r')
+                buffer[--len] = 0;
         }
         const bool more = RunCommandLine(std::string(buffer, len));
         std::fflush(stdout);
-        if (!more) return 0;
+        if (!more)
+            return 0;
     }
 }
 
-}  // namespace vtextra
+} // namespace vtextra

@@ -26,45 +26,42 @@ constexpr VTRESULT VT_LOGDEC_WRITE = static_cast<VTRESULT>(-6);
 constexpr VTRESULT VT_LOGDEC_DECRYPT = static_cast<VTRESULT>(-10);
 
 // Output names.
-std::string VTLogDecodeOutputPath(const std::string& path);
-std::string RevertImgOutputPath(const std::string& path);
+std::string VTLogDecodeOutputPath(const std::string &path);
+std::string RevertImgOutputPath(const std::string &path);
 
 // One record's ciphertext under the log key; *outLen: capacity in,
 // plaintext length out (padding bytes zeroed and not counted).
-VTRESULT VTLogRecordDecrypt(const unsigned char* in, int32_t n, unsigned char* out,
-                            int32_t* outLen);
+VTRESULT VTLogRecordDecrypt(const unsigned char *in, int32_t n, unsigned char *out, int32_t *outLen);
 
 // Deciphers the log file at path into its "_dec" file beside it.
-VTRESULT VTLogDecode(const std::string& path);
+VTRESULT VTLogDecode(const std::string &path);
 // The same for the entry name of the open folder dirfd; shownPath names it
 // in messages and gives the output name, which must stay in that folder.
-VTRESULT VTLogDecodeAt(int dirfd, const std::string& name, const std::string& shownPath);
+VTRESULT VTLogDecodeAt(int dirfd, const std::string &name, const std::string &shownPath);
 // Deciphers log records held in memory into the "_dec" file named after
 // shownPath (an unpacked ".ex" file that is never written to disk).
-VTRESULT VTLogDecodeBytesAt(int dirfd, const std::vector<unsigned char>& records,
-                            const std::string& shownPath);
+VTRESULT VTLogDecodeBytesAt(int dirfd, const std::vector<unsigned char> &records,
+                            const std::string &shownPath);
 
 // ".ex" container: *inLen bytes in, *outLen capacity in and unpacked size out.
-VTRESULT VTLzmaUncompress(const unsigned char* in, int32_t* inLen, unsigned char* out,
-                          int32_t* outLen);
+VTRESULT VTLzmaUncompress(const unsigned char *in, int32_t *inLen, unsigned char *out, int32_t *outLen);
 // Reads a whole ".ex" file of the folder and unpacks it (capacity 100 times
 // its size).
-VTRESULT UnpackLogFileAt(int dirfd, const std::string& name, std::vector<unsigned char>& out);
+VTRESULT UnpackLogFileAt(int dirfd, const std::string &name, std::vector<unsigned char> &out);
 // Writes path without ".ex" from the container at path; nameBuf gets the
 // written path. A path that does not end in ".ex" is left alone (0).
-VTRESULT DecompressLogFile(const std::string& path, char* nameBuf, int32_t nameLen);
-VTRESULT DecompressLogFileAt(int dirfd, const std::string& name, const std::string& shownPath,
-                             char* nameBuf, int32_t nameLen);
+VTRESULT DecompressLogFile(const std::string &path, char *nameBuf, int32_t nameLen);
+VTRESULT DecompressLogFileAt(int dirfd, const std::string &name, const std::string &shownPath, char *nameBuf,
+                             int32_t nameLen);
 
 // One miniLZO block; *outLen: capacity in, unpacked size out.
-VTRESULT VTLzoUncompress(const unsigned char* in, int32_t inLen, unsigned char* out,
-                         int32_t* outLen);
+VTRESULT VTLzoUncompress(const unsigned char *in, int32_t inLen, unsigned char *out, int32_t *outLen);
 // Restores a saved image or print-data file into its "_dec" file.
-VTRESULT RevertImgFile(const char16_t* widePath);
-VTRESULT RevertImgFileAt(int dirfd, const std::string& name, const std::string& shownPath);
+VTRESULT RevertImgFile(const char16_t *widePath);
+VTRESULT RevertImgFileAt(int dirfd, const std::string &name, const std::string &shownPath);
 
 // Opens the folder that holds path (as typed) and gives the entry name.
 // -1 when the path has no folder part or the folder cannot be opened.
-int OpenParentDir(const std::string& path, std::string& name);
+int OpenParentDir(const std::string &path, std::string &name);
 
-}  // namespace vtextra
+} // namespace vtextra

@@ -21,36 +21,41 @@ using vtextra::VTRESULT;
 
 namespace {
 
-std::string Crlf(const std::string& s) {
+std::string Crlf(const std::string &s)
+{
     std::string out;
     for (char c : s) {
-        if (c == '\n') out += '\r';
+        if (c == '\n')
+            out += '\r';
         out += c;
     }
     return out;
 }
 
 // Records as the library's log writer makes them.
-std::string Records(const std::string& text) {
+std::string Records(const std::string &text)
+{
     std::string out(static_cast<size_t>(vtpq5x::VTLogCipherEncodedSize(text.size())), '\0');
     int32_t cap = static_cast<int32_t>(out.size());
-    EXPECT_EQ(vtpq5x::VTLogCipherEncode(reinterpret_cast<const unsigned char*>(text.data()),
+    EXPECT_EQ(vtpq5x::VTLogCipherEncode(reinterpret_cast<const unsigned char *>(text.data()),
                                         static_cast<int32_t>(text.size()),
-                                        reinterpret_cast<unsigned char*>(&out[0]), &cap),
+                                        reinterpret_cast<unsigned char *>(&out[0]), &cap),
               0u);
     out.resize(static_cast<size_t>(cap));
     return out;
 }
 
-std::string Plain(const std::string& records) {
+std::string Plain(const std::string &records)
+{
     std::string plain;
-    EXPECT_TRUE(vtpq5x::VTLogCipherDecodeRecords(reinterpret_cast<const unsigned char*>(records.data()),
+    EXPECT_TRUE(vtpq5x::VTLogCipherDecodeRecords(reinterpret_cast<const unsigned char *>(records.data()),
                                                  static_cast<int64_t>(records.size()), plain));
     return plain;
 }
 
 // The ".ex" container made by the library's compressor from a file.
-std::string LibraryEx(const ef::TempDir& work, const std::string& content) {
+std::string LibraryEx(const ef::TempDir &work, const std::string &content)
+{
     const std::string path = work / "2024-01-01.txt";
     ef::WriteFile(path, content);
     vtpq5x::VTClearLogThread compressor;
@@ -59,37 +64,44 @@ std::string LibraryEx(const ef::TempDir& work, const std::string& content) {
 }
 
 // A saved temporary image as the library's saver leaves it.
-std::string LibraryImg(const ef::TempDir& work, const std::string& content) {
+std::string LibraryImg(const ef::TempDir &work, const std::string &content)
+{
     const std::string path = work / "img.tmp";
     ef::WriteFile(path, content);
     EXPECT_EQ(vtpq5x::VT_LZO_CompressUtf8(path.c_str()), 0u);
     return ef::ReadFile(path);
 }
 
-std::string Bytes(size_t n, unsigned seed) {
+std::string Bytes(size_t n, unsigned seed)
+{
     std::string s;
-    for (size_t i = 0; i < n; ++i) s += static_cast<char>((i * 131 + seed * 7 + (i >> 5)) & 0xFF);
+    for (size_t i = 0; i < n; ++i)
+        s += static_cast<char>((i * 131 + seed * 7 + (i >> 5)) & 0xFF);
     return s;
 }
 
-class RestoreTest : public ::testing::Test {
+class RestoreTest : public ::testing::Test
+{
 protected:
     void SetUp() override { mkdir(folder.c_str(), 0755); }
-    std::string Run(const std::string& line) {
+    std::string Run(const std::string &line)
+    {
         const ef::ToolRun run = ef::RunTool(tool, line + "\nquit\n");
         EXPECT_EQ(run.status, 0) << line;
         return run.replies.size() > 1 ? run.replies[1] : run.out;
     }
-    static std::string Summary(const char* func, int total, int success, int failed) {
-        return "[Func]:" + std::string(func) + " [Info]:log files have been decrypted [Total]:" +
-               std::to_string(total) + " [Success]:" + std::to_string(success) + " [Failed]:" + std::to_string(failed) +
-               ".\n";
+    static std::string Summary(const char *func, int total, int success, int failed)
+    {
+        return "[Func]:" + std::string(func) +
+               " [Info]:log files have been decrypted [Total]:" + std::to_string(total) +
+               " [Success]:" + std::to_string(success) + " [Failed]:" + std::to_string(failed) + ".\n";
     }
-    static std::string LastLine(const std::string& reply) {
+    static std::string LastLine(const std::string &reply)
+    {
         const size_t nl = reply.rfind('\n', reply.size() >= 2 ? reply.size() - 2 : 0);
         return nl == std::string::npos ? reply : reply.substr(nl + 1);
     }
-    std::string In(const std::string& name) const { return folder + "/" + name; }
+    std::string In(const std::string &name) const { return folder + "/" + name; }
 
     ef::TempDir dir, work;
     std::string tool = ef::InstallTool(dir.path());
@@ -97,10 +109,13 @@ protected:
 };
 
 // A day's log written by the library's logger with enciphering on.
-TEST_F(RestoreTest, LibraryLogOfTheDayIsDecipheredWithLineEndsOfTheConsole) {
+TEST_F(RestoreTest, LibraryLogOfTheDayIsDecipheredWithLineEndsOfTheConsole)
+{
     setenv("TMPDIR", work.path().c_str(), 1);
     vtpq5x::VTTestClock clock(false);
-    struct tm tm {};
+    struct tm tm
+    {
+    };
     tm.tm_year = 2024 - 1900;
     tm.tm_mon = 2;
     tm.tm_mday = 5;
@@ -116,8 +131,8 @@ TEST_F(RestoreTest, LibraryLogOfTheDayIsDecipheredWithLineEndsOfTheConsole) {
     ASSERT_EQ(vtpq5x::VTLogInit(&cfg), 0u);
     vtpq5x::VTLogInfo("", "", -1, "first line");
     vtpq5x::VTLogError("", "", -1, "second line\nwith its own break");
-    const std::string day = vtpq5x::VTLogGetLogDirStr() + "2024-03-05-pid" + vtpq5x::VTGetProcessIdStr() +
-                            "/2024-03-05.txt";
+    const std::string day =
+        vtpq5x::VTLogGetLogDirStr() + "2024-03-05-pid" + vtpq5x::VTGetProcessIdStr() + "/2024-03-05.txt";
     const std::string records = ef::ReadFile(day);
     vtpq5x::VTLogUnInit();
     vtpq5x::VTSetClock(nullptr);
@@ -133,7 +148,8 @@ TEST_F(RestoreTest, LibraryLogOfTheDayIsDecipheredWithLineEndsOfTheConsole) {
     EXPECT_EQ(ef::ReadFile(In("2024-03-05.txt")), records) << "the input is never changed";
 }
 
-TEST_F(RestoreTest, DecryptLogFilesTakesOnlyTxtEndingsOfTheFolderItself) {
+TEST_F(RestoreTest, DecryptLogFilesTakesOnlyTxtEndingsOfTheFolderItself)
+{
     // Enciphered independently of our code: openssl with the log key.
     unsigned char key[16];
     vtsecret::BuildLogKey(vtsecret::LoadSecretSetting(), key);
@@ -150,23 +166,26 @@ TEST_F(RestoreTest, DecryptLogFilesTakesOnlyTxtEndingsOfTheFolderItself) {
     ef::WriteFile(In("sub/e.txt"), Records("epsilon\n"));
 
     // A path with a blank: only the part before it counts.
-    EXPECT_EQ(Run("DecryptLogFiles " + folder + " ignored words"), Summary("Oper_HandleCmdDecryptLogFiles", 4, 2, 2));
+    EXPECT_EQ(Run("DecryptLogFiles " + folder + " ignored words"),
+              Summary("Oper_HandleCmdDecryptLogFiles", 4, 2, 2));
     EXPECT_EQ(ef::ReadFile(In("a_dec.txt")), "alpha\r\nbeta\r\n");
     EXPECT_EQ(ef::ReadFile(In("b_dec.TXT")), "from openssl\r\n");
-    EXPECT_EQ(ef::Entries(folder),
-              (std::vector<std::string>{"a.txt", "a_dec.txt", "b.TXT", "b_dec.TXT", "c.Txt", "d.png", "sub"}));
+    EXPECT_EQ(ef::Entries(folder), (std::vector<std::string>{"a.txt", "a_dec.txt", "b.TXT", "b_dec.TXT",
+                                                             "c.Txt", "d.png", "sub"}));
     EXPECT_EQ(ef::Entries(In("sub")), std::vector<std::string>{"e.txt"});
 }
 
-TEST_F(RestoreTest, LogDecodeResultsAndPartialOutput) {
+TEST_F(RestoreTest, LogDecodeResultsAndPartialOutput)
+{
     const std::string two = Records("one\n") + Records("two");
     std::string bad17 = Records("kept\n");
     bad17 += std::string("\x11\x00", 2) + std::string(17, 'z');
-    struct Case {
-        const char* name;
+    struct Case
+    {
+        const char *name;
         std::string data;
         VTRESULT result;
-        const char* out;
+        const char *out;
         std::string text;
     } cases[] = {
         {"empty.txt", "", 0, "empty_dec.txt", ""},
@@ -177,7 +196,7 @@ TEST_F(RestoreTest, LogDecodeResultsAndPartialOutput) {
         {"zero.txt", std::string("\x00\x00", 2), vtextra::VT_LOGDEC_DECRYPT, "zero_dec.txt", ""},
         {"nodot", Records("x"), 0, "nodot_dec", "x"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         ef::WriteFile(In(c.name), c.data);
         EXPECT_EQ(vtextra::VTLogDecode(In(c.name)), c.result) << c.name;
         EXPECT_EQ(ef::ReadFile(In(c.out)), c.text) << c.name;
@@ -201,7 +220,8 @@ TEST_F(RestoreTest, LogDecodeResultsAndPartialOutput) {
     EXPECT_TRUE(ef::Entries(dir / "a_dec.b").empty());
 }
 
-TEST(LogRecordDecrypt, ArgumentChecks) {
+TEST(LogRecordDecrypt, ArgumentChecks)
+{
     unsigned char in[32] = {}, out[32];
     int32_t cap = 32, zero = 0, small = 16;
     EXPECT_EQ(vtextra::VTLogRecordDecrypt(nullptr, 16, out, &cap), 100u);
@@ -213,7 +233,8 @@ TEST(LogRecordDecrypt, ArgumentChecks) {
     EXPECT_EQ(vtextra::VTLogRecordDecrypt(in, 32, out, &small), 105u);
 }
 
-TEST_F(RestoreTest, DecryptLogFilesExUnpacksThenDeciphers) {
+TEST_F(RestoreTest, DecryptLogFilesExUnpacksThenDeciphers)
+{
     const std::string xRecords = Records("compressed day\n");
     const std::string xEx = LibraryEx(work, xRecords);
     ef::WriteFile(In("x.txt.ex"), xEx);
@@ -225,13 +246,14 @@ TEST_F(RestoreTest, DecryptLogFilesExUnpacksThenDeciphers) {
     bad[0] = 6;
     ef::WriteFile(In("bad.txt.ex"), bad);
 
-    EXPECT_EQ(Run("DecryptLogFilesEx " + folder), Summary("Oper_HandleCmdDecompressDecryptLogFiles", 5, 2, 3));
+    EXPECT_EQ(Run("DecryptLogFilesEx " + folder),
+              Summary("Oper_HandleCmdDecompressDecryptLogFiles", 5, 2, 3));
     EXPECT_EQ(ef::ReadFile(In("x_dec.txt")), "compressed day\r\n");
     EXPECT_EQ(ef::ReadFile(In("y_dec.txt")), "plain day\r\n");
     // Not a log inside: the unpacked file stays as the result.
     EXPECT_EQ(ef::ReadFile(In("z.log")), zLog);
-    EXPECT_EQ(ef::Entries(folder), (std::vector<std::string>{"bad.txt.ex", "q.bin", "x.txt.ex", "x_dec.txt", "y.txt",
-                                                             "y_dec.txt", "z.log", "z.log.ex"}));
+    EXPECT_EQ(ef::Entries(folder), (std::vector<std::string>{"bad.txt.ex", "q.bin", "x.txt.ex", "x_dec.txt",
+                                                             "y.txt", "y_dec.txt", "z.log", "z.log.ex"}));
 
     // The container as an outside decoder reads it: xz's lzma format is the
     // same properties and stream behind a 13-byte header.
@@ -240,50 +262,54 @@ TEST_F(RestoreTest, DecryptLogFilesExUnpacksThenDeciphers) {
     EXPECT_EQ(ef::Capture("xz --format=lzma -dc '" + (work / "x.lzma") + "'"), xRecords);
 }
 
-TEST_F(RestoreTest, UnpackedNameAlreadyInTheFolderIsKept) {
+TEST_F(RestoreTest, UnpackedNameAlreadyInTheFolderIsKept)
+{
     const std::string other = Records("the other log\n");
     ef::WriteFile(In("x.txt"), other);
     ef::WriteFile(In("x.txt.ex"), LibraryEx(work, Records("packed log\n")));
-    EXPECT_EQ(Run("DecryptLogFilesEx " + folder), Summary("Oper_HandleCmdDecompressDecryptLogFiles", 2, 2, 0));
+    EXPECT_EQ(Run("DecryptLogFilesEx " + folder),
+              Summary("Oper_HandleCmdDecompressDecryptLogFiles", 2, 2, 0));
     EXPECT_EQ(ef::ReadFile(In("x.txt")), other);
     const std::string out = ef::ReadFile(In("x_dec.txt"));
     EXPECT_TRUE(out == "the other log\r\n" || out == "packed log\r\n") << out;
 }
 
-TEST_F(RestoreTest, ContainerResults) {
+TEST_F(RestoreTest, ContainerResults)
+{
     const std::string records = Records("log text\n");
     const std::string ex = LibraryEx(work, records);
     // An outside writer: Python's lzma, its properties and stream in our container.
     ef::WriteFile(work / "raw", records);
-    const std::string alone = ef::Capture("/usr/bin/python3 -c \"import lzma,sys;sys.stdout.buffer.write("
-                                          "lzma.compress(open(sys.argv[1],'rb').read(),format=lzma.FORMAT_ALONE))\" '" +
-                                          (work / "raw") + "'");
+    const std::string alone =
+        ef::Capture("/usr/bin/python3 -c \"import lzma,sys;sys.stdout.buffer.write("
+                    "lzma.compress(open(sys.argv[1],'rb').read(),format=lzma.FORMAT_ALONE))\" '" +
+                    (work / "raw") + "'");
     ASSERT_GT(alone.size(), 13u);
     std::string pyEx = std::string("\x05\x00", 2) + alone.substr(0, 5) + std::string(11, '\0');
     const uint32_t n = static_cast<uint32_t>(records.size());
-    for (int i = 0; i < 4; ++i) pyEx += static_cast<char>(n >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        pyEx += static_cast<char>(n >> (8 * i));
     pyEx += alone.substr(13);
 
     std::string props6 = ex, huge = ex, broken = ex;
     props6[0] = 6;
     huge[18] = huge[19] = huge[20] = '\xff';
     huge[21] = '\x7f';
-    for (size_t i = 30; i < broken.size(); ++i) broken[i] = static_cast<char>(~broken[i]);
-    struct Case {
-        const char* name;
+    for (size_t i = 30; i < broken.size(); ++i)
+        broken[i] = static_cast<char>(~broken[i]);
+    struct Case
+    {
+        const char *name;
         std::string data;
         VTRESULT result;
         bool written;
     } cases[] = {
-        {"lib.txt.ex", ex, 0, true},
-        {"py.txt.ex", pyEx, 0, true},
-        {"props6.txt.ex", props6, 105, false},
-        {"short.txt.ex", ex.substr(0, 21), 201, false},
-        {"huge.txt.ex", huge, 201, false},
-        {"broken.txt.ex", broken, 201, false},
+        {"lib.txt.ex", ex, 0, true},           {"py.txt.ex", pyEx, 0, true},
+        {"props6.txt.ex", props6, 105, false}, {"short.txt.ex", ex.substr(0, 21), 201, false},
+        {"huge.txt.ex", huge, 201, false},     {"broken.txt.ex", broken, 201, false},
         {"empty.txt.ex", "", 107, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         const std::string path = In(c.name);
         const std::string outPath = path.substr(0, path.size() - 3);
         ef::WriteFile(path, c.data);
@@ -313,7 +339,8 @@ TEST_F(RestoreTest, ContainerResults) {
     EXPECT_EQ(vtextra::VTLzmaUncompress(buf, &inLen, buf, &outLen), 104u);
 }
 
-TEST_F(RestoreTest, RevertImgFilesRestoresSavedImagesAndPrintData) {
+TEST_F(RestoreTest, RevertImgFilesRestoresSavedImagesAndPrintData)
+{
     const std::string png = "\x89PNG\r\n\x1a\n" + Bytes(5000, 2);
     const std::string prn = Bytes(7000, 3);
     ef::WriteFile(In("p.png"), LibraryImg(work, png));
@@ -327,21 +354,23 @@ TEST_F(RestoreTest, RevertImgFilesRestoresSavedImagesAndPrintData) {
     // Scrambled and packed by an outside writer: python3-lzo.
     const std::string pyOrig = Bytes(3000, 6);
     ef::WriteFile(work / "py.orig", pyOrig);
-    const std::string script = work / "pack_img.py";  // not "lzo.py": it would shadow the module
+    const std::string script = work / "pack_img.py"; // not "lzo.py": it would shadow the module
     ef::WriteFile(script, "import lzo,sys\n"
                           "d=bytearray(open(sys.argv[1],'rb').read())\n"
                           "for i in range(20): d[i]=(~d[i]+" +
                               std::to_string(vtsecret::LoadSecretSetting().lzoScramble) +
                               ")&0xFF\n"
                               "sys.stdout.buffer.write(lzo.compress(bytes(d),1,False))\n");
-    ef::WriteFile(In("py.PRN"), ef::Capture("/usr/bin/python3 '" + script + "' '" + (work / "py.orig") + "'"));
+    ef::WriteFile(In("py.PRN"),
+                  ef::Capture("/usr/bin/python3 '" + script + "' '" + (work / "py.orig") + "'"));
 
     EXPECT_EQ(Run("RevertImgFiles " + folder), Summary("Oper_HandleCmdRevertImgFiles", 7, 3, 4));
     EXPECT_TRUE(ef::ReadFile(In("p_dec.png")) == png);
     EXPECT_TRUE(ef::ReadFile(In("scan_dec.prn")) == prn);
     EXPECT_TRUE(ef::ReadFile(In("py_dec.PRN")) == pyOrig);
-    EXPECT_EQ(ef::Entries(folder), (std::vector<std::string>{"p.png", "p_dec.png", "py.PRN", "py_dec.PRN", "r.bmp",
-                                                             "s.PNG", "scan.prn", "scan_dec.prn", "t.PRN", "u.png"}));
+    EXPECT_EQ(ef::Entries(folder),
+              (std::vector<std::string>{"p.png", "p_dec.png", "py.PRN", "py_dec.PRN", "r.bmp", "s.PNG",
+                                        "scan.prn", "scan_dec.prn", "t.PRN", "u.png"}));
 
     EXPECT_EQ(vtextra::RevertImgFile(nullptr), 100u);
     std::u16string wide;
@@ -353,7 +382,8 @@ TEST_F(RestoreTest, RevertImgFilesRestoresSavedImagesAndPrintData) {
     EXPECT_EQ(vtpq5x::VTResultCode(vtextra::RevertImgFile(wide.c_str())), 109u);
 }
 
-TEST_F(RestoreTest, FolderWalkNeverFollowsLinksNorWritesOutside) {
+TEST_F(RestoreTest, FolderWalkNeverFollowsLinksNorWritesOutside)
+{
     const std::string victim = work / "victim", victim2 = work / "victim2";
     ef::WriteFile(victim, "outside");
     ef::WriteFile(victim2, "outside too");
@@ -385,7 +415,8 @@ TEST_F(RestoreTest, FolderWalkNeverFollowsLinksNorWritesOutside) {
     EXPECT_FALSE(ef::Exists(In("fifo_dec.txt")));
 }
 
-TEST_F(RestoreTest, FolderTypedInCodePage936) {
+TEST_F(RestoreTest, FolderTypedInCodePage936)
+{
     // "日志" in UTF-8 on disk, typed as its code page 936 bytes.
     const std::string utf8 = dir / "\xE6\x97\xA5\xE5\xBF\x97";
     const std::string gbk = dir / "\xC8\xD5\xD6\xBE";
@@ -400,13 +431,14 @@ TEST_F(RestoreTest, FolderTypedInCodePage936) {
     EXPECT_EQ(ef::ReadFile(gbk + "/2_dec.txt"), "two\r\n");
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // The keys are a setting shared with the library: with another value, both
 // ciphers follow it.
-TEST(SecretSetting, ToolUsesTheConfiguredKeys) {
+TEST(SecretSetting, ToolUsesTheConfiguredKeys)
+{
     const std::string setting =
         "log=00112233445566778899aabbccddeeff;dbg=01020304,05060708,090a0b0c,0d0e0f10";
     const vtsecret::Secrets secrets = vtsecret::ParseSecretSetting(setting.c_str());
@@ -430,4 +462,4 @@ TEST(SecretSetting, ToolUsesTheConfiguredKeys) {
               "StopUSBEnum");
 }
 
-}  // namespace
+} // namespace
