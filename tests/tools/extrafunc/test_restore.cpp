@@ -131,6 +131,9 @@ TEST_F(RestoreTest, LibraryLogOfTheDayIsDecipheredWithLineEndsOfTheConsole)
     ASSERT_EQ(vtpq5x::VTLogInit(&cfg), 0u);
     vtpq5x::VTLogInfo("", "", -1, "first line");
     vtpq5x::VTLogError("", "", -1, "second line\nwith its own break");
+    // Longer than one record holds: the writer splits it.
+    const std::string longLine(70000, 'L');
+    vtpq5x::VTLogInfo("", "", -1, "%s", longLine.c_str());
     const std::string day =
         vtpq5x::VTLogGetLogDirStr() + "2024-03-05-pid" + vtpq5x::VTGetProcessIdStr() + "/2024-03-05.txt";
     const std::string records = ef::ReadFile(day);
@@ -145,6 +148,7 @@ TEST_F(RestoreTest, LibraryLogOfTheDayIsDecipheredWithLineEndsOfTheConsole)
     EXPECT_EQ(out, Crlf(Plain(records)));
     EXPECT_NE(out.find("first line\r\n"), std::string::npos);
     EXPECT_NE(out.find("second line\r\nwith its own break\r\n"), std::string::npos);
+    EXPECT_NE(out.find(longLine + "\r\n"), std::string::npos);
     EXPECT_EQ(ef::ReadFile(In("2024-03-05.txt")), records) << "the input is never changed";
 }
 
