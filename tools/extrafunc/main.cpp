@@ -1,7 +1,9 @@
+// VTExtraFunc: the maintenance console of libVTPQ5x. It takes no arguments.
 #include <cstdio>
+
+#include "ExtraFuncConsole.h"
 
 int main()
 {
-    std::puts("VTExtraFunc");
-    return 0;
+    return vtextra::RunConsole(stdin);
 }
