@@ -159,6 +159,8 @@ int SimUsbBackend::Open(const std::string& path, void** handle) {
     p->path = path;
     p->sim = d.sim;
     m_ports[path] = p;
+    m_allPorts.push_back(p);
+    ++m_openHandles;
     *handle = p.get();
     return 0;
   }
@@ -168,13 +170,20 @@ int SimUsbBackend::Open(const std::string& path, void** handle) {
 int SimUsbBackend::Write(void* handle, const uint8_t* data, size_t len, size_t* written, uint32_t) {
   auto* p = static_cast<Port*>(handle);
   *written = 0;
+  size_t take = len;
+  bool fail = false;
   {
     std::lock_guard<std::mutex> g(m_lock);
     if (p->gone) return -ENODEV;
     p->writes.push_back(len);
+    if (p->failAfter >= 0) {
+      take = std::min(len, static_cast<size_t>(p->failAfter));
+      p->failAfter = -1;
+      fail = true;
+    }
   }
-  std::vector<Output> out = p->sim->Feed(data, len);
-  *written = len;
+  std::vector<Output> out = p->sim->Feed(data, take);
+  *written = take;
   std::lock_guard<std::mutex> g(m_lock);
   int64_t due = SteadyMs();
   for (const Output& o : out) {
@@ -182,7 +191,7 @@ int SimUsbBackend::Write(void* handle, const uint8_t* data, size_t len, size_t* 
     if (!o.drop && !o.bytes.empty()) p->in.push_back(Pending{due, o.bytes});
   }
   m_cv.notify_all();
-  return 0;
+  return fail ? -EIO : 0;
 }
 
 int SimUsbBackend::Read(void* handle, uint8_t* buf, size_t len, size_t* got, uint32_t waitMs) {
@@ -212,9 +221,22 @@ int SimUsbBackend::Read(void* handle, uint8_t* buf, size_t len, size_t* got, uin
   }
 }
 
+void SimUsbBackend::FailNextWrite(const std::string& path, size_t accepted) {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_ports.find(path);
+  if (it != m_ports.end()) it->second->failAfter = static_cast<int64_t>(accepted);
+}
+
+int SimUsbBackend::OpenHandles() {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_openHandles;
+}
+
 void SimUsbBackend::Close(void* handle) {
   auto* p = static_cast<Port*>(handle);
+  if (int ms = m_closeDelayMs.load()) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   std::lock_guard<std::mutex> g(m_lock);
+  if (p) --m_openHandles;
   for (auto it = m_ports.begin(); it != m_ports.end(); ++it) {
     if (it->second.get() == p) {
       m_ports.erase(it);
