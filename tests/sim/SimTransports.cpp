@@ -86,6 +86,7 @@ void SimTcpServer::AcceptLoop() {
 
 void SimTcpServer::Serve(int fd) {
   ++m_open;
+  const int64_t id = ++m_connIds;
   std::vector<uint8_t> buf(1 << 16);
   bool alive = true;
   while (alive && !m_stop) {
@@ -94,6 +95,9 @@ void SimTcpServer::Serve(int fd) {
     if (r <= 0) continue;
     ssize_t n = recv(fd, buf.data(), buf.size(), 0);
     if (n <= 0) break;
+    // A new connection starts clean; one that closes later must not cut the
+    // request another connection is sending meanwhile.
+    if (m_lastFeeder.exchange(id) != id) m_sim.ResetStream();
     for (const Output& o : m_sim.Feed(buf.data(), static_cast<size_t>(n))) {
       if (o.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(o.delayMs));
       if (o.drop) {
@@ -106,7 +110,8 @@ void SimTcpServer::Serve(int fd) {
       }
     }
   }
-  m_sim.ResetStream();
+  int64_t mine = id;
+  if (m_lastFeeder.compare_exchange_strong(mine, 0)) m_sim.ResetStream();
   {
     std::lock_guard<std::mutex> g(m_lock);
     m_fds.erase(std::remove(m_fds.begin(), m_fds.end(), fd), m_fds.end());

@@ -39,6 +39,8 @@ class SimTcpServer {
   std::atomic<bool> m_stop{false};
   std::atomic<int> m_accepted{0};
   std::atomic<int> m_open{0};
+  std::atomic<int64_t> m_connIds{0};
+  std::atomic<int64_t> m_lastFeeder{0};  // the connection whose bytes the printer holds
   std::thread m_acceptThread;
   std::mutex m_lock;
   std::vector<std::thread> m_workers;
