@@ -130,13 +130,15 @@ uint64_t CWriteAndReadData::SendDataToPrt() {
   if (m_pCharRead && m_nReadCapacity > 0) scratch.assign(static_cast<size_t>(m_nReadCapacity), 0);
   std::shared_ptr<DevLocker> keyLock;
   if (KeepConnCase()) keyLock = _get_devs_locker(m_conn);
-  auto lockDev = [&] {
-    if (keyLock) keyLock->Lock();
-    else VTPortLock();
-  };
+  // Released only when this exchange took it: a caller that holds the lock
+  // through VTPortLock keeps holding it after the exchange.
+  bool held = false;
+  auto lockDev = [&] { held = keyLock ? keyLock->Lock() == 0 : VTPortLock() == 0; };
   auto unlockDev = [&] {
+    if (!held) return;
     if (keyLock) keyLock->Unlock();
     else VTPortUnlock();
+    held = false;
   };
 
   uint64_t result;
