@@ -400,7 +400,11 @@ void SetMiss(uint8_t* info, uint32_t v) { std::memcpy(info + 252, &v, 4); }
 
 }  // namespace
 
-void SetUsbBackend(UsbBackend* backend) { g_backend = backend; }
+void SetUsbBackend(UsbBackend* backend) {
+  // Handles of one backend mean nothing to another: close what is open first.
+  UsbShutdown();
+  g_backend = backend;
+}
 
 UsbBackend& GetUsbBackend() {
   UsbBackend* b = g_backend.load();
