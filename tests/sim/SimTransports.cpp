@@ -86,6 +86,7 @@ void SimTcpServer::AcceptLoop() {
 
 void SimTcpServer::Serve(int fd) {
   ++m_open;
+  const int64_t id = ++m_connIds;
   std::vector<uint8_t> buf(1 << 16);
   bool alive = true;
   while (alive && !m_stop) {
@@ -94,6 +95,9 @@ void SimTcpServer::Serve(int fd) {
     if (r <= 0) continue;
     ssize_t n = recv(fd, buf.data(), buf.size(), 0);
     if (n <= 0) break;
+    // A new connection starts clean; one that closes later must not cut the
+    // request another connection is sending meanwhile.
+    if (m_lastFeeder.exchange(id) != id) m_sim.ResetStream();
     for (const Output& o : m_sim.Feed(buf.data(), static_cast<size_t>(n))) {
       if (o.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(o.delayMs));
       if (o.drop) {
@@ -106,7 +110,8 @@ void SimTcpServer::Serve(int fd) {
       }
     }
   }
-  m_sim.ResetStream();
+  int64_t mine = id;
+  if (m_lastFeeder.compare_exchange_strong(mine, 0)) m_sim.ResetStream();
   {
     std::lock_guard<std::mutex> g(m_lock);
     m_fds.erase(std::remove(m_fds.begin(), m_fds.end(), fd), m_fds.end());
@@ -159,6 +164,8 @@ int SimUsbBackend::Open(const std::string& path, void** handle) {
     p->path = path;
     p->sim = d.sim;
     m_ports[path] = p;
+    m_allPorts.push_back(p);
+    ++m_openHandles;
     *handle = p.get();
     return 0;
   }
@@ -168,13 +175,20 @@ int SimUsbBackend::Open(const std::string& path, void** handle) {
 int SimUsbBackend::Write(void* handle, const uint8_t* data, size_t len, size_t* written, uint32_t) {
   auto* p = static_cast<Port*>(handle);
   *written = 0;
+  size_t take = len;
+  bool fail = false;
   {
     std::lock_guard<std::mutex> g(m_lock);
     if (p->gone) return -ENODEV;
     p->writes.push_back(len);
+    if (p->failAfter >= 0) {
+      take = std::min(len, static_cast<size_t>(p->failAfter));
+      p->failAfter = -1;
+      fail = true;
+    }
   }
-  std::vector<Output> out = p->sim->Feed(data, len);
-  *written = len;
+  std::vector<Output> out = p->sim->Feed(data, take);
+  *written = take;
   std::lock_guard<std::mutex> g(m_lock);
   int64_t due = SteadyMs();
   for (const Output& o : out) {
@@ -182,7 +196,7 @@ int SimUsbBackend::Write(void* handle, const uint8_t* data, size_t len, size_t* 
     if (!o.drop && !o.bytes.empty()) p->in.push_back(Pending{due, o.bytes});
   }
   m_cv.notify_all();
-  return 0;
+  return fail ? -EIO : 0;
 }
 
 int SimUsbBackend::Read(void* handle, uint8_t* buf, size_t len, size_t* got, uint32_t waitMs) {
@@ -212,9 +226,22 @@ int SimUsbBackend::Read(void* handle, uint8_t* buf, size_t len, size_t* got, uin
   }
 }
 
+void SimUsbBackend::FailNextWrite(const std::string& path, size_t accepted) {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_ports.find(path);
+  if (it != m_ports.end()) it->second->failAfter = static_cast<int64_t>(accepted);
+}
+
+int SimUsbBackend::OpenHandles() {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_openHandles;
+}
+
 void SimUsbBackend::Close(void* handle) {
   auto* p = static_cast<Port*>(handle);
+  if (int ms = m_closeDelayMs.load()) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   std::lock_guard<std::mutex> g(m_lock);
+  if (p) --m_openHandles;
   for (auto it = m_ports.begin(); it != m_ports.end(); ++it) {
     if (it->second.get() == p) {
       m_ports.erase(it);

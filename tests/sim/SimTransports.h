@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,6 +39,8 @@ class SimTcpServer {
   std::atomic<bool> m_stop{false};
   std::atomic<int> m_accepted{0};
   std::atomic<int> m_open{0};
+  std::atomic<int64_t> m_connIds{0};
+  std::atomic<int64_t> m_lastFeeder{0};  // the connection whose bytes the printer holds
   std::thread m_acceptThread;
   std::mutex m_lock;
   std::vector<std::thread> m_workers;
@@ -57,6 +60,12 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
   size_t ReadSizeSeen(const std::string& path);
   // The length of every write the printer received, in order.
   std::vector<size_t> WriteSizes(const std::string& path);
+  // The next write to the printer takes only `accepted` bytes and then fails.
+  void FailNextWrite(const std::string& path, size_t accepted);
+  // Closing a handle takes this long (real time), as a slow driver would.
+  void SetCloseDelay(int ms) { m_closeDelayMs = ms; }
+  // Handles opened and not yet closed.
+  int OpenHandles();
 
   std::vector<vtpq5x::UsbDeviceDesc> Enumerate() override;
   int Open(const std::string& path, void** handle) override;
@@ -76,11 +85,17 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
     std::deque<Pending> in;
     size_t lastReadSize = 0;
     std::vector<size_t> writes;
+    int64_t failAfter = -1;  // bytes the next write takes before failing
   };
   std::mutex m_lock;
   std::condition_variable m_cv;
   std::vector<Device> m_devices;
   std::map<std::string, std::shared_ptr<Port>> m_ports;
+  // Every port ever opened stays allocated: a late call on a closed handle
+  // reads a dead port, not freed memory.
+  std::vector<std::shared_ptr<Port>> m_allPorts;
+  std::atomic<int> m_closeDelayMs{0};
+  int m_openHandles = 0;
 };
 
 // The printer on the master side of a pseudo-terminal pair.

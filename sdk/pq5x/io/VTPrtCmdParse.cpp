@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -75,6 +77,12 @@ uint64_t ReadFileLines(const char* path, const char* text, int64_t textLen,
       desc = all;
   } else {
     FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    // Only a plain file has a size at its end (a directory reports nonsense).
+    struct stat st;
+    if (f && (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))) {
+      std::fclose(f);
+      f = nullptr;
+    }
     if (!f) {
       PQ5X_LOG(iort::kWarn, "打开文件失败![%s]", path ? path : "");
       return 108;

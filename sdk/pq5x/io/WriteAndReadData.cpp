@@ -39,6 +39,16 @@ uint32_t ShortReadCode(int connType) {
   }
 }
 
+// The code of a write that left bytes of the request behind.
+uint32_t SendFailCode(int connType) {
+  switch (connType) {
+    case 2: return 20805;
+    case 3: return 20903;
+    case 5: return 21002;
+    default: return 20702;
+  }
+}
+
 }  // namespace
 
 uint64_t PrtWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
@@ -120,13 +130,15 @@ uint64_t CWriteAndReadData::SendDataToPrt() {
   if (m_pCharRead && m_nReadCapacity > 0) scratch.assign(static_cast<size_t>(m_nReadCapacity), 0);
   std::shared_ptr<DevLocker> keyLock;
   if (KeepConnCase()) keyLock = _get_devs_locker(m_conn);
-  auto lockDev = [&] {
-    if (keyLock) keyLock->Lock();
-    else VTPortLock();
-  };
+  // Released only when this exchange took it: a caller that holds the lock
+  // through VTPortLock keeps holding it after the exchange.
+  bool held = false;
+  auto lockDev = [&] { held = keyLock ? keyLock->Lock() == 0 : VTPortLock() == 0; };
   auto unlockDev = [&] {
+    if (!held) return;
     if (keyLock) keyLock->Unlock();
     else VTPortUnlock();
+    held = false;
   };
 
   uint64_t result;
@@ -141,6 +153,8 @@ uint64_t CWriteAndReadData::SendDataToPrt() {
     result = ThisWriteAndRead(m_pRequest, m_nRequestLen, scratch.empty() ? nullptr : scratch.data(),
                               static_cast<int32_t>(scratch.size()), &received, &written);
     unlockDev();
+    if (received < 0) received = 0;
+    if (received > static_cast<int32_t>(scratch.size())) received = static_cast<int32_t>(scratch.size());
     if (result == 0) MatchCmdHeadToCopyReadData(m_pRequest, m_nRequestLen, scratch.data(), received);
   }
   PQ5X_LOG(iort::kDebug, "DataLen to send:[%d]  DataLen sent[%d] ", m_nRequestLen, m_nWritten);
@@ -181,7 +195,7 @@ uint64_t CWriteAndReadData::ThisWriteAndRead(const uint8_t* in, int32_t inLen, u
         r = PrtWriteAndRead(nullptr, 0, out, outLen, out ? rLen : nullptr, info, nullptr, nullptr, 1, nullptr);
       } else {
         // Fewer bytes went out than the request holds: that is no success.
-        r = m_connType == 2 ? 20805 : m_connType == 3 ? 20903 : m_connType == 5 ? 21002 : 20702;
+        r = SendFailCode(m_connType);
         iort::Fail(PQ5X_IO_FILE, __func__, __LINE__,
                    iort::Format("sliced write incomplete [Written]:%d < [ToWrite]:%d", written, inLen), 0,
                    static_cast<uint32_t>(r));
@@ -223,9 +237,14 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
     uint8_t online = 1;
     int32_t pair[2] = {0, sendT};
     uint64_t r = PrtWriteAndRead(pWData + written, nWDataLen - written, nullptr, 0, nullptr, info, &w, pair, 1, &sysErr);
+    // A layer that claims more than it was given cannot move us past the request.
+    if (w < 0) w = 0;
+    if (w > nWDataLen - written) w = nWDataLen - written;
     written += w;
     m_nWritten += w;
-    if (r == 0) continue;
+    if (r == 0 && w > 0) continue;
+    // Success with nothing written would loop for ever: count it as a failure.
+    if (r == 0) r = SendFailCode(m_connType);
     std::string text = iort::Format(
         "write failed [Rtn]:%u [SysErr]:%u [Online]:%d [ToWrite]:%d [Written]:%d [WrittenAnyway]:%d "
         "[WrittenSucc]:%d [Slices]:%d [Which]:%d [nMod]:%d [RetryMax]:%d [RetryNow]:%d",
@@ -310,6 +329,8 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
         PQ5X_LOG(iort::kError, "%s", text.c_str());
         continue;
       }
+      if (got < 0) got = 0;
+      if (got > want) got = static_cast<int32_t>(want);
       have += got;
       totalRead += got;
       if (got < want) {

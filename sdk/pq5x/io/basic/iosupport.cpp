@@ -36,6 +36,7 @@ DevLocker::DevLocker(std::string conn) : m_conn(std::move(conn)) {
 DevLocker::~DevLocker() { pthread_mutex_destroy(&m_mutex); }
 int DevLocker::Lock() { return pthread_mutex_lock(&m_mutex); }
 int DevLocker::Unlock() { return pthread_mutex_unlock(&m_mutex); }
+int DevLocker::TryLock() { return pthread_mutex_trylock(&m_mutex); }
 
 namespace {
 
@@ -75,6 +76,10 @@ void VTDevLockerRemove(const std::string& conn) {
   std::lock_guard<std::mutex> g(g_lockRegistryLock);
   for (auto it = g_lockRegistry.begin(); it != g_lockRegistry.end(); ++it) {
     if ((*it)->Conn() == conn) {
+      // A record that someone holds or waits for stays: a fresh record made
+      // for the next caller would let two threads onto one printer at once.
+      if (it->use_count() > 1 || (*it)->TryLock() != 0) return;
+      (*it)->Unlock();
       g_lockRegistry.erase(it);
       return;
     }

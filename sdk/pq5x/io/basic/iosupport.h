@@ -51,6 +51,8 @@ class DevLocker {
   // 0, or the error number (EDEADLK when this thread holds it already).
   int Lock();
   int Unlock();
+  // 0, or EBUSY while any thread (this one included) holds it.
+  int TryLock();
   const std::string& Conn() const { return m_conn; }
 
  private:

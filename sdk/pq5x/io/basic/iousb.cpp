@@ -218,6 +218,8 @@ struct UsbOpenDev {
   int64_t residualTime = 0;
   std::mutex writeLock;
   std::string factory, series, machine, name;
+  std::thread thread;
+  std::atomic<bool> finished{false};
 };
 
 std::mutex g_devListLock;
@@ -227,7 +229,45 @@ std::atomic<bool> g_enumerated{false};
 std::mutex g_openLock;
 std::condition_variable g_openCv;
 std::list<std::shared_ptr<UsbOpenDev>> g_openList;
+// Every printer whose receive thread has not been joined yet. A thread is
+// joined before anything it reads may go: its record, the backend, the code.
+std::list<std::shared_ptr<UsbOpenDev>> g_threads;
 int64_t g_nextHandle = 1;
+std::atomic<bool> g_unloading{false};
+
+void JoinAll(std::list<std::shared_ptr<UsbOpenDev>>& devs) {
+  for (auto& d : devs)
+    if (d->thread.joinable() && d->thread.get_id() != std::this_thread::get_id()) d->thread.join();
+    else if (d->thread.joinable()) d->thread.detach();
+  devs.clear();
+}
+
+// Joins the threads that have finished; never called under g_openLock.
+void ReapFinished() {
+  std::list<std::shared_ptr<UsbOpenDev>> done;
+  {
+    std::lock_guard<std::mutex> g(g_openLock);
+    for (auto it = g_threads.begin(); it != g_threads.end();) {
+      if ((*it)->finished) {
+        done.push_back(*it);
+        it = g_threads.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  JoinAll(done);
+}
+
+// Defined after every object the receive threads use, so it goes first when
+// the library is unloaded: no thread is left running code or reading state
+// that is about to go. Callbacks and log lines are skipped from then on.
+struct UsbUnloadGuard {
+  ~UsbUnloadGuard() {
+    g_unloading = true;
+    UsbShutdown();
+  }
+} g_usbUnloadGuard;
 
 std::shared_ptr<UsbOpenDev> FindByHandle(int64_t h) {
   std::lock_guard<std::mutex> g(g_openLock);
@@ -243,7 +283,7 @@ std::string OpenListLocked() {
 }
 
 void RecvThread(std::shared_ptr<UsbOpenDev> dev) {
-  PQ5X_LOG(iort::kInfo, "[Func]:%s enter [Line]:%d\n", __func__, __LINE__);
+  if (!g_unloading) PQ5X_LOG(iort::kInfo, "[Func]:%s enter [Line]:%d\n", __func__, __LINE__);
   dev->started = true;
   UsbBackend& be = GetUsbBackend();
   const size_t readSize = dev->readSize ? dev->readSize : 2048;
@@ -268,7 +308,7 @@ void RecvThread(std::shared_ptr<UsbOpenDev> dev) {
     if (r < 0) {
       lastErr = -r;
       flush();
-      if (dev->closeCb)
+      if (dev->closeCb && !g_unloading)
         dev->closeCb(dev->conn.c_str(), r, dev->factory.c_str(), dev->series.c_str(), dev->machine.c_str(),
                      dev->name.c_str(), "");
       break;
@@ -287,7 +327,9 @@ void RecvThread(std::shared_ptr<UsbOpenDev> dev) {
     }
   }
   flush();
-  PQ5X_LOG(iort::kInfo, "Before '_usb_recv_thread' exit [Dev]:%s [ExitFlag]:%d [SysErr]:%lu", dev->conn.c_str(),
+  const bool quiet = g_unloading;
+  if (!quiet)
+    PQ5X_LOG(iort::kInfo, "Before '_usb_recv_thread' exit [Dev]:%s [ExitFlag]:%d [SysErr]:%lu", dev->conn.c_str(),
            dev->exit ? 1 : 0, static_cast<unsigned long>(lastErr));
   std::string list;
   {
@@ -299,7 +341,7 @@ void RecvThread(std::shared_ptr<UsbOpenDev> dev) {
     std::lock_guard<std::mutex> g(dev->queueLock);
     dev->queue.clear();
   }
-  if (dev->closeCb)
+  if (dev->closeCb && !quiet)
     dev->closeCb(dev->conn.c_str(), 100, dev->factory.c_str(), dev->series.c_str(), dev->machine.c_str(),
                  dev->name.c_str(), list.c_str());
   {
@@ -307,10 +349,11 @@ void RecvThread(std::shared_ptr<UsbOpenDev> dev) {
     be.Close(dev->handle);
     dev->handle = nullptr;
   }
-  if (dev->closeCb)
+  if (dev->closeCb && !quiet)
     dev->closeCb(dev->conn.c_str(), 101, dev->factory.c_str(), dev->series.c_str(), dev->machine.c_str(),
                  dev->name.c_str(), list.c_str());
   std::lock_guard<std::mutex> g(g_openLock);
+  dev->finished = true;
   g_openCv.notify_all();
 }
 
@@ -357,7 +400,11 @@ void SetMiss(uint8_t* info, uint32_t v) { std::memcpy(info + 252, &v, 4); }
 
 }  // namespace
 
-void SetUsbBackend(UsbBackend* backend) { g_backend = backend; }
+void SetUsbBackend(UsbBackend* backend) {
+  // Handles of one backend mean nothing to another: close what is open first.
+  UsbShutdown();
+  g_backend = backend;
+}
 
 UsbBackend& GetUsbBackend() {
   UsbBackend* b = g_backend.load();
@@ -415,10 +462,15 @@ bool UsbIsOpen(const std::string& conn) {
 }
 
 void UsbShutdown() {
-  std::unique_lock<std::mutex> g(g_openLock);
-  for (auto& d : g_openList) d->exit = true;
-  // Real time: the receive threads notice their flag within one read wait.
-  g_openCv.wait_for(g, std::chrono::seconds(10), [] { return g_openList.empty(); });
+  std::list<std::shared_ptr<UsbOpenDev>> all;
+  {
+    std::lock_guard<std::mutex> g(g_openLock);
+    for (auto& d : g_openList) d->exit = true;
+    all.swap(g_threads);
+  }
+  // The receive threads notice their flag within one read wait; each is
+  // joined, so none runs on once this returns.
+  JoinAll(all);
 }
 
 namespace io_comm {
@@ -477,17 +529,27 @@ std::string _usb_enum_device(int32_t* count, UsbWhiteListFn whiteList, VidPidChe
 bool _usb_open(const std::string& conn, const uint8_t* info, int64_t* writeHandle, bool* newlyOpened,
                PortCallback closeCb, std::string* list, uint32_t* sysErr, uint16_t readSize) {
   if (newlyOpened) *newlyOpened = false;
+  ReapFinished();
   std::shared_ptr<UsbOpenDev> dev;
   {
-    std::lock_guard<std::mutex> g(g_openLock);
-    if (list) *list = "list_usb:" + OpenListLocked();
-    for (auto& d : g_openList) {
-      if (d->conn == conn) {
+    std::unique_lock<std::mutex> g(g_openLock);
+    for (;;) {
+      bool closing = false;
+      for (auto& d : g_openList) {
+        if (d->conn != conn || d->exit) continue;
+        if (list) *list = "list_usb:" + OpenListLocked();
         *writeHandle = d->writeHandle;
         PQ5X_LOG(iort::kInfo, "device has been select");
         return true;
       }
+      // A printer that is being closed is waited for: its thread still owns
+      // the handle, and a new one must not meet the old one's data.
+      for (auto& d : g_threads)
+        if (d->conn == conn && !d->finished) closing = true;
+      if (!closing) break;
+      g_openCv.wait(g);
     }
+    if (list) *list = "list_usb:" + OpenListLocked();
     std::string path(reinterpret_cast<const char*>(info), strnlen(reinterpret_cast<const char*>(info), kUsbPathMax));
     void* h = nullptr;
     int r = GetUsbBackend().Open(path, &h);
@@ -516,7 +578,8 @@ bool _usb_open(const std::string& conn, const uint8_t* info, int64_t* writeHandl
     g_openList.push_back(dev);
     PQ5X_LOG(iort::kInfo, "[Func]:%s before 'CreateThread' [Line]:%d\n", __func__, __LINE__);
     try {
-      std::thread(RecvThread, dev).detach();
+      dev->thread = std::thread(RecvThread, dev);
+      g_threads.push_back(dev);
     } catch (...) {
       PQ5X_LOG(iort::kError, "[Fail]:%s [For]:%s [SysErr]:%u", "CreateThread", "read", 0u);
       g_openList.remove(dev);

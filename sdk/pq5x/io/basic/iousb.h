@@ -34,7 +34,8 @@ class UsbBackend {
   virtual void Close(void* handle) = 0;
 };
 
-// Installs a backend (null: the system one). The caller keeps ownership.
+// Installs a backend (null: the system one), after closing every printer
+// opened through the one before. The caller keeps ownership.
 void SetUsbBackend(UsbBackend* backend);
 UsbBackend& GetUsbBackend();
 

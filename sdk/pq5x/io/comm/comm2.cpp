@@ -69,8 +69,10 @@ uint32_t _VTTcp_CloseDev(const char* szConnInfo) {
   if (obj->netFd) _net_free(obj->netFd);
   obj->netFd = nullptr;
   std::string conn = szConnInfo;
-  if (lr == 0) locker->Unlock();
+  // Freed while the device lock is held: an exchange that found the object
+  // before the close either finished or sees it gone.
   TlsPkgDelete(conn.c_str());
+  if (lr == 0) locker->Unlock();
   return 0;
 }
 

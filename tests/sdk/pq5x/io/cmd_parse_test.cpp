@@ -183,6 +183,9 @@ TEST(CmdParse, MarkersAndFiles) {
 
   std::vector<std::string> lines;
   EXPECT_EQ(ReadFileLines("/nonexistent/dir/VTPQ5x_Img", nullptr, 0, lines), 108u);
+  // A directory in place of the file: no size can be taken from its end.
+  EXPECT_EQ(ReadFileLines("/tmp", nullptr, 0, lines), 108u);
+  EXPECT_TRUE(lines.empty());
   char path[] = "/tmp/pq5x_cmdparse_XXXXXX";
   int fd = mkstemp(path);
   ASSERT_GE(fd, 0);

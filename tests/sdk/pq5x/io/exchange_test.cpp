@@ -250,6 +250,27 @@ TEST_F(TcpExchange, SeparateThreadsKeepTheirOwnAnswers) {
   EXPECT_EQ(ok.load(), 20);
 }
 
+TEST_F(TcpExchange, AnExchangeLeavesTheCallersDeviceLockHeld) {
+  // Several exchanges under one VTPortLock: none of them may let go of it.
+  ASSERT_EQ(VTPortLock(), 0u);
+  for (const char* series : {"VQ4100", "T710"}) {
+    BindThread(conn, series);
+    CmdResult r;
+    RunCmd("GetPrtStatus", nullptr, r);
+    EXPECT_EQ(r.send, 0u) << series;
+  }
+  std::atomic<bool> took{false};
+  std::thread other([&] {
+    auto l = _get_devs_locker(conn);
+    took = l->TryLock() == 0;
+    if (took) l->Unlock();
+  });
+  other.join();
+  EXPECT_FALSE(took.load());
+  EXPECT_EQ(VTPortUnlock(), 0u);
+  EXPECT_EQ(VTPortUnlock(), 20510u);
+}
+
 TEST_F(TcpExchange, LargePrintDataReachesThePrinterWhole) {
   std::vector<uint8_t> data(2u << 20);
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i % 251);

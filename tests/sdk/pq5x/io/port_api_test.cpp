@@ -47,8 +47,19 @@ TEST(PortApi, DeviceLocksRefuseASecondTake) {
   ASSERT_EQ(a->Lock(), 0);
   EXPECT_NE(a->Lock(), 0);  // the same thread may not take it twice
   EXPECT_EQ(a->Unlock(), 0);
+  // A record that another caller still holds, or that is locked, stays: a
+  // fresh one would let a second thread onto the printer.
   VTDevLockerRemove("usb://lock-test");
-  EXPECT_NE(_get_devs_locker("usb://lock-test"), a);
+  EXPECT_EQ(_get_devs_locker("usb://lock-test"), a);
+  std::weak_ptr<DevLocker> w = a;
+  a.reset();
+  b.reset();
+  ASSERT_EQ(_get_devs_locker("usb://lock-test")->Lock(), 0);  // as VTPortLock leaves it
+  VTDevLockerRemove("usb://lock-test");
+  EXPECT_FALSE(w.expired());
+  EXPECT_EQ(_get_devs_locker("usb://lock-test")->Unlock(), 0);
+  VTDevLockerRemove("usb://lock-test");
+  EXPECT_TRUE(w.expired());
   VTDevLockerRemove("usb://lock-test");
 }
 

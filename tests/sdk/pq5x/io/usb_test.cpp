@@ -203,3 +203,57 @@ TEST_F(UsbExchange, SlicedWritesCarryTheWholeRequest) {
     }
   }
 }
+
+TEST_F(UsbExchange, PartialWritesAreNeverSuccess) {
+  ConnDisableWhiteListChecks();
+  auto list = Enum();
+  const std::string path = Desc("180c", "1").path;
+  ASSERT_EQ(VTSelectPrt(list[0].c_str(), nullptr, nullptr), 0u);
+
+  // The port way reports the failed write, whatever part went out.
+  BindThread(list[0], "T710");
+  backend.FailNextWrite(path, 2);
+  CmdResult r;
+  RunCmd("GetPrtStatus", nullptr, r);
+  EXPECT_EQ(r.send & 0xFFFFFFFFu, 20702u);
+  EXPECT_TRUE(r.ansHex.empty());
+
+  // The framed way writes the rest again and the printer gets the whole frame.
+  BindThread(list[0], "VQ4100");
+  sim.Script("GetCardStatus", {0, {6, 0, 0, 0, 0}});
+  size_t before = backend.WriteSizes(path).size();
+  backend.FailNextWrite(path, 5);
+  CmdResult f;
+  RunCmd("GetCardStatus", nullptr, f);
+  ASSERT_EQ(f.send, 0u);
+  EXPECT_EQ(Value(f, "CardPos"), "6");
+  auto sizes = backend.WriteSizes(path);
+  ASSERT_EQ(sizes.size(), before + 2);
+  EXPECT_EQ(sizes[before + 1], f.reqHex.size() / 2 - 5);
+}
+
+TEST_F(UsbExchange, NoReceiveThreadOutlivesShutdown) {
+  ConnDisableWhiteListChecks();
+  auto list = Enum();
+  // A slow close: a shutdown that only waited for the open list would return
+  // while the thread is still closing the handle.
+  backend.SetCloseDelay(150);
+  ASSERT_EQ(VTSelectPrt(list[0].c_str(), nullptr, &OnClose), 0u);
+  ASSERT_EQ(VTSelectPrt(list[1].c_str(), nullptr, &OnClose), 0u);
+  EXPECT_EQ(backend.OpenHandles(), 2);
+  UsbShutdown();
+  EXPECT_EQ(backend.OpenHandles(), 0);
+
+  // A printer closed and used again at once is opened anew once the old
+  // thread has let go of it.
+  ASSERT_EQ(VTSelectPrt(list[0].c_str(), nullptr, nullptr), 0u);
+  BindThread(list[0], "VQ4100");
+  EXPECT_EQ(VTCloseUsbPrt(list[0].c_str()), 0u);
+  sim.Script("GetCardStatus", {0, {2, 0, 0, 0, 0}});
+  CmdResult r;
+  RunCmd("GetCardStatus", nullptr, r);
+  EXPECT_EQ(r.send, 0u);
+  EXPECT_EQ(Value(r, "CardPos"), "2");
+  EXPECT_EQ(backend.OpenHandles(), 1);
+  backend.SetCloseDelay(0);
+}
