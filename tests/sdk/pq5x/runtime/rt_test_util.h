@@ -42,6 +42,14 @@ inline void WriteFile(const std::string& path, const std::string& data) {
     out << data;
 }
 
+// Written whole under a side name and moved in place, so a thread that polls
+// the file never reads it half written.
+inline void WriteFileAtomic(const std::string& path, const std::string& data) {
+    const std::string side = path + ".part";
+    WriteFile(side, data);
+    std::rename(side.c_str(), path.c_str());
+}
+
 inline bool Exists(const std::string& path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;

@@ -27,7 +27,7 @@ void WriteCommand(const std::string& text) {
     ASSERT_EQ(VTDbgCtrlEncode(reinterpret_cast<const unsigned char*>(text.data()),
                               static_cast<int32_t>(text.size()), out.data(), &cap),
               0u);
-    rt::WriteFile(path, std::string(reinterpret_cast<char*>(out.data()), cap));
+    rt::WriteFileAtomic(path, std::string(reinterpret_cast<char*>(out.data()), cap));
 }
 
 bool WaitFor(const std::function<bool()>& done) {
@@ -115,6 +115,15 @@ TEST(EnumThread, FileIsReadEveryHundredTurnsAndJobsWriteTheEnumerationLog) {
     setenv("TMPDIR", dir.path().c_str(), 1);
     VTTestClock clock(true);
     VTSetClock(&clock);
+    // Undone on every way out, so no library thread outlives the test clock.
+    struct Restore {
+        ~Restore() {
+            VTLogUnInit();
+            VTGetEnumHooks() = VTEnumHooks();
+            VTSetClock(nullptr);
+            unsetenv("TMPDIR");
+        }
+    } restore;
     VTLogConfig cfg;
     cfg.basePath = dir.path().c_str();
     cfg.cipherMode = VT_LOG_CIPHER_OFF;
@@ -138,10 +147,6 @@ TEST(EnumThread, FileIsReadEveryHundredTurnsAndJobsWriteTheEnumerationLog) {
     const std::regex usb(R"(\[\d+\]\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}  Usb error!< 20101 >\n)");
     EXPECT_TRUE(std::regex_search(log, usb)) << log.substr(0, 200);
     EXPECT_NE(log.find("  Tcp succeed!< tcp://10.0.0.5:9100;tcp://10.0.0.6:9100 >\n"), std::string::npos);
-    VTLogUnInit();
-    VTGetEnumHooks() = VTEnumHooks();
-    VTSetClock(nullptr);
-    unsetenv("TMPDIR");
 }
 
 TEST(CrashHandler, AbortWritesAReportIntoThePrivateCrashDirectory) {
