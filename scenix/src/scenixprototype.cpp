@@ -705,7 +705,13 @@ QList<ScenixPrototype*> ScenixPrototype::stackingGroup()
         if (it->type() == Type)
             group.append(it);
     }
-    std::sort(group.begin(), group.end(), zValueLessThan);
+    // Objects of equal depth keep the order Qt's own quicksort leaves them in;
+    // the commands have always stepped through ties that way, and std::sort
+    // would order them differently.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qSort(group.begin(), group.end(), zValueLessThan);
+    QT_WARNING_POP
     QList<ScenixPrototype*> out;
     out.reserve(group.size());
     for (QGraphicsItem* it : qAsConst(group))
