@@ -7,6 +7,8 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "outline_p.h"
+
 namespace {
 // Degrees to radians as the picture outline has always been computed.
 constexpr double kDegToRad = 0.017453277777777776;
@@ -343,7 +345,7 @@ void ScenixPicture::setPictureClipPath(QRectF r, QPainter* painter)
         break;
     }
     case CLIP_POLYGON: {
-        const int n = objPolygonNum();
+        const int n = drawableCorners(objPolygonNum());
         if (n <= 0)
             break;
         const double step = 360.0 / n;

@@ -5,6 +5,8 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "outline_p.h"
+
 namespace {
 // Degrees to radians as the outline has always been computed.
 constexpr double kDegToRad = 3.14159 / 180.0;
@@ -93,7 +95,7 @@ void ScenixShape::setObjClipPath(QRectF r, QPainter* painter)
         break;
     }
     case CLIP_POLYGON: {
-        const int n = m_props.objPolygonNum;
+        const int n = drawableCorners(m_props.objPolygonNum);
         if (n <= 0)
             break;
         const double step = 360.0 / n;

@@ -14,6 +14,9 @@ constexpr double kLineSlack = 1.08;
 // Upper bound of a fitted font size, so a wild drag cannot spin the fitting
 // loop for ever.
 constexpr double kMaxFitPointSize = 2000.0;
+// Widest counter padding: a digit count read from a damaged document must not
+// exhaust memory. No card line holds anywhere near this many digits.
+constexpr int kMaxCounterPad = 10000;
 
 bool usable(double v)
 {
@@ -174,13 +177,14 @@ void ScenixText::updateContentTextDsp()
 {
     if (m_objShape == SHAPE_COUNTER) {
         const QString& c = m_t.fontCounter;
+        const int pad = qBound(-kMaxCounterPad, m_t.fontDigitsNum, kMaxCounterPad);
         QString text;
         if (m_t.isJustifyZero && !c.contains(QLatin1Char('-'))) {
-            text = QStringLiteral("%1").arg(c, m_t.fontDigitsNum, QLatin1Char('0'));
+            text = QStringLiteral("%1").arg(c, pad, QLatin1Char('0'));
         } else if (m_t.isJustifyZero) {
             QString m = c;
             m.remove(QLatin1Char('-'));
-            text = QStringLiteral("-%1").arg(m, m_t.fontDigitsNum, QLatin1Char('0'));
+            text = QStringLiteral("-%1").arg(m, pad, QLatin1Char('0'));
         } else {
             text = c;
         }

@@ -423,6 +423,12 @@ void TestPicture::clipShapes()
     QCOMPARE(img.pixelColor(30, 30), QColor(Qt::red));
     QCOMPARE(img.pixelColor(14, 14), QColor(Qt::white));       // a diamond leaves the corners
 
+    // A corner count from a damaged document draws a circle.
+    p->setObjPolygonNum(INT_MAX);
+    img = render(scene, QSize(60, 60));
+    QCOMPARE(img.pixelColor(30, 30), QColor(Qt::red));
+    QCOMPARE(img.pixelColor(13, 13), QColor(Qt::white));
+
     p->setObjClipShape(ClipPath_Shape(5));
     img = render(scene, QSize(60, 60));
     for (int y = 0; y < img.height(); ++y)

@@ -268,6 +268,22 @@ void TestShapes::polygonWithoutCorners()
         QVERIFY(dev.engine.ops.isEmpty());
         QVERIFY(s->painterPath().isEmpty());
     }
+
+    // A corner count from a damaged document draws a circle, not an
+    // allocation of billions of points.
+    s->setObjPolygonNum(INT_MAX);
+    s->setObjBorderPenStyle(Qt::NoPen);
+    RecordingDevice dev;
+    {
+        QPainter p(&dev);
+        s->setObjClipPath(QRectF(0, 0, 100, 100), &p);
+    }
+    QCOMPARE(dev.engine.ops.size(), 1);
+    const QPolygonF poly = dev.engine.ops.first().polygon;
+    QCOMPARE(poly.size(), 10000);
+    for (const QPointF& c : poly)
+        QVERIFY(std::abs(std::hypot(c.x() - 50, c.y() - 50) - 50) < 1e-6);
+    QVERIFY(s->painterPath().contains(QPointF(50, 50)));
 }
 
 void TestShapes::unknownFormPaintsNothing_data()

@@ -254,6 +254,11 @@ void TestText::counterDisplay_data()
     QTest::newRow("1000 in 3 is not cut") << "1000" << true << 3 << "1000";
     QTest::newRow("42 without zeros") << "42" << false << 3 << "42";
     QTest::newRow("-42 without zeros") << "-42" << false << 6 << "-42";
+    // A digit count from a damaged document pads no further than any card
+    // line could show.
+    QTest::newRow("damaged digit count") << "42" << true << INT_MAX << QString(9998, QLatin1Char('0')) + "42";
+    QTest::newRow("damaged digit count, negative")
+        << "-42" << true << INT_MAX << "-" + QString(9998, QLatin1Char('0')) + "42";
 }
 
 void TestText::counterDisplay()
