@@ -216,8 +216,9 @@ void ScenixShape::setObjPosition(QPointF p, double value, int mode)
     }
     if (r != m_props.boundingRect)
         storeRectQuietly(r);
-    // While painting, handles and outline follow with the deferred re-sync.
-    if (!isPainting())
+    // While a scene paints, handles and outline follow with the deferred
+    // re-sync; an object painted outside any scene has nothing to defer.
+    if (!isPainting() || !scene())
         updateGeometry();
 }
 

@@ -4,6 +4,7 @@
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -760,6 +761,21 @@ void TestBase::geometryChangedWhilePaintingReachesIndex()
     delete o;
     QVERIFY(scene.items(QRectF(0, 0, 400, 400), Qt::IntersectsItemBoundingRect).isEmpty());
     QCoreApplication::processEvents();
+
+    // Painted straight onto an image, outside any scene, the handles and the
+    // outline follow at once.
+    SelfSizingShape loose;
+    loose.setBoundingRect(QRectF(0, 0, 20, 20));
+    loose.target = QPointF(60, 60);
+    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&img);
+        QStyleOptionGraphicsItem option;
+        loose.paint(&p, &option, nullptr);
+    }
+    QCOMPARE(loose.boundingRect(), QRectF(50, 50, 20, 20));
+    QCOMPARE(loose.reszHandles().at(0)->pos(), QPointF(46, 46));
+    QCOMPARE(loose.dashRect()->rect(), QRectF(50, 50, 20, 20));
 }
 
 QTEST_MAIN(TestBase)
