@@ -6,6 +6,8 @@
 #include <QtAlgorithms>
 #include <cmath>
 
+#include "geometry_p.h"
+
 static void ensureScenixResources()
 {
     // The resources are linked into a static archive for the tests too, where
@@ -620,7 +622,7 @@ void ScenixPrototype::updateObjFillStyle()
         break;
     }
     case Qt::RadialGradientPattern: {
-        QRadialGradient g(start, p.objGradientAngle * qMin(w, h), end);
+        QRadialGradient g(gradientPoint(start), gradientCoord(p.objGradientAngle * qMin(w, h)), gradientPoint(end));
         g.setColorAt(0, from);
         g.setColorAt(1, to);
         m_objBrush = QBrush(g);

@@ -5,7 +5,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "outline_p.h"
+#include "geometry_p.h"
 
 namespace {
 // Degrees to radians as the outline has always been computed.
@@ -44,7 +44,7 @@ void ScenixShape::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         setGradientProperty(r);
     painter->setBrush(m_objBrush);
     painter->setPen(Qt::NoPen);
-    painter->drawRect(QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())));
+    painter->drawRect(QRect(roundToInt(r.x()), roundToInt(r.y()), roundToInt(r.width()), roundToInt(r.height())));
     painter->restore();
 }
 
@@ -60,7 +60,7 @@ void ScenixShape::setObjClipPath(QRectF r, QPainter* painter)
         b = 0;
         penWidth = 0;
     } else {
-        penWidth = static_cast<int>(b);
+        penWidth = truncToInt(b);
     }
     m_objPen.setWidth(penWidth);
     m_objPen.setJoinStyle(Qt::MiterJoin);
@@ -150,9 +150,9 @@ void ScenixShape::setGradientProperty(QRectF r)
     case Qt::RadialGradientPattern:
         if (g->type() == QGradient::RadialGradient) {
             QRadialGradient rg(*static_cast<const QRadialGradient*>(g));
-            rg.setCenter(start);
-            rg.setFocalPoint(end);
-            rg.setRadius(m_props.objGradientAngle * qMin(r.width(), r.height()));
+            rg.setCenter(gradientPoint(start));
+            rg.setFocalPoint(gradientPoint(end));
+            rg.setRadius(gradientCoord(m_props.objGradientAngle * qMin(r.width(), r.height())));
             m_objBrush = QBrush(rg);
         }
         break;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "geometry_p.h"
 #include "numberstrings.h"
 
 namespace {
@@ -602,9 +603,10 @@ void ScenixText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
             return;
         }
         painter->scale(xs, ys);
-        textRect = QRect(qRound((x + b) / xs), qRound((y + b) / ys), qRound((w - 2 * b) / xs), qRound((h - 2 * b) / ys));
+        textRect = QRect(roundToInt((x + b) / xs), roundToInt((y + b) / ys), roundToInt((w - 2 * b) / xs),
+                         roundToInt((h - 2 * b) / ys));
     } else if (m_t.fontFormatType == TEXT_PARAGRAPH) {
-        textRect = QRect(qRound(x + b), qRound(y + b), qRound(w - 2 * b), qRound(h - 2 * b));
+        textRect = QRect(roundToInt(x + b), roundToInt(y + b), roundToInt(w - 2 * b), roundToInt(h - 2 * b));
     } else {
         painter->restore();
         return;

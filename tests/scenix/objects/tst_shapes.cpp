@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 #include <cmath>
 #include <memory>
 
@@ -133,6 +134,8 @@ private slots:
     void unknownFormPaintsNothing();
     void fillStaysInsideOutline();
     void gradientFollowsRectangleWhenPainted();
+    void radialFillWithWildGeometry_data();
+    void radialFillWithWildGeometry();
     void hitShape();
     void setObjPosition_data();
     void setObjPosition();
@@ -330,6 +333,48 @@ void TestShapes::fillStaysInsideOutline()
     QVERIFY(isWhite(img, 12, 12));                          // box corner, outside the ellipse
     const QColor edge = img.pixelColor(60, 12);             // on the outline
     QVERIFY(edge.blue() > 200 && edge.red() < 60);
+}
+
+void TestShapes::radialFillWithWildGeometry_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("huge radius factor") << "angle" << 1e300;
+    QTest::newRow("infinite radius factor") << "angle" << inf;
+    QTest::newRow("radius factor not a number") << "angle" << std::nan("");
+    QTest::newRow("huge centre fraction") << "x1" << -1e300;
+    QTest::newRow("focal fraction not a number") << "y2" << std::nan("");
+    QTest::newRow("infinite focal fraction") << "x2" << inf;
+}
+
+// Gradient geometry comes from card documents; the raster engine reads out of
+// bounds on a radial gradient that is not finite.
+void TestShapes::radialFillWithWildGeometry()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QGraphicsScene scene(0, 0, 100, 100);
+    ScenixShape* s = newShape(2);
+    scene.addItem(s);
+    s->setBoundingRect(QRectF(0, 0, 50, 50));
+    s->setObjBrushStyle(Qt::RadialGradientPattern);
+    s->setObjGradientAngle(0.5);
+    if (field == "angle")
+        s->setObjGradientAngle(value);
+    else if (field == "x1")
+        s->setObjGradientX1(value);
+    else if (field == "x2")
+        s->setObjGradientX2(value);
+    else
+        s->setObjGradientY2(value);
+    s->updateObjFillStyle();
+    render(scene, QSize(100, 100));
+    const auto* rg = static_cast<const QRadialGradient*>(s->objFillBrush().gradient());
+    QVERIFY(rg);
+    QVERIFY(std::isfinite(rg->radius()));
+    QVERIFY(std::isfinite(rg->center().x()) && std::isfinite(rg->center().y()));
+    QVERIFY(std::isfinite(rg->focalPoint().x()) && std::isfinite(rg->focalPoint().y()));
 }
 
 void TestShapes::gradientFollowsRectangleWhenPainted()
