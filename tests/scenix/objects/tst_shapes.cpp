@@ -11,6 +11,8 @@
 #include "scenix/canvasfactory.h"
 #include "scenix/scenixline.h"
 #include "scenix/scenixshape.h"
+#include "scenix/scenixtext.h"
+#include "scenix/scenixpicture.h"
 
 namespace {
 
@@ -132,6 +134,7 @@ private slots:
     void polygonWithoutCorners();
     void unknownFormPaintsNothing_data();
     void unknownFormPaintsNothing();
+    void absurdGeometryPaints();
     void fillStaysInsideOutline();
     void gradientFollowsRectangleWhenPainted();
     void radialFillWithWildGeometry_data();
@@ -333,6 +336,30 @@ void TestShapes::fillStaysInsideOutline()
     QVERIFY(isWhite(img, 12, 12));                          // box corner, outside the ellipse
     const QColor edge = img.pixelColor(60, 12);             // on the outline
     QVERIFY(edge.blue() > 200 && edge.red() < 60);
+}
+
+// A rectangle far beyond int, as a damaged card document can hold, paints
+// without overflowing the integer rectangles the objects round to.
+void TestShapes::absurdGeometryPaints()
+{
+    QGraphicsScene scene(0, 0, 100, 100);
+    const QRectF absurd(-1e300, -1e300, 2e300, 2e300);
+    for (int type : {2, 0, 3}) {
+        const int kind = type == 2 ? 2 : type == 0 ? 5 : 8;
+        ScenixPrototype* o = CanvasFactory::factory(ObjType(type), CanvasShape(kind));
+        scene.addItem(o);
+        o->setObjBrushStyle(Qt::SolidPattern);
+        o->updateObjFillStyle();
+        o->setBoundingRect(absurd);
+        if (auto* p = qobject_cast<ScenixPicture*>(o)) {
+            p->setIsKeepRatio(false);
+            p->setObjClipShape(CLIP_ROUNDRECT);
+            p->updatePictureDisplayRect();
+        }
+        render(scene, QSize(100, 100));
+        QCOMPARE(o->boundingRect(), absurd);
+        delete o;
+    }
 }
 
 void TestShapes::radialFillWithWildGeometry_data()
