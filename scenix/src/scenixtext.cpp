@@ -401,7 +401,9 @@ QRectF ScenixText::adjustFontLanscapeRectF(QRectF d, bool grow)
 
 QRectF ScenixText::adjustFontPortraitRectF(QRectF d, bool grow)
 {
-    double pt = m_t.fontPtSz;
+    // A size beyond the fitting range (or none at all, from a damaged
+    // document) starts from the largest fitted size, so shrinking ends.
+    double pt = m_t.fontPtSz <= kMaxFitPointSize ? m_t.fontPtSz : kMaxFitPointSize;
     QFont q = m_t.textFont;
     q.setPixelSize(pointSzToPixSz(pt));
     const double b = borderInset();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -106,6 +107,7 @@ private slots:
     void sideDragsStretch();
     void topDragRefitsHeight();
     void tinyFitIsRefused();
+    void damagedPointSizeStillFits();
     void paragraphResizesLikeShape();
     void setWidthAndHeight();
     void paragraphFlags();
@@ -549,6 +551,22 @@ void TestText::tinyFitIsRefused()
     t->setFontPtSz(12);
     t->resize(HANDLE_BOTTOM, QPointF(0, r.y() + 3));
     QCOMPARE(t->boundingRect(), r);
+}
+
+// A point size from a damaged document: the height fit shrinks from the
+// largest size it fits to, instead of stepping down for ever.
+void TestText::damagedPointSizeStillFits()
+{
+    {
+        const double pt = std::numeric_limits<double>::infinity();
+        QGraphicsScene scene;
+        ScenixText* t = fittedText(scene, QStringLiteral("Card holder"));
+        const QRectF box = t->boundingRect();
+        t->setFontPtSz(pt);
+        t->resize(HANDLE_BOTTOM, t->mapToScene(QPointF(box.x(), box.y() + 2)));
+        QVERIFY(t->fontPtSz() <= 2000);
+        QVERIFY(t->fontPtSz() >= 1);
+    }
 }
 
 void TestText::paragraphResizesLikeShape()
