@@ -7,6 +7,8 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "geometry_p.h"
+
 namespace {
 // Degrees to radians as the picture outline has always been computed.
 constexpr double kDegToRad = 0.017453277777777776;
@@ -35,7 +37,7 @@ _PictureGradientParameters defaultGradient()
 
 bool isOdd(double v)
 {
-    return std::abs(qRound64(v)) % 2 == 1;
+    return roundToInt(v) % 2 != 0;
 }
 } // namespace
 
@@ -145,12 +147,12 @@ void ScenixPicture::scaleImageRect()
         const QRectF box = boundingRect();
         const double x = box.x(), y = box.y(), W = box.width(), H = box.height();
         if (m_p.pictureMode == PICTURE_MODE_FIT) {
-            const QSize target(qRound(W), qRound(H));
+            const QSize target(roundToInt(W), roundToInt(H));
             const QSize s = m_p.pictureImage.size().scaled(target, Qt::KeepAspectRatio);
-            const QPoint c(qRound(x + W / 2), qRound(y + H / 2));
+            const QPoint c(roundToInt(x + W / 2), roundToInt(y + H / 2));
             m_p.pictureScaledRect = QRectF(c.x() - s.width() / 2.0, c.y() - s.height() / 2.0, s.width(), s.height());
         } else if (m_p.pictureMode == PICTURE_MODE_FILL) {
-            m_p.pictureScaledRect = QRectF(qRound(x), qRound(y), qRound(W), qRound(H));
+            m_p.pictureScaledRect = QRectF(roundToInt(x), roundToInt(y), roundToInt(W), roundToInt(H));
         }
     }
     update();
@@ -273,8 +275,10 @@ void ScenixPicture::doGradientProcess()
         break;
     }
     case QGradient::RadialGradient: {
-        QRadialGradient rg(QPointF(W * g.radialGradientCenterX, H * g.radialGradientCenterY), W * g.radialCenterRadius,
-                           QPointF(W * g.radialGradientFocalX, H * g.radialGradientFocalY), W * g.radialFocalRadius);
+        QRadialGradient rg(gradientPoint(QPointF(W * g.radialGradientCenterX, H * g.radialGradientCenterY)),
+                           gradientCoord(W * g.radialCenterRadius),
+                           gradientPoint(QPointF(W * g.radialGradientFocalX, H * g.radialGradientFocalY)),
+                           gradientCoord(W * g.radialFocalRadius));
         rg.setColorAt(0, g.gradientPrcssStartColor);
         rg.setColorAt(1, g.gradientPrcssEndColor);
         brush = QBrush(rg);
@@ -314,7 +318,7 @@ void ScenixPicture::setPictureClipPath(QRectF r, QPainter* painter)
     double w = hasPen ? qMax(0.0, objBorderWidthPix()) : 0.0;
     if (isOdd(w))
         w += 3;
-    m_objPen.setWidth(static_cast<int>(w));
+    m_objPen.setWidth(truncToInt(w));
     painter->setPen(m_objPen);
     painter->setBrush(Qt::NoBrush);
 
@@ -334,16 +338,18 @@ void ScenixPicture::setPictureClipPath(QRectF r, QPainter* painter)
         break;
     }
     case CLIP_ROUNDRECT: {
-        const int rx = static_cast<int>(phyToPx(objOvalXRadius()));
-        const int ry = static_cast<int>(phyToPx(objOvalYRadius()));
-        path.addRoundedRect(QRectF(qRound(img.x()), qRound(img.y()), qRound(img.width()), qRound(img.height())), rx,
-                            ry, Qt::AbsoluteSize);
-        painter->drawRoundedRect(QRectF(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())),
-                                 rx + w / 2, ry + w / 2, Qt::AbsoluteSize);
+        const int rx = truncToInt(phyToPx(objOvalXRadius()));
+        const int ry = truncToInt(phyToPx(objOvalYRadius()));
+        path.addRoundedRect(QRectF(roundToInt(img.x()), roundToInt(img.y()), roundToInt(img.width()),
+                                   roundToInt(img.height())),
+                            rx, ry, Qt::AbsoluteSize);
+        painter->drawRoundedRect(
+            QRectF(roundToInt(r.x()), roundToInt(r.y()), roundToInt(r.width()), roundToInt(r.height())), rx + w / 2,
+            ry + w / 2, Qt::AbsoluteSize);
         break;
     }
     case CLIP_POLYGON: {
-        const int n = objPolygonNum();
+        const int n = drawableCorners(objPolygonNum());
         if (n <= 0)
             break;
         const double step = 360.0 / n;

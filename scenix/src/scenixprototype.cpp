@@ -6,6 +6,8 @@
 #include <QtAlgorithms>
 #include <cmath>
 
+#include "geometry_p.h"
+
 static void ensureScenixResources()
 {
     // The resources are linked into a static archive for the tests too, where
@@ -620,7 +622,7 @@ void ScenixPrototype::updateObjFillStyle()
         break;
     }
     case Qt::RadialGradientPattern: {
-        QRadialGradient g(start, p.objGradientAngle * qMin(w, h), end);
+        QRadialGradient g(gradientPoint(start), gradientCoord(p.objGradientAngle * qMin(w, h)), gradientPoint(end));
         g.setColorAt(0, from);
         g.setColorAt(1, to);
         m_objBrush = QBrush(g);
@@ -705,7 +707,13 @@ QList<ScenixPrototype*> ScenixPrototype::stackingGroup()
         if (it->type() == Type)
             group.append(it);
     }
-    std::sort(group.begin(), group.end(), zValueLessThan);
+    // Objects of equal depth keep the order Qt's own quicksort leaves them in;
+    // the commands have always stepped through ties that way, and std::sort
+    // would order them differently.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qSort(group.begin(), group.end(), zValueLessThan);
+    QT_WARNING_POP
     QList<ScenixPrototype*> out;
     out.reserve(group.size());
     for (QGraphicsItem* it : qAsConst(group))

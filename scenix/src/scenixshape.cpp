@@ -5,6 +5,8 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "geometry_p.h"
+
 namespace {
 // Degrees to radians as the outline has always been computed.
 constexpr double kDegToRad = 3.14159 / 180.0;
@@ -42,7 +44,7 @@ void ScenixShape::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         setGradientProperty(r);
     painter->setBrush(m_objBrush);
     painter->setPen(Qt::NoPen);
-    painter->drawRect(QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())));
+    painter->drawRect(QRect(roundToInt(r.x()), roundToInt(r.y()), roundToInt(r.width()), roundToInt(r.height())));
     painter->restore();
 }
 
@@ -58,7 +60,7 @@ void ScenixShape::setObjClipPath(QRectF r, QPainter* painter)
         b = 0;
         penWidth = 0;
     } else {
-        penWidth = static_cast<int>(b);
+        penWidth = truncToInt(b);
     }
     m_objPen.setWidth(penWidth);
     m_objPen.setJoinStyle(Qt::MiterJoin);
@@ -93,7 +95,7 @@ void ScenixShape::setObjClipPath(QRectF r, QPainter* painter)
         break;
     }
     case CLIP_POLYGON: {
-        const int n = m_props.objPolygonNum;
+        const int n = drawableCorners(m_props.objPolygonNum);
         if (n <= 0)
             break;
         const double step = 360.0 / n;
@@ -148,9 +150,9 @@ void ScenixShape::setGradientProperty(QRectF r)
     case Qt::RadialGradientPattern:
         if (g->type() == QGradient::RadialGradient) {
             QRadialGradient rg(*static_cast<const QRadialGradient*>(g));
-            rg.setCenter(start);
-            rg.setFocalPoint(end);
-            rg.setRadius(m_props.objGradientAngle * qMin(r.width(), r.height()));
+            rg.setCenter(gradientPoint(start));
+            rg.setFocalPoint(gradientPoint(end));
+            rg.setRadius(gradientCoord(m_props.objGradientAngle * qMin(r.width(), r.height())));
             m_objBrush = QBrush(rg);
         }
         break;
@@ -214,8 +216,9 @@ void ScenixShape::setObjPosition(QPointF p, double value, int mode)
     }
     if (r != m_props.boundingRect)
         storeRectQuietly(r);
-    // While painting, handles and outline follow with the deferred re-sync.
-    if (!isPainting())
+    // While a scene paints, handles and outline follow with the deferred
+    // re-sync; an object painted outside any scene has nothing to defer.
+    if (!isPainting() || !scene())
         updateGeometry();
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "geometry_p.h"
 #include "numberstrings.h"
 
 namespace {
@@ -14,6 +15,9 @@ constexpr double kLineSlack = 1.08;
 // Upper bound of a fitted font size, so a wild drag cannot spin the fitting
 // loop for ever.
 constexpr double kMaxFitPointSize = 2000.0;
+// Widest counter padding: a digit count read from a damaged document must not
+// exhaust memory. No card line holds anywhere near this many digits.
+constexpr int kMaxCounterPad = 10000;
 
 bool usable(double v)
 {
@@ -174,13 +178,14 @@ void ScenixText::updateContentTextDsp()
 {
     if (m_objShape == SHAPE_COUNTER) {
         const QString& c = m_t.fontCounter;
+        const int pad = qBound(-kMaxCounterPad, m_t.fontDigitsNum, kMaxCounterPad);
         QString text;
         if (m_t.isJustifyZero && !c.contains(QLatin1Char('-'))) {
-            text = QStringLiteral("%1").arg(c, m_t.fontDigitsNum, QLatin1Char('0'));
+            text = QStringLiteral("%1").arg(c, pad, QLatin1Char('0'));
         } else if (m_t.isJustifyZero) {
             QString m = c;
             m.remove(QLatin1Char('-'));
-            text = QStringLiteral("-%1").arg(m, m_t.fontDigitsNum, QLatin1Char('0'));
+            text = QStringLiteral("-%1").arg(m, pad, QLatin1Char('0'));
         } else {
             text = c;
         }
@@ -396,7 +401,9 @@ QRectF ScenixText::adjustFontLanscapeRectF(QRectF d, bool grow)
 
 QRectF ScenixText::adjustFontPortraitRectF(QRectF d, bool grow)
 {
-    double pt = m_t.fontPtSz;
+    // A size beyond the fitting range (or none at all, from a damaged
+    // document) starts from the largest fitted size, so shrinking ends.
+    double pt = m_t.fontPtSz <= kMaxFitPointSize ? m_t.fontPtSz : kMaxFitPointSize;
     QFont q = m_t.textFont;
     q.setPixelSize(pointSzToPixSz(pt));
     const double b = borderInset();
@@ -598,9 +605,10 @@ void ScenixText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
             return;
         }
         painter->scale(xs, ys);
-        textRect = QRect(qRound((x + b) / xs), qRound((y + b) / ys), qRound((w - 2 * b) / xs), qRound((h - 2 * b) / ys));
+        textRect = QRect(roundToInt((x + b) / xs), roundToInt((y + b) / ys), roundToInt((w - 2 * b) / xs),
+                         roundToInt((h - 2 * b) / ys));
     } else if (m_t.fontFormatType == TEXT_PARAGRAPH) {
-        textRect = QRect(qRound(x + b), qRound(y + b), qRound(w - 2 * b), qRound(h - 2 * b));
+        textRect = QRect(roundToInt(x + b), roundToInt(y + b), roundToInt(w - 2 * b), roundToInt(h - 2 * b));
     } else {
         painter->restore();
         return;

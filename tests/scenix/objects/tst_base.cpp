@@ -4,6 +4,7 @@
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -674,6 +675,26 @@ void TestBase::stackingEqualValues()
     QCOMPARE(o->objzValue(), 5.0);
     QCOMPARE(b->objzValue(), 5.0);
 
+    // Ties are stepped through in the order Qt's quicksort leaves them: with
+    // O, A and B at 1 under C at 2, O sorts next to C and one step up trades
+    // places with it (a stable sort would pair O with an equal and do nothing).
+    QGraphicsScene ties;
+    ScenixPrototype* tied[4];
+    const double tz[4] = {1, 1, 1, 2};
+    for (int i = 0; i < 4; ++i) {
+        tied[i] = CanvasFactory::factory(OBJ_SHAPE, SHAPE_RECT);
+        ties.addItem(tied[i]);
+        tied[i]->setBoundingRect(QRectF(i * 5, 0, 50, 50));
+        tied[i]->setObjzValue(tz[i]);
+    }
+    render(ties, QSize(100, 100));
+    tied[0]->raiseUp();
+    QCOMPARE(tied[0]->objzValue(), 2.0);
+    QCOMPARE(tied[1]->objzValue(), 1.0);
+    QCOMPARE(tied[2]->objzValue(), 1.0);
+    QCOMPARE(tied[3]->objzValue(), 1.0);
+    QCOMPARE(tied[3]->zValue(), 1.0);
+
     // Alone, nothing changes.
     auto alone = make(2, 2);
     alone->setObjzValue(3);
@@ -740,6 +761,21 @@ void TestBase::geometryChangedWhilePaintingReachesIndex()
     delete o;
     QVERIFY(scene.items(QRectF(0, 0, 400, 400), Qt::IntersectsItemBoundingRect).isEmpty());
     QCoreApplication::processEvents();
+
+    // Painted straight onto an image, outside any scene, the handles and the
+    // outline follow at once.
+    SelfSizingShape loose;
+    loose.setBoundingRect(QRectF(0, 0, 20, 20));
+    loose.target = QPointF(60, 60);
+    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&img);
+        QStyleOptionGraphicsItem option;
+        loose.paint(&p, &option, nullptr);
+    }
+    QCOMPARE(loose.boundingRect(), QRectF(50, 50, 20, 20));
+    QCOMPARE(loose.reszHandles().at(0)->pos(), QPointF(46, 46));
+    QCOMPARE(loose.dashRect()->rect(), QRectF(50, 50, 20, 20));
 }
 
 QTEST_MAIN(TestBase)

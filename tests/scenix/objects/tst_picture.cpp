@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 
 #include "scenix/canvasfactory.h"
@@ -423,6 +426,12 @@ void TestPicture::clipShapes()
     QCOMPARE(img.pixelColor(30, 30), QColor(Qt::red));
     QCOMPARE(img.pixelColor(14, 14), QColor(Qt::white));       // a diamond leaves the corners
 
+    // A corner count from a damaged document draws a circle.
+    p->setObjPolygonNum(INT_MAX);
+    img = render(scene, QSize(60, 60));
+    QCOMPARE(img.pixelColor(30, 30), QColor(Qt::red));
+    QCOMPARE(img.pixelColor(13, 13), QColor(Qt::white));
+
     p->setObjClipShape(ClipPath_Shape(5));
     img = render(scene, QSize(60, 60));
     for (int y = 0; y < img.height(); ++y)
@@ -494,6 +503,22 @@ void TestPicture::gradientRadiusFromWidth()
     QCOMPARE(d.pixelColor(100, 50), QColor(Qt::white));
     const int mid = qGray(d.pixel(160, 50));
     QVERIFY2(mid > 120 && mid < 220, qPrintable(QString::number(mid)));
+
+    // Geometry from a damaged document is drawn, not a crash in the painter.
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::function<void(_PictureGradientParameters&)> wild[] = {
+        [&](_PictureGradientParameters& w) { w.radialCenterRadius = inf; },
+        [&](_PictureGradientParameters& w) { w.radialFocalRadius = -1e300; },
+        [&](_PictureGradientParameters& w) { w.radialGradientFocalX = std::nan(""); },
+        [&](_PictureGradientParameters& w) { w.radialGradientCenterY = -inf; },
+    };
+    for (const auto& spoil : wild) {
+        _PictureGradientParameters w = g;
+        spoil(w);
+        p->setGradientPrcssParam(w);
+        p->updatePictureDisplayRect();
+        QCOMPARE(p->pictureDisplayImage().size(), QSize(200, 100));
+    }
 }
 
 void TestPicture::gradientUnknownTypeOnlyMasks()

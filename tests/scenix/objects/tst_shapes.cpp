@@ -4,12 +4,15 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 #include <cmath>
 #include <memory>
 
 #include "scenix/canvasfactory.h"
 #include "scenix/scenixline.h"
 #include "scenix/scenixshape.h"
+#include "scenix/scenixtext.h"
+#include "scenix/scenixpicture.h"
 
 namespace {
 
@@ -131,8 +134,11 @@ private slots:
     void polygonWithoutCorners();
     void unknownFormPaintsNothing_data();
     void unknownFormPaintsNothing();
+    void absurdGeometryPaints();
     void fillStaysInsideOutline();
     void gradientFollowsRectangleWhenPainted();
+    void radialFillWithWildGeometry_data();
+    void radialFillWithWildGeometry();
     void hitShape();
     void setObjPosition_data();
     void setObjPosition();
@@ -268,6 +274,22 @@ void TestShapes::polygonWithoutCorners()
         QVERIFY(dev.engine.ops.isEmpty());
         QVERIFY(s->painterPath().isEmpty());
     }
+
+    // A corner count from a damaged document draws a circle, not an
+    // allocation of billions of points.
+    s->setObjPolygonNum(INT_MAX);
+    s->setObjBorderPenStyle(Qt::NoPen);
+    RecordingDevice dev;
+    {
+        QPainter p(&dev);
+        s->setObjClipPath(QRectF(0, 0, 100, 100), &p);
+    }
+    QCOMPARE(dev.engine.ops.size(), 1);
+    const QPolygonF poly = dev.engine.ops.first().polygon;
+    QCOMPARE(poly.size(), 10000);
+    for (const QPointF& c : poly)
+        QVERIFY(std::abs(std::hypot(c.x() - 50, c.y() - 50) - 50) < 1e-6);
+    QVERIFY(s->painterPath().contains(QPointF(50, 50)));
 }
 
 void TestShapes::unknownFormPaintsNothing_data()
@@ -314,6 +336,72 @@ void TestShapes::fillStaysInsideOutline()
     QVERIFY(isWhite(img, 12, 12));                          // box corner, outside the ellipse
     const QColor edge = img.pixelColor(60, 12);             // on the outline
     QVERIFY(edge.blue() > 200 && edge.red() < 60);
+}
+
+// A rectangle far beyond int, as a damaged card document can hold, paints
+// without overflowing the integer rectangles the objects round to.
+void TestShapes::absurdGeometryPaints()
+{
+    QGraphicsScene scene(0, 0, 100, 100);
+    const QRectF absurd(-1e300, -1e300, 2e300, 2e300);
+    for (int type : {2, 0, 3}) {
+        const int kind = type == 2 ? 2 : type == 0 ? 5 : 8;
+        ScenixPrototype* o = CanvasFactory::factory(ObjType(type), CanvasShape(kind));
+        scene.addItem(o);
+        o->setObjBrushStyle(Qt::SolidPattern);
+        o->updateObjFillStyle();
+        o->setBoundingRect(absurd);
+        if (auto* p = qobject_cast<ScenixPicture*>(o)) {
+            p->setIsKeepRatio(false);
+            p->setObjClipShape(CLIP_ROUNDRECT);
+            p->updatePictureDisplayRect();
+        }
+        render(scene, QSize(100, 100));
+        QCOMPARE(o->boundingRect(), absurd);
+        delete o;
+    }
+}
+
+void TestShapes::radialFillWithWildGeometry_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("huge radius factor") << "angle" << 1e300;
+    QTest::newRow("infinite radius factor") << "angle" << inf;
+    QTest::newRow("radius factor not a number") << "angle" << std::nan("");
+    QTest::newRow("huge centre fraction") << "x1" << -1e300;
+    QTest::newRow("focal fraction not a number") << "y2" << std::nan("");
+    QTest::newRow("infinite focal fraction") << "x2" << inf;
+}
+
+// Gradient geometry comes from card documents; the raster engine reads out of
+// bounds on a radial gradient that is not finite.
+void TestShapes::radialFillWithWildGeometry()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QGraphicsScene scene(0, 0, 100, 100);
+    ScenixShape* s = newShape(2);
+    scene.addItem(s);
+    s->setBoundingRect(QRectF(0, 0, 50, 50));
+    s->setObjBrushStyle(Qt::RadialGradientPattern);
+    s->setObjGradientAngle(0.5);
+    if (field == "angle")
+        s->setObjGradientAngle(value);
+    else if (field == "x1")
+        s->setObjGradientX1(value);
+    else if (field == "x2")
+        s->setObjGradientX2(value);
+    else
+        s->setObjGradientY2(value);
+    s->updateObjFillStyle();
+    render(scene, QSize(100, 100));
+    const auto* rg = static_cast<const QRadialGradient*>(s->objFillBrush().gradient());
+    QVERIFY(rg);
+    QVERIFY(std::isfinite(rg->radius()));
+    QVERIFY(std::isfinite(rg->center().x()) && std::isfinite(rg->center().y()));
+    QVERIFY(std::isfinite(rg->focalPoint().x()) && std::isfinite(rg->focalPoint().y()));
 }
 
 void TestShapes::gradientFollowsRectangleWhenPainted()

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -106,6 +107,7 @@ private slots:
     void sideDragsStretch();
     void topDragRefitsHeight();
     void tinyFitIsRefused();
+    void damagedPointSizeStillFits();
     void paragraphResizesLikeShape();
     void setWidthAndHeight();
     void paragraphFlags();
@@ -254,6 +256,11 @@ void TestText::counterDisplay_data()
     QTest::newRow("1000 in 3 is not cut") << "1000" << true << 3 << "1000";
     QTest::newRow("42 without zeros") << "42" << false << 3 << "42";
     QTest::newRow("-42 without zeros") << "-42" << false << 6 << "-42";
+    // A digit count from a damaged document pads no further than any card
+    // line could show.
+    QTest::newRow("damaged digit count") << "42" << true << INT_MAX << QString(9998, QLatin1Char('0')) + "42";
+    QTest::newRow("damaged digit count, negative")
+        << "-42" << true << INT_MAX << "-" + QString(9998, QLatin1Char('0')) + "42";
 }
 
 void TestText::counterDisplay()
@@ -544,6 +551,22 @@ void TestText::tinyFitIsRefused()
     t->setFontPtSz(12);
     t->resize(HANDLE_BOTTOM, QPointF(0, r.y() + 3));
     QCOMPARE(t->boundingRect(), r);
+}
+
+// A point size from a damaged document: the height fit shrinks from the
+// largest size it fits to, instead of stepping down for ever.
+void TestText::damagedPointSizeStillFits()
+{
+    {
+        const double pt = std::numeric_limits<double>::infinity();
+        QGraphicsScene scene;
+        ScenixText* t = fittedText(scene, QStringLiteral("Card holder"));
+        const QRectF box = t->boundingRect();
+        t->setFontPtSz(pt);
+        t->resize(HANDLE_BOTTOM, t->mapToScene(QPointF(box.x(), box.y() + 2)));
+        QVERIFY(t->fontPtSz() <= 2000);
+        QVERIFY(t->fontPtSz() >= 1);
+    }
 }
 
 void TestText::paragraphResizesLikeShape()
