@@ -1,4 +1,5 @@
 #include "scenix/scenixbarcode.h"
+#include "geometry_p.h"
 
 #include "scenix/zintwrapper.h"
 #include "numberstrings.h"
@@ -356,7 +357,7 @@ void ScenixBarcode::setupFgBrush()
         break;
     }
     case Qt::RadialGradientPattern: {
-        QRadialGradient g(p1, W * m_bp.gradientRadiusOrAngle, p2);
+        QRadialGradient g(gradientPoint(p1), gradientCoord(W * m_bp.gradientRadiusOrAngle), gradientPoint(p2));
         g.setStops(stops);
         brush = QBrush(g);
         break;

@@ -15,6 +15,9 @@
 #include <QConicalGradient>
 #include <QRadialGradient>
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -364,6 +367,29 @@ TEST(ScenixBarcodeColours, ForeBrushFromOpacityAndGradient)
     EXPECT_EQ(b->zintWrapper()->foreBrush().style(), Qt::NoBrush);
     b->zintWrapper()->setHasReadableText(false);
     EXPECT_TRUE(bctest::inkRect(paintObject(*b)).isNull());
+}
+
+TEST(ScenixBarcodeColours, RadialGradientWithDamagedGeometryPaints)
+{
+    // Values a damaged document can hold; the painter must neither crash nor
+    // read outside its colour table.
+    const double wild[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300};
+    for (double v : wild) {
+        auto b = code128();
+        b->setIsGradient(true);
+        b->setGradientBrushStyle(Qt::RadialGradientPattern);
+        b->setGradientX1(v);
+        b->setGradientY2(v);
+        b->setGradientRadiusOrAngle(v);
+        b->setupFgBrush();
+        const auto* rad = static_cast<const QRadialGradient*>(b->zintWrapper()->foreBrush().gradient());
+        ASSERT_NE(rad, nullptr);
+        EXPECT_TRUE(std::isfinite(rad->radius())) << v;
+        EXPECT_TRUE(std::isfinite(rad->center().x())) << v;
+        EXPECT_TRUE(std::isfinite(rad->focalPoint().y())) << v;
+        EXPECT_FALSE(paintObject(*b).isNull()) << v;
+    }
 }
 
 TEST(ScenixBarcodeColours, GreyModeAndBackground)
