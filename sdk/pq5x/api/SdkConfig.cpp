@@ -345,7 +345,7 @@ VTRESULT InitVTPQ5xFileAt(const std::string& dir, const char* fileName, int32_t 
     if (!img::Descramble(data.get(), static_cast<size_t>(length), text)) return 0;
     TiXmlDocument doc;
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) return 0;
+    if (doc.Error() || !doc.FirstChildElement()) return 0;
     r = InitVTSDKConfig(doc.FirstChildElement());
     if (r != 0) {
         const std::string m = VTFormatString("Failed to init %s! File path:%s", kCfgName, path.c_str());

@@ -2,6 +2,7 @@
 #define VT_LOG_SOURCE "VTPQ5xFun"
 #include <tinyxml.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "api/PrtFun.h"
@@ -145,8 +146,17 @@ VTRESULT InitXmlFileAt(const std::string& dir) {
     path += kXmlName;
     if (path.size() >= 5200) path.resize(5199);
 
+    // Read as a regular file first: the XML reader itself would take a
+    // directory or a device for a file of absurd size.
+    unsigned char* raw = nullptr;
+    int32_t rawLength = 0;
+    const VTRESULT read = VTReadFileData(path.c_str(), &raw, &rawLength);
+    const std::string text = read == 0 && raw ? std::string(reinterpret_cast<char*>(raw), static_cast<size_t>(rawLength))
+                                              : std::string();
+    std::free(raw);
     TiXmlDocument doc;
-    if (!doc.LoadFile(path.c_str(), TIXML_ENCODING_UTF8)) {
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (read != 0 || doc.Error()) {
         const std::string m = VTFormatString("Failed to init %s file. Init path:%s.", kXmlName, path.c_str());
         VT_DETAIL_ERROR(m.c_str(), VTMakeResult(10201));
         return VTMakeResult(10201);
