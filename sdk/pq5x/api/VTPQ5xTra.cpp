@@ -292,8 +292,11 @@ int TraJson_LoadString(const char* szJson, VTPQ5x_HANDLE* pJsonRoot) {
         *pJsonRoot = 0;
         return s.Done(10214);
     }
+    // Nothing may stand before the value, a byte-order mark included (the
+    // JSON library would skip one).
+    const bool bom = std::strncmp(szJson, "\xEF\xBB\xBF", 3) == 0;
     const char* end = nullptr;
-    cJSON* root = cJSON_ParseWithOpts(szJson, &end, 0);
+    cJSON* root = bom ? nullptr : cJSON_ParseWithOpts(szJson, &end, 0);
     *pJsonRoot = reinterpret_cast<VTPQ5x_HANDLE>(root);
     return s.Done(root ? 0 : 10100);
 }
