@@ -126,6 +126,9 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
                     "Library re-initializing is not allow while some functions are being called!",
                     VTMakeResult(10322));
     std::lock_guard<std::mutex> lock(LibLock());
+    // The crash report handler comes with the first set-up rather than with
+    // loading, so a host that only loads the library keeps its own handlers.
+    VTInstallCrashHandler();
     if (VTIsLibInited())
         return Fail(szResult, pResultLen, "Dynamic library had been initialized!",
                     "Dynamic library had been initialized!", VTMakeResult(10300));
@@ -207,8 +210,16 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
             g_commData->m_pEnumThread.reset(new (std::nothrow) CEnumThread());
             if (!g_commData->m_pEnumThread) VT_LOG_ERROR_CODE("Failed to new CEnumThread", VTMakeResult(101));
         }
-        if (g_commData->m_pEnumThread && g_commData->m_pEnumThread->m_stop.load())
-            g_commData->m_pEnumThread->Start();
+        if (g_commData->m_pEnumThread && g_commData->m_pEnumThread->m_stop.load()) {
+            CEnumThread* t = g_commData->m_pEnumThread.get();
+            if (t->Start()) {
+                // The thread clears its stop flag as it begins; a clean-up
+                // before its first turn would be undone and never end. Wait
+                // for that turn.
+                for (int i = 0; i < 200 && t->m_turns.load() == 0; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
         VTSetLibInited(true);
         if (szResult && pResultLen) *pResultLen = 0;
         scope.SetResult(0);
@@ -269,7 +280,5 @@ void VTTouchThreadDetach() {
     thread_local ThreadDetach hook;
     (void)hook;
 }
-
-__attribute__((constructor)) static void VTPQ5xAttach() { VTInstallCrashHandler(); }
 
 }  // namespace vtpq5x

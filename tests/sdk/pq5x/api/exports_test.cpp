@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -486,6 +488,20 @@ TEST_F(Exports, SetUpAndCleanUpRefusedWhileCallsRun) {
     // A refused clean-up left the library usable.
     if (Call(R"({"Cmd":"GetLibInfo"})").rc != 0) Init();
     EXPECT_EQ(Call(R"({"Cmd":"GetLibInfo"})").rc, 0);
+}
+
+TEST_F(Exports, CodeTablesExportedNextToTheLibrary) {
+    Init();
+    ASSERT_EQ(g_lib->VTPQ5x_Export_File(), 0);
+    const std::string dir = std::string(PQ5X_LIBDIR) + "/";
+    auto read = [&](const char* name) {
+        std::ifstream in(dir + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_NE(read("VTPQ5x_ErrorCode_en-US.txt").find("|113|The handle is invalid|\n"), std::string::npos);
+    EXPECT_EQ(read("VTPQ5x_ErrorCode_zh-CN.txt").find("|113|The handle is invalid|"), std::string::npos);
+    EXPECT_NE(read("VTPQ5x_StatusCode_en-US.txt").find("|0100|1|Ready|\n"), std::string::npos);
+    EXPECT_NE(read("VTPQ5x_StatusCode_zh-CN.txt").find("|0100|1|就绪|\n"), std::string::npos);
 }
 
 TEST_F(Exports, JsonNodeHelpers) {
