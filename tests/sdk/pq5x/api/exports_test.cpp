@@ -3,6 +3,9 @@
 // 127.0.0.1.
 #include <cjson/cJSON.h>
 #include <dlfcn.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -57,6 +60,22 @@ struct Lib {
 
 Lib* g_lib = nullptr;
 
+// The printer claim of set-up is machine-wide. A network namespace of the
+// test's own (where it may make one) keeps parallel runs of this test on one
+// machine from claiming each other's printer; loopback is brought up there.
+void OwnNetworkNamespace() {
+    if (unshare(CLONE_NEWNET) != 0) return;
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) return;
+    ifreq ifr{};
+    std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
+    if (ioctl(fd, SIOCGIFFLAGS, &ifr) == 0) {
+        ifr.ifr_flags |= IFF_UP;
+        ioctl(fd, SIOCSIFFLAGS, &ifr);
+    }
+    close(fd);
+}
+
 template <class F>
 void Bind(F& fn, const char* name) {
     fn = reinterpret_cast<F>(dlsym(g_lib->so, name));
@@ -92,6 +111,7 @@ std::string Field(const std::string& json, const char* key, const char* sub = nu
 class Exports : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        OwnNetworkNamespace();
         g_lib = new Lib();
         const std::string path = std::string(PQ5X_LIBDIR) + "/libVTPQ5x.so";
         g_lib->so = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
