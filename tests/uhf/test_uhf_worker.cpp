@@ -5,6 +5,10 @@
 #include <UHFDirectWorker.h>
 #include <UHFEraseWorker.h>
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,4 +138,119 @@ TEST_F(Locks, TagCount)
     EXPECT_EQ(worker.getNumTag(), 0);
     printer.module.silent = true;
     EXPECT_EQ(worker.getNumTag(), 0);
+}
+
+namespace {
+
+// Answers every lookup with its context, so a text shows which class translated it.
+class ContextTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        return QLatin1String(context) + QLatin1Char('|') + QLatin1String(text);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// Tag texts belong to the worker that sets them, lock texts to the base.
+TEST(UhfWorker, ErrorTextsTranslateInTheSettingClass)
+{
+    int argc = 1;
+    char name[] = "test_uhf_worker";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    ContextTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+
+    uhfsim::Printer directPrinter{Kind::Direct};
+    uhfsim::Printer erasePrinter{Kind::Erase};
+    uhfsim::Bench bench;
+    bench.add(QStringLiteral("D"), &directPrinter);
+    bench.add(QStringLiteral("E"), &erasePrinter);
+    UHFDirectWorker direct;
+    UHFEraseWorker erase;
+    ASSERT_TRUE(direct.openDevicePort(QStringLiteral("D")));
+    ASSERT_TRUE(erase.openDevicePort(QStringLiteral("E")));
+
+    const struct {
+        AbstractUHFWorker* worker;
+        uhfsim::Printer* printer;
+        QString context;
+    } cases[] = {
+        {&direct, &directPrinter, QStringLiteral("UHFDirectWorker|")},
+        {&erase, &erasePrinter, QStringLiteral("UHFEraseWorker|")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context.toStdString());
+        c.printer->position = Position::Read;
+        c.printer->busy = true;
+        EXPECT_TRUE(c.worker->readEPC(4, 2, false).isEmpty());
+        EXPECT_EQ(c.worker->errMsg(), c.context + QStringLiteral("Printer is busy."));
+        c.printer->busy = false;
+        EXPECT_FALSE(c.worker->setKillPassword(hex("0102")));
+        EXPECT_EQ(c.worker->errMsg(), c.context + QStringLiteral("password length should be 4."));
+
+        c.printer->module.forceStatus = 0x0406;
+        EXPECT_FALSE(c.worker->writeUser(hex("0102"), 0, false));
+        EXPECT_EQ(c.worker->errMsg(), c.context + QStringLiteral("write USER data error. the error code is: 0x0406"));
+        c.printer->module.forceStatus = 0x0406;
+        EXPECT_FALSE(c.worker->setEpcControl(hex("00000000"), Lock));
+        EXPECT_EQ(c.worker->errMsg(),
+                  QStringLiteral("AbstractUHFWorker|epc lock error.AbstractUHFWorker|the error code is: 0x0406"));
+        c.printer->module.forceStatus = 0;
+    }
+    direct.closePort();
+    erase.closePort();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+namespace {
+
+QStringList* g_debugLines = nullptr;
+
+void keepDebugLine(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (g_debugLines)
+        g_debugLines->append(text);
+}
+
+} // namespace
+
+// Only the erase worker traces its EPC writes.
+TEST(UhfWorker, EraseWorkerTracesEpcWrites)
+{
+    uhfsim::Printer directPrinter{Kind::Direct};
+    uhfsim::Printer erasePrinter{Kind::Erase};
+    uhfsim::Bench bench;
+    bench.add(QStringLiteral("D"), &directPrinter);
+    bench.add(QStringLiteral("E"), &erasePrinter);
+    UHFDirectWorker direct;
+    UHFEraseWorker erase;
+    ASSERT_TRUE(direct.openDevicePort(QStringLiteral("D")));
+    ASSERT_TRUE(erase.openDevicePort(QStringLiteral("E")));
+
+    QStringList lines;
+    g_debugLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    const auto traces = [&lines](AbstractUHFWorker& w) {
+        lines.clear();
+        w.writeEPC(hex("A1B2"), 2, false);
+        return lines.filter(QStringLiteral(":write"));
+    };
+    for (uhfsim::Printer* p : {&directPrinter, &erasePrinter})
+        p->position = Position::None;
+    EXPECT_EQ(traces(direct), QStringList());
+    EXPECT_EQ(traces(erase), QStringList{QStringLiteral("No available tag.:writeEPC")});
+    for (uhfsim::Printer* p : {&directPrinter, &erasePrinter})
+        p->position = Position::Read;
+    EXPECT_EQ(traces(direct), QStringList());
+    EXPECT_EQ(traces(erase), QStringList{QStringLiteral("a1b2:writeTagEPC")});
+    qInstallMessageHandler(previous);
+    g_debugLines = nullptr;
+
+    direct.closePort();
+    erase.closePort();
 }

@@ -43,8 +43,6 @@ public:
 
 private:
     bool cardPositionIs(char position, const char* where);
-    bool tagChecks();
-    bool readerOnlyCheck();
     QByteArray exchange(const QByteArray& command, bool* whole);
     quint16 readPowerSetting(char which, const char* errorText);
     bool writeSetting(char which, const QByteArray& moduleFrame, char accepted, const char* errorText);

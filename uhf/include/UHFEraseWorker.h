@@ -40,8 +40,6 @@ public:
 
 private:
     QByteArray hidQuery(const char* requestHex, bool storeError, bool* ok);
-    bool tagChecks();
-    bool readerOnlyCheck();
 
     HIDInterface* m_hid = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "UHFDirectWorker.h"
+#include "TagOperations.h"
 #include "UHFReaderModule.h"
 #include "WorkerUtil.h"
 
@@ -28,8 +29,6 @@ constexpr char kReadPowerSetting = 0x00;
 constexpr char kWritePowerSetting = 0x02;
 constexpr char kRegionSetting = 0x03;
 
-constexpr ushort kTagTimeout = 2000;
-
 } // namespace
 
 UHFDirectWorker::UHFDirectWorker(QObject* parent) : AbstractUHFWorker(parent) {}
@@ -54,9 +53,7 @@ bool UHFDirectWorker::openDevicePort(const QString& printerName)
     }
     const QString pid = m_port->getPid();
     if (pid != QLatin1String("1805") && pid != QLatin1String("1807")) {
-        m_port->close();
-        delete m_port;
-        m_port = nullptr;
+        uhf::releasePort(m_port);
         return false;
     }
     m_reader = new UHFReaderModule;
@@ -68,11 +65,7 @@ void UHFDirectWorker::closePort()
 {
     delete m_reader;
     m_reader = nullptr;
-    if (m_port) {
-        m_port->close();
-        delete m_port;
-        m_port = nullptr;
-    }
+    uhf::releasePort(m_port);
 }
 
 QByteArray UHFDirectWorker::exchange(const QByteArray& command, bool* whole)
@@ -115,22 +108,40 @@ bool UHFDirectWorker::ejectCard()
     return !m_port->read().isEmpty();
 }
 
+// Status queries count the printer as asked once any byte went out.
+static bool askPrinter(UsbPort* port, const char* commandHex, QByteArray* answer)
+{
+    const QByteArray command = hexCommand(commandHex);
+    if (!port || port->write(command) == 0)
+        return false;
+    *answer = port->read();
+    return true;
+}
+
+// The card queries log why they could not tell.
+static bool askAboutCard(UsbPort* port, const char* commandHex, const char* where, QByteArray* answer)
+{
+    if (!askPrinter(port, commandHex, answer)) {
+        qDebug().noquote() << QStringLiteral("usb communication error.[write] ") + QLatin1String(where);
+        return false;
+    }
+    if (answer->isEmpty()) {
+        qDebug().noquote() << QStringLiteral("Empty Response.");
+        return false;
+    }
+    return true;
+}
+
 bool UHFDirectWorker::isPrinterIdle()
 {
-    const QByteArray command = hexCommand(kStatus);
-    if (!m_port || m_port->write(command) == 0)
-        return false;
-    const QByteArray answer = m_port->read();
-    return answer.size() >= 20 && uhf::u32le(answer, 16) == kIdle;
+    QByteArray answer;
+    return askPrinter(m_port, kStatus, &answer) && answer.size() >= 20 && uhf::u32le(answer, 16) == kIdle;
 }
 
 bool UHFDirectWorker::isPrinterError()
 {
-    const QByteArray command = hexCommand(kStatus);
-    if (!m_port || m_port->write(command) == 0)
-        return true;
-    const QByteArray answer = m_port->read();
-    if (answer.size() < 28)
+    QByteArray answer;
+    if (!askPrinter(m_port, kStatus, &answer) || answer.size() < 28)
         return true;
     const quint32 status = uhf::u32le(answer, 24);
     if (status == kNoError)
@@ -141,17 +152,8 @@ bool UHFDirectWorker::isPrinterError()
 
 bool UHFDirectWorker::cardPositionIs(char position, const char* where)
 {
-    const QByteArray command = hexCommand(kCardPosition);
-    if (!m_port || m_port->write(command) == 0) {
-        qDebug().noquote() << QStringLiteral("usb communication error.[write] ") + QLatin1String(where);
-        return false;
-    }
-    const QByteArray answer = m_port->read();
-    if (answer.isEmpty()) {
-        qDebug().noquote() << QStringLiteral("Empty Response.");
-        return false;
-    }
-    return answer.size() > 6 && answer[6] == position;
+    QByteArray answer;
+    return askAboutCard(m_port, kCardPosition, where, &answer) && answer.size() > 6 && answer[6] == position;
 }
 
 bool UHFDirectWorker::isCardInPrintPosition()
@@ -166,16 +168,9 @@ bool UHFDirectWorker::isCardInReadPosition()
 
 bool UHFDirectWorker::isCardContainerEmpty()
 {
-    const QByteArray command = hexCommand(kSensors);
-    if (!m_port || m_port->write(command) == 0) {
-        qDebug().noquote() << QStringLiteral("usb communication error.[write] isDirectCardContainerEmpty");
+    QByteArray answer;
+    if (!askAboutCard(m_port, kSensors, "isDirectCardContainerEmpty", &answer))
         return false;
-    }
-    const QByteArray answer = m_port->read();
-    if (answer.isEmpty()) {
-        qDebug().noquote() << QStringLiteral("Empty Response.");
-        return false;
-    }
     if (answer.size() > 12) {
         if (uchar(answer[9]) & 0x04) {
             qDebug().noquote() << QStringLiteral(":没卡");
@@ -264,195 +259,52 @@ bool UHFDirectWorker::setRegion(uchar region)
                         QT_TR_NOOP("set region error."));
 }
 
-bool UHFDirectWorker::tagChecks()
-{
-    if (!isPrinterIdle()) {
-        m_errMsg = tr("Printer is busy.");
-        return false;
-    }
-    if (!isCardInReadPosition() && getNumTag() <= 0) {
-        m_errMsg = tr("No available tag.");
-        return false;
-    }
-    return true;
-}
-
-bool UHFDirectWorker::readerOnlyCheck()
-{
-    if (!isCardInReadPosition()) {
-        m_errMsg = tr("No available tag.");
-        return false;
-    }
-    return true;
-}
-
 QByteArray UHFDirectWorker::readEPC(int length, uint wordAddress, bool)
 {
-    if (!tagChecks())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagData(kTagTimeout, UHFReaderModule::EpcBank, wordAddress, length, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read EPC error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).readEPC(length, wordAddress);
 }
 
 QByteArray UHFDirectWorker::readUser(int length, uint wordAddress, bool)
 {
-    if (!tagChecks())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagData(kTagTimeout, UHFReaderModule::UserBank, wordAddress, length, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read User data error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).readUser(length, wordAddress);
 }
 
 bool UHFDirectWorker::writeEPC(QByteArray epc, uint wordAddress, bool useEpcCommand)
 {
-    if (!tagChecks())
-        return false;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader)
-        code = useEpcCommand ? m_reader->writeTagEpc(kTagTimeout, epc)
-                             : m_reader->writeTagData(kTagTimeout, wordAddress, UHFReaderModule::EpcBank, epc);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("write EPC error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).writeEPC(epc, wordAddress, useEpcCommand, false);
 }
 
 bool UHFDirectWorker::writeUser(QByteArray data, uint wordAddress, bool)
 {
-    if (!tagChecks())
-        return false;
-    const ushort code = m_reader
-        ? m_reader->writeTagData(kTagTimeout, wordAddress, UHFReaderModule::UserBank, data)
-        : ushort(UHFReaderModule::NoReply);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("write USER data error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).writeUser(data, wordAddress);
 }
 
 QByteArray UHFDirectWorker::readTID()
 {
-    if (!tagChecks())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagWords(kTagTimeout, UHFReaderModule::TidBank, 0, 24, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read TID data error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).readTID();
 }
 
 QByteArray UHFDirectWorker::getKillPassword()
 {
-    if (!readerOnlyCheck())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagWords(kTagTimeout, UHFReaderModule::Reserved, 0, 4, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read Kill-password error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).getKillPassword();
 }
 
 QByteArray UHFDirectWorker::getAccessPassword()
 {
-    if (!readerOnlyCheck())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagWords(kTagTimeout, UHFReaderModule::Reserved, 2, 4, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read Access-password error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).getAccessPassword();
 }
 
 bool UHFDirectWorker::setKillPassword(const QByteArray& password)
 {
-    if (!readerOnlyCheck())
-        return false;
-    if (password.size() != 4) {
-        m_errMsg = tr("password length should be 4.");
-        return false;
-    }
-    const ushort code = m_reader
-        ? m_reader->writeTagData(kTagTimeout, 0, UHFReaderModule::Reserved, password)
-        : ushort(UHFReaderModule::NoReply);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("write Kill-password error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).setKillPassword(password);
 }
 
 bool UHFDirectWorker::setAccessPassword(const QByteArray& password)
 {
-    if (!readerOnlyCheck())
-        return false;
-    if (password.size() != 4) {
-        m_errMsg = tr("password length should be 4.");
-        return false;
-    }
-    const ushort code = m_reader
-        ? m_reader->writeTagData(kTagTimeout, 2, UHFReaderModule::Reserved, password)
-        : ushort(UHFReaderModule::NoReply);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("write Access-password error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).setAccessPassword(password);
 }
 
 bool UHFDirectWorker::killTag(const QByteArray& killPassword)
 {
-    if (!readerOnlyCheck())
-        return false;
-    if (killPassword.size() != 4) {
-        m_errMsg = tr("password error.");
-        return false;
-    }
-    if (uhf::allZero(killPassword)) {
-        m_errMsg = tr("password should not be 0x00000000.");
-        return false;
-    }
-    const ushort code = m_reader ? m_reader->killTag(kTagTimeout, killPassword)
-                                 : ushort(UHFReaderModule::NoReply);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("Kill Tag error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).killTag(killPassword);
 }

@@ -1,4 +1,5 @@
 #include "UHFEraseWorker.h"
+#include "TagOperations.h"
 #include "UHFReaderModule.h"
 #include "WorkerUtil.h"
 
@@ -17,7 +18,6 @@ const char kPrinterStatus[] = "A5 03 01 00 04";
 const char kCardState[] = "A5 03 07 00 04";
 
 constexpr uint kProductId = 0x1802;
-constexpr ushort kTagTimeout = 2000;
 
 } // namespace
 
@@ -43,9 +43,7 @@ bool UHFEraseWorker::openDevicePort(const QString& printerName)
         return false;
     }
     if (m_port->getPid() != QLatin1String("1802")) {
-        m_port->close();
-        delete m_port;
-        m_port = nullptr;
+        uhf::releasePort(m_port);
         return false;
     }
     // The HID interface belongs to the same device, so it carries the port's vendor id.
@@ -74,33 +72,29 @@ void UHFEraseWorker::closePort()
         delete m_hid;
         m_hid = nullptr;
     }
-    if (m_port) {
-        m_port->close();
-        delete m_port;
-        m_port = nullptr;
-    }
+    uhf::releasePort(m_port);
+}
+
+// The card moves get no answer: a whole write is success.
+static bool moveCard(UsbPort* port, const char* commandHex, QString& errMsg, const char* errorText)
+{
+    const QByteArray command = hexCommand(commandHex);
+    if (port && port->write(command) == command.size())
+        return true;
+    errMsg = UHFEraseWorker::tr(errorText);
+    return false;
 }
 
 bool UHFEraseWorker::insertCardToPrint()
 {
     clearErrMsg();
-    const QByteArray command = hexCommand(kToPrint);
-    if (!m_port || m_port->write(command) != command.size()) {
-        m_errMsg = tr("insert card error.");
-        return false;
-    }
-    return true;
+    return moveCard(m_port, kToPrint, m_errMsg, QT_TR_NOOP("insert card error."));
 }
 
 bool UHFEraseWorker::ejectCard()
 {
     clearErrMsg();
-    const QByteArray command = hexCommand(kEject);
-    if (!m_port || m_port->write(command) != command.size()) {
-        m_errMsg = tr("eject card error.");
-        return false;
-    }
-    return true;
+    return moveCard(m_port, kEject, m_errMsg, QT_TR_NOOP("eject card error."));
 }
 
 QByteArray UHFEraseWorker::hidQuery(const char* requestHex, bool storeError, bool* ok)
@@ -154,271 +148,111 @@ bool UHFEraseWorker::isCardContainerEmpty()
     return ok && answer.size() > 5 && !(uchar(answer[5]) & 0x10);
 }
 
+// The module's settings keep the error text unless they fail.
+static bool settingDone(bool done, QString& errMsg, const char* errorText)
+{
+    if (!done)
+        errMsg = UHFEraseWorker::tr(errorText);
+    return done;
+}
+
+template <typename T, typename Get>
+static T readSetting(UHFReaderModule* reader, Get get, QString& errMsg, const char* errorText)
+{
+    T value = 0;
+    if (reader)
+        reader->clearReply();
+    return settingDone(reader && (reader->*get)(&value), errMsg, errorText) ? value : T(0);
+}
+
 quint16 UHFEraseWorker::getReadPower()
 {
-    quint16 power = 0;
-    if (m_reader)
-        m_reader->clearReply();
-    if (!m_reader || !m_reader->getReadPower(&power)) {
-        m_errMsg = tr("get read power error.");
-        return 0;
-    }
-    return power;
+    return readSetting<quint16>(m_reader, &UHFReaderModule::getReadPower, m_errMsg,
+                                QT_TR_NOOP("get read power error."));
 }
 
 quint16 UHFEraseWorker::getWritePower()
 {
-    quint16 power = 0;
-    if (m_reader)
-        m_reader->clearReply();
-    if (!m_reader || !m_reader->getWritePower(&power)) {
-        m_errMsg = tr("get write power error.");
-        return 0;
-    }
-    return power;
+    return readSetting<quint16>(m_reader, &UHFReaderModule::getWritePower, m_errMsg,
+                                QT_TR_NOOP("get write power error."));
 }
 
 uchar UHFEraseWorker::getRegion()
 {
-    uchar region = 0;
-    if (m_reader)
-        m_reader->clearReply();
-    if (!m_reader || !m_reader->getRegion(&region)) {
-        m_errMsg = tr("get region error.");
-        return 0;
-    }
-    return region;
+    return readSetting<uchar>(m_reader, &UHFReaderModule::getRegion, m_errMsg, QT_TR_NOOP("get region error."));
 }
 
 bool UHFEraseWorker::setReadPower(int power)
 {
-    if (!m_reader || !m_reader->setReadPower(power)) {
-        m_errMsg = tr("set read power error.");
-        return false;
-    }
-    return true;
+    return settingDone(m_reader && m_reader->setReadPower(power), m_errMsg, QT_TR_NOOP("set read power error."));
 }
 
 bool UHFEraseWorker::setWritePower(int power)
 {
-    if (!m_reader || !m_reader->setWritePower(power)) {
-        m_errMsg = tr("set write power.");
-        return false;
-    }
-    return true;
+    return settingDone(m_reader && m_reader->setWritePower(power), m_errMsg, QT_TR_NOOP("set write power."));
 }
 
 bool UHFEraseWorker::setRegion(uchar region)
 {
-    if (!m_reader || !m_reader->setRegion(region)) {
-        m_errMsg = tr("set region error.");
-        return false;
-    }
-    return true;
-}
-
-bool UHFEraseWorker::tagChecks()
-{
-    if (!isPrinterIdle()) {
-        m_errMsg = tr("Printer is busy.");
-        return false;
-    }
-    if (!isCardInReadPosition() && getNumTag() <= 0) {
-        m_errMsg = tr("No available tag.");
-        return false;
-    }
-    return true;
-}
-
-bool UHFEraseWorker::readerOnlyCheck()
-{
-    if (!isCardInReadPosition()) {
-        m_errMsg = tr("No available tag.");
-        return false;
-    }
-    return true;
+    return settingDone(m_reader && m_reader->setRegion(region), m_errMsg, QT_TR_NOOP("set region error."));
 }
 
 QByteArray UHFEraseWorker::readEPC(int length, uint wordAddress, bool)
 {
     clearErrMsg();
-    if (!tagChecks())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagData(kTagTimeout, UHFReaderModule::EpcBank, wordAddress, length, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read EPC error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).readEPC(length, wordAddress);
 }
 
 QByteArray UHFEraseWorker::readUser(int length, uint wordAddress, bool)
 {
     clearErrMsg();
-    if (!tagChecks())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagData(kTagTimeout, UHFReaderModule::UserBank, wordAddress, length, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read User data error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).readUser(length, wordAddress);
 }
 
 bool UHFEraseWorker::writeEPC(QByteArray epc, uint wordAddress, bool useEpcCommand)
 {
     clearErrMsg();
-    if (!tagChecks()) {
-        qDebug().noquote() << m_errMsg + QStringLiteral(":writeEPC");
-        return false;
-    }
-    qDebug().noquote() << QString::fromLatin1(epc.toHex()) + QStringLiteral(":writeTagEPC");
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader)
-        code = useEpcCommand ? m_reader->writeTagEpc(kTagTimeout, epc)
-                             : m_reader->writeTagData(kTagTimeout, wordAddress, UHFReaderModule::EpcBank, epc);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("write EPC error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).writeEPC(epc, wordAddress, useEpcCommand, true);
 }
 
 bool UHFEraseWorker::writeUser(QByteArray data, uint wordAddress, bool)
 {
     clearErrMsg();
-    if (!tagChecks())
-        return false;
-    const ushort code = m_reader
-        ? m_reader->writeTagData(kTagTimeout, wordAddress, UHFReaderModule::UserBank, data)
-        : ushort(UHFReaderModule::NoReply);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("write USER data error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).writeUser(data, wordAddress);
 }
 
 QByteArray UHFEraseWorker::readTID()
 {
     clearErrMsg();
-    if (!tagChecks())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagWords(kTagTimeout, UHFReaderModule::TidBank, 0, 24, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read TID data error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).readTID();
 }
 
 QByteArray UHFEraseWorker::getKillPassword()
 {
     clearErrMsg();
-    if (!readerOnlyCheck())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagWords(kTagTimeout, UHFReaderModule::Reserved, 0, 4, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read Kill-password error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).getKillPassword();
 }
 
 QByteArray UHFEraseWorker::getAccessPassword()
 {
     clearErrMsg();
-    if (!readerOnlyCheck())
-        return {};
-    QByteArray data;
-    ushort code = UHFReaderModule::NoReply;
-    if (m_reader) {
-        m_reader->clearReply();
-        code = m_reader->readTagWords(kTagTimeout, UHFReaderModule::Reserved, 2, 4, &data);
-    }
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("read Access-password error. the error code is: 0x") + numToHexStr(code);
-        return {};
-    }
-    return data;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).getAccessPassword();
 }
 
 bool UHFEraseWorker::setKillPassword(const QByteArray& password)
 {
     clearErrMsg();
-    if (!readerOnlyCheck())
-        return false;
-    if (password.size() != 4) {
-        m_errMsg = tr("password length should be 4.");
-        return false;
-    }
-    const ushort code = m_reader
-        ? m_reader->writeTagData(kTagTimeout, 0, UHFReaderModule::Reserved, password)
-        : ushort(UHFReaderModule::NoReply);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("write Kill-password error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).setKillPassword(password);
 }
 
 bool UHFEraseWorker::setAccessPassword(const QByteArray& password)
 {
     clearErrMsg();
-    if (!readerOnlyCheck())
-        return false;
-    if (password.size() != 4) {
-        m_errMsg = tr("password length should be 4.");
-        return false;
-    }
-    const ushort code = m_reader
-        ? m_reader->writeTagData(kTagTimeout, 2, UHFReaderModule::Reserved, password)
-        : ushort(UHFReaderModule::NoReply);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("write Access-password error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).setAccessPassword(password);
 }
 
 bool UHFEraseWorker::killTag(const QByteArray& killPassword)
 {
     clearErrMsg();
-    if (!readerOnlyCheck())
-        return false;
-    if (killPassword.size() != 4) {
-        m_errMsg = tr("password error.");
-        return false;
-    }
-    if (uhf::allZero(killPassword)) {
-        m_errMsg = tr("password should not be 0x00000000.");
-        return false;
-    }
-    const ushort code = m_reader ? m_reader->killTag(kTagTimeout, killPassword)
-                                 : ushort(UHFReaderModule::NoReply);
-    if (code != UHFReaderModule::Success) {
-        m_errMsg = tr("Kill Tag error. the error code is: 0x") + numToHexStr(code);
-        return false;
-    }
-    return true;
+    return uhf::TagOperations(*this, m_reader, m_errMsg).killTag(killPassword);
 }

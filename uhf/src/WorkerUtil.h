@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <communication/UsbPort.h>
+
 namespace uhf {
 
 // A printer command kept as hexadecimal text: digits read in pairs, blanks ignored.
@@ -24,6 +26,16 @@ inline bool allZero(const QByteArray& a)
         if (c != 0)
             return false;
     return true;
+}
+
+// Closes and deletes the worker's port; a null port is left alone.
+inline void releasePort(UsbPort*& port)
+{
+    if (!port)
+        return;
+    port->close();
+    delete port;
+    port = nullptr;
 }
 
 } // namespace uhf
