@@ -21,12 +21,25 @@ function(plaquette_deploy target subdir)
     VERBATIM)
 endfunction()
 
-# plaquette_sdk_exports(<target>): a plain C++ SDK library with C exports only.
+# plaquette_sdk_library(<target> <export prefix>...): a plain C++ SDK library with C exports only.
 # Everything but the exports is hidden, and the library stays mapped after
 # dlclose so a thread that outlives the clear export never runs unmapped code.
+# Only names with the given prefixes are exported: a version script also hides
+# the C++ library's template code, which default visibility would leak.
 function(plaquette_sdk_library target)
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${target})
-  target_link_options(${target} PRIVATE -Wl,-z,nodelete -Wl,--no-undefined)
+  set(globals "")
+  foreach(prefix IN LISTS ARGN)
+    string(APPEND globals " ${prefix}*;")
+  endforeach()
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  if(globals)
+    file(WRITE ${map} "{ global:${globals} local: *; };\n")
+  else()
+    file(WRITE ${map} "{ local: *; };\n")
+  endif()
+  target_link_options(${target} PRIVATE -Wl,-z,nodelete -Wl,--no-undefined -Wl,--version-script=${map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
 
 set(PLAQUETTE_TEST_FONTCONFIG ${CMAKE_SOURCE_DIR}/tests/fonts/fonts.conf)
