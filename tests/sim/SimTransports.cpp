@@ -38,6 +38,32 @@ bool WriteAll(int fd, const uint8_t* p, size_t n) {
 
 // ---- TCP ----
 
+LoopbackPeer::LoopbackPeer(std::function<void(int)> serve) : m_serve(std::move(serve)) {
+  m_fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+  bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  listen(m_fd, 4);
+  socklen_t l = sizeof a;
+  getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &l);
+  m_port = ntohs(a.sin_port);
+  m_thread = std::thread([this] {
+    for (;;) {
+      int c = accept(m_fd, nullptr, nullptr);
+      if (c < 0) return;
+      m_serve(c);
+      close(c);
+    }
+  });
+}
+
+LoopbackPeer::~LoopbackPeer() {
+  shutdown(m_fd, SHUT_RDWR);
+  close(m_fd);
+  m_thread.join();
+}
+
 SimTcpServer::SimTcpServer(PrinterSim& sim, const std::string& ip, int port) : m_sim(sim) {
   m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int on = 1;

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,21 @@ class SimTcpServer {
   std::mutex m_lock;
   std::vector<std::thread> m_workers;
   std::vector<int> m_fds;
+};
+
+// A bare peer on 127.0.0.1 at an ephemeral port for tests that need no
+// printer: every connection goes to serve(fd) and is closed after it.
+class LoopbackPeer {
+ public:
+  explicit LoopbackPeer(std::function<void(int fd)> serve);
+  ~LoopbackPeer();
+  int Port() const { return m_port; }
+
+ private:
+  int m_fd = -1;
+  int m_port = 0;
+  std::function<void(int)> m_serve;
+  std::thread m_thread;
 };
 
 // A USB printer behind the library's transport interface.

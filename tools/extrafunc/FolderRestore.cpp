@@ -90,6 +90,31 @@ int Summary(const char *func, int total, int success, int failed)
     return 0;
 }
 
+struct Tally
+{
+    int total = 0;
+    int success = 0;
+    int failed = 0;
+};
+
+// One folder command: every file of the folder goes to step(folder, name,
+// full path, tally), which counts it (or not) and returns false to end the
+// run early; the summary follows.
+template <class Step>
+int ForEachFile(const char *func, const std::vector<std::string> &vecArgs, Step step)
+{
+    Folder folder;
+    if (!Prepare(func, vecArgs, folder))
+        return -1;
+    Tally tally;
+    tally.total = static_cast<int>(folder.files.size());
+    for (const std::string &name : folder.files) {
+        if (!step(folder, name, folder.path + "/" + name, tally))
+            break;
+    }
+    return Summary(func, tally.total, tally.success, tally.failed);
+}
+
 } // namespace
 
 uint32_t VTListDirAt(int dirfd, std::vector<std::string> *folders, std::vector<std::string> *files)
@@ -137,92 +162,78 @@ uint32_t VTListDir(const char *path, std::vector<std::string> *folders, std::vec
 
 int Oper_HandleCmdDecryptLogFiles(const std::vector<std::string> &vecArgs)
 {
-    const char *func = "Oper_HandleCmdDecryptLogFiles";
-    Folder folder;
-    if (!Prepare(func, vecArgs, folder))
-        return -1;
-    int success = 0, failed = 0;
-    for (const std::string &name : folder.files) {
-        const std::string full = folder.path + "/" + name;
-        if (full.size() >= 4 && IsLogName(full) && VTLogDecodeAt(folder.fd, name, full) == 0)
-            ++success;
-        else
-            ++failed;
-    }
-    return Summary(func, static_cast<int>(folder.files.size()), success, failed);
+    return ForEachFile("Oper_HandleCmdDecryptLogFiles", vecArgs,
+                       [](const Folder &folder, const std::string &name, const std::string &full, Tally &t) {
+                           if (full.size() >= 4 && IsLogName(full) && VTLogDecodeAt(folder.fd, name, full) == 0)
+                               ++t.success;
+                           else
+                               ++t.failed;
+                           return true;
+                       });
 }
 
 int Oper_HandleCmdDecompressDecryptLogFiles(const std::vector<std::string> &vecArgs)
 {
-    const char *func = "Oper_HandleCmdDecompressDecryptLogFiles";
-    Folder folder;
-    if (!Prepare(func, vecArgs, folder))
-        return -1;
-    int success = 0, failed = 0;
-    for (const std::string &name : folder.files) {
-        const std::string full = folder.path + "/" + name;
-        if (full.size() < 4) {
-            ++failed;
-            continue;
-        }
-        if (!EndsWith(full, ".ex")) {
-            if (IsLogName(full) && VTLogDecodeAt(folder.fd, name, full) == 0)
-                ++success;
-            else
-                ++failed;
-            continue;
-        }
-        const std::string inner = full.substr(0, full.size() - 3);
-        if (IsLogName(inner)) {
-            // Unpacked in memory and deciphered straight into the "_dec"
-            // file: a file of the unpacked name already in the folder is
-            // neither replaced nor removed.
-            std::vector<unsigned char> records;
-            if (name.size() > 3 && UnpackLogFileAt(folder.fd, name, records) == 0 &&
-                VTLogDecodeBytesAt(folder.fd, records, inner) == 0)
-                ++success;
-            else
-                ++failed;
-            continue;
-        }
-        // Not a log inside: the unpacked file is what is left of it.
-        char nameBuf[2048] = {};
-        DecompressLogFileAt(folder.fd, name, full, nameBuf, sizeof nameBuf);
-        ++failed;
-    }
-    return Summary(func, static_cast<int>(folder.files.size()), success, failed);
+    return ForEachFile(
+        "Oper_HandleCmdDecompressDecryptLogFiles", vecArgs,
+        [](const Folder &folder, const std::string &name, const std::string &full, Tally &t) {
+            if (full.size() < 4) {
+                ++t.failed;
+                return true;
+            }
+            if (!EndsWith(full, ".ex")) {
+                if (IsLogName(full) && VTLogDecodeAt(folder.fd, name, full) == 0)
+                    ++t.success;
+                else
+                    ++t.failed;
+                return true;
+            }
+            const std::string inner = full.substr(0, full.size() - 3);
+            if (IsLogName(inner)) {
+                // Unpacked in memory and deciphered straight into the "_dec"
+                // file: a file of the unpacked name already in the folder is
+                // neither replaced nor removed.
+                std::vector<unsigned char> records;
+                if (name.size() > 3 && UnpackLogFileAt(folder.fd, name, records) == 0 &&
+                    VTLogDecodeBytesAt(folder.fd, records, inner) == 0)
+                    ++t.success;
+                else
+                    ++t.failed;
+                return true;
+            }
+            // Not a log inside: the unpacked file is what is left of it.
+            char nameBuf[2048] = {};
+            DecompressLogFileAt(folder.fd, name, full, nameBuf, sizeof nameBuf);
+            ++t.failed;
+            return true;
+        });
 }
 
 int Oper_HandleCmdRevertImgFiles(const std::vector<std::string> &vecArgs)
 {
-    const char *func = "Oper_HandleCmdRevertImgFiles";
-    Folder folder;
-    if (!Prepare(func, vecArgs, folder))
-        return -1;
-    const int total = static_cast<int>(folder.files.size());
-    int success = 0, failed = 0;
-    for (const std::string &name : folder.files) {
-        const std::string full = folder.path + "/" + name;
-        if (full.size() < 4)
-            continue;
-        if (!IsImgName(full)) {
-            ++failed;
-            continue;
-        }
-        std::u16string wide;
-        const bool utf8 = VTIsUtf8StringEx(full.c_str());
-        const VTRESULT conv = utf8 ? VTUtf8ToUnicode(full, wide) : VTGB2312ToUnicode(full.c_str(), wide);
-        if (conv != 0) {
-            std::printf(utf8 ? "error! [VTUtf8ToUnicode error]\n" : "error! [VTGB2312ToUnicode error]\n");
-            failed = total - success;
-            break;
-        }
-        if (RevertImgFileAt(folder.fd, name, full) == 0)
-            ++success;
-        else
-            ++failed;
-    }
-    return Summary(func, total, success, failed);
+    return ForEachFile(
+        "Oper_HandleCmdRevertImgFiles", vecArgs,
+        [](const Folder &folder, const std::string &name, const std::string &full, Tally &t) {
+            if (full.size() < 4)
+                return true;
+            if (!IsImgName(full)) {
+                ++t.failed;
+                return true;
+            }
+            std::u16string wide;
+            const bool utf8 = VTIsUtf8StringEx(full.c_str());
+            const VTRESULT conv = utf8 ? VTUtf8ToUnicode(full, wide) : VTGB2312ToUnicode(full.c_str(), wide);
+            if (conv != 0) {
+                std::printf(utf8 ? "error! [VTUtf8ToUnicode error]\n" : "error! [VTGB2312ToUnicode error]\n");
+                t.failed = t.total - t.success;
+                return false;
+            }
+            if (RevertImgFileAt(folder.fd, name, full) == 0)
+                ++t.success;
+            else
+                ++t.failed;
+            return true;
+        });
 }
 
 } // namespace vtextra

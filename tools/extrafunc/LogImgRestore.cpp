@@ -134,6 +134,23 @@ ReadFail ReadWholeAt(int dirfd, const std::string &name, std::vector<unsigned ch
     return data.empty() ? ReadFail::Empty : ReadFail::None;
 }
 
+// The result of a failed ReadWholeAt; openFail is the caller's own for a file
+// that does not open.
+VTRESULT ReadResult(ReadFail f, VTRESULT openFail)
+{
+    switch (f) {
+    case ReadFail::Open:
+        return openFail;
+    case ReadFail::NoMemory:
+        return COMM_ERROR_CODE_ALLOC_MEMORY_FAILED;
+    case ReadFail::Empty:
+        return COMM_ERROR_CODE_FILE_DATA_EMPTY;
+    case ReadFail::None:
+        break;
+    }
+    return 0;
+}
+
 void PrintOpenFail(const char *what)
 {
     const int err = errno;
@@ -349,30 +366,7 @@ int OpenParentDir(const std::string &path, std::string &name)
 
 VTRESULT VTLogRecordDecrypt(const unsigned char *in, int32_t n, unsigned char *out, int32_t *outLen)
 {
-    if (!in || !out || !outLen)
-        return COMM_ERROR_CODE_NULL_POINT;
-    if (*outLen <= 0 || n <= 0 || n % 16)
-        return COMM_ERROR_CODE_INVALID_LENGTH_PARAM;
-    if (n > *outLen)
-        return COMM_ERROR_CODE_BUFFER_LEN_NOT_ENOUGH;
-    unsigned char key[16];
-    VTGetLogKey(key);
-    const bool ok = VTSm4EcbCrypt(key, false, in, n, out);
-    std::memset(key, 0, sizeof key);
-    if (!ok)
-        return COMM_ERROR_AUXI_USE_FUN_DECOMPRESS;
-    int32_t len = n;
-    const unsigned char p = out[n - 1];
-    if (p >= 1 && p <= 16) {
-        for (int32_t i = n - p; i < n; ++i) {
-            if (out[i] == p) {
-                out[i] = 0;
-                --len;
-            }
-        }
-    }
-    *outLen = len;
-    return 0;
+    return VTLogCipherDecodeRecord(in, n, out, outLen);
 }
 
 VTRESULT VTLogDecodeAt(int dirfd, const std::string &name, const std::string &shownPath)
@@ -458,16 +452,9 @@ VTRESULT UnpackLogFileAt(int dirfd, const std::string &name, std::vector<unsigne
 {
     out.clear();
     std::vector<unsigned char> data;
-    switch (ReadWholeAt(dirfd, name, data)) {
-    case ReadFail::Open:
-        return COMM_ERROR_CODE_OPEN_FILE_FAILED;
-    case ReadFail::NoMemory:
-        return COMM_ERROR_CODE_ALLOC_MEMORY_FAILED;
-    case ReadFail::Empty:
-        return COMM_ERROR_CODE_FILE_DATA_EMPTY;
-    case ReadFail::None:
-        break;
-    }
+    const ReadFail f = ReadWholeAt(dirfd, name, data);
+    if (f != ReadFail::None)
+        return ReadResult(f, COMM_ERROR_CODE_OPEN_FILE_FAILED);
     int32_t inLen = static_cast<int32_t>(data.size());
     // The capacity is 100 times the file; the buffer only as large as the
     // stored size needs within it.
@@ -551,16 +538,9 @@ VTRESULT RevertImgFileAt(int dirfd, const std::string &name, const std::string &
     if (!SameTail(shownPath, name))
         return COMM_ERROR_CODE_NULL_POINT;
     std::vector<unsigned char> data;
-    switch (ReadWholeAt(dirfd, name, data)) {
-    case ReadFail::Open:
-        return VTMakeSysResult(COMM_ERROR_CODE_SYSTEMAPICALLFAIL);
-    case ReadFail::NoMemory:
-        return COMM_ERROR_CODE_ALLOC_MEMORY_FAILED;
-    case ReadFail::Empty:
-        return COMM_ERROR_CODE_FILE_DATA_EMPTY;
-    case ReadFail::None:
-        break;
-    }
+    const ReadFail f = ReadWholeAt(dirfd, name, data);
+    if (f != ReadFail::None)
+        return ReadResult(f, VTMakeSysResult(COMM_ERROR_CODE_SYSTEMAPICALLFAIL));
     if (data.size() <= kImgScrambled)
         return COMM_ERROR_CODE_FILE_DATA_EMPTY;
     int32_t cap = Capacity(data.size());

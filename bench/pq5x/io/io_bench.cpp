@@ -42,45 +42,23 @@ void LoadLibrary() {
 // A sink on 127.0.0.1 that reads everything and answers one byte per count bytes.
 class Sink {
  public:
-  Sink() {
-    m_fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-    bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(m_fd, 4);
-    socklen_t l = sizeof a;
-    getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &l);
-    m_port = ntohs(a.sin_port);
-    m_thread = std::thread([this] {
-      std::vector<char> buf(1 << 16);
-      for (;;) {
-        int c = accept(m_fd, nullptr, nullptr);
-        if (c < 0) return;
-        size_t got = 0;
-        ssize_t n;
-        while ((n = recv(c, buf.data(), buf.size(), 0)) > 0) {
-          got += static_cast<size_t>(n);
-          if (got >= kPrintBytes) {
-            send(c, "k", 1, 0);
-            got = 0;
+  Sink()
+      : m_peer([](int c) {
+          std::vector<char> buf(1 << 16);
+          size_t got = 0;
+          ssize_t n;
+          while ((n = recv(c, buf.data(), buf.size(), 0)) > 0) {
+            got += static_cast<size_t>(n);
+            if (got >= kPrintBytes) {
+              send(c, "k", 1, 0);
+              got = 0;
+            }
           }
-        }
-        close(c);
-      }
-    });
-  }
-  ~Sink() {
-    shutdown(m_fd, SHUT_RDWR);
-    close(m_fd);
-    m_thread.join();
-  }
-  int Port() const { return m_port; }
+        }) {}
+  int Port() const { return m_peer.Port(); }
 
  private:
-  int m_fd;
-  int m_port = 0;
-  std::thread m_thread;
+  vtsim::LoopbackPeer m_peer;
 };
 
 double PlainCopySeconds(int port, const std::vector<uint8_t>& data) {

@@ -10,6 +10,7 @@
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixshape.h"
 #include "scenix/scenixtext.h"
+#include "scene_fixture.h"
 
 namespace {
 
@@ -27,27 +28,14 @@ QApplication& app()
     return a;
 }
 
-ScenixText* fittedText(QGraphicsScene& scene, const QString& content, double pt)
-{
-    auto* t = static_cast<ScenixText*>(CanvasFactory::factory(OBJ_TEXT, SHAPE_SIMPLE_TEXT));
-    scene.addItem(t);
-    t->updateRatio(kRatio);
-    t->setFontFamily(QStringLiteral("Arial"));
-    t->setFontPtSz(pt);
-    t->setFontText(content);
-    t->syncFontPixSz();
-    t->updateContentTextDsp();
-    t->updateTextAll();
-    t->setPhyWidth(t->pxToPhy(t->width()));
-    return t;
-}
+using scenefixture::fittedText;
 
 // A corner drag refits the point size from 0.5 pt upwards on every move.
 void BM_TextCornerDrag72pt(benchmark::State& state)
 {
     app();
     QGraphicsScene scene;
-    ScenixText* t = fittedText(scene, QStringLiteral("Card holder name"), 72);
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder name"), 72, kRatio);
     const QRectF start = t->boundingRect();
     int i = 0;
     for (auto _ : state) {
@@ -63,7 +51,7 @@ void BM_TextTopDrag72pt(benchmark::State& state)
 {
     app();
     QGraphicsScene scene;
-    ScenixText* t = fittedText(scene, QStringLiteral("Card holder name"), 72);
+    ScenixText* t = fittedText(scene, QStringLiteral("Card holder name"), 72, kRatio);
     const QRectF start = t->boundingRect();
     int i = 0;
     for (auto _ : state) {
@@ -136,7 +124,7 @@ void BM_PaintCardFace50(benchmark::State& state)
         }
         case 2:
         case 3: {
-            ScenixText* t = fittedText(scene, QStringLiteral("Name %1").arg(i), 10);
+            ScenixText* t = fittedText(scene, QStringLiteral("Name %1").arg(i), 10, kRatio);
             t->setObjPos(r.topLeft());
             t->updateTextItemTextColor();
             break;

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 namespace {
-constexpr qint64 kMaxManifestBytes = 1024 * 1024;
 constexpr int kTransferTimeoutMs = 30000;
 const char kInstallerName[] = "installer.exe";
 const char kPartName[] = "installer.exe.part";
@@ -48,15 +47,8 @@ void DownloadWorker::startDownload(const QString &directory, const QString &file
         QTimer::singleShot(0, this, [this] { fail(QStringLiteral("No update service is configured")); });
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    QNetworkReply *reply = m_network->get(request);
+    QNetworkReply *reply = novella::getManifest(m_network, url, kTransferTimeoutMs, this);
     m_reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-        if (received > kMaxManifestBytes)
-            reply->abort();
-    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, fileName] { onManifest(reply, fileName); });
 }
 
@@ -76,7 +68,8 @@ void DownloadWorker::onManifest(QNetworkReply *reply, const QString &fileName)
         return;
     }
     QString problem;
-    if (!novella::parseManifest(reply->read(kMaxManifestBytes + 1), reply->request().url(), &m_manifest, &problem)) {
+    if (!novella::parseManifest(reply->read(novella::kMaxManifestBytes + 1), reply->request().url(), &m_manifest,
+                                &problem)) {
         fail(problem);
         return;
     }

@@ -2,6 +2,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -20,6 +23,20 @@ QUrl manifestUrl()
     if (text.isEmpty())
         return QUrl();
     return QUrl(text, QUrl::StrictMode);
+}
+
+QNetworkReply *getManifest(QNetworkAccessManager *network, const QUrl &url, int transferTimeoutMs,
+                           QObject *owner)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(transferTimeoutMs);
+    QNetworkReply *reply = network->get(request);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, owner, [reply](qint64 received, qint64) {
+        if (received > kMaxManifestBytes)
+            reply->abort();
+    });
+    return reply;
 }
 
 static bool sameOrigin(const QUrl &a, const QUrl &b)

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 namespace {
-constexpr qint64 kMaxManifestBytes = 1024 * 1024;
 constexpr int kTransferTimeoutMs = 15000;
 } // namespace
 
@@ -54,15 +53,8 @@ void NewVersionChecker::checkNewVersion(const QString &productIdentifier)
         QTimer::singleShot(0, this, [this] { finishWithError(QStringLiteral("Invalid update service address")); });
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    QNetworkReply *reply = m_network->get(request);
+    QNetworkReply *reply = novella::getManifest(m_network, url, kTransferTimeoutMs, this);
     m_reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-        if (received > kMaxManifestBytes)
-            reply->abort();
-    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, current] { onReplyFinished(reply, current); });
 }
 
@@ -75,8 +67,8 @@ void NewVersionChecker::onReplyFinished(QNetworkReply *reply, const QString &cur
         finishWithError(reply->errorString());
         return;
     }
-    const QByteArray body = reply->read(kMaxManifestBytes + 1);
-    if (body.size() > kMaxManifestBytes) {
+    const QByteArray body = reply->read(novella::kMaxManifestBytes + 1);
+    if (body.size() > novella::kMaxManifestBytes) {
         finishWithError(QStringLiteral("Update manifest is too large"));
         return;
     }

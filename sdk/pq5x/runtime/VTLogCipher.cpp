@@ -127,6 +127,15 @@ VTRESULT VTLogCipherDecode(const unsigned char* cipher, int32_t n, unsigned char
     return Decode(key, cipher, n, out, capacity);
 }
 
+VTRESULT VTLogCipherDecodeRecord(const unsigned char* cipher, int32_t n, unsigned char* out,
+                                 int32_t* capacity) {
+    unsigned char key[16];
+    VTGetLogKey(key);
+    const VTRESULT r = Decode(key, cipher, n, out, capacity);
+    std::memset(key, 0, sizeof key);
+    return r;
+}
+
 VTRESULT VTDbgCtrlEncode(const unsigned char* text, int32_t n, unsigned char* out,
                          int32_t* capacity) {
     unsigned char key[16];

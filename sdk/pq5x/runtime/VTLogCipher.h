@@ -22,6 +22,10 @@ VTRESULT VTLogCipherEncodePiece(const unsigned char* text, int32_t n, unsigned c
 // removed (zeroed) as the reader's rule says.
 VTRESULT VTLogCipherDecode(const unsigned char* cipher, int32_t n, unsigned char* out,
                            int32_t* capacity);
+// One prefix-less record ciphertext under the log key, padding removed by the
+// same lenient rule as VTLogCipherDecode (the console tool's record reader).
+VTRESULT VTLogCipherDecodeRecord(const unsigned char* cipher, int32_t n, unsigned char* out,
+                                 int32_t* capacity);
 // The console tool's names for the debug-control cipher.
 inline VTRESULT VTVerifyCryptoDecode(const unsigned char* in, int32_t n, unsigned char* out,
                                      int32_t* capacity) {

@@ -18,6 +18,8 @@
 
 Q_DECLARE_METATYPE(QList<double>)
 
+#include "scene_fixture.h"
+
 namespace {
 
 std::unique_ptr<ScenixPrototype> make(int type, int shape)
@@ -40,14 +42,7 @@ public:
     }
 };
 
-QImage render(QGraphicsScene& scene, const QSize& size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    scene.render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
-    return img;
-}
+using scenefixture::render;
 
 } // namespace
 

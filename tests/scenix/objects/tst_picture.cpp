@@ -17,6 +17,8 @@
 #include "scenix/canvasfactory.h"
 #include "scenix/scenixpicture.h"
 
+#include "scene_fixture.h"
+
 namespace {
 
 std::unique_ptr<ScenixPicture> makePicture(int shape = SHAPE_PICTURE_FILE)
@@ -43,14 +45,7 @@ QImage marked(int w, int h)
     return img;
 }
 
-QImage render(QGraphicsScene& scene, const QSize& size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    scene.render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
-    return img;
-}
+using scenefixture::render;
 
 // The smallest GIF: one red pixel. Qt reads GIF but cannot write it.
 const char kRedGif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"

@@ -14,6 +14,8 @@
 #include "scenix/scenixtext.h"
 #include "scenix/scenixpicture.h"
 
+#include "scene_fixture.h"
+
 namespace {
 
 // A paint device that records what is drawn on it, so the outline a shape
@@ -99,14 +101,7 @@ ScenixShape* newShape(int sub)
     return static_cast<ScenixShape*>(CanvasFactory::factory(OBJ_SHAPE, CanvasShape(sub)));
 }
 
-QImage render(QGraphicsScene& scene, const QSize& size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    scene.render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
-    return img;
-}
+using scenefixture::render;
 
 bool isWhite(const QImage& img, int x, int y)
 {

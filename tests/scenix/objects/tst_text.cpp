@@ -15,6 +15,8 @@
 #include "scenix/canvasfactory.h"
 #include "scenix/scenixtext.h"
 
+#include "scene_fixture.h"
+
 namespace {
 
 // Liberation Sans stands in for Arial in every test run.
@@ -31,19 +33,7 @@ std::unique_ptr<ScenixText> makeText(int shape = SHAPE_SIMPLE_TEXT)
 // A single-line text fitted to its content, as the design page makes one.
 ScenixText* fittedText(QGraphicsScene& scene, const QString& content, double pt = 12)
 {
-    auto* t = static_cast<ScenixText*>(CanvasFactory::factory(OBJ_TEXT, SHAPE_SIMPLE_TEXT));
-    scene.addItem(t);
-    t->updateRatio(kRatio);
-    t->setFontFamily(QString::fromLatin1(kFamily));
-    t->setFontPtSz(pt);
-    t->setFontText(content);
-    t->syncFontPixSz();
-    // The refresh sizes the box before it renews the content, so the content
-    // goes first, as the host does after an edit.
-    t->updateContentTextDsp();
-    t->updateTextAll();
-    t->setPhyWidth(t->pxToPhy(t->width()));
-    return t;
+    return scenefixture::fittedText(scene, content, pt, kRatio);
 }
 
 QSizeF measured(ScenixText* t, double pt)
@@ -55,14 +45,7 @@ QSizeF measured(ScenixText* t, double pt)
                   fm.boundingRect(t->textProperties().sampleText).height());
 }
 
-QImage render(QGraphicsScene& scene, const QSize& size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    scene.render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
-    return img;
-}
+using scenefixture::render;
 
 QRect darkArea(const QImage& img)
 {

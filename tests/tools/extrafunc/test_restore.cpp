@@ -237,6 +237,34 @@ TEST(LogRecordDecrypt, ArgumentChecks)
     EXPECT_EQ(vtextra::VTLogRecordDecrypt(in, 32, out, &small), 105u);
 }
 
+// Under the log key, the last p bytes equal to p are zeroed and uncounted;
+// the others in that tail stay, as the library's reader has it.
+TEST(LogRecordDecrypt, LenientPaddingUnderTheLogKey)
+{
+    unsigned char key[16];
+    vtpq5x::VTGetLogKey(key);
+    struct Case {
+        int mixed; // bytes of the 5-byte tail that are not 5
+        int32_t len;
+    };
+    for (const Case c : {Case{0, 27}, Case{2, 29}}) {
+        unsigned char plain[32], enc[32], out[32];
+        std::memset(plain, 'x', 27);
+        std::memset(plain + 27, 5, 5);
+        std::memset(plain + 27, 'y', static_cast<size_t>(c.mixed));
+        ASSERT_TRUE(vtpq5x::VTSm4EcbCrypt(key, true, plain, 32, enc));
+        int32_t cap = 32;
+        ASSERT_EQ(vtextra::VTLogRecordDecrypt(enc, 32, out, &cap), 0u);
+        EXPECT_EQ(cap, c.len);
+        unsigned char expect[32];
+        std::memcpy(expect, plain, 32);
+        for (int i = 27; i < 32; ++i)
+            if (expect[i] == 5)
+                expect[i] = 0;
+        EXPECT_EQ(std::memcmp(out, expect, 32), 0) << c.mixed;
+    }
+}
+
 TEST_F(RestoreTest, DecryptLogFilesExUnpacksThenDeciphers)
 {
     const std::string xRecords = Records("compressed day\n");

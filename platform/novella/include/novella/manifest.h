@@ -3,6 +3,10 @@
 #include <QString>
 #include <QUrl>
 
+class QNetworkAccessManager;
+class QObject;
+class QNetworkReply;
+
 namespace novella {
 
 // Where the manifest address is kept: key "Update/ManifestUrl" of
@@ -10,6 +14,15 @@ namespace novella {
 // service, which reads as "no newer version".
 QString settingsFile();
 QUrl manifestUrl();
+
+// Largest manifest read; a reply growing past it is aborted.
+constexpr qint64 kMaxManifestBytes = 1024 * 1024;
+
+// GET of the manifest at url: redirects stay on its origin, the transfer ends
+// after transferTimeoutMs, and a reply past kMaxManifestBytes is aborted (for
+// as long as owner is connected to it).
+QNetworkReply *getManifest(QNetworkAccessManager *network, const QUrl &url, int transferTimeoutMs,
+                           QObject *owner);
 
 // One release as the manifest announces it:
 // {"version": "20.00.02.00", "fileName": "Vortan-Plaquette-20.00.02.00",

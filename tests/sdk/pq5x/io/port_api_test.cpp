@@ -212,39 +212,13 @@ TEST(StoredTable, DescramblesAndParses) {
 namespace {
 
 // A peer on 127.0.0.1 that sends fixed bytes to whoever connects.
-class FixedPeer {
+class FixedPeer : public vtsim::LoopbackPeer {
  public:
-  explicit FixedPeer(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {
-    m_fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-    bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(m_fd, 4);
-    socklen_t l = sizeof a;
-    getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &l);
-    port = ntohs(a.sin_port);
-    m_thread = std::thread([this] {
-      for (;;) {
-        int c = accept(m_fd, nullptr, nullptr);
-        if (c < 0) return;
-        send(c, m_bytes.data(), m_bytes.size(), MSG_NOSIGNAL);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        close(c);
-      }
-    });
-  }
-  ~FixedPeer() {
-    shutdown(m_fd, SHUT_RDWR);
-    close(m_fd);
-    m_thread.join();
-  }
-  int port = 0;
-
- private:
-  int m_fd;
-  std::vector<uint8_t> m_bytes;
-  std::thread m_thread;
+  explicit FixedPeer(std::vector<uint8_t> bytes)
+      : LoopbackPeer([bytes = std::move(bytes)](int c) {
+          send(c, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }) {}
 };
 
 }  // namespace
@@ -269,7 +243,7 @@ TEST(NetworkRead, UnknownLengthAnswersStayInTheCallersBuffer) {
     FixedPeer peer(*c.bytes);
     TlsPkg pkg;
     pkg.kind = "tcp";
-    NetInfoSet(pkg.info, peer.port, 0, "127.0.0.1");
+    NetInfoSet(pkg.info, peer.Port(), 0, "127.0.0.1");
     uint8_t out[64];
     std::memset(out, 0xEE, sizeof out);
     int32_t rLen = -1;

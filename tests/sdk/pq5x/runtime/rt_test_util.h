@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -57,6 +59,19 @@ inline bool Exists(const std::string& path) {
 
 // Runs a command through the shell and gives its exit status.
 inline int Run(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+// Milliseconds since the epoch of a local date and time.
+inline int64_t LocalMs(int y, int mo, int d, int h, int mi, int s, int ms) {
+    struct tm tm {};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    return static_cast<int64_t>(mktime(&tm)) * 1000 + ms;
+}
 
 inline std::string Hex(const std::string& bytes) {
     return vtpq5x::VTBinToHexStr(reinterpret_cast<const unsigned char*>(bytes.data()),

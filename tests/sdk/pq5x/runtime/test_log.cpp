@@ -18,17 +18,7 @@ using namespace vtpq5x;
 
 namespace {
 
-int64_t LocalMs(int y, int mo, int d, int h, int mi, int s, int ms) {
-    struct tm tm {};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    tm.tm_isdst = -1;
-    return static_cast<int64_t>(mktime(&tm)) * 1000 + ms;
-}
+using rt::LocalMs;
 
 // A log in a fresh directory at a fixed time; plain files unless asked.
 class LogTest : public ::testing::Test {
