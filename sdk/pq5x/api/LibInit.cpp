@@ -224,11 +224,14 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
         if (szResult && pResultLen) *pResultLen = 0;
         scope.SetResult(0);
     }
-    g_libState.exchange(0);
+    g_libState.exchange(0);  // still under the library lock
     return 0;
 }
 
 VTRESULT ExitLibrary() {
+    // Held to the end: a set-up waiting for it must not publish a state word
+    // of 0 over a context that this clean-up is about to destroy.
+    std::lock_guard<std::mutex> libLock(LibLock());
     int32_t s = g_libState.load();
     do {
         if (s > 0) {
@@ -241,7 +244,6 @@ VTRESULT ExitLibrary() {
     {
         VTLogStackHelper scope(VT_LOG_LEVEL_INFO, "ExitLibrary");
         scope.Enter();
-        std::lock_guard<std::mutex> lock(LibLock());
         ClearRibbonTypeTables();
         if (g_commData) {
             VTSetLibInited(false);
@@ -257,11 +259,8 @@ VTRESULT ExitLibrary() {
         scope.SetResult(0);
     }
     VTLogUnInit();
-    {
-        std::lock_guard<std::mutex> lock(LibLock());
-        delete g_commData;
-        g_commData = nullptr;
-    }
+    delete g_commData;
+    g_commData = nullptr;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return 0;
 }
@@ -271,6 +270,8 @@ namespace {
 // the library.
 struct ThreadDetach {
     ~ThreadDetach() {
+        // A clean-up on another thread may be destroying the context now.
+        std::lock_guard<std::mutex> lock(LibLock());
         if (g_commData) CPrtFunCommData::ReleaseThreadParam();
     }
 };

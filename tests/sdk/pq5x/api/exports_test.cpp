@@ -510,6 +510,48 @@ TEST_F(Exports, SetUpAndCleanUpRefusedWhileCallsRun) {
     EXPECT_EQ(Call(R"({"Cmd":"GetLibInfo"})").rc, 0);
 }
 
+// Set-up and clean-up racing each other while short-lived threads call in:
+// a call is either served or refused as cleared, never run on a context that
+// a clean-up is destroying.
+TEST_F(Exports, SetUpAndCleanUpRacingEachOther) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> unexpected{0};
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 3; ++i) {
+        callers.emplace_back([&] {
+            while (!stop) {
+                std::thread([&] {
+                    const int rc = Call(R"({"Cmd":"GetLibInfo"})").rc;
+                    if (rc != 0 && rc != 10323) ++unexpected;
+                }).join();
+            }
+        });
+    }
+    std::vector<std::thread> owners;
+    std::atomic<int> badInit{0}, badClear{0};
+    for (int i = 0; i < 2; ++i) {
+        owners.emplace_back([&] {
+            for (int n = 0; n < 6; ++n) {
+                char msg[256] = {};
+                int len = sizeof msg;
+                const uint64_t init = g_lib->VTPQ5x_Lib_Init("|LogInit:2|", 11, msg, &len);
+                if (init != 0u && init != 10300u && init != 10322u) ++badInit;
+                const uint64_t clear = g_lib->VTPQ5x_Lib_Clear();
+                if (clear != 0u && clear != 10321u) ++badClear;
+            }
+        });
+    }
+    for (auto& t : owners) t.join();
+    stop = true;
+    for (auto& t : callers) t.join();
+    EXPECT_EQ(unexpected.load(), 0);
+    EXPECT_EQ(badInit.load(), 0);
+    EXPECT_EQ(badClear.load(), 0);
+    while (g_lib->VTPQ5x_Lib_Clear() != 0u) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Init();
+    EXPECT_EQ(Call(R"({"Cmd":"GetLibInfo"})").rc, 0);
+}
+
 TEST_F(Exports, CodeTablesExportedNextToTheLibrary) {
     Init();
     ASSERT_EQ(g_lib->VTPQ5x_Export_File(), 0);
