@@ -210,16 +210,8 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
             g_commData->m_pEnumThread.reset(new (std::nothrow) CEnumThread());
             if (!g_commData->m_pEnumThread) VT_LOG_ERROR_CODE("Failed to new CEnumThread", VTMakeResult(101));
         }
-        if (g_commData->m_pEnumThread && g_commData->m_pEnumThread->m_stop.load()) {
-            CEnumThread* t = g_commData->m_pEnumThread.get();
-            if (t->Start()) {
-                // The thread clears its stop flag as it begins; a clean-up
-                // before its first turn would be undone and never end. Wait
-                // for that turn.
-                for (int i = 0; i < 200 && t->m_turns.load() == 0; ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        }
+        if (g_commData->m_pEnumThread && g_commData->m_pEnumThread->m_stop.load())
+            g_commData->m_pEnumThread->Start();
         VTSetLibInited(true);
         if (szResult && pResultLen) *pResultLen = 0;
         scope.SetResult(0);

@@ -323,7 +323,7 @@ int TraJson_AppendItem(VTPQ5x_HANDLE parent, int nChildItemType, const char* szC
     if (nChildItemType < 0 || nChildItemType > 6) return s.Done(103);
     if (nChildItemType < 4) return s.Done(10703);
     cJSON* p = Node(parent);
-    if (*szChildName && cJSON_GetObjectItem(p, szChildName)) return s.Done(10101);
+    if (cJSON_GetObjectItem(p, szChildName)) return s.Done(10101);
     cJSON* handed = nullptr;
     if (nChildItemType == 4) {
         if (!szChildVal) return s.Done(100);

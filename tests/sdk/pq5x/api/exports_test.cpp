@@ -616,7 +616,8 @@ TEST_F(Exports, JsonNodeHelpers) {
         const char* value;
         int rc;
     } append[] = {{4, "name", "w", 10101}, {4, "Other", nullptr, 100}, {5, "A", "x", 10101}, {6, "", nullptr, 10101},
-                  {3, "Num", "1", 10703}, {0, "F", nullptr, 10703},     {7, "X", nullptr, 103}, {-1, "X", nullptr, 103}};
+                  {3, "Num", "1", 10703}, {0, "F", nullptr, 10703},     {7, "X", nullptr, 103}, {-1, "X", nullptr, 103},
+                  {4, "", "e", 0},        {4, "", "f", 10101}};
     for (const auto& c : append) EXPECT_EQ(g_lib->VTPQ5x_Json_AppendItem(root, c.type, c.name, c.value, nullptr), c.rc);
     ASSERT_EQ(g_lib->VTPQ5x_Json_AppendItem(root, 5, "List", nullptr, &arr), 0);
     EXPECT_NE(arr, root);
