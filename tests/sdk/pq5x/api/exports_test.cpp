@@ -255,6 +255,19 @@ TEST_F(Exports, JsonEntryEarlyFailures) {
     // A parse failure's reply stays valid JSON whatever the quoted error holds.
     Reply r = Call("{\"Cmd\":\"Get\"\"LibInfo\"}");
     EXPECT_EQ(Field(r.text, "RsltMsg").find("JSON Parsing fail! [(Row:1,Col:12) Error >>\"LibInfo\"}]"), 0u) << r.text;
+    // The error text is cut to 50 characters, never inside one.
+    std::string accents;
+    for (int i = 0; i < 60; ++i) accents += "\xC3\xA9";
+    r = Call("{\"Cmd\":\"GetLibInfo\"," + accents + "}");
+    EXPECT_EQ(r.rc, 10100);
+    const std::string msg = Field(r.text, "RsltMsg");
+    const size_t open = msg.find('['), close = msg.rfind(']');
+    ASSERT_TRUE(open != std::string::npos && close == msg.size() - 1) << msg;
+    const std::string quoted = msg.substr(open + 1, close - open - 1);
+    size_t chars = 0;
+    for (unsigned char ch : quoted) chars += (ch & 0xC0) != 0x80;
+    EXPECT_EQ(chars, 50u) << quoted;
+    EXPECT_EQ(quoted.substr(quoted.size() - 2), "\xC3\xA9") << quoted;
     // Capacity 5: the early reply cut to 4 bytes.
     r = Call(R"({"Cmd":"GetLibInfo"})", 5);
     EXPECT_EQ(r.rc, 103);
