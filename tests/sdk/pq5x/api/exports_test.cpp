@@ -565,6 +565,42 @@ TEST_F(Exports, SetUpAndCleanUpRacingEachOther) {
     EXPECT_EQ(Call(R"({"Cmd":"GetLibInfo"})").rc, 0);
 }
 
+// Damaged or hostile requests: every one gets a result code and, where a
+// handler ran, a reply that parses; none may crash or overrun.
+TEST_F(Exports, HostileRequestsAreAnsweredNotCrashedOn) {
+    Init();
+    const std::string huge(70000, 'N');
+    const std::string nested = std::string(2000, '[') + std::string(2000, ']');
+    const std::vector<std::string> requests = {
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","PrinterName":")" + huge + "\"}",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","ServerIpPort":"127.0.0.1:99999999999"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","ServerIpPort":"127.0.0.1:-1"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","ServerIpPort":":"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","ServerIpPort":"127.0.0.1:"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"AutoAdapt","PrinterName":"@$$IPXFIRE"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":{"a":[1,2]},"PrinterName":7})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":")" + huge + "\"}",
+        R"({"Cmd":"ClosePrinter","PrinterName":")" + huge + "\"}",
+        R"({"Cmd":"UseConnection","PrinterName":")" + huge + "\"}",
+        R"({"Cmd":"SetCommTimeout","CommType":"2","SendTimeout":"-99999999999","RecvTimeout":"1e400"})",
+        R"({"Cmd":"SetLanguage","Language":")" + huge + "\"}",
+        R"({"Cmd":"TranslateRtnCode","FuncRtnCode":"nan","MainStatus":"-1e999","ErrorStatus":"1e999"})",
+        R"({"Cmd":"TranslateRtnCode","FuncRtnCode":"-1e400","WarningStatus":"99999999999999999999"})",
+        R"({"Cmd":["GetLibInfo"]})",
+        R"({"Cmd":null})",
+        R"({"Cmd":"GetLibInfo","Params":)" + nested + "}",
+        "[\"Cmd\",\"GetLibInfo\"]",
+        R"("GetLibInfo")",
+        R"({"Cmd":"GetLibInfo"} trailing)",
+    };
+    for (const std::string& q : requests) {
+        Reply r = Call(q, 512);
+        if (r.len > 0 && r.len < 511 && r.rc != 10102)
+            EXPECT_NE(Field(r.text, "RsltMsg"), "<unparsable>") << q.substr(0, 120) << " -> " << r.text;
+    }
+    EXPECT_EQ(Call(R"({"Cmd":"GetLibInfo"})").rc, 0);
+}
+
 TEST_F(Exports, CodeTablesExportedNextToTheLibrary) {
     Init();
     ASSERT_EQ(g_lib->VTPQ5x_Export_File(), 0);
