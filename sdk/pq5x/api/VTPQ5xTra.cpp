@@ -198,7 +198,7 @@ int TraDisconnDev(VTPQ5x_HANDLE ullDevHdl) {
     Reply reply;
     const int r = Send(req, reply);
     if (r != 0) return s.Done(r);
-    VTCommonPara().m_registry.Remove(ullDevHdl);
+    if (VTCommonPara().m_registry.Remove(ullDevHdl) != 0) return s.Done(113);
     delete dev;
     return s.Done(0);
 }
@@ -278,7 +278,9 @@ int TraDeleteCardFaceContext(VTPQ5x_HANDLE ullCFCHdl) {
     Scope s("TraDeleteCardFaceContext", VT_ARG(ullCFCHdl));
     if (!ullCFCHdl) return s.Done(106);
     if (!VTCommonPara().m_registry.Find(ullCFCHdl, VTHandleKind::CardFace)) return s.Done(113);
-    VTCommonPara().m_registry.Remove(ullCFCHdl);
+    // Only the call that takes the handle out of the registry deletes it, so
+    // two deletes racing on one handle cannot free it twice.
+    if (VTCommonPara().m_registry.Remove(ullCFCHdl) != 0) return s.Done(113);
     delete reinterpret_cast<CCardFaceContext*>(ullCFCHdl);
     return s.Done(0);
 }

@@ -601,6 +601,31 @@ TEST_F(Exports, HostileRequestsAreAnsweredNotCrashedOn) {
     EXPECT_EQ(Call(R"({"Cmd":"GetLibInfo"})").rc, 0);
 }
 
+// Two threads deleting one card face at once: one succeeds, the other is
+// told the handle is invalid, and the context is freed once.
+TEST_F(Exports, RacingDeletesOfOneCardFace) {
+    Init();
+    for (int round = 0; round < 200; ++round) {
+        VTPQ5x_HANDLE face = 0;
+        ASSERT_EQ(g_lib->VTPQ5x_CreateCardFaceContext(0, 0, &face), 0);
+        std::atomic<int> ok{0}, invalid{0};
+        std::atomic<bool> go{false};
+        auto del = [&] {
+            while (!go) {
+            }
+            const int rc = g_lib->VTPQ5x_DeleteCardFaceContext(face);
+            (rc == 0 ? ok : invalid)++;
+            EXPECT_TRUE(rc == 0 || rc == 113) << rc;
+        };
+        std::thread a(del), b(del);
+        go = true;
+        a.join();
+        b.join();
+        ASSERT_EQ(ok.load(), 1);
+        ASSERT_EQ(invalid.load(), 1);
+    }
+}
+
 TEST_F(Exports, CodeTablesExportedNextToTheLibrary) {
     Init();
     ASSERT_EQ(g_lib->VTPQ5x_Export_File(), 0);
