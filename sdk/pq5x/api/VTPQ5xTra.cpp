@@ -106,9 +106,9 @@ int Maintenance(const char* name, VTPQ5x_HANDLE ullDevHdl, const char* cmd, int 
     return s.Done(TraSendCmd(cmd));
 }
 
-int Translate(const char* name, unsigned int code, const char* member, const char* outKey, char* szDesc,
-              int* pLen) {
-    Scope s(name, "unCode", code, "szDesc", static_cast<void*>(szDesc), VT_ARG(pLen));
+int Translate(const char* name, const char* codeName, unsigned int code, const char* member, const char* outKey,
+              char* szDesc, int* pLen) {
+    Scope s(name, codeName, code, "szDesc", static_cast<void*>(szDesc), VT_ARG(pLen));
     CJsonDoc req;
     req.SetValue(1, "Cmd", "TranslateRtnCode");
     req.SetValue(0, member, VTFormatString("%d", static_cast<int>(code)));
@@ -233,12 +233,12 @@ int TraSetLibLanguage(int nLanguage) {
 }
 
 int TraTranslateSDKRtnCode(unsigned int unSDKErrCode, char* szDesc, int* pLen) {
-    return Translate("TraTranslateSDKRtnCode", unSDKErrCode, "FuncRtnCode", "RtnDetail|LibErrorCode_Desc", szDesc,
+    return Translate("TraTranslateSDKRtnCode", "unSDKErrCode", unSDKErrCode, "FuncRtnCode", "RtnDetail|LibErrorCode_Desc", szDesc,
                      pLen);
 }
 
 int TraPrtRtnCodeToMsg(unsigned int unPrtCode, char* szDesc, int* pLen) {
-    return Translate("TraPrtRtnCodeToMsg", unPrtCode, "MainStatus", "RtnDetail|MainStatus_Desc", szDesc, pLen);
+    return Translate("TraPrtRtnCodeToMsg", "unPrtCode", unPrtCode, "MainStatus", "RtnDetail|MainStatus_Desc", szDesc, pLen);
 }
 
 int TraGetLibInfo(char* szLibInfo, int* pLen) {
