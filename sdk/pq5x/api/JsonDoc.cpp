@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "runtime/VTLog.h"
+#include "runtime/VTTools.h"
 
 namespace vtpq5x {
 
@@ -133,9 +134,8 @@ std::string CJsonDoc::GetValue(const std::string& path, int32_t* type) const {
     }
     if (cJSON_IsNumber(node)) {
         if (type) *type = 3;
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.3f", node->valuedouble);
-        return buf;
+        // Large magnitudes print in full (1e308 has over 300 digits).
+        return VTFormatString("%.3f", node->valuedouble);
     }
     if (cJSON_IsTrue(node)) {
         if (type) *type = 1;

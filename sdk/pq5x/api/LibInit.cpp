@@ -210,25 +210,20 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
             g_commData->m_pEnumThread.reset(new (std::nothrow) CEnumThread());
             if (!g_commData->m_pEnumThread) VT_LOG_ERROR_CODE("Failed to new CEnumThread", VTMakeResult(101));
         }
-        if (g_commData->m_pEnumThread && g_commData->m_pEnumThread->m_stop.load()) {
-            CEnumThread* t = g_commData->m_pEnumThread.get();
-            if (t->Start()) {
-                // The thread clears its stop flag as it begins; a clean-up
-                // before its first turn would be undone and never end. Wait
-                // for that turn.
-                for (int i = 0; i < 200 && t->m_turns.load() == 0; ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        }
+        if (g_commData->m_pEnumThread && g_commData->m_pEnumThread->m_stop.load())
+            g_commData->m_pEnumThread->Start();
         VTSetLibInited(true);
         if (szResult && pResultLen) *pResultLen = 0;
         scope.SetResult(0);
     }
-    g_libState.exchange(0);
+    g_libState.exchange(0);  // still under the library lock
     return 0;
 }
 
 VTRESULT ExitLibrary() {
+    // Held to the end: a set-up waiting for it must not publish a state word
+    // of 0 over a context that this clean-up is about to destroy.
+    std::lock_guard<std::mutex> libLock(LibLock());
     int32_t s = g_libState.load();
     do {
         if (s > 0) {
@@ -241,7 +236,6 @@ VTRESULT ExitLibrary() {
     {
         VTLogStackHelper scope(VT_LOG_LEVEL_INFO, "ExitLibrary");
         scope.Enter();
-        std::lock_guard<std::mutex> lock(LibLock());
         ClearRibbonTypeTables();
         if (g_commData) {
             VTSetLibInited(false);
@@ -257,11 +251,8 @@ VTRESULT ExitLibrary() {
         scope.SetResult(0);
     }
     VTLogUnInit();
-    {
-        std::lock_guard<std::mutex> lock(LibLock());
-        delete g_commData;
-        g_commData = nullptr;
-    }
+    delete g_commData;
+    g_commData = nullptr;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return 0;
 }
@@ -271,6 +262,8 @@ namespace {
 // the library.
 struct ThreadDetach {
     ~ThreadDetach() {
+        // A clean-up on another thread may be destroying the context now.
+        std::lock_guard<std::mutex> lock(LibLock());
         if (g_commData) CPrtFunCommData::ReleaseThreadParam();
     }
 };

@@ -142,8 +142,15 @@ int PQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResultLe
                                                     "The json char code is not utf8", 10214)));
     CJsonDoc doc;
     if (!doc.Parse(request)) {
+        // 50 characters, not bytes: a cut inside a multi-byte character
+        // would make the reply itself text that is not UTF-8.
         std::string err = doc.GetError();
-        if (err.size() > 50) err.resize(50);
+        size_t at = 0;
+        for (int chars = 0; at < err.size() && chars < 50; ++chars) {
+            ++at;
+            while (at < err.size() && (static_cast<unsigned char>(err[at]) & 0xC0) == 0x80) ++at;
+        }
+        err.resize(at);
         const std::string msg = VTFormatString("JSON Parsing fail! [%s]", err.c_str());
         return static_cast<int>(VTResultCode(Refuse(szResult, pResultLen, msg, msg, 10100)));
     }

@@ -106,9 +106,9 @@ int Maintenance(const char* name, VTPQ5x_HANDLE ullDevHdl, const char* cmd, int 
     return s.Done(TraSendCmd(cmd));
 }
 
-int Translate(const char* name, unsigned int code, const char* member, const char* outKey, char* szDesc,
-              int* pLen) {
-    Scope s(name, "unCode", code, "szDesc", static_cast<void*>(szDesc), VT_ARG(pLen));
+int Translate(const char* name, const char* codeName, unsigned int code, const char* member, const char* outKey,
+              char* szDesc, int* pLen) {
+    Scope s(name, codeName, code, "szDesc", static_cast<void*>(szDesc), VT_ARG(pLen));
     CJsonDoc req;
     req.SetValue(1, "Cmd", "TranslateRtnCode");
     req.SetValue(0, member, VTFormatString("%d", static_cast<int>(code)));
@@ -198,7 +198,7 @@ int TraDisconnDev(VTPQ5x_HANDLE ullDevHdl) {
     Reply reply;
     const int r = Send(req, reply);
     if (r != 0) return s.Done(r);
-    VTCommonPara().m_registry.Remove(ullDevHdl);
+    if (VTCommonPara().m_registry.Remove(ullDevHdl) != 0) return s.Done(113);
     delete dev;
     return s.Done(0);
 }
@@ -233,12 +233,12 @@ int TraSetLibLanguage(int nLanguage) {
 }
 
 int TraTranslateSDKRtnCode(unsigned int unSDKErrCode, char* szDesc, int* pLen) {
-    return Translate("TraTranslateSDKRtnCode", unSDKErrCode, "FuncRtnCode", "RtnDetail|LibErrorCode_Desc", szDesc,
+    return Translate("TraTranslateSDKRtnCode", "unSDKErrCode", unSDKErrCode, "FuncRtnCode", "RtnDetail|LibErrorCode_Desc", szDesc,
                      pLen);
 }
 
 int TraPrtRtnCodeToMsg(unsigned int unPrtCode, char* szDesc, int* pLen) {
-    return Translate("TraPrtRtnCodeToMsg", unPrtCode, "MainStatus", "RtnDetail|MainStatus_Desc", szDesc, pLen);
+    return Translate("TraPrtRtnCodeToMsg", "unPrtCode", unPrtCode, "MainStatus", "RtnDetail|MainStatus_Desc", szDesc, pLen);
 }
 
 int TraGetLibInfo(char* szLibInfo, int* pLen) {
@@ -278,7 +278,9 @@ int TraDeleteCardFaceContext(VTPQ5x_HANDLE ullCFCHdl) {
     Scope s("TraDeleteCardFaceContext", VT_ARG(ullCFCHdl));
     if (!ullCFCHdl) return s.Done(106);
     if (!VTCommonPara().m_registry.Find(ullCFCHdl, VTHandleKind::CardFace)) return s.Done(113);
-    VTCommonPara().m_registry.Remove(ullCFCHdl);
+    // Only the call that takes the handle out of the registry deletes it, so
+    // two deletes racing on one handle cannot free it twice.
+    if (VTCommonPara().m_registry.Remove(ullCFCHdl) != 0) return s.Done(113);
     delete reinterpret_cast<CCardFaceContext*>(ullCFCHdl);
     return s.Done(0);
 }
@@ -323,7 +325,7 @@ int TraJson_AppendItem(VTPQ5x_HANDLE parent, int nChildItemType, const char* szC
     if (nChildItemType < 0 || nChildItemType > 6) return s.Done(103);
     if (nChildItemType < 4) return s.Done(10703);
     cJSON* p = Node(parent);
-    if (*szChildName && cJSON_GetObjectItem(p, szChildName)) return s.Done(10101);
+    if (cJSON_GetObjectItem(p, szChildName)) return s.Done(10101);
     cJSON* handed = nullptr;
     if (nChildItemType == 4) {
         if (!szChildVal) return s.Done(100);

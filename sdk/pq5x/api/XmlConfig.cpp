@@ -245,6 +245,10 @@ VTRESULT InitXmlFileAt(const std::string& dir) {
         VT_LOG_ALLOC_FAILED();
         return VTMakeResult(101);
     }
+    // A context kept from a failed set-up is read into again: start the
+    // lists of this file afresh rather than appending to the last reading.
+    lists->prtSeries.clear();
+    lists->xmlSeriesInfo.clear();
     std::string netWhiteList;
     if (TiXmlElement* psl = root->FirstChildElement("PrtSeriesList")) {
         VT_LOG_INFO("The node '<PrtSeriesList>' is exist.");

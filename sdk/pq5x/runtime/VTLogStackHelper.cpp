@@ -95,8 +95,10 @@ void VTLogStackHelper::AddArgTyped(const char* name, const std::type_info& t, co
     else if (VT_IS(const char*) || VT_IS(char*)) {
         const char* s = VT_VAL(const char*);
         const char* label = VT_IS(char*) ? "char *" : "const char *";
-        const size_t n = s ? std::strlen(s) : 0;
-        if (VT_IS(const char*) && s && n >= 1 && n <= 49) AppendItem(entry, "%s %s@%s,", label, name, s);
+        // A char* is an output buffer the callee has yet to fill: never read
+        // it. Input texts are read no further than the longest one shown.
+        const size_t n = (VT_IS(const char*) && s) ? strnlen(s, 50) : 0;
+        if (n >= 1 && n <= 49) AppendItem(entry, "%s %s@%s,", label, name, s);
         else AppendItem(entry, "%s %s@0x%p,", label, name, static_cast<const void*>(s));
     } else if (VT_IS(std::string)) {
         AppendItem(entry, "%s %s:%s,", "string", name, VT_VAL(std::string).c_str());

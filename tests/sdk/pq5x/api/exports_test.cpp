@@ -255,6 +255,19 @@ TEST_F(Exports, JsonEntryEarlyFailures) {
     // A parse failure's reply stays valid JSON whatever the quoted error holds.
     Reply r = Call("{\"Cmd\":\"Get\"\"LibInfo\"}");
     EXPECT_EQ(Field(r.text, "RsltMsg").find("JSON Parsing fail! [(Row:1,Col:12) Error >>\"LibInfo\"}]"), 0u) << r.text;
+    // The error text is cut to 50 characters, never inside one.
+    std::string accents;
+    for (int i = 0; i < 60; ++i) accents += "\xC3\xA9";
+    r = Call("{\"Cmd\":\"GetLibInfo\"," + accents + "}");
+    EXPECT_EQ(r.rc, 10100);
+    const std::string msg = Field(r.text, "RsltMsg");
+    const size_t open = msg.find('['), close = msg.rfind(']');
+    ASSERT_TRUE(open != std::string::npos && close == msg.size() - 1) << msg;
+    const std::string quoted = msg.substr(open + 1, close - open - 1);
+    size_t chars = 0;
+    for (unsigned char ch : quoted) chars += (ch & 0xC0) != 0x80;
+    EXPECT_EQ(chars, 50u) << quoted;
+    EXPECT_EQ(quoted.substr(quoted.size() - 2), "\xC3\xA9") << quoted;
     // Capacity 5: the early reply cut to 4 bytes.
     r = Call(R"({"Cmd":"GetLibInfo"})", 5);
     EXPECT_EQ(r.rc, 103);
@@ -510,6 +523,109 @@ TEST_F(Exports, SetUpAndCleanUpRefusedWhileCallsRun) {
     EXPECT_EQ(Call(R"({"Cmd":"GetLibInfo"})").rc, 0);
 }
 
+// Set-up and clean-up racing each other while short-lived threads call in:
+// a call is either served or refused as cleared, never run on a context that
+// a clean-up is destroying.
+TEST_F(Exports, SetUpAndCleanUpRacingEachOther) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> unexpected{0};
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 3; ++i) {
+        callers.emplace_back([&] {
+            while (!stop) {
+                std::thread([&] {
+                    const int rc = Call(R"({"Cmd":"GetLibInfo"})").rc;
+                    if (rc != 0 && rc != 10323) ++unexpected;
+                }).join();
+            }
+        });
+    }
+    std::vector<std::thread> owners;
+    std::atomic<int> badInit{0}, badClear{0};
+    for (int i = 0; i < 2; ++i) {
+        owners.emplace_back([&] {
+            for (int n = 0; n < 6; ++n) {
+                char msg[256] = {};
+                int len = sizeof msg;
+                const uint64_t init = g_lib->VTPQ5x_Lib_Init("|LogInit:2|", 11, msg, &len);
+                if (init != 0u && init != 10300u && init != 10322u) ++badInit;
+                const uint64_t clear = g_lib->VTPQ5x_Lib_Clear();
+                if (clear != 0u && clear != 10321u) ++badClear;
+            }
+        });
+    }
+    for (auto& t : owners) t.join();
+    stop = true;
+    for (auto& t : callers) t.join();
+    EXPECT_EQ(unexpected.load(), 0);
+    EXPECT_EQ(badInit.load(), 0);
+    EXPECT_EQ(badClear.load(), 0);
+    while (g_lib->VTPQ5x_Lib_Clear() != 0u) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Init();
+    EXPECT_EQ(Call(R"({"Cmd":"GetLibInfo"})").rc, 0);
+}
+
+// Damaged or hostile requests: every one gets a result code and, where a
+// handler ran, a reply that parses; none may crash or overrun.
+TEST_F(Exports, HostileRequestsAreAnsweredNotCrashedOn) {
+    Init();
+    const std::string huge(70000, 'N');
+    const std::string nested = std::string(2000, '[') + std::string(2000, ']');
+    const std::vector<std::string> requests = {
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","PrinterName":")" + huge + "\"}",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","ServerIpPort":"127.0.0.1:99999999999"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","ServerIpPort":"127.0.0.1:-1"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","ServerIpPort":":"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"VQ4100","ServerIpPort":"127.0.0.1:"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":"AutoAdapt","PrinterName":"@$$IPXFIRE"})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":{"a":[1,2]},"PrinterName":7})",
+        R"({"Cmd":"OpenPrinter","PrinterSeries":")" + huge + "\"}",
+        R"({"Cmd":"ClosePrinter","PrinterName":")" + huge + "\"}",
+        R"({"Cmd":"UseConnection","PrinterName":")" + huge + "\"}",
+        R"({"Cmd":"SetCommTimeout","CommType":"2","SendTimeout":"-99999999999","RecvTimeout":"1e400"})",
+        R"({"Cmd":"SetLanguage","Language":")" + huge + "\"}",
+        R"({"Cmd":"TranslateRtnCode","FuncRtnCode":"nan","MainStatus":"-1e999","ErrorStatus":"1e999"})",
+        R"({"Cmd":"TranslateRtnCode","FuncRtnCode":"-1e400","WarningStatus":"99999999999999999999"})",
+        R"({"Cmd":["GetLibInfo"]})",
+        R"({"Cmd":null})",
+        R"({"Cmd":"GetLibInfo","Params":)" + nested + "}",
+        "[\"Cmd\",\"GetLibInfo\"]",
+        R"("GetLibInfo")",
+        R"({"Cmd":"GetLibInfo"} trailing)",
+    };
+    for (const std::string& q : requests) {
+        Reply r = Call(q, 512);
+        if (r.len > 0 && r.len < 511 && r.rc != 10102)
+            EXPECT_NE(Field(r.text, "RsltMsg"), "<unparsable>") << q.substr(0, 120) << " -> " << r.text;
+    }
+    EXPECT_EQ(Call(R"({"Cmd":"GetLibInfo"})").rc, 0);
+}
+
+// Two threads deleting one card face at once: one succeeds, the other is
+// told the handle is invalid, and the context is freed once.
+TEST_F(Exports, RacingDeletesOfOneCardFace) {
+    Init();
+    for (int round = 0; round < 200; ++round) {
+        VTPQ5x_HANDLE face = 0;
+        ASSERT_EQ(g_lib->VTPQ5x_CreateCardFaceContext(0, 0, &face), 0);
+        std::atomic<int> ok{0}, invalid{0};
+        std::atomic<bool> go{false};
+        auto del = [&] {
+            while (!go) {
+            }
+            const int rc = g_lib->VTPQ5x_DeleteCardFaceContext(face);
+            (rc == 0 ? ok : invalid)++;
+            EXPECT_TRUE(rc == 0 || rc == 113) << rc;
+        };
+        std::thread a(del), b(del);
+        go = true;
+        a.join();
+        b.join();
+        ASSERT_EQ(ok.load(), 1);
+        ASSERT_EQ(invalid.load(), 1);
+    }
+}
+
 TEST_F(Exports, CodeTablesExportedNextToTheLibrary) {
     Init();
     ASSERT_EQ(g_lib->VTPQ5x_Export_File(), 0);
@@ -574,7 +690,8 @@ TEST_F(Exports, JsonNodeHelpers) {
         const char* value;
         int rc;
     } append[] = {{4, "name", "w", 10101}, {4, "Other", nullptr, 100}, {5, "A", "x", 10101}, {6, "", nullptr, 10101},
-                  {3, "Num", "1", 10703}, {0, "F", nullptr, 10703},     {7, "X", nullptr, 103}, {-1, "X", nullptr, 103}};
+                  {3, "Num", "1", 10703}, {0, "F", nullptr, 10703},     {7, "X", nullptr, 103}, {-1, "X", nullptr, 103},
+                  {4, "", "e", 0},        {4, "", "f", 10101}};
     for (const auto& c : append) EXPECT_EQ(g_lib->VTPQ5x_Json_AppendItem(root, c.type, c.name, c.value, nullptr), c.rc);
     ASSERT_EQ(g_lib->VTPQ5x_Json_AppendItem(root, 5, "List", nullptr, &arr), 0);
     EXPECT_NE(arr, root);

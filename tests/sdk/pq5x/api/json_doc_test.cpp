@@ -27,6 +27,12 @@ TEST(JsonDoc, ValuesReadAsTextWithTheirTypes) {
         EXPECT_EQ(type, c.type) << c.path;
     }
     int type = 99;
+    // A huge number reads in full, not cut at some buffer's end.
+    CJsonDoc big;
+    ASSERT_TRUE(big.Parse(R"({"Big":1e300})"));
+    const std::string bigText = big.GetValue("Big");
+    EXPECT_EQ(bigText.size(), 301u + 4u) << bigText;
+    EXPECT_EQ(bigText.substr(bigText.size() - 4), ".000");
     EXPECT_NE(d.GetValue("Arr", &type).find('['), std::string::npos);
     EXPECT_EQ(type, 5);
     const std::string whole = d.GetValue("", &type);

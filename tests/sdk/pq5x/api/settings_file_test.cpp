@@ -138,6 +138,14 @@ TEST_F(SettingsFile, AcceptedPrinterListAndProfiles) {
     ASSERT_EQ(lists->prtSeries.size(), 1u);
     EXPECT_EQ(lists->prtSeries[0].series, "S");
     EXPECT_EQ(lists->prtSeries[0].machine, "");
+    // Read again (a set-up after a failed one): the lists are those of the
+    // file, not the last reading's items twice; without them every printer
+    // is accepted again.
+    ASSERT_EQ(Load(t), 0u) << VTGetDetailMsg();
+    EXPECT_EQ(lists->prtSeries.size(), 1u);
+    EXPECT_EQ(lists->xmlSeriesInfo.size(), 1u);
+    ASSERT_EQ(Load(Shipped()), 0u) << VTGetDetailMsg();
+    EXPECT_TRUE(IsPrtInSeriesList("tcp://m@Other$IP1"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <regex>
 #include <thread>
 
@@ -309,6 +311,31 @@ TEST_F(LogTest, ArgumentForms) {
     EXPECT_NE(e.find("unkonw type [struct Foo] x@0x"), std::string::npos) << e;
     VTLogStackHelper h(5, "X");
     h.SetResult(7);
+}
+
+// Output buffers are logged before the callee fills them: the log must not
+// read them (ASan catches any read past these unterminated heap blocks).
+TEST_F(LogTest, UnterminatedBuffersAreNotReadPast) {
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    std::unique_ptr<char[]> out(new char[8]);
+    std::memset(out.get(), 'q', 8);
+    std::unique_ptr<char[]> in(new char[50]);
+    std::memset(in.get(), 'z', 50);
+    std::unique_ptr<char[]> shortIn(new char[4]);
+    std::memcpy(shortIn.get(), "abc", 4);
+    std::string e;
+    char* szOut = out.get();
+    const char* szIn = in.get();
+    const char* szShort = shortIn.get();
+    VTLogStackHelper::AddArg("szOut", szOut, e);
+    VTLogStackHelper::AddArg("szOut2", "char *", &szOut, e);
+    VTLogStackHelper::AddArg("szIn", szIn, e);
+    VTLogStackHelper::AddArg("szShort", szShort, e);
+    EXPECT_EQ(e.rfind("char * szOut@0x", 0), 0u) << e;
+    EXPECT_NE(e.find(",char * szOut2@0x"), std::string::npos) << e;
+    EXPECT_EQ(e.find("qqqq"), std::string::npos) << e;
+    EXPECT_NE(e.find(",const char * szIn@0x"), std::string::npos) << e;
+    EXPECT_NE(e.find(",const char * szShort@abc,"), std::string::npos) << e;
 }
 
 TEST_F(LogTest, EntryWithoutArgumentsAndOutermostExit) {
