@@ -17,7 +17,8 @@ TagOperations::TagOperations(AbstractUHFWorker& worker, UHFReaderModule* reader,
 {
 }
 
-// The texts are the workers' own: looked up, as their tr() would, under the
+// The texts are the workers' own (each worker file lists them for the
+// translation tools): looked up, as their tr() would, under the
 // worker's class name.
 QString TagOperations::tr(const char* text) const
 {

@@ -11,6 +11,26 @@ using uhf::hexCommand;
 
 namespace {
 
+// The shared tag operations look these up under this class's name; listed here
+// so that the translation tools find them in this context.
+[[maybe_unused]] const char* const kTagTexts[] = {
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "Printer is busy."),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "No available tag."),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "read EPC error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "read User data error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "write EPC error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "write USER data error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "read TID data error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "read Kill-password error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "read Access-password error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "password length should be 4."),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "write Kill-password error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "write Access-password error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "password error."),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "password should not be 0x00000000."),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "Kill Tag error. the error code is: 0x"),
+};
+
 const char kStatus[] = "1C 41 50 00 00 00 00 00";
 const char kCardPosition[] = "1C AA 8C 00 08 00 00 00 00 00 00 00 00 00 00 00";
 const char kSensors[] = "1D 54 02 00 7F FF FF";

@@ -12,6 +12,26 @@ using uhf::hexCommand;
 
 namespace {
 
+// The shared tag operations look these up under this class's name; listed here
+// so that the translation tools find them in this context.
+[[maybe_unused]] const char* const kTagTexts[] = {
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "Printer is busy."),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "No available tag."),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "read EPC error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "read User data error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "write EPC error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "write USER data error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "read TID data error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "read Kill-password error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "read Access-password error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "password length should be 4."),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "write Kill-password error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "write Access-password error. the error code is: 0x"),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "password error."),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "password should not be 0x00000000."),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "Kill Tag error. the error code is: 0x"),
+};
+
 const char kToPrint[] = "1D 54 03";
 const char kEject[] = "1B 53 65 0D";
 const char kPrinterStatus[] = "A5 03 01 00 04";
