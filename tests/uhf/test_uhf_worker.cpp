@@ -6,11 +6,19 @@
 #include <UHFEraseWorker.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QStringList>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using uhfsim::hex;
@@ -253,4 +261,54 @@ TEST(UhfWorker, EraseWorkerTracesEpcWrites)
 
     direct.closePort();
     erase.closePort();
+}
+
+// The shared tag operations look their texts up under the worker's class name,
+// so the translation tools must find every one of them in both contexts.
+TEST(UhfWorker, TagTextsAreListedForTranslation)
+{
+    const char* sourceDir = std::getenv("PLAQUETTE_SOURCE_DIR");
+    ASSERT_NE(sourceDir, nullptr);
+    const QString uhfDir = QDir(QString::fromLocal8Bit(sourceDir)).filePath(QStringLiteral("uhf"));
+    QFile ops(uhfDir + QStringLiteral("/src/TagOperations.cpp"));
+    ASSERT_TRUE(ops.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList looked;
+    const QRegularExpression literal(QStringLiteral("(?<!QStringLiteral\\()\"([^\"\\\\]+)\""));
+    for (const QString& line : QString::fromUtf8(ops.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("#include")))
+            continue;
+        for (auto it = literal.globalMatch(line); it.hasNext();)
+            looked << it.next().captured(1);
+    }
+    ASSERT_GE(looked.size(), 15);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ts = dir.filePath(QStringLiteral("uhf.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral("/usr/lib/qt5/bin/lupdate"),
+                  {QStringLiteral("-silent"), uhfDir, QStringLiteral("-ts"), ts});
+    ASSERT_TRUE(lupdate.waitForFinished(60000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().constData();
+
+    QFile file(ts);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QSet<QString> listed; // "context|source"
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            listed.insert(context + QLatin1Char('|') + xml.readElementText());
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const QString& text : looked) {
+        for (const char* worker : {"UHFDirectWorker", "UHFEraseWorker"})
+            EXPECT_TRUE(listed.contains(QLatin1String(worker) + QLatin1Char('|') + text))
+                << worker << ": " << text.toStdString();
+    }
 }
