@@ -35,6 +35,10 @@ bool waitFor(int fd, short events, int timeoutMs)
     }
 }
 
+// No device answer comes near this; a peer that keeps sending is cut off here
+// rather than growing the answer without end.
+constexpr int kMaxAnswer = 64 * 1024;
+
 } // namespace
 
 bool TcpPort::open()
@@ -88,6 +92,21 @@ int TcpPort::write(const QByteArray& data)
 {
     if (m_fd < 0)
         return 0;
+    // Bytes still waiting belong to an earlier request (an answer that came
+    // after its read gave up); they must not be taken for this one's answer.
+    char stale[4096];
+    for (int drained = 0; drained < kMaxAnswer;) {
+        const ssize_t n = ::recv(m_fd, stale, sizeof stale, MSG_DONTWAIT);
+        if (n > 0)
+            drained += int(n);
+        if (n > 0 || (n < 0 && errno == EINTR))
+            continue;
+        if (n == 0) {
+            close(); // peer gone
+            return 0;
+        }
+        break;
+    }
     int sent = 0;
     QElapsedTimer clock;
     clock.start();
@@ -123,6 +142,8 @@ QByteArray TcpPort::read()
             break;
         }
         answer.append(buf, int(n));
+        if (answer.size() >= kMaxAnswer)
+            break;
         wait = m_gapMs;
     }
     return answer;

@@ -146,6 +146,18 @@ public:
                     continue;
                 if (req == "bye")
                     break;
+                if (req == "late") {
+                    ::usleep(400000);
+                    ::send(c, "ans-late", 8, MSG_NOSIGNAL);
+                    continue;
+                }
+                if (req == "flood") {
+                    const QByteArray chunk(4096, 'f');
+                    for (int i = 0; i < 64; ++i)
+                        if (::send(c, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL) <= 0)
+                            break;
+                    break;
+                }
                 ::send(c, "ans-", 4, 0);
                 ::usleep(5000);
                 ::send(c, req.constData(), size_t(req.size()), 0);
@@ -189,6 +201,26 @@ TEST(TcpPort, AnswersTimeoutsAndClosedPeers)
     EXPECT_EQ(port.write("bye"), 3);
     EXPECT_TRUE(port.read().isEmpty());
     EXPECT_FALSE(port.isOpen()); // the peer went away
+}
+
+TEST(TcpPort, LateAnswersAndFloodsStayOutOfTheNextAnswer)
+{
+    Server server;
+    TcpPort port(QStringLiteral("127.0.0.1"), server.port);
+    ASSERT_TRUE(port.open());
+    port.setReadTimeout(100);
+    EXPECT_EQ(port.write("late"), 4);
+    EXPECT_TRUE(port.read().isEmpty());
+    ::usleep(1000000); // the late answer has come in by now
+    port.setReadTimeout(2000);
+    EXPECT_EQ(port.write("status"), 6);
+    EXPECT_EQ(port.read(), QByteArray("ans-status"));
+
+    EXPECT_EQ(port.write("flood"), 5);
+    const QByteArray flood = port.read();
+    EXPECT_GE(flood.size(), 64 * 1024);
+    EXPECT_LT(flood.size(), 64 * 1024 + 4096);
+    port.close();
 }
 
 TEST(TcpPort, RefusedConnection)

@@ -4,7 +4,8 @@
 #include <QString>
 
 // A TCP stream to a device. An answer is the bytes that arrive after a write
-// until the line falls quiet for the answer gap.
+// until the line falls quiet for the answer gap (at most 64 KiB); bytes left
+// unread from an earlier request are dropped when the next one is written.
 class COMMUNICATION_EXPORT TcpPort : public AbstractPort
 {
 public:
