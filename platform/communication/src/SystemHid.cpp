@@ -3,9 +3,19 @@
 
 #include <hidapi.h>
 
+#include <mutex>
+
 namespace communication {
 
 namespace {
+
+// hidapi's set-up and device opening share global state and are not safe to
+// run from two threads at once (a dialog and a print job may both open one).
+std::mutex& hidSetupMutex()
+{
+    static std::mutex m;
+    return m;
+}
 
 class HidapiLink : public HidLink
 {
@@ -41,6 +51,7 @@ private:
 
 std::unique_ptr<HidLink> openSystemHidDevice(quint16 vendorId, quint16 productId)
 {
+    std::lock_guard<std::mutex> lock(hidSetupMutex());
     if (hid_init() != 0)
         return nullptr;
     hid_device* dev = hid_open(vendorId, productId, nullptr);
@@ -53,5 +64,6 @@ std::unique_ptr<HidLink> openSystemHidDevice(quint16 vendorId, quint16 productId
 
 bool HIDInterface::initUSB()
 {
+    std::lock_guard<std::mutex> lock(communication::hidSetupMutex());
     return hid_init() == 0;
 }
