@@ -13,6 +13,9 @@
 
 namespace vtextra {
 
+// Beside the file, in the same folder, so the final rename stays on one file system.
+const char *const kSideSuffix = ".new";
+
 std::string VTGetModuleDir()
 {
     char buf[4096];
@@ -30,18 +33,46 @@ std::string VTGetModuleDir()
 
 int32_t VTWriteFiledata(const char *path, const unsigned char *data, int32_t len)
 {
-    if (!path || !data)
+    if (!path || !data || len < 0)
         return -1;
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The library's poller removes whatever it finds at the name, an empty
+    // file too: the content is written under a side name and moved over the
+    // name in one step, so the poller sees either no file or the whole one.
+    const std::string side = std::string(path) + kSideSuffix;
+    if (unlink(side.c_str()) != 0 && errno != ENOENT)
+        return -2;
+    const int fd = open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return -2;
-    // One write call, so the poller never sees a half-written instruction.
-    const ssize_t w = len > 0 ? write(fd, data, static_cast<size_t>(len)) : 0;
-    const int err = errno;
-    const int c = close(fd);
-    if (w != len || c != 0) {
-        errno = w != len ? err : errno;
+    size_t done = 0;
+    while (done < static_cast<size_t>(len)) {
+        const ssize_t w = write(fd, data + done, static_cast<size_t>(len) - done);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            if (w == 0)
+                errno = ENOSPC;
+            break;
+        }
+        done += static_cast<size_t>(w);
+    }
+    bool ok = done == static_cast<size_t>(len);
+    int err = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        unlink(side.c_str());
+        errno = err;
         return -3;
+    }
+    // rename replaces a link standing at the name instead of following it.
+    if (rename(side.c_str(), path) != 0) {
+        err = errno;
+        unlink(side.c_str());
+        errno = err;
+        return -2;
     }
     return 0;
 }

@@ -12,8 +12,9 @@ namespace vtextra {
 // cannot be had.
 std::string VTGetModuleDir();
 
-// Writes len bytes as the whole content of path. 0 written, -1 a pointer
-// missing, -2 the file cannot be opened, -3 the write failed.
+// Writes len bytes as the whole content of path, under path + ".new" first
+// and then renamed over path. 0 written, -1 a pointer missing, -2 the file
+// cannot be created or put in place, -3 the write failed.
 int32_t VTWriteFiledata(const char *path, const unsigned char *data, int32_t len);
 
 // Writes the instruction into the debug-control file beside the program;

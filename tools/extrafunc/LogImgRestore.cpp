@@ -433,6 +433,11 @@ VTRESULT VTLzmaUncompress(const unsigned char *in, int32_t *inLen, unsigned char
     if (lzma_properties_decode(&filters[0], nullptr, in + 2, 5) != LZMA_OK)
         return COMM_ERROR_AUXI_USE_FUN_DECOMPRESS;
     auto *opt = static_cast<lzma_options_lzma *>(filters[0].options);
+    // No match reaches back beyond the data unpacked so far: a dictionary
+    // larger than the stored size is never used, and a hostile header could
+    // otherwise have the decoder take 4 GiB for a few bytes of data.
+    if (opt->dict_size > rawLen)
+        opt->dict_size = rawLen < LZMA_DICT_SIZE_MIN ? LZMA_DICT_SIZE_MIN : rawLen;
     opt->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
     opt->ext_size_low = rawLen;
     opt->ext_size_high = 0;

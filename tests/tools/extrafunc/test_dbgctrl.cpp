@@ -2,9 +2,13 @@
 // This test's program has a folder of its own: the tool is installed beside
 // it, where the library's reader looks.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
 
 #include "ef_test_util.h"
 #include "runtime/EnumThread.h"
@@ -108,13 +112,85 @@ TEST(DbgCtrlFile, FolderOrFileThatCannotBeWritten)
               "[Func]:WriteToDbgCtrl [Err]:fail to call 'VTWriteFiledata' on [File]: " + dir.path() +
                   "/cmdfile/VtPrtDbgCtrl [Ret]:-2 [SysErr]:" + std::to_string(EISDIR) + "\n");
 
-    // A write that fails is reported, not taken as written.
+    // A write that fails is reported, not taken as written; the file an
+    // earlier write left stays whole and no side file is left behind.
     rmdir((dir / "cmdfile/VtPrtDbgCtrl").c_str());
-    ASSERT_EQ(symlink("/dev/full", (dir / "cmdfile/VtPrtDbgCtrl").c_str()), 0);
-    run = ef::RunTool(tool, "EnumUSB Start\nquit\n");
-    EXPECT_EQ(run.replies[1],
-              "[Func]:WriteToDbgCtrl [Err]:fail to call 'VTWriteFiledata' on [File]: " + dir.path() +
-                  "/cmdfile/VtPrtDbgCtrl [Ret]:-3 [SysErr]:" + std::to_string(ENOSPC) + "\n");
+    ASSERT_EQ(ef::RunTool(tool, "EnumTCP Stop\nquit\n").status, 0);
+    const std::string before = ef::ReadFile(dir / "cmdfile/VtPrtDbgCtrl");
+    ASSERT_EQ(before.size(), 16u);
+    ef::WriteFile(dir / "stdin.txt", "EnumUSB Start\nquit\n");
+    // No file may grow past 0 bytes; the ignored signal makes the write fail
+    // with EFBIG instead of ending the tool. Output goes through a pipe.
+    ef::Shell("(trap '' XFSZ; ulimit -f 0; exec '" + tool + "' < '" + (dir / "stdin.txt") + "' 2>&1) | cat > '" +
+              (dir / "stdout.txt") + "'");
+    const std::string out = ef::ReadFile(dir / "stdout.txt");
+    EXPECT_NE(out.find("[Func]:WriteToDbgCtrl [Err]:fail to call 'VTWriteFiledata' on [File]: " + dir.path() +
+                       "/cmdfile/VtPrtDbgCtrl [Ret]:-3 [SysErr]:" + std::to_string(EFBIG) + "\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(ef::ReadFile(dir / "cmdfile/VtPrtDbgCtrl"), before);
+    EXPECT_FALSE(ef::Exists(dir / "cmdfile/VtPrtDbgCtrl.new"));
+}
+
+// Links at the file's name or at its side name are replaced, never written
+// through; a stale side file does not stop the write.
+TEST(DbgCtrlFile, LinksAndStaleSideFilesAreReplaced)
+{
+    ef::TempDir dir;
+    const std::string tool = ef::InstallTool(dir.path());
+    mkdir((dir / "cmdfile").c_str(), 0755);
+    ef::WriteFile(dir / "victim", "keep");
+    ASSERT_EQ(symlink((dir / "victim").c_str(), (dir / "cmdfile/VtPrtDbgCtrl").c_str()), 0);
+    ASSERT_EQ(symlink((dir / "victim2").c_str(), (dir / "cmdfile/VtPrtDbgCtrl.new").c_str()), 0);
+    const ef::ToolRun run = ef::RunTool(tool, "EnumUSB Stop\nquit\n");
+    EXPECT_EQ(run.replies[1], "[Func]:WriteToDbgCtrl [Info]:create file successfully \n");
+    EXPECT_EQ(ef::ReadFile(dir / "victim"), "keep");
+    EXPECT_FALSE(ef::Exists(dir / "victim2"));
+    struct stat st {};
+    ASSERT_EQ(lstat((dir / "cmdfile/VtPrtDbgCtrl").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(vtpq5x::VTDecryptFileToStr((dir / "cmdfile/VtPrtDbgCtrl").c_str()), "StopUSBEnum");
+    EXPECT_FALSE(ef::Exists(dir / "cmdfile/VtPrtDbgCtrl.new"));
+
+    // Stale regular side file.
+    ef::WriteFile(dir / "cmdfile/VtPrtDbgCtrl.new", "stale stale stale stale");
+    ef::RunTool(tool, "EnumTCP Start\nquit\n");
+    EXPECT_EQ(vtpq5x::VTDecryptFileToStr((dir / "cmdfile/VtPrtDbgCtrl").c_str()), "StartTCPEnum");
+    EXPECT_FALSE(ef::Exists(dir / "cmdfile/VtPrtDbgCtrl.new"));
+}
+
+// A reader looking while the tool writes finds no file or a whole one,
+// never an empty or short file it would consume and lose.
+TEST(DbgCtrlFile, PollerNeverSeesAPartFile)
+{
+    ef::TempDir dir;
+    const std::string tool = ef::InstallTool(dir.path());
+    const std::string file = dir / "cmdfile/VtPrtDbgCtrl";
+    std::string input;
+    for (int i = 0; i < 300; ++i)
+        input += i % 2 ? "EnumUSB Start\n" : "SetTmpImgSavingMode Original\n";
+    input += "quit\n";
+    std::atomic<bool> done{false};
+    std::atomic<int> bad{0}, seen{0};
+    std::thread poller([&] {
+        while (!done) {
+            const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            char buf[64];
+            const ssize_t n = read(fd, buf, sizeof buf);
+            close(fd);
+            ++seen;
+            if (n != 16 && n != 32)
+                ++bad;
+        }
+    });
+    const ef::ToolRun run = ef::RunTool(tool, input);
+    done = true;
+    poller.join();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_GT(seen.load(), 0);
+    EXPECT_EQ(bad.load(), 0) << "of " << seen.load() << " looks";
 }
 
 TEST(DbgCtrlFile, MissingFolderIsMadeAndAnOldFileReplacedWhole)

@@ -323,8 +323,10 @@ TEST_F(RestoreTest, ContainerResults)
         pyEx += static_cast<char>(n >> (8 * i));
     pyEx += alone.substr(13);
 
-    std::string props6 = ex, huge = ex, broken = ex;
+    std::string props6 = ex, huge = ex, broken = ex, bigDict = ex;
     props6[0] = 6;
+    // A 4 GiB dictionary named in the properties: only the stored size is needed.
+    bigDict[3] = bigDict[4] = bigDict[5] = bigDict[6] = '\xff';
     huge[18] = huge[19] = huge[20] = '\xff';
     huge[21] = '\x7f';
     for (size_t i = 30; i < broken.size(); ++i)
@@ -339,7 +341,7 @@ TEST_F(RestoreTest, ContainerResults)
         {"lib.txt.ex", ex, 0, true},           {"py.txt.ex", pyEx, 0, true},
         {"props6.txt.ex", props6, 105, false}, {"short.txt.ex", ex.substr(0, 21), 201, false},
         {"huge.txt.ex", huge, 201, false},     {"broken.txt.ex", broken, 201, false},
-        {"empty.txt.ex", "", 107, false},
+        {"empty.txt.ex", "", 107, false},      {"bigdict.txt.ex", bigDict, 0, true},
     };
     for (const Case &c : cases) {
         const std::string path = In(c.name);
