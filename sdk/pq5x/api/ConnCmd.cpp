@@ -73,6 +73,15 @@ std::string Between(const std::string& text, const std::string& from, const std:
 
 }  // namespace
 
+// The success reply of both enumerations: the printers found, joined.
+static VTRESULT ReplyEnumList(const std::string& cmd, const std::vector<std::string>& items, std::string& reply) {
+    CJsonDoc out;
+    out.BuildReply(cmd, api::ErrorInfo(0));
+    out.SetValue(0, "RtnDetail|EnumInfo", Join(items));
+    reply = api::ReplyText(out);
+    return 0;
+}
+
 VTRESULT EnumUsbPrt(CJsonDoc& request, std::string& reply) {
     VTLogDebug(VT_LOG_SOURCE, "EnumUsbPrt", __LINE__, "()");
     const std::string cmd = request.GetValue("Cmd");
@@ -89,13 +98,11 @@ VTRESULT EnumUsbPrt(CJsonDoc& request, std::string& reply) {
     if (rc == 20101) rc = 0;
     if (rc != 0) return ReplyCode(cmd, VTMakeResult(rc), reply);
     const std::vector<std::string> items = SplitList(buf.data());
-    VTMutexLock lock(data->m_enumLock);
-    data->m_usbEnumList.assign(items.begin(), items.end());
-    CJsonDoc out;
-    out.BuildReply(cmd, api::ErrorInfo(0));
-    out.SetValue(0, "RtnDetail|EnumInfo", Join(items));
-    reply = api::ReplyText(out);
-    return 0;
+    {
+        VTMutexLock lock(data->m_enumLock);
+        data->m_usbEnumList.assign(items.begin(), items.end());
+    }
+    return ReplyEnumList(cmd, items, reply);
 }
 
 VTRESULT EnumTcpPrt(CJsonDoc& request, std::string& reply) {
@@ -120,13 +127,11 @@ VTRESULT EnumTcpPrt(CJsonDoc& request, std::string& reply) {
         VT_LOG_ERROR("%s  EnumTcpInfo[%s]", api::ErrorInfo(r).c_str(), buf.data());
         return ReplyCode(cmd, r, reply);
     }
-    VTMutexLock lock(data->m_enumLock);
-    data->m_netEnumList.assign(kept.begin(), kept.end());
-    CJsonDoc out;
-    out.BuildReply(cmd, api::ErrorInfo(0));
-    out.SetValue(0, "RtnDetail|EnumInfo", Join(kept));
-    reply = api::ReplyText(out);
-    return 0;
+    {
+        VTMutexLock lock(data->m_enumLock);
+        data->m_netEnumList.assign(kept.begin(), kept.end());
+    }
+    return ReplyEnumList(cmd, kept, reply);
 }
 
 VTRESULT VTOpenPrinter(CJsonDoc& request, std::string& reply) {

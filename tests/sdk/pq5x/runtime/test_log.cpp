@@ -69,6 +69,12 @@ protected:
 
 // Runs first in this program: nothing has started the log yet.
 TEST(LogBeforeStart, LogDirectoryIsTheTempDirectoryAndTempRootIsEmpty) {
+    // A temp root of its own: other test programs share the user's default one.
+    rt::TempDir own;
+    setenv("TMPDIR", own.path().c_str(), 1);
+    struct Unset {
+        ~Unset() { unsetenv("TMPDIR"); }
+    } unset;
     char temp[256];
     int32_t tl = sizeof temp;
     ASSERT_EQ(VTGetTempPath(temp, &tl), 0u);
