@@ -212,7 +212,8 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
       PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
       return std::string();
     }
-    std::memcpy(p, out.data(), out.size());
+    // An empty frame has no buffer to copy from.
+    if (!out.empty()) std::memcpy(p, out.data(), out.size());
     p[out.size()] = 0;
     *frame = p;
     *frameLen = static_cast<int32_t>(out.size());

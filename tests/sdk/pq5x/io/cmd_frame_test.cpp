@@ -87,6 +87,20 @@ TEST(CmdFrame, LongFramesGiveShortHex) {
   EXPECT_EQ(hex.size(), 160u);
 }
 
+// A frame can come out empty (no code, one field of no bytes): it is built,
+// zero bytes long, and nothing is copied from the empty buffer.
+TEST(CmdFrame, EmptyFrameIsBuiltWithoutCopying) {
+  auto t = Parse("{0#X#A:1#C:#[FN:P;DL:0]}\r\n");
+  ASSERT_TRUE(t);
+  uint8_t* frame = nullptr;
+  int32_t len = -1;
+  bool built = false;
+  EXPECT_EQ(Cmd(t, "X").GenerateCmdHexStr(nullptr, &frame, &len, true, &built), "");
+  EXPECT_TRUE(built);
+  EXPECT_EQ(len, 0);
+  delete[] frame;
+}
+
 TEST(CmdFrame, AnswerChecksMapToCodes) {
   auto t = Parse(std::string(kHeaderLE) + "{B#A:8##[FN:Cmd;DA:0A01][FN:DataLen;DT:I2][FN:P;DL:3]}\r\n");
   ASSERT_TRUE(t);
