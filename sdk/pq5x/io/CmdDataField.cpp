@@ -53,7 +53,7 @@ int VTMemCopyBytes(uint8_t* dst, int64_t dstLen, const uint8_t* src, int64_t src
 
 int32_t CCmdDataField::Width() const { return ToNumber(m_sDataLen); }
 
-void CCmdDataField::Normalize() {
+bool CCmdDataField::Normalize() {
   bool dotsRemoved = false;
   if (m_sDataType.empty() && m_sDataLen.empty() && !m_sDefData.empty()) {
     m_sDefData = RemoveDots(m_sDefData);
@@ -75,10 +75,9 @@ void CCmdDataField::Normalize() {
   if (t == "Hex") {
     m_nType = kFieldHex;
     if (m_sDefData.empty()) {
-      int32_t w = Width();
-      std::string d;
-      for (int32_t i = 0; i < w; ++i) d += "00";
-      m_sDefData = d;
+      const int32_t w = Width();
+      if (w > kMaxWidth) return false;
+      m_sDefData.assign(static_cast<size_t>(w > 0 ? w : 0) * 2, '0');
     } else {
       if (!dotsRemoved) m_sDefData = RemoveDots(m_sDefData);
       if (!m_sDefData.empty() && m_sDefData.size() % 2 == 0)
@@ -97,6 +96,7 @@ void CCmdDataField::Normalize() {
   } else {
     m_nType = kFieldText;
   }
+  return Width() <= kMaxWidth;
 }
 
 int32_t CCmdDataField::GetNewData(uint8_t** out, int32_t* outLen, CCustomData* value) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,13 @@ class CCmdDataField {
   std::string m_sGetRule;
   std::string m_sSetRule;
 
+  // The widest field a frame can carry: the port layer counts a frame in 32
+  // bits, and a hex field's default is held as text of two characters a byte.
+  static constexpr int32_t kMaxWidth = INT32_MAX / 2;
+
   // Completes a field as read from the description (type code, width, default).
-  void Normalize();
+  // False for a width beyond kMaxWidth: such a field cannot be sent.
+  bool Normalize();
   bool IsLittleEndian() const { return m_sByteOrder != "BE"; }
   // The data length as a number; 0 when empty or not a number.
   int32_t Width() const;

@@ -163,7 +163,12 @@ CCmdDataField* CreateCmdDataField(const std::string& textIn, const std::string& 
       else if (key == "GETRULE") f->m_sGetRule = value;
       else if (key == "SETRULE") f->m_sSetRule = value;
     }
-    f->Normalize();
+    if (!f->Normalize()) {
+      // A width no frame can carry: the field cannot be had.
+      PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
+      delete f;
+      return nullptr;
+    }
     return f;
   }
 }

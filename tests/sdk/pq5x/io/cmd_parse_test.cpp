@@ -167,6 +167,33 @@ TEST(CmdParse, FieldGroups) {
   EXPECT_EQ(f->m_sFillName, "Z");
 }
 
+// A width no frame can carry is refused before any default is made for it,
+// so a damaged table fails cleanly instead of building gigabytes of text.
+TEST(CmdParse, FieldWidthBeyondTheLargestFrameIsRefused) {
+  struct Case {
+    const char* group;
+    bool kept;
+  } cases[] = {
+      {"[FN:P;DT:Hex;DL:1718988729]", false},
+      {"[FN:P;DT:Hex;DL:1073741824;DA:]", false},
+      {"[FN:P;DT:String;DL:1073741824]", false},
+      {"[FN:P;DT:String;DL:1073741823]", true},
+      {"[FN:P;DL:2147483647]", false},
+      {"[FN:P;DT:Hex;DL:16]", true},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CCmdDataField> f(CreateCmdDataField(c.group, "[", "]"));
+    EXPECT_EQ(static_cast<bool>(f), c.kept) << c.group;
+  }
+  // The command loses its only field and the table holds no command at all.
+  EXPECT_FALSE(Parse("{0#X#A:1#C:01#[FN:P;DT:Hex;DL:1718988729]}\r\n"));
+  // Beside a sound command, the damaged one is left out.
+  auto t = Parse("{0#X#A:1#C:01#[FN:P;DT:Hex;DL:1718988729]}\r\n{0#Y#A:1#C:02#[FN:P;DL:1]}\r\n");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->m_vtCmdParse.count("X"), 0u);
+  EXPECT_EQ(t->m_vtCmdParse.count("Y"), 1u);
+}
+
 TEST(CmdParse, MarkersAndFiles) {
   // Text in memory: only what stands between the markers is read.
   auto t = Parse("{Out#A:1#C:01#[FN:P]}\r\n++CmdParse++\r\n{In1#A:1#C:01#[FN:P]}\r\n--CmdParse--\r\n");
