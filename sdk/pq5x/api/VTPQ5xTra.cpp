@@ -6,10 +6,12 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "VTPQ5x.h"
@@ -137,7 +139,45 @@ int CopyOut(const std::string& text, char* out, int* size) {
     return 0;
 }
 
+// The deepest nesting of arrays and objects in node's subtree (node counted),
+// walked without recursion.
+int TreeDepth(const cJSON* node) {
+    int deepest = 0;
+    std::vector<std::pair<const cJSON*, int>> todo{{node, 1}};
+    while (!todo.empty()) {
+        const auto [n, depth] = todo.back();
+        todo.pop_back();
+        if (!cJSON_IsArray(n) && !cJSON_IsObject(n)) continue;
+        deepest = std::max(deepest, depth);
+        for (const cJSON* c = n->child; c; c = c->next) todo.emplace_back(c, depth + 1);
+    }
+    return deepest;
+}
+
+// Deletes node, its later siblings and everything below them, without recursion.
+void DeleteTree(cJSON* node) {
+    std::vector<cJSON*> todo{node};
+    while (!todo.empty()) {
+        cJSON* n = todo.back();
+        todo.pop_back();
+        while (n) {
+            cJSON* next = n->next;
+            if (n->child && !(n->type & cJSON_IsReference)) todo.push_back(n->child);
+            n->child = nullptr;
+            n->next = nullptr;
+            cJSON_Delete(n);
+            n = next;
+        }
+    }
+}
+
 std::string PrintNode(const cJSON* node, bool* ok) {
+    // The printer recurses once a level: a tree deeper than the parser takes
+    // would give a text nothing reads back, and could run the stack out.
+    if (TreeDepth(node) > CJSON_NESTING_LIMIT) {
+        *ok = false;
+        return std::string();
+    }
     char* p = cJSON_Print(node);
     *ok = p != nullptr;
     std::string t = p ? p : "";
@@ -313,7 +353,7 @@ int TraJson_CreateJson(VTPQ5x_HANDLE* pJsonRoot) {
 
 int TraJson_DeleteRoot(VTPQ5x_HANDLE jsonRoot) {
     Scope s("TraJson_DeleteRoot", VT_ARG(jsonRoot));
-    if (jsonRoot) cJSON_Delete(Node(jsonRoot));
+    if (jsonRoot) DeleteTree(Node(jsonRoot));
     return s.Done(0);
 }
 

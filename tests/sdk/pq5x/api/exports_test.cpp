@@ -708,4 +708,62 @@ TEST_F(Exports, JsonNodeHelpers) {
     EXPECT_EQ(g_lib->VTPQ5x_Json_DeleteRoot(root), 0);
 }
 
+// Trees built node by node may go deeper than any text the parser reads
+// back; printing one gives 10104 at any depth instead of running the stack out.
+TEST_F(Exports, JsonTreesDeeperThanTheParserReadsAreNotPrinted) {
+    auto chain = [](int depth, VTPQ5x_HANDLE* root, VTPQ5x_HANDLE* inner) {
+        ASSERT_EQ(g_lib->VTPQ5x_Json_CreateJson(root), 0);
+        VTPQ5x_HANDLE at = *root;
+        // Objects and arrays in turn: both kinds count towards the depth.
+        for (int d = 1; d < depth; ++d) {
+            VTPQ5x_HANDLE next = 0;
+            const bool array = d % 2 == 1;
+            const bool inArray = d % 2 == 0;
+            ASSERT_EQ(g_lib->VTPQ5x_Json_AppendItem(at, array ? 5 : 6, inArray ? "" : "a", nullptr, &next), 0) << d;
+            at = next;
+        }
+        *inner = at;
+    };
+    struct {
+        int depth;
+        int rc;
+    } cases[] = {{1000, 0}, {1001, 10104}, {100000, 10104}};
+    for (const auto& c : cases) {
+        VTPQ5x_HANDLE root = 0, inner = 0;
+        chain(c.depth, &root, &inner);
+        std::vector<char> out(4u << 20);
+        int size = static_cast<int>(out.size());
+        EXPECT_EQ(g_lib->VTPQ5x_Json_OutputStr(root, out.data(), &size), c.rc) << c.depth;
+        if (c.rc == 0) {
+            // The printed text is one the parser takes back.
+            VTPQ5x_HANDLE again = 0;
+            EXPECT_EQ(g_lib->VTPQ5x_Json_LoadString(std::string(out.data(), size).c_str(), &again), 0);
+            EXPECT_EQ(g_lib->VTPQ5x_Json_DeleteRoot(again), 0);
+        } else {
+            EXPECT_EQ(size, 0);
+        }
+        size = static_cast<int>(out.size());
+        EXPECT_EQ(g_lib->VTPQ5x_Json_GetItemVal(root, out.data(), &size), c.rc) << c.depth;
+        // The innermost node alone is shallow and prints.
+        size = static_cast<int>(out.size());
+        EXPECT_EQ(g_lib->VTPQ5x_Json_GetItemVal(inner, out.data(), &size), 0) << c.depth;
+        EXPECT_EQ(g_lib->VTPQ5x_Json_DeleteRoot(root), 0);
+    }
+    // The same limit as the parser's: one level more does not load.
+    auto nested = [](int depth) {
+        std::string open, close;
+        for (int d = 0; d < depth; ++d) {
+            const bool array = d % 2 == 1;
+            const bool last = d == depth - 1;
+            open += array ? "[" : (last ? "{" : "{\"a\":");
+            close.insert(0, array ? "]" : "}");
+        }
+        return open + close;
+    };
+    VTPQ5x_HANDLE loaded = 0;
+    ASSERT_EQ(g_lib->VTPQ5x_Json_LoadString(nested(1000).c_str(), &loaded), 0);
+    EXPECT_EQ(g_lib->VTPQ5x_Json_DeleteRoot(loaded), 0);
+    EXPECT_EQ(g_lib->VTPQ5x_Json_LoadString(nested(1001).c_str(), &loaded), 10100);
+}
+
 }  // namespace
