@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
 #include <vector>
 
+#include "runtime/VTClock.h"
 #include "runtime/VTLogCipher.h"
 #include "runtime/VTTools.h"
 
@@ -138,6 +140,11 @@ VTRESULT VTLogContext::Init(const VTLogConfig* config) {
     std::unique_lock<std::shared_mutex> state(m_stateLock);
     VTRESULT r = ApplyConfig(config, false);
     if (r) return r;
+    {
+        const char* setting = std::getenv("VTSDK_DEBUG_OUTPUT");
+        m_debugOutputSetting = setting && std::strcmp(setting, "1") == 0;
+        m_debuggerChecked = false;
+    }
     if (m_outputs & VT_LOG_OUT_FILE) {
         VTRESULT made = VTCreateDir(m_logDir, 0700);
         if (made == 0 && VTIsPathWritable(m_logDir) != 0) made = PRTLOGGER_ERROR_PATH_NO_PRIVILEGE;
@@ -307,8 +314,19 @@ VTRESULT VTLogContext::Output(const std::string& line, VTLogTlsContext* tls) {
         }
     }
     // Stand-in for the debugger output: the standard error stream.
-    if (m_outputs & VT_LOG_OUT_DEBUGGER) std::fputs(line.c_str(), stderr);
+    if ((m_outputs & VT_LOG_OUT_DEBUGGER) && DebuggerOutputWanted()) std::fputs(line.c_str(), stderr);
     return result;
+}
+
+bool VTLogContext::DebuggerOutputWanted() {
+    if (m_debugOutputSetting) return true;
+    const uint64_t now = VTGetClock().MonotonicMs();
+    if (!m_debuggerChecked.load() || now - m_debuggerCheckedMs.load() >= 1000) {
+        m_debuggerAttached = VTIsDebuggerAttached();
+        m_debuggerCheckedMs = now;
+        m_debuggerChecked = true;
+    }
+    return m_debuggerAttached.load();
 }
 
 VTRESULT VTLogContext::WriteRecord(FILE* fp, const std::string& text) {

@@ -66,6 +66,8 @@ private:
     std::string FormatLine(const char* file, const char* function, int line, const char* format,
                            va_list args, int32_t level, VTLogTlsContext* tls, VTRESULT& result);
     VTRESULT Output(const std::string& line, VTLogTlsContext* tls);
+    // Whether the debugger output is written now (see Output).
+    bool DebuggerOutputWanted();
     VTRESULT WriteShared(const std::string& line, VTLogTlsContext* tls, int32_t mode);
     VTRESULT WriteMulti(const std::string& line, VTLogTlsContext* tls);
     VTRESULT OpenLogFile(const std::string& date, int32_t mode, FILE** out);
@@ -80,6 +82,13 @@ private:
     int32_t m_deleteAge = 10;
     uint32_t m_outputs = 2;
     uint32_t m_decorations = 0;
+    // The debugger output goes to stderr only while a debugger follows the
+    // process (looked at again at most once a second) or the setting
+    // VTSDK_DEBUG_OUTPUT=1 asks for it; a host's own stderr stays its own.
+    bool m_debugOutputSetting = false;
+    std::atomic<bool> m_debuggerAttached{false};
+    std::atomic<uint64_t> m_debuggerCheckedMs{0};
+    std::atomic<bool> m_debuggerChecked{false};
 
     VTMutex m_initLock;
     std::atomic<bool> m_inited{false};

@@ -372,6 +372,21 @@ std::string VTGetProcessIdStr() {
     return VTFormatString("%lld", static_cast<long long>(getpid()));
 }
 
+bool VTIsDebuggerAttached() {
+    FILE* f = std::fopen("/proc/self/status", "re");
+    if (!f) return false;
+    char line[256];
+    long tracer = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "TracerPid:", 10) == 0) {
+            tracer = std::strtol(line + 10, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(f);
+    return tracer != 0;
+}
+
 uint64_t VTGetThreadId() {
     static thread_local uint64_t tid = static_cast<uint64_t>(syscall(SYS_gettid));
     return tid;

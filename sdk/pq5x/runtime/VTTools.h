@@ -141,6 +141,9 @@ VTRESULT VTRemovePath(const std::string& path);
 
 // ---- ids
 std::string VTGetProcessIdStr();
+// True while a tracer (a debugger) follows this process (TracerPid of
+// /proc/self/status is not 0).
+bool VTIsDebuggerAttached();
 std::string VTGetThreadIdStr();
 uint64_t VTGetThreadId();
 

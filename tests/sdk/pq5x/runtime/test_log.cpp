@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -357,6 +359,56 @@ TEST_F(LogTest, EntryWithoutArgumentsAndOutermostExit) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], Head("INFO") + "()");
     EXPECT_EQ(lines[2], Head("INFO") + " ret[(int)0 (unsigned int)0]");
+}
+
+namespace {
+// What one log line at debugger output leaves on stderr; traced: the line is
+// written by a child process that a tracer (this process) follows.
+std::string StderrOfOneLine(const VTLogConfig& cfg, bool traced) {
+    int fds[2];
+    if (pipe(fds) != 0) return "<no pipe>";
+    const pid_t child = fork();
+    if (child < 0) return "<no fork>";
+    if (child == 0) {
+        close(fds[0]);
+        dup2(fds[1], 2);
+        if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(3);
+        if (VTLogInit(&cfg) != 0) _exit(2);
+        VTLogWarn("", "Func", -1, "to the debugger");
+        VTLogUnInit();
+        _exit(0);
+    }
+    close(fds[1]);
+    int status = 0;
+    // As tracer: every stop of the child is passed on until it ends.
+    while (waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+        const int sig = WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
+        ptrace(PTRACE_CONT, child, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(sig)));
+    }
+    std::string out;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "<child failed>";
+    return out;
+}
+}  // namespace
+
+// The debugger output never reaches the host's stderr unless a debugger
+// follows the process or the setting asks for it.
+TEST_F(LogTest, DebuggerOutputOnlyWithADebuggerOrTheSetting) {
+    cfg.outputs = VT_LOG_OUT_DEBUGGER;
+    unsetenv("VTSDK_DEBUG_OUTPUT");
+    EXPECT_EQ(StderrOfOneLine(cfg, false), "");
+    const std::string traced = StderrOfOneLine(cfg, true);
+    EXPECT_NE(traced.find("to the debugger\n"), std::string::npos) << traced;
+    setenv("VTSDK_DEBUG_OUTPUT", "1", 1);
+    const std::string asked = StderrOfOneLine(cfg, false);
+    EXPECT_NE(asked.find("to the debugger\n"), std::string::npos) << asked;
+    setenv("VTSDK_DEBUG_OUTPUT", "0", 1);
+    EXPECT_EQ(StderrOfOneLine(cfg, false), "");
+    unsetenv("VTSDK_DEBUG_OUTPUT");
 }
 
 TEST(DetailMsg, PerThreadTakeAndCut) {
