@@ -101,10 +101,14 @@ std::string ErrorInfo(VTRESULT result) {
 }
 
 std::string StatusDesc(uint32_t value, int32_t group, std::string* hex) {
+    if (hex) hex->clear();
     CPrtFunCommData* data = g_commData;
     if (!data || !data->m_pStatusTable) return std::string();
+    // The series of the printer this thread bound; a thread that bound none
+    // gets no text (no default series stands in here).
     CThreadParam* t = GetTlsThreadParam(0);
-    const std::string series = t ? t->GetPrtSeries() : std::string(VT_DEFAULT_SERIES);
+    if (!t || t->m_strSeries.empty()) return std::string();
+    const std::string& series = t->m_strSeries;
     std::string h;
     std::string d = data->m_pStatusTable->GetDesc(series, static_cast<int32_t>(value), group, &h);
     if (hex) *hex = h;

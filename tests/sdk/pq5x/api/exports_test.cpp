@@ -308,8 +308,9 @@ TEST_F(Exports, LibraryGroupCommands) {
         {R"({"Cmd":"TranslateRtnCode","FuncRtnCode":"99999"})", "LibErrorCode_Desc", "unknown error"},
         {R"({"Cmd":"TranslateRtnCode","FuncRtnCode":"0"})", "LibErrorCode", "<none>"},
         {R"({"Cmd":"TranslateRtnCode"})", "LibErrorCode", "<none>"},
-        {R"({"Cmd":"TranslateRtnCode","MainStatus":"1","ErrorStatus":"3"})", "MainStatus_Desc", "Ready"},
-        {R"({"Cmd":"TranslateRtnCode","MainStatus":"1","ErrorStatus":"3"})", "ErrorStatus_Desc", "Cover open"},
+        // No printer bound on this thread: the members are there, with no text.
+        {R"({"Cmd":"TranslateRtnCode","MainStatus":"1","ErrorStatus":"3"})", "MainStatus_Desc", ""},
+        {R"({"Cmd":"TranslateRtnCode","MainStatus":"1","ErrorStatus":"3"})", "ErrorStatus_Desc", ""},
         {R"({"Cmd":"TranslateRtnCode","MainStatus":"0"})", "MainStatus_Desc", "<none>"},
         {R"({"Cmd":"TranslateRtnCode","MainStatus":"999"})", "MainStatus_Desc", ""},
     };
@@ -374,9 +375,12 @@ TEST_F(Exports, MessageAndInformationFunctions) {
     EXPECT_GT(chinese.size(), 0u);
     EXPECT_GE(static_cast<unsigned char>(chinese[0]), 0xE0u);  // a CJK character in UTF-8
 
+    // No printer bound on this thread: nothing is copied.
+    std::memset(desc, 'Z', sizeof desc);
     len = 64;
     ASSERT_EQ(g_lib->VTPQ5x_PrtRtnCodeToMsg(1, desc, &len), 0);
-    EXPECT_EQ(std::string(desc, static_cast<size_t>(len)), "就绪");
+    EXPECT_EQ(len, 64);
+    EXPECT_EQ(desc[0], 'Z');
 
     char info[128];
     len = sizeof info;
@@ -396,6 +400,41 @@ TEST_F(Exports, ReaderExportsWithoutReaderLayer) {
     EXPECT_EQ(g_lib->VTPQ5x_RW_Open(0, 0, 0, "", key), 10703);
     unsigned int n = 4;
     EXPECT_EQ(g_lib->VTPQ5x_RW_FindCard(key, 0, 0, 0, 0, nullptr, &n), 10703);
+}
+
+// Status texts follow the series of the printer the calling thread uses; a
+// thread that has bound none gets no text.
+TEST_F(Exports, StatusTextsComeFromTheThreadsBoundPrinter) {
+    vtsim::PrinterSim sim;
+    vtsim::SimTcpServer server(sim);
+    Init();
+    ASSERT_EQ(g_lib->VTPQ5x_SetLibLang(1), 0);
+    auto text = [](unsigned int code, int* lenOut) {
+        char desc[64];
+        std::memset(desc, 'Z', sizeof desc);
+        int len = sizeof desc;
+        EXPECT_EQ(g_lib->VTPQ5x_PrtRtnCodeToMsg(code, desc, &len), 0);
+        *lenOut = len;
+        return len == static_cast<int>(sizeof desc) && desc[0] == 'Z' ? std::string("<untouched>")
+                                                                     : std::string(desc, static_cast<size_t>(len));
+    };
+    int len = 0;
+    EXPECT_EQ(text(1, &len), "<untouched>");
+    EXPECT_EQ(len, 64);
+    const std::string status = R"({"Cmd":"TranslateRtnCode","MainStatus":"1","ErrorStatus":"3"})";
+    EXPECT_EQ(Field(Call(status).text, "RtnDetail", "ErrorStatus_Desc"), "");
+
+    VTPQ5x_HANDLE dev = 0;
+    ASSERT_EQ(g_lib->VTPQ5x_ConnNetworkDev(0, ("127.0.0.1:" + std::to_string(server.Port())).c_str(), &dev), 0);
+    EXPECT_EQ(text(1, &len), "Ready");
+    EXPECT_EQ(Field(Call(status).text, "RtnDetail", "ErrorStatus_Desc"), "Cover open");
+    ASSERT_EQ(g_lib->VTPQ5x_SetLibLang(0), 0);
+    EXPECT_EQ(text(1, &len), "就绪");
+    // Another thread of the same process has bound nothing.
+    std::string other;
+    std::thread([&] { other = text(1, &len); }).join();
+    EXPECT_EQ(other, "<untouched>");
+    EXPECT_EQ(g_lib->VTPQ5x_DisconnDev(dev), 0);
 }
 
 TEST_F(Exports, PrinterOnTheNetworkEndToEnd) {
