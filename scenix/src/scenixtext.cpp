@@ -154,7 +154,9 @@ void ScenixText::setTextProperties(const _TextProperties& p)
 
 void ScenixText::increaseCounter()
 {
-    m_t.fontCounter = addNumberStrings(m_t.fontCounter, QStringLiteral("1"));
+    // The sum alone would count a "-" as a digit 0 ("-1" would become "02"):
+    // a negative counter is stepped as a difference, as any step is.
+    increaseCounterByValue(1);
 }
 
 void ScenixText::increaseCounterByValue(const int& step)

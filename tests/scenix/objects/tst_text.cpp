@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QProcess>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -75,6 +76,7 @@ private slots:
     void emptyTextBecomesBlank();
     void counterStepping_data();
     void counterStepping();
+    void stepOneAgreesWithPythonIntegers();
     void counterDisplay_data();
     void counterDisplay();
     void lineFormats();
@@ -228,6 +230,72 @@ void TestText::counterStepping()
         t->increaseCounter();
     QCOMPARE(t->fontCounter(), expected);
     QVERIFY(!t->isModified());
+}
+
+// One step at a time across signs, carries and zero padding: the stored value
+// and the text shown, each step against Python's integers. The step of one
+// gives what a step by the value 1 gives: a value without a sign keeps its
+// leading zeros, a negative one is worked as a difference and drops them.
+void TestText::stepOneAgreesWithPythonIntegers()
+{
+    const QStringList counters{
+        "-1", "-2", "-9", "-10", "-11", "-100", "-101", "-001", "-0010", "-0", "0", "00", "9", "09", "0999", "99",
+        "-999999", "-1000000", "-" + QString(40, QLatin1Char('9')), "-1" + QString(39, QLatin1Char('0')),
+        QString(40, QLatin1Char('9'))};
+    const int widths[] = {0, 1, 3, 6, 45};
+    const int steps = 12;
+
+    const char* script =
+        "import sys\n"
+        "for line in sys.stdin:\n"
+        "    c, w = line.split()\n"
+        "    w = int(w)\n"
+        "    out = []\n"
+        "    for _ in range(12):\n"
+        "        v = int(c) + 1\n"
+        "        c = str(v).zfill(len(c)) if '-' not in c else str(v)\n"
+        "        shown = c.rjust(w, '0') if v >= 0 else '-' + c[1:].rjust(w, '0')\n"
+        "        out += [c, shown, c]\n"
+        "    print(' '.join(out))\n";
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script)});
+    QVERIFY2(py.waitForStarted(), "python3 is needed as the reference");
+    for (const QString& c : counters)
+        for (int w : widths)
+            py.write(QStringLiteral("%1 %2\n").arg(c).arg(w).toLatin1());
+    py.closeWriteChannel();
+    QVERIFY(py.waitForFinished(30000));
+    QCOMPARE(py.exitCode(), 0);
+    const QStringList lines =
+        QString::fromLatin1(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), counters.size() * int(std::size(widths)));
+
+    int line = 0;
+    for (const QString& start : counters) {
+        for (int w : widths) {
+            const QStringList ref = lines[line++].split(QLatin1Char(' '));
+            auto one = makeText(SHAPE_COUNTER);
+            auto byValue = makeText(SHAPE_COUNTER);
+            auto plain = makeText(SHAPE_COUNTER);
+            for (ScenixText* t : {one.get(), byValue.get(), plain.get()}) {
+                t->setFontCounter(start);
+                t->setFontDigitsNum(w);
+            }
+            plain->setIsJustifyZero(false);
+            for (int i = 0; i < steps; ++i) {
+                one->increaseCounter();
+                byValue->increaseCounterByValue(1);
+                plain->increaseCounter();
+                one->updateContentTextDsp();
+                plain->updateContentTextDsp();
+                const QString ctx = QStringLiteral("from %1, width %2, step %3").arg(start).arg(w).arg(i + 1);
+                QVERIFY2(one->fontCounter() == ref[3 * i], qPrintable(ctx + ": " + one->fontCounter()));
+                QVERIFY2(one->fontText() == ref[3 * i + 1], qPrintable(ctx + ": " + one->fontText()));
+                QVERIFY2(byValue->fontCounter() == one->fontCounter(), qPrintable(ctx));
+                QVERIFY2(plain->fontText() == ref[3 * i + 2], qPrintable(ctx + ": " + plain->fontText()));
+            }
+        }
+    }
 }
 
 void TestText::counterDisplay_data()
