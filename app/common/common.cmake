@@ -1,3 +1,5 @@
 # ODBC data sources are listed through the driver manager (unixODBC).
 pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
 target_link_libraries(plaquette_app PUBLIC PkgConfig::ODBC)
+# The program loads the colour library and its profiles from its own directory.
+add_dependencies(Plaquette lcms_DLL32)

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "geometry_p.h"
 #include "numberstrings.h"
@@ -152,7 +154,9 @@ void ScenixText::setTextProperties(const _TextProperties& p)
 
 void ScenixText::increaseCounter()
 {
-    m_t.fontCounter = addNumberStrings(m_t.fontCounter, QStringLiteral("1"));
+    // The sum alone would count a "-" as a digit 0 ("-1" would become "02"):
+    // a negative counter is stepped as a difference, as any step is.
+    increaseCounterByValue(1);
 }
 
 void ScenixText::increaseCounterByValue(const int& step)
@@ -375,20 +379,92 @@ QRectF ScenixText::adjustFontLanscapeRectF(QRectF d, bool grow)
     const double xs = m_t.fontxScale;
     double pt = 0;
     if (grow) {
+        // The fitted size is the first half point, from 0.5 pt up to the
+        // ceiling, whose box reaches either limit. Every new pixel size costs
+        // a font engine, so the search starts from the present size and
+        // gallops out from there instead of climbing from 0.5 pt; the box
+        // only grows with the pixel size, which keeps the answer the same.
         const double wl = std::fabs(d.width() / xs);
         const double hl = std::fabs(d.height());
-        while (result.width() < wl && result.height() < hl && pt < kMaxFitPointSize) {
-            pt += 0.5;
-            q.setPixelSize(qMax(1, pointSzToPixSz(pt)));
-            const QFontMetricsF fm(q);
-            result = fm.boundingRect(m_t.displayText);
-            result.setWidth(result.width() + 2 * b);
-            result.setHeight(fm.boundingRect(m_t.sampleText).height() + 2 * b);
-        }
         // A drag to a flat rectangle finds no size at all; the text keeps the
         // one it has and the caller refuses the empty result.
-        if (pt == 0)
+        if (!(0 < wl && 0 < hl))
             return QRectF();
+        const int last = int(kMaxFitPointSize * 2);
+        struct Probe
+        {
+            int halfPoints;
+            QRectF box;
+        };
+        std::vector<Probe> probes;
+        auto measure = [&](int k) -> const QRectF& {
+            for (const Probe& p : probes)
+                if (p.halfPoints == k)
+                    return p.box;
+            q.setPixelSize(qMax(1, pointSzToPixSz(k * 0.5)));
+            const QFontMetricsF fm(q);
+            QRectF box = fm.boundingRect(m_t.displayText);
+            box.setWidth(box.width() + 2 * b);
+            box.setHeight(fm.boundingRect(m_t.sampleText).height() + 2 * b);
+            probes.push_back({k, box});
+            return probes.back().box;
+        };
+        auto reaches = [&](int k) {
+            const QRectF& box = measure(k);
+            return !(box.width() < wl && box.height() < hl);
+        };
+
+        const double present = m_t.fontPtSz * 2;
+        const int start = std::isfinite(present) ? int(qBound(1.0, std::round(present), double(last))) : 1;
+        int below = 0;    // the largest half point known to fall short (0: none)
+        int above = last; // the smallest known to reach, or the ceiling
+        if (reaches(start)) {
+            above = start;
+            for (int step = 1; above > 1;) {
+                const int k = qMax(1, above - step);
+                if (!reaches(k)) {
+                    below = k;
+                    break;
+                }
+                above = k;
+                step *= 2;
+            }
+        } else {
+            below = start;
+            above = 0;
+            for (int step = 1; below < last;) {
+                const int k = qMin(last, below + step);
+                if (reaches(k)) {
+                    above = k;
+                    break;
+                }
+                below = k;
+                step *= 2;
+            }
+            if (above == 0)
+                above = last; // nothing up to the ceiling reaches: the ceiling
+        }
+        while (above - below > 1) {
+            const int k = below + (above - below) / 2;
+            if (reaches(k))
+                above = k;
+            else
+                below = k;
+        }
+
+        // A font whose box shrank somewhere as it grew would break the search:
+        // then climb the whole range as the plain scan does.
+        std::sort(probes.begin(), probes.end(),
+                  [](const Probe& a, const Probe& c) { return a.halfPoints < c.halfPoints; });
+        const bool steady = std::adjacent_find(probes.begin(), probes.end(), [](const Probe& a, const Probe& c) {
+                                return c.box.width() < a.box.width() || c.box.height() < a.box.height();
+                            }) == probes.end();
+        if (!steady) {
+            for (above = 1; above < last && !reaches(above); ++above) {
+            }
+        }
+        pt = above * 0.5;
+        result = measure(above);
     } else {
         q.setPixelSize(pointSzToPixSz(1.0));
         result = QFontMetricsF(q).boundingRect(m_t.displayText);

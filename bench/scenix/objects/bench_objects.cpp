@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 #include "scenix/canvasfactory.h"
@@ -30,19 +31,54 @@ QApplication& app()
 
 using scenefixture::fittedText;
 
-// A corner drag refits the point size from 0.5 pt upwards on every move.
-void BM_TextCornerDrag72pt(benchmark::State& state)
+// One move of a corner drag and one of a top-edge drag on a fitted 72 pt
+// text, swinging a few per cent either way as a hand does.
+struct TextDrag
 {
-    app();
     QGraphicsScene scene;
     ScenixText* t = fittedText(scene, QStringLiteral("Card holder name"), 72, kRatio);
-    const QRectF start = t->boundingRect();
+    QRectF start = t->boundingRect();
     int i = 0;
-    for (auto _ : state) {
+
+    void corner()
+    {
         const double f = (i++ % 2) ? 1.02 : 0.98;
         t->resize(HANDLE_BOTTOM_RIGHT, start.topLeft() + QPointF(start.width() * f, start.height() * f));
         benchmark::DoNotOptimize(t->fontPtSz());
     }
+    void edge()
+    {
+        const double f = (i++ % 2) ? 1.1 : 0.9;
+        t->resize(HANDLE_TOP, QPointF(0, start.bottom() - start.height() * f));
+        benchmark::DoNotOptimize(t->fontPtSz());
+    }
+};
+
+template <typename Move>
+double secondsPerMove(Move move, int n)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < n; ++k)
+        move();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+}
+
+// A corner drag refits the point size to the dragged rectangle on every move.
+// The baseline is the top-edge drag, timed in the same run on its own text.
+void BM_TextCornerDrag72pt(benchmark::State& state)
+{
+    app();
+    TextDrag drag;
+    int moves = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        drag.corner();
+        ++moves;
+    }
+    const double corner = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / moves;
+    TextDrag baseline;
+    const double edge = secondsPerMove([&] { baseline.edge(); }, qBound(50, moves, 2000));
+    state.counters["ratio_to_edge_drag"] = edge > 0 ? corner / edge : 0;
 }
 BENCHMARK(BM_TextCornerDrag72pt)->Unit(benchmark::kMicrosecond);
 
@@ -50,15 +86,9 @@ BENCHMARK(BM_TextCornerDrag72pt)->Unit(benchmark::kMicrosecond);
 void BM_TextTopDrag72pt(benchmark::State& state)
 {
     app();
-    QGraphicsScene scene;
-    ScenixText* t = fittedText(scene, QStringLiteral("Card holder name"), 72, kRatio);
-    const QRectF start = t->boundingRect();
-    int i = 0;
-    for (auto _ : state) {
-        const double f = (i++ % 2) ? 1.1 : 0.9;
-        t->resize(HANDLE_TOP, QPointF(0, start.bottom() - start.height() * f));
-        benchmark::DoNotOptimize(t->fontPtSz());
-    }
+    TextDrag drag;
+    for (auto _ : state)
+        drag.edge();
 }
 BENCHMARK(BM_TextTopDrag72pt)->Unit(benchmark::kMicrosecond);
 

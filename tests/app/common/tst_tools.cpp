@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,6 +41,7 @@ private slots:
     void dateTimeText();
     void images();
     void transformImageColours();
+    void transformThroughColourLibrary();
     void supportedPrinterNames();
     void odbcDataSources();
 };
@@ -216,6 +218,125 @@ void TestTools::transformImageColours()
     QVERIFY(Tools::transformImageColours(dir.filePath("missing.png")).isNull());
 
     Tools::applicationDirectory = saved;
+}
+
+namespace {
+// Every pixel of picture through transicc, from the sRGB profile to the press
+// profile and back, in floating point: the reference for the colour library.
+QVector<QRgb> transiccRoundTrip(const QImage &picture, const QString &srgb, const QString &press)
+{
+    QProcess out, back;
+    out.setStandardOutputProcess(&back);
+    out.start(QStringLiteral("transicc"), {"-n", "-t0", "-c0", "-i" + srgb, "-o" + press});
+    back.start(QStringLiteral("transicc"), {"-n", "-t0", "-c0", "-s", "-i" + press, "-o" + srgb});
+    if (!out.waitForStarted() || !back.waitForStarted())
+        return {};
+    QByteArray input;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            input += QByteArray::number(qRed(c)) + ' ' + QByteArray::number(qGreen(c)) + ' ' +
+                     QByteArray::number(qBlue(c)) + '\n';
+        }
+    out.write(input);
+    out.closeWriteChannel();
+    if (!out.waitForFinished(60000) || !back.waitForFinished(60000) || out.exitCode() != 0 || back.exitCode() != 0)
+        return {};
+    QVector<QRgb> pixels;
+    const QList<QByteArray> lines = back.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> v = line.simplified().split(' ');
+        if (v.size() == 3)
+            pixels.append(qRgb(qRound(v[0].toDouble()), qRound(v[1].toDouble()), qRound(v[2].toDouble())));
+    }
+    return pixels;
+}
+
+QImage colourChart()
+{
+    // The corners of the colour cube, greys, and a sweep of mixed colours.
+    QImage image(24, 16, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int i = y * image.width() + x;
+            QRgb c = qRgb((i * 37) % 256, (i * 91 + 40) % 256, (i * 13 + 200) % 256);
+            if (i < 8)
+                c = qRgb(i & 1 ? 255 : 0, i & 2 ? 255 : 0, i & 4 ? 255 : 0);
+            else if (i < 24)
+                c = qRgb(17 * (i - 8), 17 * (i - 8), 17 * (i - 8));
+            image.setPixel(x, y, c);
+        }
+    return image;
+}
+} // namespace
+
+void TestTools::transformThroughColourLibrary()
+{
+    const QString appDir = QString::fromLocal8Bit(qgetenv("PLAQUETTE_APP_DIR"));
+    const QString srgb = appDir + QStringLiteral("/sRGB Color Space Profile.icm");
+    const QString press = appDir + QStringLiteral("/USWebUncoated.icc");
+    const QString library = appDir + QStringLiteral("/liblcms_DLL32.so");
+    for (const QString &f : {srgb, press, library})
+        QVERIFY2(QFile::exists(f), qPrintable(f + " is not laid out in the application directory"));
+    const QString saved = Tools::applicationDirectory;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    const QImage chart = colourChart();
+    const QString picture = dir.filePath(QString::fromUtf8("照片 chart.png"));
+    QVERIFY(chart.save(picture, "PNG"));
+
+    // The application directory as the build lays it out.
+    Tools::applicationDirectory = appDir;
+    const QImage converted = Tools::transformImageColours(picture);
+    Tools::applicationDirectory = saved;
+    QCOMPARE(converted.format(), QImage::Format_RGB32);
+    QCOMPARE(converted.size(), chart.size());
+    const QVector<QRgb> reference = transiccRoundTrip(chart, srgb, press);
+    QCOMPARE(reference.size(), chart.width() * chart.height());
+    int changed = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QRgb got = converted.pixel(x, y), want = reference[y * chart.width() + x];
+            const int off = qMax(qAbs(qRed(got) - qRed(want)),
+                                 qMax(qAbs(qGreen(got) - qGreen(want)), qAbs(qBlue(got) - qBlue(want))));
+            // Only the rounding to 8 bits may differ.
+            QVERIFY2(off <= 1, qPrintable(QStringLiteral("pixel %1,%2: %3 against %4")
+                                              .arg(x).arg(y).arg(got, 0, 16).arg(want, 0, 16)));
+            changed += got != chart.pixel(x, y);
+        }
+    // Press colours are a smaller gamut: saturated colours do come back changed.
+    QVERIFY(changed > chart.width() * chart.height() / 2);
+
+    // Each missing part keeps the picture as read.
+    auto layOut = [&](const QString &name, bool lib, bool input, bool output) {
+        const QString d = dir.filePath(name);
+        QDir().mkpath(d);
+        if (lib)
+            QFile::copy(library, d + "/liblcms_DLL32.so");
+        if (input)
+            QFile::copy(srgb, d + "/sRGB Color Space Profile.icm");
+        if (output)
+            QFile::copy(press, d + "/USWebUncoated.icc");
+        return d;
+    };
+    struct Case
+    {
+        const char *what;
+        QString directory;
+    };
+    const QString noExport = layOut("no export", false, true, true);
+    QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("LCMS_NO_EXPORT")), noExport + "/liblcms_DLL32.so"));
+    const Case cases[] = {{"no library", layOut("no library", false, true, true)},
+                          {"no export", noExport},
+                          {"no input profile", layOut("no input", true, false, true)},
+                          {"no output profile", layOut("no output", true, true, false)}};
+    for (const Case &c : cases) {
+        Tools::applicationDirectory = c.directory;
+        const QImage image = Tools::transformImageColours(picture);
+        Tools::applicationDirectory = saved;
+        QVERIFY2(image.convertToFormat(QImage::Format_RGB32) == chart, c.what);
+    }
 }
 
 void TestTools::supportedPrinterNames()

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QProcess>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -75,6 +76,7 @@ private slots:
     void emptyTextBecomesBlank();
     void counterStepping_data();
     void counterStepping();
+    void stepOneAgreesWithPythonIntegers();
     void counterDisplay_data();
     void counterDisplay();
     void lineFormats();
@@ -87,6 +89,8 @@ private slots:
     void cornerDragRefitsPointSize_data();
     void cornerDragRefitsPointSize();
     void cornerDragToFlatRectangleKeepsSize();
+    void cornerFitMatchesFullScan_data();
+    void cornerFitMatchesFullScan();
     void sideDragsStretch();
     void topDragRefitsHeight();
     void tinyFitIsRefused();
@@ -226,6 +230,72 @@ void TestText::counterStepping()
         t->increaseCounter();
     QCOMPARE(t->fontCounter(), expected);
     QVERIFY(!t->isModified());
+}
+
+// One step at a time across signs, carries and zero padding: the stored value
+// and the text shown, each step against Python's integers. The step of one
+// gives what a step by the value 1 gives: a value without a sign keeps its
+// leading zeros, a negative one is worked as a difference and drops them.
+void TestText::stepOneAgreesWithPythonIntegers()
+{
+    const QStringList counters{
+        "-1", "-2", "-9", "-10", "-11", "-100", "-101", "-001", "-0010", "-0", "0", "00", "9", "09", "0999", "99",
+        "-999999", "-1000000", "-" + QString(40, QLatin1Char('9')), "-1" + QString(39, QLatin1Char('0')),
+        QString(40, QLatin1Char('9'))};
+    const int widths[] = {0, 1, 3, 6, 45};
+    const int steps = 12;
+
+    const char* script =
+        "import sys\n"
+        "for line in sys.stdin:\n"
+        "    c, w = line.split()\n"
+        "    w = int(w)\n"
+        "    out = []\n"
+        "    for _ in range(12):\n"
+        "        v = int(c) + 1\n"
+        "        c = str(v).zfill(len(c)) if '-' not in c else str(v)\n"
+        "        shown = c.rjust(w, '0') if v >= 0 else '-' + c[1:].rjust(w, '0')\n"
+        "        out += [c, shown, c]\n"
+        "    print(' '.join(out))\n";
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script)});
+    QVERIFY2(py.waitForStarted(), "python3 is needed as the reference");
+    for (const QString& c : counters)
+        for (int w : widths)
+            py.write(QStringLiteral("%1 %2\n").arg(c).arg(w).toLatin1());
+    py.closeWriteChannel();
+    QVERIFY(py.waitForFinished(30000));
+    QCOMPARE(py.exitCode(), 0);
+    const QStringList lines =
+        QString::fromLatin1(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), counters.size() * int(std::size(widths)));
+
+    int line = 0;
+    for (const QString& start : counters) {
+        for (int w : widths) {
+            const QStringList ref = lines[line++].split(QLatin1Char(' '));
+            auto one = makeText(SHAPE_COUNTER);
+            auto byValue = makeText(SHAPE_COUNTER);
+            auto plain = makeText(SHAPE_COUNTER);
+            for (ScenixText* t : {one.get(), byValue.get(), plain.get()}) {
+                t->setFontCounter(start);
+                t->setFontDigitsNum(w);
+            }
+            plain->setIsJustifyZero(false);
+            for (int i = 0; i < steps; ++i) {
+                one->increaseCounter();
+                byValue->increaseCounterByValue(1);
+                plain->increaseCounter();
+                one->updateContentTextDsp();
+                plain->updateContentTextDsp();
+                const QString ctx = QStringLiteral("from %1, width %2, step %3").arg(start).arg(w).arg(i + 1);
+                QVERIFY2(one->fontCounter() == ref[3 * i], qPrintable(ctx + ": " + one->fontCounter()));
+                QVERIFY2(one->fontText() == ref[3 * i + 1], qPrintable(ctx + ": " + one->fontText()));
+                QVERIFY2(byValue->fontCounter() == one->fontCounter(), qPrintable(ctx));
+                QVERIFY2(plain->fontText() == ref[3 * i + 2], qPrintable(ctx + ": " + plain->fontText()));
+            }
+        }
+    }
 }
 
 void TestText::counterDisplay_data()
@@ -460,6 +530,149 @@ void TestText::cornerDragRefitsPointSize()
     QVERIFY(anchored);
     QCOMPARE(t->fontxScale(), 1.0);
     QCOMPARE(t->fontyScale(), 1.0);
+}
+
+namespace {
+struct Fit
+{
+    double pt = 0;
+    QRectF box;
+};
+
+// The fit as the plain scan finds it: every half point from 0.5 pt up to the
+// 2000 pt ceiling until the box reaches the dragged width or height.
+Fit fullScanFit(ScenixText* t, const QRectF& d)
+{
+    const _TextProperties tp = t->textProperties();
+    QFont q = tp.textFont;
+    const double b = t->objBorderPenStyle() != Qt::NoPen ? t->objBorderWidthPix() : 0;
+    const double wl = std::fabs(d.width() / tp.fontxScale);
+    const double hl = std::fabs(d.height());
+    Fit fit;
+    while (fit.box.width() < wl && fit.box.height() < hl && fit.pt < 2000) {
+        fit.pt += 0.5;
+        q.setPixelSize(qMax(1, t->pointSzToPixSz(fit.pt)));
+        const QFontMetricsF fm(q);
+        fit.box = fm.boundingRect(tp.displayText);
+        fit.box.setWidth(fit.box.width() + 2 * b);
+        fit.box.setHeight(fm.boundingRect(tp.sampleText).height() + 2 * b);
+    }
+    if (fit.pt > 0)
+        fit.box.setWidth((fit.box.width() - 2 * b) * tp.fontxScale * 1.08 + 2 * b);
+    return fit;
+}
+} // namespace
+
+void TestText::cornerFitMatchesFullScan_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<double>("ratio");   // mm per pixel
+    QTest::addColumn<double>("present"); // point size before the drag
+    QTest::addColumn<double>("xs");
+    QTest::addColumn<double>("border");  // pixels, drawn with a solid pen
+    QTest::addColumn<QSizeF>("drag");    // the dragged rectangle, in pixels
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Face
+    {
+        const char* text;
+        const char* family;
+        bool bold;
+    };
+    const Face faces[] = {{"Card holder name", "Arial", false},
+                          {"W", "DejaVu Sans", true},
+                          {"i.i", "Liberation Serif", false},
+                          {"持卡人 Name 123", "Noto Sans CJK SC", false}};
+    // From a size far below the target, near it, on it and far above it, at
+    // three resolutions and with stretched, squeezed and mirrored text.
+    struct Drag
+    {
+        double ratio, present, xs, border;
+        QSizeF drag;
+    };
+    const Drag drags[] = {
+        {0.1, 12, 1, 0, {900, 150}},          {0.1, 72, 1, 0, {120, 300}},
+        {0.1, 72, 1, 0, {2000, 40}},          {0.1, 0.5, 2.5, 3, {640, -210}},
+        {25.4 / 300, 72, 1, 0, {-1650, -230}}, {25.4 / 300, 30, 0.4, 0, {300, 120}},
+        {25.4 / 300, 200, -1, 2, {-420, 90}},  {1.0, 12, 1, 0, {35, 11}},
+        {1.0, 400, 1, 0, {2, 3}},              {0.1, 12, 1, 0, {0.4, 0.4}},
+    };
+    for (const Face& f : faces) {
+        for (const Drag& d : drags) {
+            QTest::addRow("%s %s ratio %g from %g xs %g border %g to %gx%g", f.family, f.text, d.ratio, d.present,
+                          d.xs, d.border, d.drag.width(), d.drag.height())
+                << QString::fromUtf8(f.text) << QString::fromLatin1(f.family) << f.bold << d.ratio << d.present
+                << d.xs << d.border << d.drag;
+        }
+    }
+    // The ceiling: nothing up to 2000 pt reaches the drag.
+    QTest::newRow("ceiling, huge drag") << "Card" << "Arial" << false << 1.0 << 72.0 << 1.0 << 0.0
+                                        << QSizeF(1e7, 1e7);
+    QTest::newRow("ceiling, present size at it") << "Card" << "Arial" << false << 1.0 << 2000.0 << 1.0 << 0.0
+                                                 << QSizeF(1e7, 1e7);
+    QTest::newRow("reaching the drag at the ceiling") << "Card" << "Arial" << false << 1.0 << 12.0 << 1.0 << 0.0
+                                                      << QSizeF(1e7, -2000);
+    QTest::newRow("reaching the drag just below it") << "Card" << "Arial" << false << 1.0 << 12.0 << 1.0 << 0.0
+                                                     << QSizeF(1e7, -1990);
+    QTest::newRow("zero scale: only the height limits") << "Card" << "Arial" << false << 1.0 << 12.0 << 0.0 << 0.0
+                                                        << QSizeF(50, 120);
+    // Damaged present sizes.
+    QTest::newRow("present size NaN") << "Card" << "Arial" << false << 0.1 << nan << 1.0 << 0.0 << QSizeF(500, 200);
+    QTest::newRow("present size beyond the ceiling") << "Card" << "Arial" << false << 0.1 << 1e9 << 1.0 << 0.0
+                                                     << QSizeF(500, 200);
+    QTest::newRow("present size negative") << "Card" << "Arial" << false << 0.1 << -40.0 << 1.0 << 0.0
+                                           << QSizeF(500, 200);
+    // Flat and undefined rectangles find no size.
+    QTest::newRow("flat") << "Card" << "Arial" << false << 0.1 << 12.0 << 1.0 << 0.0 << QSizeF(300, 0);
+    QTest::newRow("zero scale, zero width") << "Card" << "Arial" << false << 0.1 << 12.0 << 0.0 << 0.0
+                                            << QSizeF(0, 100);
+}
+
+void TestText::cornerFitMatchesFullScan()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(double, ratio);
+    QFETCH(double, present);
+    QFETCH(double, xs);
+    QFETCH(double, border);
+    QFETCH(QSizeF, drag);
+
+    QGraphicsScene scene;
+    ScenixText* t = scenefixture::fittedText(scene, text, 12, ratio);
+    t->setFontFamily(family);
+    t->setIsBold(bold);
+    if (border > 0) {
+        t->setObjBorderPenStyle(Qt::SolidLine);
+        t->setObjBorderWidthPix(border);
+    }
+    t->syncFontPixSz();
+    t->updateTextAll();
+    t->setFontxScale(xs);
+    t->setFontPtSz(present);
+    const QString resolved = QFontInfo(t->textProperties().textFont).family();
+    QCOMPARE(resolved, family == QLatin1String("Arial") ? QStringLiteral("Liberation Sans") : family);
+
+    // A negative height stands for the box height at that point size, so the
+    // fit ends exactly there.
+    if (drag.height() < 0 && drag.width() > 1e6)
+        drag.setHeight(measured(t, -drag.height()).height());
+    const QRectF d(QPointF(40, 30), drag);
+    const Fit expected = fullScanFit(t, d);
+    const QRectF got = t->adjustFontLanscapeRectF(d, true);
+    if (expected.pt == 0) {
+        QCOMPARE(got, QRectF());
+        QCOMPARE(t->fontPtSz(), present);
+        return;
+    }
+    QCOMPARE(t->fontPtSz(), expected.pt);
+    QCOMPARE(got.x(), expected.box.x());
+    QCOMPARE(got.y(), expected.box.y());
+    QCOMPARE(got.width(), expected.box.width());
+    QCOMPARE(got.height(), expected.box.height());
 }
 
 void TestText::cornerDragToFlatRectangleKeepsSize()
