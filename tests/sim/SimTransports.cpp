@@ -258,6 +258,15 @@ void SimUsbBackend::FailNextWrite(const std::string& path, size_t accepted) {
   if (it != m_ports.end()) it->second->failAfter = static_cast<int64_t>(accepted);
 }
 
+size_t SimUsbBackend::Undelivered(const std::string& path) {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_ports.find(path);
+  size_t n = 0;
+  if (it != m_ports.end())
+    for (const Pending& f : it->second->in) n += f.bytes.size();
+  return n;
+}
+
 int SimUsbBackend::OpenHandles() {
   std::lock_guard<std::mutex> g(m_lock);
   return m_openHandles;

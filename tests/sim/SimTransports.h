@@ -82,6 +82,8 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
   void SetCloseDelay(int ms) { m_closeDelayMs = ms; }
   // Handles opened and not yet closed.
   int OpenHandles();
+  // Answer bytes queued for the printer's port and not yet read by the host.
+  size_t Undelivered(const std::string& path);
 
   std::vector<vtpq5x::UsbDeviceDesc> Enumerate() override;
   int Open(const std::string& path, void** handle) override;

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "PrinterSim.h"
@@ -39,18 +41,21 @@ void LoadLibrary() {
   g_commData->m_pCmdParseAll.reset(InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
 }
 
-// A sink on 127.0.0.1 that reads everything and answers one byte per count bytes.
+// A sink on 127.0.0.1 that reads everything and, per count bytes, sends the
+// given answer: one byte for the plain copy, the printer's own framed answer
+// for the library. It does no more work per byte than a plain reader, so a
+// library exchange against it shows the library's share alone.
 class Sink {
  public:
-  Sink()
-      : m_peer([](int c) {
+  Sink(size_t count, std::vector<uint8_t> answer)
+      : m_peer([count, answer = std::move(answer)](int c) {
           std::vector<char> buf(1 << 16);
           size_t got = 0;
           ssize_t n;
           while ((n = recv(c, buf.data(), buf.size(), 0)) > 0) {
             got += static_cast<size_t>(n);
-            if (got >= kPrintBytes) {
-              send(c, "k", 1, 0);
+            if (got >= count) {
+              send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
               got = 0;
             }
           }
@@ -81,16 +86,35 @@ double PlainCopySeconds(int port, const std::vector<uint8_t>& data) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// One colour-data exchange of the library with the printer at port.
+double LibrarySendSeconds(const std::string& conn, CVTCmd* cmd, const uint8_t* frame, int32_t len, uint64_t* r) {
+  CThreadParam* t = GetTlsThreadParam(0);
+  t->m_strPrtName = conn;
+  t->m_strSeries = "VQ4100";
+  auto t0 = std::chrono::steady_clock::now();
+  CWriteAndReadData x(frame, len, cmd->AnswerLength(), cmd, t);
+  *r = x.SendDataToPrt();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+std::string AddPrinter(int port) {
+  char out[8192] = {0};
+  VTAddTcpPrt("127.0.0.1", port, out);
+  VTSelectPrt(out, nullptr, nullptr);
+  return out;
+}
+
+// ratio_to_plain_copy: the library with the simulated printer against a plain
+// socket copy of the same frame bytes; library_ratio: the library against a
+// bare sink that gives the printer's answer, i.e. the library's own share
+// (the rest of the first ratio is the simulator's parsing).
 void BM_PrintDataTransfer(benchmark::State& state) {
   LoadLibrary();
   vtsim::PrinterSim sim;
   vtsim::SimTcpServer server(sim);
-  Sink sink;
-  char out[8192] = {0};
-  VTAddTcpPrt("127.0.0.1", server.Port(), out);
-  VTSelectPrt(out, nullptr, nullptr);
+  const std::string simConn = AddPrinter(server.Port());
   CThreadParam* t = GetTlsThreadParam(0);
-  t->m_strPrtName = out;
+  t->m_strPrtName = simConn;
   t->m_strSeries = "VQ4100";
   CVTCmd* cmd = FindPrtCmd(t, "SendColorData", 1);
   std::vector<uint8_t> payload(kPrintBytes, 0x3C);
@@ -101,20 +125,34 @@ void BM_PrintDataTransfer(benchmark::State& state) {
   int32_t len = 0;
   cmd->GenerateCmdHexStr(&fill, &frame, &len, false);
   std::vector<uint8_t> plain(frame, frame + len);
-  double framed = 0, raw = 0;
+  // The printer's answer to this frame, for the bare sink.
+  std::vector<uint8_t> answer;
+  {
+    vtsim::PrinterSim once;
+    for (const vtsim::Output& o : once.Feed(frame, static_cast<size_t>(len)))
+      answer.insert(answer.end(), o.bytes.begin(), o.bytes.end());
+  }
+  Sink plainSink(plain.size(), {'k'});
+  Sink framedSink(plain.size(), answer);
+  const std::string sinkConn = AddPrinter(framedSink.Port());
+  double framed = 0, raw = 0, lib = 0;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    CWriteAndReadData x(frame, len, cmd->AnswerLength(), cmd, t);
-    uint64_t r = x.SendDataToPrt();
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    uint64_t r = 0;
+    double s = LibrarySendSeconds(simConn, cmd, frame, len, &r);
     if (r != 0) state.SkipWithError("exchange failed");
     framed += s;
-    raw += PlainCopySeconds(sink.Port(), plain);
+    lib += LibrarySendSeconds(sinkConn, cmd, frame, len, &r);
+    if (r != 0) state.SkipWithError("exchange with the sink failed");
+    raw += PlainCopySeconds(plainSink.Port(), plain);
     state.SetIterationTime(s);
   }
   delete[] frame;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * len);
   state.counters["ratio_to_plain_copy"] = raw > 0 ? framed / raw : 0;
+  state.counters["library_ratio"] = raw > 0 ? lib / raw : 0;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["plain_copy_ms"] = raw * 1000 / n;
+  state.counters["library_to_sink_ms"] = lib * 1000 / n;
   server.Stop();
   VTDeleteAllTls();
 }

@@ -53,13 +53,13 @@ uint32_t SendFailCode(int connType) {
 
 uint64_t PrtWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                          const PortReadInfo* info, int32_t* wLen, const int32_t* timeOut, int32_t lockflag,
-                         uint32_t* sysErr) {
+                         uint32_t* sysErr, bool netWaitAfterWrite) {
   iort::ThreadView view;
   if (iort::TcpConnectKeep() && iort::CurrentThread(view))
     return VTWriteAndRead_New(view.connStr.c_str(), in, inLen, out, outLen, rLen, info, nullptr, wLen, timeOut,
                               lockflag, nullptr, sysErr);
   return VTPortWriteAndRead(in, inLen, out, outLen, rLen, info, nullptr, wLen, timeOut, lockflag, nullptr, sysErr,
-                            -1);
+                            -1, netWaitAfterWrite);
 }
 
 CWriteAndReadData::CWriteAndReadData(const uint8_t* request, int32_t requestLen, int32_t answerLen, CVTCmd* cmd,
@@ -236,7 +236,9 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
     int32_t w = 0;
     uint8_t online = 1;
     int32_t pair[2] = {0, sendT};
-    uint64_t r = PrtWriteAndRead(pWData + written, nWDataLen - written, nullptr, 0, nullptr, info, &w, pair, 1, &sysErr);
+    // The answer is read right after: no pause after the write.
+    uint64_t r = PrtWriteAndRead(pWData + written, nWDataLen - written, nullptr, 0, nullptr, info, &w, pair, 1, &sysErr,
+                                 noAnswer);
     // A layer that claims more than it was given cannot move us past the request.
     if (w < 0) w = 0;
     if (w > nWDataLen - written) w = nWDataLen - written;

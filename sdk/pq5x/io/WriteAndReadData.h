@@ -78,10 +78,11 @@ CPrtLock* GetPrtLock(CThreadParam** context);
 void ClearPrtLocks();
 
 // Routes a write and read to the kept device object of the thread (keep
-// connection on) or to the thread's selected printer.
+// connection on) or to the thread's selected printer. netWaitAfterWrite: a
+// network write-only exchange pauses 10 ms (off where the answer is read next).
 uint64_t PrtWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                          const PortReadInfo* info, int32_t* wLen, const int32_t* timeOut, int32_t lockflag,
-                         uint32_t* sysErr);
+                         uint32_t* sysErr, bool netWaitAfterWrite = true);
 
 std::list<std::shared_ptr<CPrtLock>>* PrtLockListForIo();
 

@@ -101,7 +101,7 @@ uint32_t VTTcpSetMut(int32_t size, int32_t us) {
 
 uint32_t VTPortWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                             const PortReadInfo* info, void*, int32_t* wLen, const int32_t* timeOut, int32_t lockflag,
-                            const char*, uint32_t* sysErr, int32_t iPrtTcpPortEx) {
+                            const char*, uint32_t* sysErr, int32_t iPrtTcpPortEx, bool netWaitAfterWrite) {
   PQ5X_LOG(iort::kInfo,
            "in:%p, inLen:%d, out:%p, outLen:%d, rLen:%p, info:%p, getConn:%p, wLen:%p, timeOut:%p, lockflag:%d, "
            "iPrtTcpPortEx:%d",
@@ -109,7 +109,7 @@ uint32_t VTPortWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int3
            static_cast<const void*>(info), nullptr, static_cast<void*>(wLen), static_cast<const void*>(timeOut),
            lockflag, iPrtTcpPortEx);
   uint32_t r = ConnWriteAndReadOnThread(in, inLen, out, outLen, rLen, info, wLen, timeOut, lockflag, sysErr,
-                                        iPrtTcpPortEx);
+                                        iPrtTcpPortEx, netWaitAfterWrite);
   return Exit(__func__, r);
 }
 

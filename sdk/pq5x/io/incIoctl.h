@@ -21,7 +21,8 @@ uint32_t VTTcpSetMut(int32_t size, int32_t us);
 // timeOut: receive then send time-out in ms (values below 1: the defaults).
 uint32_t VTPortWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                             const PortReadInfo* info, void* getConn, int32_t* wLen, const int32_t* timeOut,
-                            int32_t lockflag, const char* devLabel, uint32_t* sysErr, int32_t iPrtTcpPortEx);
+                            int32_t lockflag, const char* devLabel, uint32_t* sysErr, int32_t iPrtTcpPortEx,
+                            bool netWaitAfterWrite = true);
 uint32_t VTPortLock();
 uint32_t VTPortUnlock();
 uint32_t VTSelectPrt(const char* device, PortCallback open_cb, PortCallback close_cb);

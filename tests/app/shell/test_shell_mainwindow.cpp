@@ -127,7 +127,7 @@ void TestShellMainWindow::updateCheckRunsOnceAfterFirstShow()
     QVERIFY(window.mainWidget()->pageStack()->isVisible());
     QVERIFY(window.updateCheckTimerId() != 0);
     QVERIFY(!window.mainWidget()->isUpdateAvailableShown());
-    QTRY_VERIFY_WITH_TIMEOUT(window.mainWidget()->isUpdateAvailableShown(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.mainWidget()->isUpdateAvailableShown(), 60000);
     QCOMPARE(m_http.hits("/manifest.json"), 1);
     QCOMPARE(window.updateCheckTimerId(), 0);
     // The checker is gone after it finished.

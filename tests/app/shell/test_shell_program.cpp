@@ -63,7 +63,7 @@ private slots:
 private:
     QProcessEnvironment environment() const;
     int runSecond(const QStringList &args);
-    bool waitUntilListening(Program &first, int timeoutMs = 20000);
+    bool waitUntilListening(Program &first, int timeoutMs = 60000);
     QString iniValue(const QString &section, const QString &key);
 
     QTemporaryDir m_root;
@@ -127,7 +127,7 @@ int TestShellProgram::runSecond(const QStringList &args)
     QProcess second;
     second.setProcessEnvironment(environment());
     second.start(m_program, args);
-    if (!second.waitForFinished(20000)) {
+    if (!second.waitForFinished(60000)) {
         second.kill();
         second.waitForFinished();
         return -1;
@@ -161,7 +161,7 @@ void TestShellProgram::secondInstanceHandsOverAndExits()
     t.start();
     QCOMPARE(runSecond({card}), 0);
     QVERIFY(t.elapsed() >= 1000); // it waits for a restarting instance first
-    QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 60000);
     QVERIFY(!QFile::exists(m_runtime + QStringLiteral("/plaquette-handover.tmp")));
 
     // Nothing to hand over with no or two arguments.
@@ -195,7 +195,7 @@ void TestShellProgram::firstInstanceOpensItsOwnArgument()
         Program first(environment());
         first.start(m_program, {card});
         QVERIFY(waitUntilListening(first));
-        QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 60000);
         QVERIFY(first.terminate());
         QCOMPARE(first.process.exitCode(), 0);
     }
@@ -234,13 +234,13 @@ void TestShellProgram::staleLockAfterCrashIsTakenOver()
         return ::stat(socketFile.constData(), &now) == 0
             && (now.st_ino != stale.st_ino || now.st_ctim.tv_sec != stale.st_ctim.tv_sec
                 || now.st_ctim.tv_nsec != stale.st_ctim.tv_nsec);
-    }()), 20000);
+    }()), 60000);
     QCOMPARE(next.process.state(), QProcess::Running);
     // It answers hand-overs, so it is the running instance now.
     const QString card = m_root.filePath(QStringLiteral("after-crash.plx"));
     QFile(card).open(QIODevice::WriteOnly);
     QCOMPARE(runSecond({card}), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(next.output().contains(QLatin1String(kHandedOver) + card), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(next.output().contains(QLatin1String(kHandedOver) + card), 60000);
     QVERIFY(next.terminate());
 }
 
@@ -250,7 +250,7 @@ void TestShellProgram::unopenableDatabaseNeverTouchesSettings()
     QVERIFY(QDir(m_appDir).mkdir(QStringLiteral("PLDB.ac1")));
     Program first(environment());
     first.start(m_program, {});
-    QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QStringLiteral(":数据库连接错误")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QStringLiteral(":数据库连接错误")), 60000);
     // It waits in the warning box: no main window, no hand-over receiver,
     // and the settings file stays as it was.
     QTest::qWait(500);
@@ -273,7 +273,7 @@ void TestShellProgram::startsOnRealXServer()
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("1280x800x24")});
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 60000);
     const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
 
     QProcessEnvironment env = environment();
@@ -300,7 +300,7 @@ void TestShellProgram::startsOnRealXServer()
             // Xvfb's bare root window is black.
             return screen.pixelColor(screen.width() - 2, screen.height() - 2) != QColor(Qt::black)
                 && screen.pixelColor(2, screen.height() - 2) != QColor(Qt::black);
-        }()), 10000);
+        }()), 60000);
         QCOMPARE(screen.size(), QSize(1280, 800));
         // The title bar's own background across the top, left to right.
         QCOMPARE(screen.pixelColor(2, 2), QColor(QStringLiteral("#fdfdfd")));

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -149,6 +150,7 @@ public:
                 if (req == "late") {
                     ::usleep(400000);
                     ::send(c, "ans-late", 8, MSG_NOSIGNAL);
+                    lateSent = true;
                     continue;
                 }
                 if (req == "flood") {
@@ -171,6 +173,8 @@ public:
         ::close(m_fd);
     }
     quint16 port = 0;
+    // On loopback a sent answer is in the client's receive queue.
+    std::atomic<bool> lateSent{false};
 
 private:
     int m_fd;
@@ -189,6 +193,9 @@ TEST(TcpPort, AnswersTimeoutsAndClosedPeers)
     EXPECT_EQ(port.write("x"), 0);
     ASSERT_TRUE(port.open());
     port.setReadTimeout(300);
+    // The peer's two pieces are 5 ms apart; a gap far above that keeps them
+    // one answer however late a loaded machine runs the peer.
+    port.setAnswerGap(1000);
     EXPECT_EQ(port.write("status"), 6);
     EXPECT_EQ(port.read(), QByteArray("ans-status")); // both pieces make one answer
 
@@ -211,8 +218,15 @@ TEST(TcpPort, LateAnswersAndFloodsStayOutOfTheNextAnswer)
     port.setReadTimeout(100);
     EXPECT_EQ(port.write("late"), 4);
     EXPECT_TRUE(port.read().isEmpty());
-    ::usleep(1000000); // the late answer has come in by now
+    // Wait for the late answer itself; the bound only keeps a broken build
+    // from hanging the suite.
+    QElapsedTimer waited;
+    waited.start();
+    while (!server.lateSent && waited.elapsed() < 120000)
+        ::usleep(2000);
+    ASSERT_TRUE(server.lateSent);
     port.setReadTimeout(2000);
+    port.setAnswerGap(1000);
     EXPECT_EQ(port.write("status"), 6);
     EXPECT_EQ(port.read(), QByteArray("ans-status"));
 

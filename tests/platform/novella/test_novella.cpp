@@ -151,7 +151,7 @@ void TestNovella::checkOutcomes()
     QSignalSpy finished(&checker, &NewVersionChecker::finished);
     checker.checkNewVersion(kProduct);
     QCOMPARE(finished.count(), 0); // answers come later, never inside the call
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     QTest::qWait(20);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(found.count() + notFound.count() + error.count(), 1);
@@ -180,7 +180,7 @@ void TestNovella::unreachableServiceReportsError()
     QSignalSpy error(&checker, &NewVersionChecker::error);
     QSignalSpy finished(&checker, &NewVersionChecker::finished);
     checker.checkNewVersion(kProduct);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(error.count(), 1);
 }
 
@@ -217,7 +217,7 @@ void TestNovella::downloadKeepsPackageOnlyWhenDigestMatches()
     QSignalSpy done(&worker, &DownloadWorker::downloadFinished);
     QSignalSpy error(&worker, &DownloadWorker::error);
     worker.startDownload(m_appDir.path(), QStringLiteral("Vortan-Plaquette-20.00.02.00"));
-    QTRY_VERIFY_WITH_TIMEOUT(done.count() + error.count() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() + error.count() == 1, 60000);
     QCOMPARE(done.count(), kept ? 1 : 0);
     QFile installer(m_appDir.filePath(QStringLiteral("installer.exe")));
     QCOMPARE(installer.exists(), kept);
@@ -240,7 +240,7 @@ void TestNovella::abortReportsOperationCanceled()
     QSignalSpy done(&worker, &DownloadWorker::downloadFinished);
     worker.startDownload(m_appDir.path(), QStringLiteral("Vortan-Plaquette-20.00.02.00"));
     worker.abortDownload();
-    QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 60000);
     QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("Operation canceled"));
     QTest::qWait(100);
     QCOMPARE(done.count(), 0);

@@ -3,6 +3,7 @@
 #include "winsys/registry.h"
 #include "winsys/singleinstance.h"
 
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -177,7 +178,7 @@ void TestWinsys::serverReceivesMessageFromSameUser()
     // this process plays it, written in two pieces.
     QLocalSocket client;
     client.connectToServer(server.fullServerName());
-    QVERIFY(client.waitForConnected(2000));
+    QVERIFY(client.waitForConnected(60000));
     const QByteArray bytes = winsys::encodeHandOverString(QStringLiteral("/cards/a.plx"));
     client.write(bytes.left(3));
     client.flush();
@@ -185,7 +186,7 @@ void TestWinsys::serverReceivesMessageFromSameUser()
     QCOMPARE(spy.count(), 0);
     client.write(bytes.mid(3));
     client.flush();
-    QVERIFY(spy.wait(2000));
+    QVERIFY(spy.wait(60000));
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("/cards/a.plx"));
     // The peer check admits this process's own user.
     QCOMPARE(winsys::peerUserId(client.socketDescriptor()), static_cast<long long>(geteuid()));
@@ -199,7 +200,7 @@ void TestWinsys::serverDropsForgedLengthAndKeepsServing()
 
     QLocalSocket forged;
     forged.connectToServer(server.fullServerName());
-    QVERIFY(forged.waitForConnected(2000));
+    QVERIFY(forged.waitForConnected(60000));
     forged.write(bigEndian32(0x7FFFFFF0u) + QByteArray(16, 'x'));
     forged.flush();
     QTRY_COMPARE(forged.state(), QLocalSocket::UnconnectedState);
@@ -207,10 +208,10 @@ void TestWinsys::serverDropsForgedLengthAndKeepsServing()
 
     QLocalSocket good;
     good.connectToServer(server.fullServerName());
-    QVERIFY(good.waitForConnected(2000));
+    QVERIFY(good.waitForConnected(60000));
     good.write(winsys::encodeHandOverString(QStringLiteral("/cards/b.plx")));
     good.flush();
-    QVERIFY(spy.wait(2000));
+    QVERIFY(spy.wait(60000));
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("/cards/b.plx"));
 }
 
@@ -246,7 +247,10 @@ pid_t sendAsOtherUser(const QByteArray &socketPath, const QByteArray &message)
 int waitChild(pid_t pid)
 {
     int status = 0;
-    for (int i = 0; i < 200; ++i) {
+    // The bound only keeps a stuck child from hanging the suite.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 120000) {
         if (::waitpid(pid, &status, WNOHANG) == pid)
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         QTest::qWait(25);

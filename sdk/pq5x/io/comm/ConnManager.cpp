@@ -301,7 +301,7 @@ uint32_t ConnDispatch(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* ou
 
 uint32_t ConnWriteAndReadOnThread(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                                   const PortReadInfo* info, int32_t* wLen, const int32_t* timeOut, int32_t lockflag,
-                                  uint32_t* sysErr, int32_t portOverride) {
+                                  uint32_t* sysErr, int32_t portOverride, bool netWaitAfterWrite) {
   if (inLen < 0 || outLen < 0 || lockflag > 1 || lockflag < 0) return 20601;
   TlsPkg* pkg = TlsPkgGet(nullptr);
   if (!pkg) return 20504;
@@ -311,7 +311,7 @@ uint32_t ConnWriteAndReadOnThread(const uint8_t* in, int32_t inLen, uint8_t* out
     if (locker->Lock() != 0) return 20510;
   }
   if (portOverride > 0) pkg->portOverride = portOverride;
-  uint32_t r = ConnDispatch(pkg, in, inLen, out, outLen, rLen, info, wLen, timeOut, sysErr, true);
+  uint32_t r = ConnDispatch(pkg, in, inLen, out, outLen, rLen, info, wLen, timeOut, sysErr, netWaitAfterWrite);
   pkg->portOverride = -1;
   if (locker) locker->Unlock();
   return r;

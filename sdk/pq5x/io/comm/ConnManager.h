@@ -19,7 +19,7 @@ std::string ConnEnumNet(int32_t* count);
 uint32_t ConnSelect(const char* conn, PortCallback openCb, PortCallback closeCb);
 uint32_t ConnWriteAndReadOnThread(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                                   const PortReadInfo* info, int32_t* wLen, const int32_t* timeOut, int32_t lockflag,
-                                  uint32_t* sysErr, int32_t portOverride);
+                                  uint32_t* sysErr, int32_t portOverride, bool netWaitAfterWrite = true);
 // The transport dispatch of one exchange on a record (the busy flag guards it).
 uint32_t ConnDispatch(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                       const PortReadInfo* info, int32_t* wLen, const int32_t* timeOut, uint32_t* sysErr,

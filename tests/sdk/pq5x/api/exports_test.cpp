@@ -18,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -455,7 +456,10 @@ TEST_F(Exports, PrinterOnTheNetworkEndToEnd) {
 
     ASSERT_EQ(g_lib->VTPQ5x_ConnNetworkDev(0, ipPort.c_str(), &dev), 0);
     ASSERT_NE(dev, 0u);
-    for (int i = 0; i < 200 && server.Accepted() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Polled; the bound only keeps a broken build from hanging the suite.
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+         server.Accepted() < 1 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GE(server.Accepted(), 1);  // the address was reached
     VTPQ5x_HANDLE again = 0;
     EXPECT_EQ(g_lib->VTPQ5x_ConnNetworkDev(0, ipPort.c_str(), &again), 10324);

@@ -33,8 +33,7 @@ class TcpExchange : public ::testing::Test {
     ASSERT_EQ(VTAddTcpPrt("127.0.0.1", server->Port(), out), 0u);
     conn = out;
     // The probe connection of VTAddTcpPrt is counted once accepted.
-    for (int i = 0; i < 200 && server->Accepted() < 1; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitUntil([&] { return server->Accepted() >= 1; });
     ASSERT_EQ(VTSelectPrt(conn.c_str(), nullptr, nullptr), 0u);
     BindThread(conn, "VQ4100");
   }
@@ -144,7 +143,7 @@ TEST_F(TcpExchange, ShortRequestsAndNoAnswerCommands) {
   FreeCustomDataList(fill);
   EXPECT_EQ(r.send, 0u);
   EXPECT_TRUE(r.ansHex.empty());
-  for (int i = 0; i < 50 && sim.RequestCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  WaitUntil([&] { return sim.RequestCount() != 0; });
   EXPECT_EQ(sim.RequestCount(), 1u);
 }
 

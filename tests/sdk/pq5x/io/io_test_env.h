@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -76,6 +79,14 @@ inline std::string Value(const CmdResult& r, const std::string& name, int flags 
   for (CCustomData* v : r.values)
     if (v->m_sFillName == name) return v->ToString(flags);
   return "<none>";
+}
+
+// Polls until done() holds; the bound only keeps a broken build from hanging
+// the suite, it is no time-out of the behaviour under test.
+inline bool WaitUntil(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return done();
 }
 
 inline void BindThread(const std::string& conn, const std::string& series) {

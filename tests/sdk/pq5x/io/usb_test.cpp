@@ -128,7 +128,8 @@ TEST_F(UsbExchange, FramedExchangeLateDataAndUnplug) {
   CmdResult late;
   RunCmd("GetCardStatus", nullptr, late);
   EXPECT_NE(late.send, 0u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(850));
+  // The receive thread has taken the late answer once the port holds nothing.
+  WaitUntil([&] { return backend.Undelivered(Desc("180c", "1").path) == 0; });
   sim.Script("GetCardStatus", {0, {5, 0, 0, 0, 0}});
   CmdResult next;
   RunCmd("GetCardStatus", nullptr, next);
@@ -138,7 +139,7 @@ TEST_F(UsbExchange, FramedExchangeLateDataAndUnplug) {
 
   // The printer leaves the bus: the receive thread closes it and reports it.
   backend.Unplug(Desc("180c", "1").path);
-  for (int i = 0; i < 200 && UsbIsOpen(conn); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  WaitUntil([&] { return !UsbIsOpen(conn); });
   EXPECT_FALSE(UsbIsOpen(conn));
   EXPECT_GE(g_closeCalls, 2);
   CmdResult gone;
@@ -168,7 +169,7 @@ TEST_F(UsbExchange, SelectBeforeEnumerationAndReadSizes) {
   EXPECT_EQ(r.send, 0u);
   EXPECT_EQ(backend.ReadSizeSeen(Desc("1900", "2").path), 64u);
   EXPECT_EQ(VTCloseUsbPrt(list[1].c_str()), 0u);
-  for (int i = 0; i < 200 && UsbIsOpen(list[1]); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  WaitUntil([&] { return !UsbIsOpen(list[1]); });
   EXPECT_FALSE(UsbIsOpen(list[1]));
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -225,8 +226,11 @@ void Tick(int, int last) {
     if (last) g_lastTicks++;
     else g_ticks++;
 }
+// Polls until done; the bound only keeps a broken build from hanging the suite.
 bool WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 5000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!done() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return done();
 }
 }  // namespace

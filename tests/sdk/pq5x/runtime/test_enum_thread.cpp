@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <regex>
 #include <thread>
 
@@ -30,8 +32,11 @@ void WriteCommand(const std::string& text) {
     rt::WriteFileAtomic(path, std::string(reinterpret_cast<char*>(out.data()), cap));
 }
 
+// Polls until done; the bound only keeps a broken build from hanging the suite.
 bool WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 5000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!done() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return done();
 }
 

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -519,9 +522,18 @@ TEST_F(LogTest, LogDirectoryTextsAfterAStart) {
 }
 
 namespace {
-std::atomic<int> g_tickLines{0};
+// Lines the clean-up thread's callback got into the log, counted under a lock
+// so the test can wait for the next one.
+std::mutex g_tickMutex;
+std::condition_variable g_tickCv;
+int g_tickLines = 0;
 void LoggingTick(int, int last) {
-    if (VTLogInfo("", "Tick", -1, "tick %d", last) == 0) g_tickLines++;
+    if (VTLogInfo("", "Tick", -1, "tick %d", last) != 0) return;
+    {
+        std::lock_guard<std::mutex> g(g_tickMutex);
+        ++g_tickLines;
+    }
+    g_tickCv.notify_all();
 }
 }  // namespace
 
@@ -530,12 +542,25 @@ void LoggingTick(int, int last) {
 TEST_F(LogTest, StopWhileTheCleanUpThreadLogs) {
     cfg.tickCallback = &LoggingTick;
     for (int i = 0; i < 30; ++i) {
+        int before;
+        {
+            std::lock_guard<std::mutex> g(g_tickMutex);
+            before = g_tickLines;
+        }
         ASSERT_EQ(VTLogInit(&cfg), 0u);
         std::thread writer([] {
             for (int k = 0; k < 20; ++k) VTLogWarn("", "", -1, "writer %d", k);
         });
         writer.join();
+        // Stop only once the thread has logged in this cycle, so the stop
+        // meets a thread that is ticking. The bound only keeps a broken
+        // build from hanging the suite.
+        {
+            std::unique_lock<std::mutex> lock(g_tickMutex);
+            ASSERT_TRUE(g_tickCv.wait_for(lock, std::chrono::minutes(2),
+                                          [&] { return g_tickLines > before; }))
+                << "cycle " << i;
+        }
         VTLogUnInit();
     }
-    EXPECT_GT(g_tickLines.load(), 0);
 }
