@@ -1,0 +1,780 @@
+// Pixels, palette, alpha and the geometric and tone operations.
+#include "CxImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace cximage {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+uint8_t Clamp8(float v) {
+    if (v <= 0.0f) return 0;
+    if (v >= 255.0f) return 255;
+    return static_cast<uint8_t>(v + 0.5f);
+}
+uint8_t Clamp8i(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+
+int32_t StrideFor(int32_t width, int32_t bpp) {
+    return static_cast<int32_t>(((static_cast<int64_t>(width) * bpp + 31) / 32) * 4);
+}
+
+float Sinc(float x) {
+    if (std::fabs(x) < 1e-6f) return 1.0f;
+    x *= kPi;
+    return std::sin(x) / x;
+}
+
+float BesselJ1(float x) {
+    // Polynomial approximation of J1 (Abramowitz and Stegun 9.4.4 / 9.4.6).
+    float ax = std::fabs(x);
+    if (ax < 8.0f) {
+        float y = x * x;
+        float n = x * (72362614232.0f + y * (-7895059235.0f + y * (242396853.1f +
+                  y * (-2972611.439f + y * (15704.48260f + y * (-30.16036606f))))));
+        float d = 144725228442.0f + y * (2300535178.0f + y * (18583304.74f +
+                  y * (99447.43394f + y * (376.9991397f + y))));
+        return n / d;
+    }
+    float z = 8.0f / ax;
+    float y = z * z;
+    float xx = ax - 2.356194491f;
+    float a1 = 1.0f + y * (0.183105e-2f + y * (-0.3516396496e-4f + y * (0.2457520174e-5f +
+               y * (-0.240337019e-6f))));
+    float a2 = 0.04687499995f + y * (-0.2002690873e-3f + y * (0.8449199096e-5f +
+               y * (-0.88228987e-6f + y * 0.105787412e-6f)));
+    float r = std::sqrt(0.636619772f / ax) * (std::cos(xx) * a1 - z * std::sin(xx) * a2);
+    return x < 0.0f ? -r : r;
+}
+
+float CubicKeys(float x, float a) {
+    x = std::fabs(x);
+    if (x <= 1.0f) return ((a + 2.0f) * x - (a + 3.0f)) * x * x + 1.0f;
+    if (x < 2.0f) return ((a * x - 5.0f * a) * x + 8.0f * a) * x - 4.0f * a;
+    return 0.0f;
+}
+
+float MitchellNetravali(float x, float b, float c) {
+    x = std::fabs(x);
+    if (x < 1.0f)
+        return ((12 - 9 * b - 6 * c) * x * x * x + (-18 + 12 * b + 6 * c) * x * x + (6 - 2 * b)) / 6.0f;
+    if (x < 2.0f)
+        return ((-b - 6 * c) * x * x * x + (6 * b + 30 * c) * x * x + (-12 * b - 48 * c) * x +
+                (8 * b + 24 * c)) / 6.0f;
+    return 0.0f;
+}
+
+float KernelRadius(InterpolationMethod m) {
+    switch (m) {
+    case IM_BOX: return 0.5f;
+    case IM_HERMITE:
+    case IM_HAMMING:
+    case IM_HANNING: return 1.0f;
+    case IM_QUADRATIC: return 1.5f;
+    case IM_GAUSSIAN: return 1.5f;
+    case IM_LANCZOS: return 3.0f;
+    case IM_SINC: return 4.0f;
+    case IM_BESSEL: return 3.2383f;
+    default: return 2.0f;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- basics
+
+bool CxImage::Create(int32_t width, int32_t height, int32_t bpp, int32_t type) {
+    Destroy();
+    if (width <= 0 || height <= 0) {
+        m_lastError = "CxImage::Create : wrong size";
+        return false;
+    }
+    if (static_cast<int64_t>(width) * height > kMaxPixels) {
+        m_lastError = "CxImage::Create : picture too large";
+        return false;
+    }
+    if (bpp <= 8) bpp = 8;
+    else bpp = 24;
+    m_width = width;
+    m_height = height;
+    m_bpp = bpp;
+    m_stride = StrideFor(width, bpp);
+    m_type = type;
+    m_bits.assign(static_cast<size_t>(m_stride) * height, 0);
+    if (bpp == 8) SetGrayPalette();
+    return true;
+}
+
+void CxImage::Destroy() {
+    m_width = m_height = m_bpp = m_stride = 0;
+    m_transIndex = -1;
+    m_bits.clear();
+    m_bits.shrink_to_fit();
+    m_alpha.clear();
+    m_alpha.shrink_to_fit();
+    m_palette.clear();
+    m_icc.clear();
+}
+
+uint8_t* CxImage::GetBits(int32_t row) {
+    if (m_bits.empty() || row < 0 || row >= m_height) return nullptr;
+    return m_bits.data() + static_cast<size_t>(row) * m_stride;
+}
+const uint8_t* CxImage::GetBits(int32_t row) const {
+    if (m_bits.empty() || row < 0 || row >= m_height) return nullptr;
+    return m_bits.data() + static_cast<size_t>(row) * m_stride;
+}
+
+void CxImage::SetPalette(const std::vector<RGBQUAD>& palette) {
+    m_palette.assign(256, RGBQUAD{});
+    for (size_t i = 0; i < palette.size() && i < 256; ++i) m_palette[i] = palette[i];
+}
+
+void CxImage::SetGrayPalette() {
+    m_palette.resize(256);
+    for (int i = 0; i < 256; ++i) {
+        auto v = static_cast<uint8_t>(i);
+        m_palette[i] = RGBQUAD{v, v, v, 0};
+    }
+}
+
+RGBQUAD CxImage::GetPaletteColor(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(m_palette.size())) return RGBQUAD{};
+    return m_palette[index];
+}
+
+bool CxImage::IsGrayScale() const {
+    if (m_bpp != 8 || m_palette.size() != 256) return false;
+    for (int i = 0; i < 256; ++i)
+        if (m_palette[i].rgbRed != i || m_palette[i].rgbGreen != i || m_palette[i].rgbBlue != i)
+            return false;
+    return true;
+}
+
+uint8_t CxImage::GetPixelIndex(int32_t x, int32_t y) const {
+    if (m_bpp != 8 || !IsInside(x, y)) return 0;
+    return m_bits[static_cast<size_t>(y) * m_stride + x];
+}
+
+RGBQUAD CxImage::GetPixelColor(int32_t x, int32_t y, bool withAlpha) const {
+    RGBQUAD c{};
+    if (!IsInside(x, y)) return c;
+    const uint8_t* p = m_bits.data() + static_cast<size_t>(y) * m_stride;
+    if (m_bpp == 8) {
+        c = GetPaletteColor(p[x]);
+    } else {
+        p += static_cast<size_t>(x) * 3;
+        c.rgbBlue = p[0];
+        c.rgbGreen = p[1];
+        c.rgbRed = p[2];
+    }
+    c.rgbReserved = withAlpha && AlphaIsValid() ? AlphaGet(x, y) : 0;
+    return c;
+}
+
+void CxImage::SetPixelColor(int32_t x, int32_t y, RGBQUAD c, bool setAlpha) {
+    if (!IsInside(x, y) || m_bpp != 24) return;
+    uint8_t* p = m_bits.data() + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * 3;
+    p[0] = c.rgbBlue;
+    p[1] = c.rgbGreen;
+    p[2] = c.rgbRed;
+    if (setAlpha && AlphaIsValid()) AlphaSet(x, y, c.rgbReserved);
+}
+
+void CxImage::Clear(uint8_t value) { std::fill(m_bits.begin(), m_bits.end(), value); }
+
+// ---------------------------------------------------------------- alpha
+
+bool CxImage::AlphaCreate() {
+    if (!IsValid()) return false;
+    if (m_alpha.empty()) m_alpha.assign(static_cast<size_t>(m_width) * m_height, 255);
+    return true;
+}
+uint8_t CxImage::AlphaGet(int32_t x, int32_t y) const {
+    if (m_alpha.empty() || !IsInside(x, y)) return 255;
+    return m_alpha[static_cast<size_t>(y) * m_width + x];
+}
+void CxImage::AlphaSet(int32_t x, int32_t y, uint8_t level) {
+    if (m_alpha.empty() || !IsInside(x, y)) return;
+    m_alpha[static_cast<size_t>(y) * m_width + x] = level;
+}
+void CxImage::AlphaSet(uint8_t level) { std::fill(m_alpha.begin(), m_alpha.end(), level); }
+uint8_t* CxImage::AlphaGetPointer(int32_t x, int32_t y) {
+    if (m_alpha.empty() || !IsInside(x, y)) return nullptr;
+    return m_alpha.data() + static_cast<size_t>(y) * m_width + x;
+}
+const uint8_t* CxImage::AlphaGetPointer(int32_t x, int32_t y) const {
+    if (m_alpha.empty() || !IsInside(x, y)) return nullptr;
+    return m_alpha.data() + static_cast<size_t>(y) * m_width + x;
+}
+void CxImage::AlphaInvert() {
+    for (auto& a : m_alpha) a = static_cast<uint8_t>(255 - a);
+}
+
+// ---------------------------------------------------------------- depth
+
+bool CxImage::IncreaseBpp(int32_t bpp) {
+    if (!IsValid()) return false;
+    if (bpp <= m_bpp) return true;
+    if (bpp != 24 && bpp != 32) return false;
+    int32_t stride = StrideFor(m_width, 24);
+    std::vector<uint8_t> bits(static_cast<size_t>(stride) * m_height);
+    for (int32_t y = 0; y < m_height; ++y) {
+        const uint8_t* s = m_bits.data() + static_cast<size_t>(y) * m_stride;
+        uint8_t* d = bits.data() + static_cast<size_t>(y) * stride;
+        for (int32_t x = 0; x < m_width; ++x) {
+            RGBQUAD c = GetPaletteColor(s[x]);
+            d[3 * x] = c.rgbBlue;
+            d[3 * x + 1] = c.rgbGreen;
+            d[3 * x + 2] = c.rgbRed;
+        }
+    }
+    m_bits.swap(bits);
+    m_bpp = 24;
+    m_stride = stride;
+    // The transparent index has no meaning without a palette.
+    m_transIndex = -1;
+    m_palette.clear();
+    return true;
+}
+
+bool CxImage::GrayScale() {
+    if (!IsValid()) return false;
+    if (IsGrayScale()) return true;
+    int32_t stride = StrideFor(m_width, 8);
+    std::vector<uint8_t> bits(static_cast<size_t>(stride) * m_height);
+    for (int32_t y = 0; y < m_height; ++y) {
+        uint8_t* d = bits.data() + static_cast<size_t>(y) * stride;
+        for (int32_t x = 0; x < m_width; ++x) {
+            RGBQUAD c = GetPixelColor(x, y, false);
+            d[x] = static_cast<uint8_t>((c.rgbBlue * 117 + c.rgbGreen * 601 + c.rgbRed * 306) >> 10);
+        }
+    }
+    m_bits.swap(bits);
+    m_bpp = 8;
+    m_stride = stride;
+    m_transIndex = -1;
+    SetGrayPalette();
+    return true;
+}
+
+// ---------------------------------------------------------------- geometry
+
+bool CxImage::Mirror() {
+    if (!IsValid()) return false;
+    int32_t bytes = m_bpp / 8;
+    for (int32_t y = 0; y < m_height; ++y) {
+        uint8_t* row = m_bits.data() + static_cast<size_t>(y) * m_stride;
+        for (int32_t l = 0, r = m_width - 1; l < r; ++l, --r)
+            for (int32_t b = 0; b < bytes; ++b) std::swap(row[l * bytes + b], row[r * bytes + b]);
+        if (!m_alpha.empty()) {
+            uint8_t* a = m_alpha.data() + static_cast<size_t>(y) * m_width;
+            std::reverse(a, a + m_width);
+        }
+    }
+    return true;
+}
+
+bool CxImage::Flip() {
+    if (!IsValid()) return false;
+    std::vector<uint8_t> tmp(m_stride);
+    for (int32_t t = 0, b = m_height - 1; t < b; ++t, --b) {
+        uint8_t* rt = m_bits.data() + static_cast<size_t>(t) * m_stride;
+        uint8_t* rb = m_bits.data() + static_cast<size_t>(b) * m_stride;
+        std::memcpy(tmp.data(), rt, m_stride);
+        std::memcpy(rt, rb, m_stride);
+        std::memcpy(rb, tmp.data(), m_stride);
+        if (!m_alpha.empty())
+            std::swap_ranges(m_alpha.begin() + static_cast<ptrdiff_t>(t) * m_width,
+                             m_alpha.begin() + static_cast<ptrdiff_t>(t + 1) * m_width,
+                             m_alpha.begin() + static_cast<ptrdiff_t>(b) * m_width);
+    }
+    return true;
+}
+
+bool CxImage::Crop(int32_t left, int32_t top, int32_t right, int32_t bottom, CxImage* dst) {
+    if (!IsValid()) return false;
+    left = std::max(0, std::min(left, m_width));
+    right = std::max(0, std::min(right, m_width));
+    top = std::max(0, std::min(top, m_height));
+    bottom = std::max(0, std::min(bottom, m_height));
+    if (right <= left || bottom <= top) {
+        m_lastError = "CxImage::Crop : empty rectangle";
+        return false;
+    }
+    CxImage out;
+    if (!out.Create(right - left, bottom - top, m_bpp, m_type)) return false;
+    out.m_palette = m_palette;
+    out.m_transIndex = m_transIndex;
+    int32_t bytes = m_bpp / 8;
+    if (!m_alpha.empty()) out.AlphaCreate();
+    for (int32_t y = 0; y < out.m_height; ++y) {
+        // Row y of the output (bottom-up) is top-down row bottom - 1 - y.
+        int32_t srcRow = m_height - 1 - (bottom - 1 - y);
+        std::memcpy(out.GetBits(y), GetBits(srcRow) + static_cast<size_t>(left) * bytes,
+                    static_cast<size_t>(out.m_width) * bytes);
+        if (!m_alpha.empty())
+            std::memcpy(out.AlphaGetPointer(0, y), AlphaGetPointer(left, srcRow), out.m_width);
+    }
+    if (dst) *dst = std::move(out);
+    else *this = std::move(out);
+    return true;
+}
+
+bool CxImage::Resample(int32_t newWidth, int32_t newHeight, int32_t mode, CxImage* dst) {
+    if (!IsValid() || newWidth <= 0 || newHeight <= 0) {
+        m_lastError = "CxImage::Resample : wrong size";
+        return false;
+    }
+    if (static_cast<int64_t>(newWidth) * newHeight > kMaxPixels) {
+        m_lastError = "CxImage::Resample : picture too large";
+        return false;
+    }
+    CxImage src(*this);
+    if (src.m_bpp != 24) src.IncreaseBpp(24);
+    CxImage out;
+    if (!out.Create(newWidth, newHeight, 24, m_type)) return false;
+    bool alpha = src.AlphaIsValid();
+    if (alpha) out.AlphaCreate();
+    const int32_t W = src.m_width, H = src.m_height;
+    const float sx = static_cast<float>(W) / newWidth;
+    const float sy = static_cast<float>(H) / newHeight;
+
+    if (mode == 1) {
+        for (int32_t y = 0; y < newHeight; ++y) {
+            int32_t yy = std::min(H - 1, static_cast<int32_t>(y * sy));
+            const uint8_t* s = src.GetBits(yy);
+            uint8_t* d = out.GetBits(y);
+            for (int32_t x = 0; x < newWidth; ++x) {
+                int32_t xx = std::min(W - 1, static_cast<int32_t>(x * sx));
+                std::memcpy(d + 3 * x, s + 3 * xx, 3);
+                if (alpha) out.m_alpha[static_cast<size_t>(y) * newWidth + x] =
+                    src.m_alpha[static_cast<size_t>(yy) * W + xx];
+            }
+        }
+    } else if (mode == 0 && (newWidth < W || newHeight < H)) {
+        // Area average: each output pixel integrates its footprint.
+        std::vector<float> acc(static_cast<size_t>(newWidth) * 4);
+        for (int32_t y = 0; y < newHeight; ++y) {
+            std::fill(acc.begin(), acc.end(), 0.0f);
+            float y0 = y * sy, y1 = (y + 1) * sy;
+            float total = 0.0f;
+            for (int32_t yy = static_cast<int32_t>(y0); yy < H && yy < y1; ++yy) {
+                float wy = std::min<float>(yy + 1, y1) - std::max<float>(yy, y0);
+                if (wy <= 0) continue;
+                const uint8_t* s = src.GetBits(yy);
+                const uint8_t* a = alpha ? &src.m_alpha[static_cast<size_t>(yy) * W] : nullptr;
+                for (int32_t x = 0; x < newWidth; ++x) {
+                    float x0 = x * sx, x1 = (x + 1) * sx;
+                    float* o = &acc[static_cast<size_t>(x) * 4];
+                    for (int32_t xx = static_cast<int32_t>(x0); xx < W && xx < x1; ++xx) {
+                        float w = wy * (std::min<float>(xx + 1, x1) - std::max<float>(xx, x0));
+                        if (w <= 0) continue;
+                        o[0] += w * s[3 * xx];
+                        o[1] += w * s[3 * xx + 1];
+                        o[2] += w * s[3 * xx + 2];
+                        if (a) o[3] += w * a[xx];
+                    }
+                }
+                total += wy;
+            }
+            uint8_t* d = out.GetBits(y);
+            for (int32_t x = 0; x < newWidth; ++x) {
+                float area = total * sx;
+                float* o = &acc[static_cast<size_t>(x) * 4];
+                if (area <= 0) continue;
+                d[3 * x] = Clamp8(o[0] / area);
+                d[3 * x + 1] = Clamp8(o[1] / area);
+                d[3 * x + 2] = Clamp8(o[2] / area);
+                if (alpha) out.m_alpha[static_cast<size_t>(y) * newWidth + x] = Clamp8(o[3] / area);
+            }
+        }
+    } else {
+        // Bilinear (mode 0 enlarging) or bicubic (mode 2), centre-aligned.
+        InterpolationMethod m = mode == 2 ? IM_BICUBIC : IM_BILINEAR;
+        RGBQUAD repl{};
+        for (int32_t y = 0; y < newHeight; ++y) {
+            float fy = (y + 0.5f) * sy - 0.5f;
+            uint8_t* d = out.GetBits(y);
+            for (int32_t x = 0; x < newWidth; ++x) {
+                float fx = (x + 0.5f) * sx - 0.5f;
+                uint8_t a = 255;
+                RGBQUAD c = src.SampleKernel(fx, fy, m, OM_REPEAT, repl, alpha ? &a : nullptr);
+                d[3 * x] = c.rgbBlue;
+                d[3 * x + 1] = c.rgbGreen;
+                d[3 * x + 2] = c.rgbRed;
+                if (alpha) out.m_alpha[static_cast<size_t>(y) * newWidth + x] = a;
+            }
+        }
+    }
+    if (dst) *dst = std::move(out);
+    else *this = std::move(out);
+    return true;
+}
+
+float CxImage::KernelValue(InterpolationMethod method, float x) {
+    float ax = std::fabs(x);
+    switch (method) {
+    case IM_BOX: return ax <= 0.5f ? 1.0f : 0.0f;
+    case IM_BILINEAR: return ax < 1.0f ? 1.0f - ax : 0.0f;
+    case IM_BSPLINE:
+        if (ax < 1.0f) return (4.0f + ax * ax * (-6.0f + ax * 3.0f)) / 6.0f;
+        if (ax < 2.0f) { float t = 2.0f - ax; return t * t * t / 6.0f; }
+        return 0.0f;
+    case IM_BICUBIC: return CubicKeys(x, -0.5f);
+    case IM_BICUBIC2: return CubicKeys(x, -1.0f);
+    case IM_CATROM: return CubicKeys(x, -0.5f) * (ax < 2.0f ? 1.0f : 0.0f);
+    case IM_MITCHELL: return MitchellNetravali(x, 1.0f / 3.0f, 1.0f / 3.0f);
+    case IM_LANCZOS: return ax < 3.0f ? Sinc(x) * Sinc(x / 3.0f) : 0.0f;
+    case IM_HERMITE: return ax < 1.0f ? (2.0f * ax - 3.0f) * ax * ax + 1.0f : 0.0f;
+    case IM_HAMMING: return ax < 1.0f ? Sinc(x) * (0.54f + 0.46f * std::cos(kPi * x)) : 0.0f;
+    case IM_HANNING: return ax < 1.0f ? Sinc(x) * (0.5f + 0.5f * std::cos(kPi * x)) : 0.0f;
+    case IM_SINC: return ax < 4.0f ? Sinc(x) : 0.0f;
+    case IM_BLACKMAN:
+        return ax < 2.0f ? Sinc(x) * (0.42f + 0.5f * std::cos(kPi * x / 2.0f) +
+                                     0.08f * std::cos(kPi * x)) : 0.0f;
+    case IM_BESSEL:
+        if (ax < 1e-6f) return kPi / 4.0f;
+        return ax < 3.2383f ? BesselJ1(kPi * x) / (2.0f * x) * (x < 0 ? -1.0f : 1.0f) : 0.0f;
+    case IM_GAUSSIAN: return ax < 1.5f ? std::exp(-2.0f * x * x) * 0.79788456f : 0.0f;
+    case IM_QUADRATIC:
+        if (ax < 0.5f) return 0.75f - ax * ax;
+        if (ax < 1.5f) { float t = ax - 1.5f; return 0.5f * t * t; }
+        return 0.0f;
+    case IM_POWER: return ax < 2.0f ? std::pow(1.0f - ax / 2.0f, 2.0f) : 0.0f;
+    case IM_NEAREST_NEIGHBOUR:
+    default: return ax < 0.5f ? 1.0f : 0.0f;
+    }
+}
+
+RGBQUAD CxImage::ColorAt(int32_t x, int32_t y, OverflowMethod overflow, const RGBQUAD& repl,
+                         uint8_t* alphaOut) const {
+    if (!IsInside(x, y)) {
+        switch (overflow) {
+        case OM_WRAP:
+            x %= m_width; if (x < 0) x += m_width;
+            y %= m_height; if (y < 0) y += m_height;
+            break;
+        case OM_REPEAT:
+            x = std::max(0, std::min(x, m_width - 1));
+            y = std::max(0, std::min(y, m_height - 1));
+            break;
+        case OM_MIRROR: {
+            auto fold = [](int32_t v, int32_t n) {
+                int32_t p = 2 * n;
+                v %= p; if (v < 0) v += p;
+                return v < n ? v : p - 1 - v;
+            };
+            x = fold(x, m_width);
+            y = fold(y, m_height);
+            break;
+        }
+        default:
+            if (alphaOut) *alphaOut = overflow == OM_TRANSPARENT ? 0 : 255;
+            return repl;
+        }
+    }
+    const uint8_t* p = m_bits.data() + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * 3;
+    if (alphaOut) *alphaOut = m_alpha.empty() ? 255 : m_alpha[static_cast<size_t>(y) * m_width + x];
+    RGBQUAD c;
+    c.rgbBlue = p[0];
+    c.rgbGreen = p[1];
+    c.rgbRed = p[2];
+    return c;
+}
+
+// fx, fy: source position, x right, y counting rows as stored (bottom-up).
+RGBQUAD CxImage::SampleKernel(float fx, float fy, InterpolationMethod method,
+                              OverflowMethod overflow, const RGBQUAD& repl,
+                              uint8_t* alphaOut) const {
+    if (method == IM_NEAREST_NEIGHBOUR) {
+        return ColorAt(static_cast<int32_t>(std::floor(fx + 0.5f)),
+                       static_cast<int32_t>(std::floor(fy + 0.5f)), overflow, repl, alphaOut);
+    }
+    float radius = KernelRadius(method);
+    if (method == IM_BILINEAR) radius = 1.0f;
+    int32_t x0 = static_cast<int32_t>(std::ceil(fx - radius));
+    int32_t x1 = static_cast<int32_t>(std::floor(fx + radius));
+    int32_t y0 = static_cast<int32_t>(std::ceil(fy - radius));
+    int32_t y1 = static_cast<int32_t>(std::floor(fy + radius));
+    float wx[16], wy[16];
+    int32_t nx = std::min(16, x1 - x0 + 1), ny = std::min(16, y1 - y0 + 1);
+    for (int32_t i = 0; i < nx; ++i) wx[i] = KernelValue(method, fx - (x0 + i));
+    for (int32_t j = 0; j < ny; ++j) wy[j] = KernelValue(method, fy - (y0 + j));
+    float sb = 0, sg = 0, sr = 0, sa = 0, sw = 0;
+    for (int32_t j = 0; j < ny; ++j) {
+        if (wy[j] == 0.0f) continue;
+        for (int32_t i = 0; i < nx; ++i) {
+            float w = wx[i] * wy[j];
+            if (w == 0.0f) continue;
+            uint8_t a = 255;
+            RGBQUAD c = ColorAt(x0 + i, y0 + j, overflow, repl, &a);
+            sb += w * c.rgbBlue;
+            sg += w * c.rgbGreen;
+            sr += w * c.rgbRed;
+            sa += w * a;
+            sw += w;
+        }
+    }
+    RGBQUAD out{};
+    if (std::fabs(sw) < 1e-6f) {
+        return ColorAt(static_cast<int32_t>(std::floor(fx + 0.5f)),
+                       static_cast<int32_t>(std::floor(fy + 0.5f)), overflow, repl, alphaOut);
+    }
+    out.rgbBlue = Clamp8(sb / sw);
+    out.rgbGreen = Clamp8(sg / sw);
+    out.rgbRed = Clamp8(sr / sw);
+    if (alphaOut) *alphaOut = Clamp8(sa / sw);
+    return out;
+}
+
+bool CxImage::Rotate90() {
+    if (!IsValid()) return false;
+    CxImage src(*this);
+    if (src.m_bpp != 24) src.IncreaseBpp(24);
+    CxImage out;
+    if (!out.Create(m_height, m_width, 24, m_type)) return false;
+    bool alpha = src.AlphaIsValid();
+    if (alpha) out.AlphaCreate();
+    // Clockwise as shown: top-down (tx, ty) of the output takes top-down
+    // (ty, H - 1 - tx) of the source. Stored rows are bottom-up.
+    const int32_t W = src.m_width, H = src.m_height;
+    for (int32_t oy = 0; oy < W; ++oy) {       // output stored row
+        int32_t ty = W - 1 - oy;                // output top-down row
+        uint8_t* d = out.GetBits(oy);
+        for (int32_t tx = 0; tx < H; ++tx) {
+            int32_t sxTop = ty, syTop = H - 1 - tx;
+            int32_t sRow = H - 1 - syTop;
+            std::memcpy(d + 3 * tx, src.GetBits(sRow) + 3 * sxTop, 3);
+            if (alpha) out.m_alpha[static_cast<size_t>(oy) * H + tx] = src.m_alpha[static_cast<size_t>(sRow) * W + sxTop];
+        }
+    }
+    *this = std::move(out);
+    return true;
+}
+
+bool CxImage::Rotate180() {
+    if (!IsValid()) return false;
+    return Mirror() && Flip();
+}
+
+bool CxImage::RotateLeft() {
+    if (!IsValid()) return false;
+    return Rotate90() && Rotate180();
+}
+
+bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
+                      OverflowMethod overflow, RGBQUAD* replColor, bool optimizeRightAngles,
+                      bool keepSize) {
+    if (!IsValid()) return false;
+    RGBQUAD repl = replColor ? *replColor : RGBQUAD{255, 255, 255, 0};
+    double a = std::fmod(static_cast<double>(angle), 360.0);
+    if (a < 0) a += 360.0;
+    if (optimizeRightAngles && !keepSize) {
+        CxImage work(*this);
+        bool done = true;
+        if (std::fabs(a) < 1e-6 || std::fabs(a - 360.0) < 1e-6) {
+        } else if (std::fabs(a - 90.0) < 1e-6) {
+            done = work.Rotate90();
+        } else if (std::fabs(a - 180.0) < 1e-6) {
+            done = work.IncreaseBpp(24) && work.Rotate180();
+        } else if (std::fabs(a - 270.0) < 1e-6) {
+            done = work.RotateLeft();
+        } else {
+            done = false;
+        }
+        if (done) {
+            if (work.m_bpp != 24) work.IncreaseBpp(24);
+            if (dst) *dst = std::move(work);
+            else *this = std::move(work);
+            return true;
+        }
+    }
+    CxImage src(*this);
+    if (src.m_bpp != 24) src.IncreaseBpp(24);
+    const double rad = a * 3.14159265358979323846 / 180.0;
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    const int32_t W = src.m_width, H = src.m_height;
+    int32_t nw = W, nh = H;
+    if (!keepSize) {
+        nw = static_cast<int32_t>(std::ceil(std::fabs(W * cs) + std::fabs(H * sn) - 1e-6));
+        nh = static_cast<int32_t>(std::ceil(std::fabs(W * sn) + std::fabs(H * cs) - 1e-6));
+        nw = std::max(1, nw);
+        nh = std::max(1, nh);
+    }
+    CxImage out;
+    if (!out.Create(nw, nh, 24, m_type)) return false;
+    bool alpha = src.AlphaIsValid() || overflow == OM_TRANSPARENT;
+    if (alpha) out.AlphaCreate();
+    // Work in top-down coordinates with y down; clockwise as shown.
+    const double scx = W / 2.0, scy = H / 2.0, dcx = nw / 2.0, dcy = nh / 2.0;
+    for (int32_t ty = 0; ty < nh; ++ty) {
+        uint8_t* d = out.GetBits(nh - 1 - ty);
+        for (int32_t tx = 0; tx < nw; ++tx) {
+            double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
+            // inverse of a clockwise turn
+            double sxTop = px * cs + py * sn + scx - 0.5;
+            double syTop = -px * sn + py * cs + scy - 0.5;
+            float fx = static_cast<float>(sxTop);
+            float fy = static_cast<float>(H - 1 - syTop);  // stored row
+            uint8_t av = 255;
+            RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
+            d[3 * tx] = c.rgbBlue;
+            d[3 * tx + 1] = c.rgbGreen;
+            d[3 * tx + 2] = c.rgbRed;
+            if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
+        }
+    }
+    if (dst) *dst = std::move(out);
+    else *this = std::move(out);
+    return true;
+}
+
+bool CxImage::Rotate(float angle, CxImage* dst) {
+    RGBQUAD white{255, 255, 255, 0};
+    return Rotate2(angle, dst, IM_BILINEAR, OM_COLOR, &white, true, false);
+}
+
+// ---------------------------------------------------------------- tone
+
+bool CxImage::Light(int32_t brightness, int32_t contrast) {
+    if (!IsValid()) return false;
+    float c = (100.0f + contrast) / 100.0f;
+    uint8_t table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = Clamp8i(static_cast<int>(std::lround((i - 128) * c + 128 + brightness)));
+    if (m_bpp == 8) {
+        for (auto& p : m_palette) {
+            p.rgbRed = table[p.rgbRed];
+            p.rgbGreen = table[p.rgbGreen];
+            p.rgbBlue = table[p.rgbBlue];
+        }
+        return true;
+    }
+    for (int32_t y = 0; y < m_height; ++y) {
+        uint8_t* row = GetBits(y);
+        for (int32_t x = 0; x < m_width * 3; ++x) row[x] = table[row[x]];
+    }
+    return true;
+}
+
+bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold) {
+    if (!IsValid()) return false;
+    if (m_bpp != 24 && !IncreaseBpp(24)) return false;
+    if (radius <= 0.0f) return true;
+    // Separable Gaussian of sigma = radius, cut at 3 sigma.
+    int32_t r = std::max(1, static_cast<int32_t>(std::ceil(radius * 3.0f)));
+    std::vector<float> k(static_cast<size_t>(2 * r + 1));
+    float sum = 0;
+    for (int32_t i = -r; i <= r; ++i) {
+        k[i + r] = std::exp(-(i * i) / (2.0f * radius * radius));
+        sum += k[i + r];
+    }
+    for (auto& v : k) v /= sum;
+    const int32_t W = m_width, H = m_height;
+    std::vector<float> tmp(static_cast<size_t>(W) * H * 3), blur(tmp.size());
+    for (int32_t y = 0; y < H; ++y) {
+        const uint8_t* s = GetBits(y);
+        for (int32_t x = 0; x < W; ++x)
+            for (int32_t c = 0; c < 3; ++c) {
+                float acc = 0;
+                for (int32_t i = -r; i <= r; ++i) {
+                    int32_t xx = std::max(0, std::min(W - 1, x + i));
+                    acc += k[i + r] * s[3 * xx + c];
+                }
+                tmp[(static_cast<size_t>(y) * W + x) * 3 + c] = acc;
+            }
+    }
+    for (int32_t y = 0; y < H; ++y)
+        for (int32_t x = 0; x < W; ++x)
+            for (int32_t c = 0; c < 3; ++c) {
+                float acc = 0;
+                for (int32_t i = -r; i <= r; ++i) {
+                    int32_t yy = std::max(0, std::min(H - 1, y + i));
+                    acc += k[i + r] * tmp[(static_cast<size_t>(yy) * W + x) * 3 + c];
+                }
+                blur[(static_cast<size_t>(y) * W + x) * 3 + c] = acc;
+            }
+    for (int32_t y = 0; y < H; ++y) {
+        uint8_t* d = GetBits(y);
+        for (int32_t x = 0; x < W; ++x)
+            for (int32_t c = 0; c < 3; ++c) {
+                float v = d[3 * x + c];
+                float diff = v - blur[(static_cast<size_t>(y) * W + x) * 3 + c];
+                if (std::fabs(diff) * 2.0f >= threshold) d[3 * x + c] = Clamp8(v + amount * diff);
+            }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- drawing
+
+bool CxImage::Draw(CxImage& dst, int32_t x, int32_t y, int32_t w, int32_t h, bool smooth) const {
+    if (!IsValid() || !dst.IsValid() || dst.m_bpp != 24 || w == 0 || h == 0) return false;
+    if (w < 0) w = m_width;
+    if (h < 0) h = m_height;
+    const int32_t DW = dst.m_width, DH = dst.m_height;
+    int32_t x0 = std::max(0, x), y0 = std::max(0, y);
+    int32_t x1 = static_cast<int32_t>(std::min<int64_t>(DW, static_cast<int64_t>(x) + w));
+    int32_t y1 = static_cast<int32_t>(std::min<int64_t>(DH, static_cast<int64_t>(y) + h));
+    const float sx = static_cast<float>(m_width) / w, sy = static_cast<float>(m_height) / h;
+    const bool same = w == m_width && h == m_height;
+    const bool hasAlpha = AlphaIsValid();
+    for (int32_t ty = y0; ty < y1; ++ty) {
+        uint8_t* d = dst.GetBits(DH - 1 - ty);
+        for (int32_t tx = x0; tx < x1; ++tx) {
+            RGBQUAD c;
+            uint8_t a = 255;
+            if (same || !smooth) {
+                int32_t sxp = same ? tx - x : std::min(m_width - 1, static_cast<int32_t>((tx - x) * sx));
+                int32_t syTop = same ? ty - y : std::min(m_height - 1, static_cast<int32_t>((ty - y) * sy));
+                int32_t row = m_height - 1 - syTop;
+                if (m_bpp == 8) {
+                    uint8_t idx = m_bits[static_cast<size_t>(row) * m_stride + sxp];
+                    if (m_transIndex >= 0 && idx == m_transIndex) continue;
+                    c = GetPaletteColor(idx);
+                } else {
+                    const uint8_t* p = m_bits.data() + static_cast<size_t>(row) * m_stride + 3 * static_cast<size_t>(sxp);
+                    c.rgbBlue = p[0];
+                    c.rgbGreen = p[1];
+                    c.rgbRed = p[2];
+                }
+                if (hasAlpha) a = m_alpha[static_cast<size_t>(row) * m_width + sxp];
+            } else {
+                float fx = (tx - x + 0.5f) * sx - 0.5f;
+                float fyTop = (ty - y + 0.5f) * sy - 0.5f;
+                RGBQUAD repl{};
+                if (m_bpp == 8) {
+                    CxImage tmp(*this);
+                    // Rare: smoothing a paletted picture; expand once.
+                    tmp.IncreaseBpp(24);
+                    if (m_transIndex >= 0) {
+                        tmp.AlphaCreate();
+                        for (int32_t yy = 0; yy < m_height; ++yy)
+                            for (int32_t xx = 0; xx < m_width; ++xx)
+                                if (GetPixelIndex(xx, yy) == m_transIndex) tmp.AlphaSet(xx, yy, 0);
+                    }
+                    return tmp.Draw(dst, x, y, w, h, smooth);
+                }
+                c = SampleKernel(fx, m_height - 1 - fyTop, IM_BILINEAR, OM_REPEAT, repl,
+                                 hasAlpha ? &a : nullptr);
+            }
+            uint8_t* p = d + 3 * static_cast<size_t>(tx);
+            if (a == 255) {
+                p[0] = c.rgbBlue;
+                p[1] = c.rgbGreen;
+                p[2] = c.rgbRed;
+            } else if (a != 0) {
+                p[0] = static_cast<uint8_t>((c.rgbBlue * a + p[0] * (255 - a)) / 255);
+                p[1] = static_cast<uint8_t>((c.rgbGreen * a + p[1] * (255 - a)) / 255);
+                p[2] = static_cast<uint8_t>((c.rgbRed * a + p[2] * (255 - a)) / 255);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace cximage

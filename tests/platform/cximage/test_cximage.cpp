@@ -1,0 +1,247 @@
+// The image class: decoders against fixtures written by PIL, damaged input,
+// and the pixel operations on small pictures checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CxImage.h"
+
+using namespace cximage;
+
+namespace {
+
+struct Rgb { int r, g, b; };
+const Rgb kPixels[3][4] = {
+    {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}},
+    {{0, 0, 0}, {128, 64, 32}, {10, 20, 30}, {200, 100, 50}},
+    {{255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {90, 90, 90}},
+};
+const int kAlpha[3][4] = {{255, 128, 0, 255}, {255, 255, 64, 255}, {0, 255, 255, 200}};
+
+std::vector<uint8_t> ReadFixture(const std::string& name) {
+    const char* dir = std::getenv("CXIMAGE_TEST_DATA");
+    std::ifstream in(std::string(dir ? dir : ".") + "/" + name, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// Top-down pixel of a picture.
+RGBQUAD At(const CxImage& im, int x, int yTop) { return im.GetPixelColor(x, im.GetHeight() - 1 - yTop); }
+
+CxImage Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    CxImage im;
+    im.Create(w, h, 24);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) im.SetPixelColor(x, y, RGBQUAD{b, g, r, 0});
+    return im;
+}
+
+}  // namespace
+
+struct DecodeCase {
+    const char* file;
+    int type;
+    int tolerance;
+    bool alpha;
+    int transIndex;
+};
+
+TEST(CxImageDecode, FixturesGiveTheirPixels) {
+    const DecodeCase cases[] = {
+        {"rgb.png", CXIMAGE_FORMAT_PNG, 0, false, -1},
+        {"alpha.png", CXIMAGE_FORMAT_PNG, 0, true, -1},
+        {"rgb24.bmp", CXIMAGE_FORMAT_BMP, 0, false, -1},
+        {"bgra32.bmp", CXIMAGE_FORMAT_BMP, 0, true, -1},
+        {"rgb.tif", CXIMAGE_FORMAT_TIF, 0, false, -1},
+        {"trans.gif", CXIMAGE_FORMAT_GIF, 0, false, 3},
+        {"rgb.jpg", CXIMAGE_FORMAT_JPG, 12, false, -1},
+        {"cmyk.jpg", CXIMAGE_FORMAT_JPG, 16, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<uint8_t> data = ReadFixture(c.file);
+        ASSERT_FALSE(data.empty());
+        EXPECT_EQ(CxImage::DetectType(data.data(), data.size()), c.type);
+        CxImage im;
+        ASSERT_TRUE(im.Decode(data.data(), data.size(), c.type)) << im.GetLastError();
+        ASSERT_EQ(im.GetWidth(), 4);
+        ASSERT_EQ(im.GetHeight(), 3);
+        EXPECT_EQ(im.GetEffWidth() % 4, 0);
+        EXPECT_EQ(im.AlphaIsValid(), c.alpha);
+        EXPECT_EQ(im.GetTransIndex(), c.transIndex);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) {
+                RGBQUAD p = At(im, x, y);
+                EXPECT_NEAR(p.rgbRed, kPixels[y][x].r, c.tolerance) << x << "," << y;
+                EXPECT_NEAR(p.rgbGreen, kPixels[y][x].g, c.tolerance) << x << "," << y;
+                EXPECT_NEAR(p.rgbBlue, kPixels[y][x].b, c.tolerance) << x << "," << y;
+                if (c.alpha) {
+                    EXPECT_EQ(im.AlphaGet(x, 2 - y), kAlpha[y][x]);
+                }
+            }
+    }
+}
+
+TEST(CxImageDecode, TruncatedAndDamagedInputIsRefused) {
+    for (const char* name : {"rgb.png", "alpha.png", "rgb24.bmp", "bgra32.bmp", "trans.gif", "rgb.jpg",
+                             "cmyk.jpg", "rgb.tif"}) {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> data = ReadFixture(name);
+        int type = CxImage::DetectType(data.data(), data.size());
+        // Every cut short of the last few bytes must fail cleanly (JPEG and GIF
+        // end markers and PNG's IEND may be cut without losing pixels).
+        for (size_t len = 1; len + 16 < data.size(); ++len) {
+            CxImage im;
+            EXPECT_FALSE(im.Decode(data.data(), len, type)) << "length " << len;
+            EXPECT_FALSE(im.IsValid());
+            EXPECT_STRNE(im.GetLastError(), "");
+        }
+    }
+}
+
+TEST(CxImageDecode, HostileHeadersAreCappedBeforeAllocating) {
+    std::vector<uint8_t> bmp = ReadFixture("rgb24.bmp");
+    // 100000 x 100000 pixels declared in a 90-byte file.
+    bmp[18] = 0xA0; bmp[19] = 0x86; bmp[20] = 0x01; bmp[21] = 0;
+    bmp[22] = 0xA0; bmp[23] = 0x86; bmp[24] = 0x01; bmp[25] = 0;
+    CxImage im;
+    EXPECT_FALSE(im.Decode(bmp.data(), bmp.size(), CXIMAGE_FORMAT_BMP));
+    std::vector<uint8_t> png = ReadFixture("rgb.png");
+    png[16] = 0x00; png[17] = 0x01; png[18] = 0x00; png[19] = 0x00;  // width 65536
+    png[20] = 0x00; png[21] = 0x01; png[22] = 0x00; png[23] = 0x00;  // height 65536
+    EXPECT_FALSE(im.Decode(png.data(), png.size(), CXIMAGE_FORMAT_PNG));
+    EXPECT_FALSE(im.Create(100000, 100000, 24));
+}
+
+TEST(CxImageEncode, BmpAndPngRoundTrip) {
+    std::vector<uint8_t> data = ReadFixture("alpha.png");
+    CxImage im;
+    ASSERT_TRUE(im.Decode(data.data(), data.size(), CXIMAGE_FORMAT_PNG));
+    for (int type : {CXIMAGE_FORMAT_PNG, CXIMAGE_FORMAT_BMP}) {
+        std::vector<uint8_t> out;
+        ASSERT_TRUE(im.Encode(out, type));
+        CxImage back;
+        ASSERT_TRUE(back.Decode(out.data(), out.size(), type));
+        ASSERT_EQ(back.GetWidth(), 4);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) {
+                EXPECT_EQ(back.GetPixelColor(x, y).rgbRed, im.GetPixelColor(x, y).rgbRed);
+                EXPECT_EQ(back.GetPixelColor(x, y).rgbBlue, im.GetPixelColor(x, y).rgbBlue);
+            }
+        EXPECT_EQ(back.AlphaIsValid(), type == CXIMAGE_FORMAT_PNG);
+    }
+}
+
+TEST(CxImageOps, MirrorCropAndRightAngleRotation) {
+    std::vector<uint8_t> data = ReadFixture("rgb.png");
+    CxImage im;
+    ASSERT_TRUE(im.Decode(data.data(), data.size(), CXIMAGE_FORMAT_PNG));
+    im.IncreaseBpp(24);
+
+    CxImage m(im);
+    ASSERT_TRUE(m.Mirror());
+    EXPECT_EQ(At(m, 0, 0).rgbRed, 255);   // was the white top-right pixel
+    EXPECT_EQ(At(m, 0, 0).rgbGreen, 255);
+    EXPECT_EQ(At(m, 3, 0).rgbGreen, 0);   // the red pixel moved right
+
+    CxImage c;
+    ASSERT_TRUE(im.Crop(1, 1, 3, 3, &c));
+    ASSERT_EQ(c.GetWidth(), 2);
+    ASSERT_EQ(c.GetHeight(), 2);
+    EXPECT_EQ(At(c, 0, 0).rgbRed, 128);
+    EXPECT_EQ(At(c, 1, 1).rgbBlue, 255);  // magenta
+    EXPECT_TRUE(im.Crop(2, 1, 99, 99, &c));  // clamped to the picture
+    EXPECT_EQ(c.GetWidth(), 2);
+    EXPECT_FALSE(im.Crop(3, 3, 3, 3, &c));
+
+    // Clockwise as shown: the bottom-left pixel comes to the top-left.
+    CxImage r;
+    ASSERT_TRUE(im.Rotate2(90.0f, &r, IM_BSPLINE, OM_COLOR));
+    ASSERT_EQ(r.GetWidth(), 3);
+    ASSERT_EQ(r.GetHeight(), 4);
+    EXPECT_EQ(At(r, 0, 0).rgbRed, 255);   // yellow (bottom-left of the source)
+    EXPECT_EQ(At(r, 0, 0).rgbGreen, 255);
+    EXPECT_EQ(At(r, 2, 0).rgbRed, 255);   // red (top-left of the source)
+    EXPECT_EQ(At(r, 2, 0).rgbGreen, 0);
+}
+
+TEST(CxImageOps, ResampleModes) {
+    // 4 x 2 stripes black/white per column.
+    CxImage im = Solid(4, 2, 255, 255, 255);
+    for (int y = 0; y < 2; ++y) {
+        im.SetPixelColor(0, y, RGBQUAD{0, 0, 0, 0});
+        im.SetPixelColor(2, y, RGBQUAD{0, 0, 0, 0});
+    }
+    CxImage shrunk;
+    ASSERT_TRUE(im.Resample(2, 1, 0, &shrunk));  // area average of pairs
+    EXPECT_NEAR(shrunk.GetPixelColor(0, 0).rgbRed, 128, 1);
+    EXPECT_NEAR(shrunk.GetPixelColor(1, 0).rgbRed, 128, 1);
+    CxImage nearest;
+    ASSERT_TRUE(im.Resample(8, 4, 1, &nearest));
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(nearest.GetPixelColor(x, 3).rgbRed, (x / 2) % 2 ? 255 : 0);
+    CxImage grown;
+    ASSERT_TRUE(im.Resample(8, 4, 0, &grown));
+    EXPECT_EQ(grown.GetWidth(), 8);
+    EXPECT_FALSE(im.Resample(0, 4, 0, &grown));
+}
+
+TEST(CxImageOps, EveryRotationKernelKeepsAFlatColour) {
+    for (int m = IM_NEAREST_NEIGHBOUR; m <= IM_POWER; ++m) {
+        SCOPED_TRACE(m);
+        CxImage im = Solid(20, 10, 40, 120, 200);
+        CxImage out;
+        ASSERT_TRUE(im.Rotate2(30.0f, &out, static_cast<InterpolationMethod>(m), OM_REPEAT));
+        // Bounding box of the turned picture.
+        EXPECT_EQ(out.GetWidth(), 23);
+        EXPECT_EQ(out.GetHeight(), 19);
+        RGBQUAD c = At(out, out.GetWidth() / 2, out.GetHeight() / 2);
+        EXPECT_NEAR(c.rgbRed, 40, 1);
+        EXPECT_NEAR(c.rgbGreen, 120, 1);
+        EXPECT_NEAR(c.rgbBlue, 200, 1);
+    }
+}
+
+TEST(CxImageOps, DrawHonoursAlphaAndTransparentIndex) {
+    CxImage dst = Solid(4, 3, 255, 255, 255);
+    std::vector<uint8_t> data = ReadFixture("alpha.png");
+    CxImage src;
+    ASSERT_TRUE(src.Decode(data.data(), data.size(), CXIMAGE_FORMAT_PNG));
+    ASSERT_TRUE(src.Draw(dst, 0, 0, 4, 3, false));
+    EXPECT_EQ(At(dst, 0, 0).rgbGreen, 0);      // opaque red
+    EXPECT_EQ(At(dst, 2, 0).rgbRed, 255);      // alpha 0: white stays
+    EXPECT_EQ(At(dst, 2, 0).rgbGreen, 255);
+    EXPECT_NEAR(At(dst, 1, 0).rgbRed, 127, 1); // half-transparent green on white
+
+    CxImage dst2 = Solid(4, 3, 9, 9, 9);
+    data = ReadFixture("trans.gif");
+    ASSERT_TRUE(src.Decode(data.data(), data.size(), CXIMAGE_FORMAT_GIF));
+    ASSERT_TRUE(src.Draw(dst2, 0, 0, 4, 3, false));
+    EXPECT_EQ(At(dst2, 3, 0).rgbRed, 9);       // index 3 is transparent
+    EXPECT_EQ(At(dst2, 2, 0).rgbBlue, 255);
+    EXPECT_FALSE(src.Draw(dst2, 0, 0, 0, 3, false));
+}
+
+TEST(CxImageOps, GrayScaleLightAndUnsharpMask) {
+    CxImage im = Solid(6, 6, 100, 100, 100);
+    CxImage g = Solid(2, 2, 255, 0, 0);
+    ASSERT_TRUE(g.GrayScale());
+    EXPECT_EQ(g.GetBpp(), 8);
+    EXPECT_EQ(g.GetPixelColor(0, 0).rgbRed, 76);  // 306 * 255 >> 10
+    ASSERT_TRUE(g.IncreaseBpp(24));
+    EXPECT_EQ(g.GetBpp(), 24);
+    CxImage l(im);
+    ASSERT_TRUE(l.Light(20, 0));
+    EXPECT_EQ(l.GetPixelColor(3, 3).rgbRed, 120);
+    // A flat picture has nothing to sharpen; an edge gets overshoot.
+    CxImage u(im);
+    ASSERT_TRUE(u.UnsharpMask(2.5f, 1.0f, 0));
+    EXPECT_EQ(u.GetPixelColor(3, 3).rgbRed, 100);
+    CxImage e = Solid(8, 1, 50, 50, 50);
+    for (int x = 4; x < 8; ++x) e.SetPixelColor(x, 0, RGBQUAD{200, 200, 200, 0});
+    ASSERT_TRUE(e.UnsharpMask(1.0f, 1.0f, 0));
+    EXPECT_LT(e.GetPixelColor(3, 0).rgbRed, 50);
+    EXPECT_GT(e.GetPixelColor(4, 0).rgbRed, 200);
+}
