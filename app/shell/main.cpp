@@ -10,6 +10,7 @@
 #include "shell/UiLanguage.h"
 
 #include "common/settings/ConfigParser.h"
+#include "common/style/KitResources.h"
 #include "common/tools/Tools.h"
 
 #include "pavo/LenConverter.h"
@@ -32,6 +33,7 @@
 static void initShellResources()
 {
     Q_INIT_RESOURCE(shell);
+    initKitResources();
 }
 
 int main(int argc, char *argv[])

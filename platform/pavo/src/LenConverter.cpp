@@ -40,12 +40,13 @@ void LenConverter::setRemScale(double scale)
 
 int LenConverter::iniRemToPx(double rem)
 {
-    const double px = rem * pixelsPerRem;
-    if (!(px > 0))   // negative, zero and NaN
+    // Symmetric: -x gives minus the pixels of x, so negative margins keep
+    // their size on every screen.
+    const double px = std::fabs(rem) * pixelsPerRem;
+    if (!(px > 0))   // zero and NaN
         return 0;
-    if (px >= 1e9)
-        return 1000000000;
-    return int(std::lround(px));
+    const int magnitude = px >= 1e9 ? 1000000000 : int(std::lround(px));
+    return rem < 0 ? -magnitude : magnitude;
 }
 
 QSize LenConverter::iniRemToPxSz(double width, double height)

@@ -69,7 +69,7 @@ void PavoButton::setFontRemSz(double size)
 
 void PavoButton::setIconRemSz(const QSizeF &size)
 {
-    setIconSize(QSize(LenConverter::remToPx(size.width()), LenConverter::remToPx(size.height())));
+    setIconSize(QSize(qMax(0, LenConverter::remToPx(size.width())), qMax(0, LenConverter::remToPx(size.height()))));
 }
 
 void PavoButton::setTextColor(const QString &c) { textColor = c; }

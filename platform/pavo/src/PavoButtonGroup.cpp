@@ -15,7 +15,7 @@ PavoButtonGroup::PavoButtonGroup(int direction, double spacing, const QSizeF &si
     , radius(borderRadius)
 {
     box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(LenConverter::remToPx(spacing));
+    box->setSpacing(qMax(0, LenConverter::remToPx(spacing)));
 }
 
 PavoButton *PavoButtonGroup::addButton(PavoButton *button, double width)

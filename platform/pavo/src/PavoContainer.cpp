@@ -29,17 +29,18 @@ void PavoContainer::addWidget(QWidget *widget, int stretch, Qt::Alignment alignm
 void PavoContainer::addLayout(QLayout *layout, int stretch) { box->addLayout(layout, stretch); }
 void PavoContainer::addSpacing(int pixels) { box->addSpacing(qMax(0, pixels)); }
 void PavoContainer::addStretch(int stretch) { box->addStretch(stretch); }
-void PavoContainer::setSpacing(double spacing) { box->setSpacing(LenConverter::remToPx(spacing)); }
+void PavoContainer::setSpacing(double spacing) { box->setSpacing(qMax(0, LenConverter::remToPx(spacing))); }
 
 void PavoContainer::setContentMargin(double left, double top, double right, double bottom)
 {
-    box->setContentsMargins(LenConverter::remToPx(left), LenConverter::remToPx(top),
-                            LenConverter::remToPx(right), LenConverter::remToPx(bottom));
+    // Sizes never go below 0 here, now that the converter keeps signs.
+    box->setContentsMargins(qMax(0, LenConverter::remToPx(left)), qMax(0, LenConverter::remToPx(top)),
+                            qMax(0, LenConverter::remToPx(right)), qMax(0, LenConverter::remToPx(bottom)));
 }
 
 void PavoContainer::removeMargins() { box->setContentsMargins(0, 0, 0, 0); }
-void PavoContainer::setRemWidth(double width) { setFixedWidth(LenConverter::remToPx(width)); }
-void PavoContainer::setRemHeight(double height) { setFixedHeight(LenConverter::remToPx(height)); }
+void PavoContainer::setRemWidth(double width) { setFixedWidth(qMax(0, LenConverter::remToPx(width))); }
+void PavoContainer::setRemHeight(double height) { setFixedHeight(qMax(0, LenConverter::remToPx(height))); }
 void PavoContainer::setAlignment(Qt::Alignment alignment) { box->setAlignment(alignment); }
 
 QColor PavoContainer::backgroundColor() const

@@ -26,12 +26,12 @@ PavoImageList::PavoImageList(QWidget *parent)
 
 void PavoImageList::setIconRemSz(const QSizeF &size)
 {
-    setIconSize(QSize(LenConverter::remToPx(size.width()), LenConverter::remToPx(size.height())));
+    setIconSize(QSize(qMax(0, LenConverter::remToPx(size.width())), qMax(0, LenConverter::remToPx(size.height()))));
 }
 
 void PavoImageList::setRemWidth(double width)
 {
-    setFixedWidth(LenConverter::remToPx(width));
+    setFixedWidth(qMax(0, LenConverter::remToPx(width)));
 }
 
 bool PavoImageList::addImage(const QString &path)

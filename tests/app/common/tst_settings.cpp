@@ -116,10 +116,15 @@ void TestSettings::defaultsWithoutFile()
     QCOMPARE(s.workspaceColor, 5);
     QVERIFY(!s.isDontShowUpdate);
     QVERIFY(s.isRunFirstTime);
-    for (const QStringList &list : {s.menuPrintFolder, s.menuPrintCard, s.menuDesignFolder, s.menuDesignCard,
-                                    s.menuDatabase, s.menuSettings, s.navList, s.printFrontLayers,
-                                    s.printBackLayers})
+    for (const QStringList &list : {s.navList, s.printFrontLayers, s.printBackLayers})
         QVERIFY(list.isEmpty());
+    // Missing title-menu keys read as the default keys of each page mode.
+    QCOMPARE(s.menuPrintFolder, QStringList({"9", "11", "12"}));
+    QCOMPARE(s.menuPrintCard, QStringList({"1", "2", "7", "9", "11", "12"}));
+    QCOMPARE(s.menuDesignFolder, QStringList({"3", "9", "11", "12"}));
+    QCOMPARE(s.menuDesignCard, QStringList({"4", "7", "8", "3", "9", "11", "12"}));
+    QCOMPARE(s.menuDatabase, QStringList({"5", "7", "6", "9", "11", "12"}));
+    QCOMPARE(s.menuSettings, QStringList({"9", "11", "12"}));
     QVERIFY(s.printFrontContent && s.printBackContent);
     // Reading creates nothing.
     QVERIFY(!QFile::exists(iniPath()));
@@ -139,7 +144,7 @@ void TestSettings::damagedFileGivesDefaults()
         const ConfigSettings s = parser.settings();
         QCOMPARE(s.workspaceColor, 5);
         QVERIFY(s.gridVisible);
-        QVERIFY(s.menuSettings.isEmpty());
+        QCOMPARE(s.menuSettings, QStringList({"9", "11", "12"}));
         QVERIFY(parser.isRunFirstTime());
     }
     // A directory where the file should be: defaults, and writing neither
@@ -174,12 +179,12 @@ void TestSettings::freshRecordWritesEveryKey()
     QCOMPARE(sys.value("Ss_WorkspaceColor").toString(), QStringLiteral("5"));
 
     const QJsonObject menu = ini.value("GROUP_TITLE_MENU").toObject();
-    QCOMPARE(menu.value("Menu_Print_Folder").toString(), QStringLiteral("9, 10, 11, 12"));
-    QCOMPARE(menu.value("Menu_Print_Card").toString(), QStringLiteral("1, 2, 7, 9, 10, 11, 12"));
-    QCOMPARE(menu.value("Menu_Design_Folder").toString(), QStringLiteral("3, 9, 10, 11, 12"));
-    QCOMPARE(menu.value("Menu_Design_Card").toString(), QStringLiteral("4, 7, 8, 3, 9, 10, 11, 12"));
-    QCOMPARE(menu.value("Menu_Database").toString(), QStringLiteral("5, 7, 6, 9, 10, 11, 12"));
-    QCOMPARE(menu.value("Menu_Settings").toString(), QStringLiteral("9, 10, 11, 12"));
+    QCOMPARE(menu.value("Menu_Print_Folder").toString(), QStringLiteral("9, 11, 12"));
+    QCOMPARE(menu.value("Menu_Print_Card").toString(), QStringLiteral("1, 2, 7, 9, 11, 12"));
+    QCOMPARE(menu.value("Menu_Design_Folder").toString(), QStringLiteral("3, 9, 11, 12"));
+    QCOMPARE(menu.value("Menu_Design_Card").toString(), QStringLiteral("4, 7, 8, 3, 9, 11, 12"));
+    QCOMPARE(menu.value("Menu_Database").toString(), QStringLiteral("5, 7, 6, 9, 11, 12"));
+    QCOMPARE(menu.value("Menu_Settings").toString(), QStringLiteral("9, 11, 12"));
 
     // A list of one empty string is an empty value, not an empty list.
     const QJsonObject nav = ini.value("GROUP_NAVIGATION_LIST").toObject();
@@ -199,7 +204,7 @@ void TestSettings::freshRecordWritesEveryKey()
     const ConfigSettings initial;
     QCOMPARE(s.dirBrowseImg, pictures());
     QCOMPARE(s.menuPrintCard, initial.menuPrintCard);
-    QCOMPARE(s.menuSettings, QStringList({"9", "10", "11", "12"}));
+    QCOMPARE(s.menuSettings, QStringList({"9", "11", "12"}));
     QCOMPARE(s.navList, QStringList{QString()});
     QCOMPARE(s.printFrontLayers, QStringList{QString()});
     QVERIFY(!s.gridVisible && !s.metrics && !s.isRunFirstTime);
@@ -226,8 +231,8 @@ void TestSettings::readsWhatPythonWrote()
     QVERIFY(s.isDontShowUpdate);
     QCOMPARE(s.menuSettings, QStringList({"12", "3"}));
     QCOMPARE(s.menuDatabase, QStringList({"5"}));
-    QVERIFY(s.menuPrintCard.isEmpty());
-    QVERIFY(s.menuDesignCard.isEmpty());
+    QVERIFY(s.menuPrintCard.isEmpty());   // stored empty: stays empty
+    QCOMPARE(s.menuDesignCard, ConfigSettings().menuDesignCard);   // missing: the defaults
     QCOMPARE(s.navList, QStringList({"Settings", "Print_Card", "a, b"}));
     QVERIFY(!s.printBackContent);
     QVERIFY(s.printFrontContent);
@@ -270,7 +275,8 @@ void TestSettings::programSettingsSurviveRestart()
 {
     // First start: no file.
     auto *first = new ConfigOperating;
-    QVERIFY(programSettings.menuSettings.isEmpty());
+    QCOMPARE(programSettings.menuSettings, QStringList({"9", "11", "12"}));
+    programSettings.menuPrintFolder.clear();
     QVERIFY(programSettings.navList.isEmpty());
     programSettings.menuSettings = QStringList({"11", "12"});
     programSettings.menuDesignCard = QStringList({"4", "8"});

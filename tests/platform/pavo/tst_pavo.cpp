@@ -51,7 +51,9 @@ void TestPavo::conversions_data()
     QTest::newRow("button") << 1.0 << 7.5 << 8 << 90;       // 7.5 kit rem wide is 90 rem
     QTest::newRow("scaled") << 1.5 << 10.0 << 15 << 180;
     QTest::newRow("scaled zero") << 2.0 << 0.0 << 0 << 0;
-    QTest::newRow("negative") << 1.0 << -3.0 << 0 << 0;
+    QTest::newRow("negative") << 1.0 << -3.0 << -3 << -36;
+    QTest::newRow("negative scaled") << 1.5 << -53.0 << -80 << -954;   // rounding is symmetric too
+    QTest::newRow("negative huge") << 1.0 << -1e300 << -1000000000 << -1000000000;
     QTest::newRow("nan") << 1.0 << qQNaN() << 0 << 0;
     QTest::newRow("huge") << 1.0 << 1e300 << 1000000000 << 1000000000;
 }

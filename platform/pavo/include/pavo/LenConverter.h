@@ -7,7 +7,8 @@
 // 1 rem is one pixel at 96 logical dpi, scaled by the primary screen's
 // logical dpi once initRem() has run (1.0 before, so sizes taken earlier,
 // such as the splash screen's, are still usable). One kit rem is 12 rem.
-// Results are whole, never negative, and 0 for 0.
+// Results are whole and 0 for 0; a negative length gives minus the pixels
+// of its magnitude.
 class LenConverter
 {
 public:

@@ -1,0 +1,107 @@
+#include "common/dialogs/BaseInteractDlg.h"
+
+#include "common/dialogs/BaseTitleWidget.h"
+#include "common/style/StyleSheets.h"
+
+#include "pavo/LenConverter.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+BaseInteractDlg::BaseInteractDlg(const QSize &size, QWidget *parent, const int &titleHeight,
+                                 const QString &backgroundImage, const QString &titleColor, const bool &closable,
+                                 const QString &caption, const double &cornerRadius)
+    : QDialog(parent)
+    , dialogSize(size)
+    , backgroundImage(backgroundImage)
+    , titleHeight(titleHeight)
+    , titleColor(titleColor)
+    , closable(closable)
+    , caption(caption)
+    , cornerRadius(cornerRadius)
+{
+    buildFrame();
+}
+
+BaseInteractDlg::~BaseInteractDlg() = default;
+
+void BaseInteractDlg::setSize(const QSize &size)
+{
+    dialogSize = size;
+    // Negative sides are not sizes: they count as 0.
+    const int width = qMax(0, size.width());
+    const int height = qMax(0, size.height());
+    if (width != 0)
+        setFixedWidth(LenConverter::iniRemToPx(width + 76));
+    if (height != 0)
+        setFixedHeight(LenConverter::iniRemToPx(height + 98.8));
+    frameWidget->setFixedWidth(LenConverter::iniRemToPx(width));
+    frameWidget->setFixedHeight(LenConverter::iniRemToPx(height));
+}
+
+void BaseInteractDlg::buildFrame()
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground, true);
+
+    frameWidget = new QWidget(this);
+    setSize(dialogSize);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setAlignment(Qt::AlignHCenter);
+
+    frameWidget->setObjectName(QStringLiteral("centerWidget"));
+    frameWidget->setStyleSheet(QStringLiteral("QWidget#centerWidget{background-color: #FFFFFF;border: 1px solid #9E9E9F;"
+                                              "border-radius: ")
+                               + LenConverter::iniRemToStrPx(cornerRadius) + QStringLiteral("px;background-image: url(")
+                               + backgroundImage + QStringLiteral(");}"));
+
+    auto *shadow = new QGraphicsDropShadowEffect(frameWidget);
+    shadow->setBlurRadius(LenConverter::iniRemToPx(56));
+    shadow->setOffset(0, 10);
+    shadow->setColor(QColor(0, 0, 0, 190));
+    frameWidget->setGraphicsEffect(shadow);
+    outer->addWidget(frameWidget);
+
+    auto *frameLayout = new QVBoxLayout(frameWidget);
+    frameLayout->setSpacing(0);
+    frameLayout->setContentsMargins(1, 1, 1, 0);
+
+    titleBar = new BaseTitleWidget(titleHeight, this, titleColor, cornerRadius);
+    auto *titleLayout = new QHBoxLayout(titleBar);
+    titleLayout->setSpacing(0);
+    titleLayout->setContentsMargins(0, 0, LenConverter::iniRemToPx(10), 0);
+    auto *captionRow = new QHBoxLayout;
+    captionRow->setAlignment(Qt::AlignLeft);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setAlignment(Qt::AlignRight);
+    titleLayout->addLayout(captionRow);
+    titleLayout->addLayout(buttonRow);
+    frameLayout->addWidget(titleBar);
+
+    if (closable) {
+        closeBtn = createPushButton(25, 25, QString());
+        applyImageButtonStyle(closeBtn, QStringLiteral(":/common/Images/close_grey.svg"),
+                              QStringLiteral(":/common/Images/close.svg"), QStringLiteral(":/common/Images/close.svg"),
+                              0, 0);
+        buttonRow->addWidget(closeBtn);
+        connect(closeBtn, &QPushButton::clicked, this, &QDialog::reject);
+    }
+
+    if (!caption.isEmpty()) {
+        captionLabel = new QLabel(caption);
+        applyFontHinting(captionLabel);
+        captionLabel->setStyleSheet(QStringLiteral("QLabel{padding-left:") + LenConverter::iniRemToStrPx(28)
+                                    + QStringLiteral("px;color:#595959;font-size:") + LenConverter::iniRemToStrPx(20)
+                                    + QStringLiteral("px;}"));
+        captionRow->addWidget(captionLabel);
+    }
+
+    contentWidget = new QWidget(this);
+    frameLayout->addWidget(contentWidget);
+}
