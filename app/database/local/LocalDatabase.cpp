@@ -1,5 +1,7 @@
 #include "database/local/LocalDatabase.h"
 
+#include "database/local/InfoSortDAO.h"
+#include "database/local/InfoSummaryDAO.h"
 #include "database/local/QTConnection.h"
 
 #include <QCoreApplication>
@@ -103,6 +105,17 @@ void closeEverything()
     LocalDatabase::connection().close();
 }
 
+// Every client-information operation assumes both metadata tables exist.
+void createMissingInfoTables()
+{
+    InfoSummaryDAO summary;
+    if (!summary.tableExists(QStringLiteral("InfoSummary")))
+        summary.createTable(QLatin1String(LocalDatabase::fileName));
+    InfoSortDAO sorts;
+    if (!sorts.tableExists(QStringLiteral("InfoSort")))
+        sorts.createTable(QLatin1String(LocalDatabase::fileName));
+}
+
 void releaseBeforeApplicationEnds()
 {
     closeEverything();
@@ -131,20 +144,23 @@ QString open(const QString &filePath)
     c.setSettings(settings);
     const QString error = c.open();
 
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    ++s.generation;
-    if (!error.isEmpty())
-        return error;
-    enableWal(c.database());
-    s.path = filePath;
-    s.owner = QThread::currentThread();
-    s.open = true;
-    if (!s.postRoutineAdded) {
-        // A Qt SQL connection must not outlive the application object.
-        qAddPostRoutine(releaseBeforeApplicationEnds);
-        s.postRoutineAdded = true;
+    {
+        State &s = state();
+        QMutexLocker lock(&s.mutex);
+        ++s.generation;
+        if (!error.isEmpty())
+            return error;
+        enableWal(c.database());
+        s.path = filePath;
+        s.owner = QThread::currentThread();
+        s.open = true;
+        if (!s.postRoutineAdded) {
+            // A Qt SQL connection must not outlive the application object.
+            qAddPostRoutine(releaseBeforeApplicationEnds);
+            s.postRoutineAdded = true;
+        }
     }
+    createMissingInfoTables();
     return QString();
 }
 

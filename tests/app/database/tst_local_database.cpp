@@ -21,6 +21,11 @@
 
 namespace {
 
+// The user tables of a file, without the client-information metadata that
+// every open creates.
+const char userTables[] = "SELECT group_concat(name, ' ') FROM sqlite_master WHERE type = 'table' "
+                          "AND name NOT LIKE 'sqlite_%' AND name NOT IN ('InfoSummary', 'InfoSort')";
+
 // The sqlite3 command is the independent reader of the file.
 QString sqlite3(const QString &file, const QString &sql)
 {
@@ -223,7 +228,7 @@ void TestLocalDatabase::openLocalDatabase()
     QCOMPARE(Tools::openLocalDatabase(), QString());
     QVERIFY(QSqlQuery(LocalDatabase::handle()).exec("CREATE TABLE kept (x)"));
     Tools::closeLocalDatabase();
-    QCOMPARE(sqlite3(file, ".tables"), QStringLiteral("kept"));
+    QCOMPARE(sqlite3(file, userTables), QStringLiteral("kept"));
 }
 
 void TestLocalDatabase::openLocalDatabaseFailure()
@@ -263,7 +268,7 @@ void TestLocalDatabase::tableExistsAndCreate()
     // Any key reaches the local database.
     QCOMPARE(dao.database("other.db").connectionName(), LocalDatabase::connection().name());
     Tools::closeLocalDatabase();
-    QCOMPARE(sqlite3(dir->filePath("PLDB.ac1"), ".tables"), QStringLiteral("card_detail"));
+    QCOMPARE(sqlite3(dir->filePath("PLDB.ac1"), userTables), QStringLiteral("card_detail"));
     QCOMPARE(sqlite3(dir->filePath("PLDB.ac1"), "SELECT card_name FROM card_detail"), QStringLiteral("a"));
 }
 
@@ -402,8 +407,8 @@ void TestLocalDatabase::closeEndsThreadConnections()
     Tools::closeLocalDatabase();
     release.release();
     worker.join();
-    QCOMPARE(sqlite3(dir->filePath("second/PLDB.ac1"), ".tables"), QStringLiteral("in_second"));
-    QCOMPARE(sqlite3(dir->filePath("PLDB.ac1"), ".tables"), QString());
+    QCOMPARE(sqlite3(dir->filePath("second/PLDB.ac1"), userTables), QStringLiteral("in_second"));
+    QCOMPARE(sqlite3(dir->filePath("PLDB.ac1"), userTables), QString());
 }
 
 QTEST_MAIN(TestLocalDatabase)

@@ -1,0 +1,199 @@
+#include "database/local/InfoStorageTables.h"
+
+#include "common/tools/Tools.h"
+#include "database/local/LocalDatabase.h"
+
+#include <QDebug>
+#include <QObject>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QLatin1String textType(" VARCHAR(30)");
+const QLatin1String blobType(" blob");
+
+bool exec(const QString &sql)
+{
+    QSqlQuery q(LocalDatabase::handle());
+    return q.exec(sql);
+}
+
+} // namespace
+
+bool InfoStorageTables::isStorageName(const QString &storage)
+{
+    static const QRegularExpression form(QStringLiteral("\\AInfo_[0-9]+\\z"));
+    return form.match(storage).hasMatch();
+}
+
+bool InfoStorageTables::areColumnNames(const QStringList &columns)
+{
+    for (const QString &c : columns) {
+        if (Tools::checkFieldName(c).isNull())
+            return false;
+    }
+    return true;
+}
+
+bool InfoStorageTables::isColumnType(const QString &type)
+{
+    return type == textType || type == blobType;
+}
+
+QString InfoStorageTables::columnPieces(const QStringList &columns, const QMap<QString, QString> &types)
+{
+    QString pieces;
+    for (int i = 1; i < columns.size(); ++i) {
+        const QString &name = columns.at(i);
+        pieces += QLatin1String(",'") + name
+            + (types.value(name) == textType ? QLatin1String("' VARCHAR(30)") : QLatin1String("' blob"));
+    }
+    return pieces;
+}
+
+bool InfoStorageTables::addColumn(const QString &storage, const QString &column, const QString &type)
+{
+    if (!isStorageName(storage) || !areColumnNames({column}) || !isColumnType(type))
+        return false;
+    return exec(QStringLiteral("ALTER TABLE ") + storage + QStringLiteral(" ADD COLUMN '") + column
+                + QLatin1Char('\'') + type);
+}
+
+bool InfoStorageTables::rebuildTable(const QString &storage, const QStringList &columns,
+                                     const QMap<QString, QString> &types)
+{
+    if (!isStorageName(storage) || !areColumnNames(columns))
+        return false;
+    QString selectList;
+    for (int i = 1; i < columns.size(); ++i)
+        selectList += QLatin1Char(',') + columns.at(i);
+    // NULL gives every record a new id, in the stored order.
+    return exec(QStringLiteral("CREATE TABLE 'Info_temp' ( 'id' INTEGER PRIMARY KEY AUTOINCREMENT")
+                + columnPieces(columns, types) + QLatin1Char(')'))
+        && exec(QStringLiteral("INSERT INTO 'Info_temp' SELECT NULL ") + selectList + QStringLiteral(" FROM ")
+                + storage + QStringLiteral(" ORDER BY id"))
+        && exec(QStringLiteral("DROP TABLE '") + storage + QLatin1Char('\''))
+        && exec(QStringLiteral("ALTER TABLE 'Info_temp' RENAME TO '") + storage + QLatin1Char('\''));
+}
+
+bool InfoStorageTables::rebuildWithNewColumnName(const QString &storage, const QStringList &columns,
+                                                 const QMap<QString, QString> &types, const QString &oldName,
+                                                 const QString &newName)
+{
+    QStringList renamed = columns;
+    for (QString &c : renamed) {
+        if (c == oldName)
+            c = newName;
+    }
+    if (!isStorageName(storage) || !areColumnNames(renamed))
+        return false;
+    return exec(QStringLiteral("ALTER TABLE '") + storage + QStringLiteral("' RENAME TO 'Info_temp'"))
+        && exec(QStringLiteral("CREATE TABLE '") + storage
+                + QStringLiteral("' ( 'id' INTEGER PRIMARY KEY AUTOINCREMENT") + columnPieces(renamed, types)
+                + QLatin1Char(')'))
+        && exec(QStringLiteral("INSERT INTO '") + storage + QStringLiteral("' SELECT * FROM 'Info_temp'"))
+        && exec(QStringLiteral("DROP TABLE 'Info_temp'"));
+}
+
+QList<QVariant> InfoStorageTables::columnValues(const QString &storage, const QString &column)
+{
+    QList<QVariant> values;
+    if (!isStorageName(storage) || !areColumnNames({column}))
+        return values;
+    QSqlQuery q(LocalDatabase::handle());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [id] ;").arg(column, storage)))
+        return values;
+    while (q.next())
+        values << q.value(0);
+    return values;
+}
+
+QVariant InfoStorageTables::value(const QString &storage, const QString &column, int index)
+{
+    if (!isStorageName(storage) || !areColumnNames({column}))
+        return QVariant();
+    QSqlQuery q(LocalDatabase::handle());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT [%1] FROM [%2] WHERE [id] = %3;")
+                    .arg(column, storage, QString::number(qint64(index) + 1))))
+        return QVariant();
+    QVariant v;
+    while (q.next())
+        v = q.value(0);
+    return v;
+}
+
+QStringList InfoStorageTables::rowValues(const QString &storage, const QStringList &columns, int offset)
+{
+    QStringList values;
+    if (columns.isEmpty() || !isStorageName(storage) || !areColumnNames(columns))
+        return values;
+    QSqlQuery q(LocalDatabase::handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY id LIMIT 1 OFFSET ?;")
+                       .arg(columns.join(QLatin1Char(',')), storage)))
+        return values;
+    q.addBindValue(offset);
+    if (!q.exec() || !q.next())
+        return values;
+    for (int i = 0; i < columns.size(); ++i)
+        values << q.value(i).toString();
+    return values;
+}
+
+int InfoStorageTables::rowCount(const QString &storage)
+{
+    if (!isStorageName(storage))
+        return 0;
+    QSqlQuery q(LocalDatabase::handle());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(storage)))
+        return 0;
+    int count = 0;
+    while (q.next())
+        count = q.value(0).toInt();
+    return count;
+}
+
+QString InfoStorageTables::updateValue(const QString &storage, const QString &keyColumn, const QVariant &keyValue,
+                                       const QString &column, const QVariant &value)
+{
+    const QString failed = QObject::tr("Database query fail.");
+    if (!isStorageName(storage) || !areColumnNames({keyColumn, column}))
+        return failed;
+    QSqlQuery q(LocalDatabase::handle());
+    if (!q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(storage, column, keyColumn)))
+        return failed;
+    q.addBindValue(value);
+    q.addBindValue(keyValue);
+    return q.exec() ? QString() : failed;
+}
+
+int getIdByTableAndAllCols(const QString &storage, const QStringList &columns, const QStringList &values)
+{
+    if (columns.size() != values.size() || !InfoStorageTables::isStorageName(storage)
+        || !InfoStorageTables::areColumnNames(columns))
+        return 0;
+    QStringList conditions;
+    for (const QString &c : columns)
+        conditions << c + QStringLiteral(" = ?");
+    QString sql = QStringLiteral("SELECT id FROM ") + storage;
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    QSqlQuery q(LocalDatabase::handle());
+    int id = 0;
+    if (q.prepare(sql)) {
+        for (const QString &v : values)
+            q.addBindValue(v);
+        if (q.exec()) {
+            while (q.next()) {
+                id = q.value(0).toInt();
+                qDebug() << id << ":while id";
+            }
+        }
+    }
+    qDebug() << q.lastError().text() << q.lastQuery() << id << ":getIdByTableAndAllCols";
+    return id;
+}

@@ -1,0 +1,6 @@
+#include "database/local/InfoTableService.h"
+
+InfoTableService *createInfoTableService()
+{
+    return new InfoTableService;
+}
