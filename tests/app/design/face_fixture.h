@@ -50,6 +50,8 @@ inline ScenixPrototype* makeObject(Canvas* face, int type, int shape, const QRec
     o->setPhyBoundingRectWidth(mm.width());
     o->setPhyBoundingRectHeight(mm.height());
     face->objManage()->refreshItemGeometry(o);
+    // Texts and barcodes fit themselves; the millimetres follow.
+    face->updatePhysicalFromScene(o);
     return o;
 }
 

@@ -36,7 +36,7 @@ QString digest(const QImage& image)
     return QStringLiteral("%1x%2:").arg(argb.width()).arg(argb.height()) + hash.result().toHex().left(16);
 }
 
-QString objectText(ScenixPrototype* o)
+QString objectText(ScenixPrototype* o, int rank)
 {
     QStringList lines;
     const _PrototypeProperties p = o->getPrototypeProperties();
@@ -44,7 +44,7 @@ QString objectText(ScenixPrototype* o)
                  .arg(o->objID())
                  .arg(int(o->objType()))
                  .arg(int(o->objShape()))
-                 .arg(num(o->zValue()))
+                 .arg(rank)
                  .arg(o->isVisible())
                  .arg(o->scene() != nullptr);
     lines << QStringLiteral("  mm rect=%1 own=%2x%3").arg(rect(o->phyRect()), num(o->getPhyBoundingRectWidth()),
@@ -106,7 +106,12 @@ QString faceText(Canvas* face)
             ++sceneObjects;
     }
     parts << QStringLiteral("in scene %1").arg(sceneObjects);
+    // Stacking is compared as order: every redo of an addition puts the
+    // object on top with a new z value.
+    QList<ScenixPrototype*> byZ = objects;
+    std::stable_sort(byZ.begin(), byZ.end(),
+                     [](ScenixPrototype* a, ScenixPrototype* b) { return a->zValue() < b->zValue(); });
     for (ScenixPrototype* o : objects)
-        parts << objectText(o);
+        parts << objectText(o, byZ.indexOf(o));
     return parts.join('\n');
 }
