@@ -50,8 +50,10 @@ QString objectText(ScenixPrototype* o, int rank)
     lines << QStringLiteral("  mm rect=%1 own=%2x%3").arg(rect(o->phyRect()), num(o->getPhyBoundingRectWidth()),
                                                           num(o->getPhyBoundingRectHeight()));
     const QTransform t = o->transform();
-    lines << QStringLiteral("  scene pos=%1,%2 rect=%3 box=%4 turn=%5,%6,%7,%8")
-                 .arg(num(o->pos().x()), num(o->pos().y()), rect(o->boundingRect()), rect(o->sceneBoundingRect()))
+    // Where the item keeps its offset (position or rectangle) is not part of
+    // the face: the box on the face, the own size and the turn are.
+    lines << QStringLiteral("  scene box=%1 own=%2x%3 turn=%4,%5,%6,%7")
+                 .arg(rect(o->sceneBoundingRect()), num(o->boundingRect().width()), num(o->boundingRect().height()))
                  .arg(num(t.m11()), num(t.m12()), num(t.m21()), num(t.m22()));
     lines << QStringLiteral("  proto print=%1 protect=%2 angle=%3 mode=%4 align=%5 opacity=%6 border=%7/%8/%9")
                  .arg(p.isPrint)
