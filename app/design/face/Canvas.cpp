@@ -1,0 +1,582 @@
+#include "design/face/Canvas.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QtMath>
+
+#include "common/settings/ConfigSettings.h"
+#include "design/face/AddCommand.h"
+#include "design/face/CreateTool.h"
+#include "design/face/ObjManage.h"
+#include "design/face/PickTool.h"
+#include "design/face/ResizeTool.h"
+#include "pavo/LenConverter.h"
+#include "scenix/canvasfactory.h"
+#include "scenix/scenixpicture.h"
+#include "scenix/scenixprototype.h"
+
+namespace {
+
+const QStringList& droppableSuffixes()
+{
+    static const QStringList suffixes = {
+        QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".gif"),
+        QStringLiteral(".tif"), QStringLiteral(".tiff"), QStringLiteral(".mng"), QStringLiteral(".ppm"),
+        QStringLiteral(".xbm"), QStringLiteral(".xpm"), QStringLiteral(".svg"), QStringLiteral(".bmp")};
+    return suffixes;
+}
+
+bool isDroppableImage(const QUrl& url)
+{
+    const QString name = url.toLocalFile();
+    for (const QString& suffix : droppableSuffixes()) {
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The look of the designer's context menus.
+void styleContextMenu(QMenu* menu)
+{
+    QFont font = menu->font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    menu->setFont(font);
+    menu->setStyleSheet(QStringLiteral("QMenu{background-color:#FFFFFF;border:1px solid #E5E5E5;padding:%1px;}"
+                                       "QMenu::item{padding:%2px %3px;color:#333333;}"
+                                       "QMenu::item:selected{background-color:#ddf6ef;}")
+                            .arg(LenConverter::iniRemToPx(4))
+                            .arg(LenConverter::iniRemToPx(6))
+                            .arg(LenConverter::iniRemToPx(20)));
+}
+
+QString imageFilter(const char* context)
+{
+    return QCoreApplication::translate(context, "All Supported Formats(*.bmp *.png *.jpg)")
+           + QStringLiteral(";;BMP Files(*.bmp)") + QStringLiteral(";;PNG Files(*.png)")
+           + QStringLiteral(";;JPG FIles(*.jpg)");
+}
+
+}
+
+Canvas::Canvas(QObject* parent) : QGraphicsScene(parent), m_prompts(std::make_shared<FacePrompts>())
+{
+    m_objManage = new ObjManage(this);
+    createTools();
+    m_isChanged = false;
+    m_isColorMode = true;
+    setBackgroundColor(Qt::white);
+    connect(m_objManage, &ObjManage::isBothSideControlIdExist, this, &Canvas::isBothSideControlIdExist,
+            Qt::DirectConnection);
+    connect(m_objManage, &ObjManage::bothSideListOfControl, this, &Canvas::bothSideListOfControl,
+            Qt::DirectConnection);
+}
+
+Canvas::~Canvas()
+{
+    // Objects still on the face belong to its manager's lists, which the
+    // owner empties; what is left goes with the scene.
+}
+
+void Canvas::createTools()
+{
+    m_createTool = new CreateTool(this);
+    m_pickTool = new PickTool(this);
+    m_resizeTool = new ResizeTool(this);
+    setTool(0);
+    connect(m_pickTool, &PickTool::resizeTargetChanged, m_resizeTool, &ResizeTool::onResizeTargetChanged);
+}
+
+void Canvas::setPrompts(std::shared_ptr<FacePrompts> prompts)
+{
+    m_prompts = prompts ? std::move(prompts) : std::make_shared<FacePrompts>();
+}
+
+void Canvas::setIsColorMode(bool on)
+{
+    m_isColorMode = on;
+    m_isChanged = false;
+}
+
+void Canvas::setIsVisible(bool on)
+{
+    m_isVisible = on;
+    setItemsVisible(on);
+}
+
+void Canvas::setBackgroundColor(const QColor& color)
+{
+    m_isChanged = true;
+    m_isColorMode = true;
+    m_bgColor = color;
+    update(QRectF());
+}
+
+void Canvas::setBackgroundImage(const QImage& image)
+{
+    m_isChanged = true;
+    m_isColorMode = false;
+    m_bgImg = image;
+    update(QRectF());
+}
+
+CanvasBackground Canvas::background() const
+{
+    CanvasBackground b;
+    b.isColorMode = m_isColorMode;
+    b.nFolder = m_nFolder;
+    b.bgColor = m_bgColor;
+    b.bgImg = m_bgImg;
+    return b;
+}
+
+void Canvas::setBackground(const CanvasBackground& background)
+{
+    m_isColorMode = background.isColorMode;
+    m_nFolder = background.nFolder;
+    m_bgColor = background.bgColor;
+    m_bgImg = background.bgImg;
+}
+
+void Canvas::setItemsVisible(bool on)
+{
+    // Repaint only on a real change: renders call this, and a repaint that
+    // changes nothing would wake every layer drawn over this face.
+    bool changed = false;
+    for (ScenixPrototype* object : m_objManage->objList()) {
+        if (object->isVisible() != on) {
+            object->setVisible(on);
+            changed = true;
+        }
+    }
+    if (changed)
+        update(QRectF());
+}
+
+void Canvas::setBarcodeEncoding(bool on)
+{
+    m_objManage->setBarcodeEncoding(on);
+}
+
+void Canvas::setTool(int kind)
+{
+    if (m_objManage->paintMode() == PAINT_PRINT) {
+        setViewsDragMode(QGraphicsView::NoDrag);
+        return;
+    }
+    m_toolKind = kind;
+    m_createMode = false;
+    if (kind == 1) {
+        m_currentTool = m_createTool;
+        m_createMode = true;
+    } else if (kind == 2) {
+        m_currentTool = m_resizeTool;
+    } else {
+        m_currentTool = m_pickTool;
+    }
+    setViewsDragMode(m_currentTool == m_pickTool ? QGraphicsView::RubberBandDrag : QGraphicsView::NoDrag);
+}
+
+void Canvas::setViewsDragMode(int mode)
+{
+    const QList<QGraphicsView*> list = views();
+    if (!list.isEmpty())
+        list.first()->setDragMode(QGraphicsView::DragMode(mode));
+}
+
+void Canvas::selectPickTool()
+{
+    setTool(0);
+}
+
+void Canvas::selectCreateTool(int objType, int canvasShape)
+{
+    m_createObjType = objType;
+    m_createTool->setShape(canvasShape);
+    setTool(1);
+}
+
+void Canvas::exitCreateMode()
+{
+    setTool(0);
+    emit requestExitCreateMode();
+}
+
+void Canvas::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_createMode) {
+        m_createTool->setObjType(m_createObjType);
+    } else if (m_resizeTool->resizeTarget() && m_resizeTool->resizeDirect() != HANDLE_NONE) {
+        setTool(2);
+    } else {
+        setTool(0);
+    }
+    m_currentTool->mousePressEvent(event);
+    update(QRectF());
+    emit requestUpdateObjPosAtRuler();
+}
+
+void Canvas::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_objManage->paintMode() == PAINT_PRINT)
+        return;
+    m_currentTool->mouseMoveEvent(event);
+    update(QRectF());
+    emit requestUpdateObjPosAtRuler();
+}
+
+void Canvas::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    m_currentTool->mouseReleaseEvent(event);
+    setTool(0);
+    update(QRectF());
+    emit requestUpdateObjPosAtRuler();
+}
+
+void Canvas::baseMouseEvent(QGraphicsSceneMouseEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMouseMove: QGraphicsScene::mouseMoveEvent(event); break;
+    case QEvent::GraphicsSceneMousePress: QGraphicsScene::mousePressEvent(event); break;
+    case QEvent::GraphicsSceneMouseRelease: QGraphicsScene::mouseReleaseEvent(event); break;
+    default: break;
+    }
+}
+
+void Canvas::nudgeUp()
+{
+    m_objManage->moveSelectionBy(QPointF(0, -0.1));
+    emit requestUpdateObjPosAtRuler();
+}
+
+void Canvas::nudgeDown()
+{
+    m_objManage->moveSelectionBy(QPointF(0, 0.1));
+    emit requestUpdateObjPosAtRuler();
+}
+
+void Canvas::nudgeLeft()
+{
+    m_objManage->moveSelectionBy(QPointF(-0.1, 0));
+    emit requestUpdateObjPosAtRuler();
+}
+
+void Canvas::nudgeRight()
+{
+    m_objManage->moveSelectionBy(QPointF(0.1, 0));
+    emit requestUpdateObjPosAtRuler();
+}
+
+double Canvas::mmToScene(double mm) const
+{
+    const double cardWidth = m_cardSize.width();
+    if (cardWidth == 0)
+        return 0;
+    return mm * qAbs(sceneRect().width()) / cardWidth;
+}
+
+double Canvas::sceneToMm(double s) const
+{
+    const double sceneWidth = qAbs(sceneRect().width());
+    if (sceneWidth == 0)
+        return 0;
+    return s * m_cardSize.width() / sceneWidth;
+}
+
+void Canvas::placeItemFromPhysical(ScenixPrototype* item)
+{
+    const QRectF phy = item->phyRect();
+    const double x = mmToScene(phy.x()), y = mmToScene(phy.y());
+    const double w = mmToScene(phy.width()), h = mmToScene(phy.height());
+    const double bw = mmToScene(item->getPhyBoundingRectWidth());
+    const double bh = mmToScene(item->getPhyBoundingRectHeight());
+    const QPointF c = item->mapFromScene(QPointF(x + w / 2, y + h / 2));
+    item->setBoundingRect(QRectF(c.x() - bw / 2, c.y() - bh / 2, bw, bh));
+    item->updateRatio(sceneToMm(1.0));
+}
+
+void Canvas::updatePhysicalFromScene(ScenixPrototype* item)
+{
+    const QRectF own = item->boundingRect();
+    item->setPhyBoundingRectWidth(sceneToMm(own.width()));
+    item->setPhyBoundingRectHeight(sceneToMm(own.height()));
+    const QRectF box = item->sceneBoundingRect();
+    item->setPhyRect(QRectF(sceneToMm(box.x()), sceneToMm(box.y()), sceneToMm(box.width()), sceneToMm(box.height())));
+    item->updateRatio(sceneToMm(1.0));
+}
+
+void Canvas::drawBackground(QPainter* painter, const QRectF&)
+{
+    if (!m_backgroundShown)
+        return;
+    const double r = mmToScene(3.0);
+    painter->save();
+    if (m_isColorMode) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(m_bgColor, Qt::SolidPattern));
+        if (m_squareCorners) {
+            painter->drawRect(sceneRect());
+        } else {
+            painter->setPen(QPen(QColor(QStringLiteral("#7f7f7f")), 1));
+            painter->drawRoundedRect(sceneRect(), r, r, Qt::AbsoluteSize);
+        }
+        painter->restore();
+    } else {
+        if (!m_squareCorners) {
+            painter->setPen(QPen(Qt::gray, 1));
+            painter->drawRoundedRect(sceneRect(), r, r);
+            QPainterPath clip;
+            clip.addRoundedRect(sceneRect(), r, r);
+            painter->setClipPath(clip, Qt::IntersectClip);
+        }
+        const QRectF s = sceneRect();
+        painter->drawImage(QRect(qRound(s.x()), qRound(s.y()), qRound(s.width()), qRound(s.height())), m_bgImg,
+                           m_bgImg.rect(), Qt::NoOpaqueDetection);
+        // The clip stays for the rest of the drawing.
+        const QPainterPath kept = painter->clipPath();
+        const bool clipped = painter->hasClipping();
+        painter->restore();
+        if (clipped)
+            painter->setClipPath(kept, Qt::IntersectClip);
+    }
+    drawOversizeGuide(painter, sceneRect(), QSizeF(89.41, 56.03), m_isLandscape);
+}
+
+void Canvas::drawOversizeGuide(QPainter* painter, const QRectF& rect, const QSizeF& faceSize, bool landscape)
+{
+    if (!m_isOversize)
+        return;
+    const double W = rect.width(), H = rect.height();
+    const double fw = faceSize.width(), fh = faceSize.height();
+    double L, mx, my;
+    if (landscape) {
+        L = 0.05 * W;
+        mx = (fw - 85.6) * (W / fw) / 2;
+        my = (fh - 53.98) * (H / fh) / 2;
+    } else {
+        L = 0.05 * H;
+        my = (fw - 85.6) * (H / fw) / 2;
+        mx = (fh - 53.98) * (W / fh) / 2;
+    }
+    auto line = [](double x1, double y1, double x2, double y2) { return QLine(int(x1), int(y1), int(x2), int(y2)); };
+    painter->save();
+    QPen pen(QColor(85, 0, 0, 200));
+    pen.setStyle(Qt::DashLine);
+    pen.setWidthF(1.0);
+    painter->setPen(pen);
+    const QVector<QLine> lines = {
+        line(mx, my, mx + L, my), line(mx, my, mx, my + L),
+        line(W - mx - L, my, W - mx, my), line(W - mx, my, W - mx, my + L),
+        line(mx, H - my - L, mx, H - my), line(mx, H - my, mx + L, H - my),
+        line(W - mx, H - my - L, W - mx, H - my), line(W - mx, H - my, W - mx - L, H - my)};
+    painter->drawLines(lines);
+    painter->restore();
+}
+
+void Canvas::renderCard(QPainter* painter, const QRectF& target, const QRectF& source, Qt::AspectRatioMode mode)
+{
+    m_objManage->setBarcodeEncoding(false);
+    render(painter, target, source, mode);
+    m_objManage->setBarcodeEncoding(true);
+}
+
+void Canvas::renderToPainter(QPainter* painter, const QRectF& target)
+{
+    const QRectF old = sceneRect();
+    setSceneRect(target);
+    update(QRectF());
+    m_objManage->refreshItemsGeometry();
+    if (!m_isPrintBackground)
+        m_backgroundShown = false;
+    renderCard(painter, target, sceneRect(), Qt::IgnoreAspectRatio);
+    setSceneRect(old);
+    m_objManage->refreshItemsGeometry();
+    m_backgroundShown = true;
+}
+
+QImage Canvas::toImage()
+{
+    const QRectF s = sceneRect();
+    QImage image(qRound(s.width()), qRound(s.height()), QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    image.fill(QColor(255, 255, 255, 0));
+    {
+        QPainter painter(&image);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(image.rect()), 30, 30, Qt::AbsoluteSize);
+        painter.setClipPath(clip);
+        renderCard(&painter, s, s, Qt::KeepAspectRatio);
+        painter.setPen(QPen());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(2, 2, image.width() - 4, image.height() - 4), 30, 30);
+    }
+    const QSize preview = image.width() > image.height() ? QSize(260, 154) : QSize(154, 260);
+    return image.scaled(preview, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Canvas::toOverviewImage()
+{
+    return Canvas::toImage();
+}
+
+QBitmap Canvas::toBitmap(const QSize&)
+{
+    return QBitmap();
+}
+
+void Canvas::refreshUnderLayerImage() {}
+
+void Canvas::exportImage()
+{
+    const int printerDpi = emit currentPrinterResolution();
+    int dpi = 0;
+    if (!m_prompts->chooseResolution(printerDpi, &dpi) || dpi <= 0)
+        return;
+    const int width = int(dpi * (m_cardSize.width() / 25.4));
+    const int height = int(dpi * (m_cardSize.height() / 25.4));
+    if (width <= 0 || height <= 0)
+        return;
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return;
+    image.fill(QColor(255, 255, 255, 0));
+    const bool oversize = m_isOversize;
+    {
+        QPainter painter(&image);
+        m_isOversize = false;
+        renderCard(&painter, QRectF(image.rect()), sceneRect(), Qt::KeepAspectRatio);
+    }
+    // Crop marks come back as they were, whatever the size or orientation.
+    m_isOversize = oversize;
+    const QString name = m_prompts->saveFileName(tr("Export image"),
+                                                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                                 imageFilter("Canvas"));
+    if (!name.isEmpty())
+        image.save(name);
+}
+
+QMenu* Canvas::buildContextMenu()
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.isEmpty()) {
+        if (m_objManage->paintMode() != PAINT_DESIGN)
+            return nullptr;
+        auto* menu = new QMenu;
+        styleContextMenu(menu);
+        QAction* paste = menu->addAction(tr("Paste"), m_objManage, &ObjManage::onPasteRequested);
+        paste->setShortcut(QKeySequence::Paste);
+        menu->addSeparator();
+        menu->addAction(tr("Export As An Image"), this, [this] { exportImage(); });
+        return menu;
+    }
+    const QList<QGraphicsItem*> managed = m_objManage->selectedItems();
+    ScenixPrototype* lead = managed.isEmpty() ? nullptr : asCardObject(managed.first());
+    if (!lead)
+        return nullptr;
+    if (lead->paintMode() != PAINT_DESIGN) {
+        auto* picture = qobject_cast<ScenixPicture*>(lead);
+        if (lead->paintMode() != PAINT_PRINT || lead->objType() != OBJ_PICTURE || !picture)
+            return nullptr;
+        auto* menu = new QMenu;
+        menu->addAction(tr("Crop"), m_objManage, [this, picture] { m_objManage->onClickedCropRequested(picture); });
+        menu->addAction(tr("Reload Img."), this, [this, picture] { emit requestReloadImg(picture); });
+        return menu;
+    }
+    auto* menu = new QMenu;
+    styleContextMenu(menu);
+    if (lead->objShape() == SHAPE_UHF_RFID) {
+        QAction* del = menu->addAction(tr("Delete"), m_objManage, &ObjManage::onDeleteRequested);
+        del->setShortcut(QKeySequence::Delete);
+        return menu;
+    }
+    menu->addAction(tr("Copy"), m_objManage, &ObjManage::onCopyRequested)->setShortcut(QKeySequence::Copy);
+    menu->addAction(tr("Cut"), m_objManage, &ObjManage::onCutRequested)->setShortcut(QKeySequence::Cut);
+    menu->addAction(tr("Delete"), m_objManage, &ObjManage::onDeleteRequested)->setShortcut(QKeySequence::Delete);
+    menu->addSeparator();
+    menu->addAction(tr("Send to Front"), this, [lead] { lead->pushToFront(); });
+    menu->addAction(tr("Send to Back"), this, [lead] { lead->pushToBack(); });
+    menu->addAction(tr("Raise up"), this, [lead] { lead->raiseUp(); });
+    menu->addAction(tr("Lower Down"), this, [lead] { lead->lowerDown(); });
+    if (lead->objType() == OBJ_PICTURE) {
+        if (auto* picture = qobject_cast<ScenixPicture*>(lead)) {
+            menu->addSeparator();
+            menu->addAction(tr("Export image"), this, [this, picture] { saveSelectedPicture(picture); });
+        }
+    }
+    return menu;
+}
+
+void Canvas::saveSelectedPicture(ScenixPicture* picture)
+{
+    const QString name = m_prompts->saveFileName(tr("Save picture"), programSettings.dirBrowseImg, imageFilter("Canvas"));
+    if (name.isEmpty())
+        return;
+    programSettings.dirBrowseImg = name;
+    picture->pictureImage().save(name);
+}
+
+void Canvas::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    if (!selectedItems().isEmpty())
+        QGraphicsScene::contextMenuEvent(event);
+    std::unique_ptr<QMenu> menu(buildContextMenu());
+    if (menu)
+        menu->exec(event->screenPos());
+}
+
+void Canvas::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    clearSelection();
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (!isDroppableImage(url)) {
+            event->ignore();
+            return;
+        }
+    }
+    event->acceptProposedAction();
+}
+
+void Canvas::dragMoveEvent(QGraphicsSceneDragDropEvent*) {}
+
+void Canvas::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (!data)
+        return;
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            continue;
+        clearSelection();
+        ScenixPrototype* object = CanvasFactory::factory(OBJ_PICTURE, SHAPE_PICTURE_FILE);
+        if (!object)
+            continue;
+        object->setBoundingRect(QRectF(0, 0, 25, 25));
+        object->setObjPos(event->scenePos());
+        object->setSelected(true);
+        object->setPaintMode(PAINT_DESIGN);
+        if (auto* picture = qobject_cast<ScenixPicture*>(object))
+            picture->setPictureImage(QImage(path));
+        m_objManage->pushCommand(new AddCommand(object, this));
+        // The picture was placed in scene units; its millimetres follow, or
+        // the next layout and the save would use stale ones.
+        updatePhysicalFromScene(object);
+        event->acceptProposedAction();
+    }
+}
