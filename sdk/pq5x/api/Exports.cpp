@@ -66,7 +66,7 @@ int VTPQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResult
     const std::string masked = szCmd ? VTMaskPasswords(szCmd) : std::string();
     const char* szCmdLogged = szCmd ? masked.c_str() : nullptr;
     VTLogStackHelper scope(VT_LOG_LEVEL_INFO, "VTPQ5x_Prt_Func");
-    scope.Enter("szCmd", szCmdLogged, VT_ARG(nCmdLen), "szResult", static_cast<void*>(szResult), VT_ARG(pResultLen));
+    scope.Enter("szCmd", szCmdLogged, VT_ARG(nCmdLen), VT_ARG(szResult), VT_ARG(pResultLen));
     const int r = PQ5x_Prt_Func(szCmd, nCmdLen, szResult, pResultLen);
     scope.SetResult(static_cast<int32_t>(r));
     return r;

@@ -154,6 +154,7 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
                         VTMakeResult(101));
         InstallPortHooks(g_commData);
     }
+    InstallEnumHooks();
     if (pSzInitInfo && nInitInfoLen > 0 && GetLogInitMode(pSzInitInfo, nInitInfoLen) == 2)
         cipherMode = VT_LOG_CIPHER_OFF;
     VTSetTcpConnectKeep(false);

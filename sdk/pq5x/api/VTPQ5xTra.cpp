@@ -72,9 +72,10 @@ const char* SeriesName(int n, bool network) {
     }
 }
 
-int Connect(const char* name, int nSeries, const char* key, const char* value, VTPQ5x_HANDLE* pDevHdl,
-            bool network) {
-    Scope s(name, VT_ARG(nSeries), key, value, VT_ARG(pDevHdl));
+// argName: the export's name of the text parameter; key: its request member.
+int Connect(const char* name, int nSeries, const char* argName, const char* key, const char* value,
+            VTPQ5x_HANDLE* pDevHdl, bool network) {
+    Scope s(name, VT_ARG(nSeries), argName, value, VT_ARG(pDevHdl));
     if (!value || !pDevHdl) return s.Done(100);
     const char* series = SeriesName(nSeries, network);
     if (!series) return s.Done(110);
@@ -110,7 +111,7 @@ int Maintenance(const char* name, VTPQ5x_HANDLE ullDevHdl, const char* cmd, int 
 
 int Translate(const char* name, const char* codeName, unsigned int code, const char* member, const char* outKey,
               char* szDesc, int* pLen) {
-    Scope s(name, codeName, code, "szDesc", static_cast<void*>(szDesc), VT_ARG(pLen));
+    Scope s(name, codeName, code, VT_ARG(szDesc), VT_ARG(pLen));
     CJsonDoc req;
     req.SetValue(1, "Cmd", "TranslateRtnCode");
     req.SetValue(0, member, VTFormatString("%d", static_cast<int>(code)));
@@ -200,7 +201,7 @@ int TraUseConnection(const char* printerName) {
 int TraSendCmd(const char* cmd) { return SendCmd(cmd ? cmd : ""); }
 
 int TraEnumDev(int nEnumType, char* szEnumList, int* pDevSize, int* pDevNum) {
-    Scope s("TraEnumDev", VT_ARG(nEnumType), "szEnumList", static_cast<void*>(szEnumList), VT_ARG(pDevSize), VT_ARG(pDevNum));
+    Scope s("TraEnumDev", VT_ARG(nEnumType), VT_ARG(szEnumList), VT_ARG(pDevSize), VT_ARG(pDevNum));
     if (!szEnumList || !pDevSize || !pDevNum) return s.Done(100);
     const char* cmd = nEnumType == 1 ? "EnumUsbPrt" : nEnumType == 2 ? "EnumTcpPrt" : nullptr;
     if (!cmd) return s.Done(0);
@@ -220,11 +221,11 @@ int TraEnumDev(int nEnumType, char* szEnumList, int* pDevSize, int* pDevNum) {
 }
 
 int TraConnEnumeratedDev(int nSeries, const char* szDevName, VTPQ5x_HANDLE* pDevHdl) {
-    return Connect("TraConnEnumeratedDev", nSeries, "PrinterName", szDevName, pDevHdl, false);
+    return Connect("TraConnEnumeratedDev", nSeries, "szDevName", "PrinterName", szDevName, pDevHdl, false);
 }
 
 int TraConnNetworkDev(int nSeries, const char* szIpPort, VTPQ5x_HANDLE* pDevHdl) {
-    return Connect("TraConnNetworkDev", nSeries, "ServerIpPort", szIpPort, pDevHdl, true);
+    return Connect("TraConnNetworkDev", nSeries, "szIpPort", "ServerIpPort", szIpPort, pDevHdl, true);
 }
 
 int TraDisconnDev(VTPQ5x_HANDLE ullDevHdl) {
@@ -282,7 +283,7 @@ int TraPrtRtnCodeToMsg(unsigned int unPrtCode, char* szDesc, int* pLen) {
 }
 
 int TraGetLibInfo(char* szLibInfo, int* pLen) {
-    Scope s("TraGetLibInfo", "szLibInfo", static_cast<void*>(szLibInfo), VT_ARG(pLen));
+    Scope s("TraGetLibInfo", VT_ARG(szLibInfo), VT_ARG(pLen));
     if (!szLibInfo || !pLen) return s.Done(100);
     CJsonDoc req;
     req.SetValue(1, "Cmd", "GetLibInfo");
@@ -423,7 +424,7 @@ int TraJson_GetChildItem(VTPQ5x_HANDLE parent, const char* szChildName, VTPQ5x_H
 }
 
 int TraJson_GetItemVal(VTPQ5x_HANDLE item, char* szItemVal, int* pItemValSize) {
-    Scope s("TraJson_GetItemVal", VT_ARG(item), "szItemVal", static_cast<void*>(szItemVal), VT_ARG(pItemValSize));
+    Scope s("TraJson_GetItemVal", VT_ARG(item), VT_ARG(szItemVal), VT_ARG(pItemValSize));
     if (!item || !szItemVal || !pItemValSize) return s.Done(100);
     cJSON* n = Node(item);
     std::string text;
@@ -441,7 +442,7 @@ int TraJson_GetItemVal(VTPQ5x_HANDLE item, char* szItemVal, int* pItemValSize) {
 }
 
 int TraJson_OutputStr(VTPQ5x_HANDLE jsonRoot, char* szJsonOut, int* pJsonOutSize) {
-    Scope s("TraJson_OutputStr", VT_ARG(jsonRoot), "szJsonOut", static_cast<void*>(szJsonOut), VT_ARG(pJsonOutSize));
+    Scope s("TraJson_OutputStr", VT_ARG(jsonRoot), VT_ARG(szJsonOut), VT_ARG(pJsonOutSize));
     if (!jsonRoot || !szJsonOut || !pJsonOutSize) return s.Done(100);
     bool ok = false;
     std::string text = PrintNode(Node(jsonRoot), &ok);

@@ -7,6 +7,7 @@
 
 #include "io/basic/iousb.h"
 #include "io/comm/ConnManager.h"
+#include "runtime/EnumThread.h"
 #include "runtime/PrtFunCommData.h"
 
 #define PQ5X_IO_FILE "incIoctl"
@@ -231,6 +232,18 @@ void InstallPortHooks(CPrtFunCommData* data) {
   data->m_portHooks.closeUsbPrt = [](const char* c) -> VTRESULT { return VTCloseUsbPrt(c); };
   data->m_portHooks.getNewConnType = [](const char* c) -> int32_t { return VTGetNewConnType(c); };
   data->m_portHooks.tcpCloseDev = [](const char* c) -> VTRESULT { return VTTcp_CloseDev(c); };
+}
+
+void InstallEnumHooks() {
+  VTEnumHooks& hooks = VTGetEnumHooks();
+  hooks.enumUsb = [](char* list, int32_t* length) -> VTRESULT {
+    int32_t count = 0;
+    return VTEnumUsbPrt(list, length, &count, 0);
+  };
+  hooks.enumTcp = [](char* list, int32_t* length) -> VTRESULT {
+    int32_t count = 0;
+    return VTEnumTcpPrt(list, length, &count);
+  };
 }
 
 uint32_t ConnWriteAndRead(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen,

@@ -54,6 +54,9 @@ uint32_t ConnWriteAndRead(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t
 // drain of pending answers belongs to the card-transport layer).
 class CPrtFunCommData;
 void InstallPortHooks(CPrtFunCommData* data);
+// Gives the background thread's enumeration jobs this layer's USB (without
+// its own logging) and network enumerations.
+void InstallEnumHooks();
 
 namespace io_comm2 {
 uint32_t _VTTcp_ConnDev(const char* szIp, int32_t nPort, char* szConnInfo);

@@ -28,6 +28,8 @@ TEST_F(SdkConfig, ShippedDocumentFeedsTheLookups) {
     EXPECT_EQ(VTGetConfiguredSeries(), (std::vector<std::string>{"VQ4100", "T710", "M420Qe", "VQ3900", "M420C"}));
     EXPECT_EQ(GetSeriesByPrtName("usb://Maker@T710 Pro$1"), "T710");
     g_commData->m_language = 1;
+    EXPECT_EQ(api::StatusDesc(1, VT_STATUS_SYSTEM), "");  // this thread has bound no printer
+    GetTlsThreadParam(0)->m_strSeries = "VQ4100";
     EXPECT_EQ(api::StatusDesc(1, VT_STATUS_SYSTEM), "Ready");
     EXPECT_EQ(api::StatusDesc(3, VT_STATUS_ERROR), "Cover open");
     EXPECT_EQ(api::StatusDesc(77, VT_STATUS_ERROR), "");
@@ -89,6 +91,7 @@ TEST_F(SdkConfig, RowsAndValuesAsTheParsersReadThem) {
     ASSERT_EQ(g_commData->m_seriesNames.size(), 2u);
     EXPECT_EQ(GetSeriesByPrtName("tcp://m@Alpha$IP"), "VQ4100");  // first row written wins
     g_commData->m_language = 1;
+    GetTlsThreadParam(0)->m_strSeries = "VQ4100";
     EXPECT_EQ(api::StatusDesc(0x104D, VT_STATUS_ERROR), "a");
     EXPECT_EQ(api::StatusDesc(0x4D10, VT_STATUS_ERROR), "b");
     EXPECT_EQ(api::StatusDesc(0, VT_STATUS_ERROR), "c");
