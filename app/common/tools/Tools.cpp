@@ -7,12 +7,14 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLibrary>
 #include <QLocale>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextCodec>
 
 #include <cstdlib>
@@ -123,8 +125,15 @@ QLibrary *loadColourLibrary()
 
 QImage Tools::transformImageColours(const QString &path)
 {
-    const QImage image = loadImageFile(path);
-    if (image.isNull())
+    // The library reads the picture itself and fills a buffer sized from our
+    // own read, so both read one private copy: a picture rewritten in between
+    // must not hand the library more pixels than the buffer holds. Without a
+    // copy there is no conversion.
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.isValid() ? copyDir.filePath(QFileInfo(path).fileName()) : QString();
+    const bool copied = !copy.isEmpty() && QFile::copy(path, copy);
+    const QImage image = loadImageFile(copied ? copy : path);
+    if (image.isNull() || !copied)
         return image;
 
     std::unique_ptr<QLibrary> lib(loadColourLibrary());
@@ -157,7 +166,7 @@ QImage Tools::transformImageColours(const QString &path)
         return image;
     }
 
-    const std::u16string widePath = path.toStdU16String();
+    const std::u16string widePath = copy.toStdU16String();
     const QByteArray in = QFile::encodeName(inProfile);
     const QByteArray out = QFile::encodeName(outProfile);
     const bool ok = transform(widePath.c_str(), in.constData(), out.constData(), rgb.data()) != 0;

@@ -17,11 +17,11 @@ int checkAndTransform(const uint16_t *image, const char *inProfile, const char *
         return 0;
     fclose(out);
 
-    /* The picture is 3 x 2 in every test; the path length in UTF-16 units
-       goes into blue so the wide path is seen to arrive whole. */
+    /* The picture is 3 x 2 in every test; the length of its file name in
+       UTF-16 units goes into blue so the wide path is seen to arrive whole. */
     size_t units = 0;
-    while (image[units])
-        ++units;
+    for (size_t i = 0; image[i]; ++i)
+        units = image[i] == '/' ? 0 : units + 1;
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 3; ++x) {
             unsigned char *p = rgb + (y * 3 + x) * 3;

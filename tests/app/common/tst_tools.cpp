@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@ private slots:
     void images();
     void transformImageColours();
     void transformThroughColourLibrary();
+    void pictureRewrittenDuringTransform();
     void supportedPrinterNames();
     void odbcDataSources();
 };
@@ -208,7 +210,7 @@ void TestTools::transformImageColours()
     const QImage converted = Tools::transformImageColours(picture);
     QCOMPARE(converted.format(), QImage::Format_RGB32);
     QCOMPARE(converted.size(), QSize(3, 2));
-    const int units = picture.size();
+    const int units = QFileInfo(picture).fileName().size();
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             QCOMPARE(converted.pixel(x, y), qRgba(10 * x + 1, 100 + y, units & 0xff, 255));
@@ -337,6 +339,39 @@ void TestTools::transformThroughColourLibrary()
         Tools::applicationDirectory = saved;
         QVERIFY2(image.convertToFormat(QImage::Format_RGB32) == chart, c.what);
     }
+}
+
+void TestTools::pictureRewrittenDuringTransform()
+{
+    // The picture is replaced by a larger one between the program's read and
+    // the library's: the library still reads what the buffer was sized for.
+    const QString appDir = QString::fromLocal8Bit(qgetenv("PLAQUETTE_APP_DIR"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString picture = dir.filePath("picture.png");
+    const QString larger = dir.filePath("larger.png");
+    QVERIFY(colourChart().copy(0, 0, 4, 3).save(picture, "PNG"));
+    QVERIFY(colourChart().scaled(240, 160).save(larger, "PNG"));
+
+    const QString saved = Tools::applicationDirectory;
+    Tools::applicationDirectory = appDir;
+    const QImage expected = Tools::transformImageColours(picture);
+
+    const QString rewriting = dir.filePath("app");
+    QVERIFY(QDir().mkpath(rewriting));
+    QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("LCMS_REWRITING")), rewriting + "/liblcms_DLL32.so"));
+    QVERIFY(QFile::copy(appDir + "/sRGB Color Space Profile.icm", rewriting + "/sRGB Color Space Profile.icm"));
+    QVERIFY(QFile::copy(appDir + "/USWebUncoated.icc", rewriting + "/USWebUncoated.icc"));
+    qputenv("LCMS_REWRITE_FROM", QFile::encodeName(larger));
+    qputenv("LCMS_REWRITE_TO", QFile::encodeName(picture));
+    qputenv("LCMS_REAL", QFile::encodeName(appDir + "/liblcms_DLL32.so"));
+    Tools::applicationDirectory = rewriting;
+    const QImage converted = Tools::transformImageColours(picture);
+    Tools::applicationDirectory = saved;
+
+    QCOMPARE(QImage(picture).size(), QSize(240, 160));   // the rewrite did happen
+    QCOMPARE(converted.size(), QSize(4, 3));
+    QCOMPARE(converted, expected);
 }
 
 void TestTools::supportedPrinterNames()
