@@ -362,6 +362,11 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
       continue;
     }
     const int64_t dataLen = static_cast<int32_t>(ReadLE32(buf + start + 12));
+    // A frame found past the first header carries its own length: held to the
+    // same bounds as the first one.
+    if (dataLen < 0 || 20 + dataLen > kLargerBufSize)
+      return fail(iort::Format("unreasonable memory requirement [size]:%dBytes.", static_cast<int>(20 + dataLen)), 10702,
+                  0);
     if (have - start < 20 + dataLen) continue;
     const int64_t frameLen = 20 + dataLen;
     if (std::memcmp(buf + start + 4, pWData + 4, 4) != 0 || std::memcmp(buf + start + 8, pWData + 8, 4) != 0) {

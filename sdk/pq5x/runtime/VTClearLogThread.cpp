@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -157,6 +158,10 @@ VTRESULT VTLzmaUncompressBuf(const unsigned char* src, uint32_t srcLen, std::str
     if (lzma_properties_decode(&filters[0], nullptr, src + 2, 5) != LZMA_OK)
         return COMM_ERROR_AUXI_USE_FUN_DECOMPRESS;
     auto* opt = static_cast<lzma_options_lzma*>(filters[0].options);
+    // No match reaches back beyond the data unpacked so far: a dictionary
+    // larger than the stored size is never used, and a hostile header could
+    // otherwise have the decoder take 4 GiB for a few bytes of data.
+    if (opt->dict_size > rawLen) opt->dict_size = rawLen < LZMA_DICT_SIZE_MIN ? LZMA_DICT_SIZE_MIN : rawLen;
     opt->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
     opt->ext_size_low = rawLen;
     opt->ext_size_high = 0;
@@ -165,14 +170,33 @@ VTRESULT VTLzmaUncompressBuf(const unsigned char* src, uint32_t srcLen, std::str
         free(opt);
         return COMM_ERROR_AUXI_USE_FUN_DECOMPRESS;
     }
-    std::string buf(rawLen, '\0');
-    size_t inPos = 0, outPos = 0;
-    const lzma_ret ret =
-        lzma_raw_buffer_decode(filters, nullptr, src + 22, &inPos, srcLen - 22,
-                               reinterpret_cast<uint8_t*>(&buf[0]), &outPos, rawLen);
+    lzma_stream strm = LZMA_STREAM_INIT;
+    const lzma_ret init = lzma_raw_decoder(&strm, filters);
+    if (init != LZMA_OK) {
+        free(opt);
+        return COMM_ERROR_AUXI_USE_FUN_DECOMPRESS;
+    }
+    // The output grows with what the stream really yields, so a header that
+    // claims a large size costs nothing unless the data bears it out.
+    std::string buf;
+    strm.next_in = src + 22;
+    strm.avail_in = srcLen - 22;
+    lzma_ret ret = LZMA_OK;
+    while (ret == LZMA_OK && strm.total_out < rawLen) {
+        const size_t done = static_cast<size_t>(strm.total_out);
+        const size_t step = std::min<size_t>(rawLen - done, std::max<size_t>(done, 1u << 16));
+        buf.resize(done + step);
+        strm.next_out = reinterpret_cast<uint8_t*>(&buf[done]);
+        strm.avail_out = step;
+        ret = lzma_code(&strm, LZMA_FINISH);
+        if (ret == LZMA_OK && strm.avail_out == step && strm.avail_in == 0) ret = LZMA_BUF_ERROR;
+    }
+    const uint64_t outPos = strm.total_out;
+    lzma_end(&strm);
     free(opt);
     if ((ret != LZMA_OK && ret != LZMA_STREAM_END) || outPos != rawLen)
         return COMM_ERROR_AUXI_USE_FUN_DECOMPRESS;
+    buf.resize(static_cast<size_t>(outPos));
     out.swap(buf);
     return 0;
 }

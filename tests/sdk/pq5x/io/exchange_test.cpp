@@ -147,6 +147,32 @@ TEST_F(TcpExchange, ShortRequestsAndNoAnswerCommands) {
   EXPECT_EQ(sim.RequestCount(), 1u);
 }
 
+// A framed exchange reads its answer right after the write; only a
+// write-only exchange keeps the pause after it. Sleeps go through the clock.
+TEST_F(TcpExchange, NoPauseBetweenAFramedWriteAndItsAnswer) {
+  vtpq5x::VTTestClock clock(true);
+  vtpq5x::VTSetClock(&clock);
+  sim.Script("GetPrtStatus", {0, {7, 0, 0, 0, 4, 3, 2, 1, 0xFB, 0xFF}});
+  uint64_t before = clock.SleptMs();
+  CmdResult r;
+  RunCmd("GetPrtStatus", nullptr, r);
+  const uint64_t framedSleep = clock.SleptMs() - before;
+  before = clock.SleptMs();
+  CustomDataList fill{Bytes("Value", {9, 0, 0, 0})};
+  CmdResult n;
+  RunCmd("Notify", &fill, n);
+  FreeCustomDataList(fill);
+  const uint64_t writeOnlySleep = clock.SleptMs() - before;
+  vtpq5x::VTSetClock(nullptr);
+  EXPECT_EQ(r.send, 0u);
+  EXPECT_EQ(r.check, 0u);
+  EXPECT_EQ(Value(r, "PrtStatus"), "7");
+  // Other short waits of the connection come on top of both.
+  EXPECT_LT(framedSleep, 10u);
+  EXPECT_EQ(n.send, 0u);
+  EXPECT_GE(writeOnlySleep, 10u);
+}
+
 TEST_F(TcpExchange, EachExchangeClosesItsConnectionUnlessKept) {
   const int base = server->Accepted();  // the probe of VTAddTcpPrt
   CmdResult a, b;
