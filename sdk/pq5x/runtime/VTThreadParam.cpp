@@ -41,7 +41,7 @@ VTRESULT CThreadParam::SetDrawContext(std::unique_ptr<VTDrawContextBase> drawCon
     }
     m_pDrawContext = std::move(drawContext);
     if (m_pDrawContext) {
-        m_pDrawContext->SetSaveTempImage(1);
+        m_pDrawContext->SetSaveTempImage(0);
         m_pDrawContext->DisableBmpAlpha(disableAlpha);
     }
     return 0;
