@@ -392,6 +392,11 @@ void TestDialogs::linkMessageDialog()
 
 void TestDialogs::answerSeam()
 {
+    // Without a queue nothing is recorded.
+    whenModal([](QWidget *modal) { press(modal, "Ok"); });
+    QVERIFY(showMessageDialog("Unrecorded", QString(), Tips, false));
+    QVERIFY(DialogAnswers::asked().isEmpty());
+
     DialogAnswers::queue(true);
     DialogAnswers::queue(1);
     InputDialogResult typed;
@@ -424,6 +429,7 @@ void TestDialogs::answerSeam()
     // With nothing queued the real dialog runs.
     whenModal([](QWidget *modal) { press(modal, "Ok"); });
     QVERIFY(showMessageDialog("Real", QString(), Tips, false));
+    QCOMPARE(DialogAnswers::asked().last(), QStringLiteral("Real"));
 }
 
 void TestDialogs::searchWidget()
