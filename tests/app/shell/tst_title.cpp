@@ -10,6 +10,7 @@
 #include "pavo/LenConverter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -264,6 +265,15 @@ void TestTitle::windowButtons()
     QCOMPARE(closing.count(), 1);
     QCOMPARE(minimising.count(), 1);
     QCOMPARE(title.closeButton()->maximumSize(), QSize(48, 18));
+    // The close button turns to its hover icon under the pointer and back.
+    auto iconImage = [&title] { return title.closeButton()->icon().pixmap(11, 11).toImage(); };
+    const QImage normal = iconImage();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(title.closeButton(), &enter);
+    QVERIFY(iconImage() != normal);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(title.closeButton(), &leave);
+    QCOMPARE(iconImage(), normal);
     QCOMPARE(title.maximumHeight(), 28);
 }
 

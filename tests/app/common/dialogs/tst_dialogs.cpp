@@ -162,7 +162,8 @@ void TestDialogs::titleBarParts()
     QCOMPARE(plain.titleWidget()->height(), 45);
     QVERIFY(plain.titleWidget()->styleSheet().contains("border-top-left-radius: 9px;"));
 
-    BaseInteractDlg captioned(QSize(416, 188), nullptr, 40, QString(), "#123456", true, "About", 6);
+    BaseInteractDlg captioned(416, 188, nullptr, 40, QString(), "#123456", true, "About", 6);
+    QCOMPARE(captioned.dialogRemSize(), QSize(416, 188));
     QVERIFY(captioned.closeButton());
     QVERIFY(captioned.captionWidget());
     QCOMPARE(captioned.captionWidget()->text(), QStringLiteral("About"));
