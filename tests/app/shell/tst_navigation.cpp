@@ -8,6 +8,8 @@
 
 #include "common/settings/ConfigSettings.h"
 #include "common/style/KitResources.h"
+
+#include "../StyleParseGuard.h"
 #include "common/tools/Tools.h"
 
 #include "pavo/LenConverter.h"
@@ -66,12 +68,18 @@ class TestNavigation : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initKitResources(); }
+    void initTestCase()
+    {
+        initKitResources();
+        StyleParseGuard::install();
+    }
     void init() { programSettings = ConfigSettings(); }
     void cleanup()
     {
         Tools::languageIndex = 0;
         LenConverter::setRemScale(1.0);
+        const QStringList unparsed = StyleParseGuard::take();
+        QVERIFY2(unparsed.isEmpty(), qPrintable(unparsed.join('\n')));
     }
 
     void storedOrderRepair_data();

@@ -5,6 +5,8 @@
 #include "shell/SubTabBar.h"
 
 #include "common/style/KitResources.h"
+
+#include "../StyleParseGuard.h"
 #include "common/tools/Tools.h"
 
 #include "pavo/LenConverter.h"
@@ -25,11 +27,17 @@ class TestTabBars : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initKitResources(); }
+    void initTestCase()
+    {
+        initKitResources();
+        StyleParseGuard::install();
+    }
     void cleanup()
     {
         LenConverter::setRemScale(1.0);
         Tools::languageIndex = 0;
+        const QStringList unparsed = StyleParseGuard::take();
+        QVERIFY2(unparsed.isEmpty(), qPrintable(unparsed.join('\n')));
     }
 
     void tableTabsAddAndSelect();

@@ -5,6 +5,8 @@
 
 #include "common/settings/ConfigSettings.h"
 #include "common/style/KitResources.h"
+
+#include "../StyleParseGuard.h"
 #include "common/tools/Tools.h"
 
 #include "pavo/LenConverter.h"
@@ -61,12 +63,18 @@ class TestTitle : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initKitResources(); }
+    void initTestCase()
+    {
+        initKitResources();
+        StyleParseGuard::install();
+    }
     void init() { programSettings = ConfigSettings(); }
     void cleanup()
     {
         Tools::languageIndex = 0;
         LenConverter::setRemScale(1.0);
+        const QStringList unparsed = StyleParseGuard::take();
+        QVERIFY2(unparsed.isEmpty(), qPrintable(unparsed.join('\n')));
     }
 
     void modes_data();
