@@ -26,6 +26,14 @@ BaseInteractDlg::BaseInteractDlg(const QSize &size, QWidget *parent, const int &
     buildFrame();
 }
 
+BaseInteractDlg::BaseInteractDlg(int width, int height, QWidget *parent, const int &titleHeight,
+                                 const QString &backgroundImage, const QString &titleColor, const bool &closable,
+                                 const QString &caption, const double &cornerRadius)
+    : BaseInteractDlg(QSize(width, height), parent, titleHeight, backgroundImage, titleColor, closable, caption,
+                      cornerRadius)
+{
+}
+
 BaseInteractDlg::~BaseInteractDlg() = default;
 
 void BaseInteractDlg::setSize(const QSize &size)

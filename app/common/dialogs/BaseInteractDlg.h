@@ -20,6 +20,10 @@ public:
                              const QString &backgroundImage = QString(),
                              const QString &titleColor = QStringLiteral("#F6F6F6"), const bool &closable = true,
                              const QString &caption = QString(), const double &cornerRadius = 6);
+    // The same with the frame's width and height given apart.
+    BaseInteractDlg(int width, int height, QWidget *parent = nullptr, const int &titleHeight = 30,
+                    const QString &backgroundImage = QString(), const QString &titleColor = QStringLiteral("#F6F6F6"),
+                    const bool &closable = true, const QString &caption = QString(), const double &cornerRadius = 6);
     ~BaseInteractDlg() override;
 
     QWidget *centerWidget() const { return contentWidget; }

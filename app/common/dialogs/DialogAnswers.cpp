@@ -8,6 +8,9 @@ struct Seam
 {
     QQueue<QVariant> answers;
     QStringList asked;
+    // Only a run that queued answers keeps a record, so the running
+    // program never collects its questions.
+    bool recording = false;
 };
 
 Seam &seam()
@@ -20,6 +23,7 @@ Seam &seam()
 void DialogAnswers::queue(const QVariant &answer)
 {
     seam().answers.enqueue(answer);
+    seam().recording = true;
 }
 
 bool DialogAnswers::hasQueued()
@@ -36,6 +40,7 @@ void DialogAnswers::clear()
 {
     seam().answers.clear();
     seam().asked.clear();
+    seam().recording = false;
 }
 
 QStringList DialogAnswers::asked()
@@ -45,7 +50,8 @@ QStringList DialogAnswers::asked()
 
 bool DialogAnswers::take(const QString &question, QVariant *answer)
 {
-    seam().asked << question;
+    if (seam().recording)
+        seam().asked << question;
     if (seam().answers.isEmpty())
         return false;
     *answer = seam().answers.dequeue();

@@ -24,7 +24,8 @@ public:
     static void clear();
 
     // The main text (or a file dialog's caption) of every question asked
-    // since the last clear(), answered from the queue or not.
+    // since the first queue() after the last clear(), answered from the
+    // queue or not. Nothing is recorded before anything was queued.
     static QStringList asked();
 
     // For the dialog functions: records the question, and when an answer

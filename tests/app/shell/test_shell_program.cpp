@@ -179,11 +179,11 @@ void TestShellProgram::secondInstanceHandsOverAndExits()
     QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_IsDontShowUpdate")),
              QStringLiteral("false"));
     // A first start had no file: the read defaults are what it keeps, so the
-    // design flags go out true and the title-menu lists as Qt's empty list.
+    // design flags go out true and the title-menu lists as their default keys.
     QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_GridVisible")),
              QStringLiteral("true"));
     QCOMPARE(iniValue(QStringLiteral("GROUP_TITLE_MENU"), QStringLiteral("Menu_Settings")),
-             QStringLiteral("@Invalid()"));
+             QStringLiteral("9, 11, 12"));
     QVERIFY(!QFile::exists(m_runtime + QStringLiteral("/plaquetteMutex.lock")));
 }
 

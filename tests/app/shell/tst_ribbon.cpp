@@ -9,6 +9,8 @@
 
 #include "common/style/KitResources.h"
 
+#include "../StyleParseGuard.h"
+
 #include "pavo/LenConverter.h"
 
 #include <QFrame>
@@ -37,8 +39,17 @@ class TestRibbon : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initKitResources(); }
-    void cleanup() { LenConverter::setRemScale(1.0); }
+    void initTestCase()
+    {
+        initKitResources();
+        StyleParseGuard::install();
+    }
+    void cleanup()
+    {
+        LenConverter::setRemScale(1.0);
+        const QStringList unparsed = StyleParseGuard::take();
+        QVERIFY2(unparsed.isEmpty(), qPrintable(unparsed.join('\n')));
+    }
 
     void typicalBlock();
     void newRowContinuesUnderLastColumn();

@@ -9,6 +9,8 @@
 #include "common/dialogs/MessageDialogs.h"
 #include "common/dialogs/TipsDialog.h"
 #include "common/style/KitResources.h"
+
+#include "../../StyleParseGuard.h"
 #include "common/tools/Tools.h"
 
 #include "pavo/LenConverter.h"
@@ -86,12 +88,18 @@ class TestDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initKitResources(); }
+    void initTestCase()
+    {
+        initKitResources();
+        StyleParseGuard::install();
+    }
     void cleanup()
     {
         LenConverter::setRemScale(1.0);
         Tools::languageIndex = 0;
         DialogAnswers::clear();
+        const QStringList unparsed = StyleParseGuard::take();
+        QVERIFY2(unparsed.isEmpty(), qPrintable(unparsed.join('\n')));
     }
 
     void frameSizes_data();
@@ -162,7 +170,8 @@ void TestDialogs::titleBarParts()
     QCOMPARE(plain.titleWidget()->height(), 45);
     QVERIFY(plain.titleWidget()->styleSheet().contains("border-top-left-radius: 9px;"));
 
-    BaseInteractDlg captioned(QSize(416, 188), nullptr, 40, QString(), "#123456", true, "About", 6);
+    BaseInteractDlg captioned(416, 188, nullptr, 40, QString(), "#123456", true, "About", 6);
+    QCOMPARE(captioned.dialogRemSize(), QSize(416, 188));
     QVERIFY(captioned.closeButton());
     QVERIFY(captioned.captionWidget());
     QCOMPARE(captioned.captionWidget()->text(), QStringLiteral("About"));
@@ -230,8 +239,10 @@ void TestDialogs::messageBox()
     QFETCH(bool, result);
     QStringList seen;
     bool iconShown = false;
+    QSize windowSize;
     whenModal([&](QWidget *modal) {
         seen = visibleButtonTexts(modal);
+        windowSize = modal->size();
         for (QLabel *l : modal->findChildren<QLabel *>()) {
             if (l->pixmap() && !l->pixmap()->isNull())
                 iconShown = true;
@@ -242,6 +253,7 @@ void TestDialogs::messageBox()
     QCOMPARE(showMessageDialog("Main text", longDetail, kind, withCancel, 416, 188), result);
     QCOMPARE(seen, buttons);
     QCOMPARE(iconShown, kind >= 0 && kind <= 3);
+    QCOMPARE(windowSize, QSize(492, 287));   // a long detail wraps; the box keeps its size
 }
 
 void TestDialogs::questions_data()
@@ -392,6 +404,11 @@ void TestDialogs::linkMessageDialog()
 
 void TestDialogs::answerSeam()
 {
+    // Without a queue nothing is recorded.
+    whenModal([](QWidget *modal) { press(modal, "Ok"); });
+    QVERIFY(showMessageDialog("Unrecorded", QString(), Tips, false));
+    QVERIFY(DialogAnswers::asked().isEmpty());
+
     DialogAnswers::queue(true);
     DialogAnswers::queue(1);
     InputDialogResult typed;
@@ -424,6 +441,7 @@ void TestDialogs::answerSeam()
     // With nothing queued the real dialog runs.
     whenModal([](QWidget *modal) { press(modal, "Ok"); });
     QVERIFY(showMessageDialog("Real", QString(), Tips, false));
+    QCOMPARE(DialogAnswers::asked().last(), QStringLiteral("Real"));
 }
 
 void TestDialogs::searchWidget()

@@ -73,6 +73,7 @@ private slots:
     void coloursRender();
     void uiFormatNumbers();
     void spinBoxKeepsItsSize();
+    void namedPicturesExist();
 };
 
 void TestStyle::everySheetParses_data()
@@ -352,6 +353,48 @@ void TestStyle::spinBoxKeepsItsSize()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCOMPARE(spin->size(), QSize(183, 45));
     QVERIFY(spin->styleSheet().contains("width:183px;height:39px;"));
+}
+
+void TestStyle::namedPicturesExist()
+{
+    // Every picture the style sheets, dialogs and bars name is compiled in.
+    const QStringList paths{
+        ":/common/Images/close_grey.svg", ":/common/Images/close.svg", ":/common/Images/Tips.svg",
+        ":/common/Images/Warning.svg", ":/common/Images/Correct.svg", ":/common/Images/Question.svg",
+        ":/common/Images/Commen_Radio_Unselect.svg", ":/common/Images/Commen_Radio_Select.svg",
+        ":/common/Images/Commen_Triangle_Down.svg", ":/common/Images/Commen_Lower.png",
+        ":/common/Images/Common_Plus.png", ":/common/Images/Common_Radio_UnSelect.svg",
+        ":/common/Images/Common_Radio_Select.svg", ":/common/Images/Common_Radio_Click.svg",
+        ":/CardPrint/Edit/Images/CardPrint_Refresh.svg", ":/CardPrint/Edit/Images/CardPrint_UnCheckNormal.svg",
+        ":/CardPrint/Edit/Images/CardPrint_CheckNormal.svg", ":/CardPrint/Edit/Images/CardPrint_Print.svg",
+        ":/Title/Bar/Images/Title_Bar_Save.svg", ":/Title/Bar/Images/Title_Bar_new.svg",
+        ":/Title/Bar/Images/Title_Bar_reflash.svg", ":/Title/Bar/Images/Title_Bar_undo.svg",
+        ":/Title/Bar/Images/Title_Bar_redo.svg", ":/Title/Bar/Images/Title_Bar_Language.svg",
+        ":/Title/Bar/Images/Title_Bar_About.svg", ":/Title/Bar/Images/Title_Bar_Help.svg",
+        ":/Title/Bar/Images/Title_Bar_Menu.svg", ":/Title/Bar/Images/Title_Bar_Normal_Close.svg",
+        ":/Title/Bar/Images/Title_Bar_Hover_Close.svg", ":/ToolBar/Images/ToolBar_Design_Select.svg",
+        ":/ToolBar/Images/ToolBar_Design_UnSelect.svg", ":/ToolBar/Images/Left_Normal.svg",
+        ":/ToolBar/Images/Left_Hover.svg", ":/ToolBar/Images/Left_Press.svg", ":/ToolBar/Images/Right_Normal.svg",
+        ":/ToolBar/Images/Right_Hover.svg", ":/ToolBar/Images/Right_Press.svg",
+        ":/SysSetting/Images/SystemSetting_logo.svg", ":/Info/Edit/Images/Info_Table.svg",
+        ":/navigationBar/Images/selectedArrow.svg", ":/navigationBar/Images/unselectedArrow.svg",
+        ":/navigationBar/Images/Nav_Print.svg", ":/navigationBar/Images/Nav_Manage.svg",
+        ":/navigationBar/Images/Nav_Database.svg", ":/navigationBar/Images/Nav_settings.svg",
+        ":/navigationBar/Images/Nav_Help.svg", ":/navigationBar/Images/Nav_Scale.svg",
+        ":/navigationBar/Images/Nav_logo.png", ":/navigationBar/Images/Nav_UnExpand_Logo.png"};
+    QStringList unreadable;
+    for (const QString &path : paths) {
+        if (QPixmap(path).isNull())
+            unreadable << path;
+    }
+    for (const char *name : {"scrollHandleNormal", "scrollHandleHover", "scrollHandlePress", "scrollLineNormal",
+                             "scrollLineHover", "scrollLinePress", "scrollArrowUp", "scrollArrowDown",
+                             "scrollArrowLeft", "scrollArrowRight"}) {
+        const QString path = QStringLiteral(":/scrollBar/Images/%1.png").arg(QLatin1String(name));
+        if (QPixmap(path).isNull())
+            unreadable << path;
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(' ')));
 }
 
 QTEST_MAIN(TestStyle)
