@@ -2,7 +2,8 @@
 
 #include <QtEndian>
 
-QImage imageFromAccessOleBytes(const QByteArray &bytes)
+namespace {
+QByteArray scan(const QByteArray &bytes, QImage *found)
 {
     const qint64 n = bytes.size();
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
@@ -17,8 +18,24 @@ QImage imageFromAccessOleBytes(const QByteArray &bytes)
         if (size == 0 || qint64(size) > n - i)
             continue;
         QImage image;
-        if (image.loadFromData(data + i, int(size)))
-            return image;
+        if (image.loadFromData(data + i, int(size))) {
+            *found = image;
+            return bytes.mid(int(i), int(size));
+        }
     }
-    return QImage();
+    return QByteArray();
+}
+} // namespace
+
+QImage imageFromAccessOleBytes(const QByteArray &bytes)
+{
+    QImage image;
+    scan(bytes, &image);
+    return image;
+}
+
+QByteArray accessOleBitmapBytes(const QByteArray &bytes)
+{
+    QImage image;
+    return scan(bytes, &image);
 }

@@ -59,6 +59,8 @@ private slots:
     void otherThreadGetsNothing();
     void tableModelIsReplaced();
 
+    void accessPictureScan();
+
     void modelStatements();
     void modelEditsAndCheckStates();
     void modelFailedWritesAnswerFalse();
@@ -293,6 +295,48 @@ void TestSqlQtDatabase::tableModelIsReplaced()
     QVERIFY(second);
     QVERIFY(c->tableModel(QString()) == nullptr);
     QVERIFY(!second);
+}
+
+void TestSqlQtDatabase::accessPictureScan()
+{
+    QImage green(6, 3, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QByteArray bmp;
+    {
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(green.save(&buffer, "BMP"));
+    }
+    // An OLE header of 78 bytes (holding a stray "BM" whose size lies past
+    // the end) before the bitmap.
+    QByteArray ole(78, '\x20');
+    ole.replace(10, 6, QByteArray("BM\xff\xff\x00\x00", 6));
+    const QByteArray wrapped = ole + bmp + QByteArray("trailer");
+    const QByteArray cut = accessOleBitmapBytes(wrapped);
+    QCOMPARE(cut, bmp);
+    QCOMPARE(imageFromAccessOleBytes(wrapped).convertToFormat(QImage::Format_RGB32), green);
+    // The outside reader names what was cut out.
+    QFile out(dir->filePath(QStringLiteral("cut.bmp")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(cut);
+    out.close();
+    QProcess file;
+    file.start(QStringLiteral("file"), {QStringLiteral("-b"), out.fileName()});
+    QVERIFY(file.waitForFinished(30000));
+    QVERIFY(file.readAll().startsWith("PC bitmap"));
+
+    const QList<QByteArray> none = {
+        QByteArray(),
+        QByteArray("B"),
+        QByteArray("xxBM"),            // the signature at the very end
+        QByteArray("xxBM\x10\x00"),    // size bytes past the end
+        ole + bmp.left(bmp.size() - 1), // the bitmap is one byte short of its size
+        QByteArray(200, '\0'),
+    };
+    for (const QByteArray &bytes : none) {
+        QVERIFY(imageFromAccessOleBytes(bytes).isNull());
+        QVERIFY(accessOleBitmapBytes(bytes).isEmpty());
+    }
 }
 
 void TestSqlQtDatabase::modelStatements()
