@@ -1,5 +1,6 @@
 #include "LocalStoreFixture.h"
 
+#include "database/local/InfoSortDAO.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/InfoTableService.h"
 
@@ -129,6 +130,10 @@ void TestInfoTables::createAndReads()
     QVERIFY(service->textColumnNames(QStringLiteral("People")).isEmpty());
     QVERIFY(service->blobColumnNames(QStringLiteral("People")).isEmpty());
     QVERIFY(service->columnExists(QStringLiteral("People"), QStringLiteral("id")));
+    // The metadata tables exist from the open on; a second create fails.
+    QVERIFY(!dao.createTable(QStringLiteral("PLDB.ac1")));
+    QVERIFY(!InfoSortDAO().createTable(QStringLiteral("PLDB.ac1")));
+    QCOMPARE(fx.sqlite3("SELECT count(*) FROM InfoSummary"), QStringLiteral("1"));
     const InfoSummaryRecord row = service->tableRecord(QStringLiteral("People"));
     QCOMPARE(row.infoName(), QStringLiteral("People"));
     QCOMPARE(row.tableSort(), 0);
