@@ -1,4 +1,4 @@
-#include "database/external/SqlProtocol.h"
+#include "database/external/AccessPicture.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,7 @@
 #include "database/external/SqlQtDatabase.h"
 
 #include "common/tools/Tools.h"
+#include "database/external/AccessPicture.h"
 #include "database/external/QtDBTabelModel.h"
 
 #include <QDateTime>

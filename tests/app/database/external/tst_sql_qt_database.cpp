@@ -1,4 +1,5 @@
 #include "common/tools/Tools.h"
+#include "database/external/AccessPicture.h"
 #include "database/external/QtDBTabelModel.h"
 #include "database/external/SqlQtDatabase.h"
 
