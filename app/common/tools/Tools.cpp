@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTextStream>
 
 #include <cstdlib>
 #include <iostream>
@@ -41,6 +42,82 @@ void Tools::setSystemTemplateFolderName(const QString &name) { systemTemplateNam
 QString Tools::userTemplateFolderName() { return userTemplateName; }
 QString Tools::systemTemplateFolderName() { return systemTemplateName; }
 QStringList Tools::templateFolderNames() { return templateFolderNameList; }
+
+namespace {
+// The language code in languageSetup.txt: its last line, "cn" when it has
+// none. A missing file is created empty.
+QString setupLanguage()
+{
+    QString language = QStringLiteral("cn");
+    QFile file(Tools::applicationDirectory + QStringLiteral("/languageSetup.txt"));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+        qDebug() << "Open failed.";
+        return language;
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd())
+        language = in.readLine();
+    return language;
+}
+} // namespace
+
+void Tools::loadTemplateFolderNamesFromDirectory()
+{
+    const QString language = setupLanguage();
+    QString user, system;
+    if (language == QLatin1String("cn")) {
+        user = QStringLiteral("用户模板");
+        system = QStringLiteral("系统模板");
+    } else if (language == QLatin1String("en")) {
+        user = QStringLiteral("User template");
+        system = QStringLiteral("System template");
+    } else if (language == QLatin1String("jpn")) {
+        user = QStringLiteral("ユーザーテンプレート");
+        system = QStringLiteral("システムテンプレート");
+    }
+    const QDir templates(applicationDirectory + QStringLiteral("/Templates/"));
+    QStringList kept;
+    for (const QString &name : templates.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        if (!user.isEmpty() && (name == user || name == system))
+            kept << name;
+    }
+    if (!kept.isEmpty())
+        templateFolderNameList = kept;
+}
+
+void Tools::loadTemplateFolderNamesFromStore(const std::function<QStringList()> &topLevelFolderNames)
+{
+    setupLanguage();
+    const QStringList names = topLevelFolderNames ? topLevelFolderNames() : QStringList();
+    if (!names.isEmpty())
+        templateFolderNameList = names;
+}
+
+namespace {
+QStringList firstTenUserColumns(const QStringList &columns)
+{
+    QStringList names = columns;
+    names.removeAll(QStringLiteral("id"));
+    return names.mid(0, 10);
+}
+} // namespace
+
+QStringList Tools::textColumnsOfInfoTable(const InfoColumnLists &lists)
+{
+    QStringList names = firstTenUserColumns(lists.columns);
+    for (const QString &picture : lists.blobColumns)
+        names.removeAll(picture);
+    return names;
+}
+
+QStringList Tools::pictureColumnsOfInfoTable(const InfoColumnLists &lists)
+{
+    QStringList names = firstTenUserColumns(lists.columns);
+    for (const QString &text : lists.textColumns)
+        names.removeAll(text);
+    return names;
+}
 
 // ---------------------------------------------------------------- dates ---
 

@@ -7,7 +7,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDateTime;
+
+// The column lists of one client-information table, as the database layer
+// reads them (InfoTableService: columnNames, textColumnNames,
+// blobColumnNames). Tools sits below the database layer, so the lists are
+// handed in.
+struct InfoColumnLists
+{
+    QStringList columns;
+    QStringList textColumns;
+    QStringList blobColumns;
+};
 
 // Program-wide values and small helpers used all over the program. Never
 // instantiated: every member is static.
@@ -53,6 +66,19 @@ public:
     static QString userTemplateFolderName();
     static QString systemTemplateFolderName();
     static QStringList templateFolderNames();
+    // First start: the template folders found under Templates/ whose names
+    // are the two template folder names of the language in
+    // languageSetup.txt. An empty finding keeps the list as it was.
+    static void loadTemplateFolderNamesFromDirectory();
+    // Every start: the card store's top-level folder names in their order
+    // (FolderService::itemNamesOfType("001"), handed in by the caller); an
+    // empty list keeps the list as it was.
+    static void loadTemplateFolderNamesFromStore(const std::function<QStringList()> &topLevelFolderNames);
+
+    // --- client-information columns ----------------------------------------
+    // Both lists come from the first ten columns after "id" only.
+    static QStringList textColumnsOfInfoTable(const InfoColumnLists &lists);
+    static QStringList pictureColumnsOfInfoTable(const InfoColumnLists &lists);
 
     // --- dates, locations, images ---------------------------------------
     // Text of a date-time cell read from Excel or Access: the time alone on

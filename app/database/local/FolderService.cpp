@@ -1,8 +1,16 @@
 #include "database/local/FolderService.h"
 
+#include <memory>
+
 FolderService *createFolderService()
 {
     return new FolderService;
+}
+
+QStringList topLevelFolderNames()
+{
+    std::unique_ptr<FolderService> service(createFolderService());
+    return service->itemNamesOfType(QLatin1String(FolderType::firstLevelCode));
 }
 
 bool FolderService::setFolderSort(int sort, const QString &name, const QString &typeCode)

@@ -50,3 +50,7 @@ private:
 };
 
 FolderService *createFolderService();
+
+// The card store's top-level folder names in their order, for
+// Tools::loadTemplateFolderNamesFromStore.
+QStringList topLevelFolderNames();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/tools/Tools.h"
 #include "database/local/InfoSummaryDAO.h"
 
 // The one entry to the client-information tables. Created per piece of work
@@ -84,3 +85,7 @@ private:
 };
 
 InfoTableService *createInfoTableService();
+
+// The column lists of a table for Tools::textColumnsOfInfoTable and
+// Tools::pictureColumnsOfInfoTable, read through a service made for the call.
+InfoColumnLists infoColumnLists(const QString &infoName);

@@ -1,5 +1,6 @@
 #include "LocalStoreFixture.h"
 
+#include "database/local/InfoSortDAO.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/InfoTableService.h"
 
@@ -129,6 +130,10 @@ void TestInfoTables::createAndReads()
     QVERIFY(service->textColumnNames(QStringLiteral("People")).isEmpty());
     QVERIFY(service->blobColumnNames(QStringLiteral("People")).isEmpty());
     QVERIFY(service->columnExists(QStringLiteral("People"), QStringLiteral("id")));
+    // The metadata tables exist from the open on; a second create fails.
+    QVERIFY(!dao.createTable(QStringLiteral("PLDB.ac1")));
+    QVERIFY(!InfoSortDAO().createTable(QStringLiteral("PLDB.ac1")));
+    QCOMPARE(fx.sqlite3("SELECT count(*) FROM InfoSummary"), QStringLiteral("1"));
     const InfoSummaryRecord row = service->tableRecord(QStringLiteral("People"));
     QCOMPARE(row.infoName(), QStringLiteral("People"));
     QCOMPARE(row.tableSort(), 0);
@@ -272,16 +277,21 @@ void TestInfoTables::renameColumnKeepsIdsAndKind()
 void TestInfoTables::modifyColumnReorders()
 {
     makePeople();
-    QVERIFY(service->modifyColumn(QStringLiteral("T"), {"id", "C", "P", "A", "B"}));
-    QCOMPARE(summary(QStringLiteral("T")), QStringLiteral("id,C,P,A,B"));
+    QVERIFY(service->modifyColumn(QStringLiteral("T"), {"id", "C", "A", "B", "P"}));
+    QCOMPARE(summary(QStringLiteral("T")), QStringLiteral("id,C,A,B,P"));
     QCOMPARE(tableInfo(QStringLiteral("T")),
-             QStringLiteral("id INTEGER,C VARCHAR(30),P BLOB,A VARCHAR(30),B VARCHAR(30)"));
-    QCOMPARE(dump(QStringLiteral("T"), QStringLiteral("C, hex(P), A, B")),
-             QStringLiteral("1:,0102,a2,b2;2:c5,,a5,b5;3:c9,09,a9,"));
+             QStringLiteral("id INTEGER,C VARCHAR(30),A VARCHAR(30),B VARCHAR(30),P BLOB"));
+    // Every value stays under its own name; records are numbered anew.
+    QCOMPARE(dump(QStringLiteral("T"), QStringLiteral("C, A, B, hex(P)")),
+             QStringLiteral("1:,a2,b2,0102;2:c5,a5,b5,;3:c9,a9,,09"));
     // The column rows keep their ids: only the names moved.
-    QCOMPARE(fx.sqlite3("SELECT group_concat(id || columnName) FROM InfoSummary"), QStringLiteral("1id,2C,3P,4A,5B"));
+    QCOMPARE(fx.sqlite3("SELECT group_concat(id || columnName) FROM InfoSummary"), QStringLiteral("1id,2C,3A,4B,5P"));
     QCOMPARE(service->columnValues(QStringLiteral("T"), QStringLiteral("A")),
              QList<QVariant>({QStringLiteral("a2"), QStringLiteral("a5"), QStringLiteral("a9")}));
+    // A swap of two neighbours, as one header drag gives it.
+    QVERIFY(service->modifyColumn(QStringLiteral("T"), {"id", "A", "C", "B", "P"}));
+    QCOMPARE(summary(QStringLiteral("T")), QStringLiteral("id,A,C,B,P"));
+    QCOMPARE(dump(QStringLiteral("T"), QStringLiteral("A, C, B")), QStringLiteral("1:a2,,b2;2:a5,c5,b5;3:a9,c9,"));
 }
 
 void TestInfoTables::modifyColumnRefusesBadOrders_data()
