@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QThread>
 
 #include "design/face/AddCommand.h"
 #include "design/face/Overlayer.h"
@@ -216,6 +217,46 @@ private slots:
         QVERIFY(!layer.squareCorners());
         layer.objManage()->clearUndoStack();
         layer.objManage()->clearAll();
+    }
+
+    void printRenderOnAWorkerThread()
+    {
+        // The print job builds and renders its copy of the card on its own
+        // thread: nothing on that path may need the GUI thread.
+        static QStringList complaints;
+        complaints.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            if (m.contains("thread", Qt::CaseInsensitive) || m.contains("QPixmap"))
+                complaints << m;
+        });
+        QImage page;
+        QImage bits;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            TwoFaces card;
+            fillBarcodes(&card.front);
+            page = QImage(1011, 637, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            {
+                QPainter painter(&page);
+                card.front.renderToPainter(&painter, QRectF(page.rect()));
+            }
+            Overlayer layer(1);
+            layer.setSceneRect(0, 0, 856, 539.8);
+            ScenixPrototype* box = makeObject(&layer, OBJ_SHAPE, SHAPE_RECT, QRectF(10, 10, 20, 10));
+            layer.objManage()->pushCommand(new AddCommand(box, &layer));
+            bits = layer.toMonoImage(QSize(1011, 637));
+            layer.objManage()->clearUndoStack();
+            layer.objManage()->clearAll();
+        }));
+        worker->start();
+        QVERIFY(worker->wait(120000));
+        qInstallMessageHandler(previous);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
+        const QString path = dir.filePath("worker.png");
+        QVERIFY(page.save(path));
+        QCOMPARE(decode(path), (QStringList{"CODE-128:CARD0042", "QR-Code:PLAQUETTE-QR-26"}));
+        QCOMPARE(bits.size(), QSize(1011, 637));
+        QCOMPARE(bits.format(), QImage::Format_Mono);
     }
 
     void resolutionDialog()

@@ -52,8 +52,6 @@ class TestOverlayer : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initLayerTypeLetters(); }
-
     void letters()
     {
         const QStringList letters = {"P", "O", "UV", "H", "I", "S", "F", "W"};
@@ -63,6 +61,8 @@ private slots:
         }
         QCOMPARE(layerLetterOfType(9), QString());
         QCOMPARE(layerTypeOfLetter("uv"), 0);
+        initLayerTypeLetters();
+        QCOMPARE(layerLetterOfType(8), QString("W"));
         Overlayer layer(3);
         QCOMPARE(overlayerLetter(&layer), QString("UV"));
     }
