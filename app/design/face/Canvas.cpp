@@ -549,7 +549,9 @@ void Canvas::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
             return;
         }
     }
+    // The scene event's acceptProposedAction only sets the action.
     event->acceptProposedAction();
+    event->accept();
 }
 
 void Canvas::dragMoveEvent(QGraphicsSceneDragDropEvent*) {}
@@ -578,5 +580,6 @@ void Canvas::dropEvent(QGraphicsSceneDragDropEvent* event)
         // the next layout and the save would use stale ones.
         updatePhysicalFromScene(object);
         event->acceptProposedAction();
+        event->accept();
     }
 }

@@ -37,14 +37,23 @@ void initLayerTypeLetters()
     letters.insert(8, QStringLiteral("W"));
 }
 
+// The table is also filled on first use, so a lookup made before start-up
+// has run still finds the letters.
+static const QMap<int, QString>& filledLetters()
+{
+    if (layerLetters().isEmpty())
+        initLayerTypeLetters();
+    return layerLetters();
+}
+
 QString layerLetterOfType(int type)
 {
-    return layerLetters().value(type);
+    return filledLetters().value(type);
 }
 
 int layerTypeOfLetter(const QString& letter)
 {
-    const QMap<int, QString>& letters = layerLetters();
+    const QMap<int, QString>& letters = filledLetters();
     for (auto it = letters.cbegin(); it != letters.cend(); ++it) {
         if (it.value() == letter)
             return it.key();

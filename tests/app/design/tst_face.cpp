@@ -1,0 +1,314 @@
+// The face scene: defaults, units, background and crop marks, renders,
+// dropped image files and the context menus.
+#include <QGraphicsSceneDragDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "design/face/AddCommand.h"
+#include "face_fixture.h"
+#include "scenix/scenixpicture.h"
+
+namespace {
+
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList texts;
+    if (!menu)
+        return {"<none>"};
+    for (QAction* a : menu->actions())
+        texts << (a->isSeparator() ? QString("-") : a->text());
+    return texts;
+}
+
+QImage renderFace(Canvas& face)
+{
+    const QRectF s = face.sceneRect();
+    QImage image(qRound(s.width()), qRound(s.height()), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    face.render(&painter, QRectF(image.rect()), s);
+    return image;
+}
+
+int reddish(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+        }
+    }
+    return n;
+}
+
+}
+
+class TestFace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newFace()
+    {
+        Canvas face;
+        QCOMPARE(face.cardSize(), QSizeF(85.6, 53.98));
+        QCOMPARE(face.backgroundColor(), QColor(Qt::white));
+        QVERIFY(face.isColorMode());
+        QVERIFY(face.isChanged());
+        QVERIFY(face.isSelected());
+        QVERIFY(face.isVisible());
+        QCOMPARE(face.toolKind(), 0);
+        QVERIFY(!face.isCreateMode());
+        QVERIFY(face.toBitmap(QSize(10, 10)).isNull());
+    }
+
+    void units_data()
+    {
+        QTest::addColumn<QRectF>("scene");
+        QTest::addColumn<double>("cardWidth");
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<double>("units");
+        QTest::newRow("10 per mm") << QRectF(0, 0, 856, 539.8) << 85.6 << 3.0 << 30.0;
+        QTest::newRow("scene of no width") << QRectF(0, 0, 0, 0) << 85.6 << 0.0 << 0.0;
+        QTest::newRow("card of no width") << QRectF(0, 0, 856, 539.8) << 0.0 << 0.0 << 0.0;
+    }
+
+    void units()
+    {
+        QFETCH(QRectF, scene);
+        QFETCH(double, cardWidth);
+        QFETCH(double, mm);
+        QFETCH(double, units);
+        Canvas face;
+        face.setSceneRect(scene);
+        face.setCardSize(QSizeF(cardWidth, 53.98));
+        QCOMPARE(face.mmToScene(3.0), units);
+        QCOMPARE(face.sceneToMm(30), mm);
+        QVERIFY(qIsFinite(face.sceneToMm(30)) && qIsFinite(face.mmToScene(3.0)));
+    }
+
+    void backgroundSetters()
+    {
+        Canvas face;
+        face.setIsColorMode(true);
+        QVERIFY(!face.isChanged());
+        CanvasBackground b;
+        b.bgColor = Qt::blue;
+        face.setBackground(b);
+        QVERIFY(!face.isChanged());
+        QCOMPARE(face.backgroundColor(), QColor(Qt::blue));
+        QImage image(4, 4, QImage::Format_RGB32);
+        face.setBackgroundImage(image);
+        QVERIFY(face.isChanged());
+        QVERIFY(!face.isColorMode());
+    }
+
+    void cropMarks_data()
+    {
+        QTest::addColumn<QSizeF>("card");
+        QTest::addColumn<bool>("oversize");
+        QTest::addColumn<QRect>("stroke");
+        QTest::addColumn<bool>("marked");
+        // Landscape 894.1 x 560.3: mx 19.05, my 10.25, mark 44.7 long.
+        QTest::newRow("oversize landscape") << QSizeF(89.41, 56.03) << true << QRect(20, 9, 40, 3) << true;
+        // Portrait 560.3 x 894.1: the long margin on the vertical axis.
+        QTest::newRow("oversize portrait") << QSizeF(56.03, 89.41) << true << QRect(9, 20, 3, 40) << true;
+        QTest::newRow("plain card") << QSizeF(85.6, 53.98) << false << QRect(20, 9, 40, 3) << false;
+    }
+
+    void cropMarks()
+    {
+        QFETCH(QSizeF, card);
+        QFETCH(bool, oversize);
+        QFETCH(QRect, stroke);
+        QFETCH(bool, marked);
+        Canvas face;
+        face.setCardSize(card);
+        face.setSceneRect(0, 0, card.width() * 10, card.height() * 10);
+        face.setIsLandscape(card.width() > card.height());
+        face.setIsOversize(oversize);
+        const QImage image = renderFace(face);
+        QCOMPARE(reddish(image, stroke) > 5, marked);
+    }
+
+    void squareCornersFillThePlainRectangle()
+    {
+        Canvas face;
+        face.setSceneRect(0, 0, 856, 539.8);
+        face.setBackgroundColor(Qt::blue);
+        QCOMPARE(renderFace(face).pixelColor(0, 0).alpha(), 0);
+        face.setSquareCorners(true);
+        QCOMPARE(renderFace(face).pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    void renderWithoutBackground()
+    {
+        TwoFaces card;
+        Canvas* face = &card.front;
+        face->setBackgroundColor(Qt::red);
+        face->setIsPrintBackground(false);
+        ScenixPrototype* box = makeObject(face, OBJ_SHAPE, SHAPE_RECT, QRectF(10, 10, 20, 10));
+        box->setObjBrushStyle(Qt::SolidPattern);
+        box->setObjBrushColor(QColor(Qt::black).rgba());
+        box->updateObjFillStyle();
+        face->objManage()->pushCommand(new AddCommand(box, face));
+        QImage page(1011, 637, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            face->renderToPainter(&painter, QRectF(page.rect()));
+        }
+        QCOMPARE(page.pixelColor(500, 500), QColor(Qt::white));
+        QCOMPARE(page.pixelColor(236, 177), QColor(Qt::black));
+        QVERIFY(face->isBackgroundShown());
+        QCOMPARE(face->sceneRect(), QRectF(0, 0, 856, 539.8));
+        QCOMPARE(box->sceneBoundingRect(), QRectF(100, 100, 200, 100));
+    }
+
+    void preview()
+    {
+        Canvas face;
+        face.setSceneRect(0, 0, 856, 539.8);
+        QCOMPARE(face.toImage().size(), QSize(260, 154).boundedTo(QSize(856, 540).scaled(260, 154, Qt::KeepAspectRatio)));
+        face.setSceneRect(0, 0, 539.8, 856);
+        const QSize portrait = face.toOverviewImage().size();
+        QVERIFY(portrait.width() <= 154 && portrait.height() <= 260 && portrait.height() > portrait.width());
+    }
+
+    void dragEnter_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("capital PNG with a text file") << QStringList{"/tmp/a.PNG", "/tmp/b.txt"} << false;
+        QTest::newRow("mixed-case jpeg only") << QStringList{"/tmp/a.JpEg", "/tmp/b.jpeg"} << true;
+        QTest::newRow("every suffix") << QStringList{"/a.png", "/a.jpg", "/a.gif", "/a.tif", "/a.tiff", "/a.mng", "/a.ppm",
+                                                     "/a.xbm", "/a.xpm", "/a.svg", "/a.bmp"}
+                                      << true;
+    }
+
+    void dragEnter()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, accepted);
+        Canvas face;
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& f : files)
+            urls << QUrl::fromLocalFile(f);
+        data.setUrls(urls);
+        QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDragEnter);
+        event.setMimeData(&data);
+        event.setProposedAction(Qt::CopyAction);
+        event.setAccepted(false);
+        QCoreApplication::sendEvent(&face, &event);
+        QCOMPARE(event.isAccepted(), accepted);
+
+        QMimeData text;
+        text.setText("plain");
+        QGraphicsSceneDragDropEvent plain(QEvent::GraphicsSceneDragEnter);
+        plain.setMimeData(&text);
+        plain.setAccepted(false);
+        QCoreApplication::sendEvent(&face, &plain);
+        QVERIFY(!plain.isAccepted());
+    }
+
+    void dropMakesPictures()
+    {
+        TwoFaces card;
+        Canvas* face = &card.front;
+        QTemporaryDir dir;
+        QList<QUrl> urls;
+        for (int i = 0; i < 3; ++i) {
+            QImage image(16, 8, QImage::Format_RGB32);
+            image.fill(QColor(40 * i, 0, 0));
+            const QString path = dir.filePath(QString("p%1.png").arg(i));
+            QVERIFY(image.save(path));
+            urls << QUrl::fromLocalFile(path);
+            if (i == 1)
+                urls << QUrl::fromLocalFile(dir.filePath("missing.png"));
+        }
+        QMimeData data;
+        data.setUrls(urls);
+        QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
+        event.setMimeData(&data);
+        event.setScenePos(QPointF(200, 100));
+        event.setProposedAction(Qt::CopyAction);
+        QCoreApplication::sendEvent(face, &event);
+        const QList<ScenixPrototype*> pictures = face->objManage()->objList();
+        QCOMPARE(pictures.size(), 3);
+        QCOMPARE(face->objManage()->undoStack()->count(), 3);
+        for (ScenixPrototype* p : pictures) {
+            QCOMPARE(p->objShape(), SHAPE_PICTURE_FILE);
+            QCOMPARE(p->sceneBoundingRect(), QRectF(200, 100, 25, 25));
+            // Millimetres written, so a relayout keeps the picture in place.
+            QCOMPARE(p->phyRect(), QRectF(20, 10, 2.5, 2.5));
+            QCOMPARE(static_cast<ScenixPicture*>(p)->pictureImage().size(), QSize(16, 8));
+        }
+        QCOMPARE(face->selectedItems().size(), 1);
+        QCOMPARE(asCardObject(face->selectedItems().first()), pictures.last());
+        face->setSceneRect(0, 0, 1712, 1079.6);
+        face->objManage()->refreshItemsGeometry();
+        QCOMPARE(pictures.first()->sceneBoundingRect(), QRectF(400, 200, 50, 50));
+    }
+
+    void contextMenus()
+    {
+        TwoFaces card;
+        Canvas* face = &card.front;
+        std::unique_ptr<QMenu> menu(face->buildContextMenu());
+        QCOMPARE(menuTexts(menu.get()), (QStringList{"Paste", "-", "Export As An Image"}));
+
+        ScenixPrototype* rect = makeObject(face, OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
+        face->objManage()->pushCommand(new AddCommand(rect, face));
+        rect->setSelected(true);
+        menu.reset(face->buildContextMenu());
+        const QStringList common = {"Copy", "Cut", "Delete", "-", "Send to Front", "Send to Back", "Raise up", "Lower Down"};
+        QCOMPARE(menuTexts(menu.get()), common);
+        QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
+
+        face->clearSelection();
+        ScenixPrototype* picture = makeObject(face, OBJ_PICTURE, SHAPE_PICTURE_FILE, QRectF(20, 5, 10, 10));
+        face->objManage()->pushCommand(new AddCommand(picture, face));
+        picture->setSelected(true);
+        menu.reset(face->buildContextMenu());
+        QCOMPARE(menuTexts(menu.get()), common + (QStringList{"-", "Export image"}));
+
+        face->clearSelection();
+        ScenixPrototype* uhf = makeObject(face, OBJ_PICTURE, SHAPE_UHF_RFID, QRectF(40, 5, 10, 10));
+        face->objManage()->pushCommand(new AddCommand(uhf, face));
+        uhf->setSelected(true);
+        menu.reset(face->buildContextMenu());
+        QCOMPARE(menuTexts(menu.get()), QStringList{"Delete"});
+
+        face->clearSelection();
+        face->objManage()->setPaintMode(PAINT_PRINT);
+        menu.reset(face->buildContextMenu());
+        QCOMPARE(menu.get(), nullptr);
+        picture->setSelected(true);
+        menu.reset(face->buildContextMenu());
+        QCOMPARE(menuTexts(menu.get()), (QStringList{"Crop", "Reload Img."}));
+        face->clearSelection();
+        rect->setSelected(true);
+        menu.reset(face->buildContextMenu());
+        QCOMPARE(menu.get(), nullptr);
+    }
+
+    void visibilityReachesTheObjects()
+    {
+        TwoFaces card;
+        ScenixPrototype* rect = makeObject(&card.front, OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
+        card.front.objManage()->pushCommand(new AddCommand(rect, &card.front));
+        card.front.setIsVisible(false);
+        QVERIFY(!rect->isVisible());
+        card.front.setIsVisible(true);
+        QVERIFY(rect->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFace)
+#include "tst_face.moc"
