@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -107,7 +108,7 @@ std::string AddPrinter(int port) {
 // ratio_to_plain_copy: the library with the simulated printer against a plain
 // socket copy of the same frame bytes; library_ratio: the library against a
 // bare sink that gives the printer's answer, i.e. the library's own share
-// (the rest of the first ratio is the simulator's parsing).
+// (what the first ratio has beyond it is the simulator's share).
 void BM_PrintDataTransfer(benchmark::State& state) {
   LoadLibrary();
   vtsim::PrinterSim sim;
@@ -135,28 +136,39 @@ void BM_PrintDataTransfer(benchmark::State& state) {
   Sink plainSink(plain.size(), {'k'});
   Sink framedSink(plain.size(), answer);
   const std::string sinkConn = AddPrinter(framedSink.Port());
-  double framed = 0, raw = 0, lib = 0;
+  // Per turn the three transfers run back to back; the medians over the turns
+  // keep one turn that a busy machine slowed from deciding the figures.
+  std::vector<double> framed, raw, lib, simRatio, libRatio;
   for (auto _ : state) {
     uint64_t r = 0;
-    double s = LibrarySendSeconds(simConn, cmd, frame, len, &r);
+    const double s = LibrarySendSeconds(simConn, cmd, frame, len, &r);
     if (r != 0) state.SkipWithError("exchange failed");
-    framed += s;
-    lib += LibrarySendSeconds(sinkConn, cmd, frame, len, &r);
+    const double l = LibrarySendSeconds(sinkConn, cmd, frame, len, &r);
     if (r != 0) state.SkipWithError("exchange with the sink failed");
-    raw += PlainCopySeconds(plainSink.Port(), plain);
+    const double p = PlainCopySeconds(plainSink.Port(), plain);
+    framed.push_back(s);
+    lib.push_back(l);
+    raw.push_back(p);
+    simRatio.push_back(p > 0 ? s / p : 0);
+    libRatio.push_back(p > 0 ? l / p : 0);
     state.SetIterationTime(s);
   }
   delete[] frame;
+  auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * len);
-  state.counters["ratio_to_plain_copy"] = raw > 0 ? framed / raw : 0;
-  state.counters["library_ratio"] = raw > 0 ? lib / raw : 0;
-  const double n = static_cast<double>(state.iterations());
-  state.counters["plain_copy_ms"] = raw * 1000 / n;
-  state.counters["library_to_sink_ms"] = lib * 1000 / n;
+  state.counters["ratio_to_plain_copy"] = median(simRatio);
+  state.counters["library_ratio"] = median(libRatio);
+  state.counters["plain_copy_ms"] = median(raw) * 1000;
+  state.counters["library_to_sink_ms"] = median(lib) * 1000;
+  state.counters["library_to_printer_ms"] = median(framed) * 1000;
   server.Stop();
   VTDeleteAllTls();
 }
-BENCHMARK(BM_PrintDataTransfer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintDataTransfer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_FrameBuildAndCheck(benchmark::State& state) {
   LoadLibrary();
