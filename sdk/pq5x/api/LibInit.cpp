@@ -14,6 +14,7 @@
 #include "api/PrtFun.h"
 #include "io/basic/iousb.h"
 #include "io/incIoctl.h"
+#include "readers/VTPQ5xFun.h"
 #include "runtime/EnumThread.h"
 #include "runtime/PrtFunCommData.h"
 #include "runtime/VTDescTables.h"
@@ -153,6 +154,7 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
             return Fail(szResult, pResultLen, "Failed to new CPrtFunCommData", "Failed to new CPrtFunCommData",
                         VTMakeResult(101));
         InstallPortHooks(g_commData);
+        VTInstallReaderHooks(g_commData);
     }
     InstallEnumHooks();
     if (pSzInitInfo && nInitInfoLen > 0 && GetLogInitMode(pSzInitInfo, nInitInfoLen) == 2)
@@ -251,6 +253,8 @@ VTRESULT ExitLibrary() {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         scope.SetResult(0);
     }
+    // Readers still open are closed before their modules go.
+    VTCloseOpenReaders(g_commData);
     VTLogUnInit();
     delete g_commData;
     g_commData = nullptr;

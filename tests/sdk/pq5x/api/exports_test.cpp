@@ -395,12 +395,13 @@ TEST_F(Exports, MessageAndInformationFunctions) {
     EXPECT_EQ(g_lib->VTPQ5x_GetLibInfo(info, nullptr), 100);
 }
 
-TEST_F(Exports, ReaderExportsWithoutReaderLayer) {
+TEST_F(Exports, ReaderExportsReachTheReaderLayer) {
     Init();
     char key[32] = {};
-    EXPECT_EQ(g_lib->VTPQ5x_RW_Open(0, 0, 0, "", key), 10703);
+    EXPECT_EQ(g_lib->VTPQ5x_RW_Open(7, 0, 0, "", key), 110);
+    EXPECT_EQ(key[0], 0);
     unsigned int n = 4;
-    EXPECT_EQ(g_lib->VTPQ5x_RW_FindCard(key, 0, 0, 0, 0, nullptr, &n), 10703);
+    EXPECT_EQ(g_lib->VTPQ5x_RW_FindCard(key, 0, 0, 0, 0, nullptr, &n), 10802);
 }
 
 // Status texts follow the series of the printer the calling thread uses; a
