@@ -84,8 +84,13 @@ Canvas::Canvas(QObject* parent) : QGraphicsScene(parent), m_prompts(std::make_sh
 
 Canvas::~Canvas()
 {
-    // Objects still on the face belong to its manager's lists, which the
-    // owner empties; what is left goes with the scene.
+    // The owner's tear-down, in its order, for a face dropped without it:
+    // commands first, then the objects they point to. Each step is a no-op
+    // when the owner has already run it.
+    disconnect(this, nullptr, m_objManage, nullptr);
+    m_objManage->clearUndoStack();
+    m_objManage->clearAll();
+    m_objManage->deleteRemovedItems();
 }
 
 void Canvas::createTools()

@@ -80,6 +80,19 @@ private slots:
                  qPrintable(QString::number(itemSceneBoundingRect(b).left())));
     }
 
+    void equalCentresShareAPlace()
+    {
+        ScenixPrototype* a = box(0, 0, 10, 10);
+        ScenixPrototype* b = box(100, 40, 10, 10);
+        ScenixPrototype* c = box(200, 40, 10, 10);
+        ScenixPrototype* d = box(300, 200, 10, 10);
+        for (ScenixPrototype* o : {a, b, c, d})
+            o->setSelected(true);
+        manage()->distributeVertical();
+        QVERIFY(qAbs(top(b) - top(c)) < 0.01);
+        QVERIFY(top(b) > 10 && top(b) < 190);
+    }
+
     void distributeNeedsThree()
     {
         ScenixPrototype* a = box(0, 0, 10, 10);

@@ -1,5 +1,6 @@
 // The object manager: ids over both faces, registration, the leading object,
 // delete, nudge, select all, paint mode and crop.
+#include <QPainterPath>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
@@ -216,6 +217,21 @@ private slots:
         QCOMPARE(card.front.objManage()->leadingItem(), b);
         card.front.clearSelection();
         QCOMPARE(card.front.objManage()->leadingItem(), b);
+    }
+
+    void rubberBandMakesANewcomerLead()
+    {
+        TwoFaces card;
+        ScenixPrototype* a = add(&card.front, SHAPE_RECT);
+        ScenixPrototype* b = add(&card.front, SHAPE_RECT, QString(), 30);
+        ScenixPrototype* c = add(&card.front, SHAPE_RECT, QString(), 50);
+        a->setSelected(true);
+        QPainterPath band;
+        band.addRect(QRectF(0, 0, 856, 539.8));
+        card.front.setSelectionArea(band, Qt::IntersectsItemBoundingRect);
+        QCOMPARE(card.front.selectedItems().size(), 3);
+        ScenixPrototype* lead = card.front.objManage()->leadingItem();
+        QVERIFY(lead == b || lead == c);
     }
 
     void selectAllAndPaintMode()
