@@ -12,6 +12,8 @@
 #include "common/settings/ConfigParser.h"
 #include "common/style/KitResources.h"
 #include "common/tools/Tools.h"
+#include "database/local/FolderService.h"
+#include "design/face/Overlayer.h"
 
 #include "pavo/LenConverter.h"
 
@@ -86,6 +88,7 @@ int main(int argc, char *argv[])
     }
 
     if (configParser->isRunFirstTime()) {
+        Tools::loadTemplateFolderNamesFromDirectory();
         assignTemplateFolderRoles(Tools::templateFolderNames());
         configParser->setRunFirstTime(false);
     }
@@ -97,6 +100,8 @@ int main(int argc, char *argv[])
     installApplicationFontAndStyle();
     applyUiLanguage(&app);
     ApplicationInfo::initialize();
+    initLayerTypeLetters();
+    Tools::loadTemplateFolderNamesFromStore(&topLevelFolderNames);
     assignTemplateFolderRoles(Tools::templateFolderNames());
 
     splash->show();
