@@ -222,11 +222,13 @@ bool CxImage::IncreaseBpp(int32_t bpp) {
     if (bpp != 24 && bpp != 32) return false;
     int32_t stride = StrideFor(m_width, 24);
     std::vector<uint8_t> bits(static_cast<size_t>(stride) * m_height);
+    std::vector<RGBQUAD> pal(256);
+    for (int i = 0; i < 256; ++i) pal[i] = GetPaletteColor(i);
     for (int32_t y = 0; y < m_height; ++y) {
         const uint8_t* s = m_bits.data() + static_cast<size_t>(y) * m_stride;
         uint8_t* d = bits.data() + static_cast<size_t>(y) * stride;
         for (int32_t x = 0; x < m_width; ++x) {
-            RGBQUAD c = GetPaletteColor(s[x]);
+            const RGBQUAD& c = pal[s[x]];
             d[3 * x] = c.rgbBlue;
             d[3 * x + 1] = c.rgbGreen;
             d[3 * x + 2] = c.rgbRed;
@@ -248,9 +250,15 @@ bool CxImage::GrayScale() {
     std::vector<uint8_t> bits(static_cast<size_t>(stride) * m_height);
     for (int32_t y = 0; y < m_height; ++y) {
         uint8_t* d = bits.data() + static_cast<size_t>(y) * stride;
-        for (int32_t x = 0; x < m_width; ++x) {
-            RGBQUAD c = GetPixelColor(x, y, false);
-            d[x] = static_cast<uint8_t>((c.rgbBlue * 117 + c.rgbGreen * 601 + c.rgbRed * 306) >> 10);
+        const uint8_t* s = m_bits.data() + static_cast<size_t>(y) * m_stride;
+        if (m_bpp == 24) {
+            for (int32_t x = 0; x < m_width; ++x, s += 3)
+                d[x] = static_cast<uint8_t>((s[0] * 117 + s[1] * 601 + s[2] * 306) >> 10);
+        } else {
+            for (int32_t x = 0; x < m_width; ++x) {
+                const RGBQUAD c = GetPaletteColor(s[x]);
+                d[x] = static_cast<uint8_t>((c.rgbBlue * 117 + c.rgbGreen * 601 + c.rgbRed * 306) >> 10);
+            }
         }
     }
     m_bits.swap(bits);

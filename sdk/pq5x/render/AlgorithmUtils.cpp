@@ -130,13 +130,18 @@ VTRESULT Dither(CxImage* image) {
         Detail("Failed to call cximage Light.", PRTDRAW_ERROR_CXIMAGE_LIGHT_FAILED);
         return PRTDRAW_ERROR_CXIMAGE_LIGHT_FAILED;
     }
+    // The float test per grey level and matrix entry, computed once: the
+    // same comparisons as per pixel, without a division in the loop.
+    uint8_t decide[25][256];
+    for (int k = 0; k < 25; ++k)
+        for (int v = 0; v < 256; ++v)
+            decide[k][v] = static_cast<float>(v) / 7.3f > static_cast<float>(k) ? 255 : 0;
     const int32_t w = image->GetWidth(), h = image->GetHeight();
     for (int32_t ty = 0; ty < h; ++ty) {
         uint8_t* p = image->GetBits(h - 1 - ty);
         const int* m = kDither[ty % 5];
         for (int32_t x = 0; x < w; ++x) {
-            float v = static_cast<float>(p[3 * x]) / 7.3f;
-            uint8_t out = v > static_cast<float>(m[x % 5]) ? 255 : 0;
+            const uint8_t out = decide[m[x % 5]][p[3 * x]];
             p[3 * x] = p[3 * x + 1] = p[3 * x + 2] = out;
         }
     }

@@ -72,18 +72,19 @@ VTRESULT ExtractRect(CxImage* img, int32_t iX, int32_t iY, int32_t iW, int32_t i
     return 0;
 }
 
-// Calls f(x, yTop, pixel) for every pixel of r, in tiles.
+// Calls f(x, yTop, pixel) for every pixel of r as a blocked transpose: per
+// band of kTile rows, column after column, so each column's bytes are
+// written in one run while the band's rows stay in the cache.
 template <class F>
 void ForEachTiled(CxImage& img, const Rect& r, F&& f) {
     const int32_t H = img.GetHeight();
+    const uint8_t* rows[kTile];
     for (int32_t by = r.y0; by < r.y0 + r.h; by += kTile) {
-        const int32_t ey = std::min(by + kTile, r.y0 + r.h);
-        for (int32_t bx = r.x0; bx < r.x0 + r.w; bx += kTile) {
-            const int32_t ex = std::min(bx + kTile, r.x0 + r.w);
-            for (int32_t y = by; y < ey; ++y) {
-                const uint8_t* row = img.GetBits(H - 1 - y);
-                for (int32_t x = bx; x < ex; ++x) f(x, y, row + 3 * static_cast<size_t>(x));
-            }
+        const int32_t n = std::min(kTile, r.y0 + r.h - by);
+        for (int32_t i = 0; i < n; ++i) rows[i] = img.GetBits(H - 1 - (by + i));
+        for (int32_t x = r.x0; x < r.x0 + r.w; ++x) {
+            const size_t off = 3 * static_cast<size_t>(x);
+            for (int32_t i = 0; i < n; ++i) f(x, by + i, rows[i] + off);
         }
     }
 }

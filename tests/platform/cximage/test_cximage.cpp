@@ -245,3 +245,28 @@ TEST(CxImageOps, GrayScaleLightAndUnsharpMask) {
     EXPECT_LT(e.GetPixelColor(3, 0).rgbRed, 50);
     EXPECT_GT(e.GetPixelColor(4, 0).rgbRed, 200);
 }
+
+// Damaged copies of every fixture (a fixed pseudo-random byte changed here and
+// there) decode or fail, never read out of bounds (checked by the sanitizers).
+TEST(CxImageDecode, MutatedFixturesNeverCrash) {
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (const char* name : {"rgb.png", "alpha.png", "rgb24.bmp", "bgra32.bmp", "trans.gif", "rgb.jpg",
+                             "cmyk.jpg", "rgb.tif"}) {
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> good = ReadFixture(name);
+        for (int round = 0; round < 300; ++round) {
+            std::vector<uint8_t> bad = good;
+            const int changes = 1 + static_cast<int>(next() % 4);
+            for (int i = 0; i < changes; ++i) bad[next() % bad.size()] = static_cast<uint8_t>(next());
+            CxImage im;
+            if (im.Decode(bad.data(), bad.size(), CxImage::DetectType(good.data(), good.size()))) {
+                EXPECT_GT(im.GetWidth(), 0);
+                EXPECT_EQ(im.GetSize(), static_cast<size_t>(im.GetEffWidth()) * im.GetHeight());
+            }
+        }
+    }
+}
