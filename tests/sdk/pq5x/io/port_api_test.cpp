@@ -193,10 +193,11 @@ TEST(StoredTable, DescramblesAndParses) {
   ASSERT_TRUE(t);
   const char* names[] = {"VQ4100_S_GetPrtStatus", "VQ4100_R_GetCardStatus", "VQ4100_S_MoveCard",
                          "VQ4100_S_DirectTransmitCmd", "VQ4100_S_MagCardWrite", "VQ4100_R_MagCardRead",
-                         "T710_S_GetPrtStatus"};
+                         "T710_S_RawStatus", "T710_S_GetPrtStatus"};
   for (const char* n : names) EXPECT_TRUE(t->FindCmd(n)) << n;
   EXPECT_TRUE(t->FindCmd("VQ4100_S_GetPrtStatus")->HasHeader());
-  EXPECT_FALSE(t->FindCmd("T710_S_GetPrtStatus")->HasHeader());
+  EXPECT_FALSE(t->FindCmd("T710_S_RawStatus")->HasHeader());
+  EXPECT_TRUE(t->FindCmd("T710_S_GetPrtStatus")->HasHeader());
   EXPECT_EQ(t->FindCmd("VQ4100_S_GetPrtStatus")->GetHeaderFieldLen(""), 20);
 
   std::string damaged = stored;
