@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "api/PrtFun.h"
+#include "transport/ToolFunction.h"
 #include "io/basic/iousb.h"
 #include "io/incIoctl.h"
 #include "runtime/EnumThread.h"
@@ -153,6 +154,7 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
             return Fail(szResult, pResultLen, "Failed to new CPrtFunCommData", "Failed to new CPrtFunCommData",
                         VTMakeResult(101));
         InstallPortHooks(g_commData);
+        InstallTransportHooks(g_commData);
     }
     if (pSzInitInfo && nInitInfoLen > 0 && GetLogInitMode(pSzInitInfo, nInitInfoLen) == 2)
         cipherMode = VT_LOG_CIPHER_OFF;
