@@ -159,6 +159,15 @@ VTRESULT FunEjectCard(CThreadParam* thread, const std::string& name, const CardE
 VTRESULT FunMoveCard(CThreadParam* thread, const MoveCardParam* p, std::string* s, std::string* r);
 VTRESULT MoveCardToPrnPos(CThreadParam* thread, std::string* s, std::string* r);
 
+// ---- magnetic tracks: the card goes to the encoder first; reads and writes
+// retry as the thread's settings say, and a write is read back.
+VTRESULT FuncMagReadTracksData(CThreadParam* thread, VTReaderContext* reader, uint8_t timeout, uint8_t* track1,
+                               uint32_t* len1, uint8_t* track2, uint32_t* len2, uint8_t* track3, uint32_t* len3,
+                               const uint8_t* retries);
+VTRESULT FuncMagWriteTracksData(CThreadParam* thread, VTReaderContext* reader, uint8_t timeout, const char* track1,
+                                uint32_t len1, const char* track2, uint32_t len2, const char* track3,
+                                uint32_t len3);
+
 // The twelve status words in the order the status document holds them.
 extern const char* const kPrtStatusWords[12];
 

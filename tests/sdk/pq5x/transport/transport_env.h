@@ -69,6 +69,8 @@ struct FakeReader {
   std::vector<uint8_t> readMasks, writeMasks;
   std::vector<std::string> written[3];
   std::vector<uint8_t> settings;
+  // Writes of a track that the card does not keep (it reads back as "X").
+  int corrupt[3] = {0, 0, 0};
 
   static FakeReader*& Current() {
     static FakeReader* f = nullptr;
@@ -124,8 +126,17 @@ struct FakeReader {
       FakeReader* f = Current();
       f->writeMasks.push_back(mask);
       const VTRESULT r = f->writeResults[std::min(f->writeAt++, f->writeResults.size() - 1)];
-      for (int i = 0; i < 3; ++i)
-        if (mask >> i & 1) f->written[i].emplace_back(reinterpret_cast<char*>(rec->data[i]), rec->length[i]);
+      for (int i = 0; i < 3; ++i) {
+        if (!(mask >> i & 1)) continue;
+        f->written[i].emplace_back(reinterpret_cast<char*>(rec->data[i]), rec->length[i]);
+        if (r != 0) continue;
+        if (f->corrupt[i] > 0) {
+          --f->corrupt[i];
+          f->tracks[i] = "X";
+        } else {
+          f->tracks[i] = f->written[i].back();
+        }
+      }
       return r;
     };
     h.magSettings = [](VTReaderContext*, uint8_t mode, uint8_t) -> VTRESULT {
