@@ -7,6 +7,7 @@
 #include "io/VTCmd.h"
 #include "io/WriteAndReadData.h"
 #include "io/incIoctl.h"
+#include "runtime/EnumThread.h"
 #include "runtime/VTDescTables.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
@@ -199,6 +200,11 @@ VTRESULT RecoverRecvData(const char* connInfo) {
 void InstallTransportHooks(CPrtFunCommData* data) {
     if (!data) return;
     data->m_portHooks.recoverRecvData = [](const char* c) -> VTRESULT { return RecoverRecvData(c); };
+    VTGetEnumHooks().appendDailyTextLog = [](const char* dir, const char* line) {
+        std::string prefix = dir ? dir : "";
+        if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+        AppendDailyTextLog(prefix, "%s", line ? line : "");
+    };
 }
 
 }  // namespace vtpq5x

@@ -1,5 +1,6 @@
 // Running named commands: look-up, answer check, result-code texts, answer
 // split, the field accessors and the raw piece writer.
+#include "runtime/EnumThread.h"
 #include "transport_env.h"
 
 using namespace transtest;
@@ -117,6 +118,8 @@ TEST_F(CmdExec, RecoverWithoutConnectionKeepsTimeouts) {
   EXPECT_EQ(w0, w1);
   InstallTransportHooks(g_commData);
   EXPECT_TRUE(g_commData->m_portHooks.recoverRecvData);
+  EXPECT_TRUE(VTGetEnumHooks().appendDailyTextLog);
+  VTGetEnumHooks().appendDailyTextLog = nullptr;
 }
 
 }  // namespace
