@@ -70,17 +70,19 @@ TEST_F(Binding, ResultTexts) {
 
 TEST_F(Binding, IpTextsAgreeWithInetAton) {
   const char* ips[] = {"10.0.0.1", "192.168.1.20", "255.255.255.255", "1.2.3.4"};
+  std::string list;
+  for (const char* ip : ips) list += std::string(list.empty() ? "" : " ") + ip;
+  const std::string cmd = "python3 -c \"import socket,struct,sys\n"
+                          "for a in sys.argv[1:]: print(struct.unpack('>I',socket.inet_aton(a))[0])\" " +
+                          list;
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_TRUE(p);
   for (const char* ip : ips) {
-    const std::string cmd =
-        std::string("python3 -c \"import socket,struct;print(struct.unpack('>I',socket.inet_aton('") + ip +
-        "'))[0])\"";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(p);
     char buf[64] = {};
-    ASSERT_TRUE(fgets(buf, sizeof buf, p));
-    pclose(p);
+    ASSERT_TRUE(fgets(buf, sizeof buf, p)) << ip;
     EXPECT_EQ(FunIpStrToInt(ip), std::strtoul(buf, nullptr, 10)) << ip;
   }
+  pclose(p);
   // Kept as it always was: only the low byte of each part counts.
   EXPECT_EQ(FunIpStrToInt("256.1.1.1"), 0x00010101u);
   EXPECT_EQ(FunIpStrToInt("192.168.1"), 0xC0A80100u);
