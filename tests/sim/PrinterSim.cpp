@@ -76,7 +76,28 @@ const CVTCmd* AnyFramed(const vtpq5x::CmdParseAll& t) {
 
 }  // namespace
 
+namespace {
+// A ready printer with every option fitted and cards in its feeders.
+SimState InitialState() {
+  return SimState{{"ErrorStatus", 69},      {"PrintBuff", 1},        {"UpperFeeder", 1},   {"RCardBox", 1},
+                  {"3In1Reader", 1},        {"ICWithContact", 1},    {"ICWithContactless", 1},
+                  {"MagneticCardRW", 1},    {"FlipModule", 1},       {"ContactCardRW", 1},
+                  {"ContactlessCardRW", 1}, {"SensorVal", 4}};
+}
+}  // namespace
+
+int64_t Request::Field(const std::string& name) const {
+  for (auto& f : fields) {
+    if (f.first != name) continue;
+    uint64_t v = 0;
+    for (size_t i = 0; i < f.second.size() && i < 8; ++i) v |= static_cast<uint64_t>(f.second[i]) << (8 * i);
+    return static_cast<int64_t>(v);
+  }
+  return -1;
+}
+
 PrinterSim::PrinterSim() : m_table(nullptr, vtpq5x::FreeCmdParseAll) {
+  m_state = InitialState();
   std::string stored = ReadFile(PQ5X_CMDTABLE_OUTPUT);
   std::string text;
   if (vtpq5x::DescrambleCmdFile(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int64_t>(stored.size()),
@@ -86,6 +107,7 @@ PrinterSim::PrinterSim() : m_table(nullptr, vtpq5x::FreeCmdParseAll) {
 }
 
 PrinterSim::PrinterSim(const std::string& source) : m_table(nullptr, vtpq5x::FreeCmdParseAll) {
+  m_state = InitialState();
   Load(vtpq5x::img::ToCrLf(source.find('{') != std::string::npos ? source : ReadFile(source)));
 }
 
@@ -104,6 +126,90 @@ void PrinterSim::Script(const std::string& shortName, CommandScript script) {
   std::lock_guard<std::mutex> g(m_lock);
   if (!script.data.empty()) script.useData = true;
   m_scripts[shortName] = std::move(script);
+}
+
+void PrinterSim::SetSeries(const std::string& series) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_series = series;
+}
+
+void PrinterSim::SetState(const std::string& field, int64_t value) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_state[field] = value;
+}
+
+int64_t PrinterSim::State(const std::string& field) const {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_state.find(field);
+  return it == m_state.end() ? 0 : it->second;
+}
+
+void PrinterSim::QueueState(const std::string& field, std::vector<int64_t> values) {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto& q = m_queued[field];
+  q.insert(q.end(), values.begin(), values.end());
+}
+
+void PrinterSim::OnCommand(const std::string& shortName, std::function<void(SimState&, const Request&)> fn) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_reactions[shortName] = std::move(fn);
+}
+
+std::vector<Request> PrinterSim::Requests(const std::string& shortName) const {
+  std::lock_guard<std::mutex> g(m_lock);
+  std::vector<Request> out;
+  for (auto& r : m_requests)
+    if (r.name == shortName) out.push_back(r);
+  return out;
+}
+
+void PrinterSim::ParseFields(const CVTCmd* send, const uint8_t* body, size_t len, Request& r) const {
+  if (!send || !body) return;
+  bool started = !send->HasHeader();
+  size_t pos = 0;
+  for (auto& f : send->m_vtFields) {
+    if (!started) {
+      started = f->m_sFillName == "DataLen";
+      continue;
+    }
+    size_t w = f->Width() > 0 ? static_cast<size_t>(f->Width()) : len - std::min(len, pos);
+    if (pos + w > len) w = len - std::min(len, pos);
+    r.fields.emplace_back(f->m_sFillName, std::vector<uint8_t>(body + pos, body + pos + w));
+    pos += w;
+  }
+}
+
+// How the card and the state follow the transport commands. Position codes
+// are the ones the library's flows expect of each series.
+void PrinterSim::Model(const Request& r) {
+  const std::string& n = r.name;
+  const bool t710 = m_series == "T710";
+  const bool vq = m_series == "VQ4100";
+  if (n.size() > 2 && n.compare(n.size() - 2, 2, "_1") == 0) {
+    for (auto& f : r.fields) m_state[f.first] = r.Field(f.first);
+  } else if (n == "LoadCard") {
+    m_state["CardPos"] = t710 ? 2 : 1;
+  } else if (n == "EjectCard") {
+    m_state["CardPos"] = 0;
+  } else if (n == "MoveCard" && vq) {
+    m_state["CardPos"] = r.Field("MovePos");
+  } else if (n == "TakebackCard") {
+    m_state["CardPos"] = t710 ? 2 : 1;
+    m_state["MainStatus"] = 0;
+    m_state["MainExStatus"] = 0;
+  } else if ((n == "RFIDInject" || n == "RFIDEject") && r.Field("Action") >= 0) {
+    const int64_t mode = r.Field("Mode") & 15;
+    if (n == "RFIDEject") {
+      if (mode == 2) m_state["CardPos"] = t710 ? 4 : 6;
+      else if (r.Field("Action") == 1 || mode == 0 || mode == 4) m_state["CardPos"] = t710 ? 2 : 1;
+    } else if (r.Field("Action") == 1) {
+      static const int64_t kT710[5] = {1, 0, 1, 5, 6};
+      static const int64_t kM420[5] = {5, 0, 4, 9, 7};
+      if (mode >= 0 && mode <= 4 && mode != 1) m_state["CardPos"] = t710 ? kT710[mode] : kM420[mode];
+    }
+  }
+  auto it = m_reactions.find(n);
+  if (it != m_reactions.end()) it->second(m_state, r);
 }
 
 void PrinterSim::QueueFault(FaultSpec f) {
@@ -138,13 +244,25 @@ uint64_t PrinterSim::BytesReceived() const {
   return m_bytes;
 }
 
-std::vector<uint8_t> PrinterSim::DefaultData(const CVTCmd* read) const {
+std::vector<uint8_t> PrinterSim::DefaultData(const CVTCmd* read) {
   std::vector<uint8_t> out;
   if (!read) return out;
   bool started = !read->HasHeader();
   for (auto& f : read->m_vtFields) {
     if (!started) {
       started = f->m_sFillName == "DataLen";
+      continue;
+    }
+    const std::string& name = f->m_sFillName;
+    auto q = m_queued.find(name);
+    auto st = m_state.find(name);
+    if (f->Width() > 0 && ((q != m_queued.end() && !q->second.empty()) || st != m_state.end())) {
+      int64_t v = st != m_state.end() ? st->second : 0;
+      if (q != m_queued.end() && !q->second.empty()) {
+        v = q->second.front();
+        q->second.pop_front();
+      }
+      for (int32_t i = 0; i < f->Width(); ++i) out.push_back(static_cast<uint8_t>(i < 8 ? static_cast<uint64_t>(v) >> (8 * i) : 0));
       continue;
     }
     uint8_t* b = nullptr;
@@ -250,8 +368,11 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, si
 }
 
 void PrinterSim::FindFramed(Request& r, const CVTCmd** send, const CVTCmd** read) const {
+  // The printer's own series first, then any series that knows the code.
+  for (int pass = 0; pass < 2; ++pass)
   for (auto& kv : m_table->m_vtCmdParse) {
     const CVTCmd& c = *kv.second;
+    if (pass == 0 && kv.first.compare(0, m_series.size() + 3, m_series + "_S_") != 0) continue;
     if (c.HasHeader() && kv.first.find("_S_") != std::string::npos && CodeBytes(c) == r.code) {
       *send = &c;
       r.name = ShortName(kv.first);
@@ -329,7 +450,9 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
       const CVTCmd* send = nullptr;
       const CVTCmd* read = nullptr;
       FindFramed(r, &send, &read);
+      if (dataLen <= kRecordedData) ParseFields(send, body, dataLen, r);
       auto a = Answer(r, body, dataLen, send, read, true);
+      Model(r);
       m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<long>(r.length));
       Record(std::move(r));
       out.insert(out.end(), a.begin(), a.end());

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -67,7 +69,15 @@ struct Request {
   uint32_t seq = 0;
   std::vector<uint8_t> data;  // bytes behind the header (or the code), at most kRecordedData
   size_t length = 0;          // whole request
+  // The request's data fields by the command table, in frame order.
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> fields;
+  // A field as an unsigned little-endian number; -1 when the request lacks it.
+  int64_t Field(const std::string& name) const;
 };
+
+// The printer's state: named values that answers carry in their fields of
+// the same name (status words, card position, sensors, settings).
+using SimState = std::map<std::string, int64_t>;
 
 class PrinterSim {
  public:
@@ -78,6 +88,19 @@ class PrinterSim {
   ~PrinterSim();
 
   void Script(const std::string& shortName, CommandScript script);
+
+  // The series whose commands name the requests (several series share codes);
+  // "VQ4100" until set. It also picks the card model below.
+  void SetSeries(const std::string& series);
+  // State values; an answer field with a state value carries it.
+  void SetState(const std::string& field, int64_t value);
+  int64_t State(const std::string& field) const;
+  // Values one answer each, in order, before the state value holds again.
+  void QueueState(const std::string& field, std::vector<int64_t> values);
+  // Runs after the built-in model for every request of that short name.
+  void OnCommand(const std::string& shortName, std::function<void(SimState&, const Request&)> fn);
+  // Requests of one short name, in order.
+  std::vector<Request> Requests(const std::string& shortName) const;
   void QueueFault(FaultSpec f);
   void ClearFaults();
 
@@ -99,7 +122,9 @@ class PrinterSim {
   void Load(const std::string& text);
   std::vector<Output> Answer(const Request& r, const uint8_t* body, size_t bodyLen, const vtpq5x::CVTCmd* send,
                              const vtpq5x::CVTCmd* read, bool framed);
-  std::vector<uint8_t> DefaultData(const vtpq5x::CVTCmd* read) const;
+  std::vector<uint8_t> DefaultData(const vtpq5x::CVTCmd* read);
+  void ParseFields(const vtpq5x::CVTCmd* send, const uint8_t* body, size_t len, Request& r) const;
+  void Model(const Request& r);
   void Record(Request r);
   void FindFramed(Request& r, const vtpq5x::CVTCmd** send, const vtpq5x::CVTCmd** read) const;
 
@@ -108,6 +133,10 @@ class PrinterSim {
   std::vector<uint8_t> m_magic;
   std::map<std::string, CommandScript> m_scripts;
   std::vector<FaultSpec> m_faults;
+  std::string m_series = "VQ4100";
+  SimState m_state;
+  std::map<std::string, std::deque<int64_t>> m_queued;
+  std::map<std::string, std::function<void(SimState&, const Request&)>> m_reactions;
   std::vector<uint8_t> m_pending;
   std::vector<Request> m_requests;
   uint64_t m_bytes = 0;

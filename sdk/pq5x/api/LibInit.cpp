@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "api/PrtFun.h"
+#include "transport/ToolFunction.h"
 #include "io/basic/iousb.h"
 #include "io/incIoctl.h"
 #include "readers/VTPQ5xFun.h"
@@ -155,6 +156,7 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
                         VTMakeResult(101));
         InstallPortHooks(g_commData);
         VTInstallReaderHooks(g_commData);
+        InstallTransportHooks(g_commData);
     }
     InstallEnumHooks();
     if (pSzInitInfo && nInitInfoLen > 0 && GetLogInitMode(pSzInitInfo, nInitInfoLen) == 2)

@@ -64,6 +64,22 @@ VTRESULT ExecutePrintCmd(CJsonDoc& request, std::string& reply);
 VTRESULT ExecuteCardCmd(CJsonDoc& request, std::string& reply);
 VTRESULT ExecuteTransmitCmd(CJsonDoc& request, std::string& reply);
 
+// The first step of every printer command handler: the thread's context and
+// printer, and with checkMode 1 the request's "Mode". A failure writes the
+// whole reply.
+VTRESULT VTCommFieldCheck(int32_t checkMode, CJsonDoc& request, std::string& reply, CThreadParam** thread);
+// Card transport group.
+VTRESULT LoadCard(CJsonDoc& request, std::string& reply);
+VTRESULT EjectCard(CJsonDoc& request, std::string& reply);
+VTRESULT MoveCard(CJsonDoc& request, std::string& reply);
+VTRESULT PrtTransfer(CJsonDoc& request, std::string& reply);
+VTRESULT TurnoverCard(CJsonDoc& request, std::string& reply);
+VTRESULT TakebackCard(CJsonDoc& request, std::string& reply);
+// Raw printer commands.
+VTRESULT DirectTransmitCmd(CJsonDoc& request, std::string& reply);
+// The status tables of the configuration as text; language 0 Chinese.
+VTRESULT ExportStatusCodeTable(const char* path, int32_t language);
+
 // Replaces the value of every member named "Password" by asterisks.
 std::string VTMaskPasswords(const std::string& request);
 

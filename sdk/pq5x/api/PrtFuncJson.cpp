@@ -13,6 +13,7 @@
 #include "runtime/VTDescTables.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
+#include "transport/ToolFunction.h"
 
 namespace vtpq5x {
 
@@ -93,12 +94,7 @@ std::string VTMaskPasswords(const std::string& request) {
 
 namespace api {
 
-std::string ErrorInfo(VTRESULT result) {
-    const uint32_t code = VTResultCode(result);
-    if (code == 0) return "succeed";
-    std::string text = VTGetErrorText(code, VTGetMessageLanguage() == 1 ? 1 : 0);
-    return text.empty() ? std::string("unknown error") : text;
-}
+std::string ErrorInfo(VTRESULT result) { return Fun_GetErrorInfo(VTResultCode(result)); }
 
 std::string StatusDesc(uint32_t value, int32_t group, std::string* hex) {
     if (hex) hex->clear();
@@ -215,15 +211,12 @@ VTRESULT ExecuteLibCmd(CJsonDoc& request, std::string& reply) {
 }
 
 // The status, information, maintenance and settings commands (groups 3 and
-// 4), drawing (5), printing (6), card movement (7) and raw printer commands
-// (8) are served by their own layers. Until a layer is present its group
+// 4), drawing (5) and printing (6) are served by their own layers. Until a layer is present its group
 // knows no command, and the request ends as an unknown command.
 VTRESULT ExecuteInfoCmd(CJsonDoc&, std::string&) { return 0; }
 VTRESULT ExecuteSettingCmd(CJsonDoc&, std::string&) { return 0; }
 VTRESULT ExecuteDrawCmd(CJsonDoc&, std::string&) { return 0; }
 VTRESULT ExecutePrintCmd(CJsonDoc&, std::string&) { return 0; }
-VTRESULT ExecuteCardCmd(CJsonDoc&, std::string&) { return 0; }
-VTRESULT ExecuteTransmitCmd(CJsonDoc&, std::string&) { return 0; }
 
 // ---- library group
 

@@ -336,8 +336,17 @@ VTRESULT InitVTPQ5xFileAt(const std::string& dir, const char* fileName, int32_t 
             VT_DETAIL_ERROR(m.c_str(), VTMakeResult(10211));
             return VTMakeResult(10211);
         }
-        if (!g_commData->m_pCmdParseAll)
-            g_commData->m_pCmdParseAll.reset(InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
+        if (!g_commData->m_pCmdParseAll) {
+            // A file that restores to no command is no command table.
+            CmdParseAll* table = InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size()));
+            if (!table) {
+                const std::string m = VTFormatString("Failed to decode %s file. Error msg:%s", fileName,
+                                                     "no command in the restored text");
+                VT_DETAIL_ERROR(m.c_str(), VTMakeResult(10211));
+                return VTMakeResult(10211);
+            }
+            g_commData->m_pCmdParseAll.reset(table);
+        }
         return 0;
     }
     // The configuration is stored in the command table's form.

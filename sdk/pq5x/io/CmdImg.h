@@ -6,9 +6,8 @@
 
 namespace vtpq5x {
 
-// Restores the text of the command-table file. 0; 100 for missing
-// arguments; 107 for no data; 10211 when the data is not a stored table or
-// was damaged.
+// Restores the text of the command-table file (the same length as the
+// stored bytes). 0; 100 for missing arguments; 107 for no data.
 uint64_t DescrambleCmdFile(const uint8_t* data, int64_t length, std::string* text, int64_t* textLength);
 
 }  // namespace vtpq5x

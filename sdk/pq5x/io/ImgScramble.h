@@ -1,36 +1,23 @@
-// The stored form of the command-table file VTPQ5x_Img, shared by the build
-// step that writes it and the library that reads it back.
+// The stored form of the command-table file VTPQ5x_Img (and of the
+// configuration VTPQ5x_Cfg), shared by the build step that writes it, the
+// library that reads it back and the simulated printer.
 //
-// Layout: "VTIMG1" | text length (4 bytes LE) | FNV-1a of the text (4 bytes LE)
-//         | the text, each byte XOR a xorshift32 key stream.
-// Lines of the text end in CR LF, as the command-table parser expects.
+// Each byte i of the readable text (lines ending in CR LF) is stored as
+// (T[i mod 64] - b - 1) mod 256 with the 64-byte table T. The step is its own
+// inverse and keeps the length; nothing is added to the text.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
+
+#include "runtime/vt_secret_defaults.h"
 
 namespace vtpq5x {
 namespace img {
 
-constexpr char kMagic[6] = {'V', 'T', 'I', 'M', 'G', '1'};
-constexpr size_t kHeaderSize = 14;
-constexpr uint32_t kDefaultKey = 0x5A3C96E1u;
-
-inline uint32_t Fnv1a(const uint8_t* p, size_t n) {
-  uint32_t h = 2166136261u;
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 16777619u;
-  return h;
-}
-
-inline void XorStream(uint8_t* p, size_t n, uint32_t key) {
-  uint32_t s = key ? key : kDefaultKey;
-  for (size_t i = 0; i < n; ++i) {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    p[i] ^= static_cast<uint8_t>(s >> 11);
-  }
+inline void Transform(const uint8_t* in, uint8_t* out, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    out[i] = static_cast<uint8_t>(vtsecret::kCmdImgTable[i % 64] - in[i] - 1);
 }
 
 // Every LF that does not follow a CR becomes CR LF.
@@ -44,36 +31,18 @@ inline std::string ToCrLf(const std::string& in) {
   return out;
 }
 
-inline std::string Scramble(const std::string& text, uint32_t key = kDefaultKey) {
-  std::string out(kHeaderSize + text.size(), '\0');
-  std::memcpy(&out[0], kMagic, sizeof kMagic);
-  uint32_t len = static_cast<uint32_t>(text.size());
-  uint32_t sum = Fnv1a(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  for (int i = 0; i < 4; ++i) {
-    out[6 + i] = static_cast<char>(len >> (8 * i));
-    out[10 + i] = static_cast<char>(sum >> (8 * i));
-  }
-  std::memcpy(&out[kHeaderSize], text.data(), text.size());
-  XorStream(reinterpret_cast<uint8_t*>(&out[kHeaderSize]), text.size(), key);
+inline std::string Scramble(const std::string& text) {
+  std::string out(text.size(), '\0');
+  Transform(reinterpret_cast<const uint8_t*>(text.data()), reinterpret_cast<uint8_t*>(&out[0]), text.size());
   return out;
 }
 
-// False when the data is not a stored command table or it was damaged.
-inline bool Descramble(const uint8_t* data, size_t n, std::string& text, uint32_t key = kDefaultKey) {
+// False only without data.
+inline bool Descramble(const uint8_t* data, size_t n, std::string& text) {
   text.clear();
-  if (!data || n < kHeaderSize || std::memcmp(data, kMagic, sizeof kMagic) != 0) return false;
-  uint32_t len = 0, sum = 0;
-  for (int i = 0; i < 4; ++i) {
-    len |= static_cast<uint32_t>(data[6 + i]) << (8 * i);
-    sum |= static_cast<uint32_t>(data[10 + i]) << (8 * i);
-  }
-  if (len != n - kHeaderSize) return false;
-  text.assign(reinterpret_cast<const char*>(data + kHeaderSize), len);
-  XorStream(reinterpret_cast<uint8_t*>(&text[0]), len, key);
-  if (Fnv1a(reinterpret_cast<const uint8_t*>(text.data()), len) != sum) {
-    text.clear();
-    return false;
-  }
+  if (!data) return false;
+  text.assign(n, '\0');
+  Transform(data, reinterpret_cast<uint8_t*>(&text[0]), n);
   return true;
 }
 

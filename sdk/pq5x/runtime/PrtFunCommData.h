@@ -65,6 +65,12 @@ struct VTPortHooks {
     int32_t (*getNewConnType)(const char* connection) = nullptr;
     VTRESULT (*tcpCloseDev)(const char* connection) = nullptr;
 };
+// The magnetic track record exchanged with the encoder.
+struct VTMagTrackRecord {
+    uint8_t data[3][128];
+    uint16_t length[3];
+    uint32_t status[3];
+};
 struct VTReaderHooks {
     VTRESULT (*loadReaderModule)(const char* vendor, const char* file, VTReaderModule** out) = nullptr;
     VTRESULT (*freeReaderModule)(VTReaderModule* module) = nullptr;
@@ -74,6 +80,15 @@ struct VTReaderHooks {
     VTRESULT (*openCardReader)(VTReaderContext* ctx, const char* device) = nullptr;
     VTRESULT (*closeCardReader)(VTReaderContext* ctx) = nullptr;
     VTRESULT (*destroyCardReader)(VTReaderContext* ctx) = nullptr;
+    // The card in the reader, and the magnetic encoder behind it.
+    VTRESULT (*haveCard)(VTReaderContext* ctx, int32_t* present) = nullptr;
+    VTRESULT (*injectCard)(VTReaderContext* ctx) = nullptr;
+    VTRESULT (*ejectCard)(VTReaderContext* ctx) = nullptr;
+    VTRESULT (*magRead)(VTReaderContext* ctx, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
+                        uint8_t timeout) = nullptr;
+    VTRESULT (*magWrite)(VTReaderContext* ctx, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
+                         uint8_t timeout) = nullptr;
+    VTRESULT (*magSettings)(VTReaderContext* ctx, uint8_t mode, uint8_t timeout) = nullptr;
 };
 // Saves the print data of a job as a .prn file (the print-data layer's).
 using VTSavePrnFileFn = VTRESULT (*)(const std::vector<std::shared_ptr<SendDataItem>>& items,

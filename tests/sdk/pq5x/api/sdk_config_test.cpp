@@ -110,9 +110,8 @@ TEST_F(SdkConfig, DataFileFailures) {
     EXPECT_EQ(VTGetDetailMsg(), "The Parameter of 'Type' out of range![3]");
     EXPECT_NE(InitVTPQ5xFileAt(m_dir, "VTPQ5x_Img", 1), 0u);  // missing
     EXPECT_EQ(VTGetDetailMsg().find("Failed to init VTPQ5x_Img file. Failed to call func [VTReadFileData]."), 0u);
-    std::string stored = img::Scramble("some table\r\n");
-    stored[stored.size() - 1] ^= 1;
-    apitest::WriteFile(m_dir + "/VTPQ5x_Img", stored);
+    // A file that restores to no command at all is refused.
+    apitest::WriteFile(m_dir + "/VTPQ5x_Img", img::Scramble("some table\r\n"));
     EXPECT_EQ(InitVTPQ5xFileAt(m_dir, "VTPQ5x_Img", 1), 10211u);
     EXPECT_FALSE(g_commData->m_pCmdParseAll);
     apitest::WriteFile(m_dir + "/VTPQ5x_Img", apitest::ReadFile(PQ5X_CFG_SOURCE));  // not in stored form

@@ -51,15 +51,15 @@ class TcpExchange : public ::testing::Test {
 
 TEST_F(TcpExchange, FramedAnswerIsCheckedAndSplit) {
   EXPECT_EQ(conn, "tcp://ADDLINK@VORTAN$IP127.0.0.1X" + std::to_string(server->Port()) + "FIRE100001.");
-  // PrtStatus 7, ErrorCode 0x01020304, Temperature -5.
-  sim.Script("GetPrtStatus", {0, {7, 0, 0, 0, 4, 3, 2, 1, 0xFB, 0xFF}});
+  // PrtTem -5, HeadTem 7, RodTem 0, MainStatus 0x01020304.
+  sim.Script("GetPrtStatus", {0, {0xFB, 0xFF, 7, 0, 0, 0, 4, 3, 2, 1}});
   CmdResult r;
   RunCmd("GetPrtStatus", nullptr, r);
   ASSERT_EQ(r.send, 0u);
   ASSERT_EQ(r.check, 0u);
-  EXPECT_EQ(Value(r, "PrtStatus"), "7");
-  EXPECT_EQ(Value(r, "ErrorCode"), "16909060");
-  EXPECT_EQ(Value(r, "Temperature"), "-5");
+  EXPECT_EQ(Value(r, "HeadTem"), "7");
+  EXPECT_EQ(Value(r, "MainStatus"), "16909060");
+  EXPECT_EQ(Value(r, "PrtTem"), "-5");
   auto reqs = sim.Requests();
   ASSERT_EQ(reqs.size(), 1u);
   EXPECT_EQ(reqs[0].name, "GetPrtStatus");
@@ -210,10 +210,10 @@ TEST_F(TcpExchange, EachExchangeClosesItsConnectionUnlessKept) {
 
 TEST_F(TcpExchange, PortWayFindsTheAnswerByItsCode) {
   BindThread(conn, "T710");
-  sim.Script("GetPrtStatus", {0, {5, 0x34, 0x12}});
+  sim.Script("RawStatus", {0, {5, 0x34, 0x12}});
   sim.QueueFault({Fault::StrayBytes, 2, false});
   CmdResult r;
-  RunCmd("GetPrtStatus", nullptr, r);
+  RunCmd("RawStatus", nullptr, r);
   ASSERT_EQ(r.send, 0u);
   EXPECT_EQ(r.ansHex, "1C4150053412");
   ASSERT_EQ(r.check, 0u);

@@ -179,7 +179,7 @@ TEST(Discovery, ReplyRecords) {
 TEST(StoredTable, DescramblesAndParses) {
   std::ifstream in(PQ5X_CMDTABLE_OUTPUT, std::ios::binary);
   std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_GT(stored.size(), img::kHeaderSize);
+  ASSERT_GT(stored.size(), 0u);
   EXPECT_EQ(stored.find("GetPrtStatus"), std::string::npos);  // not readable as stored
   std::string text;
   int64_t len = 0;
@@ -193,18 +193,25 @@ TEST(StoredTable, DescramblesAndParses) {
   ASSERT_TRUE(t);
   const char* names[] = {"VQ4100_S_GetPrtStatus", "VQ4100_R_GetCardStatus", "VQ4100_S_MoveCard",
                          "VQ4100_S_DirectTransmitCmd", "VQ4100_S_MagCardWrite", "VQ4100_R_MagCardRead",
-                         "T710_S_GetPrtStatus"};
+                         "T710_S_RawStatus", "T710_S_GetPrtStatus"};
   for (const char* n : names) EXPECT_TRUE(t->FindCmd(n)) << n;
   EXPECT_TRUE(t->FindCmd("VQ4100_S_GetPrtStatus")->HasHeader());
-  EXPECT_FALSE(t->FindCmd("T710_S_GetPrtStatus")->HasHeader());
+  EXPECT_FALSE(t->FindCmd("T710_S_RawStatus")->HasHeader());
+  EXPECT_TRUE(t->FindCmd("T710_S_GetPrtStatus")->HasHeader());
   EXPECT_EQ(t->FindCmd("VQ4100_S_GetPrtStatus")->GetHeaderFieldLen(""), 20);
 
-  std::string damaged = stored;
-  damaged[img::kHeaderSize + 10] ^= 0x40;
-  EXPECT_EQ(DescrambleCmdFile(reinterpret_cast<const uint8_t*>(damaged.data()),
-                              static_cast<int64_t>(damaged.size()), &text, nullptr),
-            10211u);
-  EXPECT_EQ(DescrambleCmdFile(reinterpret_cast<const uint8_t*>("VTIMG"), 5, &text, nullptr), 10211u);
+  // The stored file is the readable source with CR LF line ends, byte for
+  // byte through the table, and the step is its own inverse.
+  std::ifstream src(PQ5X_CMDTABLE_SOURCE, std::ios::binary);
+  const std::string source((std::istreambuf_iterator<char>(src)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, img::ToCrLf(source));
+  EXPECT_EQ(stored.size(), text.size());
+  EXPECT_EQ(img::Scramble(text), stored);
+  const uint8_t one[2] = {0, 0xFF};
+  std::string two;
+  ASSERT_EQ(DescrambleCmdFile(one, 2, &two, nullptr), 0u);
+  EXPECT_EQ(static_cast<uint8_t>(two[0]), static_cast<uint8_t>(vtsecret::kCmdImgTable[0] - 1));
+  EXPECT_EQ(static_cast<uint8_t>(two[1]), static_cast<uint8_t>(vtsecret::kCmdImgTable[1]));
   EXPECT_EQ(DescrambleCmdFile(nullptr, 5, &text, nullptr), 100u);
   EXPECT_EQ(DescrambleCmdFile(reinterpret_cast<const uint8_t*>("x"), 0, &text, nullptr), 107u);
 }

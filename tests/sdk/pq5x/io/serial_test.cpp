@@ -42,9 +42,9 @@ TEST(SerialPort, ExchangeWithThePrinterOnAPty) {
   const std::string conn = serial.ConnString();
   ASSERT_EQ(VTSelectPrt(conn.c_str(), nullptr, nullptr), 0u);
   BindThread(conn, "T710");
-  sim.Script("GetPrtStatus", {0, {2, 0x01, 0x00}});
+  sim.Script("RawStatus", {0, {2, 0x01, 0x00}});
   CmdResult r;
-  RunCmd("GetPrtStatus", nullptr, r);
+  RunCmd("RawStatus", nullptr, r);
   vtpq5x::VTSetClock(nullptr);
   ASSERT_EQ(r.send, 0u);
   EXPECT_EQ(r.ansHex, "1C415002" "0100");

@@ -186,11 +186,11 @@ TEST_F(UsbExchange, SlicedWritesCarryTheWholeRequest) {
   } cases[] = {{3145729, false, 31457, 29}, {3145800, false, 31458, 0}, {1050, true, 10, 50}};
   for (const Case& c : cases) {
     // The printer answers once the whole request is in.
-    sim.Script("Echo", {0, {0xEE}, false, true, 0, c.total});
+    sim.Script("RawEcho", {0, {0xEE}, false, true, 0, c.total});
     size_t before = backend.WriteSizes(path).size();
     CustomDataList fill{Bytes("Payload", std::vector<uint8_t>(c.total - 3, 0x11))};
     CmdResult r;
-    RunCmd("Echo", &fill, r, c.force);
+    RunCmd("RawEcho", &fill, r, c.force);
     FreeCustomDataList(fill);
     EXPECT_EQ(r.send, 0u);
     EXPECT_EQ(r.ansHex, "1C4543EE");
@@ -215,7 +215,7 @@ TEST_F(UsbExchange, PartialWritesAreNeverSuccess) {
   BindThread(list[0], "T710");
   backend.FailNextWrite(path, 2);
   CmdResult r;
-  RunCmd("GetPrtStatus", nullptr, r);
+  RunCmd("RawStatus", nullptr, r);
   EXPECT_EQ(r.send & 0xFFFFFFFFu, 20702u);
   EXPECT_TRUE(r.ansHex.empty());
 

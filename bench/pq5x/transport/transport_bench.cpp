@@ -1,0 +1,208 @@
+// Card transport against the simulated printer on loopback: a 20 MiB print
+// data request through the command runner (sliced above 3 MiB, and forced
+// into 100 slices) and through the raw piece writer, each as a ratio to
+// socat moving the same file over loopback in the same run (goal: 0.8 or
+// more); and one status round trip as a ratio to a raw echo.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PrinterSim.h"
+#include "SimTransports.h"
+#include "io/CmdImg.h"
+#include "io/VTCmd.h"
+#include "io/incIoctl.h"
+#include "runtime/PrtFunCommData.h"
+#include "transport/ToolFunction.h"
+
+using namespace vtpq5x;
+
+namespace {
+
+constexpr size_t kBytes = 20u << 20;
+
+void LoadLibrary() {
+  if (g_commData) return;
+  g_commData = new CPrtFunCommData();
+  std::ifstream in(PQ5X_CMDTABLE_OUTPUT, std::ios::binary);
+  std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  DescrambleCmdFile(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int64_t>(stored.size()), &text,
+                    nullptr);
+  g_commData->m_pCmdParseAll.reset(InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
+  VTTcpSetTimeOut(20000, 20000);
+}
+
+int FreePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t n = sizeof a;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  close(fd);
+  return ntohs(a.sin_port);
+}
+
+// Bytes per second of socat copying the file into a socat sink on loopback.
+double SocatRate() {
+  static double rate = 0;
+  if (rate > 0) return rate;
+  const std::string file = "/tmp/pq5x_bench_" + std::to_string(getpid()) + ".bin";
+  { std::ofstream(file, std::ios::binary) << std::string(kBytes, '\x5A'); }
+  double best = 0;
+  for (int round = 0; round < 3; ++round) {
+    const std::string port = std::to_string(FreePort());
+    const pid_t sink = fork();
+    if (sink == 0) {
+      execlp("socat", "socat", "-u", ("TCP-LISTEN:" + port + ",bind=127.0.0.1,reuseaddr").c_str(), "OPEN:/dev/null",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the listener comes up
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::string cmd = "socat -u FILE:" + file + " TCP:127.0.0.1:" + port;
+    const int rc = std::system(cmd.c_str());
+    int status = 0;
+    waitpid(sink, &status, 0);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (rc == 0 && s > 0) best = std::max(best, kBytes / s);
+  }
+  std::remove(file.c_str());
+  rate = best;
+  return rate;
+}
+
+struct Printer {
+  Printer() {
+    LoadLibrary();
+    server = std::make_unique<vtsim::SimTcpServer>(sim);
+    char out[8192] = {0};
+    VTAddTcpPrt("127.0.0.1", server->Port(), out);
+    conn = out;
+    VTSelectPrt(conn.c_str(), nullptr, nullptr);
+    thread = GetTlsThreadParam(0);
+    thread->m_strPrtName = conn;
+    thread->m_strSeries = "VQ4100";
+  }
+  vtsim::PrinterSim sim;
+  std::unique_ptr<vtsim::SimTcpServer> server;
+  std::string conn;
+  CThreadParam* thread = nullptr;
+};
+
+void PrintData(benchmark::State& state, uint8_t slice) {
+  Printer p;
+  const std::vector<uint8_t> data(kBytes - 32, 0x5A);
+  auto* item = new CCustomData();
+  item->SetData("PrintData", data.data(), static_cast<int32_t>(data.size()), true, false);
+  CustomDataList fill{item};
+  std::string hs, hr;
+  double seconds = 0;
+  for (auto _ : state) {
+    item->m_bFillAlready = false;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (FunGenerateCmdSendToPrt(p.thread, &fill, "SendColorData", &hs, &hr, 1, slice) != 0)
+      state.SkipWithError("send failed");
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  FreeCustomDataList(fill);
+  const double rate = state.iterations() * static_cast<double>(kBytes) / seconds;
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
+  state.counters["ratio_to_socat"] = rate / SocatRate();
+}
+
+void BM_PrintDataSlicedAbove3MiB(benchmark::State& state) { PrintData(state, 0); }
+void BM_PrintDataForced100Slices(benchmark::State& state) { PrintData(state, 1); }
+
+// A loopback peer that reads everything it gets.
+struct Drain : vtsim::LoopbackPeer {
+  Drain()
+      : vtsim::LoopbackPeer([](int c) {
+          std::vector<char> buf(1 << 16);
+          while (recv(c, buf.data(), buf.size(), 0) > 0) {
+          }
+        }) {}
+};
+
+void BM_SendDataInPieces(benchmark::State& state) {
+  LoadLibrary();
+  Drain drain;
+  char out[8192] = {0};
+  VTAddTcpPrt("127.0.0.1", drain.Port(), out);
+  const std::string conn = out;
+  VTSelectPrt(conn.c_str(), nullptr, nullptr);
+  CThreadParam* t = GetTlsThreadParam(0);
+  t->m_strPrtName = conn;
+  const std::vector<uint8_t> data(kBytes, 0x5A);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (SendDataInPieces(data.data(), static_cast<int32_t>(data.size())) != 0) state.SkipWithError("send failed");
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
+  state.counters["ratio_to_socat"] = state.iterations() * static_cast<double>(kBytes) / seconds / SocatRate();
+}
+
+// One raw request and answer on a kept loopback connection: the baseline.
+double RawEchoSeconds() {
+  static double best = 0;
+  if (best > 0) return best;
+  vtsim::LoopbackPeer echo([](int c) {
+    char b[512];
+    ssize_t n;
+    while ((n = recv(c, b, sizeof b, 0)) > 0) send(c, b, static_cast<size_t>(n), 0);
+  });
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(echo.Port()));
+  if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return 1;
+  char req[20] = {}, ans[64];
+  const int n = 2000;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < n; ++i) {
+    send(fd, req, sizeof req, 0);
+    recv(fd, ans, sizeof ans, 0);
+  }
+  best = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+  close(fd);
+  return best;
+}
+
+void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
+  Printer p;
+  CKeyDoc doc;
+  std::string hs, hr;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (ParsePrtStatus(p.thread, "", &doc, &hs, &hr) != 0) state.SkipWithError("status failed");
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  // Above 1: how many raw echoes one status exchange costs.
+  state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
+}
+
+}  // namespace
+
+BENCHMARK(BM_PrintDataSlicedAbove3MiB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintDataForced100Slices)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SendDataInPieces)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GetPrtStatusRoundTrip)->Unit(benchmark::kMicrosecond);
