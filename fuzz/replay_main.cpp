@@ -1,6 +1,5 @@
 // Replays a fuzz target's corpus in an ordinary build: every file of the
-// given directories (not their "pending" folders, which hold reproducers of
-// faults mended elsewhere) goes through the target once.
+// given directories goes through the target once.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -36,15 +36,15 @@ VTRESULT ReaderLoop(CThreadParam* t, VTReaderContext* reader, std::string* s, st
         VTRESULT r = Eject(t, 2, 0, s, rv);
         if (r != 0) return r;
         VTSleep(800);
-        r = VTEjectCardReader(reader);
+        r = HookedEjectCardReader(reader);
         if (r != 0) return r;
         int32_t present = 0;
-        r = VTReaderHaveCard(reader, &present);
+        r = HookedReaderHaveCard(reader, &present);
         if (r != 0) return r;
         if (!present) return 0;
         ++retries;
         if ((r = Inject(t, 1, 0, s, rv)) != 0) return r;
-        if ((r = VTInjectCardReader(reader)) != 0) return r;
+        if ((r = HookedInjectCardReader(reader)) != 0) return r;
         if ((r = Inject(t, 0, 0, s, rv)) != 0) return r;
         if (retries >= 2) {
             VT_LOG_ERROR_CODE("Card stuck", VTMakeResult(10310));

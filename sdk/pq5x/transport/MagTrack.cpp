@@ -52,7 +52,7 @@ VTRESULT FuncMagReadTracksData(CThreadParam* thread, VTReaderContext* reader, ui
         if (rc != 0) return rc;
         std::memset(&record, 0, sizeof record);
         uint32_t error = 0;
-        rc = VTMAGCardRead(reader, mask, &record, &error, timeout);
+        rc = HookedMAGCardRead(reader, mask, &record, &error, timeout);
         if (rc == 0) {
             result = 0;
             break;
@@ -126,7 +126,7 @@ VTRESULT FuncMagWriteTracksData(CThreadParam* thread, VTReaderContext* reader, u
         VTRESULT rc = MoveToEncoder(thread);
         if (rc != 0) return rc;
         if (thread && thread->m_magMode == 0) {
-            rc = VTMagCardSettings(reader, 0, timeout);
+            rc = HookedMagCardSettings(reader, 0, timeout);
             if (rc != 0) VT_LOG_ERROR_CODE("Failed to call 'VTMagCardSettings' function", rc);
         }
         VTMagTrackRecord record{};
@@ -136,7 +136,7 @@ VTRESULT FuncMagWriteTracksData(CThreadParam* thread, VTReaderContext* reader, u
             record.length[i] = static_cast<uint16_t>(n[i]);
         }
         uint32_t error = 0;
-        rc = VTMAGCardWrite(reader, mask, &record, &error, timeout);
+        rc = HookedMAGCardWrite(reader, mask, &record, &error, timeout);
         if (rc != 0) {
             VT_LOG_ERROR_CODE("Failed to call 'VTMAGCardWrite' function", rc);
             return rc;

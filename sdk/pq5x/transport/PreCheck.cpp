@@ -51,7 +51,7 @@ VTRESULT CheckThreeInOne(uint8_t readerType, const std::string& has3In1, CReader
     VTReaderContext* reader = guard.OpenReader();
     if (!reader) return Fail("Failed to open card reader.", 10801);
     int32_t present = 0;
-    const VTRESULT r = VTReaderHaveCard(reader, &present);
+    const VTRESULT r = HookedReaderHaveCard(reader, &present);
     if (r != 0) return r;
     if (present) return Fail("The printer already has a card", 10313);
     return 0;

@@ -32,39 +32,39 @@ void Refuse(const std::string& message, VTRESULT r) {
 
 }  // namespace
 
-VTRESULT VTReaderHaveCard(VTReaderContext* reader, int32_t* present) {
+VTRESULT HookedReaderHaveCard(VTReaderContext* reader, int32_t* present) {
     if (!reader) return NoReader("VTReaderHaveCard");
     const VTReaderHooks* h = Hooks();
     return h && h->haveCard ? h->haveCard(reader, present) : 0;
 }
 
-VTRESULT VTInjectCardReader(VTReaderContext* reader) {
+VTRESULT HookedInjectCardReader(VTReaderContext* reader) {
     if (!reader) return NoReader("VTInjectCardReader");
     const VTReaderHooks* h = Hooks();
     return h && h->injectCard ? h->injectCard(reader) : 0;
 }
 
-VTRESULT VTEjectCardReader(VTReaderContext* reader) {
+VTRESULT HookedEjectCardReader(VTReaderContext* reader) {
     if (!reader) return NoReader("VTEjectCardReader");
     const VTReaderHooks* h = Hooks();
     return h && h->ejectCard ? h->ejectCard(reader) : 0;
 }
 
-VTRESULT VTMAGCardRead(VTReaderContext* reader, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
-                       uint8_t timeout) {
+VTRESULT HookedMAGCardRead(VTReaderContext* reader, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
+                           uint8_t timeout) {
     if (!reader || !record) return NoReader("VTMAGCardRead");
     const VTReaderHooks* h = Hooks();
     return h && h->magRead ? h->magRead(reader, mask, record, error, timeout) : VTMakeResult(10703);
 }
 
-VTRESULT VTMAGCardWrite(VTReaderContext* reader, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
-                        uint8_t timeout) {
+VTRESULT HookedMAGCardWrite(VTReaderContext* reader, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
+                            uint8_t timeout) {
     if (!reader || !record) return NoReader("VTMAGCardWrite");
     const VTReaderHooks* h = Hooks();
     return h && h->magWrite ? h->magWrite(reader, mask, record, error, timeout) : VTMakeResult(10703);
 }
 
-VTRESULT VTMagCardSettings(VTReaderContext* reader, uint8_t mode, uint8_t timeout) {
+VTRESULT HookedMagCardSettings(VTReaderContext* reader, uint8_t mode, uint8_t timeout) {
     if (!reader) return NoReader("VTMagCardSettings");
     const VTReaderHooks* h = Hooks();
     return h && h->magSettings ? h->magSettings(reader, mode, timeout) : VTMakeResult(10703);
@@ -123,7 +123,7 @@ VTRESULT GetPrtStatusCardPos(CThreadParam* thread, const std::string& name, CKey
             CReaderGuard guard;
             if (VTReaderContext* reader = guard.OpenReader()) {
                 int32_t present = 0;
-                r = VTReaderHaveCard(reader, &present);
+                r = HookedReaderHaveCard(reader, &present);
                 if (r != 0) {
                     VT_LOG_ERROR_CODE("Failed to call [VTReaderHaveCard].", r);
                     return r;

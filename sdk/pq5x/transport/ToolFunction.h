@@ -92,14 +92,14 @@ std::string GetStatusDesc(CThreadParam* thread, int32_t value, int32_t group, st
 
 // ---- the printer's built-in reader (through the runtime's reader hooks;
 // 100 without a handle)
-VTRESULT VTReaderHaveCard(VTReaderContext* reader, int32_t* present);
-VTRESULT VTInjectCardReader(VTReaderContext* reader);
-VTRESULT VTEjectCardReader(VTReaderContext* reader);
-VTRESULT VTMAGCardRead(VTReaderContext* reader, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
-                       uint8_t timeout);
-VTRESULT VTMAGCardWrite(VTReaderContext* reader, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
-                        uint8_t timeout);
-VTRESULT VTMagCardSettings(VTReaderContext* reader, uint8_t mode, uint8_t timeout);
+VTRESULT HookedReaderHaveCard(VTReaderContext* reader, int32_t* present);
+VTRESULT HookedInjectCardReader(VTReaderContext* reader);
+VTRESULT HookedEjectCardReader(VTReaderContext* reader);
+VTRESULT HookedMAGCardRead(VTReaderContext* reader, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
+                           uint8_t timeout);
+VTRESULT HookedMAGCardWrite(VTReaderContext* reader, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
+                            uint8_t timeout);
+VTRESULT HookedMagCardSettings(VTReaderContext* reader, uint8_t mode, uint8_t timeout);
 
 // ---- card moves and waits per series
 // The routine family of a series: 0 T710Vx (VQ4100), 1 T710, 2 M420Qe

@@ -152,7 +152,7 @@ TEST_F(TcpExchange, ShortRequestsAndNoAnswerCommands) {
 TEST_F(TcpExchange, NoPauseBetweenAFramedWriteAndItsAnswer) {
   vtpq5x::VTTestClock clock(true);
   vtpq5x::VTSetClock(&clock);
-  sim.Script("GetPrtStatus", {0, {7, 0, 0, 0, 4, 3, 2, 1, 0xFB, 0xFF}});
+  sim.Script("GetPrtStatus", {0, {0xFB, 0xFF, 7, 0, 0, 0, 4, 3, 2, 1}});
   uint64_t before = clock.SleptMs();
   CmdResult r;
   RunCmd("GetPrtStatus", nullptr, r);
@@ -166,7 +166,7 @@ TEST_F(TcpExchange, NoPauseBetweenAFramedWriteAndItsAnswer) {
   vtpq5x::VTSetClock(nullptr);
   EXPECT_EQ(r.send, 0u);
   EXPECT_EQ(r.check, 0u);
-  EXPECT_EQ(Value(r, "PrtStatus"), "7");
+  EXPECT_EQ(Value(r, "HeadTem"), "7");
   // Other short waits of the connection come on top of both.
   EXPECT_LT(framedSleep, 10u);
   EXPECT_EQ(n.send, 0u);
