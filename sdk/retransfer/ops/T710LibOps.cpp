@@ -73,6 +73,7 @@ int T710ExitLibraryOrg() {
 int T710NotYetOrg(const char* exportName) {
     T710OpFrame frame((std::string(exportName) + "Org").c_str());
     if (frame.status() != 0) return frame.status();
+    if (!g_isLibInit) return PrtLogFail(SDK_libVTRetransfer710_COMM_LibraryNotInit, kNotInit);
     return PrtLogFail(SDK_libVTRetransfer710_COMM_NOIMPLEMENT, "");
 }
 

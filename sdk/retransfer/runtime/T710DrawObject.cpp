@@ -44,5 +44,10 @@ PrintAreaSettings& SharedPrintArea() {
     return settings;
 }
 
+EngineConfig& SharedEngineConfig() {
+    static EngineConfig config;
+    return config;
+}
+
 }  // namespace VTDRAW
 }  // namespace t710

@@ -56,5 +56,21 @@ struct PrintAreaSettings {
 };
 PrintAreaSettings& SharedPrintArea();
 
+// Settings the configuration hands to the canvas engine and the job
+// settings, process-wide.
+struct EngineConfig {
+    bool rotate180 = false;
+    bool prnOutput = false;
+    bool whiteLineOn = false;
+    int whiteTop = 0, whiteDown = 0, whiteLeft = 0, whiteRight = 0;
+    bool compressPanels = false;
+    int tcpMtuSize = 0, tcpMtuDelayUs = 0;
+    bool debug = false;
+    bool ignore32BitAlpha = false;
+    bool colorAdjustSet = false;
+    int contrast = 0, lightness = 0, saturation = 0;
+};
+EngineConfig& SharedEngineConfig();
+
 }  // namespace VTDRAW
 }  // namespace t710

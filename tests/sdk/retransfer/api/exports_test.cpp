@@ -148,6 +148,7 @@ TEST_F(T710Lib, Lifecycle) {
     auto select = Fn<int (*)(const char*)>("T710SelectPrt");
     auto turnover = Fn<Void>("T710CardTurnover");
     EXPECT_EQ(clear(), 0x800011);
+    EXPECT_EQ(turnover(), 0x800011);
     EXPECT_EQ(init(), 0);
     EXPECT_EQ(init(), 0x800012);
     EXPECT_EQ(turnover(), 0x800002);  // comes with the printer operations
@@ -156,6 +157,20 @@ TEST_F(T710Lib, Lifecycle) {
     EXPECT_EQ(clear(), 0x800011);
     EXPECT_EQ(init(), 0);
     EXPECT_EQ(clear(), 0);
+}
+
+// A copy of the library in a folder without its settings file.
+TEST_F(T710Lib, InitFailsWithoutSettingsFile) {
+    const std::string dir = tmp_ + "/nocfg";
+    ASSERT_EQ(system(("mkdir -p '" + dir + "' && cp '" + kLib + "' '" + dir + "/'").c_str()), 0);
+    void* so = dlopen((dir + "/libVTRetransfer710App.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(so, nullptr) << dlerror();
+    auto init = reinterpret_cast<Void>(dlsym(so, "T710LibInit"));
+    auto turnover = reinterpret_cast<Void>(dlsym(so, "T710CardTurnover"));
+    EXPECT_EQ(init(), 0x810000);
+    EXPECT_EQ(turnover(), 0x800011);
+    EXPECT_EQ(init(), 0x810000);  // may be tried again
+    dlclose(so);
 }
 
 TEST_F(T710Lib, ErrorFileReadByPython) {
