@@ -516,7 +516,7 @@ extern "C" T710_API int T710_CALL T710OprRetryCtrl(unsigned int iMode, unsigned 
     if (frame.status() != 0) return frame.status();
     frame.Param("iMode", iMode);
     frame.Param("cTryTimes", cTryTimes);
-    return frame.Done(T710NotYetOrg("T710OprRetryCtrl"));
+    return frame.Done(T710OprRetryCtrlOrg(iMode, cTryTimes));
 }
 
 extern "C" T710_API int T710_CALL T710PreCardInject(unsigned char mode) {

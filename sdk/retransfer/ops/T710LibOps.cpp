@@ -70,6 +70,19 @@ int T710ExitLibraryOrg() {
     return PrtLogFail(0, "");
 }
 
+int T710OprRetryCtrlOrg(unsigned int iMode, unsigned char cTryTimes) {
+    T710OpFrame frame("T710OprRetryCtrlOrg");
+    if (frame.status() != 0) return frame.status();
+    if (!g_isLibInit) return PrtLogFail(SDK_libVTRetransfer710_COMM_LibraryNotInit, kNotInit);
+    CPrtFunCommData* ctx = g_commData;
+    // "g_commData对象为空"
+    if (ctx == nullptr)
+        return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "g_commData\xB6\xD4\xCF\xF3\xCE\xAA\xBF\xD5");
+    if (iMode & 1u) ctx->magReadRetries = cTryTimes;
+    if (iMode & 2u) ctx->magWriteRetries = cTryTimes;
+    return PrtLogFail(0, "");
+}
+
 int T710NotYetOrg(const char* exportName) {
     T710OpFrame frame((std::string(exportName) + "Org").c_str());
     if (frame.status() != 0) return frame.status();

@@ -77,3 +77,16 @@ TEST_F(T710Context, InitDefaults) {
     EXPECT_EQ(g_commData->magReadRetries, 2);
     EXPECT_EQ(g_commData->moduleDir.back(), '/');
 }
+
+TEST_F(T710Context, RetryCounts) {
+    struct { unsigned mode; unsigned char times; int read; int write; } cases[] = {
+        {3, 5, 5, 5}, {1, 0, 0, 5}, {2, 7, 0, 7}, {0, 9, 0, 7}, {4, 9, 0, 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(T710OprRetryCtrlOrg(c.mode, c.times), 0);
+        EXPECT_EQ(g_commData->magReadRetries, c.read) << c.mode;
+        EXPECT_EQ(g_commData->magWriteRetries, c.write) << c.mode;
+    }
+}
+
+TEST(T710ContextBeforeInit, RetryCountsNeedInit) { EXPECT_EQ(T710OprRetryCtrlOrg(3, 1), 0x800011); }
