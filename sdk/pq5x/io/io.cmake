@@ -2,6 +2,7 @@
 # command table scrambled from its readable source at build time.
 pkg_check_modules(PQ5X_IO_DEPS REQUIRED IMPORTED_TARGET libusb-1.0 libudev)
 target_link_libraries(pq5x_objects PUBLIC PkgConfig::PQ5X_IO_DEPS)
+target_link_libraries(vtsdk_shared_objects PUBLIC PkgConfig::PQ5X_IO_DEPS)
 
 set(PQ5X_CMDTABLE_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/io/cmdtable/VTPQ5x_Img.txt)
 set(PQ5X_CMDTABLE_OUTPUT ${PLAQUETTE_APP_DIR}/library/PQ5X/VTPQ5x_Img)

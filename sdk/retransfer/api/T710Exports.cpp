@@ -1,0 +1,927 @@
+// The exported functions: each runs the export frame (log, scope, parameters)
+// and hands its arguments to one operation.
+#include "VTRetransfer710App.h"
+
+#include "ops/T710Ops.h"
+#include "runtime/T710ExportFrame.h"
+
+using namespace t710;
+
+extern "C" T710_API int T710_CALL T710AbanSelectPrt(const char* Prt) {
+    T710ExportFrame frame("T710AbanSelectPrt");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("Prt", Prt);
+    return frame.Done(T710NotYetOrg("T710AbanSelectPrt"));
+}
+
+extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDU(int nSlotNum, unsigned char* pSApdu, unsigned char ucApduLen, char* pRApdu, unsigned char* pRApduLen) {
+    T710ExportFrame frame("T710CPUCardExchangeAPDU");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nSlotNum", nSlotNum);
+    frame.Param("pSApdu", pSApdu);
+    frame.Param("ucApduLen", ucApduLen);
+    frame.Param("pRApdu", pRApdu);
+    frame.Param("pRApduLen", pRApduLen);
+    return frame.Done(T710NotYetOrg("T710CPUCardExchangeAPDU"));
+}
+
+extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDUImpr(int nSlotNum, unsigned char* pSApdu, unsigned int unSApduLen, unsigned char* pRApdu, unsigned int* pRApduLen) {
+    T710ExportFrame frame("T710CPUCardExchangeAPDUImpr");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nSlotNum", nSlotNum);
+    frame.Param("pSApdu", pSApdu);
+    frame.Param("unSApduLen", unSApduLen);
+    frame.Param("pRApdu", pRApdu);
+    frame.Param("pRApduLen", pRApduLen);
+    return frame.Done(T710NotYetOrg("T710CPUCardExchangeAPDUImpr"));
+}
+
+extern "C" T710_API int T710_CALL T710CPUCardReset(int nSlotNum, char* pResetInfo, unsigned char* pResetInfolen, char* pUid, unsigned char* pUidLen) {
+    T710ExportFrame frame("T710CPUCardReset");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nSlotNum", nSlotNum);
+    frame.Param("pResetInfo", pResetInfo);
+    frame.Param("pResetInfolen", pResetInfolen);
+    frame.Param("pUid", pUid);
+    frame.Param("pUidLen", pUidLen);
+    return frame.Done(T710NotYetOrg("T710CPUCardReset"));
+}
+
+extern "C" T710_API int T710_CALL T710CardEject(unsigned char ucDestPos) {
+    T710ExportFrame frame("T710CardEject");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucDestPos", ucDestPos);
+    return frame.Done(T710NotYetOrg("T710CardEject"));
+}
+
+extern "C" T710_API int T710_CALL T710CardEjectHoldingSettingsRW(int nRWMode, int nExit, unsigned char* pHoldingFlag) {
+    T710ExportFrame frame("T710CardEjectHoldingSettingsRW");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nRWMode", nRWMode);
+    frame.Param("nExit", nExit);
+    frame.Param("pHoldingFlag", pHoldingFlag);
+    return frame.Done(T710NotYetOrg("T710CardEjectHoldingSettingsRW"));
+}
+
+extern "C" T710_API int T710_CALL T710CardInject(unsigned char ucDestPos) {
+    T710ExportFrame frame("T710CardInject");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucDestPos", ucDestPos);
+    return frame.Done(T710NotYetOrg("T710CardInject"));
+}
+
+extern "C" T710_API int T710_CALL T710CardInjectPlus(unsigned char unCardEntrance, unsigned char ucCardBoxNum, unsigned char ucTurnoverFlag, unsigned char ucDestPos) {
+    T710ExportFrame frame("T710CardInjectPlus");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("unCardEntrance", unCardEntrance);
+    frame.Param("ucCardBoxNum", ucCardBoxNum);
+    frame.Param("ucTurnoverFlag", ucTurnoverFlag);
+    frame.Param("ucDestPos", ucDestPos);
+    return frame.Done(T710NotYetOrg("T710CardInjectPlus"));
+}
+
+extern "C" T710_API int T710_CALL T710CardInjectStop(unsigned char unCardEntrance) {
+    T710ExportFrame frame("T710CardInjectStop");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("unCardEntrance", unCardEntrance);
+    return frame.Done(T710NotYetOrg("T710CardInjectStop"));
+}
+
+extern "C" T710_API int T710_CALL T710CardMove(unsigned char ucDestPos) {
+    T710ExportFrame frame("T710CardMove");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucDestPos", ucDestPos);
+    return frame.Done(T710NotYetOrg("T710CardMove"));
+}
+
+extern "C" T710_API int T710_CALL T710CardMoveImpr(unsigned char ucDestPos) {
+    T710ExportFrame frame("T710CardMoveImpr");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucDestPos", ucDestPos);
+    return frame.Done(T710NotYetOrg("T710CardMoveImpr"));
+}
+
+extern "C" T710_API int T710_CALL T710CardRecycling(unsigned char ucHoldingPos, unsigned char ucTurnoverFlag, unsigned char ucRecyclingPos, unsigned char ucCardBoxNum) {
+    T710ExportFrame frame("T710CardRecycling");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucHoldingPos", ucHoldingPos);
+    frame.Param("ucTurnoverFlag", ucTurnoverFlag);
+    frame.Param("ucRecyclingPos", ucRecyclingPos);
+    frame.Param("ucCardBoxNum", ucCardBoxNum);
+    return frame.Done(T710NotYetOrg("T710CardRecycling"));
+}
+
+extern "C" T710_API int T710_CALL T710CardSettingsRW(int nMode, unsigned short* pCardType, unsigned short* pFontOrthTime, unsigned short* pBackOrthTime, unsigned short* pStdCardExitPos, unsigned short* pErrorCardExitPos, unsigned short* pSSSetting, unsigned short* pCardEjectSide) {
+    T710ExportFrame frame("T710CardSettingsRW");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nMode", nMode);
+    frame.Param("pCardType", pCardType);
+    frame.Param("pFontOrthTime", pFontOrthTime);
+    frame.Param("pBackOrthTime", pBackOrthTime);
+    frame.Param("pStdCardExitPos", pStdCardExitPos);
+    frame.Param("pErrorCardExitPos", pErrorCardExitPos);
+    frame.Param("pSSSetting", pSSSetting);
+    frame.Param("pCardEjectSide", pCardEjectSide);
+    return frame.Done(T710NotYetOrg("T710CardSettingsRW"));
+}
+
+extern "C" T710_API int T710_CALL T710CardTurnover(void) {
+    T710ExportFrame frame("T710CardTurnover");
+    if (frame.status() != 0) return frame.status();
+    return frame.Done(T710NotYetOrg("T710CardTurnover"));
+}
+
+extern "C" T710_API int T710_CALL T710ClearCanvas(void) {
+    T710ExportFrame frame("T710ClearCanvas");
+    if (frame.status() != 0) return frame.status();
+    return frame.Done(T710NotYetOrg("T710ClearCanvas"));
+}
+
+extern "C" T710_API int T710_CALL T710CommitCanvas(char* szImgInfo, int* pImgInfoLen) {
+    T710ExportFrame frame("T710CommitCanvas");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szImgInfo", szImgInfo);
+    frame.Param("pImgInfoLen", pImgInfoLen);
+    return frame.Done(T710NotYetOrg("T710CommitCanvas"));
+}
+
+extern "C" T710_API int T710_CALL T710DrawBarCode(double dX, double dY, double dWidth, double dHeight, const char* szData, int nSetNoAbsoluteBlack) {
+    T710ExportFrame frame("T710DrawBarCode");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szData", szData);
+    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
+    return frame.Done(T710NotYetOrg("T710DrawBarCode"));
+}
+
+extern "C" T710_API int T710_CALL T710DrawExtraRibbon(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, const char* szSliceId) {
+    T710ExportFrame frame("T710DrawExtraRibbon");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szImgFilePath", szImgFilePath);
+    return frame.Done(T710NotYetOrg("T710DrawExtraRibbon"));
+}
+
+extern "C" T710_API int T710_CALL T710DrawImage(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, int nSetNoAbsoluteBlack) {
+    T710ExportFrame frame("T710DrawImage");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szImgFilePath", szImgFilePath);
+    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
+    return frame.Done(T710NotYetOrg("T710DrawImage"));
+}
+
+extern "C" T710_API int T710_CALL T710DrawQRCode(double dX, double dY, double dWidth, double dHeight, const char* szData, int nSetNoAbsoluteBlack) {
+    T710ExportFrame frame("T710DrawQRCode");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szData", szData);
+    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
+    return frame.Done(T710NotYetOrg("T710DrawQRCode"));
+}
+
+extern "C" T710_API int T710_CALL T710DrawText(double x, double y, double width, double height, const char16_t* szText, int nSetNoAbsoluteBlack) {
+    T710ExportFrame frame("T710DrawText");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("szText", szText);
+    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
+    return frame.Done(T710NotYetOrg("T710DrawText"));
+}
+
+extern "C" T710_API int T710_CALL T710DrawWaterMark(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath) {
+    T710ExportFrame frame("T710DrawWaterMark");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szImgFilePath", szImgFilePath);
+    return frame.Done(T710NotYetOrg("T710DrawWaterMark"));
+}
+
+extern "C" T710_API int T710_CALL T710EnumTcpPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
+    T710ExportFrame frame("T710EnumTcpPrt");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szEnumList", szEnumList);
+    frame.Param("pEnumListLen", pEnumListLen);
+    frame.Param("pNum", pNum);
+    return frame.Done(T710NotYetOrg("T710EnumTcpPrt"));
+}
+
+extern "C" T710_API int T710_CALL T710EnumUsbPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
+    T710ExportFrame frame("T710EnumUsbPrt");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szEnumList", szEnumList);
+    frame.Param("pEnumListLen", pEnumListLen);
+    frame.Param("pNum", pNum);
+    return frame.Done(T710NotYetOrg("T710EnumUsbPrt"));
+}
+
+extern "C" T710_API int T710_CALL T710EthernetSetup(int mode, unsigned char* PrinterID, unsigned char* IPAddressType, unsigned int* StaticIPAddress, unsigned int* GatewayIPAddress, unsigned int* SubnetMask) {
+    T710ExportFrame frame("T710EthernetSetup");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("mode", mode);
+    frame.Param("PrinterID", PrinterID);
+    frame.Param("IPAddressType", IPAddressType);
+    frame.Param("StaticIPAddress", StaticIPAddress);
+    frame.Param("GatewayIPAddress", GatewayIPAddress);
+    frame.Param("SubnetMask", SubnetMask);
+    return frame.Done(T710NotYetOrg("T710EthernetSetup"));
+}
+
+extern "C" T710_API int T710_CALL T710ExtFunction(const char* szCallInfo, unsigned int uiCallInfoLen, void* pOutData, unsigned int* pUnOutDataLen) {
+    T710ExportFrame frame("T710ExtFunction");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szCallInfo", szCallInfo);
+    frame.Param("uiCallInfoLen", uiCallInfoLen);
+    frame.Param("pOutData", pOutData);
+    frame.Param("pUnOutDataLen", pUnOutDataLen);
+    return frame.Done(T710NotYetOrg("T710ExtFunction"));
+}
+
+extern "C" T710_API int T710_CALL T710GenErrFile(const char* fileName) {
+    T710ExportFrame frame("T710GenErrFile");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("fileName", fileName);
+    return frame.Done(T710GenErrFileWrite(fileName));
+}
+
+extern "C" T710_API int T710_CALL T710GetCardPos(int* pPos) {
+    T710ExportFrame frame("T710GetCardPos");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pPos", pPos);
+    return frame.Done(T710NotYetOrg("T710GetCardPos"));
+}
+
+extern "C" T710_API int T710_CALL T710GetCardPrtBoot(unsigned int* mainBoot, unsigned int* subBoot1, unsigned int* subBoot2) {
+    T710ExportFrame frame("T710GetCardPrtBoot");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("mainBoot", mainBoot);
+    frame.Param("subBoot1", subBoot1);
+    frame.Param("subBoot2", subBoot2);
+    return frame.Done(T710NotYetOrg("T710GetCardPrtBoot"));
+}
+
+extern "C" T710_API int T710_CALL T710GetCardType(int* pType) {
+    T710ExportFrame frame("T710GetCardType");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pType", pType);
+    return frame.Done(T710NotYetOrg("T710GetCardType"));
+}
+
+extern "C" T710_API int T710_CALL T710GetCheckStatusMsg(unsigned int statusCode, char* outputstr, int* len) {
+    T710ExportFrame frame("T710GetCheckStatusMsg");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("statusCode", statusCode);
+    frame.Param("outputstr", outputstr);
+    frame.Param("len", len);
+    return frame.Done(T710NotYetOrg("T710GetCheckStatusMsg"));
+}
+
+extern "C" T710_API int T710_CALL T710GetDLibVersion(char* pVersion, int* pVersionLen) {
+    T710ExportFrame frame("T710GetDLibVersion");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pVersion", pVersion);
+    frame.Param("pVersionLen", pVersionLen);
+    return frame.Done(T710NotYetOrg("T710GetDLibVersion"));
+}
+
+extern "C" T710_API int T710_CALL T710GetDynamicLibInfo(void* pDLibInfo, int* pLen) {
+    T710ExportFrame frame("T710GetDynamicLibInfo");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pDLibInfo", pDLibInfo);
+    frame.Param("pLen", pLen);
+    return frame.Done(T710NotYetOrg("T710GetDynamicLibInfo"));
+}
+
+extern "C" T710_API int T710_CALL T710GetErrorInfo(unsigned int errcode, char* outputstr, int* len) {
+    T710ExportFrame frame("T710GetErrorInfo");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("errcode", errcode);
+    frame.Param("outputstr", outputstr);
+    frame.Param("len", len);
+    return frame.Done(T710GetErrorInfoByCode(errcode, outputstr, len));
+}
+
+extern "C" T710_API int T710_CALL T710GetErrorOuterInfo(unsigned int errcode, char* outputstr, int* len) {
+    T710ExportFrame frame("T710GetErrorOuterInfo");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("errcode", errcode);
+    frame.Param("outputstr", outputstr);
+    frame.Param("len", len);
+    return frame.Done(T710GetErrorOuterInfoByCode(errcode, outputstr, len));
+}
+
+extern "C" T710_API int T710_CALL T710GetPreviewImg(const char* szImgInfo, char* preview, int* previewLen) {
+    T710ExportFrame frame("T710GetPreviewImg");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szImgInfo", szImgInfo);
+    frame.Param("preview", preview);
+    frame.Param("previewLen", previewLen);
+    return frame.Done(T710NotYetOrg("T710GetPreviewImg"));
+}
+
+extern "C" T710_API int T710_CALL T710GetPrtCleanInfo(unsigned int* ucCleanCnt, unsigned int* CleanMaxPrn, unsigned int* PrePrnRec, unsigned int* TblIdx, unsigned char* PeriodTbl) {
+    T710ExportFrame frame("T710GetPrtCleanInfo");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucCleanCnt", ucCleanCnt);
+    frame.Param("CleanMaxPrn", CleanMaxPrn);
+    frame.Param("PrePrnRec", PrePrnRec);
+    frame.Param("TblIdx", TblIdx);
+    frame.Param("PeriodTbl", PeriodTbl);
+    return frame.Done(T710NotYetOrg("T710GetPrtCleanInfo"));
+}
+
+extern "C" T710_API int T710_CALL T710GetPrtInfo(unsigned int* pPrintheadPrintCount, unsigned int* pCardPrintCount, unsigned int* pMainFWVer, unsigned int* pSubFWVer, unsigned int* pFPGAVer) {
+    T710ExportFrame frame("T710GetPrtInfo");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pPrintheadPrintCount", pPrintheadPrintCount);
+    frame.Param("pCardPrintCount", pCardPrintCount);
+    frame.Param("pMainFWVer", pMainFWVer);
+    frame.Param("pSubFWVer", pSubFWVer);
+    frame.Param("pFPGAVer", pFPGAVer);
+    return frame.Done(T710NotYetOrg("T710GetPrtInfo"));
+}
+
+extern "C" T710_API int T710_CALL T710GetPrtManufInfo(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen) {
+    T710ExportFrame frame("T710GetPrtManufInfo");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szPrtName", szPrtName);
+    frame.Param("pPrtNameLen", pPrtNameLen);
+    frame.Param("szManuf", szManuf);
+    frame.Param("pManufLen", pManufLen);
+    frame.Param("szPrtSN", szPrtSN);
+    frame.Param("pPrtSNLen", pPrtSNLen);
+    frame.Param("szDate", szDate);
+    frame.Param("pDateLen", pDateLen);
+    frame.Param("szMainFWVer", szMainFWVer);
+    frame.Param("pMainFWVerLen", pMainFWVerLen);
+    return frame.Done(T710NotYetOrg("T710GetPrtManufInfo"));
+}
+
+extern "C" T710_API int T710_CALL T710GetPrtManufInfoEX(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen, char* PNPModel, int* PNPModelLen) {
+    T710ExportFrame frame("T710GetPrtManufInfoEX");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szPrtName", szPrtName);
+    frame.Param("pPrtNameLen", pPrtNameLen);
+    frame.Param("szManuf", szManuf);
+    frame.Param("pManufLen", pManufLen);
+    frame.Param("szPrtSN", szPrtSN);
+    frame.Param("pPrtSNLen", pPrtSNLen);
+    frame.Param("szDate", szDate);
+    frame.Param("pDateLen", pDateLen);
+    frame.Param("szMainFWVer", szMainFWVer);
+    frame.Param("pMainFWVerLen", pMainFWVerLen);
+    frame.Param("PNPModel", PNPModel);
+    frame.Param("PNPModelLen", PNPModelLen);
+    return frame.Done(T710NotYetOrg("T710GetPrtManufInfoEX"));
+}
+
+extern "C" T710_API int T710_CALL T710GetPrtUCLInfo(unsigned short* usPrtUCL) {
+    T710ExportFrame frame("T710GetPrtUCLInfo");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("usPrtUCL", usPrtUCL);
+    return frame.Done(T710NotYetOrg("T710GetPrtUCLInfo"));
+}
+
+extern "C" T710_API int T710_CALL T710GetRbnAndFilmRemaining(unsigned short* pRbnRemaining, unsigned short* pFilmRemaining) {
+    T710ExportFrame frame("T710GetRbnAndFilmRemaining");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pRbnRemaining", pRbnRemaining);
+    frame.Param("pFilmRemaining", pFilmRemaining);
+    return frame.Done(T710NotYetOrg("T710GetRbnAndFilmRemaining"));
+}
+
+extern "C" T710_API int T710_CALL T710GetSN(char Dev, char* szSN, int* szSNLen) {
+    T710ExportFrame frame("T710GetSN");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("Dev", Dev);
+    frame.Param("szSN", szSN);
+    frame.Param("szSNLen", szSNLen);
+    return frame.Done(T710NotYetOrg("T710GetSN"));
+}
+
+extern "C" T710_API int T710_CALL T710IsFeederNoEmpty(int* pflag) {
+    T710ExportFrame frame("T710IsFeederNoEmpty");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pflag", pflag);
+    return frame.Done(T710NotYetOrg("T710IsFeederNoEmpty"));
+}
+
+extern "C" T710_API int T710_CALL T710IsPrtHaveCard(unsigned char* pFlag) {
+    T710ExportFrame frame("T710IsPrtHaveCard");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pFlag", pFlag);
+    return frame.Done(T710NotYetOrg("T710IsPrtHaveCard"));
+}
+
+extern "C" T710_API int T710_CALL T710LibClear(void) {
+    T710ExportFrame frame("T710LibClear");
+    if (frame.status() != 0) return frame.status();
+    return frame.Done(T710ExitLibraryOrg());
+}
+
+extern "C" T710_API int T710_CALL T710LibInit(void) {
+    T710ExportFrame frame("T710LibInit");
+    if (frame.status() != 0) return frame.status();
+    return frame.Done(T710InitLibraryOrg());
+}
+
+extern "C" T710_API int T710_CALL T710M1CardGetSN(unsigned char ucMode, unsigned char* pSnrstr) {
+    T710ExportFrame frame("T710M1CardGetSN");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucMode", ucMode);
+    frame.Param("pSnrstr", pSnrstr);
+    return frame.Done(T710NotYetOrg("T710M1CardGetSN"));
+}
+
+extern "C" T710_API int T710_CALL T710M1CardHalt(void) {
+    T710ExportFrame frame("T710M1CardHalt");
+    if (frame.status() != 0) return frame.status();
+    return frame.Done(T710NotYetOrg("T710M1CardHalt"));
+}
+
+extern "C" T710_API int T710_CALL T710M1CardPwdAuth(int nIsHexPwd, unsigned char ucPwdType, unsigned char ucAddr, const char* szPwd) {
+    T710ExportFrame frame("T710M1CardPwdAuth");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nIsHexPwd", nIsHexPwd);
+    frame.Param("ucPwdType", ucPwdType);
+    frame.Param("ucAddr", ucAddr);
+    frame.Param("szPwd", szPwd);
+    return frame.Done(T710NotYetOrg("T710M1CardPwdAuth"));
+}
+
+extern "C" T710_API int T710_CALL T710M1CardRead(int nIsHexReading, unsigned char ucAddr, char* pData) {
+    T710ExportFrame frame("T710M1CardRead");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nIsHexReading", nIsHexReading);
+    frame.Param("ucAddr", ucAddr);
+    frame.Param("pData", pData);
+    return frame.Done(T710NotYetOrg("T710M1CardRead"));
+}
+
+extern "C" T710_API int T710_CALL T710M1CardWrite(int nIsHexWritting, unsigned char ucAddr, const char* pData) {
+    T710ExportFrame frame("T710M1CardWrite");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nIsHexWritting", nIsHexWritting);
+    frame.Param("ucAddr", ucAddr);
+    frame.Param("pData", pData);
+    return frame.Done(T710NotYetOrg("T710M1CardWrite"));
+}
+
+extern "C" T710_API int T710_CALL T710MAGCardRead(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int* pTrack1DataLen, unsigned char* pTrack2Data, unsigned int* pTrack2DataLen, unsigned char* pTrack3Data, unsigned int* pTrack3DataLen) {
+    T710ExportFrame frame("T710MAGCardRead");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucTimeout", ucTimeout);
+    frame.Param("pTrack1Data", pTrack1Data);
+    frame.Param("pTrack1DataLen", pTrack1DataLen);
+    frame.Param("pTrack2Data", pTrack2Data);
+    frame.Param("pTrack2DataLen", pTrack2DataLen);
+    frame.Param("pTrack3Data", pTrack3Data);
+    frame.Param("pTrack3DataLen", pTrack3DataLen);
+    return frame.Done(T710NotYetOrg("T710MAGCardRead"));
+}
+
+extern "C" T710_API int T710_CALL T710MAGCardWrite(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int pTrack1DataLen, unsigned char* pTrack2Data, unsigned int pTrack2DataLen, unsigned char* pTrack3Data, unsigned int pTrack3DataLen) {
+    T710ExportFrame frame("T710MAGCardWrite");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucTimeout", ucTimeout);
+    frame.Param("pTrack1Data", pTrack1Data);
+    frame.Param("pTrack1DataLen", pTrack1DataLen);
+    frame.Param("pTrack2Data", pTrack2Data);
+    frame.Param("pTrack2DataLen", pTrack2DataLen);
+    frame.Param("pTrack3Data", pTrack3Data);
+    frame.Param("pTrack3DataLen", pTrack3DataLen);
+    return frame.Done(T710NotYetOrg("T710MAGCardWrite"));
+}
+
+extern "C" T710_API int T710_CALL T710OprRetryCtrl(unsigned int iMode, unsigned char cTryTimes) {
+    T710ExportFrame frame("T710OprRetryCtrl");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("iMode", iMode);
+    frame.Param("cTryTimes", cTryTimes);
+    return frame.Done(T710OprRetryCtrlOrg(iMode, cTryTimes));
+}
+
+extern "C" T710_API int T710_CALL T710PreCardInject(unsigned char mode) {
+    T710ExportFrame frame("T710PreCardInject");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("mode", mode);
+    return frame.Done(T710NotYetOrg("T710PreCardInject"));
+}
+
+extern "C" T710_API int T710_CALL T710PrePrintDraw(const char* SzImgFront, const char* SzImgBack) {
+    T710ExportFrame frame("T710PrePrintDraw");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("SzImgFront", SzImgFront);
+    frame.Param("SzImgBack", SzImgBack);
+    return frame.Done(T710NotYetOrg("T710PrePrintDraw"));
+}
+
+extern "C" T710_API int T710_CALL T710PrepareCanvas(int nChromaticMode, int nMonoChroMode) {
+    T710ExportFrame frame("T710PrepareCanvas");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nChromaticMode", nChromaticMode);
+    frame.Param("nMonoChroMode", nMonoChroMode);
+    return frame.Done(T710NotYetOrg("T710PrepareCanvas"));
+}
+
+extern "C" T710_API int T710_CALL T710PrintDraw(const char* szImgFront, const char* szImgBack) {
+    T710ExportFrame frame("T710PrintDraw");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szImgFront", szImgFront);
+    frame.Param("szImgBack", szImgBack);
+    return frame.Done(T710NotYetOrg("T710PrintDraw"));
+}
+
+extern "C" T710_API int T710_CALL T710PrintTechTestCard(void) {
+    T710ExportFrame frame("T710PrintTechTestCard");
+    if (frame.status() != 0) return frame.status();
+    return frame.Done(T710NotYetOrg("T710PrintTechTestCard"));
+}
+
+extern "C" T710_API int T710_CALL T710PrintTestCard(void) {
+    T710ExportFrame frame("T710PrintTestCard");
+    if (frame.status() != 0) return frame.status();
+    return frame.Done(T710NotYetOrg("T710PrintTestCard"));
+}
+
+extern "C" T710_API int T710_CALL T710PrtGetCardInfo(unsigned int* ucissueNumber) {
+    T710ExportFrame frame("T710PrtGetCardInfo");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucissueNumber", ucissueNumber);
+    return frame.Done(T710NotYetOrg("T710PrtGetCardInfo"));
+}
+
+extern "C" T710_API int T710_CALL T710PrtGetModelID(unsigned char* ucModelID) {
+    T710ExportFrame frame("T710PrtGetModelID");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucModelID", ucModelID);
+    return frame.Done(T710NotYetOrg("T710PrtGetModelID"));
+}
+
+extern "C" T710_API int T710_CALL T710PrtRecordErrCode(unsigned char* ucPrtErrCodes) {
+    T710ExportFrame frame("T710PrtRecordErrCode");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("ucPrtErrCodes", ucPrtErrCodes);
+    return frame.Done(T710NotYetOrg("T710PrtRecordErrCode"));
+}
+
+extern "C" T710_API int T710_CALL T710PrtReset(void) {
+    T710ExportFrame frame("T710PrtReset");
+    if (frame.status() != 0) return frame.status();
+    return frame.Done(T710NotYetOrg("T710PrtReset"));
+}
+
+extern "C" T710_API int T710_CALL T710PrtRestart(void) {
+    T710ExportFrame frame("T710PrtRestart");
+    if (frame.status() != 0) return frame.status();
+    return frame.Done(T710NotYetOrg("T710PrtRestart"));
+}
+
+extern "C" T710_API int T710_CALL T710PrtSettingsRW(int nMode, unsigned char* pBuzzer, unsigned char* pPowerOffDelayTime, unsigned char* pSleepTime, char* pYellow_Color_Shift, char* pMazenta_Color_Shift, char* pCyan_Color_Shift, char* pBlack_Color_Shift, char* pYellow_Color_Shift_Back, char* pMazenta_Color_Shift_Back, char* pCyan_Color_Shift_Back, char* pBlack_Color_Shift_Back, short* p2ndPrintingOffset) {
+    T710ExportFrame frame("T710PrtSettingsRW");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nMode", nMode);
+    frame.Param("pBuzzer", pBuzzer);
+    frame.Param("pPowerOffDelayTime", pPowerOffDelayTime);
+    frame.Param("pSleepTime", pSleepTime);
+    frame.Param("pYellow_Color_Shift", pYellow_Color_Shift);
+    frame.Param("pMazenta_Color_Shift", pMazenta_Color_Shift);
+    frame.Param("pCyan_Color_Shift", pCyan_Color_Shift);
+    frame.Param("pBlack_Color_Shift", pBlack_Color_Shift);
+    frame.Param("pYellow_Color_Shift_Back", pYellow_Color_Shift_Back);
+    frame.Param("pMazenta_Color_Shift_Back", pMazenta_Color_Shift_Back);
+    frame.Param("pCyan_Color_Shift_Back", pCyan_Color_Shift_Back);
+    frame.Param("pBlack_Color_Shift_Back", pBlack_Color_Shift_Back);
+    frame.Param("p2ndPrintingOffset", p2ndPrintingOffset);
+    return frame.Done(T710NotYetOrg("T710PrtSettingsRW"));
+}
+
+extern "C" T710_API int T710_CALL T710QueryPrtStatus(unsigned short* pAuxValue1, unsigned short* pAuxValue2, unsigned short* pAuxValue3, unsigned int* pMainStatus, unsigned int* pSubStatus, unsigned int* pErrorStatus, unsigned int* pWarningStatus, unsigned char* pMainCode, unsigned char* pSubCode) {
+    T710ExportFrame frame("T710QueryPrtStatus");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pAuxValue1", pAuxValue1);
+    frame.Param("pAuxValue2", pAuxValue2);
+    frame.Param("pAuxValue3", pAuxValue3);
+    frame.Param("pMainStatus", pMainStatus);
+    frame.Param("pSubStatus", pSubStatus);
+    frame.Param("pErrorStatus", pErrorStatus);
+    frame.Param("pWarningStatus", pWarningStatus);
+    frame.Param("pMainCode", pMainCode);
+    frame.Param("pSubCode", pSubCode);
+    return frame.Done(T710NotYetOrg("T710QueryPrtStatus"));
+}
+
+extern "C" T710_API int T710_CALL T710QueryPrtStatusEx(unsigned int* mainStatus, unsigned int* subStatus, unsigned int* errorStatus, unsigned int* warningStatus, unsigned int* externMainStatus) {
+    T710ExportFrame frame("T710QueryPrtStatusEx");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("mainStatus", mainStatus);
+    frame.Param("subStatus", subStatus);
+    frame.Param("errorStatus", errorStatus);
+    frame.Param("warningStatus", warningStatus);
+    frame.Param("externMainStatus", externMainStatus);
+    return frame.Done(T710NotYetOrg("T710QueryPrtStatusEx"));
+}
+
+extern "C" T710_API int T710_CALL T710ReaderHaveCard(int* pFlag) {
+    T710ExportFrame frame("T710ReaderHaveCard");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("pFlag", pFlag);
+    return frame.Done(T710NotYetOrg("T710ReaderHaveCard"));
+}
+
+extern "C" T710_API int T710_CALL T710RibbonSettingsRW(int nMode, unsigned char* pRibbonNearEnd, unsigned char* pFilmNearEnd) {
+    T710ExportFrame frame("T710RibbonSettingsRW");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nMode", nMode);
+    frame.Param("pRibbonNearEnd", pRibbonNearEnd);
+    frame.Param("pFilmNearEnd", pFilmNearEnd);
+    return frame.Done(T710NotYetOrg("T710RibbonSettingsRW"));
+}
+
+extern "C" T710_API int T710_CALL T710SelectPrt(const char* Prt) {
+    T710ExportFrame frame("T710SelectPrt");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("Prt", Prt);
+    return frame.Done(T710NotYetOrg("T710SelectPrt"));
+}
+
+extern "C" T710_API int T710_CALL T710SetAddImageMode(int nMode, int nValueThreshold) {
+    T710ExportFrame frame("T710SetAddImageMode");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nMode", nMode);
+    frame.Param("nValueThreshold", nValueThreshold);
+    return frame.Done(T710NotYetOrg("T710SetAddImageMode"));
+}
+
+extern "C" T710_API int T710_CALL T710SetBarCodePara(int nSymbology, int nHumanRead, int nRotation) {
+    T710ExportFrame frame("T710SetBarCodePara");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nSymbology", nSymbology);
+    frame.Param("nHumanRead", nHumanRead);
+    frame.Param("nRotation", nRotation);
+    return frame.Done(T710NotYetOrg("T710SetBarCodePara"));
+}
+
+extern "C" T710_API int T710_CALL T710SetCanvasPortrait(int nPortrait) {
+    T710ExportFrame frame("T710SetCanvasPortrait");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nPortrait", nPortrait);
+    return frame.Done(T710NotYetOrg("T710SetCanvasPortrait"));
+}
+
+extern "C" T710_API int T710_CALL T710SetCoatRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
+    T710ExportFrame frame("T710SetCoatRgn");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("isFront", isFront);
+    frame.Param("isMeansErase", isMeansErase);
+    return frame.Done(T710NotYetOrg("T710SetCoatRgn"));
+}
+
+extern "C" T710_API int T710_CALL T710SetCodeColor(int nR, int nG, int nB) {
+    T710ExportFrame frame("T710SetCodeColor");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nR", nR);
+    frame.Param("nG", nG);
+    frame.Param("nB", nB);
+    return frame.Done(T710NotYetOrg("T710SetCodeColor"));
+}
+
+extern "C" T710_API int T710_CALL T710SetFont(const char16_t* szFontName, float fSize) {
+    T710ExportFrame frame("T710SetFont");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szFontName", szFontName);
+    frame.Param("fSize", fSize);
+    return frame.Done(T710NotYetOrg("T710SetFont"));
+}
+
+extern "C" T710_API int T710_CALL T710SetHalfRibbonOffset(double offset) {
+    T710ExportFrame frame("T710SetHalfRibbonOffset");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("offset", offset);
+    return frame.Done(T710NotYetOrg("T710SetHalfRibbonOffset"));
+}
+
+extern "C" T710_API int T710_CALL T710SetHalftoneMethod(int nMode, int nValueThreshold) {
+    T710ExportFrame frame("T710SetHalftoneMethod");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nMode", nMode);
+    frame.Param("nValueThreshold", nValueThreshold);
+    return frame.Done(T710NotYetOrg("T710SetHalftoneMethod"));
+}
+
+extern "C" T710_API int T710_CALL T710SetImagePara(int nWhiteTransparent, int nRotation, float fScale) {
+    T710ExportFrame frame("T710SetImagePara");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nWhiteTransparent", nWhiteTransparent);
+    frame.Param("nRotation", nRotation);
+    frame.Param("fScale", fScale);
+    return frame.Done(T710NotYetOrg("T710SetImagePara"));
+}
+
+extern "C" T710_API int T710_CALL T710SetImgSharpness(unsigned char cSharpLv) {
+    T710ExportFrame frame("T710SetImgSharpness");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("cSharpLv", cSharpLv);
+    return frame.Done(T710NotYetOrg("T710SetImgSharpness"));
+}
+
+extern "C" T710_API int T710_CALL T710SetKRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
+    T710ExportFrame frame("T710SetKRgn");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("isFront", isFront);
+    frame.Param("isMeansErase", isMeansErase);
+    return frame.Done(T710NotYetOrg("T710SetKRgn"));
+}
+
+extern "C" T710_API int T710_CALL T710SetPrintRgnAndOffset(int xoffset, int yoffset, int cardSizeWidth, int cardSizeHeight, unsigned char isGlobal) {
+    T710ExportFrame frame("T710SetPrintRgnAndOffset");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("xoffset", xoffset);
+    frame.Param("yoffset", yoffset);
+    frame.Param("cardSizeWidth", cardSizeWidth);
+    frame.Param("cardSizeHeight", cardSizeHeight);
+    frame.Param("isGlobal", isGlobal);
+    return frame.Done(T710NotYetOrg("T710SetPrintRgnAndOffset"));
+}
+
+extern "C" T710_API int T710_CALL T710SetPrintRotation(unsigned int uiIsEntireRotate) {
+    T710ExportFrame frame("T710SetPrintRotation");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("uiIsEntireRotate", uiIsEntireRotate);
+    return frame.Done(T710NotYetOrg("T710SetPrintRotation"));
+}
+
+extern "C" T710_API int T710_CALL T710SetQRCodePara(int iErrorCorrectLevel) {
+    T710ExportFrame frame("T710SetQRCodePara");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("iErrorCorrectLevel", iErrorCorrectLevel);
+    return frame.Done(T710NotYetOrg("T710SetQRCodePara"));
+}
+
+extern "C" T710_API int T710_CALL T710SetRibbonOpt(unsigned char isWrite, unsigned int key, char* value, unsigned int valueLen) {
+    T710ExportFrame frame("T710SetRibbonOpt");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("isWrite", isWrite);
+    frame.Param("key", key);
+    frame.Param("value", value);
+    frame.Param("valueLen", valueLen);
+    return frame.Done(T710NotYetOrg("T710SetRibbonOpt"));
+}
+
+extern "C" T710_API int T710_CALL T710SetTextColor(int nR, int nG, int nB) {
+    T710ExportFrame frame("T710SetTextColor");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nR", nR);
+    frame.Param("nG", nG);
+    frame.Param("nB", nB);
+    return frame.Done(T710NotYetOrg("T710SetTextColor"));
+}
+
+extern "C" T710_API int T710_CALL T710SetTextDecorate(int nLandScape, int nReverseSequence, int nAutoLineFeed, int nLayDown) {
+    T710ExportFrame frame("T710SetTextDecorate");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nLandScape", nLandScape);
+    frame.Param("nReverseSequence", nReverseSequence);
+    frame.Param("nAutoLineFeed", nAutoLineFeed);
+    frame.Param("nLayDown", nLayDown);
+    return frame.Done(T710NotYetOrg("T710SetTextDecorate"));
+}
+
+extern "C" T710_API int T710_CALL T710SetTextFontWeight(int nFontWeights) {
+    T710ExportFrame frame("T710SetTextFontWeight");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nFontWeights", nFontWeights);
+    return frame.Done(T710NotYetOrg("T710SetTextFontWeight"));
+}
+
+extern "C" T710_API int T710_CALL T710SetTextIsItalic(int nItalic) {
+    T710ExportFrame frame("T710SetTextIsItalic");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nItalic", nItalic);
+    return frame.Done(T710NotYetOrg("T710SetTextIsItalic"));
+}
+
+extern "C" T710_API int T710_CALL T710SetTextIsStrong(int nStrong) {
+    T710ExportFrame frame("T710SetTextIsStrong");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nStrong", nStrong);
+    return frame.Done(T710NotYetOrg("T710SetTextIsStrong"));
+}
+
+extern "C" T710_API int T710_CALL T710SetTextIsUnderline(int nUnderline) {
+    T710ExportFrame frame("T710SetTextIsUnderline");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nUnderline", nUnderline);
+    return frame.Done(T710NotYetOrg("T710SetTextIsUnderline"));
+}
+
+extern "C" T710_API int T710_CALL T710SetTextRotation(int nRotation) {
+    T710ExportFrame frame("T710SetTextRotation");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nRotation", nRotation);
+    return frame.Done(T710NotYetOrg("T710SetTextRotation"));
+}
+
+extern "C" T710_API int T710_CALL T710SetTextSpacing(double lineSpacing, double charSpacing) {
+    T710ExportFrame frame("T710SetTextSpacing");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("lineSpacing", lineSpacing);
+    frame.Param("charSpacing", charSpacing);
+    return frame.Done(T710NotYetOrg("T710SetTextSpacing"));
+}
+
+extern "C" T710_API int T710_CALL T710SetWaterMarkHalftone(int algorithm, int threshold) {
+    T710ExportFrame frame("T710SetWaterMarkHalftone");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("algorithm", algorithm);
+    frame.Param("threshold", threshold);
+    return frame.Done(T710NotYetOrg("T710SetWaterMarkHalftone"));
+}
+
+extern "C" T710_API int T710_CALL T710SetWaterMarkParam(int rotation, unsigned char isNeedMirror) {
+    T710ExportFrame frame("T710SetWaterMarkParam");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("rotation", rotation);
+    frame.Param("isNeedMirror", isNeedMirror);
+    return frame.Done(T710NotYetOrg("T710SetWaterMarkParam"));
+}
+
+extern "C" T710_API int T710_CALL T710SetYmcRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase, unsigned char NotPrintMixBlack) {
+    T710ExportFrame frame("T710SetYmcRgn");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("isFront", isFront);
+    frame.Param("isMeansErase", isMeansErase);
+    frame.Param("NotPrintMixBlack", NotPrintMixBlack);
+    return frame.Done(T710NotYetOrg("T710SetYmcRgn"));
+}
+
+extern "C" T710_API int T710_CALL T710SingleSidePrint(const char* szCommitOutput) {
+    T710ExportFrame frame("T710SingleSidePrint");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("szCommitOutput", szCommitOutput);
+    return frame.Done(T710NotYetOrg("T710SingleSidePrint"));
+}
+
+extern "C" T710_API int T710_CALL T710TcpSetTimeout(int nReadTimeout, int nWriteTimeout) {
+    T710ExportFrame frame("T710TcpSetTimeout");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nReadTimeout", nReadTimeout);
+    frame.Param("nWriteTimeout", nWriteTimeout);
+    return frame.Done(T710NotYetOrg("T710TcpSetTimeout"));
+}
+
+extern "C" T710_API int T710_CALL T710TranslatePrtCode(unsigned int statusCode, char* outputstr, int* len) {
+    T710ExportFrame frame("T710TranslatePrtCode");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("statusCode", statusCode);
+    frame.Param("outputstr", outputstr);
+    frame.Param("len", len);
+    return frame.Done(T710NotYetOrg("T710TranslatePrtCode"));
+}
+
+extern "C" T710_API int T710_CALL T710TranslateSDKErrCode(unsigned int errcode, char* outputstr, int* len) {
+    T710ExportFrame frame("T710TranslateSDKErrCode");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("errcode", errcode);
+    frame.Param("outputstr", outputstr);
+    frame.Param("len", len);
+    return frame.Done(T710GetErrorOuterInfoByCode(errcode, outputstr, len));
+}
+
+extern "C" T710_API int T710_CALL T710UsbSetTimeout(int nReadTimeout, int nWriteTimeout) {
+    T710ExportFrame frame("T710UsbSetTimeout");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("nReadTimeout", nReadTimeout);
+    frame.Param("nWriteTimeout", nWriteTimeout);
+    return frame.Done(T710NotYetOrg("T710UsbSetTimeout"));
+}

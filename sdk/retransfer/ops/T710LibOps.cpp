@@ -1,0 +1,93 @@
+#include <string>
+#include <thread>
+
+#include "ops/T710Ops.h"
+#include "ops/T710Plugin.h"
+#include "runtime/T710CommData.h"
+#include "runtime/T710Config.h"
+#include "runtime/T710ExportFrame.h"
+#include "runtime/VTClock.h"
+
+namespace t710 {
+namespace {
+
+// "动态库未初始化"
+const char kNotInit[] = "\xB6\xAF\xCC\xAC\xBF\xE2\xCE\xB4\xB3\xF5\xCA\xBC\xBB\xAF";
+// "动态库已初始化，无需再初始化"
+const char kRepeatInit[] =
+    "\xB6\xAF\xCC\xAC\xBF\xE2\xD2\xD1\xB3\xF5\xCA\xBC\xBB\xAF\xA3\xAC\xCE\xDE\xD0\xE8\xD4\xD9"
+    "\xB3\xF5\xCA\xBC\xBB\xAF";
+
+// Deletes the context; the gate closes with it, so no operation ever sees
+// an initialised library without a context.
+void DropContext() {
+    g_isLibInit = false;
+    delete g_commData;
+    g_commData = nullptr;
+}
+
+}  // namespace
+
+int T710InitLibraryOrg() {
+    T710OpFrame frame("T710InitLibraryOrg");
+    if (frame.status() != 0) return frame.status();
+    std::lock_guard<std::mutex> lock(g_initMutex);
+    if (g_initCount != 0)
+        return PrtLogFail(SDK_libVTRetransfer710_COMM_LibraryRepeatInit, kRepeatInit);
+    // A context left by a failed attempt goes before the new one.
+    delete g_commData;
+    g_commData = new CPrtFunCommData();
+    int code = T710LoadConfiguration(*g_commData);
+    if (code != 0) {
+        DropContext();
+        return PrtLogFail(code, "");
+    }
+    VTDRAW::VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
+    g_initCount = 1;
+    VTDRAW::PrintAreaSettings& area = VTDRAW::SharedPrintArea();
+    area.offsetX = 45;
+    area.offsetY = 25;
+    area.width = 2022;
+    area.height = 1275;
+    area.mirrorOutput = true;
+    area.sharpenMode = 0;
+    g_isLibInit = true;
+    code = LoadPluginLib(*g_commData);
+    return PrtLogFail(code, "");
+}
+
+int T710ExitLibraryOrg() {
+    T710OpFrame frame("T710ExitLibraryOrg");
+    std::lock_guard<std::mutex> lock(g_initMutex);
+    if (!g_isLibInit) return PrtLogFail(SDK_libVTRetransfer710_COMM_LibraryNotInit, kNotInit);
+    if (g_initCount == 0) return 0;
+    g_initCount = 0;
+    if (g_commData == nullptr) return PrtLogFail(0, "");
+    g_commData->usbPrinterList.clear();
+    DropContext();
+    FreePluginLib(true);
+    vtpq5x::VTSleep(100);
+    return PrtLogFail(0, "");
+}
+
+int T710OprRetryCtrlOrg(unsigned int iMode, unsigned char cTryTimes) {
+    T710OpFrame frame("T710OprRetryCtrlOrg");
+    if (frame.status() != 0) return frame.status();
+    if (!g_isLibInit) return PrtLogFail(SDK_libVTRetransfer710_COMM_LibraryNotInit, kNotInit);
+    CPrtFunCommData* ctx = g_commData;
+    // "g_commData对象为空"
+    if (ctx == nullptr)
+        return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "g_commData\xB6\xD4\xCF\xF3\xCE\xAA\xBF\xD5");
+    if (iMode & 1u) ctx->magReadRetries = cTryTimes;
+    if (iMode & 2u) ctx->magWriteRetries = cTryTimes;
+    return PrtLogFail(0, "");
+}
+
+int T710NotYetOrg(const char* exportName) {
+    T710OpFrame frame((std::string(exportName) + "Org").c_str());
+    if (frame.status() != 0) return frame.status();
+    if (!g_isLibInit) return PrtLogFail(SDK_libVTRetransfer710_COMM_LibraryNotInit, kNotInit);
+    return PrtLogFail(SDK_libVTRetransfer710_COMM_NOIMPLEMENT, "");
+}
+
+}  // namespace t710

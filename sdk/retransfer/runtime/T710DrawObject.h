@@ -1,0 +1,76 @@
+// The calling thread's canvas object and the canvas engine's process-wide
+// settings. Until the canvas engine is built this is its settings record with
+// the engine's defaults, which is all the frame, the purge and the ribbon
+// configuration touch.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace t710 {
+namespace VTDRAW {
+
+class VTDirectDraw {
+public:
+    VTDirectDraw() = default;
+    virtual ~VTDirectDraw() = default;
+
+    bool canvasCreated = false;
+    int portrait = 0;
+    uint8_t codeColor[3] = {0, 0, 0};
+    uint8_t textColor[3] = {0, 0, 0};
+    bool bold = false, italic = false, underline = false;
+    int textWeight = 400;
+    bool landscape = false, reverseSequence = false, autoLineFeed = false, layDown = false;
+    double lineSpacing = 0.0, charSpacing = 0.0;
+    int textRotation = 0;
+    int symbology = 20;
+    int humanReadable = 0;
+    int barcodeRotation = 0;
+    int qrEccLevel = 4;
+    int sharpenLevel = 3;
+    int whiteTransparent = 0, imageRotation = 0;
+    float imageScale = 1.0f;
+    int halftoneMode = 0, halftoneThreshold = 127;
+    int waterMarkRotation = 0;
+    bool waterMarkMirror = false;
+    int waterMarkAlgorithm = 3, waterMarkThreshold = 170;
+    int cardOffsetX = 0, cardOffsetY = 0, cardWidth = 0, cardHeight = 0;
+    bool ownCardArea = false;
+    std::u16string fontName;
+    float fontSize = 12.0f;
+
+    // Process-wide settings of the engine.
+    static int SetIcmFileName(const std::string& name);
+    static std::string IcmFileName();
+    static int SetPrtRotate180(int flag);
+    static bool PrtRotate180();
+};
+
+// Print area and output settings shared by every canvas (600-dpi pixels).
+struct PrintAreaSettings {
+    int offsetX = 0, offsetY = 0, width = 0, height = 0;
+    bool mirrorOutput = false;
+    int sharpenMode = 0;
+};
+PrintAreaSettings& SharedPrintArea();
+
+// Settings the configuration hands to the canvas engine and the job
+// settings, process-wide.
+struct EngineConfig {
+    bool rotate180 = false;
+    bool prnOutput = false;
+    bool whiteLineOn = false;
+    int whiteTop = 0, whiteDown = 0, whiteLeft = 0, whiteRight = 0;
+    bool compressPanels = false;
+    int tcpMtuSize = 0, tcpMtuDelayUs = 0;
+    bool debug = false;
+    bool ignore32BitAlpha = false;
+    bool colorAdjustSet = false;
+    int contrast = 0, lightness = 0, saturation = 0;
+};
+EngineConfig& SharedEngineConfig();
+
+}  // namespace VTDRAW
+}  // namespace t710

@@ -1,0 +1,126 @@
+// The settings file: one table of fixtures made from the shipped file, each
+// checked by xmllint where it is meant to be well-formed, then read.
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "runtime/T710Config.h"
+#include "runtime/T710Log.h"
+
+using namespace t710;
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+struct Case {
+    const char* name;
+    std::function<std::string(const std::string&)> edit;  // null: no file at all
+    unsigned code;
+    bool wellFormed;
+    std::function<void(const CPrtFunCommData&)> check;
+};
+
+TEST(T710Settings, Table) {
+    char tmpl[] = "/tmp/t710cfgXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    setenv("TMPDIR", tmpl, 1);
+    const std::string shipped = Slurp(T710_SETTINGS_SOURCE);
+    ASSERT_FALSE(shipped.empty());
+    auto set = [](const char* from, const char* to) {
+        return [=](const std::string& s) { return Replace(s, from, to); };
+    };
+    const Case cases[] = {
+        {"shipped", [](const std::string& s) { return s; }, 0, true,
+         [](const CPrtFunCommData& c) {
+             EXPECT_EQ(c.logLevel, 2);
+             EXPECT_EQ(c.logClearDays, 7);
+             EXPECT_EQ(c.readerVendor, "none");
+             EXPECT_FALSE(c.isReaderLibLoaded);
+             EXPECT_EQ(c.isCloseBeep, 1);
+             EXPECT_EQ(c.stepFunctionForPrintDraw, 1);
+         }},
+        {"missing file", nullptr, 0x810000, true, nullptr},
+        {"not xml", [](const std::string&) { return std::string("<Retransfer710><Log></Retransfer710>"); }, 0x810000,
+         false, nullptr},
+        {"no root", [](const std::string&) { return std::string("<?xml version=\"1.0\"?>\n"); }, 0x810001, false,
+         nullptr},
+        {"level 5", set("<Level>2<", "<Level>5<"), 0x81000a, true, nullptr},
+        {"level 4", set("<Level>2<", "<Level>4<"), 0, true,
+         [](const CPrtFunCommData& c) { EXPECT_EQ(c.logLevel, 4); }},
+        {"white line top 26", set("<WlTop>0<", "<WlTop>26<"), 0x81000a, true, nullptr},
+        {"white line top 25", set("<WlTop>0<", "<WlTop>25<"), 0, true, nullptr},
+        {"no print group",
+         [](const std::string& s) { return Replace(Replace(s, "<Print>", "<Printx>"), "</Print>", "</Printx>"); },
+         0x810002, true, nullptr},
+        {"empty write mode", set("<WriteMode>0</WriteMode>", "<WriteMode></WriteMode>"), 0x810002, true, nullptr},
+        {"clear days 0", set("<SetLogClearDay>7<", "<SetLogClearDay>0<"), 0x81000a, true, nullptr},
+        {"clear days leading", set("<SetLogClearDay>7<", "<SetLogClearDay>10days<"), 0, true,
+         [](const CPrtFunCommData& c) { EXPECT_EQ(c.logClearDays, 10); }},
+        {"flag 2", set("<OutputIORaw>0<", "<OutputIORaw>2<"), 0x81000a, true, nullptr},
+        {"mtu 1000", set("<SetTcpMtuSize>0<", "<SetTcpMtuSize>1000<"), 0x81000a, true, nullptr},
+        {"mtu 1400", set("<SetTcpMtuSize>0<", "<SetTcpMtuSize>1400<"), 0, true, nullptr},
+        {"contrast signed", set("<Contrast>0<", "<Contrast> -100<"), 0, true, nullptr},
+        {"contrast trailing", set("<Contrast>0<", "<Contrast>5x<"), 0x81000a, true, nullptr},
+        {"lightness 256", set("<Lightness>0<", "<Lightness>256<"), 0x81000a, true, nullptr},
+        {"vendor acme", set("<Vendor>none<", "<Vendor>acme<"), 0x810005, true, nullptr},
+        {"vendor 0 without reader", set("<Vendor>none<", "<Vendor>0<"), 0x6800001, true, nullptr},
+        {"no mag group", set("<MagReader>\n    <IsOpenMag>0</IsOpenMag>\n  </MagReader>", ""), 0, true,
+         [](const CPrtFunCommData& c) { EXPECT_FALSE(c.isOpenMag); }},
+        {"mag leading", set("<IsOpenMag>0<", "<IsOpenMag>1x<"), 0, true,
+         [](const CPrtFunCommData& c) { EXPECT_TRUE(c.isOpenMag); }},
+        {"mag value missing", set("<IsOpenMag>0</IsOpenMag>", ""), 0x810002, true, nullptr},
+        {"no head mate", set("<CommandHeadMate>\n    <Model>0</Model>\n  </CommandHeadMate>", ""), 0, true, nullptr},
+        {"log path not utf-8", set("<LogPath>%temp%<", "<LogPath>\xFF\xFE<"), 0x800008, false, nullptr},
+        {"log path of its own", set("<LogPath>%temp%<", "<LogPath>LOGDIR<"), 0, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = std::string(tmpl) + "/" + std::to_string(&c - cases) + "/";
+        ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+        const std::string file = dir + "Retransfer710_SDKCfg.xml";
+        if (c.edit) {
+            std::string text = c.edit(shipped);
+            const size_t at = text.find("LOGDIR");
+            if (at != std::string::npos) text.replace(at, 6, dir + "logs");
+            std::ofstream(file, std::ios::binary) << text;
+            const int lint = system(("xmllint --noout '" + file + "' 2>/dev/null").c_str());
+            EXPECT_EQ(lint == 0, c.wellFormed);
+        }
+        CPrtFunCommData ctx;
+        ctx.moduleDir = dir;
+        EXPECT_EQ(static_cast<unsigned>(InitXmlFile(ctx)), c.code);
+        if (c.check) c.check(ctx);
+    }
+    // A log path of its own: the log now lives under it.
+    EXPECT_EQ(PrtLogOpen(), 0);
+}
+
+TEST(T710Settings, Utf8AndHex) {
+    struct { const char* text; bool utf8; } cases[] = {
+        {"", true}, {"abc", true}, {"\xE4\xB8\xAD", true}, {"\xC0\x80", true},  // overlong accepted
+        {"\x80", false}, {"\xE4\xB8", false}, {"\xC3(", false}, {"\xFE\x80\x80\x80\x80", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUtf8String(c.text), c.utf8) << c.text;
+    const unsigned char bytes[] = {0x1B, 0xAB, 0x00};
+    EXPECT_EQ(BytesToHexString(bytes, 3), "1B AB 00 ");
+    EXPECT_EQ(BytesToHexString(nullptr, 3), "");
+    EXPECT_EQ(BytesToHexString(bytes, 0), "");
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The process context's helpers and the per-thread canvas objects.
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ops/T710Ops.h"
+#include "runtime/T710CommData.h"
+
+using namespace t710;
+
+TEST(T710Helpers, MmToPixel600) {
+    struct { double mm; int px; } cases[] = {{85.6, 2022}, {54.0, 1276}, {-1.0, -24}, {0.0, 0}, {-0.02, 0}};
+    for (const auto& c : cases) EXPECT_EQ(MmToPixel600(c.mm), c.px) << c.mm;
+}
+
+TEST(T710Helpers, SplitString) {
+    using V = std::vector<std::string>;
+    struct { const char* text; const char* sep; V want; } cases[] = {
+        {"a;b", ";", {"a", "b"}},       {"a;b;", ";", {"a", "b", ""}}, {";a", ";", {"", "a"}},
+        {"", ";", {}},                  {"a||b", "||", {"a", "b"}},    {"abc", "", {"abc"}},
+        {";", ";", {"", ""}},
+    };
+    for (const auto& c : cases) {
+        V got;
+        SplitString(c.text, c.sep, got);
+        EXPECT_EQ(got, c.want) << c.text;
+    }
+}
+
+class T710Context : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/t710ctxXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        setenv("TMPDIR", tmpl, 1);
+        ASSERT_EQ(T710InitLibraryOrg(), 0);
+    }
+    void TearDown() override { EXPECT_EQ(T710ExitLibraryOrg(), 0); }
+};
+
+TEST_F(T710Context, LookupOnlyCreatesNothing) {
+    std::thread([] {
+        EXPECT_EQ(GetTLSDrawObject(true), nullptr);
+        VTDRAW::VTDirectDraw* made = GetTLSDrawObject(false);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(GetTLSDrawObject(true), made);
+        EXPECT_EQ(made->symbology, 20);
+        EXPECT_EQ(made->waterMarkThreshold, 170);
+    }).join();
+}
+
+TEST_F(T710Context, EndedThreadsArePurgedPastTwenty) {
+    for (int i = 0; i < 20; ++i) std::thread([] { ASSERT_NE(GetTLSDrawObject(false), nullptr); }).join();
+    {
+        std::lock_guard<std::mutex> lock(g_commData->threadMapMutex);
+        ASSERT_EQ(g_commData->threadCanvases.size(), 20u);
+        for (const auto& e : g_commData->threadCanvases) EXPECT_FALSE(e.second);
+    }
+    // The 21st object triggers the purge of the ended ones; it stays.
+    std::thread([] {
+        VTDRAW::VTDirectDraw* mine = GetTLSDrawObject(false);
+        std::lock_guard<std::mutex> lock(g_commData->threadMapMutex);
+        ASSERT_EQ(g_commData->threadCanvases.size(), 1u);
+        EXPECT_EQ(g_commData->threadCanvases.begin()->first, mine);
+    }).join();
+}
+
+TEST_F(T710Context, InitDefaults) {
+    EXPECT_EQ(VTDRAW::VTDirectDraw::IcmFileName(), "VTRCPCLR_44_V2_1.icm");
+    const auto& area = VTDRAW::SharedPrintArea();
+    EXPECT_EQ(area.offsetX, 45);
+    EXPECT_EQ(area.offsetY, 25);
+    EXPECT_EQ(area.width, 2022);
+    EXPECT_EQ(area.height, 1275);
+    EXPECT_TRUE(area.mirrorOutput);
+    EXPECT_EQ(g_commData->magReadRetries, 2);
+    EXPECT_EQ(g_commData->moduleDir.back(), '/');
+}
+
+TEST_F(T710Context, RetryCounts) {
+    struct { unsigned mode; unsigned char times; int read; int write; } cases[] = {
+        {3, 5, 5, 5}, {1, 0, 0, 5}, {2, 7, 0, 7}, {0, 9, 0, 7}, {4, 9, 0, 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(T710OprRetryCtrlOrg(c.mode, c.times), 0);
+        EXPECT_EQ(g_commData->magReadRetries, c.read) << c.mode;
+        EXPECT_EQ(g_commData->magWriteRetries, c.write) << c.mode;
+    }
+}
+
+TEST(T710ContextBeforeInit, RetryCountsNeedInit) { EXPECT_EQ(T710OprRetryCtrlOrg(3, 1), 0x800011); }
