@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "design/document/DatabaseInfo.h"
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixprototype.h"
 
@@ -121,12 +122,49 @@ public:
     QSizeF cardSize() const;
     QSizeF faceSize() const;
     int orientation() const;
+    // Binding and records.
+    void bindLocalDatabase(const SQL_INFO& info);
+    void bindExternalSource(const SQL_INFO& info, SqlProtocol* source);
+    void unbindDatabase();
+    void refreshLocalRecords();
+    void restartRecords();
+    void emitRecordChanged(int index, bool fromDesign, bool fromPrint);
+    void syncRecordNumber(int number);
+    void syncRecordCursor();
+    void setLocalCursor(int cursor) { m_localCursor = cursor; }
+    int currentRecord() const { return m_shownRecordIndex; }
+    int currentRecordNumber() const { return m_shownRecordNumber; }
+    int recordCount() const { return m_recordCount; }
+    SqlProtocol* externalSource() const { return m_externalSource; }
+    bool isLocalDb() const { return m_isLocalDb; }
+    int localCursor() const { return m_localCursor; }
+    int externalBoundRecordCount();
+    int externalLargestTableCount();
+    int localBoundRecordCount();
+    int localLargestTableCount();
+    void reconcileExternalBindings();
+    void reconcileLocalBindings();
+    void clearItemBindings();
+    void advanceCounters(int n);
+    static void advanceFaceCounters(Canvas* face, int n);
+
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor& colour);
     QImage backgroundImage() const;
     void setBackgroundImage(const QImage& image);
 
 public Q_SLOTS:
+    void setDbInfo(SQL_INFO info);
+    bool isExSqlEmpty();
+    void onRefreshRecord() {}
+    void onFirstRecord();
+    void onPreviousRecord();
+    void onNextRecord();
+    void onLastRecord();
+    void onChangedRecordByPrintField(int record);
+    void onChangedRecordByPrintSpace(int record);
+    void onChangedRecordByDesignSpace(int record);
+
     void onShowCanvasToViewRequested(Canvas* canvas);
     void onNavLayerClicked(bool isFront, int layerId, bool isActivating, int currentOrder);
     void onNavEyeClicked(bool isFront, int layerId, bool isVisible, bool isBlockSignal);
@@ -176,6 +214,8 @@ protected:
 
 private:
     void showTarget(Canvas* target);
+    void refill();
+    void moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst);
     QList<Canvas*> facesInSaveOrder() const;
     QList<Canvas*> sideLayers(bool isFront) const;
 
