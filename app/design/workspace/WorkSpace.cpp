@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <cmath>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "design/face/Overlayer.h"
 #include "design/view/CanvasView.h"
 #include "design/view/PrintCanvasView.h"
+#include "scenix/canvasfactory.h"
 #include "scenix/scenixbarcode.h"
 #include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
@@ -879,4 +881,102 @@ void WorkSpace::advanceFaceCounters(Canvas* face, int n)
             }
         }
     }
+}
+
+// -------------------------------------------------------- generated objects ---
+
+void WorkSpace::placeInFirstColumn(ScenixPrototype* item)
+{
+    item->setPhyX(m_placement->firstColumnLeft());
+    item->setPhyY(m_placement->nextFirstColumnTop());
+}
+
+void WorkSpace::placeInSecondColumn(ScenixPrototype* item)
+{
+    item->setPhyX(m_placement->secondColumnLeft());
+    item->setPhyY(m_placement->nextSecondColumnTop());
+}
+
+void WorkSpace::addObjsByLocalDbRowContent(QString table, QHash<bool, QHash<QString, QString>> cardObjDataHash)
+{
+    addObjsByRowContent(table, cardObjDataHash, true);
+}
+
+void WorkSpace::addObjsByExternalDbRowContent(QString table, QHash<bool, QHash<QString, QString>> cardObjDataHash)
+{
+    addObjsByRowContent(table, cardObjDataHash, false);
+}
+
+void WorkSpace::addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local)
+{
+    if (!m_card || !m_placement)
+        return;
+    std::unique_ptr<InfoTableService> service(local ? createInfoTableService() : nullptr);
+    const QString textColumn = QStringLiteral(" VARCHAR(30)");
+    const QString blobColumn = QStringLiteral(" blob");
+    for (auto side = hash.cbegin(); side != hash.cend(); ++side) {
+        Canvas* face = side.key() ? m_card->frontCanvas() : m_card->backCanvas();
+        ObjManage* manager = face->objManage();
+        const QSizeF size = m_card->cardSize();
+        m_placement->setWidth(m_isLandscape ? size.width() : size.height());
+        const QHash<QString, QString>& entries = side.value();
+        const int half = entries.size() / 2;
+        int i = 0;
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry, ++i) {
+            const QString column = entry.key().split(QLatin1Char('_')).last();
+            const bool first = i < half;
+            const bool text = !local || entry.value() == textColumn;
+            const bool picture = local && entry.value() == blobColumn;
+            ScenixPrototype* item = nullptr;
+            if (text) {
+                item = CanvasFactory::factory(OBJ_TEXT, SHAPE_SIMPLE_TEXT);
+                if (!item)
+                    continue;
+                first ? placeInFirstColumn(item) : placeInSecondColumn(item);
+                const QRect r = QFontMetrics(QFont()).boundingRect(column);
+                const double w = r.right() - r.left() + 1;
+                const double h = m_placement->objectHeight();
+                item->setPhyRect(QRectF(item->phyRect().topLeft(), QSizeF(w, h)));
+                item->setPhyBoundingRectWidth(w);
+                item->setPhyBoundingRectHeight(h);
+                auto* t = qobject_cast<ScenixText*>(item);
+                t->setTextSource(3);
+                t->setFontTable(table);
+                t->setFontField(column);
+                t->setFontText(m_card->fieldValue(table, column, service.get()));
+                m_placement->setRowStep(8.5);
+            } else if (picture) {
+                item = CanvasFactory::factory(OBJ_PICTURE, SHAPE_DATABASE_PICTURE);
+                if (!item)
+                    continue;
+                first ? placeInFirstColumn(item) : placeInSecondColumn(item);
+                item->setPhyRect(QRectF(item->phyRect().topLeft(), QSizeF(15, 15)));
+                item->setPhyBoundingRectWidth(15);
+                item->setPhyBoundingRectHeight(15);
+                auto* p = qobject_cast<ScenixPicture*>(item);
+                p->setIsReadImgPath(false);
+                p->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+                p->setPictureTable(table);
+                p->setPictureField(column);
+                QImage image;
+                image.loadFromData(m_card->blobValue(service.get(), table, column));
+                if (image.isNull())
+                    image = QImage(QStringLiteral(":/image/image/PictureDatabase.png"));
+                p->setPictureImage(image);
+                p->updatePictureDisplayRect();
+                m_placement->setRowStep(i + 1 == half ? 8.5 : 18.0);
+            } else {
+                continue;
+            }
+            if (m_mode == 1)
+                item->setPaintMode(PAINT_DESIGN);
+            manager->refreshItemGeometry(item);
+            manager->registerItem(item);
+            item->updateObjOutLineStyle();
+            item->updateObjFillStyle();
+        }
+        *m_placement = ObjectPlacement();
+    }
+    m_card->frontCanvas()->objManage()->addAllItemsToScene();
+    m_card->backCanvas()->objManage()->addAllItemsToScene();
 }

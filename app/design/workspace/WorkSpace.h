@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -146,6 +147,8 @@ public:
     void reconcileLocalBindings();
     void clearItemBindings();
     void advanceCounters(int n);
+    void placeInFirstColumn(ScenixPrototype* item);
+    void placeInSecondColumn(ScenixPrototype* item);
     static void advanceFaceCounters(Canvas* face, int n);
 
     QColor backgroundColor() const;
@@ -164,6 +167,9 @@ public Q_SLOTS:
     void onChangedRecordByPrintField(int record);
     void onChangedRecordByPrintSpace(int record);
     void onChangedRecordByDesignSpace(int record);
+
+    void addObjsByLocalDbRowContent(QString table, QHash<bool, QHash<QString, QString>> cardObjDataHash);
+    void addObjsByExternalDbRowContent(QString table, QHash<bool, QHash<QString, QString>> cardObjDataHash);
 
     void onShowCanvasToViewRequested(Canvas* canvas);
     void onNavLayerClicked(bool isFront, int layerId, bool isActivating, int currentOrder);
@@ -214,6 +220,7 @@ protected:
 
 private:
     void showTarget(Canvas* target);
+    void addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local);
     void refill();
     void moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst);
     QList<Canvas*> facesInSaveOrder() const;
