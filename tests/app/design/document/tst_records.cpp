@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "LocalStoreFixture.h"
+#include "common/dialogs/DialogAnswers.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/InfoSummaryRecord.h"
 #include "database/local/InfoTableService.h"
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void folderRule_data();
     void folderRule();
     void cropStoreStaysInside();
+    void missingPicturePath();
     void localRecords();
 
 private:
@@ -226,6 +228,36 @@ void TestRecords::cropStoreStaysInside()
     cache.clear();
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(cache.keys().isEmpty());
+}
+
+void TestRecords::missingPicturePath()
+{
+    sqlite3(file, QStringLiteral("CREATE TABLE I (path TEXT); INSERT INTO I VALUES ('%1'), ('');")
+                      .arg(dir->filePath(QStringLiteral("nope.png"))));
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.setExternalSource(db.get());
+    QList<ScenixPicture*> pictures;
+    for (int i = 0; i < 2; ++i) {
+        auto* p = addTo<ScenixPicture>(card.frontCanvas(), OBJ_PICTURE, SHAPE_DATABASE_PICTURE,
+                                       QRectF(5 + 25 * i, 5, 20, 25));
+        p->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+        p->setIsReadImgPath(true);
+        p->setPictureTable(QStringLiteral("I"));
+        p->setPictureField(QStringLiteral("path"));
+        p->setPictureImage(QImage());
+        pictures.append(p);
+    }
+    DialogAnswers::clear();
+    for (int i = 0; i < 4; ++i)
+        DialogAnswers::queue(true);
+    card.refreshRecord();
+    QCOMPARE(DialogAnswers::asked(), (QStringList{"Image path does not exist!", "Image path does not exist!"}));
+    for (ScenixPicture* p : pictures)
+        QVERIFY(!p->pictureImage().isNull()); // the placeholder
+    card.nextRecord();
+    QCOMPARE(DialogAnswers::asked().mid(2), (QStringList{"Image path is empty!", "Image path is empty!"}));
+    DialogAnswers::clear();
 }
 
 void TestRecords::localRecords()
