@@ -211,9 +211,9 @@ void CardType::addOverlayer(int id, int layerType)
 
 void CardType::removeOverlayer(int i)
 {
-    const int id = overlayerIdAt(i);
-    if (id < 0 && !m_overlayers.contains(id))
+    if (i < 0 || i >= m_overlayerIds.size())
         return;
+    const int id = m_overlayerIds.at(i);
     m_overlayerIds.removeAt(i);
     const auto pair = m_overlayers.value(id);
     delete pair.first;
