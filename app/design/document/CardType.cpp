@@ -1,0 +1,973 @@
+#include "design/document/CardType.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtDebug>
+#include <algorithm>
+#include <memory>
+
+#include "common/dialogs/MessageDialogs.h"
+#include "common/tools/Tools.h"
+#include "database/external/SqlProtocol.h"
+#include "database/local/InfoTableService.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+#include "scenix/scenixbarcode.h"
+#include "scenix/scenixpicture.h"
+#include "scenix/scenixprototype.h"
+#include "scenix/scenixtext.h"
+
+namespace {
+
+const char placeholderPicture[] = ":/image/image/PictureDatabase.png";
+const int code128 = 20;
+const int code128MaxLength = 100;
+
+// Keys of the print-flag group.
+QString key(const char* utf8) { return QString::fromUtf8(utf8); }
+QString printFlagGroup() { return key("打印标识"); }
+QString keyTable() { return key("打印标识表"); }
+QString keyMarkColumn() { return key("存储标识字段"); }
+QString keyMark() { return key("已打印标记"); }
+QString keyForce() { return key("强制打印"); }
+QString keyKeyColumn() { return key("打印标识字段"); }
+QString keyTimeColumn() { return key("打印时间"); }
+QString keyWriteBack() { return key("打印完成回写数据库"); }
+
+// QSettings hands INI names back as Latin-1; the file is UTF-8.
+QString decodedName(const QString& raw) { return QString::fromUtf8(raw.toLatin1()); }
+
+bool isDatabasePicture(int source)
+{
+    return source == PICTURE_SOURCE_DATABASE || source == PICTURE_SOURCE_FILE_RULE
+        || source == PICTURE_SOURCE_TABLE_FIELD;
+}
+
+void loadPlaceholder(ScenixPicture* picture)
+{
+    picture->setPictureImage(QImage(QString::fromLatin1(placeholderPicture)));
+}
+
+void cutCode128(ScenixBarcode* barcode)
+{
+    if (barcode->symbology() == code128 && barcode->contentText().size() > code128MaxLength)
+        barcode->setContentText(barcode->contentText().left(code128MaxLength));
+}
+
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
+// ------------------------------------------------------------ construction ---
+
+CardType::CardType(QObject* parent)
+    : QObject(parent)
+{
+    m_front = new Canvas(this);
+    m_back = new Canvas(this);
+    setSize(QSizeF(89.41, 56.03));
+    for (Canvas* face : {m_front, m_back}) {
+        connect(face, &Canvas::isBothSideControlIdExist, this, &CardType::checkIsBothSideControlIdExist);
+        connect(face, &Canvas::bothSideListOfControl, this, &CardType::calculateBothSideListOfControl);
+    }
+    loadPrintFlagSettings();
+}
+
+CardType::~CardType()
+{
+    // Layers have no parent; the faces go with the card. Objects that undo
+    // could still bring back are deleted here, not leaked.
+    const QList<Canvas*> faces = allFaces();
+    for (Canvas* face : faces) {
+        face->objManage()->clearUndoStack();
+        face->objManage()->clearAll();
+        face->objManage()->deleteRemovedItems();
+    }
+    for (int id : qAsConst(m_overlayerIds)) {
+        auto it = m_overlayers.constFind(id);
+        if (it == m_overlayers.constEnd())
+            continue;
+        delete it->first;
+        delete it->second;
+    }
+}
+
+QList<Canvas*> CardType::allFaces() const
+{
+    QList<Canvas*> faces{m_front, m_back};
+    for (int id : m_overlayerIds) {
+        const auto pair = m_overlayers.value(id);
+        if (pair.first)
+            faces.append(pair.first);
+        if (pair.second)
+            faces.append(pair.second);
+    }
+    return faces;
+}
+
+// ---------------------------------------------------------- size and scene ---
+
+void CardType::setSize(const QSizeF& size)
+{
+    m_cardSize = size;
+    const bool oversize = qFuzzyCompare(size.width(), 89.41) && qFuzzyCompare(size.height(), 56.03);
+    m_front->setIsOversize(oversize);
+    m_back->setIsOversize(oversize);
+    updateFaces();
+}
+
+void CardType::setOrientation(int orientation)
+{
+    m_orientation = orientation;
+    updateFaces();
+}
+
+void CardType::applyFaceSize(Canvas* first, Canvas* second)
+{
+    const bool landscape = m_orientation == 0;
+    const QSizeF size = landscape ? m_cardSize : m_cardSize.transposed();
+    for (Canvas* face : {first, second}) {
+        if (!face)
+            continue;
+        face->setIsLandscape(landscape);
+    }
+    for (Canvas* face : {first, second}) {
+        if (!face)
+            continue;
+        face->setCardSize(size);
+        face->update(QRectF());
+    }
+}
+
+void CardType::updateFaces()
+{
+    applyFaceSize(m_front, m_back);
+    for (int id : qAsConst(m_overlayerIds)) {
+        const auto pair = m_overlayers.value(id);
+        applyFaceSize(pair.first, pair.second);
+    }
+}
+
+void CardType::setSceneSize(const QSizeF& size)
+{
+    for (Canvas* face : allFaces())
+        face->setSceneRect(0, 0, size.width(), size.height());
+}
+
+// ------------------------------------------------------------ overlay pairs ---
+
+int CardType::overlayerIdAt(int i) const
+{
+    return i >= 0 && i < m_overlayerIds.size() ? m_overlayerIds.at(i) : -1;
+}
+
+Overlayer* CardType::frontOverlayer(int i) const { return frontOverlayerById(overlayerIdAt(i)); }
+Overlayer* CardType::backOverlayer(int i) const { return backOverlayerById(overlayerIdAt(i)); }
+Overlayer* CardType::frontOverlayerById(int id) const { return m_overlayers.value(id).first; }
+Overlayer* CardType::backOverlayerById(int id) const { return m_overlayers.value(id).second; }
+
+void CardType::connectLayerIds(Overlayer* layer)
+{
+    // A layer keeps its own ids apart; nothing else answers its questions.
+    ObjManage* manager = layer->objManage();
+    connect(layer, &Canvas::isBothSideControlIdExist, this,
+            [manager](QString id) { return manager->containsId(id); });
+    connect(layer, &Canvas::bothSideListOfControl, this,
+            [manager](QString prefix) { return manager->idsMatching(prefix); });
+}
+
+void CardType::addOverlayer(int id, int layerType)
+{
+    auto* front = new Overlayer(layerType);
+    auto* back = new Overlayer(layerType);
+    connectLayerIds(front);
+    connectLayerIds(back);
+    m_overlayers.insert(id, qMakePair(front, back));
+    const int position = m_overlayers.size() - 1;
+    m_overlayerIds.append(id);
+    if (Overlayer* first = frontOverlayer(0))
+        first->setUnderLayer(m_front);
+    if (Overlayer* first = backOverlayer(0))
+        first->setUnderLayer(m_back);
+    for (Overlayer* layer : {front, back}) {
+        layer->setLayerPosition(position);
+        layer->setLayerIndex(id);
+    }
+    m_overlayerSurfaceIds.append(overlayerLetter(front) + QLatin1Char('_') + QString::number(id));
+}
+
+void CardType::removeOverlayer(int i)
+{
+    if (i < 0 || i >= m_overlayerIds.size())
+        return;
+    const int id = m_overlayerIds.at(i);
+    m_overlayerIds.removeAt(i);
+    const auto pair = m_overlayers.value(id);
+    delete pair.first;
+    delete pair.second;
+    if (Overlayer* next = frontOverlayer(i))
+        next->clearUnderLayer();
+    if (Overlayer* next = backOverlayer(i))
+        next->clearUnderLayer();
+    m_overlayers.remove(id);
+}
+
+void CardType::removeAllOverlayers()
+{
+    while (!m_overlayerIds.isEmpty())
+        removeOverlayer(0);
+}
+
+void CardType::removeOverlayersNotIn(const QList<QPair<int, int>>& layers)
+{
+    for (int i = m_overlayerIds.size() - 1; i >= 0; --i) {
+        const int id = m_overlayerIds.at(i);
+        const bool wanted = std::any_of(layers.begin(), layers.end(),
+                                        [id](const QPair<int, int>& l) { return l.first == id; });
+        if (!wanted)
+            removeOverlayer(i);
+    }
+}
+
+void CardType::addMissingOverlayers(const QList<QPair<int, int>>& layers)
+{
+    for (const auto& layer : layers) {
+        if (!m_overlayerIds.contains(layer.first))
+            addOverlayer(layer.first, layer.second);
+    }
+}
+
+void CardType::reorderOverlayers(const QList<QPair<int, int>>& layers)
+{
+    QHash<int, QPair<Overlayer*, Overlayer*>> pairs;
+    QList<int> ids;
+    QStringList surfaceIds;
+    for (const auto& layer : layers) {
+        const int id = layer.first;
+        if (!m_overlayers.contains(id) || ids.contains(id))
+            continue;
+        const auto pair = m_overlayers.value(id);
+        for (Overlayer* o : {pair.first, pair.second}) {
+            if (!o)
+                continue;
+            o->setLayerPosition(ids.size());
+            o->setLayerIndex(id);
+        }
+        pairs.insert(id, pair);
+        ids.append(id);
+        surfaceIds.append(overlayerLetter(pair.first) + QLatin1Char('_') + QString::number(id));
+    }
+    m_overlayers = pairs;
+    m_overlayerIds = ids;
+    m_overlayerSurfaceIds = surfaceIds;
+}
+
+void CardType::syncOverlayers(const QList<QPair<int, int>>& layers)
+{
+    if (layers.isEmpty()) {
+        removeAllOverlayers();
+        m_overlayerSurfaceIds.clear();
+        return;
+    }
+    removeOverlayersNotIn(layers);
+    addMissingOverlayers(layers);
+    reorderOverlayers(layers);
+    relinkOverlayers();
+}
+
+void CardType::relinkOverlayers()
+{
+    for (int i = 0; i < m_overlayerIds.size(); ++i) {
+        Canvas* frontBelow = i == 0 ? m_front : frontOverlayer(i - 1);
+        Canvas* backBelow = i == 0 ? m_back : backOverlayer(i - 1);
+        if (Overlayer* f = frontOverlayer(i))
+            f->setUnderLayer(frontBelow);
+        if (Overlayer* b = backOverlayer(i))
+            b->setUnderLayer(backBelow);
+    }
+}
+
+void CardType::copyOverlayersFrom(const CardType* other)
+{
+    for (int id : other->m_overlayerIds) {
+        Overlayer* front = other->frontOverlayerById(id);
+        if (!front || m_overlayers.contains(id))
+            continue;
+        addOverlayer(id, front->layerType());
+    }
+    relinkOverlayers();
+}
+
+// ------------------------------------------------------------ binding state ---
+
+void CardType::setDatabaseInfo(const SQL_INFO& info)
+{
+    m_sqlInfo = info;
+    m_databaseName = info.DB_Name;
+}
+
+void CardType::setDbBound(bool bound)
+{
+    m_isDbBound = bound;
+    if (!bound)
+        m_databaseName.clear();
+    m_front->setChanged(true);
+}
+
+void CardType::setExternalSource(SqlProtocol* source)
+{
+    m_externalSource = source;
+    m_isLocalDb = false;
+}
+
+void CardType::setLocalDb(bool local)
+{
+    m_isLocalDb = local;
+    m_externalSource = nullptr;
+}
+
+// -------------------------------------------------------------- object ids ---
+
+bool CardType::checkIsBothSideControlIdExist(QString strId)
+{
+    return m_front->objManage()->containsId(strId) || m_back->objManage()->containsId(strId);
+}
+
+QStringList CardType::calculateBothSideListOfControl(QString cntrlPrefix)
+{
+    return m_front->objManage()->idsMatching(cntrlPrefix) + m_back->objManage()->idsMatching(cntrlPrefix);
+}
+
+ScenixPicture* CardType::uhfRfidItem() const
+{
+    for (Canvas* face : allFaces()) {
+        for (ScenixPrototype* item : face->objManage()->objList()) {
+            if (item && item->objShape() == SHAPE_UHF_RFID)
+                return qobject_cast<ScenixPicture*>(asCardObject(item));
+        }
+    }
+    return nullptr;
+}
+
+// ------------------------------------------------------------------ copying ---
+
+void CardType::copySettingsFrom(const CardType* other)
+{
+    m_orientation = other->m_orientation;
+    updateFaces();
+    setDbBound(other->m_isDbBound);
+    m_externalSource = other->m_externalSource;
+    m_isLocalDb = other->m_isLocalDb;
+    if (m_isLocalDb)
+        m_externalSource = nullptr;
+    m_sqlInfo = other->m_sqlInfo;
+    m_databaseName = m_sqlInfo.DB_Name;
+    copyOverlayersFrom(other);
+}
+
+void CardType::copyFace(Canvas* destination, Canvas* source)
+{
+    if (!destination || !source)
+        return;
+    destination->setIsSelected(source->isSelected());
+    destination->setBackground(source->background());
+    destination->setCardSize(source->cardSize());
+    destination->setIsPrintBackground(source->isPrintBackground());
+    ObjManage* manager = destination->objManage();
+    for (ScenixPrototype* item : source->objManage()->objList()) {
+        ScenixPrototype* clone = manager->cloneItem(item);
+        if (!clone)
+            continue;
+        // The print record and the object lists find objects by id.
+        clone->setObjID(item->objID());
+        clone->setZValue(item->zValue());
+        clone->setVisible(item->isVisible());
+        manager->registerItem(clone);
+    }
+    for (ScenixPrototype* item : manager->objList()) {
+        item->updateObjOutLineStyle();
+        item->updateObjFillStyle();
+        if (item->objType() == OBJ_BARCODE) {
+            if (auto* barcode = qobject_cast<ScenixBarcode*>(asCardObject(item))) {
+                barcode->setupFgBrush();
+                barcode->setbgStyleColor();
+                barcode->updateBarcodeWithContent();
+            }
+        }
+    }
+    manager->addAllItemsToScene();
+}
+
+void CardType::copyFrom(const CardType* other)
+{
+    copySettingsFrom(other);
+    copyFace(m_front, other->m_front);
+    copyFace(m_back, other->m_back);
+    for (Canvas* face : {m_front, m_back}) {
+        for (ScenixPrototype* item : face->objManage()->objList())
+            item->updateObjRotation();
+    }
+    for (int i = 0; i < m_overlayerIds.size(); ++i) {
+        const QPair<Overlayer*, Overlayer*> mine{frontOverlayer(i), backOverlayer(i)};
+        const QPair<Overlayer*, Overlayer*> theirs{other->frontOverlayer(i), other->backOverlayer(i)};
+        for (auto [to, from] : {qMakePair(mine.first, theirs.first), qMakePair(mine.second, theirs.second)}) {
+            if (!to || !from)
+                continue;
+            copyFace(to, from);
+            for (ScenixPrototype* item : to->objManage()->objList())
+                item->updateObjRotation();
+        }
+    }
+    m_magneticEntity = other->m_magneticEntity;
+    m_magneticTable = other->m_magneticTable;
+    m_trackField1 = other->m_trackField1;
+    m_trackField2 = other->m_trackField2;
+    m_trackField3 = other->m_trackField3;
+    m_uidTable = other->m_uidTable;
+    m_uidKeyField = other->m_uidKeyField;
+    m_uidField = other->m_uidField;
+    m_uidKeyValues = other->m_uidKeyValues;
+}
+
+// ------------------------------------------------------------------- counts ---
+
+QList<int> CardType::boundTableRowCounts(Canvas* face)
+{
+    QList<int> counts;
+    if (!face || !m_externalSource)
+        return counts;
+    for (ScenixPrototype* object : face->objManage()->objList()) {
+        ScenixPrototype* item = asCardObject(object);
+        if (auto* text = qobject_cast<ScenixText*>(item)) {
+            if (text->textSource() == 3)
+                counts.append(m_externalSource->rowCount(text->fontTable()));
+        } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+            if (barcode->textScource() == 3)
+                counts.append(m_externalSource->rowCount(barcode->table()));
+        } else if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+            const int source = picture->pictureScourceType();
+            if (isDatabasePicture(source)) {
+                counts.append(m_externalSource->rowCount(picture->pictureTable()));
+            } else if (source == PICTURE_SOURCE_UHF_RFID) {
+                counts.append(m_externalSource->rowCount(picture->epcTableName()));
+                counts.append(m_externalSource->rowCount(picture->userTableName()));
+            }
+        }
+    }
+    return counts;
+}
+
+int CardType::externalRecordCount()
+{
+    QList<int> counts;
+    for (Canvas* face : allFaces())
+        counts += boundTableRowCounts(face);
+    if (counts.isEmpty())
+        return 1;
+    const int largest = *std::max_element(counts.begin(), counts.end());
+    return largest <= 0 ? 1 : largest;
+}
+
+int CardType::localRecordCount()
+{
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    bool any = false;
+    int largest = 0;
+    auto add = [&](const QString& table) {
+        const int n = service->rowCount(table);
+        largest = any ? qMax(largest, n) : n;
+        any = true;
+    };
+    for (Canvas* face : allFaces()) {
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            ScenixPrototype* item = asCardObject(object);
+            if (auto* text = qobject_cast<ScenixText*>(item)) {
+                add(text->fontTable());
+            } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+                add(barcode->table());
+            } else if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+                const int source = picture->pictureScourceType();
+                if (isDatabasePicture(source)) {
+                    add(picture->pictureTable());
+                } else if (source == PICTURE_SOURCE_UHF_RFID) {
+                    add(picture->epcTableName());
+                    add(picture->userTableName());
+                }
+            }
+        }
+    }
+    return any ? largest : 1;
+}
+
+int CardType::externalTablesRecordCount()
+{
+    if (!m_externalSource)
+        return 0;
+    int largest = 0;
+    for (const QString& table : m_externalSource->tableNames())
+        largest = qMax(largest, m_externalSource->rowCount(table));
+    return largest;
+}
+
+int CardType::localTablesRecordCount()
+{
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    int largest = 0;
+    for (const QString& table : service->tableNames())
+        largest = qMax(largest, service->rowCount(table));
+    return largest;
+}
+
+// ------------------------------------------------------------------- values ---
+
+QString CardType::fieldValue(const QString& table, const QString& field, InfoTableService* service)
+{
+    if (m_isLocalDb) {
+        const int n = localRecordCount();
+        if (m_vernier > n - 1)
+            m_vernier = qMax(0, n - 1);
+        std::unique_ptr<InfoTableService> own;
+        if (!service) {
+            own.reset(createInfoTableService());
+            service = own.get();
+        }
+        return service->value(table, field, m_vernier).toString();
+    }
+    if (m_externalSource) {
+        const int n = externalRecordCount();
+        if (m_externalSource->currentRow > n - 1)
+            m_externalSource->currentRow = n - 1;
+        return m_externalSource->value(table, field, m_externalSource->currentRow).toString().trimmed();
+    }
+    return QString();
+}
+
+QByteArray CardType::blobValue(InfoTableService* service, const QString& table, const QString& field)
+{
+    if (!m_isLocalDb || !service)
+        return QByteArray();
+    const int n = localRecordCount();
+    if (m_vernier > n - 1)
+        m_vernier = qMax(0, n - 1);
+    const QVariant v = service->value(table, field, m_vernier);
+    return v.isNull() ? QByteArray() : v.toByteArray();
+}
+
+// ------------------------------------------------------------------- refill ---
+
+void CardType::pictureMessage(const QString& headline, const QString& detail)
+{
+    // Message boxes belong to the GUI thread; the print copy only logs.
+    if (onGuiThread())
+        showMessageDialog(headline, detail, 1, false, 416, 188);
+    else
+        qInfo().noquote() << headline << detail;
+}
+
+void CardType::fillPictureFromPath(ScenixPicture* picture, const QString& path, bool checkNull)
+{
+    if (path.isEmpty()) {
+        pictureMessage(tr("Image path is empty!"), tr("Please check if the database \npicture path field is empty!"));
+        loadPlaceholder(picture);
+        return;
+    }
+    if (QFileInfo::exists(path)) {
+        picture->setPictureImage(Tools::transformImageColours(path));
+    } else {
+        pictureMessage(tr("Image path does not exist!"),
+                       tr("Please check if the image path of \nthe database does not exist!"));
+        loadPlaceholder(picture);
+    }
+    if (checkNull && picture->pictureImage().isNull())
+        loadPlaceholder(picture);
+}
+
+void CardType::fillTextOutput(ScenixPrototype* item)
+{
+    auto* text = qobject_cast<ScenixText*>(item);
+    if (!text)
+        return;
+    if (text->fontOutputType() == TEXT_OUTPUT_PINYIN) {
+        const QString t = text->fontText();
+        text->setFontText(m_pinyinConverter.containsTone(t) ? m_pinyinConverter.lookup(t)
+                                                            : m_pinyinConverter.toPinyin(t));
+    }
+    text->updateContentTextDsp();
+    text->resizeToByLineType();
+}
+
+void CardType::refreshRecord()
+{
+    if (!m_externalSource)
+        return;
+    m_currentTable = QString();
+    const int n = externalTablesRecordCount();
+    skipPrintedRecords();
+    if (m_externalSource->currentRow >= n)
+        m_externalSource->currentRow = n - 1;
+    for (Canvas* face : allFaces())
+        fillFaceFromExternalRecord(face);
+}
+
+void CardType::fillFaceFromExternalRecord(Canvas* face)
+{
+    if (!face || !m_externalSource)
+        return;
+    SqlProtocol* db = m_externalSource;
+    for (ScenixPrototype* object : face->objManage()->objList()) {
+        ScenixPrototype* item = asCardObject(object);
+        const int r = db->currentRow;
+        if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+            const int source = picture->pictureScourceType();
+            if (!isDatabasePicture(source))
+                continue;
+            m_currentTable = picture->pictureTable();
+            const int c = db->rowCount(picture->pictureTable());
+            if (r < c && picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
+                const QString p = db->value(picture->pictureTable(), picture->pictureField(), r).toString().trimmed();
+                fillPictureFromPath(picture, p, true);
+            } else if (r < c && picture->isReadImgPath()) {
+                fillPictureByFolderRule(picture);
+            } else if (r < c) {
+                const QVariant v = db->imageValue(picture->pictureTable(), picture->pictureField(), r);
+                if (v.isNull())
+                    loadPlaceholder(picture);
+                else
+                    picture->setPictureImage(v.value<QImage>());
+            } else {
+                loadPlaceholder(picture);
+            }
+            picture->updatePictureDisplayRect();
+        } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+            if (barcode->textScource() == 3) {
+                m_currentTable = barcode->table();
+                const int c = db->rowCount(barcode->table());
+                barcode->setContentText(r < c ? db->value(barcode->table(), barcode->field(), r).toString().trimmed()
+                                              : QString());
+            }
+            cutCode128(barcode);
+            barcode->updateBarcodeWithContent();
+        } else if (auto* text = qobject_cast<ScenixText*>(item)) {
+            if (text->textSource() == 3) {
+                m_currentTable = text->fontTable();
+                const int c = db->rowCount(text->fontTable());
+                text->setFontText(r < c ? db->value(text->fontTable(), text->fontField(), r).toString().trimmed()
+                                        : QString());
+            }
+            fillTextOutput(text);
+        }
+    }
+    face->refreshUnderLayerImage();
+}
+
+void CardType::fillItemsFromRecord()
+{
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    const int n = qMax(0, localTablesRecordCount());
+    // An empty store keeps the cursor at 0 rather than -1.
+    if (m_vernier >= n)
+        m_vernier = qMax(0, n - 1);
+    qDebug() << "maxRecord2:" << n << "m_vernier2:" << m_vernier;
+    for (Canvas* face : allFaces()) {
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            ScenixPrototype* item = asCardObject(object);
+            const int c = m_vernier;
+            if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+                const int source = picture->pictureScourceType();
+                if (!isDatabasePicture(source))
+                    continue;
+                const QVariant raw = service->value(picture->pictureTable(), picture->pictureField(), c);
+                if (c < service->rowCount(picture->pictureTable())) {
+                    if (picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
+                        fillPictureFromPath(picture, raw.toString(), false);
+                    } else if (picture->isReadImgPath()) {
+                        fillPictureByFolderRule(picture, service.get());
+                    } else {
+                        QImage image;
+                        image.loadFromData(raw.toByteArray());
+                        picture->setPictureImage(image);
+                    }
+                } else {
+                    loadPlaceholder(picture);
+                }
+                picture->updatePictureDisplayRect();
+            } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+                const QString v = service->value(barcode->table(), barcode->field(), c).toString();
+                if (barcode->textScource() == 3)
+                    barcode->setContentText(c < service->rowCount(barcode->table()) ? v : QString());
+                cutCode128(barcode);
+                barcode->updateBarcodeWithContent();
+            } else if (auto* text = qobject_cast<ScenixText*>(item)) {
+                const QString v = service->value(text->fontTable(), text->fontField(), c).toString();
+                if (text->textSource() == 3)
+                    text->setFontText(c < service->rowCount(text->fontTable()) || !v.isEmpty() ? v : QString());
+                fillTextOutput(text);
+            }
+        }
+        face->refreshUnderLayerImage();
+    }
+}
+
+QString findPictureFile(const QString& key, const QString& folder)
+{
+    QDir dir(folder);
+    // The key is matched literally: wildcard characters in a value match themselves.
+    QString pattern = key;
+    pattern.replace(QLatin1Char('['), QStringLiteral("[[]"));
+    pattern.replace(QLatin1Char('*'), QStringLiteral("[*]"));
+    pattern.replace(QLatin1Char('?'), QStringLiteral("[?]"));
+    const QStringList names = dir.entryList({QStringLiteral("*%1*").arg(pattern)},
+                                            QDir::AllEntries | QDir::NoDotAndDotDot,
+                                            QDir::Name | QDir::IgnoreCase);
+    return names.isEmpty() ? QString() : names.first();
+}
+
+void CardType::fillPictureByFolderRule(ScenixPicture* picture, InfoTableService* service)
+{
+    if (!picture)
+        return;
+    const QString folder = picture->pictureRuleFolderPath();
+    QString value;
+    QString key;
+    const int source = picture->pictureScourceType();
+    if (source == PICTURE_SOURCE_FILE_RULE) {
+        value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
+        bool ok = false;
+        const int digits = picture->pictureRuleNumDigits().toInt(&ok);
+        key = ok && digits >= 0 && digits < value.size() ? value.right(digits) : value;
+    } else if (source == PICTURE_SOURCE_TABLE_FIELD) {
+        value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
+        key = value;
+    } else {
+        return;
+    }
+    const QString name = findPictureFile(key, folder);
+    if (m_pictureCropCache.contains(value)) {
+        QImage image = Tools::transformImageColours(m_pictureCropCache.picturePath(value));
+        picture->setPictureImage(image.isNull() ? QImage() : image);
+    } else if (!name.isEmpty()) {
+        picture->setPictureImage(Tools::transformImageColours(folder + QLatin1Char('/') + name));
+    } else {
+        loadPlaceholder(picture);
+    }
+}
+
+// --------------------------------------------------------------- navigation ---
+
+void CardType::nextRecord()
+{
+    if (m_externalSource && !m_isLocalDb) {
+        m_externalSource->currentRow += 1;
+        refreshRecord();
+    } else if (m_isLocalDb) {
+        m_vernier += 1;
+        qDebug() << "m_vernier:" << m_vernier;
+        fillItemsFromRecord();
+    }
+}
+
+void CardType::previousRecord()
+{
+    if (m_externalSource && !m_isLocalDb) {
+        m_externalSource->currentRow = qMax(0, m_externalSource->currentRow - 1);
+        refreshRecord();
+    } else if (m_isLocalDb) {
+        m_vernier = qMax(0, m_vernier - 1);
+        fillItemsFromRecord();
+    }
+}
+
+void CardType::toPrintStartRecord()
+{
+    if (m_externalSource && !m_isLocalDb) {
+        m_externalSource->currentRow = m_printStartRecord - 2;
+        nextRecord();
+    } else if (m_isLocalDb) {
+        if (m_printStartRecord >= m_printEndRecord) {
+            m_vernier = m_printStartRecord;
+            previousRecord();
+        } else {
+            m_vernier = m_printStartRecord - 2;
+            nextRecord();
+        }
+    }
+}
+
+void CardType::stepRecordForPrint()
+{
+    if (m_isLocalDb)
+        emit vernierSignals(m_vernier);
+    if (m_printEndRecord < m_printStartRecord)
+        emit PreviousRecordClick();
+    else
+        emit NextRecordClick();
+}
+
+// -------------------------------------------------------------- print flags ---
+
+QMap<QString, QString> readPrintFlagSettings(const QString& path)
+{
+    QMap<QString, QString> result;
+    if (!QFileInfo(path).isFile())
+        return result;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const QString group = printFlagGroup();
+    for (const QString& rawGroup : settings.childGroups()) {
+        if (decodedName(rawGroup) != group)
+            continue;
+        settings.beginGroup(rawGroup);
+        for (const QString& rawKey : settings.childKeys()) {
+            const QVariant stored = settings.value(rawKey);
+            // An unquoted comma makes a list: the setting is its first part.
+            QString value = stored.type() == QVariant::StringList ? stored.toStringList().value(0)
+                                                                  : stored.toString();
+            const int comment = value.indexOf(QStringLiteral("//"));
+            if (comment >= 0)
+                value.truncate(comment);
+            result.insert(decodedName(rawKey), value.trimmed());
+        }
+        settings.endGroup();
+    }
+    return result;
+}
+
+void CardType::loadPrintFlagSettings()
+{
+    m_printFlagSettings = readPrintFlagSettings(Tools::applicationDirectory + QStringLiteral("/printflag.ini"));
+}
+
+void CardType::skipPrintedRecords()
+{
+    if (!m_externalSource || m_printFlagSettings.size() <= 4)
+        return;
+    const QString table = m_printFlagSettings.value(keyTable());
+    const QString markColumn = m_printFlagSettings.value(keyMarkColumn());
+    const QString mark = m_printFlagSettings.value(keyMark());
+    const QString force = m_printFlagSettings.value(keyForce());
+    if (table.isEmpty() || markColumn.isEmpty() || mark.isEmpty() || force == QLatin1String("1"))
+        return;
+    const int count = m_externalSource->rowCount(table);
+    for (int i = qMax(0, m_externalSource->currentRow); i < count; ++i) {
+        if (m_externalSource->value(table, markColumn, i).toString().trimmed() != mark) {
+            m_externalSource->currentRow = i;
+            return;
+        }
+    }
+}
+
+QString CardType::writeBackPrintFlag()
+{
+    if (!m_externalSource)
+        return QString();
+    SqlProtocol* db = m_externalSource;
+    const int row = db->currentRow;
+    const QString table = m_printFlagSettings.value(keyTable());
+    const QString keyColumn = m_printFlagSettings.value(keyKeyColumn());
+    const QString mark = m_printFlagSettings.value(keyMark());
+    const QString timeColumn = m_printFlagSettings.value(keyTimeColumn());
+    const QString markColumn = m_printFlagSettings.value(keyMarkColumn());
+    if (m_printFlagSettings.value(keyWriteBack()) != QLatin1String("1"))
+        return QString();
+    const QString keyValue = db->value(table, keyColumn, row).toString().trimmed();
+    if (keyValue.isEmpty())
+        return QString();
+
+    QString error;
+    // Names come from a file the user edits: only names the source lists go
+    // into the statement, quoted by its driver.
+    QSqlDatabase handle = QSqlDatabase::database(db->connectionName(), false);
+    if (!handle.isValid() || !handle.isOpen() || !handle.driver()) {
+        error = QStringLiteral("no open connection");
+    } else if (!db->tableNames().contains(table)) {
+        error = QStringLiteral("unknown table %1").arg(table);
+    } else {
+        QStringList columns;
+        for (const auto& field : db->fieldTypes(table))
+            columns.append(field.first);
+        for (const QString& column : {keyColumn, markColumn, timeColumn}) {
+            if (!columns.contains(column))
+                error = QStringLiteral("unknown column %1").arg(column);
+        }
+    }
+    if (error.isEmpty()) {
+        QSqlDriver* driver = handle.driver();
+        auto quote = [driver](const QString& name, QSqlDriver::IdentifierType type) {
+            return driver->isIdentifierEscaped(name, type) ? name : driver->escapeIdentifier(name, type);
+        };
+        const QString statement = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                                      .arg(quote(table, QSqlDriver::TableName),
+                                           quote(markColumn, QSqlDriver::FieldName),
+                                           quote(timeColumn, QSqlDriver::FieldName),
+                                           quote(keyColumn, QSqlDriver::FieldName));
+        QSqlQuery query(handle);
+        if (!query.prepare(statement)) {
+            error = query.lastError().text();
+        } else {
+            query.addBindValue(mark);
+            query.addBindValue(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            query.addBindValue(keyValue);
+            if (!query.exec())
+                error = query.lastError().text();
+        }
+    }
+    if (!error.isEmpty())
+        qInfo().noquote() << "print flag write-back failed:" << error;
+    return error;
+}
+
+QString CardType::writeUidToRecord(const QString& value)
+{
+    if (m_isLocalDb) {
+        if (m_vernier < 0 || m_vernier >= m_uidKeyValues.size())
+            return tr("No key value for record %1.").arg(m_vernier + 1);
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        return service->updateValue(m_uidTable, m_uidKeyField, m_uidKeyValues.at(m_vernier), m_uidField, value);
+    }
+    if (!m_externalSource)
+        return tr("数据更新失败");
+    const int row = m_externalSource->currentRow;
+    if (row < 0 || row >= m_uidKeyValues.size())
+        return tr("No key value for record %1.").arg(row + 1);
+    const bool ok = m_externalSource->updateValue(m_uidTable, m_uidKeyField, m_uidKeyValues.at(row), m_uidField, value);
+    return ok ? QString() : tr("数据更新失败");
+}
+
+void CardType::applyMagneticData(MagneticEntity* entity)
+{
+    if (!entity)
+        return;
+    const QString columns[3] = {m_trackField1, m_trackField2, m_trackField3};
+    bool* flags[3] = {&entity->track1, &entity->track2, &entity->track3};
+    QString* texts[3] = {&entity->trackData1, &entity->trackData2, &entity->trackData3};
+    if (m_externalSource) {
+        for (int t = 0; t < 3; ++t) {
+            if (columns[t].isEmpty())
+                continue;
+            *flags[t] = true;
+            *texts[t] = m_externalSource->value(m_magneticTable, columns[t], m_externalSource->currentRow).toString();
+        }
+    } else if (m_isLocalDb) {
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        for (int t = 0; t < 3; ++t) {
+            if (columns[t].isEmpty())
+                continue;
+            *flags[t] = true;
+            *texts[t] = service->value(m_magneticTable, columns[t], m_vernier).toString();
+        }
+        // Track data is card holder data: never logged.
+    }
+}

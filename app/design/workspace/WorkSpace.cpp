@@ -1,0 +1,982 @@
+#include "design/workspace/WorkSpace.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QShortcut>
+#include <QStyleOption>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <QtDebug>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <cmath>
+#include <memory>
+
+#include "binding/DecimalStrings.h"
+#include "database/external/SqlProtocol.h"
+#include "database/local/InfoTableService.h"
+
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+#include "design/view/CanvasView.h"
+#include "design/view/PrintCanvasView.h"
+#include "scenix/canvasfactory.h"
+#include "scenix/scenixbarcode.h"
+#include "scenix/scenixprototype.h"
+#include "scenix/scenixtext.h"
+
+WorkSpace::WorkSpace(CardType* card, const QString& cardFolder, const QString& cardName, const QString& cardPath,
+                     int mode, bool isFront, bool* isLandscape, TextPopupWidget* textPopup, UHFRFIDDialog* uhfDialog,
+                     Salvia* cardReader, QWidget* parent)
+    : QWidget(parent)
+    , m_mode(mode)
+    , m_card(card)
+    , m_cardPath(cardPath)
+    , m_cardName(cardName)
+    , m_cardFolder(cardFolder)
+    , m_filePath(cardPath)
+    , m_isFront(isFront)
+    , m_isLandscape(isLandscape ? *isLandscape : true)
+    , m_layerName(QStringLiteral("Content"))
+    , m_textPopup(textPopup)
+    , m_uhfDialog(uhfDialog)
+    , m_cardReader(cardReader)
+{
+    setMinimumSize(200, 200);
+}
+
+WorkSpace::~WorkSpace()
+{
+    // A design card goes with the work space; its faces' objects first.
+    if (m_mode == 1 && m_card && m_card->parent() == this) {
+        for (Canvas* face : m_card->allFaces()) {
+            face->objManage()->clearUndoStack();
+            face->objManage()->clearAll();
+            face->objManage()->deleteRemovedItems();
+        }
+    }
+}
+
+// ------------------------------------------------------------------- set-up ---
+
+void WorkSpace::buildLayout(const QList<QPair<int, int>>& layers)
+{
+    m_hLayout = new QHBoxLayout(this);
+    m_hLayout->setSpacing(0);
+    m_hLayout->setContentsMargins(0, 0, 0, 0);
+    if (!m_card)
+        m_card = new CardType(this);
+    m_pinyin = m_card->pinyinConverter();
+    m_cropCache = m_card->pictureCropCache();
+    m_placement = m_card->objectPlacement();
+    for (const auto& layer : layers)
+        m_card->addOverlayer(layer.first, layer.second);
+    m_designView = new CanvasView(m_card->frontCanvas());
+    m_hLayout->addWidget(m_designView);
+    m_currentCanvas = m_card->frontCanvas();
+    m_currentObjManage = m_currentCanvas->objManage();
+    m_designView->setCanvas(m_currentCanvas);
+    m_designView->setRulersHidden(m_mode != 1);
+    installShortcuts();
+    for (Canvas* face : m_card->allFaces())
+        connectCanvas(face);
+    connect(m_card, &CardType::createModeExit, this, &WorkSpace::sceneCreateModeExit, Qt::UniqueConnection);
+    m_card->setSize(QSizeF(89.41, 56.03));
+    fitSceneToFrame();
+}
+
+void WorkSpace::initCard(const QList<QPair<int, int>>& layers, bool loadExisting)
+{
+    if (!m_card)
+        m_card = new CardType(this);
+    m_pinyin = m_card->pinyinConverter();
+    m_cropCache = m_card->pictureCropCache();
+    m_placement = m_card->objectPlacement();
+    QBoxLayout* layout = nullptr;
+    if (m_isLandscape)
+        layout = m_hLayout = new QHBoxLayout(this);
+    else
+        layout = m_vLayout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Canvas* face = m_isFront ? m_card->frontCanvas() : m_card->backCanvas();
+    m_printView = new PrintCanvasView(face);
+    m_currentCanvas = face;
+    m_currentObjManage = face->objManage();
+    if (loadExisting) {
+        for (const auto& layer : layers) {
+            if (!m_card->overlayerIds().contains(layer.first))
+                m_card->addOverlayer(layer.first, layer.second);
+        }
+    }
+    const QList<int> ids = m_card->overlayerIds();
+    for (int i = 0; i < ids.size(); ++i) {
+        if (i > 0) {
+            m_card->frontOverlayer(i)->setUnderLayer(m_card->frontOverlayer(i - 1));
+            m_card->backOverlayer(i)->setUnderLayer(m_card->backOverlayer(i - 1));
+        }
+        m_card->frontOverlayer(i)->update(QRectF());
+        m_card->backOverlayer(i)->update(QRectF());
+    }
+    // The layer navigation bar belongs to the print page, which places it
+    // beside the view.
+    layout->addWidget(m_printView);
+    installShortcuts();
+    connect(m_card->frontCanvas(), &Canvas::requestSwitchViewCursor, m_printView, &PrintCanvasView::switchCursorTo,
+            Qt::UniqueConnection);
+    connect(m_card->backCanvas(), &Canvas::requestSwitchViewCursor, m_printView, &PrintCanvasView::switchCursorTo,
+            Qt::UniqueConnection);
+    connect(m_printView, &PrintCanvasView::zoomValueChanged, this, &WorkSpace::zoomValueChanged);
+    if (loadExisting)
+        m_card->setSize(QSizeF(89.41, 56.03));
+    fitSceneToFrame();
+}
+
+void WorkSpace::connectCanvas(Canvas* c)
+{
+    if (!c || !m_card)
+        return;
+    // Disconnect first so that a repeated call leaves one connection each.
+    disconnect(c, nullptr, this, nullptr);
+    disconnect(c->objManage(), &ObjManage::imageObjCropped, this, &WorkSpace::onImageObjCropped);
+    if (m_designView) {
+        disconnect(c, nullptr, m_designView, nullptr);
+        connect(c, &Canvas::requestUpdateObjPosAtRuler, m_designView, &CanvasView::updateRulerMarks);
+        connect(c, &Canvas::requestSwitchViewCursor, m_designView, &CanvasView::switchCursorTo);
+    }
+    connect(c, &Canvas::requestExitCreateMode, this, &WorkSpace::sceneCreateModeExit);
+    connect(c, &Canvas::requestOpenFileDlg, this, &WorkSpace::openFileDlg);
+    connect(c, &Canvas::requestTextPopup, this, &WorkSpace::textPopup);
+    connect(c, &Canvas::requestOpenSignature, this, &WorkSpace::openSignature);
+    connect(c, &Canvas::requestOpenFingerprint, this, &WorkSpace::openFingerprint);
+    connect(c, &Canvas::requestOpenCamera, this, &WorkSpace::openCamera);
+    connect(c, &Canvas::requestOpenUHFRFID, this, &WorkSpace::openUHFRFIDDialog);
+    connect(c, &Canvas::currentPrinterResolution, this, &WorkSpace::currentPrinterResolution);
+    // Each face answers its own crops and reloads.
+    connect(c->objManage(), &ObjManage::imageObjCropped, this, &WorkSpace::onImageObjCropped);
+    connect(c, &Canvas::requestReloadImg, this, &WorkSpace::onReloadFromDirectoryRequested);
+}
+
+// -------------------------------------------------------------------- faces ---
+
+void WorkSpace::showTarget(Canvas* target)
+{
+    if (!target)
+        return;
+    clearAllSelections();
+    m_currentCanvas = target;
+    m_currentObjManage = target->objManage();
+    if (m_mode == 1 && m_designView)
+        m_designView->setScene(target);
+    else if (m_mode == 0 && m_printView)
+        m_printView->setScene(target);
+    m_currentObjManage->refreshItemsGeometry();
+    emit surfaceChanged();
+    if (m_mode == 0)
+        m_currentObjManage->setPaintMode(1);
+    target->refreshUnderLayerImage();
+}
+
+void WorkSpace::showFrontCanvas() { showTarget(m_card->frontCanvas()); }
+void WorkSpace::showBackCanvas() { showTarget(m_card->backCanvas()); }
+void WorkSpace::showFrontOverlayer(Overlayer* layer) { showTarget(layer); }
+void WorkSpace::showBackOverlayer(Overlayer* layer) { showTarget(layer); }
+
+void WorkSpace::onShowCanvasToViewRequested(Canvas* c)
+{
+    if (!c || !m_card)
+        return;
+    if (c == m_card->frontCanvas()) {
+        showFrontCanvas();
+        emit frontCanvasShowed();
+    } else if (c == m_card->backCanvas()) {
+        showBackCanvas();
+        emit backCanvasShowed();
+    } else if (c == m_card->frontOverlayer(c->layerPosition())) {
+        showFrontOverlayer(m_card->frontOverlayer(c->layerPosition()));
+        emit frontOverlayerCanvasShowed();
+    } else if (c == m_card->backOverlayer(c->layerPosition())) {
+        showBackOverlayer(m_card->backOverlayer(c->layerPosition()));
+        emit backOverlayerCanvasShowed();
+    }
+}
+
+QList<Canvas*> WorkSpace::sideLayers(bool isFront) const
+{
+    QList<Canvas*> layers;
+    for (int i = 0; i < m_card->overlayerIds().size(); ++i)
+        layers.append(isFront ? static_cast<Canvas*>(m_card->frontOverlayer(i)) : m_card->backOverlayer(i));
+    return layers;
+}
+
+void WorkSpace::onNavLayerClicked(bool isFront, int layerId, bool isActivating, int currentOrder)
+{
+    QString idAndName;
+    if (layerId == -1) {
+        isFront ? showFrontCanvas() : showBackCanvas();
+        (isFront ? m_card->frontCanvas() : m_card->backCanvas())->setIsVisible(isActivating);
+        idAndName = tr("Content");
+    } else {
+        const QList<Canvas*> layers = sideLayers(isFront);
+        for (int i = 0; i <= currentOrder - 2 && i < layers.size(); ++i)
+            layers.at(i)->refreshUnderLayerImage();
+        const int i = m_card->overlayerIds().indexOf(layerId);
+        if (i >= 0) {
+            Overlayer* layer = isFront ? m_card->frontOverlayer(i) : m_card->backOverlayer(i);
+            isFront ? showFrontOverlayer(layer) : showBackOverlayer(layer);
+            layer->setIsVisible(isActivating);
+            idAndName = overlayerLetter(layer) + QLatin1Char('_') + QString::number(layerId);
+        }
+    }
+    emit onChangedObjListLayer(isFront, idAndName);
+}
+
+void WorkSpace::onNavEyeClicked(bool isFront, int layerId, bool isVisible, bool isBlockSignal)
+{
+    int position = 0;
+    if (layerId == -1) {
+        (isFront ? m_card->frontCanvas() : m_card->backCanvas())->setIsVisible(isVisible);
+    } else {
+        const int i = m_card->overlayerIds().indexOf(layerId);
+        if (i >= 0) {
+            (isFront ? m_card->frontOverlayer(i) : m_card->backOverlayer(i))->setIsVisible(isVisible);
+            position = i + 1;
+        }
+    }
+    for (Canvas* layer : sideLayers(isFront))
+        layer->refreshUnderLayerImage();
+    if (!isBlockSignal)
+        isFront ? emit onChangedFrontNavEyeVisiable(position) : emit onChangedBackNavEyeVisiable(position);
+}
+
+void WorkSpace::clearAllSelections()
+{
+    if (!m_card)
+        return;
+    for (Canvas* face : m_card->allFaces())
+        face->clearSelection();
+}
+
+QStringList WorkSpace::objectsOfLayer(int layerId, bool isFront) const
+{
+    if (!m_card)
+        return {};
+    if (layerId == -1)
+        return (isFront ? m_card->frontCanvas() : m_card->backCanvas())->objManage()->objectIds();
+    Overlayer* layer = isFront ? m_card->frontOverlayerById(layerId) : m_card->backOverlayerById(layerId);
+    return layer ? layer->objManage()->objectIds() : QStringList();
+}
+
+QStringList WorkSpace::currentObjects() const
+{
+    return m_currentObjManage ? m_currentObjManage->objectIds() : QStringList();
+}
+
+// --------------------------------------------------------------- scene size ---
+
+int WorkSpace::unitsPerMm(int frameWidth, const QSizeF& face, int mode)
+{
+    const bool wide = face.width() > face.height();
+    const double factor = mode == 1 ? (wide ? 0.8 : 0.35) : (wide ? 0.4 : 0.5);
+    const double target = std::round(frameWidth * factor);
+    // At least one unit per millimetre: a narrow frame scrolls rather than
+    // collapsing the scene to nothing.
+    int k = 1;
+    while ((k + 1) * face.width() <= target)
+        ++k;
+    return k;
+}
+
+void WorkSpace::fitSceneToFrame()
+{
+    if (!m_currentCanvas || !m_card)
+        return;
+    const QSizeF face = m_currentCanvas->cardSize();
+    if (face.width() == 0 && face.height() == 0)
+        return;
+    if (face.width() < 0.000001 && face.height() < 0.000001) {
+        qDebug() << " invalid size";
+        return;
+    }
+    const int k = unitsPerMm(width(), face, m_mode);
+    const QSizeF scene(face.width() * k, face.height() * k);
+    m_card->setSceneSize(scene);
+    for (Canvas* c : m_card->allFaces())
+        c->objManage()->refreshItemsGeometry();
+    if (m_mode == 1 && m_designView)
+        m_designView->setRulerScale(face, scene);
+}
+
+void WorkSpace::setCardSize(const QSizeF& sizeMm)
+{
+    m_card->setSize(sizeMm);
+    fitSceneToFrame();
+}
+
+void WorkSpace::setCardOrientation(int orientation)
+{
+    m_card->setOrientation(orientation);
+    fitSceneToFrame();
+    emit cardOrientationChanged();
+}
+
+// ------------------------------------------------------------------ editing ---
+
+void WorkSpace::undo() { if (m_currentObjManage) m_currentObjManage->onUndoRequested(); }
+void WorkSpace::redo() { if (m_currentObjManage) m_currentObjManage->onRedoRequested(); }
+void WorkSpace::copy() { if (m_currentObjManage) m_currentObjManage->onCopyRequested(); }
+void WorkSpace::cut() { if (m_currentObjManage) m_currentObjManage->onCutRequested(); }
+void WorkSpace::paste() { if (m_currentObjManage) m_currentObjManage->onPasteRequested(); }
+void WorkSpace::deleteSelection() { if (m_currentObjManage) m_currentObjManage->onDeleteRequested(); }
+
+void WorkSpace::onToolChanged(ToolSender tool)
+{
+    if (!m_currentCanvas)
+        return;
+    static const int kinds[15][2] = {{0, 0},  {1, 1},  {2, 2},  {0, 5},  {2, 4},  {4, 9},  {4, 10}, {3, 8},
+                                     {3, 14}, {3, 13}, {0, 6},  {0, 7},  {3, 11}, {3, 12}, {3, 16}};
+    if (tool == TOOL_SELECTOR)
+        m_currentCanvas->selectPickTool();
+    else if (tool > 0 && tool < 15)
+        m_currentCanvas->selectCreateTool(kinds[tool][0], kinds[tool][1]);
+}
+
+void WorkSpace::installShortcuts()
+{
+    auto add = [this](const QKeySequence& keys, auto&& action) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    if (m_mode == 1) {
+        add(QKeySequence(QStringLiteral("Ctrl+S")), [this] { emit saveDesignSpaceShortCut(); });
+        add(QKeySequence(QStringLiteral("Ctrl+Z")), [this] { undo(); });
+        add(QKeySequence(QStringLiteral("Ctrl+Y")), [this] { redo(); });
+        add(QKeySequence(Qt::Key_Delete), [this] { deleteSelection(); });
+        add(QKeySequence(QStringLiteral("Ctrl+C")), [this] { copy(); });
+        add(QKeySequence(QStringLiteral("Ctrl+X")), [this] { cut(); });
+        add(QKeySequence(QStringLiteral("Ctrl+V")), [this] { paste(); });
+        auto nudge = [this](void (Canvas::*step)()) {
+            if (!m_currentCanvas)
+                return;
+            (m_currentCanvas->*step)();
+            if (m_designView)
+                m_designView->updateRulerMarks();
+        };
+        add(QKeySequence(Qt::Key_Up), [nudge] { nudge(&Canvas::nudgeUp); });
+        add(QKeySequence(Qt::Key_Down), [nudge] { nudge(&Canvas::nudgeDown); });
+        add(QKeySequence(Qt::Key_Left), [nudge] { nudge(&Canvas::nudgeLeft); });
+        add(QKeySequence(Qt::Key_Right), [nudge] { nudge(&Canvas::nudgeRight); });
+        add(QKeySequence(QStringLiteral("Ctrl+A")), [this] {
+            if (m_currentObjManage)
+                m_currentObjManage->onSelectAllRequested();
+        });
+        add(QKeySequence(Qt::Key_Escape), [this] {
+            if (m_currentCanvas)
+                m_currentCanvas->exitCreateMode();
+        });
+        add(QKeySequence(QStringLiteral("Ctrl+P")), [this] { emit printDesignSpaceShortCut(); });
+    } else if (m_isFront) {
+        add(QKeySequence(QStringLiteral("Ctrl+P")), [this] { emit printPrintSpaceShortCut(); });
+        add(QKeySequence(QStringLiteral("Ctrl+S")), [this] {
+            static const char* userTemplate[] = {"User template", "用户模板", "ユーザーテンプレート"};
+            for (const char* name : userTemplate) {
+                if (m_cardFolder == QString::fromUtf8(name)) {
+                    emit savePrintSpaceShortCut();
+                    return;
+                }
+            }
+        });
+    }
+}
+
+// -------------------------------------------------------------- saved state ---
+
+void WorkSpace::setCardPath(const QString& path)
+{
+    m_cardPath = path;
+    m_filePath = path;
+}
+
+QList<Canvas*> WorkSpace::facesInSaveOrder() const
+{
+    QList<Canvas*> faces{m_card->frontCanvas()};
+    faces += sideLayers(true);
+    faces.append(m_card->backCanvas());
+    faces += sideLayers(false);
+    return faces;
+}
+
+bool WorkSpace::isSaved()
+{
+    m_saved = true;
+    if (!m_card)
+        return true;
+    const QList<Canvas*> faces = facesInSaveOrder();
+    for (Canvas* face : faces) {
+        for (ScenixPrototype* item : face->objManage()->objList()) {
+            if (item->isModified()) {
+                m_saved = false;
+                return false;
+            }
+        }
+    }
+    // Cut, undo and redo change a face without marking an object: an
+    // undo stack away from its clean state counts as a change.
+    for (Canvas* face : faces) {
+        if (face->isChanged() || !face->objManage()->undoStack()->isClean()) {
+            m_saved = false;
+            return false;
+        }
+    }
+    return true;
+}
+
+void WorkSpace::setSaved(bool saved)
+{
+    m_saved = saved;
+    if (!saved || !m_card)
+        return;
+    for (Canvas* face : m_card->allFaces()) {
+        for (ScenixPrototype* item : face->objManage()->objList())
+            item->setIsModified(false);
+        face->setChanged(false);
+        face->objManage()->undoStack()->setClean();
+    }
+}
+
+// ---------------------------------------------------------------- plain data ---
+
+QSizeF WorkSpace::cardSize() const { return m_card ? m_card->cardSize() : QSizeF(); }
+QSizeF WorkSpace::faceSize() const { return m_currentCanvas ? m_currentCanvas->cardSize() : QSizeF(); }
+int WorkSpace::orientation() const { return m_card ? m_card->orientation() : 0; }
+QColor WorkSpace::backgroundColor() const { return m_currentCanvas ? m_currentCanvas->backgroundColor() : QColor(); }
+void WorkSpace::setBackgroundColor(const QColor& colour)
+{
+    if (m_currentCanvas)
+        m_currentCanvas->setBackgroundColor(colour);
+}
+QImage WorkSpace::backgroundImage() const { return m_currentCanvas ? m_currentCanvas->backgroundImage() : QImage(); }
+void WorkSpace::setBackgroundImage(const QImage& image)
+{
+    if (m_currentCanvas)
+        m_currentCanvas->setBackgroundImage(image);
+}
+
+// ------------------------------------------------------------------- zoom ---
+
+void WorkSpace::zoomIn() { if (m_designView) m_designView->zoomIn(); }
+void WorkSpace::zoomOut() { if (m_designView) m_designView->zoomOut(); }
+void WorkSpace::zoomAuto() { if (m_designView) m_designView->zoomReset(); }
+void WorkSpace::printZoomIn() { if (m_printView) m_printView->zoomIn(); }
+void WorkSpace::printZoomOut() { if (m_printView) m_printView->zoomOut(); }
+void WorkSpace::printZoomAuto() { if (m_printView) m_printView->zoomReset(); }
+void WorkSpace::printZoomByValue(QString value) { if (m_printView) m_printView->zoomByValue(value); }
+
+// ------------------------------------------------------------- content slots ---
+
+void WorkSpace::openFileDlg(ScenixPicture*) {}
+void WorkSpace::openSignature(ScenixPicture*) {}
+void WorkSpace::openFingerprint(ScenixPicture*) {}
+void WorkSpace::openCamera(ScenixPicture*) {}
+void WorkSpace::openUHFRFIDDialog(ScenixPicture*) {}
+void WorkSpace::textPopup(ScenixPrototype*) {}
+void WorkSpace::onImageObjCropped(ScenixPicture*, QImage) {}
+void WorkSpace::onReloadFromDirectoryRequested(ScenixPicture*) {}
+
+// --------------------------------------------------------------- painting ---
+
+void WorkSpace::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void WorkSpace::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_currentCanvas)
+        fitSceneToFrame();
+}
+
+// ------------------------------------------------------------------ binding ---
+
+void WorkSpace::setDbInfo(SQL_INFO info)
+{
+    if (m_card)
+        m_card->setDatabaseInfo(info);
+}
+
+bool WorkSpace::isExSqlEmpty() { return m_externalSource == nullptr; }
+
+void WorkSpace::bindLocalDatabase(const SQL_INFO& info)
+{
+    m_card->setLocalDb(true);
+    m_card->setDatabaseInfo(info);
+    m_card->setDbBound(true);
+    m_isLocalDb = true;
+    m_externalSource = nullptr;
+    m_databaseName = QFileInfo(info.DB_Name).completeBaseName();
+    m_recordCount = localLargestTableCount();
+    reconcileLocalBindings();
+    restartRecords();
+}
+
+void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source)
+{
+    m_externalSource = source;
+    if (!source)
+        return;
+    m_card->setExternalSource(source);
+    m_card->setDatabaseInfo(info);
+    m_card->setDbBound(true);
+    m_isLocalDb = false;
+    m_databaseName = QFileInfo(info.DB_Name).completeBaseName();
+    m_recordCount = externalLargestTableCount();
+    reconcileExternalBindings();
+    restartRecords();
+}
+
+void WorkSpace::unbindDatabase()
+{
+    m_databaseName.clear();
+    m_externalSource = nullptr;
+    m_isLocalDb = false;
+    m_card->setExternalSource(nullptr);
+    m_card->setLocalDb(false);
+    m_card->setDbBound(false);
+    m_card->setEncodeType(0);
+    m_card->m_magneticTable.clear();
+    m_card->m_trackField1.clear();
+    m_card->m_trackField2.clear();
+    m_card->m_trackField3.clear();
+    m_card->pinyinConverter()->clearCorrections();
+    m_card->pictureCropCache()->clear();
+    clearItemBindings();
+    clearAllSelections();
+}
+
+void WorkSpace::refreshLocalRecords()
+{
+    if (!m_isLocalDb)
+        return;
+    m_recordCount = localLargestTableCount();
+    reconcileLocalBindings();
+    emitRecordChanged(m_localCursor, false, false);
+}
+
+void WorkSpace::restartRecords() { onFirstRecord(); }
+
+// --------------------------------------------------------------- navigation ---
+
+void WorkSpace::refill()
+{
+    if (m_externalSource) {
+        m_card->refreshRecord();
+    } else if (m_isLocalDb) {
+        m_card->setCurrentRecord(m_localCursor);
+        m_card->fillItemsFromRecord();
+        // The card's clamp holds for the work space too.
+        m_localCursor = m_card->currentRecord();
+    }
+}
+
+void WorkSpace::moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst)
+{
+    if (m_externalSource) {
+        m_externalSource->currentRow = externalRow;
+        refill();
+        emitRecordChanged(m_externalSource->currentRow, fromDesign, fromPrint);
+    } else if (m_isLocalDb) {
+        m_localCursor = localCursor;
+        if (emitFirst) {
+            emitRecordChanged(m_localCursor, fromDesign, fromPrint);
+            refill();
+        } else {
+            refill();
+            emitRecordChanged(m_localCursor, fromDesign, fromPrint);
+        }
+    }
+}
+
+void WorkSpace::onFirstRecord() { moveTo(0, 0, false, false, false); }
+
+void WorkSpace::onPreviousRecord()
+{
+    const int row = m_externalSource ? qMax(m_externalSource->currentRow - 1, 0) : 0;
+    moveTo(row, qMax(m_localCursor - 1, 0), false, false, false);
+}
+
+void WorkSpace::onNextRecord()
+{
+    const int row = m_externalSource ? m_externalSource->currentRow + 1 : 0;
+    // An empty store holds the cursor at 0.
+    moveTo(row, qMax(0, qMin(m_localCursor + 1, m_recordCount - 1)), false, false, false);
+}
+
+void WorkSpace::onLastRecord()
+{
+    if (m_externalSource) {
+        int n = externalBoundRecordCount();
+        if (n < 2)
+            n = externalLargestTableCount();
+        moveTo(n - 1, 0, false, false, false);
+    } else if (m_isLocalDb) {
+        int n = localBoundRecordCount();
+        if (n < 2)
+            n = localLargestTableCount();
+        moveTo(0, qMax(0, n - 1), false, false, false);
+    }
+}
+
+void WorkSpace::onChangedRecordByPrintField(int record) { moveTo(record, record, false, false, true); }
+void WorkSpace::onChangedRecordByPrintSpace(int record) { moveTo(record - 1, record - 1, false, true, true); }
+void WorkSpace::onChangedRecordByDesignSpace(int record) { moveTo(record - 1, record - 1, true, false, true); }
+
+void WorkSpace::emitRecordChanged(int index, bool fromDesign, bool fromPrint)
+{
+    m_shownRecordIndex = index;
+    m_shownRecordNumber = qMin(index + 1, m_recordCount);
+    emit currentRecordChanged(m_recordCount, m_shownRecordNumber, fromDesign || fromPrint);
+}
+
+void WorkSpace::syncRecordNumber(int number)
+{
+    if (m_externalSource) {
+        m_externalSource->currentRow = number - 1;
+    } else if (m_isLocalDb) {
+        m_localCursor = number - 1;
+        m_card->setCurrentRecord(number - 1);
+    }
+    m_shownRecordIndex = number - 1;
+    m_shownRecordNumber = qMin(number, m_recordCount);
+}
+
+void WorkSpace::syncRecordCursor()
+{
+    if (m_externalSource)
+        m_externalSource->currentRow = m_shownRecordIndex;
+    else if (m_isLocalDb)
+        m_localCursor = m_shownRecordIndex;
+}
+
+// ------------------------------------------------------------------- counts ---
+
+namespace {
+
+// The tables an object names for counting; local counts take every text's
+// and barcode's table, external ones only those bound to the database.
+QStringList namedTables(ScenixPrototype* object, bool local)
+{
+    ScenixPrototype* item = asCardObject(object);
+    if (auto* text = qobject_cast<ScenixText*>(item)) {
+        if (local || text->textSource() == 3)
+            return {text->fontTable()};
+    } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+        if (local || barcode->textScource() == 3)
+            return {barcode->table()};
+    } else if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+        if (picture->pictureScourceType() == PICTURE_SOURCE_DATABASE)
+            return {picture->pictureTable()};
+        if (picture->pictureScourceType() == PICTURE_SOURCE_UHF_RFID)
+            return {picture->epcTableName(), picture->userTableName()};
+    }
+    return {};
+}
+
+} // namespace
+
+int WorkSpace::externalBoundRecordCount()
+{
+    if (!m_externalSource)
+        return 1;
+    int largest = 0;
+    bool any = false;
+    for (Canvas* face : {m_card->frontCanvas(), m_card->backCanvas()}) {
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            for (const QString& table : namedTables(object, false)) {
+                largest = qMax(largest, m_externalSource->rowCount(table));
+                any = true;
+            }
+        }
+    }
+    return any && largest > 0 ? largest : 1;
+}
+
+int WorkSpace::externalLargestTableCount()
+{
+    if (!m_externalSource)
+        return 0;
+    int largest = 0;
+    for (const QString& table : m_externalSource->tableNames())
+        largest = qMax(largest, m_externalSource->rowCount(table));
+    return largest;
+}
+
+int WorkSpace::localBoundRecordCount()
+{
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    int largest = 0;
+    bool any = false;
+    for (Canvas* face : m_card->allFaces()) {
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            for (const QString& table : namedTables(object, true)) {
+                const int n = service->rowCount(table);
+                largest = any ? qMax(largest, n) : n;
+                any = true;
+            }
+        }
+    }
+    return any && largest >= 0 ? largest : 1;
+}
+
+int WorkSpace::localLargestTableCount()
+{
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    int largest = 0;
+    for (const QString& table : service->tableNames())
+        largest = qMax(largest, service->rowCount(table));
+    return largest;
+}
+
+// ---------------------------------------------------------------- reconcile ---
+
+namespace {
+
+struct Binding
+{
+    QString table;
+    QString field;
+};
+
+bool bindingOf(ScenixPrototype* item, Binding* b)
+{
+    if (auto* text = qobject_cast<ScenixText*>(item)) {
+        *b = {text->fontTable(), text->fontField()};
+        return true;
+    }
+    if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+        *b = {barcode->table(), barcode->field()};
+        return true;
+    }
+    if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+        *b = {picture->pictureTable(), picture->pictureField()};
+        return true;
+    }
+    return false;
+}
+
+void setBinding(ScenixPrototype* item, const Binding& b)
+{
+    if (auto* text = qobject_cast<ScenixText*>(item)) {
+        text->setFontTable(b.table);
+        text->setFontField(b.field);
+    } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+        barcode->setTable(b.table);
+        barcode->setField(b.field);
+    } else if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+        picture->setPictureTable(b.table);
+        picture->setPictureField(b.field);
+    }
+}
+
+} // namespace
+
+void WorkSpace::reconcileExternalBindings()
+{
+    if (!m_externalSource)
+        return;
+    const QStringList tables = m_externalSource->tableNames();
+    const bool excel = m_card->databaseInfo().DB_Type == QLatin1String("Microsoft Excel");
+    for (Canvas* face : {m_card->frontCanvas(), m_card->backCanvas()}) {
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            ScenixPrototype* item = asCardObject(object);
+            Binding b;
+            if (!bindingOf(item, &b))
+                continue;
+            if (excel && !b.table.isEmpty() && !b.table.endsWith(QLatin1Char('$'))
+                && tables.contains(b.table + QLatin1Char('$'))) {
+                b.table += QLatin1Char('$');
+                setBinding(item, b);
+            }
+            if (tables.contains(b.table) && m_externalSource->textFieldNames(b.table).contains(b.field))
+                continue;
+            setBinding(item, Binding());
+        }
+    }
+}
+
+void WorkSpace::reconcileLocalBindings()
+{
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    const QStringList tables = service->tableNames();
+    for (Canvas* face : {m_card->frontCanvas(), m_card->backCanvas()}) {
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            ScenixPrototype* item = asCardObject(object);
+            Binding b;
+            if (!bindingOf(item, &b))
+                continue;
+            if (tables.contains(b.table) && service->columnExists(b.table, b.field))
+                continue;
+            setBinding(item, Binding());
+            if (auto* barcode = qobject_cast<ScenixBarcode*>(item))
+                barcode->setTextScource(2);
+            else if (auto* text = qobject_cast<ScenixText*>(item))
+                text->setTextSource(2);
+        }
+    }
+}
+
+void WorkSpace::clearItemBindings()
+{
+    for (Canvas* face : m_card->allFaces()) {
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            ScenixPrototype* item = asCardObject(object);
+            if (auto* barcode = qobject_cast<ScenixBarcode*>(item))
+                barcode->setTextScource(2);
+            else if (auto* text = qobject_cast<ScenixText*>(item))
+                text->setTextSource(2);
+            setBinding(item, Binding());
+        }
+    }
+}
+
+// ----------------------------------------------------------------- counters ---
+
+void WorkSpace::advanceCounters(int n)
+{
+    for (Canvas* face : m_card->allFaces())
+        advanceFaceCounters(face, n);
+}
+
+void WorkSpace::advanceFaceCounters(Canvas* face, int n)
+{
+    for (int step = 0; step < n; ++step) {
+        const QList<ScenixPrototype*> objects = face->objManage()->objList();
+        for (ScenixPrototype* object : objects) {
+            ScenixPrototype* item = asCardObject(object);
+            if (auto* text = qobject_cast<ScenixText*>(item)) {
+                if (text->objShape() == SHAPE_COUNTER) {
+                    text->increaseCounterByValue(text->fontIncreaseValue());
+                    if (compareDecimalStrings(text->fontCounter(), text->fontMaxValue()))
+                        text->setFontCounter(text->fontMaxValue());
+                    if (!compareDecimalStrings(text->fontCounter(), text->fontMinValue()))
+                        text->setFontCounter(text->fontMinValue());
+                }
+                text->updateContentTextDsp();
+                text->resizeToByLineType();
+            } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+                if (barcode->textScource() == 0) {
+                    barcode->increaseCounterByValue(barcode->increaseValue());
+                    // Numeric order, as for texts: "10" is above "2".
+                    if (compareDecimalStrings(barcode->counter(), barcode->maxValue()))
+                        barcode->setCounter(barcode->maxValue());
+                    if (compareDecimalStrings(barcode->minValue(), barcode->counter()))
+                        barcode->setCounter(barcode->minValue());
+                }
+                barcode->updateBarcodeWithContent();
+            }
+        }
+    }
+}
+
+// -------------------------------------------------------- generated objects ---
+
+void WorkSpace::placeInFirstColumn(ScenixPrototype* item)
+{
+    item->setPhyX(m_placement->firstColumnLeft());
+    item->setPhyY(m_placement->nextFirstColumnTop());
+}
+
+void WorkSpace::placeInSecondColumn(ScenixPrototype* item)
+{
+    item->setPhyX(m_placement->secondColumnLeft());
+    item->setPhyY(m_placement->nextSecondColumnTop());
+}
+
+void WorkSpace::addObjsByLocalDbRowContent(QString table, QHash<bool, QHash<QString, QString>> cardObjDataHash)
+{
+    addObjsByRowContent(table, cardObjDataHash, true);
+}
+
+void WorkSpace::addObjsByExternalDbRowContent(QString table, QHash<bool, QHash<QString, QString>> cardObjDataHash)
+{
+    addObjsByRowContent(table, cardObjDataHash, false);
+}
+
+void WorkSpace::addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local)
+{
+    if (!m_card || !m_placement)
+        return;
+    std::unique_ptr<InfoTableService> service(local ? createInfoTableService() : nullptr);
+    const QString textColumn = QStringLiteral(" VARCHAR(30)");
+    const QString blobColumn = QStringLiteral(" blob");
+    for (auto side = hash.cbegin(); side != hash.cend(); ++side) {
+        Canvas* face = side.key() ? m_card->frontCanvas() : m_card->backCanvas();
+        ObjManage* manager = face->objManage();
+        const QSizeF size = m_card->cardSize();
+        m_placement->setWidth(m_isLandscape ? size.width() : size.height());
+        const QHash<QString, QString>& entries = side.value();
+        const int half = entries.size() / 2;
+        int i = 0;
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry, ++i) {
+            const QString column = entry.key().split(QLatin1Char('_')).last();
+            const bool first = i < half;
+            const bool text = !local || entry.value() == textColumn;
+            const bool picture = local && entry.value() == blobColumn;
+            ScenixPrototype* item = nullptr;
+            if (text) {
+                item = CanvasFactory::factory(OBJ_TEXT, SHAPE_SIMPLE_TEXT);
+                if (!item)
+                    continue;
+                first ? placeInFirstColumn(item) : placeInSecondColumn(item);
+                const QRect r = QFontMetrics(QFont()).boundingRect(column);
+                const double w = r.right() - r.left() + 1;
+                const double h = m_placement->objectHeight();
+                item->setPhyRect(QRectF(item->phyRect().topLeft(), QSizeF(w, h)));
+                item->setPhyBoundingRectWidth(w);
+                item->setPhyBoundingRectHeight(h);
+                auto* t = qobject_cast<ScenixText*>(item);
+                t->setTextSource(3);
+                t->setFontTable(table);
+                t->setFontField(column);
+                t->setFontText(m_card->fieldValue(table, column, service.get()));
+                m_placement->setRowStep(8.5);
+            } else if (picture) {
+                item = CanvasFactory::factory(OBJ_PICTURE, SHAPE_DATABASE_PICTURE);
+                if (!item)
+                    continue;
+                first ? placeInFirstColumn(item) : placeInSecondColumn(item);
+                item->setPhyRect(QRectF(item->phyRect().topLeft(), QSizeF(15, 15)));
+                item->setPhyBoundingRectWidth(15);
+                item->setPhyBoundingRectHeight(15);
+                auto* p = qobject_cast<ScenixPicture*>(item);
+                p->setIsReadImgPath(false);
+                p->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+                p->setPictureTable(table);
+                p->setPictureField(column);
+                QImage image;
+                image.loadFromData(m_card->blobValue(service.get(), table, column));
+                if (image.isNull())
+                    image = QImage(QStringLiteral(":/image/image/PictureDatabase.png"));
+                p->setPictureImage(image);
+                p->updatePictureDisplayRect();
+                m_placement->setRowStep(i + 1 == half ? 8.5 : 18.0);
+            } else {
+                continue;
+            }
+            if (m_mode == 1)
+                item->setPaintMode(PAINT_DESIGN);
+            manager->refreshItemGeometry(item);
+            manager->registerItem(item);
+            item->updateObjOutLineStyle();
+            item->updateObjFillStyle();
+        }
+        *m_placement = ObjectPlacement();
+    }
+    m_card->frontCanvas()->objManage()->addAllItemsToScene();
+    m_card->backCanvas()->objManage()->addAllItemsToScene();
+}

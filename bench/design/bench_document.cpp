@@ -1,0 +1,180 @@
+// Costs of the card document and the work space: refilling bound objects
+// from a large table (records per second, statements per record, beside a
+// plain one-row select), refill and print render of both faces per card,
+// and fitting a face of 200 objects to its frame.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+#include "database/external/SqlQtDatabase.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/workspace/WorkSpace.h"
+#include "scenix/canvasfactory.h"
+#include "scenix/scenixbarcode.h"
+#include "scenix/scenixtext.h"
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_design_document";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: Qt SQL's own statics are gone by the time a static
+    // application would run its clean-up at exit.
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+// Counts the statements the card sends through the source.
+class CountingSource : public SqlQtDatabase
+{
+public:
+    long long statements = 0;
+    QStringList tableNames() override { ++statements; return SqlQtDatabase::tableNames(); }
+    int rowCount(const QString& t) override { ++statements; return SqlQtDatabase::rowCount(t); }
+    QVariant value(const QString& t, const QString& c, int r) override
+    {
+        ++statements;
+        return SqlQtDatabase::value(t, c, r);
+    }
+    QVariant imageValue(const QString& t, const QString& c, int r) override
+    {
+        ++statements;
+        return SqlQtDatabase::imageValue(t, c, r);
+    }
+};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString file;
+    std::unique_ptr<CountingSource> db;
+    std::unique_ptr<CardType> card;
+
+    explicit Fixture(int rows)
+    {
+        app();
+        file = dir.filePath(QStringLiteral("bench.db"));
+        QString sql = QStringLiteral("CREATE TABLE P (id INTEGER PRIMARY KEY");
+        for (int c = 0; c < 30; ++c)
+            sql += QStringLiteral(", c%1 TEXT").arg(c);
+        sql += QStringLiteral(");WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "INSERT INTO P SELECT i").arg(rows);
+        for (int c = 0; c < 30; ++c)
+            sql += QStringLiteral(", 'v' || i || '_%1'").arg(c);
+        sql += QStringLiteral(" FROM n;");
+        QProcess::execute(QStringLiteral("sqlite3"), {file, sql});
+        db = std::make_unique<CountingSource>();
+        db->kind = QStringLiteral("SQLite3");
+        db->databaseName = file;
+        db->open();
+        card = std::make_unique<CardType>();
+        card->setSceneSize(QSizeF(1011, 638));
+        card->setExternalSource(db.get());
+        for (int i = 0; i < 30; ++i) {
+            Canvas* face = i % 2 ? card->backCanvas() : card->frontCanvas();
+            ScenixPrototype* o = i % 3 == 0 ? CanvasFactory::factory(OBJ_BARCODE, SHAPE_BARCODE_1D)
+                                            : CanvasFactory::factory(OBJ_TEXT, SHAPE_SIMPLE_TEXT);
+            o->setPhyRect(QRectF(5 + (i % 5) * 16, 5 + (i / 5) * 8, 15, 6));
+            o->setPhyBoundingRectWidth(15);
+            o->setPhyBoundingRectHeight(6);
+            if (auto* t = qobject_cast<ScenixText*>(o)) {
+                t->setTextSource(3);
+                t->setFontTable(QStringLiteral("P"));
+                t->setFontField(QStringLiteral("c%1").arg(i));
+            } else if (auto* b = qobject_cast<ScenixBarcode*>(o)) {
+                b->setTextScource(3);
+                b->setTable(QStringLiteral("P"));
+                b->setField(QStringLiteral("c%1").arg(i));
+            }
+            face->objManage()->refreshItemGeometry(o);
+            face->objManage()->registerItem(o);
+            face->addItem(o);
+        }
+    }
+};
+
+void BM_RefillExternal(benchmark::State& state)
+{
+    Fixture fx(10000);
+    long long records = 0;
+    fx.db->statements = 0;
+    for (auto _ : state) {
+        fx.card->nextRecord();
+        ++records;
+    }
+    state.counters["records_per_s"] = benchmark::Counter(double(records), benchmark::Counter::kIsRate);
+    state.counters["statements_per_record"] = records ? double(fx.db->statements) / records : 0;
+}
+BENCHMARK(BM_RefillExternal)->Unit(benchmark::kMillisecond);
+
+void BM_SelectOneRow(benchmark::State& state)
+{
+    Fixture fx(10000);
+    QSqlDatabase handle = QSqlDatabase::database(fx.db->connectionName());
+    QSqlQuery q(handle);
+    q.prepare(QStringLiteral("SELECT * FROM P WHERE id = ?"));
+    int row = 1;
+    for (auto _ : state) {
+        q.addBindValue(row++ % 10000 + 1);
+        q.exec();
+        q.next();
+        benchmark::DoNotOptimize(q.value(1));
+    }
+}
+BENCHMARK(BM_SelectOneRow)->Unit(benchmark::kMicrosecond);
+
+void BM_CardRefillAndRender300(benchmark::State& state)
+{
+    Fixture fx(100);
+    QImage image(1011, 638, QImage::Format_ARGB32);
+    for (auto _ : state) {
+        fx.card->nextRecord();
+        for (Canvas* face : {fx.card->frontCanvas(), fx.card->backCanvas()}) {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            face->renderToPainter(&painter, QRectF(0, 0, 1011, 638));
+        }
+        if (fx.db->currentRow >= 98)
+            fx.db->currentRow = 0;
+    }
+}
+BENCHMARK(BM_CardRefillAndRender300)->Unit(benchmark::kMillisecond);
+
+void BM_FitSceneToFrame200(benchmark::State& state)
+{
+    app();
+    bool landscape = true;
+    WorkSpace ws(nullptr, QString(), QStringLiteral("c"), QStringLiteral("k"), 1, true, &landscape, nullptr, nullptr,
+                 nullptr);
+    ws.buildLayout({});
+    Canvas* face = ws.cardType()->frontCanvas();
+    for (int i = 0; i < 200; ++i) {
+        ScenixPrototype* o = CanvasFactory::factory(OBJ_SHAPE, SHAPE_RECT);
+        o->setPhyRect(QRectF((i % 20) * 4, (i / 20) * 5, 3, 4));
+        o->setPhyBoundingRectWidth(3);
+        o->setPhyBoundingRectHeight(4);
+        face->objManage()->registerItem(o);
+        face->addItem(o);
+    }
+    int width = 400;
+    for (auto _ : state) {
+        ws.resize(width, 300);
+        width = width == 400 ? 1000 : 400;
+        ws.fitSceneToFrame();
+    }
+}
+BENCHMARK(BM_FitSceneToFrame200)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,193 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/tools/Tools.h"
+#include "design/document/CardType.h"
+#include "sqlite_source.h"
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Writes printflag.ini with Python's configparser (UTF-8), one group.
+bool writeIni(const QString& dir, const QList<QPair<QString, QString>>& entries)
+{
+    QJsonArray pairs;
+    for (const auto& e : entries)
+        pairs.append(QJsonArray{e.first, e.second});
+    const QString script = QStringLiteral(
+        "import configparser,json,sys\n"
+        "c=configparser.ConfigParser(interpolation=None)\nc.optionxform=str\n"
+        "c['other']={'a':'1'}\ng=sys.argv[2]\nc[g]={}\n"
+        "for k,v in json.loads(sys.argv[3]): c[g][k]=v\n"
+        "with open(sys.argv[1],'w',encoding='utf-8') as f: c.write(f)\n");
+    QProcess p;
+    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, dir + QStringLiteral("/printflag.ini"),
+                                        u("打印标识"),
+                                        QString::fromUtf8(QJsonDocument(pairs).toJson(QJsonDocument::Compact))});
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+}
+
+QList<QPair<QString, QString>> fullSettings()
+{
+    return {{u("打印标识表"), QStringLiteral("P")},     {u("存储标识字段"), QStringLiteral("printed")},
+            {u("已打印标记"), QStringLiteral("Y // printed mark, set by us")},
+            {u("打印标识字段"), QStringLiteral("id")}, {u("打印时间"), QStringLiteral("at")},
+            {u("打印完成回写数据库"), QStringLiteral("1")}};
+}
+
+} // namespace
+
+class TestPrintFlags : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void reading();
+    void skipping_data();
+    void skipping();
+    void writeBack();
+    void writeBackOff();
+    void writeBackRejectsNames();
+
+private:
+    void makeRows(const QString& marks);
+    std::unique_ptr<QTemporaryDir> dir;
+    QString savedAppDir;
+    QString file;
+    std::unique_ptr<SqlQtDatabase> db;
+};
+
+void TestPrintFlags::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    savedAppDir = Tools::applicationDirectory;
+    Tools::applicationDirectory = dir->path();
+    file = dir->filePath(QStringLiteral("ext.db"));
+}
+
+void TestPrintFlags::cleanup()
+{
+    if (db)
+        db->close();
+    db.reset();
+    Tools::applicationDirectory = savedAppDir;
+    dir.reset();
+}
+
+void TestPrintFlags::makeRows(const QString& marks)
+{
+    QString sql = QStringLiteral("CREATE TABLE P (id TEXT, printed TEXT, at TEXT);");
+    for (int i = 0; i < marks.size(); ++i)
+        sql += QStringLiteral("INSERT INTO P VALUES ('k%1', '%2', NULL);")
+                   .arg(i)
+                   .arg(marks.at(i) == QLatin1Char('Y') ? QStringLiteral(" Y ") : QString());
+    sqlite3(file, sql);
+    db = openSqlite(file);
+    QVERIFY(db);
+}
+
+void TestPrintFlags::reading()
+{
+    auto entries = fullSettings();
+    entries.append({u("强制打印"), QStringLiteral("Y, N // x")});
+    QVERIFY(writeIni(dir->path(), entries));
+    CardType card;
+    const auto s = card.printFlagSettings();
+    QCOMPARE(s.size(), 7);
+    QCOMPARE(s.value(u("打印标识表")), QStringLiteral("P"));
+    QCOMPARE(s.value(u("已打印标记")), QStringLiteral("Y"));
+    QCOMPARE(s.value(u("强制打印")), QStringLiteral("Y"));
+    QVERIFY(!s.contains(QStringLiteral("a")));
+    QVERIFY(readPrintFlagSettings(dir->filePath(QStringLiteral("missing.ini"))).isEmpty());
+}
+
+void TestPrintFlags::skipping_data()
+{
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<int>("entries"); // first n of the full settings
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<int>("row");
+    QTest::newRow("0 to 3 marked: the last row") << QStringLiteral("YYYYN") << 6 << QString() << 4;
+    QTest::newRow("0 and 1 marked") << QStringLiteral("YYNNN") << 6 << QString() << 2;
+    QTest::newRow("all marked: stays") << QStringLiteral("YYYYY") << 6 << QString() << 0;
+    QTest::newRow("five entries are enough") << QStringLiteral("YYNNN") << 5 << QString() << 2;
+    QTest::newRow("forced") << QStringLiteral("YYNNN") << 6 << QStringLiteral("1") << 0;
+    QTest::newRow("four entries: off") << QStringLiteral("YYNNN") << 3 << QString() << 0;
+}
+
+void TestPrintFlags::skipping()
+{
+    QFETCH(int, entries);
+    QFETCH(QString, force);
+    auto settings = fullSettings().mid(0, entries);
+    if (entries == 3)
+        settings.append({QStringLiteral("other"), QStringLiteral("x")}); // four, all its own keys present
+    if (!force.isEmpty())
+        settings.append({u("强制打印"), force});
+    QFETCH(QString, marks);
+    QFETCH(int, row);
+    QVERIFY(writeIni(dir->path(), settings));
+    makeRows(marks);
+    CardType card;
+    card.setExternalSource(db.get());
+    card.skipPrintedRecords();
+    QCOMPARE(db->currentRow, row);
+}
+
+void TestPrintFlags::writeBack()
+{
+    QVERIFY(writeIni(dir->path(), fullSettings()));
+    makeRows(QStringLiteral("NNN"));
+    CardType card;
+    card.setExternalSource(db.get());
+    db->currentRow = 1;
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QCOMPARE(card.writeBackPrintFlag(), QString());
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT id || '=' || ifnull(printed, '') FROM P ORDER BY id")),
+             QStringLiteral("k0=\nk1=Y\nk2="));
+    const QDateTime at = QDateTime::fromString(sqlite3(file, QStringLiteral("SELECT at FROM P WHERE id = 'k1'")),
+                                               QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QVERIFY(at.isValid());
+    QVERIFY(at >= before);
+}
+
+void TestPrintFlags::writeBackOff()
+{
+    auto settings = fullSettings();
+    settings.last().second = QStringLiteral("0");
+    QVERIFY(writeIni(dir->path(), settings));
+    makeRows(QStringLiteral("NN"));
+    CardType card;
+    card.setExternalSource(db.get());
+    QCOMPARE(card.writeBackPrintFlag(), QString());
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT count(*) FROM P WHERE printed = 'Y'")), QStringLiteral("0"));
+    // An empty key value sends nothing either.
+    QVERIFY(writeIni(dir->path(), fullSettings()));
+    sqlite3(file, QStringLiteral("UPDATE P SET id = '' WHERE id = 'k0'"));
+    CardType card2;
+    card2.setExternalSource(db.get());
+    QCOMPARE(card2.writeBackPrintFlag(), QString());
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT count(*) FROM P WHERE printed = 'Y'")), QStringLiteral("0"));
+}
+
+void TestPrintFlags::writeBackRejectsNames()
+{
+    auto settings = fullSettings();
+    settings[1].second = QStringLiteral("printed = 'Z', id");
+    QVERIFY(writeIni(dir->path(), settings));
+    makeRows(QStringLiteral("NN"));
+    CardType card;
+    card.setExternalSource(db.get());
+    QVERIFY(!card.writeBackPrintFlag().isEmpty());
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT count(*) FROM P WHERE printed IS NOT NULL AND printed != ''")),
+             QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestPrintFlags)
+#include "tst_printflags.moc"

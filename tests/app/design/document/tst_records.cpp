@@ -1,0 +1,335 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "LocalStoreFixture.h"
+#include "common/dialogs/DialogAnswers.h"
+#include "database/local/InfoSummaryDAO.h"
+#include "database/local/InfoSummaryRecord.h"
+#include "database/local/InfoTableService.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "face_fixture.h"
+#include "scenix/scenixbarcode.h"
+#include "scenix/scenixpicture.h"
+#include "scenix/scenixtext.h"
+#include "sqlite_source.h"
+
+namespace {
+
+template <class T>
+T* addTo(Canvas* face, int type, int shape, const QRectF& mm)
+{
+    ScenixPrototype* o = makeObject(face, type, shape, mm);
+    face->objManage()->registerItem(o);
+    face->addItem(o);
+    return qobject_cast<T*>(o);
+}
+
+ScenixText* boundText(Canvas* face, const QString& table, const QString& field)
+{
+    auto* t = addTo<ScenixText>(face, OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(5, 5, 40, 6));
+    t->setTextSource(3);
+    t->setFontTable(table);
+    t->setFontField(field);
+    return t;
+}
+
+} // namespace
+
+class TestRecords : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void externalCountsAndTrim();
+    void code128Cut();
+    void pinyinOutput();
+    void externalNavigation();
+    void folderRule_data();
+    void folderRule();
+    void cropStoreStaysInside();
+    void missingPicturePath();
+    void localRecords();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString file;
+    std::unique_ptr<SqlQtDatabase> db;
+};
+
+void TestRecords::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    file = dir->filePath(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE P (id INTEGER, name TEXT, code TEXT);"
+                                 "INSERT INTO P VALUES (1, '  Ann  ', 'A1B2'), (2, 'Bob', 'C3D4'),"
+                                 " (3, 'Cy', 'E5F6');"
+                                 "CREATE TABLE Q (v TEXT); INSERT INTO Q VALUES ('q1'), ('q2'), ('q3'), ('q4');"));
+    db = openSqlite(file);
+    QVERIFY(db);
+}
+
+void TestRecords::cleanup()
+{
+    if (db)
+        db->close();
+    db.reset();
+    dir.reset();
+}
+
+void TestRecords::externalCountsAndTrim()
+{
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.setExternalSource(db.get());
+    QCOMPARE(card.externalRecordCount(), 1); // nothing bound
+    ScenixText* t = boundText(card.backCanvas(), QStringLiteral("P"), QStringLiteral("name"));
+    QCOMPARE(card.externalRecordCount(), 3);
+    QCOMPARE(card.externalTablesRecordCount(), 4);
+    card.refreshRecord();
+    QCOMPARE(t->fontText(), QStringLiteral("Ann"));
+    QCOMPARE(card.m_currentTable, QStringLiteral("P"));
+    QCOMPARE(card.fieldValue(QStringLiteral("P"), QStringLiteral("name")), QStringLiteral("Ann"));
+}
+
+void TestRecords::code128Cut()
+{
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.setExternalSource(db.get());
+    auto* bound = addTo<ScenixBarcode>(card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_1D, QRectF(5, 5, 60, 20));
+    auto* loose = addTo<ScenixBarcode>(card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_1D, QRectF(5, 30, 60, 20));
+    const QString long150 = QString(150, QLatin1Char('7'));
+    sqlite3(file, QStringLiteral("CREATE TABLE L (c TEXT); INSERT INTO L VALUES ('%1');").arg(long150));
+    bound->setTextScource(3);
+    bound->setTable(QStringLiteral("L"));
+    bound->setField(QStringLiteral("c"));
+    loose->setContentText(long150);
+    card.refreshRecord();
+    QCOMPARE(bound->contentText(), long150.left(100));
+    QCOMPARE(loose->contentText(), long150.left(100));
+}
+
+void TestRecords::pinyinOutput()
+{
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.setExternalSource(db.get());
+    sqlite3(file, QStringLiteral("CREATE TABLE C (n TEXT); INSERT INTO C VALUES ('%1');")
+                      .arg(QString::fromUtf8("王小明")));
+    ScenixText* t = boundText(card.frontCanvas(), QStringLiteral("C"), QStringLiteral("n"));
+    t->setFontOutputType(TEXT_OUTPUT_PINYIN);
+    card.refreshRecord();
+    QCOMPARE(t->fontText(), card.pinyinConverter()->toPinyin(QString::fromUtf8("王小明")));
+    QVERIFY(t->fontText() != QString::fromUtf8("王小明"));
+    card.pinyinConverter()->addCorrection(QString::fromUtf8("王小明"), QStringLiteral("WANG Xiaoming"));
+    card.refreshRecord();
+    QCOMPARE(t->fontText(), QStringLiteral("WANG Xiaoming"));
+}
+
+void TestRecords::externalNavigation()
+{
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.setExternalSource(db.get());
+    ScenixText* t = boundText(card.frontCanvas(), QStringLiteral("P"), QStringLiteral("name"));
+    card.setPrintStartRecord(2);
+    card.setPrintEndRecord(3);
+    card.toPrintStartRecord();
+    QCOMPARE(db->currentRow, 1);
+    QCOMPARE(t->fontText(), QStringLiteral("Bob"));
+    card.previousRecord();
+    card.previousRecord();
+    QCOMPARE(db->currentRow, 0);
+    QCOMPARE(t->fontText(), QStringLiteral("Ann"));
+    for (int i = 0; i < 5; ++i)
+        card.nextRecord();
+    QCOMPARE(db->currentRow, 3); // the largest table has 4 rows
+    QCOMPARE(t->fontText().trimmed(), QString()); // beyond P
+}
+
+void TestRecords::folderRule_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("last 2") << QStringLiteral("2") << QStringLiteral("b_B2.png");
+    QTest::newRow("all of it") << QStringLiteral("9") << QStringLiteral("c_A1B2.png");
+}
+
+void TestRecords::folderRule()
+{
+    QFETCH(QString, digits);
+    QFETCH(QString, expected);
+    QTemporaryDir pictures;
+    auto write = [&](const QString& name, QColor colour) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(pictures.filePath(name)));
+    };
+    write(QStringLiteral("b_B2.png"), Qt::red);
+    write(QStringLiteral("c_A1B2.png"), Qt::green);
+    write(QStringLiteral("d_B2.png"), Qt::blue);
+    QCOMPARE(findPictureFile(digits == QLatin1String("2") ? QStringLiteral("B2") : QStringLiteral("A1B2"),
+                             pictures.path()),
+             expected);
+
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.setExternalSource(db.get());
+    auto* p = addTo<ScenixPicture>(card.frontCanvas(), OBJ_PICTURE, SHAPE_DATABASE_PICTURE, QRectF(5, 5, 20, 25));
+    p->setPictureSourceType(PICTURE_SOURCE_FILE_RULE);
+    p->setIsReadImgPath(true);
+    p->setPictureTable(QStringLiteral("P"));
+    p->setPictureField(QStringLiteral("code"));
+    p->setPictureRuleFolderPath(pictures.path());
+    p->setPictureRuleNumDigits(digits);
+    card.refreshRecord();
+    const QColor want = digits == QLatin1String("2") ? QColor(Qt::red) : QColor(Qt::green);
+    QCOMPARE(p->pictureImage().pixelColor(0, 0), want);
+
+    // A crop under the whole value wins until it is dropped.
+    QImage crop(4, 4, QImage::Format_RGB32);
+    crop.fill(Qt::yellow);
+    QVERIFY(card.pictureCropCache()->saveCrop(QStringLiteral("A1B2"), crop));
+    card.refreshRecord();
+    QCOMPARE(p->pictureImage().pixelColor(0, 0), QColor(Qt::yellow));
+    card.pictureCropCache()->dropCrop(QStringLiteral("A1B2"));
+    card.refreshRecord();
+    QCOMPARE(p->pictureImage().pixelColor(0, 0), want);
+}
+
+void TestRecords::cropStoreStaysInside()
+{
+    QTemporaryDir outside;
+    const QString victim = outside.filePath(QStringLiteral("x.png"));
+    QFile(victim).open(QIODevice::WriteOnly);
+    PictureCropCache cache;
+    QImage crop(4, 4, QImage::Format_RGB32);
+    crop.fill(Qt::black);
+    const QStringList keys{QStringLiteral("../x"), outside.path() + QStringLiteral("/x"), QStringLiteral(".."),
+                           QString()};
+    for (const QString& key : keys) {
+        QVERIFY(cache.saveCrop(key, crop));
+        const QString path = cache.picturePath(key);
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(cache.directory()).absolutePath());
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(cache.contains(key));
+        cache.dropCrop(key);
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!cache.contains(key));
+    }
+    QVERIFY(QFile::exists(victim));
+    QVERIFY(!cache.directory().isEmpty());
+    const QString folder = cache.directory();
+    cache.clear();
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(cache.keys().isEmpty());
+}
+
+void TestRecords::missingPicturePath()
+{
+    sqlite3(file, QStringLiteral("CREATE TABLE I (path TEXT); INSERT INTO I VALUES ('%1'), ('');")
+                      .arg(dir->filePath(QStringLiteral("nope.png"))));
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.setExternalSource(db.get());
+    QList<ScenixPicture*> pictures;
+    for (int i = 0; i < 2; ++i) {
+        auto* p = addTo<ScenixPicture>(card.frontCanvas(), OBJ_PICTURE, SHAPE_DATABASE_PICTURE,
+                                       QRectF(5 + 25 * i, 5, 20, 25));
+        p->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+        p->setIsReadImgPath(true);
+        p->setPictureTable(QStringLiteral("I"));
+        p->setPictureField(QStringLiteral("path"));
+        p->setPictureImage(QImage());
+        pictures.append(p);
+    }
+    DialogAnswers::clear();
+    for (int i = 0; i < 4; ++i)
+        DialogAnswers::queue(true);
+    card.refreshRecord();
+    QCOMPARE(DialogAnswers::asked(), (QStringList{"Image path does not exist!", "Image path does not exist!"}));
+    for (ScenixPicture* p : pictures)
+        QVERIFY(!p->pictureImage().isNull()); // the placeholder
+    card.nextRecord();
+    QCOMPARE(DialogAnswers::asked().mid(2), (QStringList{"Image path is empty!", "Image path is empty!"}));
+    DialogAnswers::clear();
+}
+
+void TestRecords::localRecords()
+{
+    LocalStoreFixture fx;
+    QVERIFY(fx.setUp());
+    {
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord r;
+        r.setInfoName(QStringLiteral("T"));
+        r.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(r));
+        QVERIFY(service->addColumn(QStringLiteral("T"), QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")));
+        const QString s = InfoSummaryDAO().physicalTableName(QStringLiteral("T"));
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (%2, ' v%2 ')").arg(s).arg(i)));
+    }
+    {
+        CardType card;
+        card.setSceneSize(QSizeF(856, 539.8));
+        ScenixText* t = boundText(card.frontCanvas(), QStringLiteral("T"), QStringLiteral("A"));
+        QCOMPARE(card.localRecordCount(), 10);
+        card.setPrintStartRecord(5);
+        card.setPrintEndRecord(2);
+        card.toPrintStartRecord();
+        QCOMPARE(card.currentRecord(), 4);
+        QCOMPARE(t->fontText(), QStringLiteral(" v5 ")); // local values keep their blanks
+        card.setPrintStartRecord(1);
+        card.setPrintEndRecord(10);
+        card.toPrintStartRecord();
+        QCOMPARE(card.currentRecord(), 0);
+        card.previousRecord();
+        QCOMPARE(card.currentRecord(), 0);
+        QCOMPARE(t->fontText(), QStringLiteral(" v1 "));
+
+        QSignalSpy vernier(&card, &CardType::vernierSignals);
+        QSignalSpy next(&card, &CardType::NextRecordClick);
+        card.stepRecordForPrint();
+        QCOMPARE(vernier.size(), 1);
+        QCOMPARE(next.size(), 1);
+
+        // UID write past the key list is an error, not a crash.
+        card.m_uidTable = QStringLiteral("T");
+        card.m_uidKeyField = QStringLiteral("id");
+        card.m_uidField = QStringLiteral("A");
+        card.setCurrentRecord(3);
+        QVERIFY(!card.writeUidToRecord(QStringLiteral("04A1")).isEmpty());
+        card.m_uidKeyValues = {1, 2, 3, 4};
+        QCOMPARE(card.writeUidToRecord(QStringLiteral("04A1")), QString());
+        QCOMPARE(fx.sqlite3(QStringLiteral("SELECT A FROM %1 WHERE id = 4")
+                                .arg(InfoSummaryDAO().physicalTableName(QStringLiteral("T")))),
+                 QStringLiteral("04A1"));
+
+        // Magnetic fill from the local record, only the bound track.
+        card.m_magneticTable = QStringLiteral("T");
+        card.m_trackField2 = QStringLiteral("A");
+        MagneticEntity m;
+        card.applyMagneticData(&m);
+        QVERIFY(!m.track1 && m.track2 && !m.track3);
+        QCOMPARE(m.trackData2, QStringLiteral("04A1"));
+    }
+    {
+        // An empty store keeps the cursor at 0.
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("DELETE FROM %1")
+                                            .arg(InfoSummaryDAO().physicalTableName(QStringLiteral("T")))));
+        CardType card;
+        card.setCurrentRecord(3);
+        card.fillItemsFromRecord();
+        QCOMPARE(card.currentRecord(), 0);
+    }
+    fx.tearDown();
+}
+
+QTEST_MAIN(TestRecords)
+#include "tst_records.moc"
