@@ -1,0 +1,145 @@
+#include "documents/CardItemElements.h"
+
+#include "documents/CardXmlValues.h"
+
+#include "scenix/scenixprototype.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QXmlStreamWriter>
+
+namespace CardItemElements {
+
+using namespace CardXmlValues;
+
+QString encode(Kind kind, const QVariant &value)
+{
+    switch (kind) {
+    case Kind::Text:
+        return value.toString();
+    case Kind::Real:
+        return realText(value.toDouble());
+    case Kind::Integer:
+        return intText(value.toInt());
+    case Kind::Flag:
+        return flagText(value.toBool());
+    case Kind::ObjectColor:
+        return objectColorText(value.toUInt());
+    case Kind::Image:
+        return imageText(value.value<QImage>());
+    case Kind::Bytes:
+        return bytesText(value.toByteArray());
+    case Kind::Rect:
+        return rectText(value.toRectF());
+    }
+    return QString();
+}
+
+QVariant decode(Kind kind, const QString &text)
+{
+    switch (kind) {
+    case Kind::Text:
+        return text;
+    case Kind::Real:
+        return realOf(text);
+    case Kind::Integer:
+        return intOf(text);
+    case Kind::Flag:
+        return flagOf(text);
+    case Kind::ObjectColor:
+        return objectColorOf(text);
+    case Kind::Image:
+        return imageOf(text);
+    case Kind::Bytes:
+        return bytesOf(text);
+    case Kind::Rect:
+        return rectOf(text);
+    }
+    return QVariant();
+}
+
+void writeTextElement(QXmlStreamWriter &xml, const char *name, const QString &text)
+{
+    xml.writeTextElement(QLatin1String(name), text);
+}
+
+namespace {
+using P = ScenixPrototype;
+using V = QVariant;
+} // namespace
+
+const std::vector<CommonElement> &commonBlock()
+{
+    static const std::vector<CommonElement> block = {
+        {"id", Kind::Text, [](const P &o) { return V(o.objID()); }, [](P &o, const V &v) { o.setObjID(v.toString()); }},
+        {"isProtected", Kind::Flag, [](const P &o) { return V(o.isProtect()); },
+         [](P &o, const V &v) { o.setIsProtect(v.toBool()); }},
+        {"x1", Kind::Real, [](const P &o) { return V(o.phyX()); }, [](P &o, const V &v) { o.setPhyX(v.toDouble()); }},
+        {"y1", Kind::Real, [](const P &o) { return V(o.phyY()); }, [](P &o, const V &v) { o.setPhyY(v.toDouble()); }},
+        {"width", Kind::Real, [](const P &o) { return V(o.phyWidth()); },
+         [](P &o, const V &v) { o.setPhyWidth(v.toDouble()); }},
+        {"height", Kind::Real, [](const P &o) { return V(o.phyHeight()); },
+         [](P &o, const V &v) { o.setPhyHeight(v.toDouble()); }},
+        {"phyBoundingRectWidth", Kind::Real, [](const P &o) { return V(o.getPhyBoundingRectWidth()); },
+         [](P &o, const V &v) { o.setPhyBoundingRectWidth(v.toDouble()); }},
+        {"phyBoundingRectHeight", Kind::Real, [](const P &o) { return V(o.getPhyBoundingRectHeight()); },
+         [](P &o, const V &v) { o.setPhyBoundingRectHeight(v.toDouble()); }},
+        {"iniAngle", Kind::Integer, [](const P &o) { return V(o.objIniAngle()); },
+         [](P &o, const V &v) {
+             o.setObjIniAngle(v.toInt());
+             o.setObjRotateAngle(v.toInt());
+         }},
+        {"zValue", Kind::Real, [](const P &o) { return V(o.objzValue()); },
+         [](P &o, const V &v) { o.setObjzValue(v.toDouble()); }},
+        {"alignment", Kind::Integer, [](const P &o) { return V(o.objAlignment()); },
+         [](P &o, const V &v) { o.setObjAlignment(v.toInt()); }},
+        {"isPrintable", Kind::Flag, [](const P &o) { return V(o.isPrint()); },
+         [](P &o, const V &v) { o.setIsPrint(v.toBool()); }},
+        {"opacity", Kind::Integer, [](const P &o) { return V(o.objOpacity()); },
+         [](P &o, const V &v) { o.setObjOpacity(v.toInt()); }},
+        {"outlineStyle", Kind::Integer, [](const P &o) { return V(int(o.objBorderPenStyle())); },
+         [](P &o, const V &v) { o.setObjBorderPenStyle(Qt::PenStyle(v.toInt())); }},
+        {"outlineWidth", Kind::Real, [](const P &o) { return V(o.objBorderWidthPhy()); },
+         [](P &o, const V &v) {
+             o.setObjBorderWidthPhy(v.toDouble());
+             o.setObjBorderWidthPix(o.phyToPx(v.toDouble()));
+         }},
+        {"outlineColor", Kind::ObjectColor, [](const P &o) { return V(o.objBorderColor()); },
+         [](P &o, const V &v) { o.setObjBorderColor(v.toUInt()); }},
+        {"fillStyle", Kind::Integer, [](const P &o) { return V(int(o.objBrushStyle())); },
+         [](P &o, const V &v) { o.setObjBrushStyle(Qt::BrushStyle(v.toInt())); }},
+        {"fillColor", Kind::ObjectColor, [](const P &o) { return V(o.objBrushColor()); },
+         [](P &o, const V &v) { o.setObjBrushColor(v.toUInt()); }},
+        {"gradientFromColor", Kind::ObjectColor, [](const P &o) { return V(o.objGradientFromClr()); },
+         [](P &o, const V &v) { o.setObjGradientFromClr(v.toUInt()); }},
+        {"gradientToColor", Kind::ObjectColor, [](const P &o) { return V(o.objGradientToClr()); },
+         [](P &o, const V &v) { o.setObjGradientToClr(v.toUInt()); }},
+        {"previousGradientStyle", Kind::Integer, [](const P &o) { return V(int(o.objGradientBrushStyle())); },
+         [](P &o, const V &v) { o.setObjGradientBrushStyle(Qt::BrushStyle(v.toInt())); }},
+        {"isLinearStyle", Kind::Flag, [](const P &o) { return V(o.isLinear()); },
+         [](P &o, const V &v) { o.setIsLinear(v.toBool()); }},
+        {"gradientX1", Kind::Real, [](const P &o) { return V(o.objGradientX1()); },
+         [](P &o, const V &v) { o.setObjGradientX1(v.toDouble()); }},
+        {"gradientY1", Kind::Real, [](const P &o) { return V(o.objGradientY1()); },
+         [](P &o, const V &v) { o.setObjGradientY1(v.toDouble()); }},
+        {"gradientX2", Kind::Real, [](const P &o) { return V(o.objGradientX2()); },
+         [](P &o, const V &v) { o.setObjGradientX2(v.toDouble()); }},
+        {"gradientY2", Kind::Real, [](const P &o) { return V(o.objGradientY2()); },
+         [](P &o, const V &v) { o.setObjGradientY2(v.toDouble()); }},
+        {"gradientRadiusAngle", Kind::Real, [](const P &o) { return V(o.objGradientAngle()); },
+         [](P &o, const V &v) { o.setObjGradientAngle(v.toDouble()); }},
+        {"clipShape", Kind::Integer, [](const P &o) { return V(int(o.objClipShape())); },
+         [](P &o, const V &v) { o.setObjClipShape(ClipPath_Shape(v.toInt())); }},
+        {"numOfEdge", Kind::Integer, [](const P &o) { return V(o.objPolygonNum()); },
+         [](P &o, const V &v) { o.setObjPolygonNum(v.toInt()); }},
+        {"startAngle", Kind::Real, [](const P &o) { return V(o.objPolygonStartAngle()); },
+         [](P &o, const V &v) { o.setObjPolygonStartAngle(v.toDouble()); }},
+        {"xRadius", Kind::Real, [](const P &o) { return V(o.objOvalXRadius()); },
+         [](P &o, const V &v) { o.setObjOvalXRadius(v.toDouble()); }},
+        {"yRadius", Kind::Real, [](const P &o) { return V(o.objOvalYRadius()); },
+         [](P &o, const V &v) { o.setObjOvalYRradius(v.toDouble()); }},
+    };
+    return block;
+}
+
+} // namespace CardItemElements

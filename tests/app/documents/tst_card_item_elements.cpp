@@ -1,0 +1,162 @@
+// The item element tables on real card objects: order and names as stored
+// files carry them, a write and a read give the same properties back, and
+// the reading side's own rules (alpha dropped, linked properties, last value
+// wins, unknown names left to the caller).
+#include "documents/CardItemElements.h"
+
+#include "scenix/canvasfactory.h"
+#include "scenix/scenixprototype.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+#include <memory>
+
+using namespace CardItemElements;
+
+namespace {
+std::unique_ptr<ScenixPrototype> makeRect()
+{
+    return std::unique_ptr<ScenixPrototype>(CanvasFactory::factory(OBJ_SHAPE, SHAPE_RECT));
+}
+
+QString writeItem(const ScenixPrototype &object)
+{
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.setAutoFormatting(true);
+    xml.writeStartElement(QStringLiteral("item"));
+    xml.writeAttribute(QStringLiteral("shapeType"), QString::number(int(object.objShape())));
+    writeBlock(xml, commonBlock(), object);
+    xml.writeEndElement();
+    return text;
+}
+
+// Reads an item's children into object; the names no block knew.
+QStringList readItem(const QString &text, ScenixPrototype &object)
+{
+    QStringList unknown;
+    QXmlStreamReader xml(text);
+    if (!xml.readNextStartElement())
+        return {QStringLiteral("<no item>")};
+    while (xml.readNextStartElement()) {
+        const QString name = xml.name().toString();
+        if (!readElement(commonBlock(), object, name, xml.readElementText()))
+            unknown << name;
+    }
+    return unknown;
+}
+} // namespace
+
+class TstCardItemElements : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commonBlockNamesAndOrder();
+    void commonBlockRoundTrip();
+    void readingRules();
+};
+
+void TstCardItemElements::commonBlockNamesAndOrder()
+{
+    const QStringList expected = {
+        "id", "isProtected", "x1", "y1", "width", "height", "phyBoundingRectWidth", "phyBoundingRectHeight",
+        "iniAngle", "zValue", "alignment", "isPrintable", "opacity", "outlineStyle", "outlineWidth",
+        "outlineColor", "fillStyle", "fillColor", "gradientFromColor", "gradientToColor", "previousGradientStyle",
+        "isLinearStyle", "gradientX1", "gradientY1", "gradientX2", "gradientY2", "gradientRadiusAngle",
+        "clipShape", "numOfEdge", "startAngle", "xRadius", "yRadius"};
+    QStringList names;
+    for (const CommonElement &row : commonBlock())
+        names << QLatin1String(row.name);
+    QCOMPARE(names, expected);
+
+    // A rectangle's item holds exactly these children, one text line each.
+    auto rect = makeRect();
+    QVERIFY(rect);
+    const QString text = writeItem(*rect);
+    QStringList children;
+    QXmlStreamReader xml(text);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.attributes().value(QStringLiteral("shapeType")).toString(), QStringLiteral("2"));
+    while (xml.readNextStartElement()) {
+        children << xml.name().toString();
+        xml.skipCurrentElement();
+    }
+    QVERIFY(!xml.hasError());
+    QCOMPARE(children, expected);
+    QVERIFY(text.contains(QStringLiteral("\n    <id>")));
+}
+
+void TstCardItemElements::commonBlockRoundTrip()
+{
+    auto a = makeRect();
+    a->setObjID(QStringLiteral("Rect_7 <&>"));
+    a->setIsProtect(true);
+    a->setPhyX(12.3456789);
+    a->setPhyY(-4.5);
+    a->setPhyWidth(30);
+    a->setPhyHeight(20.25);
+    a->setPhyBoundingRectWidth(31);
+    a->setPhyBoundingRectHeight(21);
+    a->setObjIniAngle(270);
+    a->setObjzValue(7);
+    a->setObjAlignment(132);
+    a->setIsPrint(false);
+    a->setObjOpacity(128);
+    a->setObjBorderPenStyle(Qt::DashLine);
+    a->setObjBorderWidthPhy(0.75);
+    a->setObjBorderColor(0x80ff8000u);
+    a->setObjBrushStyle(Qt::LinearGradientPattern);
+    a->setObjBrushColor(0xff102030u);
+    a->setObjGradientFromClr(0xff010203u);
+    a->setObjGradientToClr(0x7f040506u);
+    a->setObjGradientBrushStyle(Qt::RadialGradientPattern);
+    a->setIsLinear(true);
+    a->setObjGradientX1(0.1);
+    a->setObjGradientY1(0.9);
+    a->setObjGradientX2(0.25);
+    a->setObjGradientY2(0.75);
+    a->setObjGradientAngle(45);
+    a->setObjClipShape(CLIP_ROUNDRECT);
+    a->setObjPolygonNum(6);
+    a->setObjPolygonStartAngle(15.5);
+    a->setObjOvalXRadius(2.5);
+    a->setObjOvalYRradius(1.25);
+
+    const QString first = writeItem(*a);
+    auto b = makeRect();
+    QCOMPARE(readItem(first, *b), QStringList());
+    // Written again, the read object gives the same text.
+    QCOMPARE(writeItem(*b), first);
+
+    QCOMPARE(b->objID(), QStringLiteral("Rect_7 <&>"));
+    QCOMPARE(b->phyX(), 12.3457);
+    QVERIFY(!b->isPrint());
+    QCOMPARE(b->objRotateAngle(), 270);
+    QCOMPARE(b->objBorderWidthPix(), b->phyToPx(0.75));
+    QCOMPARE(b->objBorderColor(), 0xffff8000u); // the alpha is not stored
+    QCOMPARE(b->objGradientToClr(), 0xff040506u);
+    QCOMPARE(b->objClipShape(), CLIP_ROUNDRECT);
+    QCOMPARE(b->objPolygonStartAngle(), 15.5);
+}
+
+void TstCardItemElements::readingRules()
+{
+    auto object = makeRect();
+    const QString text = QStringLiteral("<item shapeType=\"2\"><opacity>10</opacity><fontFamily>x</fontFamily>"
+                                        "<isProtected>True</isProtected><opacity>20</opacity>"
+                                        "<x1>not a number</x1><outlineColor>#zz</outlineColor></item>");
+    object->setPhyX(5);
+    object->setIsProtect(true);
+    // A name of another block is left to the caller; the last opacity wins;
+    // a flag other than "true" reads false; bad numbers read as 0.
+    QCOMPARE(readItem(text, *object), QStringList{QStringLiteral("fontFamily")});
+    QCOMPARE(object->objOpacity(), 20);
+    QVERIFY(!object->isProtect());
+    QCOMPARE(object->phyX(), 0.0);
+    QCOMPARE(object->objBorderColor(), 0xff000000u);
+}
+
+QTEST_MAIN(TstCardItemElements)
+#include "tst_card_item_elements.moc"
