@@ -3,6 +3,7 @@
 #include "documents/CardXmlValues.h"
 
 #include "scenix/scenixprototype.h"
+#include "scenix/scenixtext.h"
 
 #include <QImage>
 #include <QRectF>
@@ -65,6 +66,7 @@ void writeTextElement(QXmlStreamWriter &xml, const char *name, const QString &te
 
 namespace {
 using P = ScenixPrototype;
+using T = ScenixText;
 using V = QVariant;
 } // namespace
 
@@ -138,6 +140,71 @@ const std::vector<CommonElement> &commonBlock()
          [](P &o, const V &v) { o.setObjOvalXRadius(v.toDouble()); }},
         {"yRadius", Kind::Real, [](const P &o) { return V(o.objOvalYRadius()); },
          [](P &o, const V &v) { o.setObjOvalYRradius(v.toDouble()); }},
+    };
+    return block;
+}
+
+const std::vector<TextElement> &textBlock()
+{
+    static const std::vector<TextElement> block = {
+        {"sourceType", Kind::Integer, [](const T &o) { return V(o.textSource()); },
+         [](T &o, const V &v) { o.setTextSource(v.toInt()); }},
+        {"contentText", Kind::Text, [](const T &o) { return V(o.fontText()); },
+         [](T &o, const V &v) { o.setFontText(v.toString()); }},
+        {"fontFamily", Kind::Text, [](const T &o) { return V(o.fontFamily()); },
+         [](T &o, const V &v) { o.setFontFamily(v.toString()); }},
+        {"fontPtSz", Kind::Real, [](const T &o) { return V(o.fontPtSz()); },
+         [](T &o, const V &v) { o.setFontPtSz(v.toDouble()); }},
+        {"fontColor", Kind::ObjectColor, [](const T &o) { return V(o.fontColor()); },
+         [](T &o, const V &v) { o.setFontColor(v.toUInt()); }},
+        {"isAutoSize", Kind::Flag, [](const T &o) { return V(o.isAutoSize()); },
+         [](T &o, const V &v) { o.setIsAutoSize(v.toBool()); }},
+        {"isBold", Kind::Flag, [](const T &o) { return V(o.isBold()); }, [](T &o, const V &v) { o.setIsBold(v.toBool()); }},
+        {"isItalic", Kind::Flag, [](const T &o) { return V(o.isItalic()); },
+         [](T &o, const V &v) { o.setIsItalic(v.toBool()); }},
+        {"isUnderline", Kind::Flag, [](const T &o) { return V(o.isUnderline()); },
+         [](T &o, const V &v) { o.setIsUnderline(v.toBool()); }},
+        {"isOverline", Kind::Flag, [](const T &o) { return V(o.isOverline()); },
+         [](T &o, const V &v) { o.setIsOverline(v.toBool()); }},
+        {"isStrikeOut", Kind::Flag, [](const T &o) { return V(o.isStrikeOut()); },
+         [](T &o, const V &v) { o.setIsStrikeOut(v.toBool()); }},
+        {"isWordwrap", Kind::Flag, [](const T &o) { return V(o.isWordwrap()); },
+         [](T &o, const V &v) { o.setIsWordwrap(v.toBool()); }},
+        {"captitalizationStyle", Kind::Integer, [](const T &o) { return V(int(o.fontCapitalize())); },
+         [](T &o, const V &v) { o.setFontCapitalize(QFont::Capitalization(v.toInt())); }},
+        {"fontSpacingType", Kind::Integer, [](const T &o) { return V(int(o.fontSpacingType())); },
+         [](T &o, const V &v) { o.setFontSpacingType(QFont::SpacingType(v.toInt())); }},
+        {"fontSpacing", Kind::Real, [](const T &o) { return V(o.fontSpacing()); },
+         [](T &o, const V &v) { o.setFontSpacing(v.toDouble()); }},
+        {"fontWordSpacing", Kind::Real, [](const T &o) { return V(o.fontWordSpacing()); },
+         [](T &o, const V &v) { o.setFontWordSpacing(v.toDouble()); }},
+        {"fontStretch", Kind::Integer, [](const T &o) { return V(o.fontStretch()); }, nullptr},
+        {"fontScaleX", Kind::Real, [](const T &o) { return V(o.fontxScale()); },
+         [](T &o, const V &v) { o.setFontxScale(v.toDouble()); }},
+        {"fontScaleY", Kind::Real, [](const T &o) { return V(o.fontyScale()); },
+         [](T &o, const V &v) { o.setFontyScale(v.toDouble()); }},
+        {"fontOutputType", Kind::Integer, [](const T &o) { return V(int(o.fontOutputType())); },
+         [](T &o, const V &v) { o.setFontOutputType(Text_Output_Type(v.toInt())); }},
+        {"paragraphStyle", Kind::Integer, [](const T &o) { return V(int(o.fontFormatType())); },
+         [](T &o, const V &v) { o.setFontFormatType(Text_Format(v.toInt())); }},
+        {"tableDB", Kind::Text, [](const T &o) { return V(o.fontTable()); },
+         [](T &o, const V &v) { o.setFontTable(v.toString()); }},
+        {"columnDB", Kind::Text, [](const T &o) { return V(o.fontField()); },
+         [](T &o, const V &v) { o.setFontField(v.toString()); }},
+        {"datetimeFormat", Kind::Text, [](const T &o) { return V(o.fontDateFormat()); },
+         [](T &o, const V &v) { o.setFontDateFormat(v.toString()); }},
+        {"countNum", Kind::Text, [](const T &o) { return V(o.fontCounter()); },
+         [](T &o, const V &v) { o.setFontCounter(v.toString()); }},
+        {"countMinValue", Kind::Text, [](const T &o) { return V(o.fontMinValue()); },
+         [](T &o, const V &v) { o.setFontMinValue(v.toString()); }},
+        {"countMaxValue", Kind::Text, [](const T &o) { return V(o.fontMaxValue()); },
+         [](T &o, const V &v) { o.setFontMaxValue(v.toString()); }},
+        {"countIncrement", Kind::Integer, [](const T &o) { return V(o.fontIncreaseValue()); },
+         [](T &o, const V &v) { o.setFontIncreaseValue(v.toInt()); }},
+        {"isPaddingWithZero", Kind::Flag, [](const T &o) { return V(o.isJustifyZero()); },
+         [](T &o, const V &v) { o.setIsJustifyZero(v.toBool()); }},
+        {"countNumOfDigit", Kind::Integer, [](const T &o) { return V(o.fontDigitsNum()); },
+         [](T &o, const V &v) { o.setFontDigitsNum(v.toInt()); }},
     };
     return block;
 }

@@ -7,11 +7,13 @@
 
 class QXmlStreamWriter;
 class ScenixPrototype;
+class ScenixText;
 
 // The children of a card document's item element, one table per block: each
 // row names the element, the encoding of its value and the object property it
 // comes from and goes back to. The writer walks a table in order; the reader
-// looks an element up by name. Block C is common to every object.
+// looks an element up by name. Block C is common to every object; block T
+// follows it for texts.
 namespace CardItemElements {
 
 enum class Kind {
@@ -41,6 +43,10 @@ struct Element {
 using CommonElement = Element<ScenixPrototype>;
 // Block C, in write order.
 const std::vector<CommonElement> &commonBlock();
+
+using TextElement = Element<ScenixText>;
+// Block T, text objects (shapeType 5, 6, 7), after block C.
+const std::vector<TextElement> &textBlock();
 
 // Writes one text element per row, in table order.
 template<class Object>

@@ -6,6 +6,7 @@
 
 #include "scenix/canvasfactory.h"
 #include "scenix/scenixprototype.h"
+#include "scenix/scenixtext.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -56,6 +57,7 @@ private slots:
     void commonBlockNamesAndOrder();
     void commonBlockRoundTrip();
     void readingRules();
+    void textBlockAfterTheCommonBlock();
 };
 
 void TstCardItemElements::commonBlockNamesAndOrder()
@@ -156,6 +158,82 @@ void TstCardItemElements::readingRules()
     QVERIFY(!object->isProtect());
     QCOMPARE(object->phyX(), 0.0);
     QCOMPARE(object->objBorderColor(), 0xff000000u);
+}
+
+void TstCardItemElements::textBlockAfterTheCommonBlock()
+{
+    std::unique_ptr<ScenixText> a(static_cast<ScenixText *>(CanvasFactory::factory(OBJ_TEXT, SHAPE_COUNTER)));
+    QVERIFY(a);
+    const int defaultStretch = a->fontStretch();
+    a->setTextSource(0);
+    a->setFontText(QStringLiteral("No. 0007 — 编号"));
+    a->setFontFamily(QStringLiteral("DejaVu Sans"));
+    a->setFontPtSz(12.3456789);
+    a->setFontColor(0x40112233u);
+    a->setIsBold(true);
+    a->setIsStrikeOut(true);
+    a->setFontCapitalize(QFont::AllUppercase);
+    a->setFontSpacingType(QFont::AbsoluteSpacing);
+    a->setFontSpacing(1.5);
+    a->setFontWordSpacing(0.5);
+    a->setFontStretch(defaultStretch + 25);
+    a->setFontxScale(1.25);
+    a->setFontyScale(0.8);
+    a->setFontOutputType(TEXT_OUTPUT_PINYIN);
+    a->setFontFormatType(TEXT_PARAGRAPH);
+    a->setFontTable(QStringLiteral("people"));
+    a->setFontField(QStringLiteral("number"));
+    a->setFontDateFormat(QStringLiteral("yyyy-MM-dd"));
+    a->setFontCounter(QStringLiteral("7"));
+    a->setFontMinValue(QStringLiteral("1"));
+    a->setFontMaxValue(QStringLiteral("9999"));
+    a->setFontIncreaseValue(3);
+    a->setIsJustifyZero(true);
+    a->setFontDigitsNum(4);
+
+    QString text;
+    {
+        QXmlStreamWriter xml(&text);
+        xml.setAutoFormatting(true);
+        xml.writeStartElement(QStringLiteral("item"));
+        writeBlock(xml, commonBlock(), static_cast<const ScenixPrototype &>(*a));
+        writeBlock(xml, textBlock(), static_cast<const ScenixText &>(*a));
+        xml.writeEndElement();
+    }
+    QStringList children;
+    std::unique_ptr<ScenixText> b(static_cast<ScenixText *>(CanvasFactory::factory(OBJ_TEXT, SHAPE_COUNTER)));
+    QXmlStreamReader xml(text);
+    QVERIFY(xml.readNextStartElement());
+    while (xml.readNextStartElement()) {
+        const QString name = xml.name().toString();
+        const QString value = xml.readElementText();
+        children << name;
+        // Offered to block C first, then to the text block.
+        if (!readElement(commonBlock(), static_cast<ScenixPrototype &>(*b), name, value))
+            QVERIFY2(readElement(textBlock(), *b, name, value), qPrintable(name));
+    }
+    QCOMPARE(children.size(), 32 + 30);
+    QCOMPARE(children.at(32), QStringLiteral("sourceType"));
+    QCOMPARE(children.at(44), QStringLiteral("captitalizationStyle"));
+    QCOMPARE(children.last(), QStringLiteral("countNumOfDigit"));
+
+    QCOMPARE(b->fontText(), a->fontText());
+    QCOMPARE(b->fontPtSz(), 12.3457);
+    QCOMPARE(b->fontColor(), 0xff112233u);
+    QVERIFY(b->isBold() && b->isStrikeOut() && !b->isItalic());
+    QCOMPARE(b->fontCapitalize(), QFont::AllUppercase);
+    QCOMPARE(b->fontSpacingType(), QFont::AbsoluteSpacing);
+    QCOMPARE(b->fontWordSpacing(), 0.5);
+    QCOMPARE(b->fontStretch(), defaultStretch); // written only
+    QCOMPARE(b->fontyScale(), 0.8);
+    QCOMPARE(b->fontOutputType(), TEXT_OUTPUT_PINYIN);
+    QCOMPARE(b->fontFormatType(), TEXT_PARAGRAPH);
+    QCOMPARE(b->fontField(), QStringLiteral("number"));
+    QCOMPARE(b->fontCounter(), QStringLiteral("7"));
+    QCOMPARE(b->fontMaxValue(), QStringLiteral("9999"));
+    QCOMPARE(b->fontIncreaseValue(), 3);
+    QVERIFY(b->isJustifyZero());
+    QCOMPARE(b->fontDigitsNum(), 4);
 }
 
 QTEST_MAIN(TstCardItemElements)
