@@ -2,6 +2,7 @@
 
 #include "documents/CardXmlValues.h"
 
+#include "scenix/scenixpicture.h"
 #include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
 
@@ -67,6 +68,7 @@ void writeTextElement(QXmlStreamWriter &xml, const char *name, const QString &te
 namespace {
 using P = ScenixPrototype;
 using T = ScenixText;
+using Pic = ScenixPicture;
 using V = QVariant;
 } // namespace
 
@@ -205,6 +207,121 @@ const std::vector<TextElement> &textBlock()
          [](T &o, const V &v) { o.setIsJustifyZero(v.toBool()); }},
         {"countNumOfDigit", Kind::Integer, [](const T &o) { return V(o.fontDigitsNum()); },
          [](T &o, const V &v) { o.setFontDigitsNum(v.toInt()); }},
+    };
+    return block;
+}
+
+const std::vector<PictureElement> &pictureBlock()
+{
+    static const std::vector<PictureElement> block = {
+        {"sourceType", Kind::Integer, [](const Pic &o) { return V(int(o.pictureScourceType())); },
+         [](Pic &o, const V &v) { o.setPictureSourceType(Picture_Source(v.toInt())); }},
+        {"img", Kind::Image, [](const Pic &o) { return V(o.pictureImage()); },
+         [](Pic &o, const V &v) { o.setPictureImage(v.value<QImage>()); }},
+        {"imgDispaly", Kind::Image, [](const Pic &o) { return V(o.pictureDisplayImage()); },
+         [](Pic &o, const V &v) { o.setPictureDisplayImage(v.value<QImage>()); }},
+        {"displayRect", Kind::Rect, [](const Pic &o) { return V(o.pictureScaledRect()); },
+         [](Pic &o, const V &v) { o.setPictureScaleRect(v.toRectF()); }},
+        {"outLineRect", Kind::Rect, [](const Pic &o) { return V(o.pictureOutLineRect()); },
+         nullptr},
+        {"isKeepAspectRatio", Kind::Flag, [](const Pic &o) { return V(o.isKeepRatio()); },
+         [](Pic &o, const V &v) { o.setIsKeepRatio(v.toBool()); }},
+        {"isFlippedVer", Kind::Flag, [](const Pic &o) { return V(o.isFlipVertical()); },
+         [](Pic &o, const V &v) { o.setIsFlipVertical(v.toBool()); }},
+        {"isFlippedHor", Kind::Flag, [](const Pic &o) { return V(o.isFlipHorizontal()); },
+         [](Pic &o, const V &v) { o.setIsFlipHorizontal(v.toBool()); }},
+        {"isGrayScaled", Kind::Flag, [](const Pic &o) { return V(o.isGray()); },
+         [](Pic &o, const V &v) { o.setIsGray(v.toBool()); }},
+        {"isFromDB", Kind::Flag, [](const Pic &o) { return V(o.isReadImgPath()); },
+         [](Pic &o, const V &v) { o.setIsReadImgPath(v.toBool()); }},
+        {"tableDB", Kind::Text, [](const Pic &o) { return V(o.pictureTable()); },
+         [](Pic &o, const V &v) { o.setPictureTable(v.toString()); }},
+        {"columnDB", Kind::Text, [](const Pic &o) { return V(o.pictureField()); },
+         [](Pic &o, const V &v) { o.setPictureField(v.toString()); }},
+        {"gradientType", Kind::Integer, [](const Pic &o) { return V(int(o.gradientPrcssType())); },
+         [](Pic &o, const V &v) { o.setGradientPrcssType(QGradient::Type(v.toInt())); }},
+        {"gradientStartColor", Kind::ObjectColor, [](const Pic &o) { return V(o.gradientPrcssStartColor().rgba()); },
+         [](Pic &o, const V &v) { o.setGradientPrcssStartColor(QColor::fromRgba(v.toUInt())); }},
+        {"gradientEndColor", Kind::ObjectColor, [](const Pic &o) { return V(o.gradientPrcssEndColor().rgba()); },
+         [](Pic &o, const V &v) { o.setGradientPrcssEndColor(QColor::fromRgba(v.toUInt())); }},
+        {"linearStartX", Kind::Real, [](const Pic &o) { return V(o.linearGradientStartX()); },
+         [](Pic &o, const V &v) { o.setLinearGradientStartX(v.toDouble()); }},
+        {"linearStartY", Kind::Real, [](const Pic &o) { return V(o.linearGradientStartY()); },
+         [](Pic &o, const V &v) { o.setLinearGradientStartY(v.toDouble()); }},
+        {"linearEndX", Kind::Real, [](const Pic &o) { return V(o.linearGradientEndX()); },
+         [](Pic &o, const V &v) { o.setLinearGradientEndX(v.toDouble()); }},
+        {"linearEndY", Kind::Real, [](const Pic &o) { return V(o.linearGradientEndY()); },
+         [](Pic &o, const V &v) { o.setLinearGradientEndY(v.toDouble()); }},
+        {"radialCenterX", Kind::Real, [](const Pic &o) { return V(o.radialGradientCenterX()); },
+         [](Pic &o, const V &v) { o.setRadialGradientCenterX(v.toDouble()); }},
+        {"radialCenterY", Kind::Real, [](const Pic &o) { return V(o.radialGradientCenterY()); },
+         [](Pic &o, const V &v) { o.setRadialGradientCenterY(v.toDouble()); }},
+        {"radialFocalX", Kind::Real, [](const Pic &o) { return V(o.radialGradientFocalX()); },
+         [](Pic &o, const V &v) { o.setRadialGradientFocalX(v.toDouble()); }},
+        {"radialFocalY", Kind::Real, [](const Pic &o) { return V(o.radialGradientFocalY()); },
+         [](Pic &o, const V &v) { o.setRadialGradientFocalY(v.toDouble()); }},
+        {"radialCenterRadius", Kind::Real, [](const Pic &o) { return V(o.radialCenterRadius()); },
+         [](Pic &o, const V &v) { o.setRadialCenterRadius(v.toDouble()); }},
+        {"radialFocalRadius", Kind::Real, [](const Pic &o) { return V(o.radialFocalRadius()); },
+         [](Pic &o, const V &v) { o.setRialFocalRadius(v.toDouble()); }},
+        {"conicalCenterX", Kind::Real, [](const Pic &o) { return V(o.conicalGradientCenterX()); },
+         [](Pic &o, const V &v) { o.setConicalGradientCenterX(v.toDouble()); }},
+        {"conicalCenterY", Kind::Real, [](const Pic &o) { return V(o.conicalGradientCenterY()); },
+         [](Pic &o, const V &v) { o.setConicalGradientCenterY(v.toDouble()); }},
+        {"conicalAngle", Kind::Real, [](const Pic &o) { return V(o.conicalGradientAngle()); },
+         [](Pic &o, const V &v) { o.setConicalGradientAngle(v.toDouble()); }},
+        {"ruleFolderPath", Kind::Text, [](const Pic &o) { return V(o.pictureRuleFolderPath()); },
+         [](Pic &o, const V &v) { o.setPictureRuleFolderPath(v.toString()); }},
+        {"ruleNumDigits", Kind::Text, [](const Pic &o) { return V(o.pictureRuleNumDigits()); },
+         [](Pic &o, const V &v) { o.setPictureRuleNumDigits(v.toString()); }},
+    };
+    return block;
+}
+
+// The library's source-type getters are not const; they only read.
+const std::vector<PictureElement> &uhfBlock()
+{
+    static const std::vector<PictureElement> block = {
+        {"isEpcChecked", Kind::Flag, [](const Pic &o) { return V(o.isEpcCheck()); },
+         [](Pic &o, const V &v) { o.setIsEpcCheck(v.toBool()); }},
+        {"epcSource", Kind::Integer, [](const Pic &o) { return V(int(const_cast<Pic &>(o).epcSourceType())); },
+         [](Pic &o, const V &v) { o.setEpcSourceType(UHF_SOURCETYPE(v.toInt())); }},
+        {"epcArray", Kind::Bytes, [](const Pic &o) { return V(o.epcWriteArray()); },
+         [](Pic &o, const V &v) { o.setEpcWriteArray(v.toByteArray()); }},
+        {"epcDateTimeFormat", Kind::Text, [](const Pic &o) { return V(o.epcDateTimeFormat()); },
+         [](Pic &o, const V &v) { o.setEpcDateTimeFormat(v.toString()); }},
+        {"epcDateTime", Kind::Text, [](const Pic &o) { return V(o.epcDateTime()); },
+         [](Pic &o, const V &v) { o.setEpcDateTime(v.toString()); }},
+        {"epcCounterDigits", Kind::Integer, [](const Pic &o) { return V(o.epcCounterDigits()); },
+         [](Pic &o, const V &v) { o.setEpcCounterDigits(v.toInt()); }},
+        {"epcCounterText", Kind::Text, [](const Pic &o) { return V(o.epcCounterText()); },
+         [](Pic &o, const V &v) { o.setEpcCounterText(v.toString()); }},
+        {"epcTableName", Kind::Text, [](const Pic &o) { return V(o.epcTableName()); },
+         [](Pic &o, const V &v) { o.setEpcTableName(v.toString()); }},
+        {"epcFieldName", Kind::Text, [](const Pic &o) { return V(o.epcFiledName()); },
+         [](Pic &o, const V &v) { o.setEpcFiledName(v.toString()); }},
+        {"epcIsDBHexData", Kind::Flag, [](const Pic &o) { return V(o.isEpcDBHexData()); },
+         [](Pic &o, const V &v) { o.setIsEpcDBHexData(v.toBool()); }},
+        {"isUserChecked", Kind::Flag, [](const Pic &o) { return V(o.isUserCheck()); },
+         [](Pic &o, const V &v) { o.setIsUserCheck(v.toBool()); }},
+        {"userSource", Kind::Integer, [](const Pic &o) { return V(int(const_cast<Pic &>(o).userSourceType())); },
+         [](Pic &o, const V &v) { o.setUserSourceType(UHF_SOURCETYPE(v.toInt())); }},
+        {"userArray", Kind::Bytes, [](const Pic &o) { return V(o.userWriteArray()); },
+         [](Pic &o, const V &v) { o.setUserWriteArray(v.toByteArray()); }},
+        {"userDateTimeFormat", Kind::Text, [](const Pic &o) { return V(o.userDateTimeFormat()); },
+         [](Pic &o, const V &v) { o.setUserDateTimeFormat(v.toString()); }},
+        {"userDateTime", Kind::Text, [](const Pic &o) { return V(o.userDateTime()); },
+         [](Pic &o, const V &v) { o.setUserDateTime(v.toString()); }},
+        {"userCounterDigits", Kind::Integer, [](const Pic &o) { return V(o.userCounterDigits()); },
+         [](Pic &o, const V &v) { o.setUserCounterDigits(v.toInt()); }},
+        {"userCounterText", Kind::Text, [](const Pic &o) { return V(o.userCounterText()); },
+         [](Pic &o, const V &v) { o.setUserCounterText(v.toString()); }},
+        {"userTableName", Kind::Text, [](const Pic &o) { return V(o.userTableName()); },
+         [](Pic &o, const V &v) { o.setUserTableName(v.toString()); }},
+        {"userFieldName", Kind::Text, [](const Pic &o) { return V(o.userFiledName()); },
+         [](Pic &o, const V &v) { o.setUserFiledName(v.toString()); }},
+        {"userIsDBHexData", Kind::Flag, [](const Pic &o) { return V(o.isUserDBHexData()); },
+         [](Pic &o, const V &v) { o.setIsUserDBHexData(v.toBool()); }},
     };
     return block;
 }

@@ -7,6 +7,7 @@
 
 class QXmlStreamWriter;
 class ScenixPrototype;
+class ScenixPicture;
 class ScenixText;
 
 // The children of a card document's item element, one table per block: each
@@ -47,6 +48,13 @@ const std::vector<CommonElement> &commonBlock();
 using TextElement = Element<ScenixText>;
 // Block T, text objects (shapeType 5, 6, 7), after block C.
 const std::vector<TextElement> &textBlock();
+
+using PictureElement = Element<ScenixPicture>;
+// Block P, pictures (shapeType 8, 11 to 14 and 16), after block C.
+const std::vector<PictureElement> &pictureBlock();
+// Block U, UHF RFID items (shapeType 16), after block P: the EPC bank, then
+// the user bank. Read in any picture item.
+const std::vector<PictureElement> &uhfBlock();
 
 // Writes one text element per row, in table order.
 template<class Object>

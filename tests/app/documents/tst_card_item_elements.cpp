@@ -5,6 +5,7 @@
 #include "documents/CardItemElements.h"
 
 #include "scenix/canvasfactory.h"
+#include "scenix/scenixpicture.h"
 #include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
 
@@ -58,6 +59,7 @@ private slots:
     void commonBlockRoundTrip();
     void readingRules();
     void textBlockAfterTheCommonBlock();
+    void pictureAndUhfBlocks();
 };
 
 void TstCardItemElements::commonBlockNamesAndOrder()
@@ -234,6 +236,110 @@ void TstCardItemElements::textBlockAfterTheCommonBlock()
     QCOMPARE(b->fontIncreaseValue(), 3);
     QVERIFY(b->isJustifyZero());
     QCOMPARE(b->fontDigitsNum(), 4);
+}
+
+void TstCardItemElements::pictureAndUhfBlocks()
+{
+    using Picture = std::unique_ptr<ScenixPicture>;
+    const auto make = [] { return Picture(static_cast<ScenixPicture *>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_UHF_RFID))); };
+    const auto write = [](const ScenixPicture &o) {
+        QString text;
+        QXmlStreamWriter xml(&text);
+        xml.writeStartElement(QStringLiteral("item"));
+        writeBlock(xml, commonBlock(), static_cast<const ScenixPrototype &>(o));
+        writeBlock(xml, pictureBlock(), o);
+        writeBlock(xml, uhfBlock(), o);
+        xml.writeEndElement();
+        return text;
+    };
+    // name -> text of every child, in order
+    const auto children = [](const QString &text) {
+        QList<QPair<QString, QString>> out;
+        QXmlStreamReader xml(text);
+        xml.readNextStartElement();
+        while (xml.readNextStartElement()) {
+            const QString name = xml.name().toString();
+            out.append({name, xml.readElementText()});
+        }
+        return out;
+    };
+    const auto read = [](const QList<QPair<QString, QString>> &elements, ScenixPicture &o) {
+        for (const auto &e : elements) {
+            if (!readElement(commonBlock(), static_cast<ScenixPrototype &>(o), e.first, e.second)
+                && !readElement(pictureBlock(), o, e.first, e.second) && !readElement(uhfBlock(), o, e.first, e.second))
+                return false;
+        }
+        return true;
+    };
+
+    Picture a = make();
+    QVERIFY(a);
+    a->setPictureSourceType(Picture_Source(2));
+    a->setIsKeepRatio(true);
+    a->setIsFlipVertical(true);
+    a->setPictureTable(QStringLiteral("people"));
+    a->setGradientPrcssStartColor(QColor(1, 2, 3, 4));
+    a->setRialFocalRadius(0.25);
+    a->setConicalGradientAngle(90);
+    a->setPictureRuleNumDigits(QStringLiteral("5"));
+    a->setIsEpcCheck(true);
+    a->setEpcSourceType(UHF_SOURCETYPE(1));
+    a->setEpcWriteArray(QByteArray::fromHex("30001234"));
+    a->setEpcFiledName(QStringLiteral("epc"));
+    a->setIsUserCheck(true);
+    a->setUserWriteArray(QByteArray("\x00\xff", 2));
+    a->setUserCounterDigits(6);
+    a->setIsUserDBHexData(true);
+
+    const auto elements = children(write(*a));
+    QCOMPARE(elements.size(), 32 + 30 + 20);
+    QCOMPARE(elements.at(32).first, QStringLiteral("sourceType"));
+    QCOMPARE(elements.at(62).first, QStringLiteral("isEpcChecked"));
+    QCOMPARE(elements.last().first, QStringLiteral("userIsDBHexData"));
+    QMap<QString, QString> byName;
+    for (const auto &e : elements)
+        byName.insert(e.first, e.second);
+    QVERIFY(!byName.value(QStringLiteral("img")).isEmpty()); // the item's own icon
+    QCOMPARE(byName.value(QStringLiteral("epcArray")), QStringLiteral("MAASNA=="));
+
+    Picture b = make();
+    QVERIFY(read(elements, *b));
+    QCOMPARE(b->pictureImage().size(), a->pictureImage().size());
+    QCOMPARE(int(b->pictureScourceType()), 2);
+    QVERIFY(b->isKeepRatio() && b->isFlipVertical() && !b->isFlipHorizontal());
+    QCOMPARE(b->gradientPrcssStartColor(), QColor(1, 2, 3)); // object colours come back opaque
+    QCOMPARE(b->radialFocalRadius(), 0.25);
+    QCOMPARE(b->conicalGradientAngle(), 90.0);
+    QCOMPARE(b->pictureRuleNumDigits(), QStringLiteral("5"));
+    QVERIFY(b->isEpcCheck() && b->isUserCheck() && b->isUserDBHexData());
+    QCOMPARE(int(b->epcSourceType()), 1);
+    QCOMPARE(b->epcWriteArray(), QByteArray::fromHex("30001234"));
+    QCOMPARE(b->userWriteArray(), QByteArray("\x00\xff", 2));
+    QCOMPARE(b->epcFiledName(), QStringLiteral("epc"));
+    QCOMPARE(b->userCounterDigits(), 6);
+
+    // A picture without an image: empty texts, read back as null images.
+    Picture blank(static_cast<ScenixPicture *>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_PICTURE_FILE)));
+    QVERIFY(blank);
+    blank->setPictureImage(QImage());
+    blank->setPictureDisplayImage(QImage());
+    QVERIFY(blank->pictureImage().isNull() && blank->pictureDisplayImage().isNull());
+    const auto blankElements = children(write(*blank));
+    for (const auto &e : blankElements) {
+        if (e.first == QLatin1String("img") || e.first == QLatin1String("imgDispaly"))
+            QCOMPARE(e.second, QString());
+    }
+    Picture fromBlank = make();
+    QVERIFY(read(blankElements, *fromBlank));
+    QVERIFY(fromBlank->pictureImage().isNull());
+    QVERIFY(fromBlank->pictureDisplayImage().isNull());
+
+    // A short displayRect reads its missing numbers as 0; outLineRect is
+    // known but written only.
+    Picture c = make();
+    QVERIFY(read({{QStringLiteral("displayRect"), QStringLiteral("1.5 2")},
+                  {QStringLiteral("outLineRect"), QStringLiteral("9 9 9 9")}}, *c));
+    QCOMPARE(c->pictureScaledRect(), QRectF(1.5, 2, 0, 0));
 }
 
 QTEST_MAIN(TstCardItemElements)
