@@ -2,7 +2,9 @@
 
 #include "documents/CardXmlValues.h"
 
+#include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
+#include "scenix/zintwrapper.h"
 #include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
 
@@ -69,6 +71,20 @@ namespace {
 using P = ScenixPrototype;
 using T = ScenixText;
 using Pic = ScenixPicture;
+using B = ScenixBarcode;
+
+_ZINT_WRAPPER_PROPERTY zint(const B &o)
+{
+    return o.zintWrapper()->getProperties();
+}
+
+// Data bytes as element text: up to the first zero byte, as UTF-8; read back
+// as UTF-8 too, so every text survives a save and a load.
+QVariant dataText(const QByteArray &bytes)
+{
+    const int end = bytes.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+}
 using V = QVariant;
 } // namespace
 
@@ -207,6 +223,124 @@ const std::vector<TextElement> &textBlock()
          [](T &o, const V &v) { o.setIsJustifyZero(v.toBool()); }},
         {"countNumOfDigit", Kind::Integer, [](const T &o) { return V(o.fontDigitsNum()); },
          [](T &o, const V &v) { o.setFontDigitsNum(v.toInt()); }},
+    };
+    return block;
+}
+
+// The library's module and guard-bar getters are not const; they only read.
+const std::vector<BarcodeElement> &barcodeBlock()
+{
+    static const std::vector<BarcodeElement> block = {
+        {"sourceType", Kind::Integer, [](const B &o) { return V(o.textScource()); },
+         [](B &o, const V &v) { o.setTextScource(v.toInt()); }},
+        {"contentText", Kind::Text, [](const B &o) { return V(o.contentText()); },
+         [](B &o, const V &v) { o.setContentText(v.toString()); }},
+        {"hasComponent", Kind::Flag, [](const B &o) { return V(o.isComponent()); },
+         [](B &o, const V &v) { o.setIsComponent(v.toBool()); }},
+        {"componentContentText", Kind::Text, [](const B &o) { return V(o.componentText()); },
+         [](B &o, const V &v) { o.setComponentText(v.toString()); }},
+        {"isAutoSz", Kind::Integer, [](const B &o) { return V(o.autoSize() ? 1 : 0); },
+         [](B &o, const V &v) { o.setAutoSize(v.toInt() != 0); }},
+        {"countNum", Kind::Text, [](const B &o) { return V(o.counter()); },
+         [](B &o, const V &v) { o.setCounter(v.toString()); }},
+        {"countMinValue", Kind::Text, [](const B &o) { return V(o.minValue()); },
+         [](B &o, const V &v) { o.setMinValue(v.toString()); }},
+        {"countMaxValue", Kind::Text, [](const B &o) { return V(o.maxValue()); },
+         [](B &o, const V &v) { o.setMaxValue(v.toString()); }},
+        {"countIncrement", Kind::Integer, [](const B &o) { return V(o.increaseValue()); },
+         [](B &o, const V &v) { o.setIncreaseValue(v.toInt()); }},
+        {"datetimeFormat", Kind::Text, [](const B &o) { return V(o.dateFormat()); },
+         [](B &o, const V &v) { o.setDateFormat(v.toString()); }},
+        {"tableDB", Kind::Text, [](const B &o) { return V(o.table()); },
+         [](B &o, const V &v) { o.setTable(v.toString()); }},
+        {"columnDB", Kind::Text, [](const B &o) { return V(o.field()); },
+         [](B &o, const V &v) { o.setField(v.toString()); }},
+        {"isGradient", Kind::Flag, [](const B &o) { return V(o.isGradient()); },
+         [](B &o, const V &v) { o.setIsGradient(v.toBool()); }},
+        {"barcode_previousGradientType", Kind::Integer, [](const B &o) { return V(int(o.gradientBrushStyle())); },
+         [](B &o, const V &v) { o.setGradientBrushStyle(Qt::BrushStyle(v.toInt())); }},
+        {"barcode_gradientLinearType", Kind::Flag, [](const B &o) { return V(o.isLinear()); },
+         [](B &o, const V &v) { o.setIsLinear(v.toBool()); }},
+        {"barcode_gradientFromColor", Kind::ObjectColor, [](const B &o) { return V(o.gradientFromClr()); },
+         [](B &o, const V &v) { o.setGradientFromClr(v.toUInt()); }},
+        {"barcode_gradientToColor", Kind::ObjectColor, [](const B &o) { return V(o.gradientToClr()); },
+         [](B &o, const V &v) { o.setGradientToClr(v.toUInt()); }},
+        {"barcode_gradientX1", Kind::Real, [](const B &o) { return V(o.gradientX1()); },
+         [](B &o, const V &v) { o.setGradientX1(v.toDouble()); }},
+        {"barcode_gradientY1", Kind::Real, [](const B &o) { return V(o.gradientY1()); },
+         [](B &o, const V &v) { o.setGradientY1(v.toDouble()); }},
+        {"barcode_gradientX2", Kind::Real, [](const B &o) { return V(o.gradientX2()); },
+         [](B &o, const V &v) { o.setGradientX2(v.toDouble()); }},
+        {"barcode_gradientY2", Kind::Real, [](const B &o) { return V(o.gradientY2()); },
+         [](B &o, const V &v) { o.setGradientY2(v.toDouble()); }},
+        {"barcode_gradientRadiusAngle", Kind::Real, [](const B &o) { return V(o.gradientRadiusOrAngle()); },
+         [](B &o, const V &v) { o.setGradientRadiusOrAngle(v.toDouble()); }},
+        {"symbology", Kind::Integer, [](const B &o) { return V(zint(o).symbology); },
+         [](B &o, const V &v) { o.zintWrapper()->setSymbology(v.toInt()); }},
+        {"fontFamily", Kind::Text, [](const B &o) { return V(zint(o).readableTxtFont.family()); },
+         [](B &o, const V &v) { o.zintWrapper()->seReadableTxtFont(QFont(v.toString())); }},
+        {"readableTextPtSz", Kind::Real, [](const B &o) { return V(o.fontPointSz()); },
+         [](B &o, const V &v) { o.setFontPointSz(v.toDouble()); }},
+        {"inputMode", Kind::Integer, [](const B &o) { return V(int(zint(o).inputMode)); },
+         [](B &o, const V &v) { o.zintWrapper()->setInputMode(INPUT_MODE(v.toInt())); }},
+        {"modSzX", Kind::Real, [](const B &o) { return V(const_cast<B &>(o).modX()); },
+         [](B &o, const V &v) { o.setModX(v.toDouble()); }},
+        {"modSzY", Kind::Real, [](const B &o) { return V(const_cast<B &>(o).modY()); },
+         [](B &o, const V &v) { o.setModY(v.toDouble()); }},
+        {"primaryData", Kind::Text, [](const B &o) { return dataText(zint(o).primaryData); },
+         [](B &o, const V &v) { o.zintWrapper()->setPrimaryData(v.toString().toUtf8()); }},
+        {"dataToEnc", Kind::Text, [](const B &o) { return dataText(zint(o).encodeData); },
+         [](B &o, const V &v) { o.zintWrapper()->setEncodeData(v.toString().toUtf8()); }},
+        {"fgColor", Kind::ObjectColor, [](const B &o) { return V(zint(o).fgColor.rgba()); },
+         [](B &o, const V &v) { o.zintWrapper()->setFgColor(QColor::fromRgba(v.toUInt())); }},
+        {"bgColor", Kind::ObjectColor, [](const B &o) { return V(zint(o).bgColor.rgba()); },
+         [](B &o, const V &v) { o.zintWrapper()->setBgColor(QColor::fromRgba(v.toUInt())); }},
+        {"hasReadableTxt", Kind::Flag, [](const B &o) { return V(zint(o).hasReadableText); },
+         [](B &o, const V &v) { o.zintWrapper()->setHasReadableText(v.toBool()); }},
+        {"textOffset", Kind::Real, [](const B &o) { return V(zint(o).textOffset); },
+         [](B &o, const V &v) { o.zintWrapper()->setTextOffset(v.toDouble()); }},
+        {"EANOption", Kind::Integer, [](const B &o) { return V(zint(o).eanOption); },
+         [](B &o, const V &v) { o.zintWrapper()->setEANoption(v.toInt()); }},
+        {"guardBarSz", Kind::Real, [](const B &o) { return V(const_cast<B &>(o).guardBarSize()); },
+         [](B &o, const V &v) { o.setGuardBarSize(v.toDouble()); }},
+        {"hasQuietIndicator", Kind::Flag, [](const B &o) { return V(zint(o).hasQuietIndicator); },
+         [](B &o, const V &v) { o.zintWrapper()->setHasQuietIndicator(v.toBool()); }},
+        {"rowHeightRatio", Kind::Integer, [](const B &o) { return V(zint(o).rowHeightRatio); },
+         [](B &o, const V &v) { o.zintWrapper()->setRowHeightRatio(v.toInt()); }},
+        {"column_PDF417", Kind::Integer, [](const B &o) { return V(zint(o).pdf417Column); },
+         [](B &o, const V &v) { o.zintWrapper()->setPDF417Column(v.toInt()); }},
+        {"errCorrect_PDF417", Kind::Integer, [](const B &o) { return V(zint(o).pdf417CorrectionLevel); },
+         [](B &o, const V &v) { o.zintWrapper()->setPDF417CorrectionLevel(v.toInt()); }},
+        {"version_MicroQr", Kind::Integer, [](const B &o) { return V(zint(o).microQRVersion); },
+         [](B &o, const V &v) { o.zintWrapper()->setMicroQRVersion(v.toInt()); }},
+        {"errCorrect_MicroQr", Kind::Integer, [](const B &o) { return V(zint(o).microQRErrCorrect); },
+         [](B &o, const V &v) { o.zintWrapper()->setMicroQRErrCorrect(v.toInt()); }},
+        {"version_QR", Kind::Integer, [](const B &o) { return V(zint(o).qrCodeVersion); },
+         [](B &o, const V &v) { o.zintWrapper()->setQRcodeVersion(v.toInt()); }},
+        {"errCorrect_QR", Kind::Integer, [](const B &o) { return V(zint(o).qrErrCorrect); },
+         [](B &o, const V &v) { o.zintWrapper()->setQRErrCorrect(v.toInt()); }},
+        {"errCorrect_Aztec", Kind::Integer, [](const B &o) { return V(zint(o).aztecErrorCorrect); },
+         [](B &o, const V &v) { o.zintWrapper()->setAztecErrorCorrect(v.toInt()); }},
+        {"dataLayer_Aztec", Kind::Integer, [](const B &o) { return V(zint(o).aztecDataLayer); },
+         [](B &o, const V &v) { o.zintWrapper()->setAztecDataLayer(v.toInt()); }},
+        {"symboSz_Datamatrix", Kind::Integer, [](const B &o) { return V(zint(o).dataMatrixSymbolSz); },
+         [](B &o, const V &v) { o.zintWrapper()->setDataMatrixSymbolSz(v.toInt()); }},
+        {"squareRectOpt_Datamatrix", Kind::Integer, [](const B &o) { return V(zint(o).dataMatrixSquareRectOpt); },
+         [](B &o, const V &v) { o.zintWrapper()->setDataMatrixSquareRectOpt(v.toInt()); }},
+        {"hasC2OfCheckDigit", Kind::Flag, [](const B &o) { return V(zint(o).hasChkDigitCode2_5); },
+         [](B &o, const V &v) { o.zintWrapper()->setHasChkDigit_Code2_5(v.toBool()); }},
+        {"componentType", Kind::Integer, [](const B &o) { return V(zint(o).componentType); },
+         [](B &o, const V &v) { o.zintWrapper()->setComponentType(v.toInt()); }},
+        {"compHeightRatio", Kind::Integer, [](const B &o) { return V(zint(o).compHeightRatio); },
+         [](B &o, const V &v) { o.zintWrapper()->setCompHeightRatio(v.toInt()); }},
+        {"compSeperatorRatio", Kind::Integer, [](const B &o) { return V(zint(o).compSeperatorRatio); },
+         [](B &o, const V &v) { o.zintWrapper()->setCompSeperatorRatio(v.toInt()); }},
+        {"rssExp14StackColumn", Kind::Integer, [](const B &o) { return V(zint(o).rssExpStackedColumn); },
+         [](B &o, const V &v) { o.zintWrapper()->setRssExpStackedColumn(v.toInt()); }},
+        {"code396CheckDigtiOpt", Kind::Integer, [](const B &o) { return V(zint(o).code39ChckDigitOpt); },
+         [](B &o, const V &v) { o.zintWrapper()->setCode39ChckDigitOpt(v.toInt()); }},
+        {"msiPlsyCheckDigitOpt", Kind::Integer, [](const B &o) { return V(zint(o).msiPlsyChkDigitOpt); },
+         [](B &o, const V &v) { o.zintWrapper()->setMsiPlsyChkDigitOpt(v.toInt()); }},
     };
     return block;
 }

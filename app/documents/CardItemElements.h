@@ -6,6 +6,7 @@
 #include <vector>
 
 class QXmlStreamWriter;
+class ScenixBarcode;
 class ScenixPrototype;
 class ScenixPicture;
 class ScenixText;
@@ -48,6 +49,11 @@ const std::vector<CommonElement> &commonBlock();
 using TextElement = Element<ScenixText>;
 // Block T, text objects (shapeType 5, 6, 7), after block C.
 const std::vector<TextElement> &textBlock();
+
+using BarcodeElement = Element<ScenixBarcode>;
+// Block B, barcodes (shapeType 9, 10), after block C: the object's own
+// members, then its zint wrapper's.
+const std::vector<BarcodeElement> &barcodeBlock();
 
 using PictureElement = Element<ScenixPicture>;
 // Block P, pictures (shapeType 8, 11 to 14 and 16), after block C.

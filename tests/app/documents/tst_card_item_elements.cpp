@@ -5,7 +5,9 @@
 #include "documents/CardItemElements.h"
 
 #include "scenix/canvasfactory.h"
+#include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
+#include "scenix/zintwrapper.h"
 #include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
 
@@ -60,6 +62,7 @@ private slots:
     void readingRules();
     void textBlockAfterTheCommonBlock();
     void pictureAndUhfBlocks();
+    void barcodeBlockRoundTrip();
 };
 
 void TstCardItemElements::commonBlockNamesAndOrder()
@@ -340,6 +343,98 @@ void TstCardItemElements::pictureAndUhfBlocks()
     QVERIFY(read({{QStringLiteral("displayRect"), QStringLiteral("1.5 2")},
                   {QStringLiteral("outLineRect"), QStringLiteral("9 9 9 9")}}, *c));
     QCOMPARE(c->pictureScaledRect(), QRectF(1.5, 2, 0, 0));
+}
+
+void TstCardItemElements::barcodeBlockRoundTrip()
+{
+    using Barcode = std::unique_ptr<ScenixBarcode>;
+    const auto make = [] { return Barcode(static_cast<ScenixBarcode *>(CanvasFactory::factory(OBJ_BARCODE, SHAPE_BARCODE_2D))); };
+    const auto write = [](const ScenixBarcode &o) {
+        QString text;
+        QXmlStreamWriter xml(&text);
+        xml.writeStartElement(QStringLiteral("item"));
+        writeBlock(xml, commonBlock(), static_cast<const ScenixPrototype &>(o));
+        writeBlock(xml, barcodeBlock(), o);
+        xml.writeEndElement();
+        return text;
+    };
+    const auto children = [](const QString &text) {
+        QList<QPair<QString, QString>> out;
+        QXmlStreamReader xml(text);
+        xml.readNextStartElement();
+        while (xml.readNextStartElement()) {
+            const QString name = xml.name().toString();
+            out.append({name, xml.readElementText()});
+        }
+        return out;
+    };
+    const auto read = [](const QList<QPair<QString, QString>> &elements, ScenixBarcode &o) {
+        for (const auto &e : elements) {
+            if (!readElement(commonBlock(), static_cast<ScenixPrototype &>(o), e.first, e.second)
+                && !readElement(barcodeBlock(), o, e.first, e.second))
+                return false;
+        }
+        return true;
+    };
+
+    Barcode a = make();
+    QVERIFY(a);
+    ZintWrapper *z = a->zintWrapper();
+    a->setContentText(QStringLiteral("编号 123"));
+    a->setAutoSize(true);
+    a->setCounter(QStringLiteral("12"));
+    a->setGradientToClr(0x80010203u);
+    z->setSymbology(58);
+    z->seReadableTxtFont(QFont(QStringLiteral("DejaVu Sans")));
+    z->setInputMode(INPUT_MODE_UNICODE);
+    z->setPrimaryData(QByteArray("[01]123"));
+    z->setEncodeData(QStringLiteral("编号 123").toUtf8());
+    z->setFgColor(QColor(0x12, 0x34, 0x56, 0x80));
+    z->setQRErrCorrect(3);
+    z->setCode39ChckDigitOpt(2);
+    z->setMsiPlsyChkDigitOpt(4);
+    z->setCompSeperatorRatio(2);
+
+    const auto elements = children(write(*a));
+    QCOMPARE(elements.size(), 32 + 55);
+    QCOMPARE(elements.at(32).first, QStringLiteral("sourceType"));
+    QCOMPARE(elements.last().first, QStringLiteral("msiPlsyCheckDigitOpt"));
+    QMap<QString, QString> byName;
+    for (const auto &e : elements)
+        byName.insert(e.first, e.second);
+    for (const char *misspelt : {"compSeperatorRatio", "code396CheckDigtiOpt", "symboSz_Datamatrix"})
+        QVERIFY2(byName.contains(QLatin1String(misspelt)), misspelt);
+    QCOMPARE(byName.value(QStringLiteral("isAutoSz")), QStringLiteral("1"));
+    QCOMPARE(byName.value(QStringLiteral("fgColor")), QStringLiteral("#123456"));
+    QCOMPARE(byName.value(QStringLiteral("dataToEnc")), QStringLiteral("编号 123"));
+
+    // Written, read and written again: the same text, the same data bytes
+    // (non-ASCII included).
+    Barcode b = make();
+    QVERIFY(read(elements, *b));
+    QCOMPARE(write(*b), write(*a));
+    QCOMPARE(b->zintWrapper()->getProperties().encodeData, QStringLiteral("编号 123").toUtf8());
+    QCOMPARE(b->zintWrapper()->getProperties().symbology, 58);
+    QCOMPARE(b->zintWrapper()->getProperties().readableTxtFont.family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(b->zintWrapper()->getProperties().fgColor, QColor(0x12, 0x34, 0x56));
+    QCOMPARE(b->gradientToClr(), 0xff010203u);
+    QCOMPARE(b->counter(), QStringLiteral("12"));
+    QCOMPARE(b->zintWrapper()->getProperties().code39ChckDigitOpt, 2);
+
+    // The auto-size integer: not 0 reads as set.
+    for (const auto &[text, on] : {std::pair<const char *, bool>{"0", false}, {"1", true}, {"7", true}, {"x", false}}) {
+        Barcode c = make();
+        QVERIFY(read({{QStringLiteral("isAutoSz"), QString::fromLatin1(text)}}, *c));
+        QCOMPARE(c->autoSize(), on);
+    }
+    // Bytes after a zero byte are not written.
+    Barcode d = make();
+    d->zintWrapper()->setEncodeData(QByteArray("AB\0CD", 5));
+    const auto dElements = children(write(*d));
+    for (const auto &e : dElements) {
+        if (e.first == QLatin1String("dataToEnc"))
+            QCOMPARE(e.second, QStringLiteral("AB"));
+    }
 }
 
 QTEST_MAIN(TstCardItemElements)
