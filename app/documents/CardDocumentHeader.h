@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class QIODevice;
+
+// Reads single values of a card document from an open device by streaming
+// it: no DOM, no card objects, unwanted elements skipped whole. Shared by the
+// file and the card store sources.
+namespace CardDocumentHeader {
+
+// A layer id and its layer type (0 when the letter names no type).
+using LayerPair = QPair<int, int>;
+
+// True when the first start element is the document root; the reader of
+// every other function below starts with this test.
+bool isCardDocument(QIODevice *device);
+// The root's isLandscape flag; true when the document cannot be read.
+bool isLandscape(QIODevice *device);
+QList<LayerPair> layerPairs(QIODevice *device);
+// The file-name part of DatabaseInfo/DB_Name; '\' separates too, as in
+// documents made on Windows.
+QString databaseName(QIODevice *device);
+// "<width>mm*<height>mm"; a null text when the root is not a card document's.
+QString cardSize(QIODevice *device);
+// The preview in screenShot's child named which; a null image when there is
+// none or it does not decode.
+QImage screenShot(QIODevice *device, const QString &which);
+
+} // namespace CardDocumentHeader

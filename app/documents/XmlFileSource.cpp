@@ -1,0 +1,35 @@
+#include "documents/XmlFileSource.h"
+
+#include <QFile>
+
+XmlFileSource::XmlFileSource(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+{
+}
+
+XmlFileSource::~XmlFileSource() = default;
+
+int XmlFileSource::fileKind() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 27;
+    return CardDocumentHeader::isCardDocument(&file) ? 0 : 25;
+}
+
+bool XmlFileSource::isLandscape() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return true;
+    return CardDocumentHeader::isLandscape(&file);
+}
+
+QList<CardDocumentHeader::LayerPair> XmlFileSource::layerNames() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return CardDocumentHeader::layerPairs(&file);
+}

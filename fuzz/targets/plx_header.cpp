@@ -1,0 +1,58 @@
+// Every header reader of the card document, on a record's content and on a
+// file, as a folder page or an import hands them a stored document.
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <memory>
+
+#include "design/face/Overlayer.h"
+#include "documents/CardDocumentHeader.h"
+#include "documents/CardXmlValues.h"
+#include "documents/XmlDatabaseSource.h"
+#include "documents/XmlFileSource.h"
+
+namespace {
+std::unique_ptr<QTemporaryDir> g_dir;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  initLayerTypeLetters();
+  g_dir = std::make_unique<QTemporaryDir>();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
+
+  CardDetailRecord record;
+  record.setCardContent(bytes);
+  const XmlDatabaseSource source(QString(), 1);
+  source.isLandscape(record);
+  const QString sizeText = source.cardSize(record);
+  source.databaseName(record);
+  for (const char* which : {"frontScreenShot", "backScreenShot"}) {
+    const QImage image = source.screenShotImage(record, QString::fromLatin1(which));
+    if (qint64(image.width()) * image.height() > CardXmlValues::MaxImagePixels) __builtin_trap();
+  }
+  QByteArray copy = bytes;
+  QBuffer buffer(&copy);
+  buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+  const bool isCard = CardDocumentHeader::isCardDocument(&buffer);
+  // Only a card document has a size text.
+  if (isCard == sizeText.isNull()) __builtin_trap();
+
+  const QString path = g_dir->filePath(QStringLiteral("input.plx"));
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    file.write(bytes);
+    file.close();
+    const XmlFileSource fileSource(path);
+    const int kind = fileSource.fileKind();
+    if (kind != (isCard ? 0 : 25)) __builtin_trap();
+    fileSource.isLandscape();
+    fileSource.layerNames();
+  }
+  return 0;
+}
