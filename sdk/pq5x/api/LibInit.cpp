@@ -155,6 +155,8 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
                         VTMakeResult(101));
         InstallPortHooks(g_commData);
         VTInstallReaderHooks(g_commData);
+        // The default reader back end; a missing dcrf32 only fails its readers.
+        GetReaderModule("DECARD");
     }
     if (pSzInitInfo && nInitInfoLen > 0 && GetLogInitMode(pSzInitInfo, nInitInfoLen) == 2)
         cipherMode = VT_LOG_CIPHER_OFF;
