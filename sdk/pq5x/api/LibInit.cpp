@@ -157,6 +157,8 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
         InstallPortHooks(g_commData);
         VTInstallReaderHooks(g_commData);
         InstallTransportHooks(g_commData);
+        // The default reader back end; a missing dcrf32 only fails its readers.
+        GetReaderModule("DECARD");
     }
     InstallEnumHooks();
     if (pSzInitInfo && nInitInfoLen > 0 && GetLogInitMode(pSzInitInfo, nInitInfoLen) == 2)

@@ -73,6 +73,28 @@ std::string Attr(const TiXmlElement* e, const char* name) {
     return v ? v : "";
 }
 
+
+// The optional <CardReader> group; a missing or unreadable value keeps its
+// default.
+void ReadCardReaderGroup(TiXmlElement* root, CPrtFunCommData* data) {
+    TiXmlElement* group = root ? root->FirstChildElement("CardReader") : nullptr;
+    if (!group) return;
+    auto text = [&](const char* name) -> const char* {
+        TiXmlElement* e = group->FirstChildElement(name);
+        return e && e->GetText() ? e->GetText() : nullptr;
+    };
+    auto bytes = [&](const char* name, size_t count, std::vector<uint8_t>& out) {
+        const char* t = text(name);
+        if (!t || std::strlen(t) != count * 2) return;
+        std::vector<uint8_t> b(count);
+        int32_t cap = static_cast<int32_t>(count);
+        if (VTHexStrToBin(t, b.data(), &cap) == static_cast<int32_t>(count)) out = b;
+    };
+    if (const char* t = text("PcscContactlessName")) data->m_pcscContactlessName = t;
+    if (const char* t = text("PcscContactName")) data->m_pcscContactName = t;
+    bytes("PcscPaddingKey", 6, data->m_pcscPaddingKey);
+    bytes("PcscPinVerify", 9, data->m_pcscPinVerify);
+}
 }  // namespace
 
 int32_t CheckXmlConfigValue(const std::string& name, const std::string& t) {
@@ -226,6 +248,8 @@ VTRESULT InitXmlFileAt(const std::string& dir) {
     if (TiXmlElement* keep = tcp->FirstChildElement("Tcp_ConnectKeep")) {
         if (keep->GetText()) VTSetTcpConnectKeep(VTStrToInt(keep->GetText()) == 1);
     }
+
+    ReadCardReaderGroup(root, data);
 
     TiXmlElement* cmbn = rd.Node(root, "CmbnPrt");
     if (!cmbn) return rd.failure;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "runtime/VTErrorCode.h"
 
@@ -31,6 +32,11 @@ VTRESULT DC_M1_CardRead(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr, 
 VTRESULT DC_M1_CardWrite(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr, const char* data);
 VTRESULT DC_MAG_CardRead(void* lib, int64_t dev, uint8_t timeout, uint8_t* t1, uint32_t* l1, uint8_t* t2,
                          uint32_t* l2, uint8_t* t3, uint32_t* l3);
+// The reader's EEPROM bytes from offset 0 as hex text (count bytes).
+VTRESULT DC_EepRomRW(void* lib, int64_t dev, int32_t count, char* text);
+// Serial ports whose name contains the filter, "COMn" a line; the names
+// are made from the ttyUSB ports under sysRoot ("/sys").
+VTRESULT VOR_EnumComReader(std::string& list, const char* filter, const char* sysRoot = "/sys");
 
 // PC/SC: ctx is the service context, reader one opened reader.
 VTRESULT Ely_InitReaderContext(void** ctx);

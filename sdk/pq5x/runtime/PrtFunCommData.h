@@ -141,6 +141,13 @@ public:
     int32_t m_logWriteMode = 0;
     int32_t m_logLevel = 1;
     int32_t m_prtTcpPortEx = -1;
+    // PC/SC reader settings (<CardReader> of VTPQ5x.xml): the texts that pick
+    // the contactless and the contact reader by name, the key bytes a short
+    // MIFARE key is padded with, and the reader's PIN verification bytes.
+    std::string m_pcscContactlessName = "CL";
+    std::string m_pcscContactName = "CNT";
+    std::vector<uint8_t> m_pcscPaddingKey = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    std::vector<uint8_t> m_pcscPinVerify = {0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     std::atomic<int32_t> m_language{0};
     std::atomic<uint32_t> m_options{0};
     std::list<std::pair<std::string, std::string>> m_seriesNames;  // (series, printer name)

@@ -227,14 +227,6 @@ TEST_F(ReaderOps, RefusalsAndPassThrough) {
     EXPECT_EQ(CardReaderMAGCardRead(&mag[0], 1, buf, &len, nullptr, nullptr, nullptr, nullptr), 90308u);
 }
 
-TEST_F(ReaderOps, BackEndsNotBuiltRefuseWithoutRegistering) {
-    char key[64] = {};
-    EXPECT_EQ(OpenCardReader(0, 0, 0, nullptr, key), 10703u);
-    EXPECT_EQ(OpenCardReader(2, 0, 0, nullptr, key), 10703u);
-    EXPECT_TRUE(g_commData->m_readerHandles.empty());
-    EXPECT_TRUE(g_commData->m_readerModules.empty());
-}
-
 // The receive function tells the module how many bytes really came.
 TEST_F(ReaderOps, MagRecvDataCounts) {
     GetTlsThreadParam(0)->m_strPrtName = "tcp:x";
