@@ -185,7 +185,9 @@ StatusHandler FindStatusHandler(int32_t group, const std::string& cmd) {
                                   {"ClearPrtCache", ClearPrtCache},
                                   {"PrintTestCard", PrintTestCard},
                                   {"PrintSelfCheckCard", PrintSelfCheckCard}};
-    static const Entry kInfo[] = {{"GetPrtStatus", GetPrtStatus}, {"GetCardStatus", GetCardStatus}};
+    static const Entry kInfo[] = {{"GetPrtStatus", GetPrtStatus}, {"GetCardStatus", GetCardStatus},
+                                  {"GetPrtInfo1", GetPrtInfo1},   {"GetPrtInfo3", GetPrtInfo3},
+                                  {"GetPrtInfo4", GetPrtInfo4},   {"GetSN", GetSN}};
     const Entry* begin = group == 0 ? kConn : kInfo;
     const Entry* end = group == 0 ? kConn + sizeof kConn / sizeof *kConn : kInfo + sizeof kInfo / sizeof *kInfo;
     for (const Entry* e = begin; e != end; ++e)
