@@ -38,9 +38,11 @@ using StatusHandler = VTRESULT (*)(CHandlerIo& io, std::string& reply);
 VTRESULT GetPrtStatus(CHandlerIo& io, std::string& reply);
 VTRESULT GetCardStatus(CHandlerIo& io, std::string& reply);
 VTRESULT GetPrtInfo1(CHandlerIo& io, std::string& reply);
+VTRESULT GetPrtInfo2(CHandlerIo& io, std::string& reply);
 VTRESULT GetPrtInfo3(CHandlerIo& io, std::string& reply);
 VTRESULT GetPrtInfo4(CHandlerIo& io, std::string& reply);
 VTRESULT GetSN(CHandlerIo& io, std::string& reply);
+VTRESULT GetPrtModelID(CHandlerIo& io, std::string& reply);
 
 // The maintenance commands of the connection group.
 VTRESULT ResetPrt(CHandlerIo& io, std::string& reply);

@@ -85,11 +85,43 @@ void Info4(CHandlerIo& io, const CustomDataList& a, const std::string& series) {
     }
 }
 
+void Info2(CHandlerIo& io, const CustomDataList& a, const std::string& series) {
+    static const char* const kT710[][2] = {
+        {"3In1Reader", "3In1Reader"},         {"ICWithContact", "ContactCardRW"},
+        {"ICWithContactless", "ContactlessCardRW"}, {"PrtBoxEx", "RightFeeder"},
+        {"Laminator_Left", "Laminator_Left"}, {"Laminator_Right", "Laminator_Right"},
+        {"Option7", "MagneticCardRW"},        {"RbnRemain", "RbnRemain"},
+        {"FilmRemain", "FilmRemain"}};
+    static const char* const kM420[][2] = {
+        {"3In1Reader", "3In1Reader"},             {"ICWithContact", "ContactCardRW"},
+        {"ICWithContactless", "ContactlessCardRW"}, {"FlipModule", "FlipModule"},
+        {"Laminator", "Laminator"},               {"M420RWPrt", "M420RWPrt"},
+        {"FrontCardFeeder", "FrontCardFeeder"},   {"FrontRecvCardBox", "FrontRecvCardBox"},
+        {"MagneticCardRW", "MagneticCardRW"},     {"RearRecvCardBox", "RearRecvCardBox"},
+        {"UHFCardReader", "UHFCardReader"},       {"ConcaveModule", "ConcaveModule"},
+        {"NetWork", "NetWork"},                   {"RbnRemain", "RbnRemain"}};
+    auto put = [&](const char* const (*rows)[2], size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            io.Set(std::string("RtnDetail|") + rows[i][1], GetCmdFieldValueStr(a, rows[i][0], kNumeric));
+    };
+    if (series == "T710") put(kT710, sizeof kT710 / sizeof *kT710);
+    else if (IsM420Family(series)) put(kM420, sizeof kM420 / sizeof *kM420);
+}
+
+// A stated length of 0 means the printer has no model identifier.
+void ModelID(CHandlerIo& io, const CustomDataList& a, const std::string&) {
+    const CCustomData* len = GetCustomData("ModelIDDataLen", a);
+    const bool none = len && VTStrToUInt(GetCmdFieldValueStr(a, "ModelIDDataLen", kNumeric)) == 0;
+    io.Set("RtnDetail|ModelID", none ? std::string() : GetCmdFieldValueStr(a, "ModelID", kNumeric));
+}
+
 }  // namespace
 
 VTRESULT GetPrtInfo1(CHandlerIo& io, std::string& reply) { return RunInfo(io, reply, "GetPrtInfo1", Info1); }
 VTRESULT GetPrtInfo3(CHandlerIo& io, std::string& reply) { return RunInfo(io, reply, "GetPrtInfo3", Info3); }
+VTRESULT GetPrtInfo2(CHandlerIo& io, std::string& reply) { return RunInfo(io, reply, "GetPrtInfo2", Info2); }
 VTRESULT GetPrtInfo4(CHandlerIo& io, std::string& reply) { return RunInfo(io, reply, "GetPrtInfo4", Info4); }
+VTRESULT GetPrtModelID(CHandlerIo& io, std::string& reply) { return RunInfo(io, reply, "GetPrtModelID", ModelID); }
 
 }  // namespace vtpq5x
 

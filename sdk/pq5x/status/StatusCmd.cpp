@@ -186,8 +186,9 @@ StatusHandler FindStatusHandler(int32_t group, const std::string& cmd) {
                                   {"PrintTestCard", PrintTestCard},
                                   {"PrintSelfCheckCard", PrintSelfCheckCard}};
     static const Entry kInfo[] = {{"GetPrtStatus", GetPrtStatus}, {"GetCardStatus", GetCardStatus},
-                                  {"GetPrtInfo1", GetPrtInfo1},   {"GetPrtInfo3", GetPrtInfo3},
-                                  {"GetPrtInfo4", GetPrtInfo4},   {"GetSN", GetSN}};
+                                  {"GetPrtInfo1", GetPrtInfo1},   {"GetPrtInfo2", GetPrtInfo2},
+                                  {"GetPrtInfo3", GetPrtInfo3},   {"GetPrtInfo4", GetPrtInfo4},
+                                  {"GetSN", GetSN},               {"GetPrtModelID", GetPrtModelID}};
     const Entry* begin = group == 0 ? kConn : kInfo;
     const Entry* end = group == 0 ? kConn + sizeof kConn / sizeof *kConn : kInfo + sizeof kInfo / sizeof *kInfo;
     for (const Entry* e = begin; e != end; ++e)

@@ -224,7 +224,7 @@ TEST_F(Exports, JsonEntryEarlyFailures) {
         {R"({"Cmd":"ExitLibrary"})", -1, 512, 10102, nullptr},
         {R"({"Cmd":"getlibinfo"})", -1, 512, 10102, nullptr},
         {R"({"Cmd":"FWUpdate"})", -1, 512, 10102, nullptr},
-        {R"({"Cmd":"GetPrtInfo2"})", -1, 512, 10102, nullptr},
+        {R"({"Cmd":"GetPrtUCL"})", -1, 512, 10102, nullptr},
         {R"({"cmd":"GetLibInfo"})", -1, 512, 0, "succeed"},
         {R"({"Mode":"0"})", -1, 512, 10101, "JSON parsing key[Cmd] fail!"},
         {R"({"Cmd":""})", -1, 512, 10101, "JSON parsing key[Cmd] fail!"},

@@ -43,6 +43,20 @@ TEST_F(StatusTest, InfoBlocksPerSeries) {
       {1, "GetPrtInfo4", {{"MainBoot", sub}, {"subBoot1", fpga}},
        {{"MainBoot", "01.02.03.04"}, {"SubBoot1", "03.02.01.00"}, {"SubBoot2", "00.00.00.00"}}},
       {3, "GetPrtInfo4", {{"RbnThin", {0xC8}}}, {{"MainBoot", "00.00.00.00"}, {"RbnThickness", "200"}}},
+      {0, "GetPrtInfo2", {}, {}},
+      {1, "GetPrtInfo2", {{"Option7", {1}}, {"RbnRemain", {0x2C, 0x01}}, {"ICWithContact", {0}}},
+       {{"3In1Reader", "1"}, {"ContactCardRW", "0"}, {"ContactlessCardRW", "1"}, {"RightFeeder", "0"},
+        {"Laminator_Left", "0"}, {"Laminator_Right", "0"}, {"MagneticCardRW", "1"}, {"RbnRemain", "300"},
+        {"FilmRemain", "0"}}},
+      {4, "GetPrtInfo2", {{"NetWork", {1}}, {"MagneticCardRW", {0}}},
+       {{"3In1Reader", "1"}, {"ContactCardRW", "1"}, {"ContactlessCardRW", "1"}, {"FlipModule", "1"},
+        {"Laminator", "0"}, {"M420RWPrt", "0"}, {"FrontCardFeeder", "0"}, {"FrontRecvCardBox", "0"},
+        {"MagneticCardRW", "0"}, {"RearRecvCardBox", "0"}, {"UHFCardReader", "0"}, {"ConcaveModule", "0"},
+        {"NetWork", "1"}, {"RbnRemain", "0"}}},
+      // No length field: the identifier is read; a length of 0: none.
+      {0, "GetPrtModelID", {{"ModelID", {0x39, 0x30, 0, 0}}}, {{"ModelID", "12345"}}},
+      {2, "GetPrtModelID", {{"ModelIDDataLen", {0}}, {"ModelID", {0x39, 0x30, 0, 0}}}, {{"ModelID", ""}}},
+      {3, "GetPrtModelID", {{"ModelIDDataLen", {4}}, {"ModelID", {0x39, 0x30, 0, 0}}}, {{"ModelID", "12345"}}},
   };
   for (const InfoCase& c : cases) {
     vtsim::PrinterSim& sim = Open(c.series);
