@@ -79,7 +79,7 @@ const CVTCmd* AnyFramed(const vtpq5x::CmdParseAll& t) {
 namespace {
 // A ready printer with every option fitted and cards in its feeders.
 SimState InitialState() {
-  return SimState{{"ErrorStatus", 69},      {"PrintBuff", 1},        {"UpperFeeder", 1},   {"RCardBox", 1},
+  return SimState{{"MainStatus", 1},        {"ErrorStatus", 69},      {"PrintBuff", 1},        {"UpperFeeder", 1},   {"RCardBox", 1},
                   {"3In1Reader", 1},        {"ICWithContact", 1},    {"ICWithContactless", 1},
                   {"MagneticCardRW", 1},    {"FlipModule", 1},       {"ContactCardRW", 1},
                   {"ContactlessCardRW", 1}, {"SensorVal", 4}};
@@ -136,6 +136,76 @@ void PrinterSim::SetSeries(const std::string& series) {
 void PrinterSim::SetState(const std::string& field, int64_t value) {
   std::lock_guard<std::mutex> g(m_lock);
   m_state[field] = value;
+}
+
+bool PrinterSim::SetNamedState(const std::string& name) {
+  // Status words as the configuration document describes them.
+  static const std::map<std::string, SimState> kStates = {
+      {"ready", {}},
+      {"paper-out", {{"ErrorStatus", 4}, {"UpperFeeder", 0}, {"RCardBox", 0}, {"SensorVal", 0}}},
+      {"ribbon-end", {{"ErrorStatus", 2}}},
+      {"card-jam", {{"ErrorStatus", 1}, {"MainStatus", 3}}},
+      {"cover-open", {{"ErrorStatus", 3}}},
+      {"busy", {{"MainStatus", 2}, {"PrintBuff", 0}}},
+      {"setting-mode", {{"MainStatus", 0x104D}}},
+  };
+  auto it = kStates.find(name);
+  if (it == kStates.end()) return false;
+  std::lock_guard<std::mutex> g(m_lock);
+  m_state = InitialState();
+  for (auto& kv : it->second) m_state[kv.first] = kv.second;
+  m_fieldBytes.clear();
+  m_queued.clear();
+  m_busy = name == "busy";
+  return true;
+}
+
+void PrinterSim::SetFieldBytes(const std::string& field, std::vector<uint8_t> bytes) {
+  std::lock_guard<std::mutex> g(m_lock);
+  if (bytes.empty()) m_fieldBytes.erase(field);
+  else m_fieldBytes[field] = std::move(bytes);
+}
+
+const CVTCmd* PrinterSim::FindRead(const std::string& shortName) const {
+  auto it = m_table->m_vtCmdParse.find(m_series + "_R_" + shortName);
+  return it == m_table->m_vtCmdParse.end() ? nullptr : it->second.get();
+}
+
+bool PrinterSim::AnswerField(const std::string& shortName, const std::string& field, std::vector<uint8_t>* bytes,
+                             int32_t* width) const {
+  std::lock_guard<std::mutex> g(m_lock);
+  const CVTCmd* read = FindRead(shortName);
+  if (!read) return false;
+  // The answer as it would go, without taking queued values.
+  PrinterSim* self = const_cast<PrinterSim*>(this);
+  auto queued = self->m_queued;
+  std::vector<uint8_t> data = self->DefaultData(read);
+  self->m_queued = std::move(queued);
+  bool started = !read->HasHeader();
+  size_t pos = 0;
+  for (auto& f : read->m_vtFields) {
+    if (!started) {
+      started = f->m_sFillName == "DataLen";
+      continue;
+    }
+    size_t w = f->Width() > 0 ? static_cast<size_t>(f->Width()) : data.size() - std::min(data.size(), pos);
+    if (f->m_sFillName == field) {
+      if (bytes) bytes->assign(data.begin() + std::min(data.size(), pos), data.begin() + std::min(data.size(), pos + w));
+      if (width) *width = f->Width();
+      return true;
+    }
+    pos += w;
+  }
+  return false;
+}
+
+void PrinterSim::Reset() {
+  SetNamedState("ready");
+  std::lock_guard<std::mutex> g(m_lock);
+  m_faults.clear();
+  m_requests.clear();
+  m_scripts.clear();
+  m_bytes = 0;
 }
 
 int64_t PrinterSim::State(const std::string& field) const {
@@ -214,7 +284,12 @@ void PrinterSim::Model(const Request& r) {
 
 void PrinterSim::QueueFault(FaultSpec f) {
   std::lock_guard<std::mutex> g(m_lock);
-  m_faults.push_back(f);
+  m_faults.emplace_back(f, std::string());
+}
+
+void PrinterSim::QueueFaultFor(const std::string& shortName, FaultSpec f) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_faults.emplace_back(f, shortName);
 }
 
 void PrinterSim::ClearFaults() {
@@ -256,13 +331,24 @@ std::vector<uint8_t> PrinterSim::DefaultData(const CVTCmd* read) {
     const std::string& name = f->m_sFillName;
     auto q = m_queued.find(name);
     auto st = m_state.find(name);
+    auto raw = m_fieldBytes.find(name);
+    if (raw != m_fieldBytes.end() && (q == m_queued.end() || q->second.empty())) {
+      std::vector<uint8_t> b = raw->second;
+      if (f->Width() > 0) b.resize(static_cast<size_t>(f->Width()), 0);
+      out.insert(out.end(), b.begin(), b.end());
+      continue;
+    }
     if (f->Width() > 0 && ((q != m_queued.end() && !q->second.empty()) || st != m_state.end())) {
       int64_t v = st != m_state.end() ? st->second : 0;
       if (q != m_queued.end() && !q->second.empty()) {
         v = q->second.front();
         q->second.pop_front();
       }
-      for (int32_t i = 0; i < f->Width(); ++i) out.push_back(static_cast<uint8_t>(i < 8 ? static_cast<uint64_t>(v) >> (8 * i) : 0));
+      const int32_t w = f->Width();
+      for (int32_t i = 0; i < w; ++i) {
+        const int32_t k = f->IsLittleEndian() ? i : w - 1 - i;
+        out.push_back(static_cast<uint8_t>(k < 8 ? static_cast<uint64_t>(v) >> (8 * k) : 0));
+      }
       continue;
     }
     uint8_t* b = nullptr;
@@ -301,10 +387,13 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, si
   auto it = m_scripts.find(r.name);
   if (it != m_scripts.end()) s = it->second;
   else s.echo = r.name == "Echo" || r.name == "DirectTransmitCmd";
+  if (it == m_scripts.end() && m_busy && r.name != "GetPrtStatus" && r.name != "GetCardStatus") s.resultCode = 2;
   FaultSpec fault;
-  if (!m_faults.empty()) {
-    fault = m_faults.front();
-    m_faults.erase(m_faults.begin());
+  for (auto f = m_faults.begin(); f != m_faults.end(); ++f) {
+    if (!f->second.empty() && f->second != r.name) continue;
+    fault = f->first;
+    m_faults.erase(f);
+    break;
   }
   if (send && send->AnswerLength() < 0 && fault.fault == Fault::None) return {};
   std::vector<uint8_t> data = s.echo ? std::vector<uint8_t>(body, body + bodyLen) : s.useData ? s.data : DefaultData(read);

@@ -95,6 +95,20 @@ class PrinterSim {
   // State values; an answer field with a state value carries it.
   void SetState(const std::string& field, int64_t value);
   int64_t State(const std::string& field) const;
+  // A named printer state: "ready" (the start), "paper-out", "ribbon-end",
+  // "card-jam", "cover-open", "busy" (every command but the two status
+  // queries refused with result code 0x0002), "setting-mode". It replaces the
+  // state values and the field bytes set before. False for an unknown name.
+  bool SetNamedState(const std::string& name);
+  // Raw bytes of an answer field (cut or zero-padded to its width), over
+  // its state value; no bytes drop them again.
+  void SetFieldBytes(const std::string& field, std::vector<uint8_t> bytes);
+  // The bytes of a field of the answer to a command, in frame order, as the
+  // next answer would carry them; false when the command lacks the field.
+  bool AnswerField(const std::string& shortName, const std::string& field, std::vector<uint8_t>* bytes,
+                   int32_t* width = nullptr) const;
+  // Back to the start: "ready", no faults, no recorded requests (the series stays).
+  void Reset();
   // Values one answer each, in order, before the state value holds again.
   void QueueState(const std::string& field, std::vector<int64_t> values);
   // Runs after the built-in model for every request of that short name.
@@ -102,6 +116,8 @@ class PrinterSim {
   // Requests of one short name, in order.
   std::vector<Request> Requests(const std::string& shortName) const;
   void QueueFault(FaultSpec f);
+  // The same for the next answer to one short name only.
+  void QueueFaultFor(const std::string& shortName, FaultSpec f);
   void ClearFaults();
 
   // Bytes from the host; the answers of every complete request in them.
@@ -123,6 +139,7 @@ class PrinterSim {
   std::vector<Output> Answer(const Request& r, const uint8_t* body, size_t bodyLen, const vtpq5x::CVTCmd* send,
                              const vtpq5x::CVTCmd* read, bool framed);
   std::vector<uint8_t> DefaultData(const vtpq5x::CVTCmd* read);
+  const vtpq5x::CVTCmd* FindRead(const std::string& shortName) const;
   void ParseFields(const vtpq5x::CVTCmd* send, const uint8_t* body, size_t len, Request& r) const;
   void Model(const Request& r);
   void Record(Request r);
@@ -132,9 +149,11 @@ class PrinterSim {
   std::unique_ptr<vtpq5x::CmdParseAll, void (*)(vtpq5x::CmdParseAll*)> m_table;
   std::vector<uint8_t> m_magic;
   std::map<std::string, CommandScript> m_scripts;
-  std::vector<FaultSpec> m_faults;
+  std::vector<std::pair<FaultSpec, std::string>> m_faults;  // fault, command (empty: any)
   std::string m_series = "VQ4100";
   SimState m_state;
+  std::map<std::string, std::vector<uint8_t>> m_fieldBytes;
+  bool m_busy = false;
   std::map<std::string, std::deque<int64_t>> m_queued;
   std::map<std::string, std::function<void(SimState&, const Request&)>> m_reactions;
   std::vector<uint8_t> m_pending;

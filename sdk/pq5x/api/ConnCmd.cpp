@@ -337,9 +337,8 @@ VTRESULT ExecuteConnCmd(CJsonDoc& request, std::string& reply) {
     if (cmd == "ClosePrinter") return VTClosePrinter(request, reply);
     if (cmd == "UseConnection") return UseConnection(request, reply);
     if (cmd == "SetCommTimeout") return SetCommTimeout(request, reply);
-    // "ResetPrt", "ClearPrtCache", "PrintTestCard", "PrintSelfCheckCard" and
-    // "FWUpdate" belong to the printer-maintenance layer; unknown until it is present.
-    return 0;
+    // The maintenance commands ("FWUpdate" not yet among them).
+    return ExecuteStatusGroup(0, request, reply);
 }
 
 }  // namespace vtpq5x

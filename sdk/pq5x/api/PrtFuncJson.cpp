@@ -210,10 +210,11 @@ VTRESULT ExecuteLibCmd(CJsonDoc& request, std::string& reply) {
     return 0;
 }
 
-// The status, information, maintenance and settings commands (groups 3 and
-// 4), drawing (5) and printing (6) are served by their own layers. Until a layer is present its group
-// knows no command, and the request ends as an unknown command.
-VTRESULT ExecuteInfoCmd(CJsonDoc&, std::string&) { return 0; }
+// The settings commands (group 4), drawing (5) and printing (6) are served by
+// their own layers. Until a layer is present its group knows no command, and
+// the request ends as an unknown command; so does an information command not
+// built yet.
+VTRESULT ExecuteInfoCmd(CJsonDoc& request, std::string& reply) { return ExecuteStatusGroup(1, request, reply); }
 VTRESULT ExecuteSettingCmd(CJsonDoc&, std::string&) { return 0; }
 VTRESULT ExecuteDrawCmd(CJsonDoc&, std::string&) { return 0; }
 VTRESULT ExecutePrintCmd(CJsonDoc&, std::string&) { return 0; }

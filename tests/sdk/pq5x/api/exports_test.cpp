@@ -224,8 +224,8 @@ TEST_F(Exports, JsonEntryEarlyFailures) {
         {R"({"Cmd":"InitLibrary"})", -1, 512, 10102, nullptr},
         {R"({"Cmd":"ExitLibrary"})", -1, 512, 10102, nullptr},
         {R"({"Cmd":"getlibinfo"})", -1, 512, 10102, nullptr},
-        {R"({"Cmd":"ResetPrt"})", -1, 512, 10102, nullptr},
-        {R"({"Cmd":"GetPrtStatus"})", -1, 512, 10102, nullptr},
+        {R"({"Cmd":"FWUpdate"})", -1, 512, 10102, nullptr},
+        {R"({"Cmd":"GetPrtUCL"})", -1, 512, 10102, nullptr},
         {R"({"cmd":"GetLibInfo"})", -1, 512, 0, "succeed"},
         {R"({"Mode":"0"})", -1, 512, 10101, "JSON parsing key[Cmd] fail!"},
         {R"({"Cmd":""})", -1, 512, 10101, "JSON parsing key[Cmd] fail!"},
@@ -483,10 +483,9 @@ TEST_F(Exports, PrinterOnTheNetworkEndToEnd) {
     EXPECT_EQ(g_lib->VTPQ5x_DeleteCardFaceContext(face), 0);
     EXPECT_EQ(g_lib->VTPQ5x_DeleteCardFaceContext(face), 113);
 
-    // The handle binds the thread; the maintenance commands' own layer is
-    // not present, so the command itself is unknown.
+    // The handle binds the thread, and the printer takes the reset.
     EXPECT_EQ(g_lib->VTPQ5x_ResetPrt(0, 0), 106);
-    EXPECT_EQ(g_lib->VTPQ5x_ResetPrt(dev, 3), 10102);
+    EXPECT_EQ(g_lib->VTPQ5x_ResetPrt(dev, 3), 0);
 
     EXPECT_EQ(g_lib->VTPQ5x_DisconnDev(dev), 0);
     EXPECT_EQ(g_lib->VTPQ5x_DisconnDev(dev), 113);

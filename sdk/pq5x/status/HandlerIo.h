@@ -1,0 +1,57 @@
+// Printer status, information and maintenance commands of libVTPQ5x.
+//
+// Each handler serves one JSON command: connection check, printer command,
+// named answer fields, reply. The JSON layer above owns the request and the
+// reply document; it hands them down through CHandlerIo, so that this layer
+// needs nothing of its headers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/VTErrorCode.h"
+
+namespace vtpq5x {
+
+class CThreadParam;
+
+class CHandlerIo {
+public:
+    virtual ~CHandlerIo() = default;
+    // A request value by path ("Cmd", "Params|Key"); empty or "$NotItem$" when absent.
+    virtual std::string Value(const std::string& path) const = 0;
+    // The connection check of every handler (Mode check with checkMode 1). On
+    // failure it has written a reply of its own.
+    virtual VTRESULT CommFieldCheck(int32_t checkMode, std::string& reply, CThreadParam** thread) = 0;
+    // Starts a new reply: Cmd, RsltMsg, a pending detail message, and the
+    // marks of exchanged frames when the hex texts are non-empty.
+    virtual void BuildReply(const std::string& cmd, const std::string& result, const std::string& hexSrc,
+                            const std::string& hexRev) = 0;
+    // Adds a string value to the reply.
+    virtual void Set(const std::string& path, const std::string& value) = 0;
+    virtual std::string Text() = 0;
+};
+
+using StatusHandler = VTRESULT (*)(CHandlerIo& io, std::string& reply);
+
+// The handlers of the information group, in dispatch order.
+VTRESULT GetPrtStatus(CHandlerIo& io, std::string& reply);
+VTRESULT GetCardStatus(CHandlerIo& io, std::string& reply);
+VTRESULT GetPrtInfo1(CHandlerIo& io, std::string& reply);
+VTRESULT GetPrtInfo2(CHandlerIo& io, std::string& reply);
+VTRESULT GetPrtInfo3(CHandlerIo& io, std::string& reply);
+VTRESULT GetPrtInfo4(CHandlerIo& io, std::string& reply);
+VTRESULT GetSN(CHandlerIo& io, std::string& reply);
+VTRESULT GetPrtModelID(CHandlerIo& io, std::string& reply);
+
+// The maintenance commands of the connection group.
+VTRESULT ResetPrt(CHandlerIo& io, std::string& reply);
+VTRESULT ClearPrtCache(CHandlerIo& io, std::string& reply);
+VTRESULT PrintTestCard(CHandlerIo& io, std::string& reply);
+VTRESULT PrintSelfCheckCard(CHandlerIo& io, std::string& reply);
+
+// The handler of a JSON command of the group (0 connection, 1 information),
+// or none.
+StatusHandler FindStatusHandler(int32_t group, const std::string& cmd);
+
+}  // namespace vtpq5x
