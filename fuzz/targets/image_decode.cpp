@@ -5,8 +5,8 @@
 #include "CxImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  CxImage image;
-  const int32_t type = CxImage::DetectType(data, size);
+  cximage::CxImage image;
+  const int32_t type = cximage::CxImage::DetectType(data, size);
   if (!image.Decode(data, size, type) || !image.IsValid()) return 0;
   const int64_t rowBits = static_cast<int64_t>(image.GetWidth()) * image.GetBpp();
   if (image.GetWidth() <= 0 || image.GetHeight() <= 0 || image.GetEffWidth() * 8LL < rowBits) __builtin_trap();
