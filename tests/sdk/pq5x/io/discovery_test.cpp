@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "NetnsPair.h"
 #include "SimTransports.h"
 #include "io_test_env.h"
 
@@ -19,54 +20,8 @@ using namespace iotest;
 
 namespace {
 
-int Run(const std::vector<std::string>& args) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    dup2(null, 2);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int st = 0;
-  waitpid(pid, &st, 0);
-  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
-class Namespaces {
- public:
-  Namespaces() {
-    const std::string tag = std::to_string(getpid());
-    host = "pq5xh" + tag;
-    prt = "pq5xp" + tag;
-    const std::string ip = "/usr/sbin/ip";
-    if (access(ip.c_str(), X_OK) != 0) return;
-    ok = Run({ip, "netns", "add", host}) == 0 && Run({ip, "netns", "add", prt}) == 0 &&
-         Run({ip, "-n", host, "link", "add", "vh0", "type", "veth", "peer", "name", "vp0", "netns", prt}) == 0 &&
-         Run({ip, "-n", host, "addr", "add", "10.77.0.1/24", "dev", "vh0"}) == 0 &&
-         Run({ip, "-n", prt, "addr", "add", "10.77.0.2/24", "dev", "vp0"}) == 0 &&
-         Run({ip, "-n", host, "link", "set", "vh0", "up"}) == 0 &&
-         Run({ip, "-n", prt, "link", "set", "vp0", "up"}) == 0 &&
-         Run({ip, "-n", host, "link", "set", "lo", "up"}) == 0 &&
-         Run({ip, "-n", host, "route", "add", "default", "dev", "vh0"}) == 0;
-  }
-  ~Namespaces() {
-    Run({"/usr/sbin/ip", "netns", "del", host});
-    Run({"/usr/sbin/ip", "netns", "del", prt});
-  }
-  // Moves the calling thread into a namespace.
-  static bool Enter(const std::string& name) {
-    int fd = open(("/var/run/netns/" + name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool r = setns(fd, CLONE_NEWNET) == 0;
-    close(fd);
-    return r;
-  }
-  bool ok = false;
-  std::string host, prt;
+struct Namespaces : simnet::NetnsPair {
+  Namespaces() : simnet::NetnsPair("pq5x", "10.77.0") {}
 };
 
 }  // namespace
