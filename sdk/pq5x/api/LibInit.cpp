@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "api/PrtFun.h"
+#include "api/ReaderTransportJoin.h"
 #include "transport/ToolFunction.h"
 #include "io/basic/iousb.h"
 #include "io/incIoctl.h"
@@ -119,6 +120,14 @@ void VTSetTcpConnectKeep(bool on) {
         g_commData->m_options &= ~static_cast<uint32_t>(VT_OPT_TCP_CONNECT_KEEP);
 }
 
+void InstallLayerHooks(CPrtFunCommData* data) {
+    InstallPortHooks(data);
+    VTInstallReaderHooks(data);
+    InstallTransportHooks(data);
+    // The reader layer's view of transport is process-wide, not per context.
+    InstallReaderTransport();
+}
+
 bool VTIsLibInited() { return g_commData && (g_commData->m_options.load() & VT_OPT_INITED); }
 
 VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, int* pResultLen) {
@@ -154,9 +163,7 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
         if (!g_commData)
             return Fail(szResult, pResultLen, "Failed to new CPrtFunCommData", "Failed to new CPrtFunCommData",
                         VTMakeResult(101));
-        InstallPortHooks(g_commData);
-        VTInstallReaderHooks(g_commData);
-        InstallTransportHooks(g_commData);
+        InstallLayerHooks(g_commData);
         // The default reader back end; a missing dcrf32 only fails its readers.
         GetReaderModule("DECARD");
     }

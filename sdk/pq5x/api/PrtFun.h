@@ -50,6 +50,9 @@ void VTSetLibInited(bool on);
 void VTSetTcpConnectKeep(bool on);
 bool VTIsLibInited();
 
+// Joins the layers through their hooks and seams; set-up runs it once for
+// each new library context.
+void InstallLayerHooks(CPrtFunCommData* data);
 VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, int* pResultLen);
 VTRESULT ExitLibrary();
 

@@ -1,7 +1,8 @@
 // What the reader operations need of card transport: the thread-printer
 // check, printer commands with one named field, card moves and the
-// printer-side magnetic flows. Card transport installs the entries; a
-// missing entry answers "not currently supported" (10703).
+// printer-side magnetic flows. Library set-up fills the entries from
+// above both layers; a missing entry answers "not currently supported"
+// (10703).
 #pragma once
 
 #include <cstdint>

@@ -496,6 +496,68 @@ namespace {
 VTRESULT HookLoad(const char* vendor, const char* file, VTReaderModule** out) {
     return VTLoadReaderModule(vendor, file, out, nullptr);
 }
+
+// The built-in reader takes a card in with mode 2 and gives it back with
+// mode 1, trying five times either way.
+VTRESULT HookInject(VTReaderContext* ctx) { return VTInjectCardReader(ctx, 5, 2); }
+VTRESULT HookEject(VTReaderContext* ctx) { return VTEjectCardReader(ctx, 5, 1); }
+
+// Runtime's record and the encoder's carry the same fields in the same
+// order; copying field by field keeps them free to differ in layout.
+void ToModuleRecord(const VTMagTrackRecord& in, MagTracksData* out) {
+    uint8_t* data[3] = {out->track1, out->track2, out->track3};
+    uint16_t* len[3] = {&out->track1Len, &out->track2Len, &out->track3Len};
+    uint32_t* err[3] = {&out->track1Err, &out->track2Err, &out->track3Err};
+    for (int i = 0; i < 3; ++i) {
+        std::memcpy(data[i], in.data[i], ACT_TRACK_MAX);
+        *len[i] = in.length[i];
+        *err[i] = in.status[i];
+    }
+}
+
+void FromModuleRecord(const MagTracksData& in, VTMagTrackRecord* out) {
+    const uint8_t* data[3] = {in.track1, in.track2, in.track3};
+    const uint16_t len[3] = {in.track1Len, in.track2Len, in.track3Len};
+    const uint32_t err[3] = {in.track1Err, in.track2Err, in.track3Err};
+    for (int i = 0; i < 3; ++i) {
+        std::memcpy(out->data[i], data[i], sizeof out->data[i]);
+        out->length[i] = len[i];
+        out->status[i] = err[i];
+    }
+}
+
+static_assert(sizeof(VTMagTrackRecord::data[0]) == ACT_TRACK_MAX, "track buffers differ in size");
+
+using TrackRecordOp = VTRESULT (*)(VTReaderContext*, uint32_t, uint8_t*, uint32_t*, uint32_t);
+
+// Both directions copy the whole record back: a read fills data and
+// lengths, a write leaves the encoder's per-track status.
+VTRESULT MagThroughRecord(TrackRecordOp op, VTReaderContext* ctx, uint8_t mask, VTMagTrackRecord* record,
+                          uint32_t* error, uint8_t timeout) {
+    if (!record) return kNullPoint;
+    MagTracksData tracks{};
+    ToModuleRecord(*record, &tracks);
+    uint32_t localError = 0;
+    const VTRESULT r = op(ctx, mask, reinterpret_cast<uint8_t*>(&tracks), error ? error : &localError, timeout);
+    FromModuleRecord(tracks, record);
+    return r;
+}
+
+VTRESULT HookMagRead(VTReaderContext* ctx, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
+                     uint8_t timeout) {
+    TrackRecordOp op = VTMAGCardRead;
+    return MagThroughRecord(op, ctx, mask, record, error, timeout);
+}
+
+VTRESULT HookMagWrite(VTReaderContext* ctx, uint8_t mask, VTMagTrackRecord* record, uint32_t* error,
+                      uint8_t timeout) {
+    TrackRecordOp op = VTMAGCardWrite;
+    return MagThroughRecord(op, ctx, mask, record, error, timeout);
+}
+
+VTRESULT HookMagSettings(VTReaderContext* ctx, uint8_t mode, uint8_t timeout) {
+    return VTMagCardSettings(ctx, mode, timeout);
+}
 }  // namespace
 
 void VTInstallReaderHooks(CPrtFunCommData* data) {
@@ -509,6 +571,12 @@ void VTInstallReaderHooks(CPrtFunCommData* data) {
     h.openCardReader = VTOpenCardReader;
     h.closeCardReader = VTCloseCardReader;
     h.destroyCardReader = VTDestroyCardReader;
+    h.haveCard = VTReaderHaveCard;
+    h.injectCard = HookInject;
+    h.ejectCard = HookEject;
+    h.magRead = HookMagRead;
+    h.magWrite = HookMagWrite;
+    h.magSettings = HookMagSettings;
 }
 
 void VTCloseOpenReaders(CPrtFunCommData* data) {

@@ -166,6 +166,43 @@ TEST_F(ReaderOps, MagneticWriteAndReadBackThroughPrinterCommands) {
     EXPECT_EQ(g_checks, 1) << "a selected printer is kept";
 }
 
+// Card transport's track record through the reader hooks set-up fills, to
+// the magnetic module and back: data, lengths and per-track status land in
+// the fields transport reads.
+TEST_F(ReaderOps, TrackRecordHooksMapToTheModule) {
+    std::string key = OpenMag();
+    VTReaderContext* ctx = FindCardReaderHandle(key.c_str());
+    ASSERT_TRUE(ctx);
+    const VTReaderHooks& h = g_commData->m_readerHooks;
+    ASSERT_TRUE(h.magWrite && h.magRead && h.magSettings);
+
+    EXPECT_EQ(h.magSettings(ctx, 0, 10), 0u);
+    EXPECT_EQ(mag.coercivity, 0);
+
+    VTMagTrackRecord out{};
+    std::memcpy(out.data[0], "%B42?", 5);
+    out.length[0] = 5;
+    std::memcpy(out.data[2], ";0077?", 6);
+    out.length[2] = 6;
+    uint32_t err = 99;
+    ASSERT_EQ(h.magWrite(ctx, 5, &out, &err, 10), 0u);
+    EXPECT_EQ(mag.card[0], "%B42?");
+    EXPECT_EQ(mag.card[1], "") << "track 2 was not in the mask";
+    EXPECT_EQ(mag.card[2], ";0077?");
+
+    // Track 2 is refused with a code outside the module's table: it stays
+    // empty and its status carries the module's code.
+    mag.Refuse("62", "Z9");
+    VTMagTrackRecord in{};
+    ASSERT_EQ(h.magRead(ctx, 7, &in, nullptr, 10), 0u) << "no error output is allowed";
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(in.data[0]), in.length[0]), "%B42?");
+    EXPECT_EQ(in.length[1], 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(in.data[2]), in.length[2]), ";0077?");
+    EXPECT_EQ(in.status[0], 0u);
+    EXPECT_NE(in.status[1], 0u);
+    EXPECT_EQ(in.status[2], 0u);
+}
+
 TEST_F(ReaderOps, CoercivityModeIsKeptPerThread) {
     std::string key = OpenMag();
     EXPECT_EQ(CardReaderMAGCardSettings(&key[0], 0), 0u);
