@@ -19,8 +19,14 @@ size_t g_left = 0;
 
 uint32_t Send(const uint8_t*, uint32_t, int32_t) { return 0; }
 
-// Nothing left reads as a quiet line: no bytes, no error.
-uint32_t Recv(uint8_t* buffer, uint32_t* count, uint32_t) {
+// Nothing left reads as a quiet line: no bytes, no error. The drain before
+// each operation (no wait) finds the line empty, so the answers are kept
+// for the exchanges.
+uint32_t Recv(uint8_t* buffer, uint32_t* count, uint32_t timeoutMs) {
+  if (timeoutMs == 0) {
+    *count = 0;
+    return 0;
+  }
   const size_t n = *count < g_left ? *count : g_left;
   if (n) std::memcpy(buffer, g_data, n);
   g_data += n;
@@ -45,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  const uint8_t op = data[0] % 3;
+  const uint8_t op = data[0] & 3;
   const uint32_t tracks = (data[0] >> 2) & 7;
   g_data = data + 1;
   g_left = size - 1;
