@@ -17,6 +17,7 @@
 
 #include "cmd_table_env.h"
 #include "fuzz_env.h"
+#include "loopback_peer.h"
 #include "io/WriteAndReadData.h"
 #include "io/incIoctl.h"
 #include "runtime/VTClock.h"
@@ -58,34 +59,7 @@ void Serve(int c) {
     ans[16] = static_cast<uint8_t>(sum);
     ans[17] = static_cast<uint8_t>(sum >> 8);
   }
-  size_t off = 0;
-  while (off < ans.size()) {
-    ssize_t n = send(c, ans.data() + off, ans.size() - off, MSG_NOSIGNAL);
-    if (n <= 0) break;
-    off += static_cast<size_t>(n);
-  }
-  shutdown(c, SHUT_WR);
-  while (recv(c, buf, sizeof buf, 0) > 0) {
-  }
-}
-
-int StartPrinter() {
-  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 8) != 0) return -1;
-  socklen_t l = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-  std::thread([fd] {
-    for (;;) {
-      int c = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
-      if (c < 0) continue;
-      Serve(c);
-      close(c);
-    }
-  }).detach();
-  return ntohs(a.sin_port);
+  fuzzenv::SendAllAndHangUp(c, ans.data(), ans.size());
 }
 
 }  // namespace
@@ -102,7 +76,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static VTTestClock clock(true);
   VTSetClock(&clock);
   VTTcpSetTimeOut(200, 200);
-  const int port = StartPrinter();
+  const int port = fuzzenv::StartLoopbackPeer(Serve);
   char out[8192] = {0};
   if (port <= 0 || VTAddTcpPrt("127.0.0.1", port, out) != 0) std::abort();
   g_conn = out;

@@ -16,6 +16,7 @@
 
 #include "cmd_table_env.h"
 #include "fuzz_env.h"
+#include "loopback_peer.h"
 #include "io/incIoctl.h"
 #include "readers/VTNetReader.h"
 #include "runtime/VTClock.h"
@@ -38,34 +39,7 @@ void Serve(int c) {
     std::lock_guard<std::mutex> g(g_lock);
     reply = g_reply;
   }
-  size_t off = 0;
-  while (off < reply.size()) {
-    const ssize_t n = send(c, reply.data() + off, reply.size() - off, MSG_NOSIGNAL);
-    if (n <= 0) break;
-    off += static_cast<size_t>(n);
-  }
-  shutdown(c, SHUT_WR);
-  while (recv(c, buf, sizeof buf, 0) > 0) {
-  }
-}
-
-int StartService() {
-  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 8) != 0) return -1;
-  socklen_t l = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-  std::thread([fd] {
-    for (;;) {
-      int c = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
-      if (c < 0) continue;
-      Serve(c);
-      close(c);
-    }
-  }).detach();
-  return ntohs(a.sin_port);
+  fuzzenv::SendAllAndHangUp(c, reply.data(), reply.size());
 }
 
 }  // namespace
@@ -79,7 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   VTSetClock(&clock);
   VTTcpSetTimeOut(200, 200);
   // The same service stands for the printer and for its reader port.
-  const int port = StartService();
+  const int port = fuzzenv::StartLoopbackPeer(Serve);
   char out[8192] = {0};
   if (port <= 0 || VTAddTcpPrt("127.0.0.1", port, out) != 0) std::abort();
   g_conn = out;

@@ -14,6 +14,7 @@
 #include "api/PrtFun.h"
 #include "cmd_table_env.h"
 #include "fuzz_env.h"
+#include "loopback_peer.h"
 #include "io/incIoctl.h"
 #include "runtime/VTClock.h"
 #include "runtime/VTThreadParam.h"
@@ -31,27 +32,6 @@ void Serve(int c) {
     if (send(c, buf, static_cast<size_t>(n), MSG_NOSIGNAL) != n) break;
 }
 
-int StartPrinter() {
-  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 8) != 0) return -1;
-  socklen_t l = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-  std::thread([fd] {
-    for (;;) {
-      int c = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
-      if (c < 0) continue;
-      std::thread([c] {
-        Serve(c);
-        close(c);
-      }).detach();
-    }
-  }).detach();
-  return ntohs(a.sin_port);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -62,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static VTTestClock clock(true);
   VTSetClock(&clock);
   VTTcpSetTimeOut(200, 200);
-  const int port = StartPrinter();
+  const int port = fuzzenv::StartLoopbackPeer(Serve, true);
   char out[8192] = {0};
   if (port <= 0 || VTAddTcpPrt("127.0.0.1", port, out) != 0) std::abort();
   g_conn = out;

@@ -81,7 +81,7 @@ DCRF32_API int16_t dc_readmagcardall(DC_HANDLE icdev, uint8_t timeout, uint8_t* 
      "sensor=<byte>"              sensor status byte
      "tracks=<t1>,<t2>,<t3>"      the magnetic tracks
    Returns 0, or -1 for an item it does not know. */
-DCRF32_API int dcsim_setup(const char* spec);
+DCRF32_API int dcsim_setup(const char* script);
 /* Number of calls of a function since the last set-up. */
 DCRF32_API int dcsim_calls(const char* function);
 /* Handles open now. */

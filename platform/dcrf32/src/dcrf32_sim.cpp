@@ -466,10 +466,10 @@ int16_t dc_readmagcardall(DC_HANDLE h, uint8_t, uint8_t* t1, uint32_t* l1, uint8
     return 0;
 }
 
-int dcsim_setup(const char* spec) {
+int dcsim_setup(const char* script) {
     Sim& s = S();
     std::lock_guard<std::mutex> g(s.lock);
-    std::stringstream in(spec ? spec : "");
+    std::stringstream in(script ? script : "");
     std::string item;
     int rc = 0;
     while (std::getline(in, item, ';')) {

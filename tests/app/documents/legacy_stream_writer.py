@@ -33,7 +33,7 @@ def qrect(x, y, w, h): return f64(x) + f64(y) + f64(w) + f64(h)
 
 
 def qcolor(r, g, bl, a=255):
-    # spec Rgb (1), then alpha, red, green, blue as 16-bit values, pad
+    # colour model 1 (RGB), then alpha, red, green, blue as 16-bit values, pad
     return struct.pack('>bHHHHH', 1, a * 0x101, r * 0x101, g * 0x101, bl * 0x101, 0)
 
 
