@@ -225,6 +225,11 @@ void PrinterSim::OnCommand(const std::string& shortName, std::function<void(SimS
   m_reactions[shortName] = std::move(fn);
 }
 
+void PrinterSim::OnAnswer(const std::string& shortName, std::function<void(const Request&, FieldBytes&)> fn) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_answerHooks[shortName] = std::move(fn);
+}
+
 std::vector<Request> PrinterSim::Requests(const std::string& shortName) const {
   std::lock_guard<std::mutex> g(m_lock);
   std::vector<Request> out;
@@ -383,6 +388,8 @@ std::vector<uint8_t> PrinterSim::BuildFramedAnswer(const std::vector<uint8_t>& c
 
 std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, size_t bodyLen, const CVTCmd* send,
                                        const CVTCmd* read, bool framed) {
+  auto hook = m_answerHooks.find(r.name);
+  if (hook != m_answerHooks.end()) hook->second(r, m_fieldBytes);
   CommandScript s;
   auto it = m_scripts.find(r.name);
   if (it != m_scripts.end()) s = it->second;

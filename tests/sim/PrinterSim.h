@@ -113,6 +113,12 @@ class PrinterSim {
   void QueueState(const std::string& field, std::vector<int64_t> values);
   // Runs after the built-in model for every request of that short name.
   void OnCommand(const std::string& shortName, std::function<void(SimState&, const Request&)> fn);
+  // Runs before the answer to every request of that short name is built and
+  // may set its raw field bytes (as SetFieldBytes does) from the request: a
+  // device behind the printer that answers through it. Called under the
+  // simulator's lock: it must not call the simulator.
+  using FieldBytes = std::map<std::string, std::vector<uint8_t>>;
+  void OnAnswer(const std::string& shortName, std::function<void(const Request&, FieldBytes&)> fn);
   // Requests of one short name, in order.
   std::vector<Request> Requests(const std::string& shortName) const;
   void QueueFault(FaultSpec f);
@@ -165,6 +171,7 @@ class PrinterSim {
   size_t m_streamLeft = 0;
   const vtpq5x::CVTCmd* m_streamSend = nullptr;
   const vtpq5x::CVTCmd* m_streamRead = nullptr;
+  std::map<std::string, std::function<void(const Request&, FieldBytes&)>> m_answerHooks;
 };
 
 }  // namespace vtsim
