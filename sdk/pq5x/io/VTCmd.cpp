@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 
@@ -48,10 +49,27 @@ bool DefaultBytes(const CCmdDataField& f, Bytes& out) {
   return iort::HexToBin(f.m_sDefData, out) && !out.empty();
 }
 
+// One field's bytes in a frame being built: its own, or a caller's value
+// borrowed as it is (print data runs to many megabytes and is copied once,
+// into the frame).
 struct FrameValue {
   std::string name;
   Bytes bytes;
+  const uint8_t* borrowed = nullptr;
+  size_t borrowedLen = 0;
+  const uint8_t* data() const { return borrowed ? borrowed : bytes.data(); }
+  size_t size() const { return borrowed ? borrowedLen : bytes.size(); }
 };
+
+// The first n bytes of the parts [from, to) laid end to end.
+Bytes Head(const std::vector<FrameValue>& parts, size_t from, size_t to, size_t n) {
+  Bytes out;
+  for (size_t i = from; i < to && out.size() < n; ++i) {
+    const size_t take = std::min(n - out.size(), parts[i].size());
+    out.insert(out.end(), parts[i].data(), parts[i].data() + take);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -123,6 +141,17 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
         }
       }
     }
+    // A value that gives a field of free width its whole length is taken
+    // as it is; GetNewData would make a copy of the same bytes.
+    if (v && v->m_pData && v->m_nLen > 0 && field->Width() < 1) {
+      v->m_bFillAlready = true;
+      FrameValue part;
+      part.name = field->m_sFillName;
+      part.borrowed = v->m_pData;
+      part.borrowedLen = static_cast<size_t>(v->m_nLen);
+      parts.push_back(std::move(part));
+      continue;
+    }
     uint8_t* bytes = nullptr;
     int32_t n = 0;
     int32_t r = field->GetNewData(&bytes, &n, v);
@@ -131,36 +160,43 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
       return std::string();
     }
     if (r != 0) continue;
-    parts.push_back({field->m_sFillName, Bytes(bytes, bytes + n)});
+    FrameValue part;
+    part.name = field->m_sFillName;
+    part.bytes.assign(bytes, bytes + n);
+    parts.push_back(std::move(part));
     delete[] bytes;
   }
   int dlIndex = -1;
   for (size_t i = 0; i < parts.size(); ++i) {
-    size_t w = parts[i].bytes.size();
+    size_t w = parts[i].size();
     if (parts[i].name == "DataLen" && (w == 2 || w == 4 || w == 8)) {
       dlIndex = static_cast<int>(i);
       break;
     }
   }
-  Bytes front, data, dlValue;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (dlIndex < 0 || static_cast<int>(i) > dlIndex)
-      data.insert(data.end(), parts[i].bytes.begin(), parts[i].bytes.end());
-    else if (static_cast<int>(i) < dlIndex)
-      front.insert(front.end(), parts[i].bytes.begin(), parts[i].bytes.end());
+  // Fields before DataLen are the front; those after it (all of them
+  // without DataLen) the data, which is not gathered but summed and copied
+  // straight into the frame.
+  const size_t dataFrom = dlIndex >= 0 ? static_cast<size_t>(dlIndex) + 1 : 0;
+  Bytes front, dlValue;
+  for (size_t i = 0; dlIndex >= 0 && i < static_cast<size_t>(dlIndex); ++i)
+    front.insert(front.end(), parts[i].data(), parts[i].data() + parts[i].size());
+  uint64_t dataSize = 0, dataSum = 0;
+  for (size_t i = dataFrom; i < parts.size(); ++i) {
+    dataSize += parts[i].size();
+    const uint8_t* d = parts[i].data();
+    for (size_t k = 0, n = parts[i].size(); k < n; ++k) dataSum += d[k];
   }
   if (dlIndex >= 0) {
-    int w = static_cast<int>(parts[dlIndex].bytes.size());
-    int64_t len = static_cast<int32_t>(data.size());
+    int w = static_cast<int>(parts[dlIndex].size());
+    int64_t len = static_cast<int32_t>(dataSize);
     PutLE(dlValue, static_cast<uint64_t>(len), w);
   }
-  Bytes out;
+  Bytes out;  // everything before the data
   if (!HasHeader()) {
     out = front;
     out.insert(out.end(), dlValue.begin(), dlValue.end());
-    out.insert(out.end(), data.begin(), data.end());
   } else {
-    const uint64_t dataSum = SumBytes(data);
     for (auto& hf : m_pHeader->m_vtFields) {
       const int w = hf->Width();
       const bool be = !hf->IsLittleEndian();
@@ -169,7 +205,7 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
       bool done = false;
       if (fn == "Cmd" && w >= 1) {
         if (static_cast<int>(front.size()) >= w) b.assign(front.begin(), front.begin() + w), done = true;
-        else if (static_cast<int>(data.size()) >= w) b.assign(data.begin(), data.begin() + w), done = true;
+        else if (dataSize >= static_cast<uint64_t>(w)) b = Head(parts, dataFrom, parts.size(), w), done = true;
         if (done && be) std::reverse(b.begin(), b.end());
       } else if (fn == "SeqNo" && w >= 1) {
         b.assign(static_cast<size_t>(w), 0);
@@ -180,7 +216,7 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
           b.assign(dlValue.begin(), dlValue.begin() + w);
           done = true;
         } else if (w <= 4) {
-          PutLE(b, data.size(), w);
+          PutLE(b, dataSize, w);
           done = true;
         }
         if (done && be) std::reverse(b.begin(), b.end());
@@ -201,22 +237,29 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
       }
       out.insert(out.end(), b.begin(), b.end());
     }
-    out.insert(out.end(), data.begin(), data.end());
   }
-  if (out.size() > INT32_MAX) return std::string();
+  const uint64_t total = out.size() + dataSize;
+  if (total > INT32_MAX) return std::string();
+  uint8_t* p = new (std::nothrow) uint8_t[total + 1];
+  if (!p) {
+    PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
+    return std::string();
+  }
+  std::unique_ptr<uint8_t[]> whole(p);
+  // An empty part has no buffer to copy from.
+  if (!out.empty()) std::memcpy(p, out.data(), out.size());
+  size_t at = out.size();
+  for (size_t i = dataFrom; i < parts.size(); ++i) {
+    if (parts[i].size() == 0) continue;
+    std::memcpy(p + at, parts[i].data(), parts[i].size());
+    at += parts[i].size();
+  }
+  p[total] = 0;
   std::string hex;
-  if (wantHex) hex = iort::BinToHex(out.data(), out.size() > 300 ? 80 : static_cast<int64_t>(out.size()));
+  if (wantHex) hex = iort::BinToHex(p, total > 300 ? 80 : static_cast<int64_t>(total));
   if (frameLen && frame) {
-    uint8_t* p = new (std::nothrow) uint8_t[out.size() + 1];
-    if (!p) {
-      PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
-      return std::string();
-    }
-    // An empty frame has no buffer to copy from.
-    if (!out.empty()) std::memcpy(p, out.data(), out.size());
-    p[out.size()] = 0;
-    *frame = p;
-    *frameLen = static_cast<int32_t>(out.size());
+    *frame = whole.release();
+    *frameLen = static_cast<int32_t>(total);
   }
   if (built) *built = true;
   return hex;

@@ -221,3 +221,40 @@ TEST(CmdFrame, ParseAnswers) {
   FreeCustomDataList(out);
   EXPECT_EQ(n.ParseHexData("1C41", out, nullptr), 60106u);
 }
+
+// Values of open-width fields (print data runs to megabytes) go into the
+// frame whole and once, between the fixed fields, counted by DataLen and
+// the data sum; a field with neither value nor default is left out.
+TEST(CmdFrame, OpenWidthValuesGoWholeIntoTheFrame) {
+  auto t = Parse(std::string(kHeaderLE) +
+                 "{P#A:8#C:0A01#[FN:DataLen;DT:I2][FN:Panel;DT:I1][FN:Data;DL:0][FN:Missing;DL:0]"
+                 "[FN:Tail;DT:Hex;DL:1;DA:7E]}\r\n");
+  ASSERT_TRUE(t);
+  std::vector<uint8_t> big(1000);
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7);
+  CCustomData panel, data;
+  const uint8_t three = 3;
+  panel.SetData("Panel", &three, 1, true, false);
+  data.SetData("Data", big.data(), static_cast<int32_t>(big.size()), true, false);
+  CustomDataList values{&panel, &data};
+  ResetCmdSeqNo(0);
+  std::vector<uint8_t> frame;
+  const std::string hex = Build(Cmd(t, "P"), &values, &frame);
+
+  std::vector<uint8_t> body{3};
+  body.insert(body.end(), big.begin(), big.end());
+  body.push_back(0x7E);
+  std::vector<uint8_t> want{0xAA, 0x55, 0x0A, 0x01, 0x01, static_cast<uint8_t>(body.size() & 0xFF),
+                            static_cast<uint8_t>(body.size() >> 8)};
+  unsigned sum = 0;
+  for (uint8_t b : want) sum += b;
+  unsigned dataSum = 0;
+  for (uint8_t b : body) dataSum += b;
+  want.push_back(static_cast<uint8_t>(sum));
+  want.push_back(static_cast<uint8_t>(dataSum));
+  want.insert(want.end(), body.begin(), body.end());
+  EXPECT_EQ(frame, want);
+  EXPECT_EQ(hex, iort::BinToHex(want.data(), 80)) << "a frame above 300 bytes shows its first 80";
+  EXPECT_TRUE(panel.m_bFillAlready && data.m_bFillAlready);
+  EXPECT_EQ(std::vector<uint8_t>(data.m_pData, data.m_pData + data.m_nLen), big) << "the caller's value stays";
+}
