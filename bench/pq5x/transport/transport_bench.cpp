@@ -3,6 +3,10 @@
 // into 100 slices) and through the raw piece writer, each as a ratio to
 // socat moving the same file over loopback in the same run (goal: 0.8 or
 // more); and one status round trip as a ratio to a raw echo.
+// The ".../kept" forms run on a kept device connection (Tcp_ConnectKeep with
+// a network device object); the ".../test_clock" forms put the exchanges'
+// own pauses (5 ms before each exchange, 10 ms after a write-only one) on an
+// auto-advancing test clock, which shows what everything else costs.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -26,6 +30,7 @@
 #include "io/VTCmd.h"
 #include "io/incIoctl.h"
 #include "runtime/PrtFunCommData.h"
+#include "runtime/VTClock.h"
 #include "transport/ToolFunction.h"
 
 using namespace vtpq5x;
@@ -139,6 +144,35 @@ struct Drain : vtsim::LoopbackPeer {
         }) {}
 };
 
+// Modes of a run: bit 0 a kept device connection, bit 1 the test clock.
+struct RunMode {
+  explicit RunMode(int64_t mode, int port, CThreadParam* t) : thread(t) {
+    if (mode & 2) previous = VTSetClock(&clock);
+    if (mode & 1) {
+      g_commData->m_options |= VT_OPT_TCP_CONNECT_KEEP;
+      char info[1024] = {0};
+      if (VTTcp_ConnDev("127.0.0.1", port, info) == 0) {
+        kept = info;
+        saved = thread->m_strPrtName;
+        thread->m_strPrtName = kept;
+      }
+    }
+  }
+  ~RunMode() {
+    if (!kept.empty()) {
+      thread->m_strPrtName = saved;
+      VTTcp_CloseDev(kept.c_str());
+    }
+    g_commData->m_options &= ~static_cast<uint32_t>(VT_OPT_TCP_CONNECT_KEEP);
+    if (previous) VTSetClock(previous);
+  }
+  bool Ok(int64_t mode) const { return !(mode & 1) || !kept.empty(); }
+  CThreadParam* thread;
+  VTTestClock clock{true};
+  VTClock* previous = nullptr;
+  std::string kept, saved;
+};
+
 void BM_SendDataInPieces(benchmark::State& state) {
   LoadLibrary();
   Drain drain;
@@ -148,6 +182,8 @@ void BM_SendDataInPieces(benchmark::State& state) {
   VTSelectPrt(conn.c_str(), nullptr, nullptr);
   CThreadParam* t = GetTlsThreadParam(0);
   t->m_strPrtName = conn;
+  RunMode mode(state.range(0), drain.Port(), t);
+  if (!mode.Ok(state.range(0))) state.SkipWithError("no kept connection");
   const std::vector<uint8_t> data(kBytes, 0x5A);
   double seconds = 0;
   for (auto _ : state) {
@@ -157,6 +193,7 @@ void BM_SendDataInPieces(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
   state.counters["ratio_to_socat"] = state.iterations() * static_cast<double>(kBytes) / seconds / SocatRate();
+  state.counters["wall_ms"] = seconds * 1000 / state.iterations();
 }
 
 // One raw request and answer on a kept loopback connection: the baseline.
@@ -186,8 +223,41 @@ double RawEchoSeconds() {
   return best;
 }
 
+// One status request and its answer on a connection of its own, straight
+// to the simulated printer: what the printer side of a one-shot exchange
+// costs (the simulator starts a thread per connection).
+double OneShotRawSeconds(Printer& p) {
+  CVTCmd* cmd = FindPrtCmd(p.thread, "GetPrtStatus", 1);
+  if (!cmd) return 0;
+  uint8_t* frame = nullptr;
+  int32_t len = 0;
+  cmd->GenerateCmdHexStr(nullptr, &frame, &len, false);
+  std::unique_ptr<uint8_t[]> owned(frame);
+  if (!frame || len <= 0) return 0;
+  const int n = 200;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < n; ++i) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(p.server->Port()));
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      close(fd);
+      return 0;
+    }
+    send(fd, frame, static_cast<size_t>(len), 0);
+    uint8_t ans[512];
+    recv(fd, ans, sizeof ans, 0);
+    close(fd);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+}
+
 void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   Printer p;
+  RunMode mode(state.range(0), p.server->Port(), p.thread);
+  if (!mode.Ok(state.range(0))) state.SkipWithError("no kept connection");
   CKeyDoc doc;
   std::string hs, hr;
   double seconds = 0;
@@ -198,11 +268,15 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   }
   // Above 1: how many raw echoes one status exchange costs.
   state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
+  state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
+  state.counters["raw_echo_us"] = RawEchoSeconds() * 1e6;
+  if (!(state.range(0) & 1)) state.counters["one_shot_raw_us"] = OneShotRawSeconds(p) * 1e6;
 }
 
 }  // namespace
 
 BENCHMARK(BM_PrintDataSlicedAbove3MiB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PrintDataForced100Slices)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SendDataInPieces)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GetPrtStatusRoundTrip)->Unit(benchmark::kMicrosecond);
+// Argument: bit 0 kept connection, bit 1 pauses on the test clock.
+BENCHMARK(BM_SendDataInPieces)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GetPrtStatusRoundTrip)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);

@@ -304,12 +304,27 @@ bool IsUtf8(const unsigned char* s, size_t n) {
 
 }  // namespace
 
+namespace {
+
+// CRC-16/XMODEM (polynomial 0x1021, start 0) a byte at a time.
+struct CrcTable {
+    uint16_t v[256];
+    constexpr CrcTable() : v() {
+        for (int n = 0; n < 256; ++n) {
+            uint16_t crc = static_cast<uint16_t>(n << 8);
+            for (int b = 0; b < 8; ++b) crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
+            v[n] = crc;
+        }
+    }
+};
+constexpr CrcTable kCrcTable;
+
+}  // namespace
+
 uint16_t CalcCRC16(const uint8_t* data, uint16_t length) {
     uint16_t crc = 0;
-    for (uint16_t i = 0; i < length; ++i) {
-        crc ^= static_cast<uint16_t>(data[i]) << 8;
-        for (int b = 0; b < 8; ++b) crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : (crc << 1);
-    }
+    for (uint16_t i = 0; i < length; ++i)
+        crc = static_cast<uint16_t>((crc << 8) ^ kCrcTable.v[((crc >> 8) ^ data[i]) & 0xFF]);
     return crc;
 }
 
