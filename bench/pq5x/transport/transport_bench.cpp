@@ -273,6 +273,28 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   if (!(state.range(0) & 1)) state.counters["one_shot_raw_us"] = OneShotRawSeconds(p) * 1e6;
 }
 
+// The same for a command of the raw port way (a series without the framed
+// reader), whose answer is shorter than the area it is read into: the read
+// gives a segmented answer one idle turn (50 ms) to complete.
+void BM_PortWayRoundTrip(benchmark::State& state) {
+  Printer p;
+  p.sim.SetSeries("T710");
+  p.sim.Script("RawStatus", {0, {5, 0x34, 0x12}});
+  p.thread->m_strSeries = "T710";
+  RunMode mode(state.range(0), p.server->Port(), p.thread);
+  std::string hs, hr;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (FunGenerateCmdSendToPrt(p.thread, nullptr, "RawStatus", &hs, &hr, 1, 0) != 0)
+      state.SkipWithError("raw status failed");
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  p.thread->m_strSeries = "VQ4100";
+  state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
+  state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
+}
+
 }  // namespace
 
 BENCHMARK(BM_PrintDataSlicedAbove3MiB)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -280,3 +302,4 @@ BENCHMARK(BM_PrintDataForced100Slices)->Unit(benchmark::kMillisecond)->Iteration
 // Argument: bit 0 kept connection, bit 1 pauses on the test clock.
 BENCHMARK(BM_SendDataInPieces)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GetPrtStatusRoundTrip)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PortWayRoundTrip)->ArgName("mode")->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
