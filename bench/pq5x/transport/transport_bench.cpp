@@ -147,7 +147,10 @@ struct Drain : vtsim::LoopbackPeer {
 // Modes of a run: bit 0 a kept device connection, bit 1 the test clock.
 struct RunMode {
   explicit RunMode(int64_t mode, int port, CThreadParam* t) : thread(t) {
-    if (mode & 2) previous = VTSetClock(&clock);
+    if (mode & 2) {
+      previous = VTSetClock(&clock);
+      clockSet = true;
+    }
     if (mode & 1) {
       g_commData->m_options |= VT_OPT_TCP_CONNECT_KEEP;
       char info[1024] = {0};
@@ -164,12 +167,13 @@ struct RunMode {
       VTTcp_CloseDev(kept.c_str());
     }
     g_commData->m_options &= ~static_cast<uint32_t>(VT_OPT_TCP_CONNECT_KEEP);
-    if (previous) VTSetClock(previous);
+    if (clockSet) VTSetClock(previous);  // null: the system clock again
   }
   bool Ok(int64_t mode) const { return !(mode & 1) || !kept.empty(); }
   CThreadParam* thread;
   VTTestClock clock{true};
   VTClock* previous = nullptr;
+  bool clockSet = false;
   std::string kept, saved;
 };
 
