@@ -11,7 +11,7 @@ extern "C" T710_API int T710_CALL T710AbanSelectPrt(const char* Prt) {
     T710ExportFrame frame("T710AbanSelectPrt");
     if (frame.status() != 0) return frame.status();
     frame.Param("Prt", Prt);
-    return frame.Done(T710NotYetOrg("T710AbanSelectPrt"));
+    return frame.Done(T710CalSelectPrtOrg(Prt));
 }
 
 extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDU(int nSlotNum, unsigned char* pSApdu, unsigned char ucApduLen, char* pRApdu, unsigned char* pRApduLen) {
@@ -221,7 +221,7 @@ extern "C" T710_API int T710_CALL T710EnumTcpPrt(char* szEnumList, unsigned int*
     frame.Param("szEnumList", szEnumList);
     frame.Param("pEnumListLen", pEnumListLen);
     frame.Param("pNum", pNum);
-    return frame.Done(T710NotYetOrg("T710EnumTcpPrt"));
+    return frame.Done(T710EnumTcpPrtOrg(szEnumList, pEnumListLen, pNum));
 }
 
 extern "C" T710_API int T710_CALL T710EnumUsbPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
@@ -230,7 +230,7 @@ extern "C" T710_API int T710_CALL T710EnumUsbPrt(char* szEnumList, unsigned int*
     frame.Param("szEnumList", szEnumList);
     frame.Param("pEnumListLen", pEnumListLen);
     frame.Param("pNum", pNum);
-    return frame.Done(T710NotYetOrg("T710EnumUsbPrt"));
+    return frame.Done(T710EnumUsbPrtOrg(szEnumList, pEnumListLen, pNum));
 }
 
 extern "C" T710_API int T710_CALL T710EthernetSetup(int mode, unsigned char* PrinterID, unsigned char* IPAddressType, unsigned int* StaticIPAddress, unsigned int* GatewayIPAddress, unsigned int* SubnetMask) {
@@ -660,7 +660,7 @@ extern "C" T710_API int T710_CALL T710SelectPrt(const char* Prt) {
     T710ExportFrame frame("T710SelectPrt");
     if (frame.status() != 0) return frame.status();
     frame.Param("Prt", Prt);
-    return frame.Done(T710NotYetOrg("T710SelectPrt"));
+    return frame.Done(T710SelectPrtOrg(Prt));
 }
 
 extern "C" T710_API int T710_CALL T710SetAddImageMode(int nMode, int nValueThreshold) {
@@ -897,7 +897,7 @@ extern "C" T710_API int T710_CALL T710TcpSetTimeout(int nReadTimeout, int nWrite
     if (frame.status() != 0) return frame.status();
     frame.Param("nReadTimeout", nReadTimeout);
     frame.Param("nWriteTimeout", nWriteTimeout);
-    return frame.Done(T710NotYetOrg("T710TcpSetTimeout"));
+    return frame.Done(VTTcpSetTimeOutOrg(nReadTimeout, nWriteTimeout));
 }
 
 extern "C" T710_API int T710_CALL T710TranslatePrtCode(unsigned int statusCode, char* outputstr, int* len) {
@@ -923,5 +923,5 @@ extern "C" T710_API int T710_CALL T710UsbSetTimeout(int nReadTimeout, int nWrite
     if (frame.status() != 0) return frame.status();
     frame.Param("nReadTimeout", nReadTimeout);
     frame.Param("nWriteTimeout", nWriteTimeout);
-    return frame.Done(T710NotYetOrg("T710UsbSetTimeout"));
+    return frame.Done(VTUsbSetTimeOutOrg(nReadTimeout, nWriteTimeout));
 }

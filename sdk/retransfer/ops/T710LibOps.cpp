@@ -1,6 +1,7 @@
 #include <string>
 #include <thread>
 
+#include "io/T710Comm.h"
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
 #include "runtime/T710CommData.h"
@@ -51,6 +52,10 @@ int T710InitLibraryOrg() {
     area.height = 1275;
     area.mirrorOutput = true;
     area.sharpenMode = 0;
+    VTCommSetHeadMate(g_commData->commandHeadMate);
+    // The accepted-device lists come with the scrambled settings; until they
+    // are read, every found printer is offered.
+    PrtCommSetIsNeedWhiteListCheck(false, false);
     g_isLibInit = true;
     code = LoadPluginLib(*g_commData);
     return PrtLogFail(code, "");
