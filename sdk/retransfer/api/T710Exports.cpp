@@ -3,6 +3,7 @@
 #include "VTRetransfer710App.h"
 
 #include "ops/T710Ops.h"
+#include "ops/T710Plugin.h"
 #include "runtime/T710ExportFrame.h"
 
 using namespace t710;
@@ -252,7 +253,7 @@ extern "C" T710_API int T710_CALL T710ExtFunction(const char* szCallInfo, unsign
     frame.Param("uiCallInfoLen", uiCallInfoLen);
     frame.Param("pOutData", pOutData);
     frame.Param("pUnOutDataLen", pUnOutDataLen);
-    return frame.Done(T710NotYetOrg("T710ExtFunction"));
+    return frame.Done(T710ExtFunctionOrg(szCallInfo, uiCallInfoLen, pOutData, pUnOutDataLen));
 }
 
 extern "C" T710_API int T710_CALL T710GenErrFile(const char* fileName) {
