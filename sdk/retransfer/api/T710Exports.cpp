@@ -4,6 +4,7 @@
 
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
+#include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
 
 using namespace t710;
@@ -300,7 +301,7 @@ extern "C" T710_API int T710_CALL T710GetDLibVersion(char* pVersion, int* pVersi
     if (frame.status() != 0) return frame.status();
     frame.Param("pVersion", pVersion);
     frame.Param("pVersionLen", pVersionLen);
-    return frame.Done(T710NotYetOrg("T710GetDLibVersion"));
+    return frame.Done(T710GetDLibVersionOrg(pVersion, pVersionLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetDynamicLibInfo(void* pDLibInfo, int* pLen) {
@@ -308,7 +309,7 @@ extern "C" T710_API int T710_CALL T710GetDynamicLibInfo(void* pDLibInfo, int* pL
     if (frame.status() != 0) return frame.status();
     frame.Param("pDLibInfo", pDLibInfo);
     frame.Param("pLen", pLen);
-    return frame.Done(T710NotYetOrg("T710GetDynamicLibInfo"));
+    return frame.Done(T710GetDynamicLibInfoOrg(pDLibInfo, pLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetErrorInfo(unsigned int errcode, char* outputstr, int* len) {

@@ -6,6 +6,7 @@
 #include "ops/T710Plugin.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Config.h"
+#include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
 #include "runtime/VTClock.h"
 
@@ -43,6 +44,17 @@ int T710InitLibraryOrg() {
         DropContext();
         return PrtLogFail(code, "");
     }
+    // "加载T710.img失败!", "加载T710_Cfg失败!"
+    code = load_config(*g_commData, "T710.img", 1);
+    if (code != 0) {
+        DropContext();
+        return PrtLogFail(code, "\xBC\xD3\xD4\xD8T710.img\xCA\xA7\xB0\xDC!");
+    }
+    code = load_config(*g_commData, "T710_Cfg", 2);
+    if (code != 0) {
+        DropContext();
+        return PrtLogFail(code, "\xBC\xD3\xD4\xD8T710_Cfg\xCA\xA7\xB0\xDC!");
+    }
     VTDRAW::VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
     g_initCount = 1;
     VTDRAW::PrintAreaSettings& area = VTDRAW::SharedPrintArea();
@@ -53,9 +65,6 @@ int T710InitLibraryOrg() {
     area.mirrorOutput = true;
     area.sharpenMode = 0;
     VTCommSetHeadMate(g_commData->commandHeadMate);
-    // The accepted-device lists come with the scrambled settings; until they
-    // are read, every found printer is offered.
-    PrtCommSetIsNeedWhiteListCheck(false, false);
     g_isLibInit = true;
     code = LoadPluginLib(*g_commData);
     return PrtLogFail(code, "");

@@ -34,10 +34,13 @@ void Run(const std::string& cmd) { ASSERT_EQ(system(cmd.c_str()), 0) << cmd; }
 // beside it when a mode is given.
 class LibCopy {
 public:
-    LibCopy(const char* tag, int pluginMode, bool link = false) {
+    LibCopy(const char* tag, int pluginMode, bool link = false,
+            const std::function<void(const std::string&)>& tweak = {}) {
         char tmpl[] = "/tmp/t710nsXXXXXX";
         dir = mkdtemp(tmpl);
-        Run("cp '" + kSdk + "/libVTRetransfer710App.so' '" + kSdk + "/Retransfer710_SDKCfg.xml' '" + dir + "/'");
+        Run("cp '" + kSdk + "/libVTRetransfer710App.so' '" + kSdk + "/Retransfer710_SDKCfg.xml' '" + kSdk +
+            "/T710.img' '" + kSdk + "/T710_Cfg' '" + dir + "/'");
+        if (tweak) tweak(dir);
         const std::string plugin = dir + "/libVTRetransfer710AppPlugin.so";
         if (link) {
             Run("cp '" T710_PLUGIN "' '" + dir + "/../t710plugin_outside_" + tag + ".so'");
@@ -220,4 +223,76 @@ TEST_F(T710Plugin, DiscoverSelectAndExchangeAcrossVeth) {
         udp.reset();
         tcp.reset();
     });
+}
+
+// ---- the images and the block behind the library ----
+
+namespace {
+
+const std::string kTool = T710_CFGTOOL;
+const std::string kImgSource = T710_IMG_SOURCE;
+const std::string kCfgSource = T710_CFG_SOURCE;
+
+// The plain image with one text replaced, scrambled into the folder.
+std::function<void(const std::string&)> Image(int type, const std::string& from, const std::string& to) {
+    return [=](const std::string& dir) {
+        const std::string plain = dir + "/plain.xml";
+        Run("sed 's|" + from + "|" + to + "|g' '" + (type == 1 ? kImgSource : kCfgSource) + "' > '" + plain + "'");
+        Run("'" + kTool + "' scramble " + std::to_string(type) + " '" + plain + "' '" + dir +
+            (type == 1 ? "/T710.img'" : "/T710_Cfg'"));
+    };
+}
+
+std::function<void(const std::string&)> Shell(const std::string& cmd) {
+    return [=](const std::string& dir) { Run("cd '" + dir + "' && " + cmd); };
+}
+
+}  // namespace
+
+TEST_F(T710Plugin, ImagesPairWithTheLibrary) {
+    struct { const char* what; std::function<void(const std::string&)> tweak; int code; } cases[] = {
+        {"as built", {}, 0},
+        {"no T710.img", Shell("rm T710.img"), 0x810004},
+        {"T710.img not scrambled", Shell("echo '<VTSDKCONFIG/>' > T710.img"), 0x810004},
+        {"other key", Image(1, "<MatchKey>[^<]*", "<MatchKey>OTHER"), 0x81000f},
+        {"other version", Image(1, "<Version>[^<]*", "<Version>9.9"), 0x810010},
+        {"no Version", Image(1, "<Version>[^<]*</Version>", ""), 0x81000c},
+        {"other root", Image(1, "VTSDKCONFIG>", "OTHER>"), 0x81000b},
+        {"library without block",
+         Shell("python3 -c \"import sys; d=open('libVTRetransfer710App.so','rb').read(); "
+               "i=d.rfind(bytes([0,0xFE])+b'VTR710INFO'); open('libVTRetransfer710App.so','wb').write(d[:i])\""),
+         0x81000e},
+        {"no T710_Cfg", Shell("rm T710_Cfg"), 0x810011},
+        {"no USB models", Image(2, "<model name=\"T710[^/]*/>", ""), 0x810012},
+        {"no Customization", Image(2, "Customization>", "Custom>"), 0x810013},
+    };
+    for (const auto& c : cases) {
+        LibCopy lib("img", -1, false, c.tweak);
+        EXPECT_EQ(lib.Init(), c.code) << c.what;
+        if (c.code == 0) EXPECT_EQ(lib.Clear(), 0);
+    }
+}
+
+TEST_F(T710Plugin, VersionAndBuildInformation) {
+    LibCopy lib("ver", -1);
+    auto version = lib.Fn<int (*)(char*, int*)>("T710GetDLibVersion");
+    auto info = lib.Fn<int (*)(void*, int*)>("T710GetDynamicLibInfo");
+    // Both read the library file from the loader's folder: no init needed.
+    char text[64];
+    int len = static_cast<int>(std::strlen(T710_VERSION));
+    EXPECT_EQ(version(text, &len), 0x800014);
+    ++len;
+    ASSERT_EQ(version(text, &len), 0);
+    EXPECT_EQ(std::string(text), T710_VERSION);
+    EXPECT_EQ(len, static_cast<int>(std::strlen(T710_VERSION)));
+    char buf[512];
+    len = sizeof buf;
+    EXPECT_EQ(info(buf, nullptr), 0x800000);
+    ASSERT_EQ(info(buf, &len), 0);
+    EXPECT_NE(std::string(buf, static_cast<size_t>(len)).find(std::string("\xB0\xE6\xB1\xBE\xD0\xC5\xCF\xA2\xA3\xBAV") +
+                                                             T710_VERSION),
+              std::string::npos);
+    len = 5;
+    EXPECT_EQ(info(buf, &len), 0x800009);
+    EXPECT_EQ(len, 5);
 }

@@ -293,6 +293,7 @@ TEST(T710WhiteList, EntriesAndChecks) {
 class T710Usb : public T710Comm {
 protected:
     void SetUp() override {
+        PrtCommSetIsNeedWhiteListCheck(false, false);  // the printer here is no shipped model
         vtpq5x::SetUsbBackend(&backend_);
         desc_.path = vtpq5x::UsbInterfacePath(0x0483, 0x7101, 0, "6&1a2b3c&0&1");
         desc_.portDescription = "VT 710 \"Retransfer\"";
@@ -359,16 +360,24 @@ TEST_F(T710Usb, HeadCheckAndMapping) {
     ASSERT_EQ(Exchange(kStatus, &reply), 0);
     EXPECT_EQ(reply.size(), 40u);
     VTCommSetHeadMate(true);
-    prt_.SetAnswer({0x1C, 0x41, 0x50}, {0x1C});  // one byte: shorter than the head
-    EXPECT_EQ(Exchange(kStatus, &reply), 0x5010005);
+    // The shipped image maps 1C 41 50: the whole head must come back.
     prt_.SetAnswer({0x1C, 0x41, 0x50}, {0x1C, 0x41, 0x51, 0, 0, 0, 0, 0});
-    EXPECT_EQ(Exchange(kStatus, &reply), 0);  // default head: two bytes
-    const uint8_t h2[] = {0x1C, 0x41}, h3[] = {0x1C, 0x41, 0x50}, big[33] = {0x1C};
-    VTCommSetHeadContrast(big, 33, h2, 2);  // too long: nothing added
-    EXPECT_EQ(Exchange(kStatus, &reply), 0);
-    VTCommSetHeadContrast(h2, 2, h2, 2);
+    EXPECT_EQ(Exchange(kStatus, &reply), 0x5010005);
+    // A command without an entry needs its first two bytes back.
+    const Bytes reset = {0x1B, 0x49, 0x00, 0x00, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    prt_.SetAnswer({0x1B, 0x49, 0x00}, {0x1B});
+    EXPECT_EQ(Exchange(reset, &reply), 0x5010005);
+    prt_.SetAnswer({0x1B, 0x49, 0x00}, {0x1B, 0x49, 0x07, 0, 0, 0, 0, 0});
+    EXPECT_EQ(Exchange(reset, &reply), 0);
+    uint8_t big[33] = {0x1B, 0x49, 0x00};
+    VTCommSetHeadContrast(big, 33, big, 2);  // too long: nothing added
+    EXPECT_EQ(Exchange(reset, &reply), 0);
+    const uint8_t h2[] = {0x1B, 0x49}, h3[] = {0x1B, 0x49, 0x00};
     VTCommSetHeadContrast(h3, 3, h3, 3);
-    EXPECT_EQ(Exchange(kStatus, &reply), 0x5010005);  // the last match wins
+    VTCommSetHeadContrast(h2, 2, h2, 2);
+    EXPECT_EQ(Exchange(reset, &reply), 0);  // the last match wins: two bytes
+    VTCommSetHeadContrast(h3, 3, h3, 3);
+    EXPECT_EQ(Exchange(reset, &reply), 0x5010005);
 }
 
 TEST_F(T710Usb, ReopenAfterCloseCallsOpenWithState2) {
