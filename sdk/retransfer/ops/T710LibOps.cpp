@@ -77,6 +77,14 @@ int T710ExitLibraryOrg() {
     if (g_initCount == 0) return 0;
     g_initCount = 0;
     if (g_commData == nullptr) return PrtLogFail(0, "");
+    for (const std::string& device : g_commData->usbPrinterList) {
+        const int code = VTCloseUsbPrt(device.c_str());
+        if (code != 0) {
+            // The gate closes with the context, so nothing sees a null context as initialised.
+            DropContext();
+            return PrtLogFail(code, "");
+        }
+    }
     g_commData->usbPrinterList.clear();
     DropContext();
     FreePluginLib(true);
