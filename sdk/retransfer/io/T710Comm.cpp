@@ -128,24 +128,31 @@ int FailSys(int code, const char* message) {
 
 // The shared USB transport reports a read that failed, the leaving of the
 // open list and the closed handles; the callers here know them as 2, 1, 0.
-std::mutex g_usbCbLock;
-std::map<std::string, PortCallback> g_usbCloseCbs;
+// Kept past unload: a receive thread may still report while the library goes.
+struct UsbCloseCbs {
+    std::mutex lock;
+    std::map<std::string, PortCallback> byDevice;
+};
+UsbCloseCbs& CloseCbs() {
+    static UsbCloseCbs* cbs = new UsbCloseCbs();
+    return *cbs;
+}
 
 void UsbCloseTrampoline(const char* conn, int32_t value, const char* factory, const char* series,
                         const char* machine, const char* name, const char* list) {
     const int32_t state = value == 100 ? 1 : value == 101 ? 0 : value < 0 ? 2 : value;
     PortCallback cb = nullptr;
     {
-        std::lock_guard<std::mutex> g(g_usbCbLock);
-        auto it = g_usbCloseCbs.find(conn ? conn : "");
-        if (it != g_usbCloseCbs.end()) cb = it->second;
+        std::lock_guard<std::mutex> g(CloseCbs().lock);
+        auto it = CloseCbs().byDevice.find(conn ? conn : "");
+        if (it != CloseCbs().byDevice.end()) cb = it->second;
     }
     if (cb) cb(conn, state, factory, series, machine, name, list);
 }
 
 void SetUsbCloseCb(const std::string& device, PortCallback cb) {
-    std::lock_guard<std::mutex> g(g_usbCbLock);
-    g_usbCloseCbs[device] = cb;
+    std::lock_guard<std::mutex> g(CloseCbs().lock);
+    CloseCbs().byDevice[device] = cb;
 }
 
 // ---- opening a device string ----
