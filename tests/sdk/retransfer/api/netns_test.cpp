@@ -296,3 +296,25 @@ TEST_F(T710Plugin, VersionAndBuildInformation) {
     EXPECT_EQ(info(buf, &len), 0x800009);
     EXPECT_EQ(len, 5);
 }
+
+TEST_F(T710Plugin, SelectionArguments) {
+    LibCopy lib("args", -1);
+    ASSERT_EQ(lib.Init(), 0);
+    auto usbTimeout = lib.Fn<int (*)(int, int)>("T710UsbSetTimeout");
+    auto tcpTimeout = lib.Fn<int (*)(int, int)>("T710TcpSetTimeout");
+    auto enumUsb = lib.Fn<int (*)(char*, unsigned int*, int*)>("T710EnumUsbPrt");
+    auto aban = lib.Fn<int (*)(const char*)>("T710AbanSelectPrt");
+    auto select = lib.Fn<int (*)(const char*)>("T710SelectPrt");
+    EXPECT_EQ(usbTimeout(0, 0), 0);
+    EXPECT_EQ(usbTimeout(-1, 100), 0x80000A);
+    EXPECT_EQ(tcpTimeout(500, -1), 0x80000A);
+    EXPECT_EQ(tcpTimeout(2500, 500), 0);
+    EXPECT_EQ(select(nullptr), 0x800000);
+    EXPECT_EQ(aban(nullptr), 0x800000);
+    int num = 0;
+    unsigned int len = 16;
+    EXPECT_EQ(enumUsb(nullptr, &len, &num), 0x800000);
+    // No lists at all: giving up closes the thread's connection, of which there is none.
+    EXPECT_EQ(aban("usb://x"), 0x5010004);
+    EXPECT_EQ(lib.Clear(), 0);
+}
