@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -370,6 +371,50 @@ TEST_F(Engine, PicturesAreCheckedAgainstTheirNames) {
     EXPECT_EQ(GetTLSLayerStore()->colourList.back().h, 100);
     EXPECT_EQ(GetTLSLayerStore()->colourList.back().x, 55);
     e_->imageScale = 0.0f;
+}
+
+// The colour conversion against Little CMS's own calculator, same profiles.
+TEST(ColourConversion, PrinterProfileAgreesWithTransicc) {
+    VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");  // as the library's initialisation sets it
+    const int colours[][3] = {{255, 0, 0}, {10, 200, 30}, {0, 0, 255}, {128, 128, 128}, {250, 240, 10}, {3, 60, 90}};
+    CxImage img;
+    img.Create(6, 1, 24);
+    std::string input;
+    for (int i = 0; i < 6; ++i) {
+        img.SetPixelColor(i, 0, cximage::RGBQUAD{static_cast<uint8_t>(colours[i][2]), static_cast<uint8_t>(colours[i][1]),
+                                                 static_cast<uint8_t>(colours[i][0]), 0});
+        input += std::to_string(colours[i][0]) + " " + std::to_string(colours[i][1]) + " " +
+                 std::to_string(colours[i][2]) + "\n";
+    }
+    ASSERT_EQ(VTDirectDrawEngine::img2icm(img), 0);
+    const std::string dir = vtpq5x::VTGetModuleDir();
+    int rc = -1;
+    const std::string out = Shell("printf '" + input + "' | transicc -n -t0 -i '" + dir +
+                                  "sRGB Color Space Profile.icm' -o '" + dir + "VTRCPCLR_44_V2_1.icm' 2>/dev/null", &rc);
+    ASSERT_EQ(rc, 0);
+    std::istringstream lines(out);
+    std::string line;
+    int i = 0;
+    while (std::getline(lines, line) && i < 6) {
+        double r, g, b;
+        if (std::sscanf(line.c_str(), "%lf %lf %lf", &r, &g, &b) != 3) continue;
+        const cximage::RGBQUAD q = img.GetPixelColor(i, 0, false);
+        auto clamp = [](double v) { return v < 0 ? 0.0 : (v > 255 ? 255.0 : v); };  // the calculator does not clamp
+        r = clamp(r), g = clamp(g), b = clamp(b);
+        EXPECT_NEAR(q.rgbRed, r, 1.5) << i;
+        EXPECT_NEAR(q.rgbGreen, g, 1.5) << i;
+        EXPECT_NEAR(q.rgbBlue, b, 1.5) << i;
+        ++i;
+    }
+    EXPECT_EQ(i, 6) << out;
+    // Without the printer profile the picture stays as it was.
+    VTDirectDraw::SetIcmFileName("missing.icm");
+    CxImage kept;
+    kept.Create(2, 2, 24);
+    kept.Clear(77);
+    EXPECT_EQ(VTDirectDrawEngine::img2icm(kept), static_cast<int>(SDK_libVTPrtDraw_GDI_HaveNotICMPath));
+    EXPECT_EQ(kept.GetPixelColor(0, 0, false).rgbRed, 77);
+    VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
 }
 
 TEST_F(Engine, Code128RefusesDoubleByteTextAndQrTakesIt) {
