@@ -1,4 +1,4 @@
-// The canvas, drawing and preview exports: each runs the export frame (log,
+// The canvas, drawing, print-job setting and preview exports: each runs the export frame (log,
 // scope, parameters) and hands its arguments to one operation. Hosts pass
 // 32-bit wchar_t text; it becomes UTF-16 here.
 #include "VTRetransfer710App.h"
@@ -257,4 +257,58 @@ extern "C" T710_API int T710_CALL T710SetWaterMarkParam(int rotation, unsigned c
     frame.Param("rotation", rotation);
     frame.Param("isNeedMirror", isNeedMirror);
     return frame.Done(T710SetWaterMarkParamOrg(rotation, isNeedMirror));
+}
+
+extern "C" T710_API int T710_CALL T710SetCoatRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
+    T710ExportFrame frame("T710SetCoatRgn");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("isFront", isFront);
+    frame.Param("isMeansErase", isMeansErase);
+    return frame.Done(T710SetCoatRgnOrg(x, y, width, height, isFront, isMeansErase));
+}
+
+extern "C" T710_API int T710_CALL T710SetHalfRibbonOffset(double offset) {
+    T710ExportFrame frame("T710SetHalfRibbonOffset");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("offset", offset);
+    return frame.Done(T710SetHalfRibbonOffsetOrg(offset));
+}
+
+extern "C" T710_API int T710_CALL T710SetKRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
+    T710ExportFrame frame("T710SetKRgn");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("isFront", isFront);
+    frame.Param("isMeansErase", isMeansErase);
+    return frame.Done(T710SetKRgnOrg(x, y, width, height, isFront, isMeansErase));
+}
+
+extern "C" T710_API int T710_CALL T710SetRibbonOpt(unsigned char isWrite, unsigned int key, char* value, unsigned int valueLen) {
+    T710ExportFrame frame("T710SetRibbonOpt");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("isWrite", isWrite);
+    frame.Param("key", key);
+    frame.Param("value", value);
+    frame.Param("valueLen", valueLen);
+    return frame.Done(T710SetFilmOptOrg(isWrite, key, value, valueLen));
+}
+
+extern "C" T710_API int T710_CALL T710SetYmcRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase, unsigned char NotPrintMixBlack) {
+    T710ExportFrame frame("T710SetYmcRgn");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("isFront", isFront);
+    frame.Param("isMeansErase", isMeansErase);
+    frame.Param("NotPrintMixBlack", NotPrintMixBlack);
+    return frame.Done(T710SetYmcRgnOrg(x, y, width, height, isFront, isMeansErase, NotPrintMixBlack));
 }

@@ -584,60 +584,6 @@ extern "C" T710_API int T710_CALL T710SelectPrt(const char* Prt) {
     return frame.Done(T710NotYetOrg("T710SelectPrt"));
 }
 
-extern "C" T710_API int T710_CALL T710SetCoatRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
-    T710ExportFrame frame("T710SetCoatRgn");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("x", x);
-    frame.Param("y", y);
-    frame.Param("width", width);
-    frame.Param("height", height);
-    frame.Param("isFront", isFront);
-    frame.Param("isMeansErase", isMeansErase);
-    return frame.Done(T710NotYetOrg("T710SetCoatRgn"));
-}
-
-extern "C" T710_API int T710_CALL T710SetHalfRibbonOffset(double offset) {
-    T710ExportFrame frame("T710SetHalfRibbonOffset");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("offset", offset);
-    return frame.Done(T710NotYetOrg("T710SetHalfRibbonOffset"));
-}
-
-extern "C" T710_API int T710_CALL T710SetKRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
-    T710ExportFrame frame("T710SetKRgn");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("x", x);
-    frame.Param("y", y);
-    frame.Param("width", width);
-    frame.Param("height", height);
-    frame.Param("isFront", isFront);
-    frame.Param("isMeansErase", isMeansErase);
-    return frame.Done(T710NotYetOrg("T710SetKRgn"));
-}
-
-extern "C" T710_API int T710_CALL T710SetRibbonOpt(unsigned char isWrite, unsigned int key, char* value, unsigned int valueLen) {
-    T710ExportFrame frame("T710SetRibbonOpt");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("isWrite", isWrite);
-    frame.Param("key", key);
-    frame.Param("value", value);
-    frame.Param("valueLen", valueLen);
-    return frame.Done(T710NotYetOrg("T710SetRibbonOpt"));
-}
-
-extern "C" T710_API int T710_CALL T710SetYmcRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase, unsigned char NotPrintMixBlack) {
-    T710ExportFrame frame("T710SetYmcRgn");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("x", x);
-    frame.Param("y", y);
-    frame.Param("width", width);
-    frame.Param("height", height);
-    frame.Param("isFront", isFront);
-    frame.Param("isMeansErase", isMeansErase);
-    frame.Param("NotPrintMixBlack", NotPrintMixBlack);
-    return frame.Done(T710NotYetOrg("T710SetYmcRgn"));
-}
-
 extern "C" T710_API int T710_CALL T710SingleSidePrint(const char* szCommitOutput) {
     T710ExportFrame frame("T710SingleSidePrint");
     if (frame.status() != 0) return frame.status();

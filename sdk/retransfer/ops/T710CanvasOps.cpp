@@ -1,9 +1,11 @@
 #include "ops/T710CanvasOps.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "render/T710CanvasEngine.h"
+#include "render/T710JobParam.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
@@ -80,8 +82,7 @@ int T710SetPrintPortraitOrg(int nPortrait) {
 
 int T710SetPrinterResolutionOrg() {
     OP_BEGIN("T710SetPrinterResolutionOrg");
-    // The job settings hold only 600 x 600 dpi; nothing else to set here.
-    return PrtLogFail(0, "");
+    return PrtLogFail(VTDRAW::ImgUtilSetResolutionType(), "");
 }
 
 int T710ReadyCanvasOrg(int nChromaticMode, int nMonoChroMode) {
@@ -100,6 +101,11 @@ int T710ClearCanvasOrg() {
     e->gdiClearCanvas();
     e->canvasCreated = false;
     e->portrait = 0;
+    for (uint8_t front : {1, 0}) {
+        VTDRAW::ImgUtilPrintRgnSet4O(0, 0, 0, 0, front, 1);
+        VTDRAW::ImgUtilPrintRgnSet4YMC(0, 0, 0, 0, 0, front, 1);
+        VTDRAW::ImgUtilPrintRgnSet4K(0, 0, 0, 0, front, 1);
+    }
     e->gdiClearPrtImgPathList();
     return PrtLogFail(0, "");
 }
@@ -346,7 +352,7 @@ int T710SetPrintRgnAndOffsetOrg(int xoffset, int yoffset, int cardSizeWidth, int
 int T710SetPrintRotationOrg(unsigned int uiIsEntireRotate) {
     OP_BEGIN("T710SetPrintRotationOrg");
     RANGE(uiIsEntireRotate > 1, "\xD5\xFB\xCC\xE5\xD0\xFD\xD7\xAA" "180\xB6\xC8\xD6\xBB\xD6\xA7\xB3\xD6" "0\xBA\xCD" "1");
-    VTDRAW::SharedEngineConfig().rotate180 = uiIsEntireRotate != 0;
+    VTDRAW::ImgUtilIsNeedRotate180(static_cast<int>(uiIsEntireRotate));
     VTDRAW::VTDirectDraw::SetPrtRotate180(static_cast<int>(uiIsEntireRotate));
     return PrtLogFail(0, "");
 }
@@ -365,6 +371,52 @@ int T710SetWaterMarkHalftoneAlgorithmOrg(int algorithm, int threshold) {
     if (!e->canvasCreated) return PrtLogFail(SDK_libVTPrtDraw_GDI_IsNotBegain, "\xBB\xAD\xB2\xBC\xC3\xBB\xD3\xD0\xB4\xB4\xBD\xA8");
     e->waterMarkThreshold = threshold >= 0 && threshold <= 255 ? threshold : 170;
     return PrtLogFail(0, "");
+}
+
+int T710SetCoatRgnOrg(double x, double y, double width, double height, unsigned char isFront,
+                      unsigned char isMeansErase) {
+    OP_BEGIN("T710SetCoatRgnOrg");
+    RANGE(isFront > 1, "\xB8\xB2\xC4\xA4\xB2\xE3\xC7\xF8\xD3\xF2\xC9\xE8\xD6\xC3isFront\xD6\xBB\xD3\xD0" "0\xBA\xCD" "1");
+    RANGE(isMeansErase > 1, "\xB8\xB2\xC4\xA4\xB2\xE3\xC7\xF8\xD3\xF2\xC9\xE8\xD6\xC3isMeansErase\xD6\xBB\xD3\xD0\xCC\xEE\xB3\xE4\xBA\xCD\xCD\xDA\xBF\xD5");
+    return PrtLogFail(VTDRAW::ImgUtilPrintRgnSet4O(x, y, width, height, isFront, isMeansErase), "");
+}
+
+int T710SetYmcRgnOrg(double x, double y, double width, double height, unsigned char isFront,
+                     unsigned char isMeansErase, unsigned char NotPrintMixBlack) {
+    OP_BEGIN("T710SetYmcRgnOrg");
+    RANGE(isFront > 1, "YMC\xC7\xF8\xD3\xF2\xC9\xE8\xD6\xC3isFront\xD6\xBB\xD3\xD0" "0\xBA\xCD" "1");
+    RANGE(isMeansErase > 1, "YMC\xC7\xF8\xD3\xF2\xC9\xE8\xD6\xC3isMeansErase\xD6\xBB\xD3\xD0\xCC\xEE\xB3\xE4\xBA\xCD\xCD\xDA\xBF\xD5");
+    RANGE(NotPrintMixBlack > 1, "\xBA\xDA\xC9\xAB\xB5\xC4\xB4\xF2\xD3\xA1\xB7\xBD\xCA\xBD\xD6\xBB\xD3\xD0" "0\xBA\xCD" "1");
+    return PrtLogFail(VTDRAW::ImgUtilPrintRgnSet4YMC(NotPrintMixBlack, x, y, width, height, isFront, isMeansErase),
+                      "");
+}
+
+int T710SetKRgnOrg(double x, double y, double width, double height, unsigned char isFront,
+                   unsigned char isMeansErase) {
+    OP_BEGIN("T710SetKRgnOrg");
+    RANGE(isFront > 1, "K\xC7\xF8\xD3\xF2\xC9\xE8\xD6\xC3isFront\xD6\xBB\xD3\xD0" "0\xBA\xCD" "1");
+    RANGE(isMeansErase > 1, "K\xC7\xF8\xD3\xF2\xC9\xE8\xD6\xC3isMeansErase\xD6\xBB\xD3\xD0\xCC\xEE\xB3\xE4\xBA\xCD\xCD\xDA\xBF\xD5");
+    return PrtLogFail(VTDRAW::ImgUtilPrintRgnSet4K(x, y, width, height, isFront, isMeansErase), "");
+}
+
+int T710SetHalfRibbonOffsetOrg(double offset) {
+    OP_BEGIN("T710SetHalfRibbonOffsetOrg");
+    return PrtLogFail(VTDRAW::ImgUtilSetHalfFilmOffset(offset), "");
+}
+
+int T710SetFilmOptOrg(unsigned char isWrite, unsigned int key, char* value, unsigned int valueLen) {
+    OP_BEGIN("T710SetFilmOptOrg");
+    if (!value) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, kNullPointer);
+    RANGE(isWrite > 1, "isWrite \xB2\xCE\xCA\xFD\xB7\xB6\xCE\xA7[0, 1]");
+    RANGE(key > 2, "key \xB2\xCE\xCA\xFD\xB7\xB6\xCE\xA7[0, 2]");
+    if (key == 1) {
+        // Read as a decimal integer (also for a read), within the buffer only.
+        const std::string text(value, strnlen(value, valueLen));
+        const long level = std::strtol(text.c_str(), nullptr, 10);
+        RANGE(level < 0 || level > 255, "O\xB2\xE3\xCA\xFD\xD6\xB5\xB5\xC3\xB7\xB6\xCE\xA7\xCA\xC7[0,255]");
+    }
+    RANGE(valueLen < 2, "valueLen\xD6\xB5\xB1\xD8\xD0\xEB\xB4\xF3\xD3\xDA\xB5\xC8\xD3\xDA" "2");
+    return PrtLogFail(VTDRAW::ImgUtilSetFilmOpt(isWrite, key, value, valueLen), "");
 }
 
 }  // namespace t710

@@ -40,6 +40,14 @@ int T710SetPrintRgnAndOffsetOrg(int xoffset, int yoffset, int cardSizeWidth, int
 int T710SetPrintRotationOrg(unsigned int uiIsEntireRotate);
 int T710SetWaterMarkHalftoneAlgorithmOrg(int algorithm, int threshold);
 int T710SetPrinterResolutionOrg();
+int T710SetCoatRgnOrg(double x, double y, double width, double height, unsigned char isFront,
+                      unsigned char isMeansErase);
+int T710SetYmcRgnOrg(double x, double y, double width, double height, unsigned char isFront,
+                     unsigned char isMeansErase, unsigned char NotPrintMixBlack);
+int T710SetKRgnOrg(double x, double y, double width, double height, unsigned char isFront,
+                   unsigned char isMeansErase);
+int T710SetHalfRibbonOffsetOrg(double offset);
+int T710SetFilmOptOrg(unsigned char isWrite, unsigned int key, char* value, unsigned int valueLen);
 
 // Host wide text (32-bit wchar_t) to UTF-16: code points above the BMP
 // become one surrogate pair; values that are no code point become U+FFFD.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "render/T710EngineParallel.h"
+#include "render/T710JobParam.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
@@ -20,7 +21,10 @@ namespace {
 
 VTDirectDraw* MakeEngine() { return new VTDirectDrawEngine(); }
 
-void FreeEngineStores() { FreeAllLayerStores(); }
+void FreeEngineStores() {
+    FreeAllLayerStores();
+    FreeAllTLSImgUtil();
+}
 
 }  // namespace
 
