@@ -312,3 +312,25 @@ extern "C" T710_API int T710_CALL T710SetYmcRgn(double x, double y, double width
     frame.Param("NotPrintMixBlack", NotPrintMixBlack);
     return frame.Done(T710SetYmcRgnOrg(x, y, width, height, isFront, isMeansErase, NotPrintMixBlack));
 }
+
+extern "C" T710_API int T710_CALL T710DrawExtraRibbon(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, const char* szSliceId) {
+    T710ExportFrame frame("T710DrawExtraRibbon");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szImgFilePath", szImgFilePath);
+    return frame.Done(T710DrawWaterMarkImprOrg(dX, dY, dWidth, dHeight, szImgFilePath, szSliceId));
+}
+
+extern "C" T710_API int T710_CALL T710DrawWaterMark(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath) {
+    T710ExportFrame frame("T710DrawWaterMark");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szImgFilePath", szImgFilePath);
+    return frame.Done(T710DrawWaterMarkOrg(dX, dY, dWidth, dHeight, szImgFilePath));
+}

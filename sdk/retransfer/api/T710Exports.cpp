@@ -131,28 +131,6 @@ extern "C" T710_API int T710_CALL T710CardTurnover(void) {
     return frame.Done(T710NotYetOrg("T710CardTurnover"));
 }
 
-extern "C" T710_API int T710_CALL T710DrawExtraRibbon(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, const char* szSliceId) {
-    T710ExportFrame frame("T710DrawExtraRibbon");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("dX", dX);
-    frame.Param("dY", dY);
-    frame.Param("dWidth", dWidth);
-    frame.Param("dHeight", dHeight);
-    frame.Param("szImgFilePath", szImgFilePath);
-    return frame.Done(T710NotYetOrg("T710DrawExtraRibbon"));
-}
-
-extern "C" T710_API int T710_CALL T710DrawWaterMark(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath) {
-    T710ExportFrame frame("T710DrawWaterMark");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("dX", dX);
-    frame.Param("dY", dY);
-    frame.Param("dWidth", dWidth);
-    frame.Param("dHeight", dHeight);
-    frame.Param("szImgFilePath", szImgFilePath);
-    return frame.Done(T710NotYetOrg("T710DrawWaterMark"));
-}
-
 extern "C" T710_API int T710_CALL T710EnumTcpPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
     T710ExportFrame frame("T710EnumTcpPrt");
     if (frame.status() != 0) return frame.status();

@@ -1,6 +1,8 @@
 #include "ops/T710CanvasOps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdlib>
 #include <cstring>
 
@@ -360,17 +362,37 @@ int T710SetPrintRotationOrg(unsigned int uiIsEntireRotate) {
 int T710SetWaterMarkHalftoneAlgorithmOrg(int algorithm, int threshold) {
     OP_BEGIN("T710SetWaterMarkHalftoneAlgorithmOrg");
     ENGINE(e);
-    // setWaterMarkHalftoneAlgorithm: its result is only logged.
-    if (!e->canvasCreated) {
-        PrtLogFail(SDK_libVTPrtDraw_GDI_IsNotBegain, "\xBB\xAD\xB2\xBC\xC3\xBB\xD3\xD0\xB4\xB4\xBD\xA8");
-    } else if (algorithm >= 1 && algorithm <= 3) {
-        e->waterMarkAlgorithm = algorithm;
-    } else {
-        PrtLogFail(SDK_libVTPrtDraw_GDI_InvalidParam, "");
-    }
-    if (!e->canvasCreated) return PrtLogFail(SDK_libVTPrtDraw_GDI_IsNotBegain, "\xBB\xAD\xB2\xBC\xC3\xBB\xD3\xD0\xB4\xB4\xBD\xA8");
-    e->waterMarkThreshold = threshold >= 0 && threshold <= 255 ? threshold : 170;
-    return PrtLogFail(0, "");
+    e->setWaterMarkHalftoneAlgorithm(algorithm);  // its result is only logged
+    return PrtLogFail(e->setWaterMarkThreshold(threshold), "");
+}
+
+int T710DrawWaterMarkOrg(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath) {
+    OP_BEGIN("T710DrawWaterMarkOrg");
+    if (!szImgFilePath) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, kNullPointer);
+    ENGINE(e);
+    RANGE(ZeroSizeRefused(dX, dY, dWidth, dHeight), "\xBF\xED\xB8\xDF\xB2\xBB\xC4\xDC\xCE\xAA" "0");
+    if (int r = SizeLimits(e, dWidth, dHeight)) return r;
+    return PrtLogFail(e->gdiDrawWaterMark(szImgFilePath, MmToPixel600(dX), MmToPixel600(dY), MmToPixel600(dWidth),
+                                          MmToPixel600(dHeight)),
+                      "");
+}
+
+std::vector<std::string> (*g_ribbonSliceIds)() = nullptr;
+
+int T710DrawWaterMarkImprOrg(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath,
+                             const char* szSliceId) {
+    OP_BEGIN("T710DrawWaterMarkImprOrg");
+    if (!szImgFilePath || !szSliceId) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, kNullPointer);
+    RANGE(ZeroSizeRefused(dX, dY, dWidth, dHeight), "\xBF\xED\xB8\xDF\xB2\xBB\xC4\xDC\xCE\xAA" "0");
+    ENGINE(e);
+    const std::vector<std::string> ids = g_ribbonSliceIds ? g_ribbonSliceIds() : std::vector<std::string>();
+    if (ids.empty()) return PrtLogFail(SDK_libVTRetransfer710_XML_T710CfgXXXRibbonNotFound, "");
+    RANGE(std::find(ids.begin(), ids.end(), std::string(szSliceId)) == ids.end(),
+          "\xB4\xAB\xC8\xEB\xC9\xAB\xB4\xF8\xC6\xAC\xB6\xCE\xC3\xFB\xB3\xC6\xB8\xFAT710_Cfg\xC5\xE4\xD6\xC3\xB5\xC4\xB2\xBB\xC6\xA5\xC5\xE4");
+    if (int r = SizeLimits(e, dWidth, dHeight)) return r;
+    return PrtLogFail(e->DrawXXXWaterMarkImpr(szImgFilePath, szSliceId, MmToPixel600(dX), MmToPixel600(dY),
+                                              MmToPixel600(dWidth), MmToPixel600(dHeight)),
+                      "");
 }
 
 int T710SetCoatRgnOrg(double x, double y, double width, double height, unsigned char isFront,

@@ -71,6 +71,7 @@ int VTDirectDrawEngine::gdiReadyCanvas() {
     area.width = upright ? kCardShort : kCardLong;
     area.height = upright ? kCardLong : kCardShort;
     gdiClearCanvas();
+    ReleaseWaterMarkDC();
     return PrtLogFail(0, "\xBB\xAD\xB2\xBC\xB4\xB4\xBD\xA8\xB3\xC9\xB9\xA6");
 }
 
@@ -79,7 +80,7 @@ int VTDirectDrawEngine::gdiClearCanvas() {
     m_colourContent = m_kContent = false;
     deleteAllColorLayer();
     deleteAllKLayer();
-    if (DrawLayerStore* store = GetTLSLayerStore()) store->panels.clear();
+    ClearXXXCanvas();
     return PrtLogFail(0, "");
 }
 

@@ -71,6 +71,20 @@ public:
     int gdiGetPreviewImg(const std::string& name, char* path, int* length);
     int getCurrentColorAndKCondition(const void* colourKey, const void* maskKey, bool& colour, bool& k);
 
+    // ---- watermark and special-panel layers
+    int setWaterMarkParam(int rotation, int mirror);
+    int setWaterMarkThreshold(int threshold);
+    int setWaterMarkHalftoneAlgorithm(int algorithm);
+    int gdiDrawWaterMark(const char* path, int x, int y, int w, int h);
+    int GetWaterMarkFromHBitmap(std::unique_ptr<cximage::CxImage>& out);
+    int getCurrentLayerWatermark(const void* colourKey, std::unique_ptr<cximage::CxImage>& out);
+    int DrawXXXWaterMarkImpr(const char* path, const std::string& panel, int x, int y, int w, int h);
+    int OutPutXXXWatermark(cximage::CxImage& image, const std::vector<XXXLayerItem>& items);
+    int GetCurrentLayerXXXWatermark(const void* colourKey, const std::string& panel, cximage::CxImage*& out);
+    int ClearXXXCanvas();
+    void ReleaseWaterMarkDC() { m_waterMark.reset(); }
+    bool HasWaterMarkSurface() const { return m_waterMark != nullptr; }
+
     // ---- layers (the rule of which list an element goes to)
     int updateColorLayerInfo(std::unique_ptr<cximage::CxImage> image, LayerType type, int value, int x, int y,
                              int w, int h);
@@ -102,6 +116,9 @@ private:
     int KlayerMix(const DrawLayerStore* store, cximage::CxImage& mask);
     int output3Img(cximage::CxImage& mask, cximage::CxImage& colour);
     void SaveDebugImage(const cximage::CxImage& image, const std::string& tag);
+    // Halftone of a layer image by the watermark algorithm and threshold.
+    void HalftoneLayerImage(cximage::CxImage& image);
+    int GetXXXWaterMarkMix(cximage::CxImage& image, const std::vector<XXXLayerItem>& items);
 
     int32_t m_colourW = 0, m_colourH = 0, m_kW = 0, m_kH = 0;
     int32_t m_dpi = 600;
@@ -109,6 +126,7 @@ private:
     bool m_thresholdMode = false, m_edfMode = false, m_ditherMode = false;
     bool m_colourContent = false, m_kContent = false;
     std::string m_currentLayer;
+    std::unique_ptr<cximage::CxImage> m_waterMark;  // the watermark surface
 };
 
 // The thread's engine (the canvas object), made on first use; null when the

@@ -334,6 +334,14 @@ int VTDirectDrawEngine::gdiCommitCanvas(char* name, int* length) {
     canvas->halftone = m_edfMode || m_ditherMode || m_thresholdMode;
     canvas->colourKey = canvas->colour.get();
     canvas->maskKey = canvas->mask.get();
+    {
+        std::unique_ptr<cximage::CxImage> watermark;
+        if (GetWaterMarkFromHBitmap(watermark) == 0) canvas->watermark = std::move(watermark);
+    }
+    for (const auto& [panel, items] : store->panels) {  // the map keeps the names in ascending order
+        auto image = std::make_unique<cximage::CxImage>();
+        if (OutPutXXXWatermark(*image, items) == 0 && image->IsValid()) canvas->panels.emplace_back(panel, std::move(image));
+    }
     if (canvas->mask->IsValid()) canvas->mask->DecreaseBpp8Std();
     const std::string text = std::to_string(syscall(SYS_gettid)) + counter;
     {

@@ -431,6 +431,58 @@ TEST_F(Engine, Code128RefusesDoubleByteTextAndQrTakesIt) {
     e_->barcodeRotation = 0;
 }
 
+TEST_F(Engine, WatermarkAndSpecialPanelLayers) {
+    EXPECT_EQ(e_->setWaterMarkThreshold(100), static_cast<int>(SDK_libVTPrtDraw_GDI_IsNotBegain));
+    ASSERT_EQ(e_->gdiReadyCanvas(), 0);
+    EXPECT_EQ(e_->setWaterMarkHalftoneAlgorithm(0), static_cast<int>(SDK_libVTPrtDraw_GDI_InvalidParam));
+    EXPECT_EQ(e_->waterMarkAlgorithm, 3);
+    ASSERT_EQ(e_->setWaterMarkThreshold(300), 0);
+    EXPECT_EQ(e_->waterMarkThreshold, 170);
+    // Mirror on for the film: (0, 0) mirrors the layer like the print, (0, 1) does not.
+    ASSERT_EQ(e_->setWaterMarkParam(0, 1), 0);
+    EXPECT_FALSE(e_->waterMarkMirror);
+    auto write = [this](const std::string& name, int w, int h, uint8_t v) {
+        CxImage img;
+        img.Create(w, h, 24);
+        img.Clear(v);
+        const std::string path = File(name);
+        EXPECT_TRUE(img.Save(path.c_str(), cximage::CXIMAGE_FORMAT_PNG));
+        return path;
+    };
+    const std::string g170 = write("g170.png", 10, 10, 170), g171 = write("g171.png", 10, 10, 171);
+    ASSERT_EQ(e_->gdiDrawWaterMark(g170.c_str(), 0, 0, 100, 100), 0);
+    ASSERT_EQ(e_->gdiDrawWaterMark(g171.c_str(), 50, 0, 100, 100), 0);  // drawn over the first
+    e_->waterMarkRotation = 90;
+    ASSERT_EQ(e_->gdiDrawWaterMark(g170.c_str(), 300, 300, 400, 200), 0);
+    e_->waterMarkRotation = 0;
+    ASSERT_EQ(e_->DrawXXXWaterMarkImpr(g170.c_str(), "b-panel", 0, 0, 50, 50), 0);
+    ASSERT_EQ(e_->DrawXXXWaterMarkImpr(g170.c_str(), "a-panel", 0, 0, 60, 60), 0);
+    std::unique_ptr<CxImage> layer;
+    ASSERT_EQ(e_->GetWaterMarkFromHBitmap(layer), 0);
+    layer->IncreaseBpp(24);
+    EXPECT_EQ(Px(*layer, 45 + 10, 25 + 10), 0x000000);   // 170: black
+    EXPECT_EQ(Px(*layer, 45 + 120, 25 + 10), 0xFFFFFF);  // 171 over it: white
+    EXPECT_EQ(Px(*layer, 45 + 300 + 150, 25 + 300 + 350), 0);  // turned: 200 wide, 400 high
+    EXPECT_EQ(Px(*layer, 45 + 300 + 250, 25 + 300 + 150), 0xFFFFFF);
+    const std::string name = Commit();
+    CxImage* c = nullptr;
+    CxImage* m = nullptr;
+    ASSERT_EQ(e_->LayerComps(name, c, m), 0);
+    CxImage* a = nullptr;
+    CxImage* b = nullptr;
+    e_->GetCurrentLayerXXXWatermark(c, "a-panel", a);
+    e_->GetCurrentLayerXXXWatermark(c, "b-panel", b);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->GetWidth(), 2112);
+    std::unique_ptr<CxImage> first, second;
+    e_->getCurrentLayerWatermark(c, first);
+    e_->getCurrentLayerWatermark(c, second);
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(second, nullptr);  // handed out once
+    EXPECT_TRUE(GetTLSLayerStore()->panels.empty());
+}
+
 TEST(LayerStores, EndedThreadsArePurgedByALaterThreadEnd) {
     DrawLayerStore* first = nullptr;
     std::thread([&] { first = GetTLSLayerStore(); }).join();
