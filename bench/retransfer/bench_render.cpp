@@ -18,6 +18,7 @@
 
 #include "render/T710CanvasEngine.h"
 #include "render/T710LayerStore.h"
+#include "render/T710PanelPlanes.h"
 #include "runtime/VTTools.h"
 
 using namespace t710::VTDRAW;
@@ -193,8 +194,38 @@ void BM_EngineConstruction(benchmark::State& state) {
     state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
 }
 
+// Five planes (Y, M, C, K, overlay) from a committed side, beside a memcpy of
+// the same bytes (the limit).
+void BM_ExtractFivePlanes(benchmark::State& state) {
+    Setup& s = S();
+    ImgUtilJobParam job;
+    CxImage colour = s.plane, mask = s.plane, wm = s.plane;
+    mask.DecreaseBpp8Std();
+    wm.GrayScale();
+    const size_t n = static_cast<size_t>(kW) * kH;
+    std::vector<uint8_t> planes[5];
+    for (auto& p : planes) p.assign(n + kPlaneHead, 255);
+    std::vector<uint8_t> src(n, 7);
+    const double base = Seconds([&] {
+        for (auto& p : planes) std::memcpy(p.data() + kPlaneHead, src.data(), n);
+        benchmark::ClobberMemory();
+    });
+    double ours = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        ParseCxImage2YmcData(colour, planes[0].data() + kPlaneHead, planes[1].data() + kPlaneHead,
+                             planes[2].data() + kPlaneHead, job);
+        ParseMaskView2KData(mask, planes[3].data() + kPlaneHead, job);
+        ParseMaskView2WaterMark(wm, planes[4].data() + kPlaneHead, job);
+        benchmark::ClobberMemory();
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_ExtractFivePlanes)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FloydSteinberg)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OrderedDither)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Threshold)->Unit(benchmark::kMillisecond)->Iterations(5);

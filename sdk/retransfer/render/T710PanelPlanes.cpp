@@ -26,9 +26,25 @@ void FillRegion(uint8_t* plane, int L, int P, const PrintRegion& r, uint8_t valu
     });
 }
 
-// Top-down row i of a plane of P rows: the last P rows of a taller image.
-const uint8_t* ImageRow(const cximage::CxImage& img, int P, int i) {
-    return img.GetBits(img.GetHeight() - 1 - (img.GetHeight() - P + i));
+// Top-down rows 0..P-1 of a plane: the last P rows of a taller image.
+std::vector<const uint8_t*> ImageRows(const cximage::CxImage& img, int P) {
+    std::vector<const uint8_t*> rows(static_cast<size_t>(P));
+    for (int i = 0; i < P; ++i) rows[i] = img.GetBits(img.GetHeight() - 1 - (img.GetHeight() - P + i));
+    return rows;
+}
+
+// Plane lines are image columns: blocks of rows keep both the reads and the
+// writes within a few cache lines (rows of a block run in parallel).
+constexpr int kBlock = 32;
+
+template <class F>
+void ForEachPixel(int L, int P, F&& f) {
+    const int blocks = (P + kBlock - 1) / kBlock;
+    ParallelRows(blocks, [&](int32_t b) {
+        const int i0 = b * kBlock, i1 = std::min(P, i0 + kBlock);
+        for (int j = 0; j < L; ++j)
+            for (int i = i0; i < i1; ++i) f(j, i);
+    });
 }
 
 }  // namespace
@@ -52,19 +68,17 @@ int ParseCxImage2YmcData(cximage::CxImage& image, uint8_t* Y, uint8_t* M, uint8_
         FillRegion(C, L, P, r, v);
     }
     const bool removal = job.colourBlackRemoval[side] != 0;
-    ParallelRows(P, [&](int32_t i) {
-        const uint8_t* row = ImageRow(image, P, i);
-        for (int j = 0; j < L; ++j) {
-            const uint8_t* px = row + 3 * j;
-            const size_t at = static_cast<size_t>(j) * P + i;
-            if (removal && px[0] == 0 && px[1] == 0 && px[2] == 0 && C[at] == 254) {
-                Y[at] = M[at] = C[at] = 0;
-                continue;
-            }
-            Y[at] &= static_cast<uint8_t>(~px[0]);
-            M[at] &= static_cast<uint8_t>(~px[1]);
-            C[at] &= static_cast<uint8_t>(~px[2]);
+    const auto rows = ImageRows(image, P);
+    ForEachPixel(L, P, [&](int j, int i) {
+        const uint8_t* px = rows[i] + 3 * j;
+        const size_t at = static_cast<size_t>(j) * P + i;
+        if (removal && px[0] == 0 && px[1] == 0 && px[2] == 0 && C[at] == 254) {
+            Y[at] = M[at] = C[at] = 0;
+            return;
         }
+        Y[at] &= static_cast<uint8_t>(~px[0]);
+        M[at] &= static_cast<uint8_t>(~px[1]);
+        C[at] &= static_cast<uint8_t>(~px[2]);
     });
     job.colourBlackRemoval[side] = 0;
     return PrtLogFail(0, "");
@@ -79,14 +93,13 @@ int ParseMaskView2KData(const cximage::CxImage& mask, uint8_t* K, const ImgUtilJ
     for (const PrintRegion& r : job.blackRegions[side]) FillRegion(K, L, P, r, job.blackErase[side] ? 0 : 255);
     const int bpp = std::max(1, mask.GetBpp() / 8);
     const int shift = job.blackRegion[0] * job.blackDataMode;
-    ParallelRows(P, [&](int32_t i) {
-        const uint8_t* row = ImageRow(mask, P, i);
-        for (int j = 0; j < L; ++j) {
-            const int col = j + shift;
-            if (col < 0 || col >= mask.GetWidth()) continue;
-            // An 8-bit mask reads its palette index: 0 is black in the standard palette.
-            if (row[static_cast<size_t>(col) * bpp] != 0) K[static_cast<size_t>(j) * P + i] = 0;
-        }
+    const int width = mask.GetWidth();
+    const auto rows = ImageRows(mask, P);
+    ForEachPixel(L, P, [&](int j, int i) {
+        const int col = j + shift;
+        if (col < 0 || col >= width) return;
+        // An 8-bit mask reads its palette index: 0 is black in the standard palette.
+        if (rows[i][static_cast<size_t>(col) * bpp] != 0) K[static_cast<size_t>(j) * P + i] = 0;
     });
     return PrtLogFail(0, "");
 }
@@ -102,10 +115,9 @@ int ParseMaskView2WaterMark(const cximage::CxImage& wm, uint8_t* O, const ImgUti
     auto it = job.filmOptions.find(1);
     if (it != job.filmOptions.end()) value = static_cast<uint8_t>(std::strtol(it->second.c_str(), nullptr, 10) & 0xFF);
     const int bpp = std::max(1, wm.GetBpp() / 8);
-    ParallelRows(P, [&](int32_t i) {
-        const uint8_t* row = ImageRow(wm, P, i);
-        for (int j = 0; j < L; ++j)
-            O[static_cast<size_t>(j) * P + i] = static_cast<uint8_t>(~row[static_cast<size_t>(j) * bpp]) & value;
+    const auto rows = ImageRows(wm, P);
+    ForEachPixel(L, P, [&](int j, int i) {
+        O[static_cast<size_t>(j) * P + i] = static_cast<uint8_t>(~rows[i][static_cast<size_t>(j) * bpp]) & value;
     });
     return PrtLogFail(0, "");
 }
