@@ -146,8 +146,8 @@ void FloydSteinbergDither(int width, int height, std::vector<int16_t>& input, st
 extern const int kOrderDitherMatrix[5][5];
 // The per-user temporary root (0700), with its trailing '/'.
 std::string EngineTempRoot();
-// Fixed constants of the debug-image scramble (the restore tool uses them).
-constexpr uint8_t kScrambleHead = 0x5A, kScrambleBody = 0xA7;
+// Scrambles a saved debug image in place with the constants of the shared
+// secret setting (the restore tool reads the same setting).
 bool ScrambleSavedImage(const std::string& path);
 
 }  // namespace VTDRAW

@@ -20,6 +20,7 @@
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
 #include "runtime/VTTools.h"
+#include "runtime/vt_secret_defaults.h"
 
 namespace t710 {
 namespace VTDRAW {
@@ -93,8 +94,10 @@ bool ScrambleSavedImage(const std::string& path) {
         close(fd);
         return false;
     }
-    for (int i = 0; i < 2; ++i) head[i] = static_cast<uint8_t>(kScrambleHead + static_cast<uint8_t>(~head[i]));
-    for (int i = 32; i < 50; ++i) head[i] = static_cast<uint8_t>(kScrambleBody - head[i]);
+    const vtsecret::Secrets secrets = vtsecret::LoadSecretSetting();
+    for (int i = 0; i < 2; ++i)
+        head[i] = static_cast<uint8_t>(secrets.debugImageHead + static_cast<uint8_t>(~head[i]));
+    for (int i = 32; i < 50; ++i) head[i] = static_cast<uint8_t>(secrets.debugImageBody - head[i]);
     const bool written = pwrite(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head);
     close(fd);
     return written;

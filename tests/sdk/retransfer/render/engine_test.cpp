@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -481,6 +482,45 @@ TEST_F(Engine, WatermarkAndSpecialPanelLayers) {
     EXPECT_NE(first, nullptr);
     EXPECT_EQ(second, nullptr);  // handed out once
     EXPECT_TRUE(GetTLSLayerStore()->panels.empty());
+}
+
+TEST_F(Engine, DebugImagesAreScrambledWithTheSharedSetting) {
+    auto scrambled = [this](const char* setting) {
+        if (setting) setenv("VTSDK_SECRET_SETTING", setting, 1);
+        else unsetenv("VTSDK_SECRET_SETTING");
+        const std::string path = File("scramble.bin");
+        std::string bytes(60, '\0');
+        for (int i = 0; i < 60; ++i) bytes[i] = static_cast<char>(i * 5);
+        std::ofstream(path, std::ios::binary) << bytes;
+        EXPECT_TRUE(ScrambleSavedImage(path));
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& [setting, a, b] : {std::tuple<const char*, int, int>{nullptr, 0x5A, 0xA7},
+                                        std::tuple<const char*, int, int>{"img=10,20", 0x10, 0x20}}) {
+        const std::string out = scrambled(setting);
+        ASSERT_EQ(out.size(), 60u);
+        for (int i = 0; i < 60; ++i) {
+            const uint8_t was = static_cast<uint8_t>(i * 5), now = static_cast<uint8_t>(out[i]);
+            const uint8_t want = i < 2 ? static_cast<uint8_t>(a + static_cast<uint8_t>(~was))
+                                 : (i >= 32 && i < 50) ? static_cast<uint8_t>(b - was) : was;
+            EXPECT_EQ(now, want) << i;
+        }
+    }
+    unsetenv("VTSDK_SECRET_SETTING");
+    const std::string shortFile = File("short.bin");
+    std::ofstream(shortFile) << std::string(50, 'x');
+    EXPECT_FALSE(ScrambleSavedImage(shortFile));
+    // With debug saving on, a commit writes its element and committed images.
+    SharedEngineConfig().debug = true;
+    ASSERT_EQ(e_->gdiReadyCanvas(), 0);
+    ASSERT_EQ(e_->gdiDrawQRCode("debug", 0, 0, 0, 50, 50), 0);
+    Commit();
+    SharedEngineConfig().debug = false;
+    const std::string listing = Shell("ls '" + EngineTempRoot() + "libVTPrtDrawImage/'");
+    EXPECT_NE(listing.find("_K_1_"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("_ColorImg"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("_MaskView"), std::string::npos) << listing;
 }
 
 TEST(LayerStores, EndedThreadsArePurgedByALaterThreadEnd) {
