@@ -70,6 +70,12 @@ int32_t GlyphRaster::Advance(char32_t cp) {
     return a;
 }
 
+bool GlyphRaster::IsWide(char32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
+}
+
 int32_t GlyphRaster::RunWidth(const std::u32string& s) {
     int32_t w = 0;
     for (char32_t cp : s) w += Advance(cp) + m_extra;
@@ -87,7 +93,19 @@ void GlyphRaster::Draw(cximage::CxImage& img, int32_t x, int32_t y, char32_t cp,
     mat.xy = m_italic ? static_cast<FT_Fixed>(0.2 * m_sx * 0x10000) : 0;
     mat.yx = 0;
     mat.yy = static_cast<FT_Fixed>(m_sy * 0x10000);
-    FT_Set_Transform(m_face, &mat, nullptr);
+    FT_Vector shift = {0, 0};
+    if (m_layDown && IsWide(cp)) {
+        // (x, y) -> (-y, x), then back into the cell: left edge at the
+        // ascent, the advance centred on the cell's height.
+        const int32_t adv = Advance(cp);
+        mat.xx = 0;
+        mat.xy = static_cast<FT_Fixed>(-m_sx * 0x10000);
+        mat.yx = static_cast<FT_Fixed>(m_sy * 0x10000);
+        mat.yy = 0;
+        shift.x = static_cast<FT_Pos>(m_ascent * m_sx * 64);
+        shift.y = static_cast<FT_Pos>((m_ascent - m_descent - adv) / 2.0 * m_sy * 64);
+    }
+    FT_Set_Transform(m_face, &mat, &shift);
     if (FT_Load_Glyph(m_face, gi, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) == 0 &&
         m_face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
         if (m_weight >= 600 && !(m_face->style_flags & FT_STYLE_FLAG_BOLD))

@@ -68,8 +68,8 @@ int VTDirectDrawEngine::drawTextW(const std::u16string& text, int& boxW, int& bo
     (void)kText;  // the same rendering either way
     const int W = boxW, H = boxH;
     vttext::FontSpec spec;
-    // No vertical-writing twins of the installed faces: the plain face lays
-    // the glyphs upright.
+    // No vertical-writing ("@" + name) twins here: the plain face with its
+    // wide glyphs turned stands in for one.
     spec.face = fontName;
     spec.pixels = std::max(1, MulDiv(static_cast<int>(fontSize * 100), m_dpi, 72) / 100);
     const bool numericWeight = textWeight != -10;
@@ -78,6 +78,7 @@ int VTDirectDrawEngine::drawTextW(const std::u16string& text, int& boxW, int& bo
     spec.italic = italic;
     spec.underline = underline;
     vttext::GlyphRaster raster;
+    raster.SetLayDown(layDown);
     if (!raster.Open(spec)) return PrtLogFail(SDK_libVTPrtDraw_GDI_CreateCompatibleDCError, "\xB4\xB4\xBD\xA8XXX\xBC\xE6\xC8\xDD" "DC\xCA\xA7\xB0\xDC");
     const int64_t bmpW = static_cast<int64_t>(std::max(1, W)) * (italic ? 2 : 1);
     auto img = std::make_unique<cximage::CxImage>();

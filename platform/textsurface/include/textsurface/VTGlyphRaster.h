@@ -44,6 +44,11 @@ public:
     bool Underline() const { return m_underline; }
     void SetExtra(int32_t e) { m_extra = e; }
     int32_t Extra() const { return m_extra; }
+    // No vertical-writing ("@") twins of the installed faces: with lay-down
+    // on, wide glyphs (CJK and full-width forms) are turned 90 degrees
+    // counter-clockwise in their cell, as such a face lays them.
+    void SetLayDown(bool on) { m_layDown = on; }
+    static bool IsWide(char32_t cp);
     // Anisotropic device scale: box units to pixels.
     void SetScale(double sx, double sy) {
         m_sx = sx;
@@ -77,6 +82,7 @@ private:
     int32_t m_ulPos = 1, m_ulThick = 1;
     int32_t m_extra = 0;
     double m_sx = 1.0, m_sy = 1.0;
+    bool m_layDown = false;
 };
 
 // Code units to code points; a well-formed surrogate pair is one point

@@ -322,6 +322,28 @@ TEST_F(Engine, TextIsNonAntiAliasedAndFollowsTheBox) {
     EXPECT_GT(h3, 200);
 }
 
+// "一" is a flat stroke: laid down it stands upright.
+TEST_F(Engine, LayDownTurnsWideGlyphs) {
+    ASSERT_EQ(e_->setFont(30.0f, u"Noto Sans CJK SC"), 0);
+    auto box = [this](bool layDown) {
+        e_->layDown = layDown;
+        std::unique_ptr<CxImage> img;
+        int w = 1000, h = 600;
+        EXPECT_EQ(e_->drawTextW(u"\u4E00", w, h, false, img), 0);
+        int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+        for (int y = 0; y < img->GetHeight(); ++y)
+            for (int x = 0; x < img->GetWidth(); ++x)
+                if (Px(*img, x, y) != 0xFFFFFF) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        return std::make_pair(x1 - x0 + 1, y1 - y0 + 1);
+    };
+    const auto flat = box(false), upright = box(true);
+    e_->layDown = false;
+    ASSERT_GT(flat.first, 0);
+    ASSERT_GT(upright.first, 0);
+    EXPECT_GT(flat.first, 4 * flat.second);
+    EXPECT_GT(upright.second, 4 * upright.first);
+}
+
 TEST_F(Engine, PicturesAreCheckedAgainstTheirNames) {
     ASSERT_EQ(e_->gdiReadyCanvas(), 0);
     auto make = [this](const std::string& name, const std::string& magickArgs) {
