@@ -365,18 +365,15 @@ TEST_F(PrintJob, M420QeSendsPrintModeBeforeEachPanelAndReleasesTheLockOnAFault) 
   // The direct series writes no erase value for black panels, and no PrtTransfer.
   EXPECT_TRUE(sim.Requests("PrtTransfer").empty());
 
-  // The second frame is refused: the job ends with the check's code, the
-  // third frame is not sent, and status queries still go through.
+  // The second frame's answer is damaged: the job ends with the check's
+  // code, the third frame is not sent, and the lock is free again.
   sim.Reset();
   sim.SetState("RbnType", 1);
-  int seen = 0;
-  sim.OnCommand("PrintCard", [&](vtsim::SimState&, const vtsim::Request&) {
-    if (++seen == 2) sim.Script("PrintCard", {0x0001, {}});
-  });
+  sim.QueueFaultFor("PrintCard", {vtsim::Fault::None, 0, false});
+  sim.QueueFaultFor("PrintCard", {vtsim::Fault::BadDataSum, 0, false});
   const Reply failed = Call(Job("PrintCard", "ToPrinter", slices, kRects));
-  EXPECT_EQ(failed.rc, 60100) << failed.text;
+  EXPECT_EQ(failed.rc, 60105) << failed.text;
   EXPECT_EQ(sim.Requests("PrintCard").size(), 2u);
-  sim.Script("PrintCard", {0, {}});
   std::thread other([&] {
     const Reply s = Call(R"({"Cmd":"GetPrtStatus"})");
     EXPECT_EQ(s.rc, 0) << s.text;
@@ -385,18 +382,18 @@ TEST_F(PrintJob, M420QeSendsPrintModeBeforeEachPanelAndReleasesTheLockOnAFault) 
   EXPECT_EQ(Call(Job("PrintCard", "ToPrinter", slices, kRects)).rc, 0);
 }
 
-TEST_F(PrintJob, Vq4100MovesTransfersAndWaitsAroundThePrint) {
+TEST_F(PrintJob, Vq4100TransfersAfterThePrint) {
   vtsim::PrinterSim& sim = Open(0);
   const Reply r = Call(Job("PrintCard", "ToPrinter", R"([{"Slice":"K"}])",
                            R"([{"Slice":"K","Type":"Rectangle","x":"1","y":"1","w":"5","h":"5"}])",
-                           "", R"("TransferMode":"2")"));
+                           "", R"("TransferMode":"0","FilmOffset":"1")"));
   ASSERT_EQ(r.rc, 0) << r.text;
   std::vector<std::string> order;
   for (const auto& q : sim.Requests())
     if (q.name == "PrintCard" || q.name == "PrtTransfer") order.push_back(q.name);
   // One K panel of the YMCKO ribbon (no YMC slice, no O slice), then the transfer.
   EXPECT_EQ(order, (std::vector<std::string>{"PrintCard", "PrtTransfer"}));
-  EXPECT_FALSE(sim.Requests("MoveCard").empty());
+  EXPECT_TRUE(sim.Requests("MoveCard").empty());  // TransferMode 0 moves nothing
 }
 
 TEST_F(PrintJob, T710EraseFramesCarryTheEraseCodeAndNamesOnly) {
