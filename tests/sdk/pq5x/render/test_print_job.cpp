@@ -423,3 +423,26 @@ TEST_F(PrintJob, T710EraseFramesCarryTheEraseCodeAndNamesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintJob, EraseAcceptsAnySliceAndImagesComeFromRegularFilesOnly) {
+  // The erase job checks no slice names; DrawOnly still merges.
+  const Reply e = Call(Job("RibbonErase", "DrawOnly", R"([{"Slice":"X"}])",
+                           R"([{"Slice":"X","Type":"Rectangle","x":"1","y":"1","w":"5","h":"5"}])"));
+  ASSERT_EQ(e.rc, 0) << e.text;
+  auto f = Fields(e.text);
+  EXPECT_EQ(f["Cmd"], "RibbonErase");
+  EXPECT_FALSE(f["LocalImg"].empty());
+  // A FIFO named like a picture is refused at once instead of blocking the job.
+  const std::string fifo = g_dir + "/pipe.png";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const Reply p = Call(Job("PrintCard", "DrawOnly", R"([{"Slice":"K"}])",
+                           R"([{"Slice":"K","Type":"Image","x":"1","y":"1","w":"5","h":"5","ImgLocal":")" + fifo +
+                               R"("}])"));
+  EXPECT_NE(p.rc, 0);
+  EXPECT_NE(Fields(p.text)["DetailMsg"].find("can't be access"), std::string::npos) << p.text;
+  unlink(fifo.c_str());
+}
+
+}  // namespace
