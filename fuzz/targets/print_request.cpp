@@ -2,7 +2,9 @@
 // elements, regions, commit, canvas algorithms and the panel data of a
 // fixed ribbon, on a thread context of its own; then the ratio grammar on
 // the same text.
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
