@@ -2,6 +2,8 @@
 
 #include "documents/CardStreamReader.h"
 #include "documents/CardXmlSerializer.h"
+#include "documents/FolderCardCache.h"
+#include "documents/XmlDatabaseSource.h"
 #include "documents/XmlFileSource.h"
 
 #include "common/tools/Tools.h"
@@ -129,6 +131,9 @@ void CardFileHandleRunnable::doWork()
         break;
     case SaveToFile:
         saveDocument(false);
+        break;
+    case LoadFolderList:
+        loadFolderList();
         break;
     default:
         break;
@@ -313,4 +318,33 @@ void CardFileHandleRunnable::saveDocument(bool toStore)
         serializer.prepareOnGuiThread();
     const bool ok = toStore ? serializer.writeToStore(&m_counter) : serializer.writeToFile(&m_counter);
     setFailed(!ok);
+}
+
+void CardFileHandleRunnable::loadFolderList()
+{
+    RunnablePrototype::doWork();
+    if (!m_cache)
+        return;
+    const XmlDatabaseSource source(QString(), 1);
+    for (const BaseDictionaryRecord &folder : qAsConst(m_folders)) {
+        auto table = std::make_shared<FolderCardCache::Table>();
+        const QList<int> ids = source.cardIdsOfFolder(folder);
+        for (int id : ids) {
+            // A page going away asks the job to stop; its entries stay whole.
+            if (isCancelRequested())
+                return;
+            const CardDetailRecord stored = source.cardById(id);
+            CardTileRecord tile;
+            tile.pageKind = m_pageKind;
+            tile.frontShot = source.screenShotImage(stored, QStringLiteral("frontScreenShot"));
+            tile.backShot = source.screenShotImage(stored, QStringLiteral("backScreenShot"));
+            tile.cardSize = source.cardSize(stored);
+            tile.databaseName = source.databaseName(stored);
+            tile.cardName = stored.cardName();
+            tile.isTopping = stored.isTopping();
+            tile.folderName = folder.itemName();
+            (tile.isTopping ? table->pinned : table->unpinned).append(tile);
+        }
+        m_cache->insert(folder.itemName(), std::move(table));
+    }
 }

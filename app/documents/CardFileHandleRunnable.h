@@ -12,16 +12,26 @@
 #include <atomic>
 
 class CardType;
+class FolderCardCache;
 
 // The thread-pool job that moves card documents between card files, the
 // card store and an open card: 0 import a file into the store, 1 export
 // named cards as files, 2 export a template-folder group as directories of
-// files, 3 load a card, 4 save it into the store, 5 save it into a file.
+// files, 3 load a card, 4 save it into the store, 5 save it into a file;
+// 6 builds the tile data of template folders into a cache, with no dialog.
 // Every step reports through failed whether it did what it was asked.
 class CardFileHandleRunnable : public RunnablePrototype
 {
 public:
-    enum Mode { ImportFile = 0, ExportCards = 1, ExportFolders = 2, LoadCard = 3, SaveToStore = 4, SaveToFile = 5 };
+    enum Mode {
+        ImportFile = 0,
+        ExportCards = 1,
+        ExportFolders = 2,
+        LoadCard = 3,
+        SaveToStore = 4,
+        SaveToFile = 5,
+        LoadFolderList = 6
+    };
 
     CardFileHandleRunnable(const int &mode, const QString &cardName, CardType *card, const QString &filePath,
                            const QString &homeFolderName, const QString &folderName);
@@ -38,6 +48,8 @@ public:
     void setCardNames(const QStringList &names) { m_cardNames = names; }
     void setFileNames(const QStringList &names) { m_fileNames = names; }
     void setFolders(const QList<BaseDictionaryRecord> &folders) { m_folders = folders; }
+    // Not owned; must outlive the job.
+    void setCache(FolderCardCache *cache) { m_cache = cache; }
 
     // Scene work of the save modes (selection cleared, previews rendered),
     // done on the GUI thread before the job is started. A save that runs on
@@ -59,6 +71,7 @@ private:
     void exportFolderGroup();
     void loadDocument();
     void saveDocument(bool toStore);
+    void loadFolderList();
     void begin(int total);
 
     QString m_filePath;
@@ -69,6 +82,7 @@ private:
     CardType *m_card;
     QList<BaseDictionaryRecord> m_folders;
     int m_pageKind = 0;
+    FolderCardCache *m_cache = nullptr;
     std::atomic<int> m_counter{0};
     int m_choice = 0;
     bool m_fromStore = true;

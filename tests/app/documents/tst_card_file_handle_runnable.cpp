@@ -6,6 +6,7 @@
 #include "documents/CardFileHandleRunnable.h"
 #include "documents/CardStreamReader.h"
 #include "documents/CardXmlSerializer.h"
+#include "documents/FolderCardCache.h"
 
 #include "LocalStoreFixture.h"
 #include "common/tools/Tools.h"
@@ -83,6 +84,7 @@ private slots:
     void exportCards();
     void exportFolderGroup();
     void saveAndLoad();
+    void folderList();
 
 private:
     QString fixtures(const QString &name) const { return m_legacy.filePath(name + QStringLiteral(".pl")); }
@@ -401,6 +403,77 @@ void TstCardFileHandleRunnable::saveAndLoad()
     QThreadPool::globalInstance()->start(&idle);
     QVERIFY(idle.waitForFinished(60000));
     QVERIFY(!idle.isStarted());
+}
+
+void TstCardFileHandleRunnable::folderList()
+{
+    QList<BaseDictionaryRecord> folders;
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        std::unique_ptr<FolderService> service(createFolderService());
+        for (const char *name : {"Two", "None", "Five"}) {
+            BaseDictionaryRecord r;
+            r.setItemName(QString::fromLatin1(name));
+            QVERIFY(service->createUserFolder({r}));
+            folders << service->folderByName(QString::fromLatin1(name));
+        }
+        QVERIFY(cards->insertCard(QStringLiteral("t1"), m_home, folders[0], cardDocument(30), 1));
+        QVERIFY(cards->insertCard(QStringLiteral("t2"), m_home, folders[0], cardDocument(31), 1));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(cards->insertCard(QStringLiteral("f%1").arg(i), m_home, folders[2],
+                                      i == 3 ? QByteArray("not a card") : cardDocument(40 + i), i == 5));
+    }
+    FolderCardCache cache;
+    auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders(folders);
+    job->setPageKind(1);
+    job->setCache(&cache);
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job);
+    QTRY_COMPARE_WITH_TIMEOUT(cache.folderNames().size(), 3, 60000);
+    QCOMPARE(cache.folderNames(), (QStringList{"Two", "None", "Five"}));
+
+    const auto names = [](const QList<CardTileRecord> &tiles) {
+        QStringList out;
+        for (const CardTileRecord &t : tiles)
+            out << t.cardName;
+        return out;
+    };
+    const FolderCardCache::TablePtr two = cache.table(QStringLiteral("Two"));
+    // The store's own order, read independently: by descending sort value.
+    const auto stored = [this](const QString &folder, int pinned) {
+        return sql(QStringLiteral("SELECT group_concat(card_name, ',') FROM (SELECT card_name FROM card_detail c"
+                                  " JOIN base_dictionary d ON d.id = c.secondary_folder_id WHERE d.dict_item_name='%1'"
+                                  " AND is_topping=%2 ORDER BY card_sort DESC);")
+                       .arg(folder)
+                       .arg(pinned))
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    };
+    QCOMPARE(names(two->pinned), stored("Two", 1));
+    QCOMPARE(names(two->pinned).size(), 2);
+    QVERIFY(two->unpinned.isEmpty());
+    const FolderCardCache::TablePtr none = cache.table(QStringLiteral("None"));
+    QVERIFY(none->pinned.isEmpty() && none->unpinned.isEmpty());
+    const FolderCardCache::TablePtr five = cache.table(QStringLiteral("Five"));
+    QCOMPARE(names(five->pinned), (QStringList{"f5"}));
+    QCOMPARE(names(five->unpinned), stored("Five", 0));
+    QCOMPARE(names(five->unpinned).size(), 4);
+    const CardTileRecord &f4 = five->unpinned.at(names(five->unpinned).indexOf("f4"));
+    QCOMPARE(f4.cardSize, QStringLiteral("44mm*54mm"));
+    QCOMPARE(f4.folderName, QStringLiteral("Five"));
+    QCOMPARE(f4.pageKind, 1);
+    // Content that is no card document is still listed, with nothing read.
+    const CardTileRecord &f3 = five->unpinned.at(names(five->unpinned).indexOf("f3"));
+    QVERIFY(f3.cardSize.isNull());
+    QVERIFY(f3.databaseName.isEmpty());
+    QVERIFY(f3.frontShot.isNull() && f3.backShot.isNull());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+
+    // A table a page holds stays whole when its entry is replaced.
+    cache.insert(QStringLiteral("Five"), std::make_shared<FolderCardCache::Table>());
+    QCOMPARE(five->unpinned.size(), 4);
+    QVERIFY(cache.table(QStringLiteral("Five"))->unpinned.isEmpty());
+    QCOMPARE(cache.folderNames().size(), 3);
 }
 
 QTEST_MAIN(TstCardFileHandleRunnable)
