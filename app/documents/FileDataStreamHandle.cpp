@@ -1,6 +1,7 @@
 #include "documents/FileDataStreamHandle.h"
 
 #include "documents/CardFileHandleRunnable.h"
+#include "documents/ReadSaveCardsIntializeRunnable.h"
 #include "documents/WaitProgressDlg.h"
 
 #include "common/tools/Tools.h"
@@ -51,7 +52,7 @@ QString FileDataStreamHandle::startDirectory()
     return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
-bool FileDataStreamHandle::run(CardFileHandleRunnable *job)
+bool FileDataStreamHandle::run(RunnablePrototype *job)
 {
     WaitProgressDlg dialog(job);
     QThreadPool::globalInstance()->start(job, 0);
@@ -156,4 +157,9 @@ void FileDataStreamHandle::loadFolderCards(const int &pageKind, const QList<Base
     job->setCache(cache);
     job->setAutoDelete(true);
     QThreadPool::globalInstance()->start(job, 0);
+}
+
+void FileDataStreamHandle::initializeCardStore()
+{
+    run(new ReadSaveCardsIntializeRunnable);
 }

@@ -11,6 +11,7 @@
 
 class CardType;
 class CardFileHandleRunnable;
+class RunnablePrototype;
 class FolderCardCache;
 
 // The file questions the launcher asks; tests put answers of their own in.
@@ -52,13 +53,15 @@ public:
     bool saveCardToFile(const QString &filePath, CardType *card);
     // Returns as soon as the job is on the pool; the pages poll the cache.
     void loadFolderCards(const int &pageKind, const QList<BaseDictionaryRecord> &folders, FolderCardCache *cache);
+    // The card store's tables and a template delivery, behind the dialog.
+    void initializeCardStore();
 
     // The folder the dialogs start in: the desktop, else the home directory.
     static QString startDirectory();
 
 private:
     // Runs the job behind a wait dialog, which owns and deletes it.
-    static bool run(CardFileHandleRunnable *job);
+    static bool run(RunnablePrototype *job);
 
     QString m_filePath;
     std::unique_ptr<FileDialogProvider> m_dialogs;
