@@ -15,6 +15,8 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <csignal>
+
 class TstReadSaveCardsInitialize : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ private slots:
     void withoutDelivery();
     void delivery();
     void failedStoreKeepsTheDelivery();
+    void killedImportCompletesNextStart();
 
 private:
     void deliver(const QVariantMap &tree, const QVariant &pins = QVariant());
@@ -163,5 +166,73 @@ void TstReadSaveCardsInitialize::failedStoreKeepsTheDelivery()
     QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
 }
 
-QTEST_MAIN(TstReadSaveCardsInitialize)
+void TstReadSaveCardsInitialize::killedImportCompletesNextStart()
+{
+    QVariantMap folders;
+    for (int f = 0; f < 4; ++f) {
+        QStringList names;
+        for (int i = 0; i < 500; ++i)
+            names << QStringLiteral("t%1_%2").arg(f).arg(i);
+        folders.insert(QStringLiteral("F%1").arg(f), names);
+    }
+    deliver(QVariantMap{{"User template", folders}}, QVariantMap{{"Print_User templateF1", "3"}});
+    ReadSaveCardsIntializeRunnable().ensureCardTable();
+    Tools::closeLocalDatabase(); // the child process has the store to itself
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("IMPORT_CHILD_DIR"), m_fx.dir->path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted(60000));
+    // Killed once it has stored part of the delivery.
+    const QString file = m_fx.file();
+    const auto stored = [&file]() {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/sqlite3"), {file, QStringLiteral("SELECT count(*) FROM card_detail;")});
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput().trimmed().toInt();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stored() >= 300 || child.state() == QProcess::NotRunning, 120000);
+    QVERIFY2(child.state() == QProcess::Running, "the import ended before it could be killed");
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(stored() < 2000);
+    QCOMPARE(m_fx.sqlite3("PRAGMA integrity_check;"), QStringLiteral("ok"));
+    QVERIFY(QFileInfo::exists(m_fx.dir->filePath(QStringLiteral("Templates"))));
+
+    // The next start completes it: every template once, pins as delivered.
+    QVERIFY(Tools::openLocalDatabase().isEmpty());
+    QVERIFY(runJob());
+    QCOMPARE(m_fx.sqlite3("SELECT count(*), count(DISTINCT card_name) FROM card_detail;"), QStringLiteral("2000|2000"));
+    QCOMPARE(m_fx.sqlite3("SELECT group_concat(card_name) FROM (SELECT card_name FROM card_detail WHERE is_topping=1"
+                          " ORDER BY card_name);"),
+             QStringLiteral("t1_0,t1_1,t1_10"));
+    QVERIFY(!QFileInfo::exists(m_fx.dir->filePath(QStringLiteral("Templates"))));
+}
+
+// Run as the child of killedImportCompletesNextStart: imports the delivery
+// of that directory and never returns on its own before the kill.
+static int importChild(const QString &dir, int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Tools::applicationDirectory = dir;
+    Tools::setSystemTemplateFolderName(QStringLiteral("System template"));
+    Tools::setUserTemplateFolderName(QStringLiteral("User template"));
+    if (!Tools::openLocalDatabase().isEmpty())
+        return 2;
+    ReadSaveCardsIntializeRunnable job;
+    job.run();
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    const QByteArray child = qgetenv("IMPORT_CHILD_DIR");
+    if (!child.isEmpty())
+        return importChild(QString::fromLocal8Bit(child), argc, argv);
+    QApplication app(argc, argv);
+    TstReadSaveCardsInitialize test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_read_save_cards_initialize.moc"
