@@ -4,6 +4,8 @@ and writes cards.qrc beside itself. Simple shapes in the program's colours,
 standing in under the final resource paths until the real artwork arrives."""
 
 import os
+import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 COLOURS = {"Nor": "#595959", "Hover": "#08a174", "Press": "#138765"}
@@ -14,6 +16,16 @@ SHAPES = {
     "Topping": '<path d="M3 3H13M8 5V14M5 8L8 5L11 8" fill="none" stroke="{c}" stroke-width="1.3"/>',
     "UnTopping": '<path d="M3 3H13M8 5V14M5 11L8 14L11 11" fill="none" stroke="{c}" stroke-width="1.3"/>',
 }
+
+
+def png(width, height, pixel):
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def svg(n, body):
@@ -39,9 +51,30 @@ def main():
         with open(os.path.join(out, file), "w") as f:
             f.write('<svg xmlns="http://www.w3.org/2000/svg" width="42" height="42" viewBox="0 0 42 42">%s</svg>\n' % body)
         mask.append(file)
+    common = []
+    shapes = {
+        "vSeperateLine.svg": ((100, 70), '<path d="M0 35H100" stroke="#bfbfbf" stroke-width="1"/>'),
+        "notFound.svg": ((206, 265), '<circle cx="90" cy="110" r="55" fill="none" stroke="#bfbfbf" stroke-width="8"/>'
+                                     '<path d="M130 150L180 200" stroke="#bfbfbf" stroke-width="12"/>'),
+    }
+    for file, ((w, h), body) in shapes.items():
+        with open(os.path.join(out, file), "w") as f:
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
+                    % (w, h, w, h, body))
+        common.append(file)
+    # The new-card picture, one per language, as PNG: a green plus on white.
+    for suffix, shade in (("Chn", 0x08), ("Jpn", 0x13), ("Eng", 0x20)):
+        file = "Common_Big_Add_%s.png" % suffix
+        def pixel(x, y, shade=shade):
+            on = (70 <= x <= 86 and 40 <= y <= 104) or (46 <= x <= 110 and 64 <= y <= 80)
+            return (shade, 0xa1, 0x74, 255) if on else (255, 255, 255, 255)
+        with open(os.path.join(out, file), "wb") as f:
+            f.write(png(156, 144, pixel))
+        common.append(file)
     with open(os.path.join(HERE, "cards.qrc"), "w") as f:
         f.write("<RCC>\n")
-        for prefix, files in (("/ActionMask/Images", action), ("/selectionMask/Images", mask)):
+        for prefix, files in (("/ActionMask/Images", action), ("/selectionMask/Images", mask),
+                              ("/common/Images", common)):
             f.write('    <qresource prefix="%s">\n' % prefix)
             for file in files:
                 f.write('        <file alias="%s">cards/%s</file>\n' % (file, file))
