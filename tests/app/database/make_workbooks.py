@@ -67,8 +67,8 @@ def main():
         simple_xlsx(path, [("2024", [["1st", "Name"], ["a", "b"], ["c", "d"]])])
     elif kind == "keyword-xlsx":
         simple_xlsx(path, [("Good", [["Name"], ["x"]]), ("Bad", [["Name", "sElEcT"], ["x", "y"]])])
-    elif kind == "case-xlsx":
-        simple_xlsx(path, [("Clash", [["Name", "NAME"], ["x", "y"]])])
+    elif kind == "prefix-xlsx":
+        simple_xlsx(path, [("Clash", [["1a", "_1a"], ["x", "y"]])])
     elif kind == "spaced-xlsx":
         simple_xlsx(path, [("First", [["Name"], ["x"]]), ("Monthly Data", [["Name"], ["y"]])])
     elif kind == "empty-xlsx":
