@@ -315,6 +315,35 @@ private slots:
         QVERIFY(db->tableModel("Staff$") == nullptr);
     }
 
+    void modelWithKeyAndDefaults()
+    {
+        auto db = openBook(fixture(QStringLiteral("staff-xlsx"), QStringLiteral("keyed.xlsx")));
+        QVERIFY(db->execute("CREATE TABLE [K] ([id] INTEGER PRIMARY KEY, [v] TEXT DEFAULT 'dflt', [n] DOUBLE, [w] TEXT)"));
+        QVERIFY(db->execute("INSERT INTO [K] ([id], [v], [n], [w]) VALUES (7, 'a', 1.5, 'x')"));
+        auto *model = qobject_cast<OLEDBTableModel *>(db->tableModel("K$"));
+        QVERIFY(model);
+        QCOMPARE(model->primaryKeyName(), QStringLiteral("id"));
+        QCOMPARE(model->columnCount(), 4);
+        // The key is left out of the insert; the default, 0 and "/" go in.
+        QVERIFY(model->insertRows(1, 1));
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(db->readColumnTypes("SELECT [v], [n], [w] FROM [K$] WHERE [id] <> 7").value(0).toStringList(),
+                 (QStringList{"dflt", "0", "/"}));
+        // Edits are keyed by the primary key alone.
+        QVERIFY(model->setData(model->index(0, 3), QStringLiteral("y'z"), Qt::EditRole));
+        QCOMPARE(db->readColumnTypes("SELECT [w] FROM [K$] WHERE [id] = 7").value(0).toStringList(), QStringList{"y'z"});
+        // Checked rows are deleted, sorting clears the marks.
+        emit model->signalSelectAll(true);
+        QCOMPARE(model->checkState(0), 2);
+        model->sort(0, Qt::AscendingOrder);
+        QCOMPARE(model->checkState(0), 0);
+        QVERIFY(model->setData(model->index(1, 0), 2, Qt::CheckStateRole));
+        QVERIFY(model->removeCheckedRows());
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(db->rowCount("K$"), 1);
+        db->close();
+    }
+
     void modelStatements()
     {
         OLEDBTableModel model(QStringLiteral("Microsoft Access"), nullptr);
