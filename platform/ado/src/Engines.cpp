@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QUuid>
 
@@ -62,6 +63,8 @@ int adoTypeOfDecl(const QString &decl)
 
 constexpr int adDateTypeValue = 7;
 
+// Rows are stepped forward and converted only where a caller stands; a move
+// back starts the statement again, so a cursor costs no copy of the table.
 class SqliteCursor : public Cursor
 {
 public:
@@ -72,30 +75,46 @@ public:
         for (int i = 0; i < n; ++i) {
             names.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
             const char *decl = sqlite3_column_decltype(stmt, i);
-            declTypes.append(decl ? QString::fromUtf8(decl) : QString());
             types.append(decl ? adoTypeOfDecl(QString::fromUtf8(decl)) : -1);
         }
+        readOnly = sqlite3_stmt_readonly(stmt);
     }
     ~SqliteCursor() override
     {
         if (stmt)
             sqlite3_finalize(stmt);
     }
-    // Steps once to learn the types of expression columns; false on error.
+    // Runs the statement to its first row; false (error set) when it fails.
     bool start(QString &error)
     {
-        if (!stepOne(error))
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            cache.insert(0, convert());
+            stepped = 1;
+        } else if (rc == SQLITE_DONE) {
+            done = true;
+            count = 0;
+        } else {
+            error = sqliteError(db->db);
             return false;
+        }
         for (int i = 0; i < types.size(); ++i) {
             if (types[i] >= 0)
                 continue;
             int t = 202;
-            if (!rows.isEmpty()) {
-                const QVariant &v = rows.first().at(i);
+            if (cache.contains(0)) {
+                const QVariant &v = cache[0].at(i);
                 t = v.type() == QVariant::LongLong ? 3 : v.type() == QVariant::Double ? 5
                     : v.type() == QVariant::ByteArray ? 205 : 202;
             }
             types[i] = t;
+        }
+        if (!readOnly) {
+            // A write has run; nothing to read.
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+            done = true;
+            count = int(cache.size());
         }
         return true;
     }
@@ -103,64 +122,74 @@ public:
     {
         if (row < 0)
             return false;
-        QString ignored;
-        while (row >= rows.size() && stmt)
-            if (!stepOne(ignored))
+        if (cache.contains(row))
+            return true;
+        if (done && row >= count)
+            return false;
+        if (!stmt)
+            return false;
+        if (row < stepped) {
+            sqlite3_reset(stmt);
+            stepped = 0;
+        }
+        while (stepped <= row) {
+            const int rc = sqlite3_step(stmt);
+            if (rc != SQLITE_ROW) {
+                done = true;
+                count = stepped;
                 break;
-        return row < rows.size();
+            }
+            if (stepped == row)
+                cache.insert(row, convert());
+            ++stepped;
+        }
+        return cache.contains(row);
     }
     QVariant value(int row, int column) override
     {
-        if (!fetch(row) || column < 0 || column >= rows[row].size())
+        if (!fetch(row))
             return QVariant();
-        return rows[row][column];
+        const auto &r = cache[row];
+        return column >= 0 && column < r.size() ? r[column] : QVariant();
     }
 
 private:
-    bool stepOne(QString &error)
+    QVector<QVariant> convert()
     {
-        if (!stmt)
-            return true;
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) {
-            QVector<QVariant> row(names.size());
-            for (int i = 0; i < names.size(); ++i) {
-                switch (sqlite3_column_type(stmt, i)) {
-                case SQLITE_INTEGER: row[i] = qlonglong(sqlite3_column_int64(stmt, i)); break;
-                case SQLITE_FLOAT: row[i] = sqlite3_column_double(stmt, i); break;
-                case SQLITE_BLOB:
-                    row[i] = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
-                    break;
-                case SQLITE_TEXT: {
-                    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
-                                                           sqlite3_column_bytes(stmt, i));
-                    if (types.value(i) == adDateTypeValue) {
-                        const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
-                        row[i] = t.isValid() ? QVariant(t) : QVariant(text);
-                    } else {
-                        row[i] = text;
-                    }
-                    break;
+        QVector<QVariant> row(names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_INTEGER: row[i] = qlonglong(sqlite3_column_int64(stmt, i)); break;
+            case SQLITE_FLOAT: row[i] = sqlite3_column_double(stmt, i); break;
+            case SQLITE_BLOB:
+                row[i] = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+                break;
+            case SQLITE_TEXT: {
+                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                                                       sqlite3_column_bytes(stmt, i));
+                if (types.value(i) == adDateTypeValue) {
+                    const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+                    row[i] = t.isValid() ? QVariant(t) : QVariant(text);
+                } else {
+                    row[i] = text;
                 }
-                default: break;
-                }
-                if (types.value(i) == 5 && row[i].type() == QVariant::LongLong)
-                    row[i] = row[i].toDouble();
+                break;
             }
-            rows.append(row);
-            return true;
+            default: break;
+            }
+            if (types.value(i) == 5 && row[i].type() == QVariant::LongLong)
+                row[i] = row[i].toDouble();
         }
-        if (rc != SQLITE_DONE)
-            error = sqliteError(db->db);
-        sqlite3_finalize(stmt);
-        stmt = nullptr;
-        return rc == SQLITE_DONE;
+        return row;
     }
 
     std::shared_ptr<Database> db;
     sqlite3_stmt *stmt;
-    QStringList declTypes;
-    QVector<QVector<QVariant>> rows;
+    bool readOnly = true;
+    bool done = false;
+    int count = 0;
+    int stepped = 0;
+    QHash<int, QVector<QVariant>> cache;
 };
 
 // A workbook loaded into an in-memory SQLite database: a table "<sheet>$" per
