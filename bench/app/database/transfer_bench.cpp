@@ -128,7 +128,7 @@ void importFrom(benchmark::State &state, const QString &path)
         job.run();
         seconds = t.nsecsElapsed() / 1e9;
         if (job.result() != 0)
-            state.SkipWithError("import failed");
+            state.SkipWithError(("import failed: " + std::to_string(job.result())).c_str());
     }
     const double baseline = sqliteImportSeconds();
     state.counters["rows_per_second"] = seconds > 0 ? kRows / seconds : 0;

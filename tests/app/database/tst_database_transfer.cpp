@@ -10,6 +10,7 @@
 #include "database/transfer/InfoTabConnections.h"
 #include "database/external/SqlProtocol.h"
 
+#include <QPointer>
 #include <QThreadPool>
 
 #include <memory>
@@ -223,6 +224,45 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old"));
         QCOMPARE(QDir(files.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".part")), QStringList());
+    }
+
+    void openersAndSettings()
+    {
+        InfoTabConnections tabs;
+        const QString book = fixture(QStringLiteral("staff-xlsx"), QStringLiteral("o.xlsx"));
+        QVERIFY(tabs.openExcelSource(book));
+        QPointer<QObject> first(dynamic_cast<QObject *>(tabs.sqlProtocol()));
+        QVERIFY(first);
+        QVERIFY(tabs.openExcelSource(book));
+        QVERIFY(!first); // closed and deleted before the new one
+        QCOMPARE(tabs.sqlProtocol()->tableNames().size(), 2);
+        tabs.closeConnection();
+        QVERIFY(tabs.sqlProtocol() == nullptr);
+
+        const ImportSourceSettings defaults = ImportSourceSettings::read(files.filePath(QStringLiteral("none.ini")));
+        QCOMPARE(defaults.mySqlHost, QStringLiteral("127.0.0.1"));
+        QCOMPARE(defaults.mySqlPort, 3307);
+        QCOMPARE(defaults.mySqlUser, QStringLiteral("root"));
+        QVERIFY(defaults.mySqlPassword.isEmpty());
+        QCOMPARE(defaults.mySqlDatabase, QStringLiteral("new_schema"));
+        QVERIFY(defaults.sqlServerHost.isEmpty());
+        QCOMPARE(defaults.sqlServerPort, 1433);
+        QCOMPARE(defaults.sqlServerDatabase, QStringLiteral("trunk_debug"));
+        const QString ini = files.filePath(QStringLiteral("s.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[importSourceSettings]\nmySqlPassword=secret\nsqlServerHost=db.local\n");
+        f.close();
+        const ImportSourceSettings set = ImportSourceSettings::read(ini);
+        QCOMPARE(set.mySqlPassword, QStringLiteral("secret"));
+        QCOMPARE(set.sqlServerHost, QStringLiteral("db.local"));
+        QCOMPARE(set.mySqlUser, QStringLiteral("root"));
+
+        // A SQL Server source with no host does not open: 20 and its error.
+        tabs.setSettingsFile(files.filePath(QStringLiteral("none.ini")));
+        auto job = run(1, files.filePath(QStringLiteral("server.db")), tabs);
+        QCOMPARE(job->result(), 20);
+        QVERIFY(!tabs.lastError().isEmpty());
     }
 
     void otherModesDoNothing()
