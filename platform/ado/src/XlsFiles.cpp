@@ -38,6 +38,8 @@ QString readXls(const QString &path, QVector<Sheet> &sheets)
         unsigned short columns = 0;
         if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
             return notExpected;
+        if (qint64(rows) * columns > 10000000)
+            return QStringLiteral("The sheet \"%1\" is too large to read.").arg(sheet.name);
         for (unsigned int r = 0; r < rows; ++r) {
             QVector<QVariant> row(columns);
             bool any = false;

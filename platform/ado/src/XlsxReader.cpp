@@ -20,6 +20,9 @@ namespace {
 constexpr qint64 kMaxEntryBytes = 256LL * 1024 * 1024;
 constexpr int kMaxColumns = 16384;
 constexpr int kMaxRows = 1048576;
+// Cells of one sheet once rows are padded to the sheet's width: a workbook
+// whose last cell lies far out is refused rather than filling memory.
+constexpr qint64 kMaxCells = 10000000;
 
 struct Zip
 {
@@ -297,6 +300,8 @@ QString readXlsx(const QString &path, QVector<Sheet> &sheets)
             int width = 0;
             for (const auto &row : grid)
                 width = qMax(width, row.size());
+            if (qint64(width) * grid.size() > kMaxCells)
+                return QStringLiteral("The sheet \"%1\" is too large to read.").arg(sheet.name);
             const auto &head = grid.first();
             for (int c = 0; c < width; ++c) {
                 const QVariant h = c < head.size() ? head.at(c) : QVariant();
