@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int kRows = 10000;
+// PLAQUETTE_BENCH_ROWS overrides the row count (the Qt SQL path grows with its square).
+const int kRows = qEnvironmentVariableIsSet("PLAQUETTE_BENCH_ROWS") ? qEnvironmentVariableIntValue("PLAQUETTE_BENCH_ROWS") : 10000;
 constexpr int kColumns = 10;
 
 void ensureApplication()

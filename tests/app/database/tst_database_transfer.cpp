@@ -165,6 +165,18 @@ private slots:
         QCOMPARE(job->result(), 0);
         QCOMPARE(job->tableNames(), QStringList{"people"});
         QCOMPARE(rows("people", "name, city"), QStringLiteral("Li|Xi'an\nWu|"));
+
+        // More rows than the Qt model fetches at once.
+        const QString many = files.filePath(QStringLiteral("many.sqlite"));
+        QFile::remove(many);
+        p.start(QStringLiteral("/usr/bin/sqlite3"),
+                {many, QStringLiteral("CREATE TABLE many(v TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < 300) INSERT INTO many SELECT 'v' || i FROM n;")});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        auto big = run(1, many, tabs);
+        QCOMPARE(big->result(), 0);
+        QCOMPARE(store.sqlite3(QStringLiteral("SELECT COUNT(*), MAX(CAST(substr(v, 2) AS INTEGER)) FROM %1").arg(storageOf("many"))),
+                 QStringLiteral("300|300"));
     }
 
     void exportsEveryTab_data()
