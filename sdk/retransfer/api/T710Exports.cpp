@@ -3,6 +3,8 @@
 #include "VTRetransfer710App.h"
 
 #include "ops/T710Ops.h"
+#include "ops/T710Plugin.h"
+#include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
 
 using namespace t710;
@@ -11,7 +13,7 @@ extern "C" T710_API int T710_CALL T710AbanSelectPrt(const char* Prt) {
     T710ExportFrame frame("T710AbanSelectPrt");
     if (frame.status() != 0) return frame.status();
     frame.Param("Prt", Prt);
-    return frame.Done(T710NotYetOrg("T710AbanSelectPrt"));
+    return frame.Done(T710CalSelectPrtOrg(Prt));
 }
 
 extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDU(int nSlotNum, unsigned char* pSApdu, unsigned char ucApduLen, char* pRApdu, unsigned char* pRApduLen) {
@@ -131,97 +133,13 @@ extern "C" T710_API int T710_CALL T710CardTurnover(void) {
     return frame.Done(T710NotYetOrg("T710CardTurnover"));
 }
 
-extern "C" T710_API int T710_CALL T710ClearCanvas(void) {
-    T710ExportFrame frame("T710ClearCanvas");
-    if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710ClearCanvas"));
-}
-
-extern "C" T710_API int T710_CALL T710CommitCanvas(char* szImgInfo, int* pImgInfoLen) {
-    T710ExportFrame frame("T710CommitCanvas");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("szImgInfo", szImgInfo);
-    frame.Param("pImgInfoLen", pImgInfoLen);
-    return frame.Done(T710NotYetOrg("T710CommitCanvas"));
-}
-
-extern "C" T710_API int T710_CALL T710DrawBarCode(double dX, double dY, double dWidth, double dHeight, const char* szData, int nSetNoAbsoluteBlack) {
-    T710ExportFrame frame("T710DrawBarCode");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("dX", dX);
-    frame.Param("dY", dY);
-    frame.Param("dWidth", dWidth);
-    frame.Param("dHeight", dHeight);
-    frame.Param("szData", szData);
-    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    return frame.Done(T710NotYetOrg("T710DrawBarCode"));
-}
-
-extern "C" T710_API int T710_CALL T710DrawExtraRibbon(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, const char* szSliceId) {
-    T710ExportFrame frame("T710DrawExtraRibbon");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("dX", dX);
-    frame.Param("dY", dY);
-    frame.Param("dWidth", dWidth);
-    frame.Param("dHeight", dHeight);
-    frame.Param("szImgFilePath", szImgFilePath);
-    return frame.Done(T710NotYetOrg("T710DrawExtraRibbon"));
-}
-
-extern "C" T710_API int T710_CALL T710DrawImage(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, int nSetNoAbsoluteBlack) {
-    T710ExportFrame frame("T710DrawImage");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("dX", dX);
-    frame.Param("dY", dY);
-    frame.Param("dWidth", dWidth);
-    frame.Param("dHeight", dHeight);
-    frame.Param("szImgFilePath", szImgFilePath);
-    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    return frame.Done(T710NotYetOrg("T710DrawImage"));
-}
-
-extern "C" T710_API int T710_CALL T710DrawQRCode(double dX, double dY, double dWidth, double dHeight, const char* szData, int nSetNoAbsoluteBlack) {
-    T710ExportFrame frame("T710DrawQRCode");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("dX", dX);
-    frame.Param("dY", dY);
-    frame.Param("dWidth", dWidth);
-    frame.Param("dHeight", dHeight);
-    frame.Param("szData", szData);
-    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    return frame.Done(T710NotYetOrg("T710DrawQRCode"));
-}
-
-extern "C" T710_API int T710_CALL T710DrawText(double x, double y, double width, double height, const char16_t* szText, int nSetNoAbsoluteBlack) {
-    T710ExportFrame frame("T710DrawText");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("x", x);
-    frame.Param("y", y);
-    frame.Param("width", width);
-    frame.Param("height", height);
-    frame.Param("szText", szText);
-    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    return frame.Done(T710NotYetOrg("T710DrawText"));
-}
-
-extern "C" T710_API int T710_CALL T710DrawWaterMark(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath) {
-    T710ExportFrame frame("T710DrawWaterMark");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("dX", dX);
-    frame.Param("dY", dY);
-    frame.Param("dWidth", dWidth);
-    frame.Param("dHeight", dHeight);
-    frame.Param("szImgFilePath", szImgFilePath);
-    return frame.Done(T710NotYetOrg("T710DrawWaterMark"));
-}
-
 extern "C" T710_API int T710_CALL T710EnumTcpPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
     T710ExportFrame frame("T710EnumTcpPrt");
     if (frame.status() != 0) return frame.status();
     frame.Param("szEnumList", szEnumList);
     frame.Param("pEnumListLen", pEnumListLen);
     frame.Param("pNum", pNum);
-    return frame.Done(T710NotYetOrg("T710EnumTcpPrt"));
+    return frame.Done(T710EnumTcpPrtOrg(szEnumList, pEnumListLen, pNum));
 }
 
 extern "C" T710_API int T710_CALL T710EnumUsbPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
@@ -230,7 +148,7 @@ extern "C" T710_API int T710_CALL T710EnumUsbPrt(char* szEnumList, unsigned int*
     frame.Param("szEnumList", szEnumList);
     frame.Param("pEnumListLen", pEnumListLen);
     frame.Param("pNum", pNum);
-    return frame.Done(T710NotYetOrg("T710EnumUsbPrt"));
+    return frame.Done(T710EnumUsbPrtOrg(szEnumList, pEnumListLen, pNum));
 }
 
 extern "C" T710_API int T710_CALL T710EthernetSetup(int mode, unsigned char* PrinterID, unsigned char* IPAddressType, unsigned int* StaticIPAddress, unsigned int* GatewayIPAddress, unsigned int* SubnetMask) {
@@ -252,7 +170,7 @@ extern "C" T710_API int T710_CALL T710ExtFunction(const char* szCallInfo, unsign
     frame.Param("uiCallInfoLen", uiCallInfoLen);
     frame.Param("pOutData", pOutData);
     frame.Param("pUnOutDataLen", pUnOutDataLen);
-    return frame.Done(T710NotYetOrg("T710ExtFunction"));
+    return frame.Done(T710ExtFunctionOrg(szCallInfo, uiCallInfoLen, pOutData, pUnOutDataLen));
 }
 
 extern "C" T710_API int T710_CALL T710GenErrFile(const char* fileName) {
@@ -299,7 +217,7 @@ extern "C" T710_API int T710_CALL T710GetDLibVersion(char* pVersion, int* pVersi
     if (frame.status() != 0) return frame.status();
     frame.Param("pVersion", pVersion);
     frame.Param("pVersionLen", pVersionLen);
-    return frame.Done(T710NotYetOrg("T710GetDLibVersion"));
+    return frame.Done(T710GetDLibVersionOrg(pVersion, pVersionLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetDynamicLibInfo(void* pDLibInfo, int* pLen) {
@@ -307,7 +225,7 @@ extern "C" T710_API int T710_CALL T710GetDynamicLibInfo(void* pDLibInfo, int* pL
     if (frame.status() != 0) return frame.status();
     frame.Param("pDLibInfo", pDLibInfo);
     frame.Param("pLen", pLen);
-    return frame.Done(T710NotYetOrg("T710GetDynamicLibInfo"));
+    return frame.Done(T710GetDynamicLibInfoOrg(pDLibInfo, pLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetErrorInfo(unsigned int errcode, char* outputstr, int* len) {
@@ -326,15 +244,6 @@ extern "C" T710_API int T710_CALL T710GetErrorOuterInfo(unsigned int errcode, ch
     frame.Param("outputstr", outputstr);
     frame.Param("len", len);
     return frame.Done(T710GetErrorOuterInfoByCode(errcode, outputstr, len));
-}
-
-extern "C" T710_API int T710_CALL T710GetPreviewImg(const char* szImgInfo, char* preview, int* previewLen) {
-    T710ExportFrame frame("T710GetPreviewImg");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("szImgInfo", szImgInfo);
-    frame.Param("preview", preview);
-    frame.Param("previewLen", previewLen);
-    return frame.Done(T710NotYetOrg("T710GetPreviewImg"));
 }
 
 extern "C" T710_API int T710_CALL T710GetPrtCleanInfo(unsigned int* ucCleanCnt, unsigned int* CleanMaxPrn, unsigned int* PrePrnRec, unsigned int* TblIdx, unsigned char* PeriodTbl) {
@@ -534,14 +443,6 @@ extern "C" T710_API int T710_CALL T710PrePrintDraw(const char* SzImgFront, const
     return frame.Done(T710NotYetOrg("T710PrePrintDraw"));
 }
 
-extern "C" T710_API int T710_CALL T710PrepareCanvas(int nChromaticMode, int nMonoChroMode) {
-    T710ExportFrame frame("T710PrepareCanvas");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nChromaticMode", nChromaticMode);
-    frame.Param("nMonoChroMode", nMonoChroMode);
-    return frame.Done(T710NotYetOrg("T710PrepareCanvas"));
-}
-
 extern "C" T710_API int T710_CALL T710PrintDraw(const char* szImgFront, const char* szImgBack) {
     T710ExportFrame frame("T710PrintDraw");
     if (frame.status() != 0) return frame.status();
@@ -660,229 +561,7 @@ extern "C" T710_API int T710_CALL T710SelectPrt(const char* Prt) {
     T710ExportFrame frame("T710SelectPrt");
     if (frame.status() != 0) return frame.status();
     frame.Param("Prt", Prt);
-    return frame.Done(T710NotYetOrg("T710SelectPrt"));
-}
-
-extern "C" T710_API int T710_CALL T710SetAddImageMode(int nMode, int nValueThreshold) {
-    T710ExportFrame frame("T710SetAddImageMode");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nMode", nMode);
-    frame.Param("nValueThreshold", nValueThreshold);
-    return frame.Done(T710NotYetOrg("T710SetAddImageMode"));
-}
-
-extern "C" T710_API int T710_CALL T710SetBarCodePara(int nSymbology, int nHumanRead, int nRotation) {
-    T710ExportFrame frame("T710SetBarCodePara");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nSymbology", nSymbology);
-    frame.Param("nHumanRead", nHumanRead);
-    frame.Param("nRotation", nRotation);
-    return frame.Done(T710NotYetOrg("T710SetBarCodePara"));
-}
-
-extern "C" T710_API int T710_CALL T710SetCanvasPortrait(int nPortrait) {
-    T710ExportFrame frame("T710SetCanvasPortrait");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nPortrait", nPortrait);
-    return frame.Done(T710NotYetOrg("T710SetCanvasPortrait"));
-}
-
-extern "C" T710_API int T710_CALL T710SetCoatRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
-    T710ExportFrame frame("T710SetCoatRgn");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("x", x);
-    frame.Param("y", y);
-    frame.Param("width", width);
-    frame.Param("height", height);
-    frame.Param("isFront", isFront);
-    frame.Param("isMeansErase", isMeansErase);
-    return frame.Done(T710NotYetOrg("T710SetCoatRgn"));
-}
-
-extern "C" T710_API int T710_CALL T710SetCodeColor(int nR, int nG, int nB) {
-    T710ExportFrame frame("T710SetCodeColor");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nR", nR);
-    frame.Param("nG", nG);
-    frame.Param("nB", nB);
-    return frame.Done(T710NotYetOrg("T710SetCodeColor"));
-}
-
-extern "C" T710_API int T710_CALL T710SetFont(const char16_t* szFontName, float fSize) {
-    T710ExportFrame frame("T710SetFont");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("szFontName", szFontName);
-    frame.Param("fSize", fSize);
-    return frame.Done(T710NotYetOrg("T710SetFont"));
-}
-
-extern "C" T710_API int T710_CALL T710SetHalfRibbonOffset(double offset) {
-    T710ExportFrame frame("T710SetHalfRibbonOffset");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("offset", offset);
-    return frame.Done(T710NotYetOrg("T710SetHalfRibbonOffset"));
-}
-
-extern "C" T710_API int T710_CALL T710SetHalftoneMethod(int nMode, int nValueThreshold) {
-    T710ExportFrame frame("T710SetHalftoneMethod");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nMode", nMode);
-    frame.Param("nValueThreshold", nValueThreshold);
-    return frame.Done(T710NotYetOrg("T710SetHalftoneMethod"));
-}
-
-extern "C" T710_API int T710_CALL T710SetImagePara(int nWhiteTransparent, int nRotation, float fScale) {
-    T710ExportFrame frame("T710SetImagePara");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nWhiteTransparent", nWhiteTransparent);
-    frame.Param("nRotation", nRotation);
-    frame.Param("fScale", fScale);
-    return frame.Done(T710NotYetOrg("T710SetImagePara"));
-}
-
-extern "C" T710_API int T710_CALL T710SetImgSharpness(unsigned char cSharpLv) {
-    T710ExportFrame frame("T710SetImgSharpness");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("cSharpLv", cSharpLv);
-    return frame.Done(T710NotYetOrg("T710SetImgSharpness"));
-}
-
-extern "C" T710_API int T710_CALL T710SetKRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
-    T710ExportFrame frame("T710SetKRgn");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("x", x);
-    frame.Param("y", y);
-    frame.Param("width", width);
-    frame.Param("height", height);
-    frame.Param("isFront", isFront);
-    frame.Param("isMeansErase", isMeansErase);
-    return frame.Done(T710NotYetOrg("T710SetKRgn"));
-}
-
-extern "C" T710_API int T710_CALL T710SetPrintRgnAndOffset(int xoffset, int yoffset, int cardSizeWidth, int cardSizeHeight, unsigned char isGlobal) {
-    T710ExportFrame frame("T710SetPrintRgnAndOffset");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("xoffset", xoffset);
-    frame.Param("yoffset", yoffset);
-    frame.Param("cardSizeWidth", cardSizeWidth);
-    frame.Param("cardSizeHeight", cardSizeHeight);
-    frame.Param("isGlobal", isGlobal);
-    return frame.Done(T710NotYetOrg("T710SetPrintRgnAndOffset"));
-}
-
-extern "C" T710_API int T710_CALL T710SetPrintRotation(unsigned int uiIsEntireRotate) {
-    T710ExportFrame frame("T710SetPrintRotation");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("uiIsEntireRotate", uiIsEntireRotate);
-    return frame.Done(T710NotYetOrg("T710SetPrintRotation"));
-}
-
-extern "C" T710_API int T710_CALL T710SetQRCodePara(int iErrorCorrectLevel) {
-    T710ExportFrame frame("T710SetQRCodePara");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("iErrorCorrectLevel", iErrorCorrectLevel);
-    return frame.Done(T710NotYetOrg("T710SetQRCodePara"));
-}
-
-extern "C" T710_API int T710_CALL T710SetRibbonOpt(unsigned char isWrite, unsigned int key, char* value, unsigned int valueLen) {
-    T710ExportFrame frame("T710SetRibbonOpt");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("isWrite", isWrite);
-    frame.Param("key", key);
-    frame.Param("value", value);
-    frame.Param("valueLen", valueLen);
-    return frame.Done(T710NotYetOrg("T710SetRibbonOpt"));
-}
-
-extern "C" T710_API int T710_CALL T710SetTextColor(int nR, int nG, int nB) {
-    T710ExportFrame frame("T710SetTextColor");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nR", nR);
-    frame.Param("nG", nG);
-    frame.Param("nB", nB);
-    return frame.Done(T710NotYetOrg("T710SetTextColor"));
-}
-
-extern "C" T710_API int T710_CALL T710SetTextDecorate(int nLandScape, int nReverseSequence, int nAutoLineFeed, int nLayDown) {
-    T710ExportFrame frame("T710SetTextDecorate");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nLandScape", nLandScape);
-    frame.Param("nReverseSequence", nReverseSequence);
-    frame.Param("nAutoLineFeed", nAutoLineFeed);
-    frame.Param("nLayDown", nLayDown);
-    return frame.Done(T710NotYetOrg("T710SetTextDecorate"));
-}
-
-extern "C" T710_API int T710_CALL T710SetTextFontWeight(int nFontWeights) {
-    T710ExportFrame frame("T710SetTextFontWeight");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nFontWeights", nFontWeights);
-    return frame.Done(T710NotYetOrg("T710SetTextFontWeight"));
-}
-
-extern "C" T710_API int T710_CALL T710SetTextIsItalic(int nItalic) {
-    T710ExportFrame frame("T710SetTextIsItalic");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nItalic", nItalic);
-    return frame.Done(T710NotYetOrg("T710SetTextIsItalic"));
-}
-
-extern "C" T710_API int T710_CALL T710SetTextIsStrong(int nStrong) {
-    T710ExportFrame frame("T710SetTextIsStrong");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nStrong", nStrong);
-    return frame.Done(T710NotYetOrg("T710SetTextIsStrong"));
-}
-
-extern "C" T710_API int T710_CALL T710SetTextIsUnderline(int nUnderline) {
-    T710ExportFrame frame("T710SetTextIsUnderline");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nUnderline", nUnderline);
-    return frame.Done(T710NotYetOrg("T710SetTextIsUnderline"));
-}
-
-extern "C" T710_API int T710_CALL T710SetTextRotation(int nRotation) {
-    T710ExportFrame frame("T710SetTextRotation");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("nRotation", nRotation);
-    return frame.Done(T710NotYetOrg("T710SetTextRotation"));
-}
-
-extern "C" T710_API int T710_CALL T710SetTextSpacing(double lineSpacing, double charSpacing) {
-    T710ExportFrame frame("T710SetTextSpacing");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("lineSpacing", lineSpacing);
-    frame.Param("charSpacing", charSpacing);
-    return frame.Done(T710NotYetOrg("T710SetTextSpacing"));
-}
-
-extern "C" T710_API int T710_CALL T710SetWaterMarkHalftone(int algorithm, int threshold) {
-    T710ExportFrame frame("T710SetWaterMarkHalftone");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("algorithm", algorithm);
-    frame.Param("threshold", threshold);
-    return frame.Done(T710NotYetOrg("T710SetWaterMarkHalftone"));
-}
-
-extern "C" T710_API int T710_CALL T710SetWaterMarkParam(int rotation, unsigned char isNeedMirror) {
-    T710ExportFrame frame("T710SetWaterMarkParam");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("rotation", rotation);
-    frame.Param("isNeedMirror", isNeedMirror);
-    return frame.Done(T710NotYetOrg("T710SetWaterMarkParam"));
-}
-
-extern "C" T710_API int T710_CALL T710SetYmcRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase, unsigned char NotPrintMixBlack) {
-    T710ExportFrame frame("T710SetYmcRgn");
-    if (frame.status() != 0) return frame.status();
-    frame.Param("x", x);
-    frame.Param("y", y);
-    frame.Param("width", width);
-    frame.Param("height", height);
-    frame.Param("isFront", isFront);
-    frame.Param("isMeansErase", isMeansErase);
-    frame.Param("NotPrintMixBlack", NotPrintMixBlack);
-    return frame.Done(T710NotYetOrg("T710SetYmcRgn"));
+    return frame.Done(T710SelectPrtOrg(Prt));
 }
 
 extern "C" T710_API int T710_CALL T710SingleSidePrint(const char* szCommitOutput) {
@@ -897,7 +576,7 @@ extern "C" T710_API int T710_CALL T710TcpSetTimeout(int nReadTimeout, int nWrite
     if (frame.status() != 0) return frame.status();
     frame.Param("nReadTimeout", nReadTimeout);
     frame.Param("nWriteTimeout", nWriteTimeout);
-    return frame.Done(T710NotYetOrg("T710TcpSetTimeout"));
+    return frame.Done(VTTcpSetTimeOutOrg(nReadTimeout, nWriteTimeout));
 }
 
 extern "C" T710_API int T710_CALL T710TranslatePrtCode(unsigned int statusCode, char* outputstr, int* len) {
@@ -923,5 +602,5 @@ extern "C" T710_API int T710_CALL T710UsbSetTimeout(int nReadTimeout, int nWrite
     if (frame.status() != 0) return frame.status();
     frame.Param("nReadTimeout", nReadTimeout);
     frame.Param("nWriteTimeout", nWriteTimeout);
-    return frame.Done(T710NotYetOrg("T710UsbSetTimeout"));
+    return frame.Done(VTUsbSetTimeOutOrg(nReadTimeout, nWriteTimeout));
 }
