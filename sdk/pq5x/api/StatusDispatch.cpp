@@ -1,6 +1,7 @@
 // The status, information and maintenance handlers behind the JSON groups:
 // they see the request and the reply document through CHandlerIo.
 #include <memory>
+#include <vector>
 
 #include "api/JsonDoc.h"
 #include "api/PrtFun.h"
@@ -37,6 +38,17 @@ public:
         if (!doc.Parse(replyText)) return replyText;
         doc.SetValue(0, "Cmd", cmd);
         return api::ReplyText(doc);
+    }
+    std::vector<std::string> Items(const std::string& path) const override {
+        std::vector<CJsonDoc*> docs;
+        m_request.GetItem(path, docs);
+        std::vector<std::string> out;
+        for (CJsonDoc* d : docs) out.push_back(d ? d->GetValue("") : std::string());
+        FreeJsonDocs(docs);
+        return out;
+    }
+    void Append(const std::string& path, const std::string& objectText) override {
+        m_reply.SetValue(0, path, objectText, true);
     }
     std::string RibbonName(int32_t type) const override { return GetRibbonNameByType(type); }
     std::string FilmDesc(int32_t type) const override { return GetFilmDescByType(type); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/VTErrorCode.h"
 
@@ -41,6 +42,11 @@ public:
     virtual std::string ReplyValue(const std::string& replyText, const std::string& path) const = 0;
     // A reply text with its "Cmd" replaced.
     virtual std::string Recast(const std::string& replyText, const std::string& cmd) const = 0;
+    // The items of a request array as object texts: one object counts as
+    // one item, anything else as none.
+    virtual std::vector<std::string> Items(const std::string& path) const = 0;
+    // Appends an object text to the reply array at path.
+    virtual void Append(const std::string& path, const std::string& objectText) = 0;
     // Names of the configuration's ribbon and film types ("" for an unknown
     // type); the film's in the caller's language.
     virtual std::string RibbonName(int32_t type) const = 0;
@@ -77,6 +83,16 @@ VTRESULT FWUpdate(CHandlerIo& io, std::string& reply);
 
 // The settings group.
 VTRESULT RWRbnAndFilmSettings(CHandlerIo& io, std::string& reply);
+VTRESULT RWCardSettings(CHandlerIo& io, std::string& reply);
+VTRESULT RWPrtNetworkSettings1(CHandlerIo& io, std::string& reply);
+VTRESULT RWPrtNetworkSettings2(CHandlerIo& io, std::string& reply);
+VTRESULT RWPrtSettings1(CHandlerIo& io, std::string& reply);
+VTRESULT RWPrtSettings2(CHandlerIo& io, std::string& reply);
+VTRESULT RWHoldCardSettings(CHandlerIo& io, std::string& reply);
+VTRESULT RWHeaterSettings(CHandlerIo& io, std::string& reply);
+VTRESULT RWColorBalanceSettings1(CHandlerIo& io, std::string& reply);
+VTRESULT RWColorBalanceSettings2(CHandlerIo& io, std::string& reply);
+VTRESULT RWColorBalanceSettings(CHandlerIo& io, std::string& reply);
 VTRESULT RWMaintenanceSettings1(CHandlerIo& io, std::string& reply);
 VTRESULT RWMaintenanceSettings3(CHandlerIo& io, std::string& reply);
 VTRESULT RWMaintenanceSettings4(CHandlerIo& io, std::string& reply);

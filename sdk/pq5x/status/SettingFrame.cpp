@@ -45,10 +45,10 @@ VTRESULT CSettingFrame::Missing(const std::string& detail, bool withHex) {
 std::string CSettingFrame::Input(const std::string& key) const { return m_io.Value("Params|" + key); }
 
 bool CSettingFrame::Refused(int32_t rule, const std::string& value, const std::string& key, VTRESULT* r,
-                            bool logged) {
+                            bool logged, bool withHex) {
     if (value.empty() || !IsValueOutOfRange(rule, value, key)) return false;
     if (logged) VTLogError("VTPQ5xFun", m_handler, __LINE__, "Key Value Out of Range");
-    *r = Fail(VTMakeResult(10700), false);
+    *r = Fail(VTMakeResult(10700), withHex);
     return true;
 }
 
@@ -63,20 +63,22 @@ void CSettingFrame::SetInt(CCustomData* item, const std::string& text) {
     if (item) SetCmdFieldIntValue(item, item->m_sFillName, text);
 }
 
-VTRESULT CSettingFrame::Write(const std::string& name) {
+VTRESULT CSettingFrame::Write(const std::string& name, bool hexOnFailure) {
     const VTRESULT r = FunGenerateCmdSendToPrt(m_thread, &m_answer, name.empty() ? m_cmd + "_" + m_mode : name,
                                                &m_hexSrc, &m_hexRev, 1, 0);
     if (r != 0) {
         frame::LogFailure(m_handler, "Failed to call 'FunGenerateCmdSendToPrt' function", r);
-        return Fail(r, true);
+        return Fail(r, hexOnFailure);
     }
     m_out.clear();
+    m_items.clear();
     return Succeed();
 }
 
 VTRESULT CSettingFrame::Succeed() {
     m_io.BuildReply(m_cmd, Fun_GetErrorInfo(0), std::string(), std::string());
     for (auto& o : m_out) m_io.Set("RtnDetail|" + o.first, o.second);
+    for (auto& i : m_items) m_io.Append("RtnDetail", i);
     m_reply = m_io.Text();
     return 0;
 }

@@ -42,16 +42,19 @@ public:
     // A non-empty value against its rule; true (and the 10700 reply written)
     // when refused. `logged` adds the "Key Value Out of Range" line.
     bool Refused(int32_t rule, const std::string& value, const std::string& key, VTRESULT* r,
-                 bool logged = false);
+                 bool logged = false, bool withHex = false);
     // New bytes for a field, its definition kept.
     static void Store(CCustomData* item, const void* bytes, int32_t len);
     // Decimal text in the field's declared width.
     static void SetInt(CCustomData* item, const std::string& text);
     // Sends the whole field list as "<Cmd>_<Mode>" (or `name`); 0 with the
-    // success reply, or the code with its reply.
-    VTRESULT Write(const std::string& name = std::string());
+    // success reply, or the code with its reply (the exchange's marks when
+    // `hexOnFailure`).
+    VTRESULT Write(const std::string& name = std::string(), bool hexOnFailure = true);
     // An output of the success reply, in order.
     void Out(const std::string& key, const std::string& value) { m_out.emplace_back(key, value); }
+    // An object appended to the reply's "RtnDetail" array, in order.
+    void OutItem(const std::string& objectText) { m_items.push_back(objectText); }
     // The success reply with the outputs collected; 0.
     VTRESULT Succeed();
     // A failure reply of code r (marks of the last exchange when `withHex`).
@@ -66,6 +69,7 @@ private:
     CustomDataList m_answer;
     std::string m_hexSrc, m_hexRev;
     std::vector<std::pair<std::string, std::string>> m_out;
+    std::vector<std::string> m_items;
 };
 
 }  // namespace vtpq5x

@@ -198,12 +198,22 @@ StatusHandler FindStatusHandler(int32_t group, const std::string& cmd) {
                                   {"GetPrtHeadInfo", GetPrtHeadInfo},
                                   {"GetPrtSensorStatus", GetPrtSensorStatus}};
     static const Entry kSettings[] = {{"RWRbnAndFilmSettings", RWRbnAndFilmSettings},
+                                      {"RWCardSettings", RWCardSettings},
+                                      {"RWPrtNetworkSettings1", RWPrtNetworkSettings1},
+                                      {"RWPrtNetworkSettings2", RWPrtNetworkSettings2},
+                                      {"RWPrtSettings1", RWPrtSettings1},
+                                      {"RWPrtSettings2", RWPrtSettings2},
+                                      {"RWHoldCardSettings", RWHoldCardSettings},
+                                      {"RWHeaterSettings", RWHeaterSettings},
+                                      {"RWColorBalanceSettings1", RWColorBalanceSettings1},
+                                      {"RWColorBalanceSettings2", RWColorBalanceSettings2},
                                       {"RWMaintenanceSettings1", RWMaintenanceSettings1},
                                       {"RWMaintenanceSettings3", RWMaintenanceSettings3},
                                       {"RWMaintenanceSettings4", RWMaintenanceSettings4},
                                       {"RWMaintenanceSettings5", RWMaintenanceSettings5},
                                       {"RWMaintenanceSettings6", RWMaintenanceSettings6},
-                                      {"PrtCommonCmdParseAndSetting", PrtCommonCmdParseAndSetting}};
+                                      {"PrtCommonCmdParseAndSetting", PrtCommonCmdParseAndSetting},
+                                      {"RWColorBalanceSettings", RWColorBalanceSettings}};
     const Entry* begin = group == 0 ? kConn : group == 1 ? kInfo : kSettings;
     const Entry* end = group == 0   ? kConn + sizeof kConn / sizeof *kConn
                        : group == 1 ? kInfo + sizeof kInfo / sizeof *kInfo

@@ -383,5 +383,262 @@ TEST_F(StatusTest, OptionConsumableCounterAndHeadQueries) {
   }
 }
 
+TEST_F(StatusTest, CardSettingsWrittenOnChange) {
+  {
+    vtsim::PrinterSim& sim = Open(1);
+    sim.SetState("LoadCardMode", 1);
+    sim.SetState("ExitForStdCard", 1);
+    sim.SetState("DecurlTime_F", 2);
+    Reply r = Call(Req("RWCardSettings", "0"));
+    ASSERT_EQ(r.rc, 0) << r.text;
+    EXPECT_EQ(Detail(PyRead(r.text)),
+              (Keys_{"LoadCardMode\t1", "LoadCardMode_Desc\tManual feed", "ExitForStdCard\t1",
+                     "ExitForStdCard_Desc\tEject to the rear", "ExitForErrorCard\t0",
+                     "ExitForErrorCard_Desc\tEject to the front", "CardType\t0", "CardType_Desc\tStandard card",
+                     "CardEjectSide\t0", "CardEjectSide_Desc\tFront side up", "DecurlTime_F\t2", "DecurlTime_B\t0"}));
+    RunWrites(sim, "RWCardSettings",
+              {// Every value as read: nothing goes.
+               {R"({"LoadCardMode":"1","ExitForStdCard":"1","ExitForErrorCard":"0","CardType":"0",)"
+                R"("CardEjectSide":"0","DecurlTime_F":"2","DecurlTime_B":"0"})",
+                0, "", {}, false},
+               {R"({})", 0, "", {}, false},
+               // Compared as text: 01 is a change and writes 1.
+               {R"({"LoadCardMode":"01","DecurlTime_B":"4.6"})", 0, "",
+                {{"LoadCardMode", PyPack("<H", "1")}, {"DecurlTime_B", "05"}, {"ExitForStdCard", "0100"}}, true},
+               {R"({"DecurlTime_F":"5.5","LoadCardMode":"9"})", 10700,
+                "The key[DecurlTime_F]:value[5.5] out of range.", {{"DecurlTime_F", "02"}}, false},
+               {R"({"DecurlTime_F":"-0.1"})", 10700, "The key[DecurlTime_F]:value[-0.1] out of range.", {}, false},
+               {R"({"CardEjectSide":"1.0"})", 10700, "The key[CardEjectSide]:value[1.0] out of range.", {}, false},
+               {R"({"CardEjectSide":"2","ExitForErrorCard":"3"})", 0, "",
+                {{"CardEjectSide", "02"}, {"ExitForErrorCard", "03"}}, true}});
+  }
+  {
+    vtsim::PrinterSim& sim = Open(3);
+    Reply r = Call(Req("RWCardSettings", "0"));
+    ASSERT_EQ(r.rc, 0) << r.text;
+    EXPECT_EQ(Detail(PyRead(r.text)).size(), 8u);
+    RunWrites(sim, "RWCardSettings",
+              {{R"({"CardEjectSide":"7","DecurlTime_F":"9"})", 0, "", {}, false},
+               {R"({"CardType":"6"})", 10700, "The key[CardType]:value[6] out of range.", {}, false},
+               {R"({"CardType":"5","ExitForStdCard":"1"})", 0, "",
+                {{"CardType", "05"}, {"ExitForStdCard", PyPack("<H", "1")}}, true}});
+  }
+  vtsim::PrinterSim& sim = Open(0);
+  Reply r = Call(Req("RWCardSettings", "0"));
+  ASSERT_EQ(r.rc, 0) << r.text;
+  const auto lines = PyRead(r.text);
+  EXPECT_EQ(Keys(lines).size(), 10u);
+  EXPECT_EQ(Val(lines, "RtnDetail|LoadCardMode"), "");
+  r = Call(Req("RWCardSettings", "1", R"({"LoadCardMode":"1"})"));
+  EXPECT_EQ(r.rc, 0) << r.text;
+  EXPECT_EQ(sim.Requests("RWCardSettings_1").size(), 0u);
+}
+
+// Addresses from Python's ipaddress: the field holds the little-endian image
+// of the number whose most significant byte is the first part.
+std::string PyAddr(const std::string& text) {
+  return PyPack("<I", "int(__import__('ipaddress').IPv4Address('" + text + "'))");
+}
+
+TEST_F(StatusTest, NetworkSettings) {
+  vtsim::PrinterSim& sim = Open(4);
+  RunWrites(sim, "RWPrtNetworkSettings1",
+            {{R"({"PrinterID":"15","IPAllocType":"1","IPAddress":"192.168.1.300","DefaultGateway":"10.1",)"
+              R"("SubnetMask":"255.255.255.0"})",
+              0, "",
+              {{"PrtID", "0F"}, {"IpType", "80"}, {"SIpAddr", PyAddr("192.168.1.44")},
+               {"GIpAddr", PyAddr("10.1.0.0")}, {"Mask", PyAddr("255.255.255.0")}},
+              true},
+             {R"({"PrinterID":"16"})", 10700, "The key[PrinterID]:value[16] out of range.", {{"PrtID", "0F"}}, false},
+             // A good value before a bad one is not written either.
+             {R"({"PrinterID":"3","IPAllocType":"2"})", 10700, "The key[IPAllocType]:value[2] out of range.",
+              {{"PrtID", "0F"}}, false},
+             {R"({"IPAllocType":"0"})", 0, "", {{"IpType", "00"}}, true},
+             {R"({})", 0, "", {}, false}});
+  sim.SetState("IpType", 5);
+  Reply r = Call(Req("RWPrtNetworkSettings1", "0"));
+  ASSERT_EQ(r.rc, 0) << r.text;
+  EXPECT_EQ(Detail(PyRead(r.text)), (Keys_{"PrinterID\t15", "IPAllocType\t1", "IPAddress\t192.168.1.44",
+                                           "DefaultGateway\t10.1.0.0", "SubnetMask\t255.255.255.0"}));
+  sim.SetState("MacAddr", 0x0A1100334455);  // a zero byte inside
+  sim.SetState("Timeout", 300);
+  RunWrites(sim, "RWPrtNetworkSettings2",
+            {{R"({"NetTimeout":"32767","MACAddress":"00:00:00:00:00:00"})", 0, "",
+              {{"Timeout", PyPack("<I", "32767")}, {"MacAddr", "5544330011" "0A"}}, true},
+             {R"({"NetTimeout":"32768"})", 10700, "The key[NetTimeout]:value[32768] out of range.", {}, false},
+             {R"({"NetTimeout":"-1"})", 10700, "The key[NetTimeout]:value[-1] out of range.", {}, false},
+             {R"({"NetTimeout":"0"})", 0, "", {{"Timeout", "00000000"}}, true},
+             {R"({"MACAddress":"01:02:03:04:05:06"})", 0, "", {}, false}});
+  r = Call(Req("RWPrtNetworkSettings2", "0"));
+  ASSERT_EQ(r.rc, 0) << r.text;
+  EXPECT_EQ(Detail(PyRead(r.text)), (Keys_{"MACAddress\t0A:11:00:33:44:55", "NetTimeout\t0"}));
+}
+
+TEST_F(StatusTest, BuzzerSleepAndPanelSettings) {
+  {
+    vtsim::PrinterSim& sim = Open(1);
+    RunWrites(sim, "RWPrtSettings1",
+              {{R"({"Buzzer":"1","DelayOffTime":"7","SleepCountdown":"120"})", 0, "",
+                {{"Buzzer", "01"}, {"DelayOffTime", "07"}, {"SleepTime", "78"}}, true},
+               {R"({"SleepCountdown":"121"})", 10700, "The key[SleepCountdown]:value[121] out of range.", {}, false},
+               {R"({"Buzzer":"2"})", 10700, "The key[Buzzer]:value[2] out of range.", {}, false}});
+    Reply r = Call(Req("RWPrtSettings1", "0"));
+    EXPECT_EQ(Detail(PyRead(r.text)), (Keys_{"Buzzer\t1", "DelayOffTime\t7", "SleepCountdown\t120"}));
+    RunWrites(sim, "RWPrtSettings2",
+              {{R"({"Language":"2","LCDContrast":"255","PrintMode":"1","FrontCardFeederEmptyCheck":"1"})", 0, "",
+                {{"Language", "02"}, {"LCDContrast", "FF"}, {"PrintMode", "01"}, {"LackCardCheck", "00"}}, true},
+               {R"({"PrintMode":"0"})", 0, "", {{"PrintMode", "00"}}, true},
+               {R"({"Language":"3"})", 10700, "The key[Language]:value[3] out of range.", {}, false},
+               {R"({"Language":"-1"})", 10700, "The key[Language]:value[-1] out of range.", {}, false},
+               {R"({"LCDContrast":"256"})", 10700, "The key[LCDContrast]:value[256] out of range.", {}, false},
+               {R"({"FrontCardFeederEmptyCheck":"1"})", 0, "", {}, false}});
+    r = Call(Req("RWPrtSettings2", "0"));
+    const auto lines = PyRead(r.text);
+    EXPECT_EQ(Keys(lines).size(), 10u);
+    EXPECT_EQ(Val(lines, "RtnDetail|PrintMode"), "<none>");
+    EXPECT_EQ(Val(lines, "RtnDetail|UpperCardFeederEmptyCheck"), "0");
+  }
+  {
+    vtsim::PrinterSim& sim = Open(2);
+    sim.SetState("SleepMode", 1);
+    sim.SetState("SleepTime", 30);
+    RunWrites(sim, "RWPrtSettings1",
+              {{R"({"SleepCountdown":"0"})", 0, "", {{"SleepMode", "00"}, {"SleepTime", "0000"}}, true},
+               {R"({"SleepCountdown":"4"})", 10700, "The key[SleepCountdown]:value[4] out of range.", {}, false},
+               {R"({"SleepCountdown":"121"})", 10700, "The key[SleepCountdown]:value[121] out of range.", {}, false},
+               {R"({"SleepCountdown":"5"})", 0, "", {{"SleepMode", "01"}, {"SleepTime", PyPack("<H", "5")}}, true},
+               {R"({"DelayOffTime":"9"})", 0, "", {}, false}});
+    const Reply r = Call(Req("RWPrtSettings1", "0"));
+    EXPECT_EQ(Detail(PyRead(r.text)), (Keys_{"Buzzer\t0", "SleepCountdown\t5"}));
+    RunWrites(sim, "RWPrtSettings2",
+              {{R"({"FrontCardFeederEmptyCheck":"1","UpperCardFeederEmptyCheck":"0"})", 0, "",
+                {{"LackCardCheck", "01"}}, true},
+               {R"({"LCDLight":"1","MagICCardPos":"1","CardThickness":"1","PrintMode":"1"})", 0, "", {}, false}});
+  }
+  vtsim::PrinterSim& sim = Open(0);
+  for (const char* cmd : {"RWPrtSettings1", "RWPrtSettings2"})
+    for (const char* mode : {"0", "1"}) {
+      const Reply r = Call(Req(cmd, mode, R"({"Buzzer":"1","Language":"1"})"));
+      EXPECT_EQ(r.rc, 10102) << cmd << mode;
+      EXPECT_TRUE(r.untouched);
+      EXPECT_EQ(sim.Requests(std::string(cmd) + "_1").size(), 0u);
+    }
+}
+
+// The "RtnDetail" array of a reply, one line of "key=value" pairs an item
+// (cJSON keeps member order); "!" when the reply has no such array.
+std::vector<std::string> ArrayItems(const std::string& json) {
+  std::vector<std::string> out;
+  cJSON* root = cJSON_Parse(json.c_str());
+  const cJSON* arr = root ? cJSON_GetObjectItemCaseSensitive(root, "RtnDetail") : nullptr;
+  if (!cJSON_IsArray(arr)) out.push_back("!");
+  for (const cJSON* it = arr ? arr->child : nullptr; it; it = it->next) {
+    std::string line;
+    for (const cJSON* m = it->child; m; m = m->next)
+      line += std::string(line.empty() ? "" : " ") + m->string + "=" + (cJSON_IsString(m) ? m->valuestring : "!");
+    out.push_back(line);
+  }
+  cJSON_Delete(root);
+  return out;
+}
+
+TEST_F(StatusTest, HoldingAndHeaterItems) {
+  vtsim::PrinterSim& sim = Open(1);
+  sim.SetState("IsHold_Exit1", 1);
+  sim.SetState("Speed3", 11);
+  sim.SetState("Temp3", -22);  // 180
+  Reply r = Call(Req("RWHoldCardSettings", "0"));
+  ASSERT_EQ(r.rc, 0) << r.text;
+  EXPECT_EQ(ArrayItems(r.text), (Keys_{"Port=Exit1 Enable=1"}));
+  RunWrites(sim, "RWHoldCardSettings",
+            {{R"([{"Port":"Exit2","Enable":"1"}])", 0, "",
+              {{"IsHold_Exit2", "01"}, {"IsHold_Exit1", "01"}, {"IsHold_Entrance1", "00"}}, true},
+             {R"([{"Port":"Exit1","Enable":"true"},{"Port":"Exit2","Enable":"01"},{"Port":"exit1","Enable":"1"}])", 0,
+              "", {{"IsHold_Exit1", "00"}, {"IsHold_Exit2", "00"}}, true},
+             {R"({"Port":"Entrance1","Enable":"1"})", 0, "", {{"IsHold_Entrance1", "01"}}, true},
+             {R"([{"Port":"Exit3","Enable":"1"}])", 0, "", {}, true},
+             {R"([{"Port":"Entrance2","Enable":1}])", 0, "", {{"IsHold_Entrance2", "00"}}, true},
+             {R"([])", 0, "", {}, false}});
+  r = Call(Req("RWHoldCardSettings", "1"));
+  EXPECT_EQ(r.rc, 0);
+  r = Call(Req("RWHeaterSettings", "0"));
+  ASSERT_EQ(r.rc, 0) << r.text;
+  EXPECT_EQ(ArrayItems(r.text).at(3), "Name=Card1 Speed=11 Temp=180");
+  RunWrites(sim, "RWHeaterSettings",
+            {{R"([{"Name":"Card1","Speed":"20","Temp":"180"},{"Name":"Card2","Temp":"152"},)"
+              R"({"Name":"Card5","Temp":"212"},{"Name":"PVC","Speed":"1"}])",
+              0, "",
+              {{"Speed3", "14"}, {"Temp3", PyPack("<b", "180-202")}, {"Temp4", "CE"}, {"Temp7", "0A"},
+               {"Speed0", "00"}},
+              true},
+             {R"([{"Name":"Card2","Temp":"151"}])", 10700, "The key[Temp]:value[151] out of range.", {{"Temp4", "CE"}},
+              false},
+             {R"([{"Name":"Card1","Speed":"5"},{"Name":"Card3","Temp":"213"}])", 10700,
+              "The key[Temp]:value[213] out of range.", {{"Speed3", "14"}}, false},
+             {R"([{"Name":"Card3","Speed":"ab"}])", 10700, "The key[Speed]:value[ab] json field is not a number.", {},
+              false},
+             {R"([{"Name":"PET","Speed":"5"}])", 0, "", {}, true},
+             {R"([])", 0, "", {}, false}});
+  r = Call(Req("RWHeaterSettings", "0"));
+  ASSERT_EQ(r.rc, 0) << r.text;
+  EXPECT_EQ(ArrayItems(r.text),
+            (Keys_{"Name=PVC Speed=0 Temp=202", "Name=PET Speed=0 Temp=202", "Name=PET-G Speed=0 Temp=202",
+                   "Name=Card1 Speed=20 Temp=180", "Name=Card2 Speed=0 Temp=152", "Name=Card3 Speed=0 Temp=202"}));
+}
+
+TEST_F(StatusTest, ColourBalances) {
+  {
+    vtsim::PrinterSim& sim = Open(1);
+    sim.SetState("KBalance", -3);
+    RunWrites(sim, "RWColorBalanceSettings1",
+              {{R"({"YellowBalance":"-64"})", 0, "", {{"YBalance", "C0"}, {"KBalance", PyPack("<b", "-3")}}, true},
+               {R"({"YellowBalance":"65"})", 10700, "The key[YellowBalance]:value[65] out of range.", {}, false},
+               {R"({"BlackBalance":"33"})", 10700, "The key[BlackBalance]:value[33] out of range.", {}, false},
+               {R"({})", 0, "", {}, false}});
+    Reply r = Call(Req("RWColorBalanceSettings1", "0"));
+    EXPECT_EQ(Detail(PyRead(r.text)),
+              (Keys_{"YellowBalance\t-64", "MagentaBalance\t0", "CyanBalance\t0", "BlackBalance\t-3"}));
+    sim.SetState("E_IMAGE_P", 9);
+    RunWrites(sim, "RWColorBalanceSettings2",
+              {{R"({"OverCoatBalance":"-5"})", 0, "", {{"E_IMAGE_O", "FB"}, {"E_IMAGE_P", "09"}}, true},
+               {R"({"Black2Balance":"33"})", 10700, "The key[Black2Balance]:value[33] out of range.", {}, false},
+               {R"({"SilverBalance":"64","YellowBalance":"x"})", 10700,
+                "The key[YellowBalance]:value[x] json field is not a number.", {{"E_IMAGE_S", "00"}}, false}});
+    r = Call(Req("RWColorBalanceSettings2", "0"));
+    EXPECT_EQ(Keys(PyRead(r.text)),
+              (Keys_{"Cmd", "RsltMsg", "RtnDetail|YellowBalance", "RtnDetail|MagentaBalance", "RtnDetail|CyanBalance",
+                     "RtnDetail|BlackBalance", "RtnDetail|Black2Balance", "RtnDetail|HeatSealBalance",
+                     "RtnDetail|OverCoatBalance", "RtnDetail|IntervalBalance", "RtnDetail|SilverBalance"}));
+    // T710's front command has its own fields: the per-side handler lacks them.
+    const Reply side = Call(R"({"Cmd":"RWColorBalanceSettings","Mode":"0","ImageSide":"Front"})");
+    EXPECT_EQ(side.rc, 10605);
+    EXPECT_EQ(Val(PyRead(side.text), "DetailMsg").rfind("Cmd field is null! Side:Front [ pYBalance(", 0), 0u);
+  }
+  vtsim::PrinterSim& sim = Open(2);
+  struct {
+    const char* side;  // nullptr: no key
+    int rc;
+    const char* detail;
+  } refused[] = {{"front", 10700, "The key[ImageSide]:value[front] out of range."}, {nullptr, 10700, ""}};
+  for (auto& c : refused) {
+    std::string req = R"({"Cmd":"RWColorBalanceSettings","Mode":"0")";
+    if (c.side) req += std::string(R"(,"ImageSide":")") + c.side + "\"";
+    const Reply r = Call(req + "}");
+    EXPECT_EQ(r.rc, c.rc);
+    EXPECT_EQ(Val(PyRead(r.text), "DetailMsg"), *c.detail ? c.detail : "<none>");
+  }
+  EXPECT_EQ(sim.RequestCount(), 0u);
+  const std::string back = R"({"Cmd":"RWColorBalanceSettings","Mode":"1","ImageSide":"Back","Params":{"YellowBalance":"-32"}})";
+  Reply r = Call(back);
+  ASSERT_EQ(r.rc, 0) << r.text;
+  EXPECT_EQ(Get(sim, "RWColorBalanceSettings2_0", "E_IMAGE_Y"), "E0");
+  EXPECT_EQ(sim.Requests("RWColorBalanceSettings1_0").size(), 0u);
+  r = Call(R"({"Cmd":"RWColorBalanceSettings","Mode":"1","ImageSide":"Front","Params":{"YellowBalance":"33"}})");
+  EXPECT_EQ(r.rc, 10700);
+  EXPECT_EQ(sim.Requests("RWColorBalanceSettings1_1").size(), 0u);
+  r = Call(R"({"Cmd":"RWColorBalanceSettings","Mode":"0","ImageSide":"Back"})");
+  EXPECT_EQ(Detail(PyRead(r.text)).size(), 5u);
+}
+
 }  // namespace
 }  // namespace statustest
