@@ -261,7 +261,12 @@ void PrinterSim::Model(const Request& r) {
   const bool t710 = m_series == "T710";
   const bool vq = m_series == "VQ4100";
   if (n.size() > 2 && n.compare(n.size() - 2, 2, "_1") == 0) {
-    for (auto& f : r.fields) m_state[f.first] = r.Field(f.first);
+    // A group write replaces what its read answers, bytes set by a test included.
+    for (auto& f : r.fields) {
+      m_state[f.first] = r.Field(f.first);
+      if (f.second.size() > 8) m_fieldBytes[f.first] = f.second;  // wider than a number
+      else m_fieldBytes.erase(f.first);
+    }
   } else if (n == "LoadCard") {
     m_state["CardPos"] = t710 ? 2 : 1;
   } else if (n == "EjectCard") {

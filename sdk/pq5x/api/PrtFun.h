@@ -62,7 +62,7 @@ VTRESULT ExecuteLibCmd(CJsonDoc& request, std::string& reply);
 VTRESULT ExecuteConnCmd(CJsonDoc& request, std::string& reply);
 VTRESULT ExecuteInfoCmd(CJsonDoc& request, std::string& reply);
 VTRESULT ExecuteSettingCmd(CJsonDoc& request, std::string& reply);
-// The status layer's handlers of a group (0 connection, 1 information); 0 and
+// The status layer's handlers of a group (0 connection, 1 information, 2 settings); 0 and
 // no reply for a name it does not serve.
 VTRESULT ExecuteStatusGroup(int32_t group, CJsonDoc& request, std::string& reply);
 VTRESULT ExecuteDrawCmd(CJsonDoc& request, std::string& reply);

@@ -215,7 +215,7 @@ VTRESULT ExecuteLibCmd(CJsonDoc& request, std::string& reply) {
 // the request ends as an unknown command; so does an information command not
 // built yet.
 VTRESULT ExecuteInfoCmd(CJsonDoc& request, std::string& reply) { return ExecuteStatusGroup(1, request, reply); }
-VTRESULT ExecuteSettingCmd(CJsonDoc&, std::string&) { return 0; }
+VTRESULT ExecuteSettingCmd(CJsonDoc& request, std::string& reply) { return ExecuteStatusGroup(2, request, reply); }
 
 // ---- library group
 

@@ -19,6 +19,7 @@ namespace {
 
 std::string Hex64(const uint8_t* p, int32_t n, int32_t cut) {
   if (!p || n <= 0) return "none";
+  if (VTSecretExchange::Active()) return VTMaskSecret(p, static_cast<size_t>(n));
   return iort::BinToHex(p, n > cut ? cut : n) + (n > cut ? "..." : "");
 }
 
@@ -372,7 +373,7 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
     if (std::memcmp(buf + start + 4, pWData + 4, 4) != 0 || std::memcmp(buf + start + 8, pWData + 8, 4) != 0) {
       PQ5X_LOG(iort::kWarn, "[CmdR]:0x%08x != [CmdW]:0x%08x or [SeqNoR]:%u != [SeqNoW]:%u and [Discard]:%s.",
                ReadLE32(buf + start + 4), ReadLE32(pWData + 4), ReadLE32(buf + start + 8), ReadLE32(pWData + 8),
-               iort::BinToHex(buf + start, static_cast<int64_t>(frameLen > 64 ? 64 : frameLen)).c_str());
+               Hex64(buf + start, static_cast<int32_t>(frameLen), 64).c_str());
       buf = m_recvArea;
       cap = kRecvAreaSize;
       cleanStart();

@@ -120,6 +120,18 @@ inline VTSecretArg VTSecret(const char* text) {
 }
 inline VTSecretArg VTSecret(const std::string& text) { return VTSecretArg{text.data(), text.size()}; }
 inline VTSecretArg VTSecret(const void* data, size_t length) { return VTSecretArg{data, length}; }
+// While one is alive on a thread, the frames that thread exchanges carry a
+// secret: log lines show their bytes masked (VTLogHex). Scopes nest.
+class VTSecretExchange {
+public:
+    VTSecretExchange();
+    ~VTSecretExchange();
+    VTSecretExchange(const VTSecretExchange&) = delete;
+    VTSecretExchange& operator=(const VTSecretExchange&) = delete;
+    static bool Active();
+};
+// Frame bytes as hex for a log line, masked inside a VTSecretExchange.
+std::string VTLogHex(const void* data, size_t length);
 
 // ---- scoped function logging
 class VTLogStackHelper {

@@ -15,6 +15,19 @@ std::string VTMaskSecret(const void*, size_t length) {
     return VTFormatString("***(%zu bytes)", length);
 }
 
+namespace {
+thread_local int t_secretExchanges = 0;
+}  // namespace
+
+VTSecretExchange::VTSecretExchange() { ++t_secretExchanges; }
+VTSecretExchange::~VTSecretExchange() { --t_secretExchanges; }
+bool VTSecretExchange::Active() { return t_secretExchanges > 0; }
+
+std::string VTLogHex(const void* data, size_t length) {
+    if (VTSecretExchange::Active()) return VTMaskSecret(data, length);
+    return VTBinToHexStr(static_cast<const unsigned char*>(data), static_cast<int32_t>(length));
+}
+
 VTLogStackHelper::VTLogStackHelper(int32_t level, const char* name) : m_level(level) {
     std::memset(m_name, 0, sizeof m_name);
     if (!VTLogContext::Instance().EnterScope()) return;

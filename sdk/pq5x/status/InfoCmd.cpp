@@ -1,8 +1,11 @@
 // The printer information blocks: one printer command each, selected fields
 // of its answer in the reply.
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "io/CmdDataField.h"
+#include "runtime/VTLog.h"
 #include "runtime/VTThreadParam.h"
 #include "runtime/VTTools.h"
 #include "status/HandlerIo.h"
@@ -164,6 +167,84 @@ VTRESULT GetSN(CHandlerIo& io, std::string& reply) {
     FreeCustomDataList(answer);
     reply = io.Text();
     return 0;
+}
+
+}  // namespace vtpq5x
+
+namespace vtpq5x {
+
+namespace {
+
+// One command named by "Cmd"; `outputs` sees the answer before the reply is
+// built, so that a detail message it leaves reaches this reply. It gives 0
+// with the outputs to set, or the code that ends the call.
+using Checked = VTRESULT (*)(const CustomDataList& answer, std::vector<std::pair<std::string, std::string>>& out);
+
+VTRESULT RunChecked(CHandlerIo& io, std::string& reply, const char* handler, Checked outputs) {
+    frame::Enter(handler);
+    const std::string cmd = io.Value("Cmd");
+    CThreadParam* thread = nullptr;
+    VTRESULT r = io.CommFieldCheck(0, reply, &thread);
+    if (r != 0) return frame::Finish(io, cmd, r, reply);
+    CustomDataList answer;
+    std::string hs, hr;
+    r = FunSendCmdAndParse(thread, nullptr, cmd, &hs, &hr, answer, nullptr);
+    if (r != 0) {
+        frame::LogFailure(handler, "Failed to call 'FunSendCmdAndParse' function", r);
+        return frame::Finish(io, cmd, r, reply, hs, hr);
+    }
+    std::vector<std::pair<std::string, std::string>> out;
+    r = outputs(answer, out);
+    FreeCustomDataList(answer);
+    if (r != 0) return frame::Finish(io, cmd, r, reply, hs, hr);
+    io.BuildReply(cmd, Fun_GetErrorInfo(0), std::string(), std::string());
+    for (auto& o : out) io.Set("RtnDetail|" + o.first, o.second);
+    reply = io.Text();
+    return 0;
+}
+
+void MissingField(const char* handler, const std::string& detail) {
+    VTSetDetailMsg(detail.c_str());
+    frame::LogFailure(handler, detail.c_str(), VTMakeResult(10605));
+}
+
+// The UCL block is optional: a missing field is reported and the call succeeds.
+VTRESULT Ucl(const CustomDataList& a, std::vector<std::pair<std::string, std::string>>& out) {
+    const CCustomData* ucl = GetCustomData("UCL", a);
+    if (!ucl) {
+        MissingField("GetPrtUCL",
+                     VTFormatString("Cannot find the 'UCL'(%p) field. Failed to parse field. Rtn code: %d",
+                                    static_cast<const void*>(ucl), 10605));
+        out.emplace_back("UCL", std::string());
+        return 0;
+    }
+    out.emplace_back("UCL", ucl->ToString(kNumeric));
+    return 0;
+}
+
+VTRESULT Performance(const CustomDataList& a, std::vector<std::pair<std::string, std::string>>& out) {
+    const CCustomData* duplex = GetCustomData("DuplexPrint", a);
+    const CCustomData* resolution = GetCustomData("ImgResolution", a);
+    const CCustomData* speed = GetCustomData("PrintSpeed", a);
+    if (!duplex || !resolution || !speed) {
+        MissingField("GetPrtPerformanceInfo",
+                     VTFormatString("Cannot find field. Failed to parse field. [pDuplexPrint]:0x%p, "
+                                    "[pImgResolution]:0x%p, [pPrintSpeed]:0x%p",
+                                    static_cast<const void*>(duplex), static_cast<const void*>(resolution),
+                                    static_cast<const void*>(speed)));
+        return VTMakeResult(10605);
+    }
+    out.emplace_back("DuplexPrint", duplex->ToString(kNumeric));
+    out.emplace_back("ImgResolution", resolution->ToString(kNumeric));
+    out.emplace_back("PrintSpeed", speed->ToString(kNumeric));
+    return 0;
+}
+
+}  // namespace
+
+VTRESULT GetPrtUCL(CHandlerIo& io, std::string& reply) { return RunChecked(io, reply, "GetPrtUCL", Ucl); }
+VTRESULT GetPrtPerformanceInfo(CHandlerIo& io, std::string& reply) {
+    return RunChecked(io, reply, "GetPrtPerformanceInfo", Performance);
 }
 
 }  // namespace vtpq5x

@@ -184,13 +184,40 @@ StatusHandler FindStatusHandler(int32_t group, const std::string& cmd) {
     static const Entry kConn[] = {{"ResetPrt", ResetPrt},
                                   {"ClearPrtCache", ClearPrtCache},
                                   {"PrintTestCard", PrintTestCard},
-                                  {"PrintSelfCheckCard", PrintSelfCheckCard}};
+                                  {"PrintSelfCheckCard", PrintSelfCheckCard},
+                                  {"FWUpdate", FWUpdate}};
     static const Entry kInfo[] = {{"GetPrtStatus", GetPrtStatus}, {"GetCardStatus", GetCardStatus},
                                   {"GetPrtInfo1", GetPrtInfo1},   {"GetPrtInfo2", GetPrtInfo2},
                                   {"GetPrtInfo3", GetPrtInfo3},   {"GetPrtInfo4", GetPrtInfo4},
-                                  {"GetSN", GetSN},               {"GetPrtModelID", GetPrtModelID}};
-    const Entry* begin = group == 0 ? kConn : kInfo;
-    const Entry* end = group == 0 ? kConn + sizeof kConn / sizeof *kConn : kInfo + sizeof kInfo / sizeof *kInfo;
+                                  {"GetSN", GetSN},               {"GetPrtModelID", GetPrtModelID},
+                                  {"GetPrtUCL", GetPrtUCL},       {"GetPrtVersionInfo", GetPrtVersionInfo},
+                                  {"GetPrtRbnAndFilmInfo", GetPrtRbnAndFilmInfo},
+                                  {"GetCountInfo", GetCountInfo},
+                                  {"GetPrtDeviceInfo", GetPrtDeviceInfo},
+                                  {"GetPrtOptionInfo", GetPrtOptionInfo},
+                                  {"GetPrtHeadInfo", GetPrtHeadInfo},
+                                  {"GetPrtSensorStatus", GetPrtSensorStatus}};
+    static const Entry kSettings[] = {{"RWRbnAndFilmSettings", RWRbnAndFilmSettings},
+                                      {"RWCardSettings", RWCardSettings},
+                                      {"RWPrtNetworkSettings1", RWPrtNetworkSettings1},
+                                      {"RWPrtNetworkSettings2", RWPrtNetworkSettings2},
+                                      {"RWPrtSettings1", RWPrtSettings1},
+                                      {"RWPrtSettings2", RWPrtSettings2},
+                                      {"RWHoldCardSettings", RWHoldCardSettings},
+                                      {"RWHeaterSettings", RWHeaterSettings},
+                                      {"RWColorBalanceSettings1", RWColorBalanceSettings1},
+                                      {"RWColorBalanceSettings2", RWColorBalanceSettings2},
+                                      {"RWMaintenanceSettings1", RWMaintenanceSettings1},
+                                      {"RWMaintenanceSettings3", RWMaintenanceSettings3},
+                                      {"RWMaintenanceSettings4", RWMaintenanceSettings4},
+                                      {"RWMaintenanceSettings5", RWMaintenanceSettings5},
+                                      {"RWMaintenanceSettings6", RWMaintenanceSettings6},
+                                      {"PrtCommonCmdParseAndSetting", PrtCommonCmdParseAndSetting},
+                                      {"RWColorBalanceSettings", RWColorBalanceSettings}};
+    const Entry* begin = group == 0 ? kConn : group == 1 ? kInfo : kSettings;
+    const Entry* end = group == 0   ? kConn + sizeof kConn / sizeof *kConn
+                       : group == 1 ? kInfo + sizeof kInfo / sizeof *kInfo
+                                    : kSettings + sizeof kSettings / sizeof *kSettings;
     for (const Entry* e = begin; e != end; ++e)
         if (cmd == e->name) return e->fn;
     return nullptr;

@@ -96,7 +96,8 @@ VTRESULT ParseHexDataToCustomData(CThreadParam* thread, CustomDataList& answer, 
     if (!cmd) return NotFound(name);
     const VTRESULT r = cmd->ParseHexData(ansHex, answer, wanted);
     if (r != 0 || (wanted && wanted->size() != answer.size())) {
-        VT_LOG_ERROR_CODE(VTFormatString("Failed to parse cmd field[Hex:%s]", ansHex.c_str()).c_str(),
+        VT_LOG_ERROR_CODE(VTFormatString("Failed to parse cmd field[Hex:%s]",
+                                         VTSecretExchange::Active() ? VTMaskSecret(ansHex).c_str() : ansHex.c_str()).c_str(),
                           VTMakeResult(10604));
         return VTMakeResult(10604);
     }
@@ -173,6 +174,7 @@ VTRESULT SendDataInPieces(const uint8_t* data, int32_t length) {
     int32_t offset = 0;
     for (int32_t i = 0; i < pieces && offset < length; ++i) {
         const int32_t n = i < 100 ? each : rest;
+        if (n == 0) continue;  // under 100 bytes: only the rest goes
         int32_t written = 0;
         const VTRESULT r =
             PrtWriteAndRead(data + offset, n, nullptr, 0, nullptr, nullptr, &written, nullptr, 0, nullptr);

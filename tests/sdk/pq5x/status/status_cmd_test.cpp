@@ -272,7 +272,8 @@ TEST_F(StatusTest, WithoutPrinterNothingIsSent) {
 
 TEST_F(StatusTest, CommandsNotBuiltStayUnknown) {
   Open(0);
-  for (const char* cmd : {"FWUpdate", "GetPrtUCL", "GetPrtPerformanceInfo", "GetPrtVersionInfo", "GetPrtSensorStatus"}) {
+  // Reached only by the composite queries, never dispatched.
+  for (const char* cmd : {"GetPrtPerformanceInfo"}) {
     const Reply r = Call(std::string(R"({"Cmd":")") + cmd + "\"}");
     EXPECT_EQ(r.rc, 10102) << cmd;
     EXPECT_TRUE(r.untouched) << cmd;
