@@ -173,6 +173,25 @@ public:
     // brightness -255..255 added, contrast -100..100 (percent around 128).
     bool Light(int32_t brightness, int32_t contrast = 0);
     bool UnsharpMask(float radius = 5.0f, float amount = 0.5f, int32_t threshold = 0);
+    // Box shrink: every destination pixel is the mean of the source pixels
+    // its box covers (alpha too). Only for sizes no larger than the picture.
+    bool QIShrink(int32_t newWidth, int32_t newHeight, CxImage* dst = nullptr);
+    // Anisotropic nearest-pixel scale by (sx, sy): width trunc(w * sx) and
+    // height trunc(h * sy), at least 1 each.
+    bool Scale(double sx, double sy, CxImage* dst = nullptr);
+    // Saturation change in HSL space: S (0..255) + delta, clamped.
+    bool Saturate(int32_t delta);
+    // grey = (R*306 + G*601 + B*117) >> 10; black below level, white else.
+    bool Threshold(int32_t level);
+    // Reduces a 24-bit picture to 8 bits with the standard 256-colour
+    // palette (nearest colour, no error diffusion). Index 0 is black and
+    // index 255 white.
+    bool DecreaseBpp8Std();
+    static const std::vector<RGBQUAD>& StandardPalette();
+    // HSL helpers on 0..255 components (hue 0..255 around the circle).
+    static RGBQUAD RGBtoHSL(RGBQUAD rgb);
+    static RGBQUAD HSLtoRGB(RGBQUAD hsl);
+
     // The kernel sample of Rotate2's interpolations (exposed for tests).
     static float KernelValue(InterpolationMethod method, float x);
 

@@ -7,11 +7,20 @@
 #include <cstring>
 
 #include "render/ImageCommUtils.h"
-#include "render/VTFontList.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
+#include "textsurface/VTFontList.h"
 
 namespace vtpq5x {
+
+VTMutex& VTFontListLock() {
+    static VTMutex lock;
+    return lock;
+}
+std::vector<std::u16string>& VTFontNames() {
+    static std::vector<std::u16string> names;
+    return names;
+}
 
 namespace {
 
@@ -58,7 +67,7 @@ DrawContextImpl::DrawContextImpl() {
 void DrawContextImpl::InitFontList() {
     VTMutexLock lock(VTFontListLock());
     if (!VTFontNames().empty()) return;
-    VTFontNames() = VTEnumerateFontFamilies();
+    VTFontNames() = vttext::VTEnumerateFontFamilies();
 }
 
 CanvasContext* DrawContextImpl::CreateCanvas(int32_t iWidth, int32_t iHeight, int32_t iXScale,

@@ -1,22 +1,17 @@
 // Text elements: FreeType glyphs, monochrome, laid out glyph by glyph in a box
 // (DrawText) or as one run (DrawTextInString).
 #define VT_LOG_SOURCE "VTPrtDrawImpl"
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_OUTLINE_H
-#include FT_STROKER_H
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "render/ImageCommUtils.h"
-#include "render/VTFontList.h"
 #include "render/VTPrtDrawImpl.h"
 #include "render/VTTempImage.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
+#include "textsurface/VTFontList.h"
+#include "textsurface/VTGlyphRaster.h"
 
 namespace vtpq5x {
 
@@ -54,198 +49,34 @@ int32_t CharSpacingToPixels(const CanvasContext* c, bool inString) {
     }
 }
 
-struct FtLibrary {
-    FT_Library lib = nullptr;
-    FtLibrary() { FT_Init_FreeType(&lib); }
-    ~FtLibrary() { if (lib) FT_Done_FreeType(lib); }
-};
-
-// One font for one drawing: face, pixel size, synthetic styles, and the
-// device context state (extra spacing, mapping) that the layout needs.
-class TextRaster {
-public:
-    ~TextRaster() {
-        if (m_stroker) FT_Stroker_Done(m_stroker);
-        if (m_face) FT_Done_Face(m_face);
+// The face of one drawing through the shared glyph raster; logs as the
+// device-context calls it stands in for.
+VTRESULT OpenRaster(const CanvasContext* c, vttext::GlyphRaster& raster) {
+    if (c->m_iIsLayDown) {
+        // No vertical ("@") faces here: the plain face stands in.
+        std::string name;
+        VTUnicodeToUtf8(c->m_wsFontName, name);
+        VT_LOG_DEBUG("Lay-down face [@%s] is not installed; the plain face is used", name.c_str());
     }
-
-    VTRESULT Open(const CanvasContext* c, FT_Library lib) {
-        std::u16string face = c->m_wsFontName;
-        if (c->m_iIsLayDown) {
-            // No vertical ("@") faces here: the plain face stands in.
-            std::string name;
-            VTUnicodeToUtf8(face, name);
-            VT_LOG_DEBUG("Lay-down face [@%s] is not installed; the plain face is used", name.c_str());
-        }
-        std::string file;
-        int index = 0;
-        if (!VTFindFontFile(face, file, index) && !VTFindFontFile(u"sans-serif", file, index)) {
-            VT_DETAIL_ERROR("CreateCompatibleDC failed! [Sys Error Code:0]",
-                            static_cast<VTRESULT>(PRTDRAW_ERROR_CREATE_COMPATIBLE_DC_FAILED));
-            return PRTDRAW_ERROR_CREATE_COMPATIBLE_DC_FAILED;
-        }
-        if (FT_New_Face(lib, file.c_str(), index, &m_face) != 0) {
-            m_face = nullptr;
-            VT_DETAIL_ERROR("CreateCompatibleDC failed! [Sys Error Code:0]",
-                            static_cast<VTRESULT>(PRTDRAW_ERROR_CREATE_COMPATIBLE_DC_FAILED));
-            return PRTDRAW_ERROR_CREATE_COMPATIBLE_DC_FAILED;
-        }
-        std::string selected = m_face->family_name ? m_face->family_name : "";
-        VT_LOG_DEBUG("DrawText font name is : [%s]!", selected.c_str());
-        const int32_t lfHeight = -(MulDiv(static_cast<int32_t>(c->m_fFontSize * 100), c->m_iTextDPI, 72) / 100);
-        m_pixels = std::max(1, -lfHeight);
-        FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(m_pixels));
-        m_weight = c->m_iFontWeight == -10 ? (c->m_iIsStrong ? 700 : 400) : c->m_iFontWeight;
-        m_stroke = c->m_iFontWeight == -10 ? 0 : StrokeWidthForWeight(m_weight);
-        m_italic = (c->m_iIsItalic & 0xFF) != 0;
-        m_underline = (c->m_iIsUnderline & 0xFF) != 0;
-        if (m_stroke > 0 && FT_Stroker_New(lib, &m_stroker) == 0)
-            FT_Stroker_Set(m_stroker, m_stroke * 32, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        const FT_Size_Metrics& m = m_face->size->metrics;
-        m_ascent = static_cast<int32_t>((m.ascender + 63) >> 6);
-        m_descent = static_cast<int32_t>((-m.descender + 63) >> 6);
-        m_tmHeight = m_ascent + m_descent;
-        m_external = std::max<int32_t>(0, static_cast<int32_t>((m.height + 32) >> 6) - m_tmHeight);
-        if (m_face->units_per_EM) {
-            const double k = static_cast<double>(m_pixels) / m_face->units_per_EM;
-            m_ulPos = RoundAway(-m_face->underline_position * k);
-            m_ulThick = std::max(1, RoundAway(m_face->underline_thickness * k));
-        } else {
-            m_ulPos = std::max(1, m_descent / 2);
-            m_ulThick = 1;
-        }
-        return 0;
+    vttext::FontSpec spec;
+    spec.face = c->m_wsFontName;
+    const int32_t lfHeight = -(MulDiv(static_cast<int32_t>(c->m_fFontSize * 100), c->m_iTextDPI, 72) / 100);
+    spec.pixels = std::max(1, -lfHeight);
+    spec.weight = c->m_iFontWeight == -10 ? (c->m_iIsStrong ? 700 : 400) : c->m_iFontWeight;
+    spec.stroke = c->m_iFontWeight == -10 ? 0 : StrokeWidthForWeight(spec.weight);
+    spec.italic = (c->m_iIsItalic & 0xFF) != 0;
+    spec.underline = (c->m_iIsUnderline & 0xFF) != 0;
+    if (!raster.Open(spec)) {
+        VT_DETAIL_ERROR("CreateCompatibleDC failed! [Sys Error Code:0]",
+                        static_cast<VTRESULT>(PRTDRAW_ERROR_CREATE_COMPATIBLE_DC_FAILED));
+        return PRTDRAW_ERROR_CREATE_COMPATIBLE_DC_FAILED;
     }
-
-    int32_t TmHeight() const { return m_tmHeight; }
-    int32_t External() const { return m_external; }
-    int32_t Stroke() const { return m_stroke; }
-    void SetExtra(int32_t e) { m_extra = e; }
-    int32_t Extra() const { return m_extra; }
-    void SetScale(double sx, double sy) {
-        m_sx = sx;
-        m_sy = sy;
-    }
-
-    // Advance of one code point in box units, without extra spacing.
-    int32_t Advance(char32_t cp) {
-        if (!m_face) return 0;
-        FT_UInt gi = FT_Get_Char_Index(m_face, cp);
-        if (gi == 0 && (cp == 0x6548 || cp == 0x4E00)) return m_pixels;  // a reference glyph the face lacks
-        if (FT_Load_Glyph(m_face, gi, FT_LOAD_TARGET_MONO) != 0) return 0;
-        int32_t a = static_cast<int32_t>((m_face->glyph->advance.x + 32) >> 6);
-        if (m_weight >= 600 && !(m_face->style_flags & FT_STYLE_FLAG_BOLD)) a += std::max(1, m_pixels / 24);
-        return a;
-    }
-
-    // Extent of a run in box units (GetTextExtentPoint: extra spacing after every character).
-    int32_t RunWidth(const std::u32string& s) {
-        int32_t w = 0;
-        for (char32_t cp : s) w += Advance(cp) + m_extra;
-        return w;
-    }
-
-    // Draws cp with its cell's top-left at (x, y) box units into img.
-    void Draw(CxImage& img, int32_t x, int32_t y, char32_t cp, int32_t color, bool underline, int32_t cellW) {
-        const int32_t dx = static_cast<int32_t>(std::lround(x * m_sx));
-        const int32_t baseline = static_cast<int32_t>(std::lround((y + m_ascent) * m_sy));
-        FT_UInt gi = FT_Get_Char_Index(m_face, cp);
-        FT_Matrix mat;
-        mat.xx = static_cast<FT_Fixed>(m_sx * 0x10000);
-        mat.xy = m_italic ? static_cast<FT_Fixed>(0.2 * m_sx * 0x10000) : 0;
-        mat.yx = 0;
-        mat.yy = static_cast<FT_Fixed>(m_sy * 0x10000);
-        FT_Set_Transform(m_face, &mat, nullptr);
-        if (FT_Load_Glyph(m_face, gi, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) == 0 &&
-            m_face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-            if (m_weight >= 600 && !(m_face->style_flags & FT_STYLE_FLAG_BOLD))
-                FT_Outline_Embolden(&m_face->glyph->outline, std::max<FT_Pos>(64, m_pixels * 64 / 24));
-            FT_Glyph glyph = nullptr;
-            if (FT_Get_Glyph(m_face->glyph, &glyph) == 0) {
-                BlitGlyph(img, glyph, dx, baseline, color);
-                if (m_stroker) {
-                    FT_Glyph stroked = nullptr;
-                    if (FT_Get_Glyph(m_face->glyph, &stroked) == 0) {
-                        if (FT_Glyph_Stroke(&stroked, m_stroker, 1) == 0) BlitGlyph(img, stroked, dx, baseline, color);
-                        FT_Done_Glyph(stroked);
-                    }
-                }
-                FT_Done_Glyph(glyph);
-            }
-        }
-        FT_Set_Transform(m_face, nullptr, nullptr);
-        if (underline) {
-            const int32_t top = baseline + static_cast<int32_t>(std::lround(m_ulPos * m_sy));
-            const int32_t th = std::max(1, static_cast<int32_t>(std::lround(m_ulThick * m_sy)));
-            Fill(img, dx, top, dx + static_cast<int32_t>(std::lround(cellW * m_sx)), top + th, color);
-        }
-    }
-
-    bool Underline() const { return m_underline; }
-
-private:
-    static void Fill(CxImage& img, int32_t l, int32_t t, int32_t r, int32_t b, int32_t rgb) {
-        const int32_t W = img.GetWidth(), H = img.GetHeight();
-        for (int32_t y = std::max(0, t); y < std::min(H, b); ++y) {
-            uint8_t* p = img.GetBits(H - 1 - y);
-            for (int32_t x = std::max(0, l); x < std::min(W, r); ++x) {
-                p[3 * x] = rgb & 0xFF;
-                p[3 * x + 1] = (rgb >> 8) & 0xFF;
-                p[3 * x + 2] = (rgb >> 16) & 0xFF;
-            }
-        }
-    }
-
-    static void BlitGlyph(CxImage& img, FT_Glyph glyph, int32_t dx, int32_t baseline, int32_t rgb) {
-        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_MONO, nullptr, 0) != 0) return;  // a new glyph: ours to free
-        auto* bg = reinterpret_cast<FT_BitmapGlyph>(glyph);
-        const FT_Bitmap& bm = bg->bitmap;
-        const int32_t W = img.GetWidth(), H = img.GetHeight();
-        for (unsigned r = 0; r < bm.rows; ++r) {
-            const int32_t y = baseline - bg->top + static_cast<int32_t>(r);
-            if (y < 0 || y >= H) continue;
-            uint8_t* row = img.GetBits(H - 1 - y);
-            const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
-            for (unsigned c = 0; c < bm.width; ++c) {
-                if (!(src[c >> 3] & (0x80 >> (c & 7)))) continue;
-                const int32_t x = dx + bg->left + static_cast<int32_t>(c);
-                if (x < 0 || x >= W) continue;
-                row[3 * x] = rgb & 0xFF;
-                row[3 * x + 1] = (rgb >> 8) & 0xFF;
-                row[3 * x + 2] = (rgb >> 16) & 0xFF;
-            }
-        }
-        FT_Done_Glyph(glyph);
-    }
-
-    FT_Face m_face = nullptr;
-    FT_Stroker m_stroker = nullptr;
-    int32_t m_pixels = 1;
-    int32_t m_weight = 400;
-    int32_t m_stroke = 0;
-    bool m_italic = false;
-    bool m_underline = false;
-    int32_t m_ascent = 0, m_descent = 0, m_tmHeight = 0, m_external = 0;
-    int32_t m_ulPos = 1, m_ulThick = 1;
-    int32_t m_extra = 0;
-    double m_sx = 1.0, m_sy = 1.0;
-};
-
-std::u32string ToCodePoints(const std::u16string& s, std::vector<bool>* pairs) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        char16_t u = s[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            out.push_back(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (s[i + 1] - 0xDC00));
-            if (pairs) pairs->push_back(true);
-            ++i;
-        } else {
-            out.push_back(u);
-            if (pairs) pairs->push_back(false);
-        }
-    }
-    return out;
+    VT_LOG_DEBUG("DrawText font name is : [%s]!", raster.SelectedFamily().c_str());
+    return 0;
 }
+
+using vttext::ToCodePoints;
+using TextRaster = vttext::GlyphRaster;
 
 struct Surface {
     std::unique_ptr<CxImage> img;
@@ -370,10 +201,8 @@ namespace {
 
 VTRESULT RenderBox(const CanvasContext* c, int32_t boxW, int32_t boxH, const std::u16string& text,
                    std::unique_ptr<CxImage>& out) {
-    FtLibrary ft;  // one per call: a FreeType library is not shared across threads
-    if (!ft.lib) return PRTDRAW_ERROR_GET_DC_FAILED;
     TextRaster raster;
-    if (VTRESULT r = raster.Open(c, ft.lib)) return r;
+    if (VTRESULT r = OpenRaster(c, raster)) return r;
     Surface s;
     MakeSurface(c, boxW, boxH, raster, s);
     if (c->m_iIsItalic) s.boxW += static_cast<int32_t>(0.5 * raster.Advance(0x6548));
@@ -481,10 +310,8 @@ VTRESULT RenderBox(const CanvasContext* c, int32_t boxW, int32_t boxH, const std
 
 VTRESULT RenderRun(const CanvasContext* c, int32_t boxW, int32_t boxH, const std::u16string& text,
                    std::unique_ptr<CxImage>& out) {
-    FtLibrary ft;
-    if (!ft.lib) return PRTDRAW_ERROR_GET_DC_FAILED;
     TextRaster raster;
-    if (VTRESULT r = raster.Open(c, ft.lib)) return r;
+    if (VTRESULT r = OpenRaster(c, raster)) return r;
     Surface s;
     MakeSurface(c, boxW, boxH, raster, s);
     if (VTRESULT r = MakeBitmap(s)) return r;

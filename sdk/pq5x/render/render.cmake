@@ -4,7 +4,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PQ5X_RENDER REQUIRED IMPORTED_TARGET lcms2 freetype2 fontconfig librsvg-2.0 cairo)
 find_library(PQ5X_ZINT zint REQUIRED)
-target_link_libraries(pq5x_objects PUBLIC cximage PkgConfig::PQ5X_RENDER ${PQ5X_ZINT})
+target_link_libraries(pq5x_objects PUBLIC cximage textsurface PkgConfig::PQ5X_RENDER ${PQ5X_ZINT})
 
 set(PQ5X_CMYK_SOURCE /usr/share/color/icc/ghostscript/default_cmyk.icc CACHE FILEPATH
     "CMYK profile laid beside libVTPQ5x as RSWOP.dat (from libgs-common)")
@@ -16,8 +16,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PQ5X_RENDER_DATA}
   COMMAND pq5x_make_printer_profile ${PQ5X_RENDER_DATA}/DODO710DOV.dat
   COMMAND ${CMAKE_COMMAND} -E copy ${PQ5X_CMYK_SOURCE} ${PQ5X_RENDER_DATA}/RSWOP.dat
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/render/VTFontAlias.txt ${PQ5X_RENDER_DATA}/VTFontAlias.txt
-  DEPENDS pq5x_make_printer_profile ${PQ5X_CMYK_SOURCE} ${CMAKE_CURRENT_SOURCE_DIR}/render/VTFontAlias.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/platform/textsurface/VTFontAlias.txt ${PQ5X_RENDER_DATA}/VTFontAlias.txt
+  DEPENDS pq5x_make_printer_profile ${PQ5X_CMYK_SOURCE} ${CMAKE_SOURCE_DIR}/platform/textsurface/VTFontAlias.txt
   VERBATIM)
 set(PQ5X_RENDER_DATA_DIRS ${PLAQUETTE_APP_DIR}/library/PQ5X ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}
     ${CMAKE_BINARY_DIR}/tests/bin ${CMAKE_BINARY_DIR}/bench/bin)

@@ -2,7 +2,7 @@
 // VTExtraFunc. They are the defaults of one setting, the environment variable
 // VTSDK_SECRET_SETTING, read the same way by both sides:
 //
-//   VTSDK_SECRET_SETTING="log=<32 hex>;dbg=<8 hex>,<8 hex>,<8 hex>,<8 hex>;lzo=<2 hex>"
+//   VTSDK_SECRET_SETTING="log=<32 hex>;dbg=<8 hex>,<8 hex>,<8 hex>,<8 hex>;lzo=<2 hex>;img=<2 hex>,<2 hex>"
 //
 //   log  the 16 stored bytes of the log key (its 8-byte halves are exchanged
 //        to form the SM4 key that enciphers log records);
@@ -10,7 +10,9 @@
 //        little-endian, halves exchanged likewise);
 //   lzo  the constant C of the temporary-file scramble: bytes 0..15 become
 //        (~b + C) mod 256 and bytes 16..19 become ((C - 1) - b) mod 256, which
-//        is the same step (~b + C) for all 20 bytes.
+//        is the same step (~b + C) for all 20 bytes;
+//   img  the constants A, B of the retransfer canvas's debug-image scramble:
+//        bytes 0 and 1 become (A + ~b) mod 256, bytes 32..49 (B - b) mod 256.
 //
 // Any item may be left out; a missing or malformed item keeps its default.
 // Sites that change the setting must give both sides the same value.
@@ -28,6 +30,8 @@ constexpr uint8_t kLogKeyDefault[16] = {0x3A, 0x91, 0x5C, 0xE2, 0x07, 0xB4, 0x6D
                                         0xF3, 0x42, 0xA9, 0x7E, 0x25, 0xD0, 0x8B, 0x64};
 constexpr uint32_t kDbgCtrlKeyDefault[4] = {0x6B1F29D4u, 0x0E73A5C8u, 0x94D2576Au, 0x3C8E01B7u};
 constexpr uint8_t kLzoScrambleDefault = 0x5B;
+constexpr uint8_t kDebugImageHeadDefault = 0x5A;
+constexpr uint8_t kDebugImageBodyDefault = 0xA7;
 
 // The table of the stored command table and configuration: stored byte i is
 // (T[i mod 64] - text byte i - 1) mod 256, and the same step restores it.
@@ -44,6 +48,8 @@ struct Secrets {
     uint8_t logKeyStored[16];
     uint32_t dbgCtrlWords[4];
     uint8_t lzoScramble;
+    uint8_t debugImageHead;
+    uint8_t debugImageBody;
 };
 
 namespace detail {
@@ -75,6 +81,8 @@ inline Secrets ParseSecretSetting(const char* text) {
     std::memcpy(s.logKeyStored, kLogKeyDefault, 16);
     std::memcpy(s.dbgCtrlWords, kDbgCtrlKeyDefault, sizeof s.dbgCtrlWords);
     s.lzoScramble = kLzoScrambleDefault;
+    s.debugImageHead = kDebugImageHeadDefault;
+    s.debugImageBody = kDebugImageBodyDefault;
     if (!text) return s;
     const char* p = text;
     while (*p) {
@@ -95,6 +103,12 @@ inline Secrets ParseSecretSetting(const char* text) {
         } else if (n == 4 + 2 && std::strncmp(p, "lzo=", 4) == 0) {
             uint8_t c;
             if (detail::ParseHex(p + 4, 2, &c)) s.lzoScramble = c;
+        } else if (n == 4 + 5 && std::strncmp(p, "img=", 4) == 0 && p[6] == ',') {
+            uint8_t a, b;
+            if (detail::ParseHex(p + 4, 2, &a) && detail::ParseHex(p + 7, 2, &b)) {
+                s.debugImageHead = a;
+                s.debugImageBody = b;
+            }
         }
         p += n;
         if (*p == ';') ++p;

@@ -7,6 +7,7 @@
 #ifndef VTRETRANSFER710APP_H
 #define VTRETRANSFER710APP_H
 
+#include <stddef.h>
 #include <uchar.h>
 
 #ifdef __cplusplus
@@ -36,7 +37,7 @@ T710_API int T710_CALL T710DrawBarCode(double dX, double dY, double dWidth, doub
 T710_API int T710_CALL T710DrawExtraRibbon(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, const char* szSliceId);
 T710_API int T710_CALL T710DrawImage(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, int nSetNoAbsoluteBlack);
 T710_API int T710_CALL T710DrawQRCode(double dX, double dY, double dWidth, double dHeight, const char* szData, int nSetNoAbsoluteBlack);
-T710_API int T710_CALL T710DrawText(double x, double y, double width, double height, const char16_t* szText, int nSetNoAbsoluteBlack);
+T710_API int T710_CALL T710DrawText(double x, double y, double width, double height, const wchar_t* szText, int nSetNoAbsoluteBlack);
 T710_API int T710_CALL T710DrawWaterMark(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath);
 T710_API int T710_CALL T710EnumTcpPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum);
 T710_API int T710_CALL T710EnumUsbPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum);
@@ -93,7 +94,7 @@ T710_API int T710_CALL T710SetBarCodePara(int nSymbology, int nHumanRead, int nR
 T710_API int T710_CALL T710SetCanvasPortrait(int nPortrait);
 T710_API int T710_CALL T710SetCoatRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase);
 T710_API int T710_CALL T710SetCodeColor(int nR, int nG, int nB);
-T710_API int T710_CALL T710SetFont(const char16_t* szFontName, float fSize);
+T710_API int T710_CALL T710SetFont(const wchar_t* szFontName, float fSize);
 T710_API int T710_CALL T710SetHalfRibbonOffset(double offset);
 T710_API int T710_CALL T710SetHalftoneMethod(int nMode, int nValueThreshold);
 T710_API int T710_CALL T710SetImagePara(int nWhiteTransparent, int nRotation, float fScale);

@@ -38,6 +38,7 @@ CPrtFunCommData::~CPrtFunCommData() {
     std::lock_guard<std::mutex> lock(threadMapMutex);
     for (auto& entry : threadCanvases) delete entry.first;
     threadCanvases.clear();
+    VTDRAW::FreeAllDrawStores();
 }
 
 VTDRAW::VTDirectDraw* GetTLSDrawObject(bool lookupOnly) {
@@ -47,7 +48,7 @@ VTDRAW::VTDirectDraw* GetTLSDrawObject(bool lookupOnly) {
         if (void* found = pthread_getspecific(ctx->tlsIndex))
             return static_cast<VTDRAW::VTDirectDraw*>(found);
         if (lookupOnly) return nullptr;
-        auto* object = new VTDRAW::VTDirectDraw();
+        auto* object = VTDRAW::MakeDrawObject();
         {
             std::lock_guard<std::mutex> lock(ctx->threadMapMutex);
             ctx->threadCanvases[object] = true;

@@ -39,6 +39,18 @@ bool VTDirectDraw::PrtRotate180() {
     return Engine().rotate180;
 }
 
+namespace {
+DrawObjectHooks g_drawHooks;
+}  // namespace
+
+void SetDrawObjectHooks(const DrawObjectHooks& hooks) { g_drawHooks = hooks; }
+
+VTDirectDraw* MakeDrawObject() { return g_drawHooks.make ? g_drawHooks.make() : new VTDirectDraw(); }
+
+void FreeAllDrawStores() {
+    if (g_drawHooks.freeAll) g_drawHooks.freeAll();
+}
+
 PrintAreaSettings& SharedPrintArea() {
     static PrintAreaSettings settings;
     return settings;

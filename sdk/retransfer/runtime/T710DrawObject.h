@@ -22,8 +22,8 @@ public:
     uint8_t textColor[3] = {0, 0, 0};
     bool bold = false, italic = false, underline = false;
     int textWeight = 400;
-    bool landscape = false, reverseSequence = false, autoLineFeed = false, layDown = false;
-    double lineSpacing = 0.0, charSpacing = 0.0;
+    bool landscape = true, reverseSequence = false, autoLineFeed = true, layDown = false;
+    double lineSpacing = 1.0, charSpacing = 0.0;
     int textRotation = 0;
     int symbology = 20;
     int humanReadable = 0;
@@ -31,12 +31,12 @@ public:
     int qrEccLevel = 4;
     int sharpenLevel = 3;
     int whiteTransparent = 0, imageRotation = 0;
-    float imageScale = 1.0f;
+    float imageScale = 0.0f;
     int halftoneMode = 0, halftoneThreshold = 127;
     int waterMarkRotation = 0;
     bool waterMarkMirror = false;
     int waterMarkAlgorithm = 3, waterMarkThreshold = 170;
-    int cardOffsetX = 0, cardOffsetY = 0, cardWidth = 0, cardHeight = 0;
+    int cardOffsetX = 0, cardOffsetY = 0, cardWidth = 1016, cardHeight = 656;
     bool ownCardArea = false;
     std::u16string fontName;
     float fontSize = 12.0f;
@@ -47,6 +47,17 @@ public:
     static int SetPrtRotate180(int flag);
     static bool PrtRotate180();
 };
+
+// The canvas engine behind the thread's canvas object lives a floor above;
+// it installs how the object is made and how the library clear frees the
+// engine's thread stores. Without it the plain settings record is made.
+struct DrawObjectHooks {
+    VTDirectDraw* (*make)() = nullptr;
+    void (*freeAll)() = nullptr;
+};
+void SetDrawObjectHooks(const DrawObjectHooks& hooks);
+VTDirectDraw* MakeDrawObject();
+void FreeAllDrawStores();
 
 // Print area and output settings shared by every canvas (600-dpi pixels).
 struct PrintAreaSettings {

@@ -270,3 +270,96 @@ TEST(CxImageDecode, MutatedFixturesNeverCrash) {
         }
     }
 }
+
+namespace {
+
+CxImage Filled(int w, int h, RGBQUAD c) {
+    CxImage img;
+    img.Create(w, h, 24);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.SetPixelColor(x, y, c);
+    return img;
+}
+
+RGBQUAD Rgb(int r, int g, int b) {
+    RGBQUAD q;
+    q.rgbRed = static_cast<uint8_t>(r);
+    q.rgbGreen = static_cast<uint8_t>(g);
+    q.rgbBlue = static_cast<uint8_t>(b);
+    return q;
+}
+
+}  // namespace
+
+TEST(CxImageAdjust, BoxShrinkAveragesEachBoxAlphaToo) {
+    CxImage img = Filled(4, 2, Rgb(0, 0, 0));
+    img.AlphaCreate();
+    img.SetPixelColor(0, 0, Rgb(200, 100, 40));
+    img.SetPixelColor(1, 1, Rgb(100, 50, 20));
+    img.AlphaSet(2, 0, 0);
+    CxImage out;
+    ASSERT_TRUE(img.QIShrink(2, 1, &out));
+    EXPECT_EQ(out.GetWidth(), 2);
+    EXPECT_EQ(out.GetHeight(), 1);
+    const RGBQUAD left = out.GetPixelColor(0, 0, false);
+    EXPECT_EQ(left.rgbRed, 75);  // (200 + 100) / 4
+    EXPECT_EQ(left.rgbGreen, 38);
+    EXPECT_EQ(left.rgbBlue, 15);
+    EXPECT_EQ(out.AlphaGet(1, 0), 191);  // three of four opaque
+    EXPECT_FALSE(img.QIShrink(5, 1, &out));
+    EXPECT_FALSE(img.QIShrink(0, 1, &out));
+    // Anisotropic scale: sizes truncate, at least one pixel each way.
+    CxImage big = Filled(10, 10, Rgb(1, 2, 3));
+    ASSERT_TRUE(big.Scale(2.55, 0.05, &out));
+    EXPECT_EQ(out.GetWidth(), 25);
+    EXPECT_EQ(out.GetHeight(), 1);
+    EXPECT_FALSE(big.Scale(0, 1, &out));
+}
+
+TEST(CxImageAdjust, SaturationThresholdAndTheStandardPalette) {
+    struct { int r, g, b; int h, s, l; } hsl[] = {
+        {255, 0, 0, 0, 255, 128}, {0, 255, 0, 85, 255, 128}, {0, 0, 255, 170, 255, 128},
+        {128, 128, 128, 0, 0, 128}, {255, 255, 255, 0, 0, 255}, {0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : hsl) {
+        const RGBQUAD q = CxImage::RGBtoHSL(Rgb(c.r, c.g, c.b));
+        EXPECT_EQ(q.rgbRed, c.h) << c.r << "," << c.g << "," << c.b;
+        EXPECT_EQ(q.rgbGreen, c.s);
+        EXPECT_EQ(q.rgbBlue, c.l);
+    }
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 17)
+            for (int b = 0; b < 256; b += 51) {
+                // Hue, saturation and lightness of 8 bits each lose a few levels.
+                const RGBQUAD back = CxImage::HSLtoRGB(CxImage::RGBtoHSL(Rgb(r, g, b)));
+                EXPECT_NEAR(back.rgbRed, r, 4);
+                EXPECT_NEAR(back.rgbGreen, g, 4);
+                EXPECT_NEAR(back.rgbBlue, b, 4);
+            }
+    CxImage red = Filled(2, 2, Rgb(200, 40, 40));
+    ASSERT_TRUE(red.Saturate(-255));
+    const RGBQUAD grey = red.GetPixelColor(0, 0, false);
+    EXPECT_EQ(grey.rgbRed, grey.rgbGreen);
+    EXPECT_EQ(grey.rgbGreen, grey.rgbBlue);
+
+    CxImage t = Filled(2, 1, Rgb(126, 126, 126));
+    t.SetPixelColor(1, 0, Rgb(128, 128, 128));
+    ASSERT_TRUE(t.Threshold(127));
+    EXPECT_EQ(t.GetPixelColor(0, 0, false).rgbRed, 0);
+    EXPECT_EQ(t.GetPixelColor(1, 0, false).rgbRed, 255);
+
+    const auto& pal = CxImage::StandardPalette();
+    ASSERT_EQ(pal.size(), 256u);
+    EXPECT_EQ(pal[0].rgbRed + pal[0].rgbGreen + pal[0].rgbBlue, 0);
+    EXPECT_EQ(pal[255].rgbRed + pal[255].rgbGreen + pal[255].rgbBlue, 765);
+    CxImage m = Filled(3, 1, Rgb(0, 0, 0));
+    m.SetPixelColor(1, 0, Rgb(255, 255, 255));
+    m.SetPixelColor(2, 0, Rgb(250, 5, 5));
+    ASSERT_TRUE(m.DecreaseBpp8Std());
+    EXPECT_EQ(m.GetBpp(), 8);
+    EXPECT_EQ(m.GetPixelIndex(0, 0), 0);
+    EXPECT_EQ(m.GetPixelIndex(1, 0), 255);
+    const RGBQUAD near = m.GetPaletteColor(m.GetPixelIndex(2, 0));
+    EXPECT_EQ(near.rgbRed, 255);
+    EXPECT_EQ(near.rgbGreen, 0);
+}

@@ -2,7 +2,7 @@
 // the zint tool's, text advances equal PIL's on the pinned font.
 #include "render_test_util.h"
 
-#include "render/VTFontList.h"
+#include "textsurface/VTFontList.h"
 
 using namespace rtest;
 
@@ -114,14 +114,14 @@ TEST_F(TextCode, FontListAndSetters) {
     EXPECT_EQ(C(c)->m_iTextColor, 0xFF0203);
     std::string file;
     int index = 0;
-    EXPECT_TRUE(VTFindFontFile(u"SimSun", file, index));
+    EXPECT_TRUE(vttext::VTFindFontFile(u"SimSun", file, index));
     EXPECT_NE(file.find("Noto"), std::string::npos) << file;
 }
 
 TEST_F(TextCode, AdvancesMatchPilOnThePinnedFont) {
     std::string file;
     int index = 0;
-    ASSERT_TRUE(VTFindFontFile(u"Liberation Sans", file, index));
+    ASSERT_TRUE(vttext::VTFindFontFile(u"Liberation Sans", file, index));
     void* c = Canvas(2000, 400);
     ASSERT_EQ(m_draw.SetTextFont(c, "Liberation Sans", 12.0f), 0u);  // 50 pixels at 300 dpi
     const char* text = "Plastic Card 42";

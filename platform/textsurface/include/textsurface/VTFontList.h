@@ -1,10 +1,12 @@
 // Installed font families (fontconfig) and the Windows face names callers send.
+// One copy for the printer SDKs; the alias file "VTFontAlias.txt" lies beside
+// the library (or program) this code is linked into.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace vtpq5x {
+namespace vttext {
 
 // Every family name of every installed face, in every language fontconfig
 // knows, plus each alias of VTFontAlias.txt whose target is installed;
@@ -17,4 +19,10 @@ bool VTFindFontFile(const std::u16string& family, std::string& file, int& index)
 // itself when it is no alias.
 std::u16string VTResolveFontAlias(const std::u16string& family);
 
-}  // namespace vtpq5x
+// UTF-8 <-> UTF-16; malformed input is replaced by U+FFFD.
+std::string ToUtf8(const std::u16string& s);
+std::u16string ToUtf16(const std::string& s);
+// Folder (with its trailing '/') of the module this code is linked into.
+std::string ModuleDir();
+
+}  // namespace vttext

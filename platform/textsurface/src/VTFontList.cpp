@@ -1,47 +1,96 @@
-#define VT_LOG_SOURCE "VTPrtDrawImpl"
-#include "render/VTFontList.h"
+#include "textsurface/VTFontList.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
 
-#include "render/VTPrtDrawImpl.h"
-#include "runtime/VTLog.h"
-#include "runtime/VTTools.h"
-
-namespace vtpq5x {
-
-VTMutex& VTFontListLock() {
-    static VTMutex lock;
-    return lock;
-}
-std::vector<std::u16string>& VTFontNames() {
-    static std::vector<std::u16string> names;
-    return names;
-}
-
-namespace {
+namespace vttext {
 
 std::string ToUtf8(const std::u16string& s) {
     std::string out;
-    VTUnicodeToUtf8(s, out);
+    for (size_t i = 0; i < s.size(); ++i) {
+        char32_t cp = s[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
     return out;
 }
+
 std::u16string ToUtf16(const std::string& s) {
     std::u16string out;
-    VTUtf8ToUnicode(s, out);
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char b = p[i];
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        char32_t cp = 0xFFFD;
+        if (len == 1) {
+            cp = b;
+        } else if (len > 1 && i + len <= n) {
+            cp = b & (0x7F >> len);
+            for (int k = 1; k < len; ++k) {
+                if ((p[i + k] & 0xC0) != 0x80) { len = k; cp = 0xFFFD; break; }
+                cp = (cp << 6) | (p[i + k] & 0x3F);
+            }
+            static const char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+            if (cp != 0xFFFD && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) cp = 0xFFFD;
+        } else {
+            len = 1;
+        }
+        i += len;
+        if (cp >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+    }
     return out;
 }
+
+std::string ModuleDir() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&ModuleDir), &info) == 0 || info.dli_fname == nullptr) return "/";
+    char* real = realpath(info.dli_fname, nullptr);
+    std::string path = real ? real : info.dli_fname;
+    std::free(real);
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "./";
+    return path.substr(0, slash + 1);
+}
+
+namespace {
 
 // "Alias=Target" lines of VTFontAlias.txt beside the library; '#' comments.
 const std::map<std::string, std::string>& Aliases() {
     static std::map<std::string, std::string> aliases;
     static std::once_flag once;
     std::call_once(once, [] {
-        std::ifstream in(VTGetModuleDir() + "VTFontAlias.txt");
+        std::ifstream in(ModuleDir() + "VTFontAlias.txt");
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -125,4 +174,4 @@ bool VTFindFontFile(const std::u16string& family, std::string& file, int& index)
     return FindInstalled(ToUtf8(VTResolveFontAlias(family)), &file, &index);
 }
 
-}  // namespace vtpq5x
+}  // namespace vttext

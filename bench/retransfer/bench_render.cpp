@@ -1,0 +1,235 @@
+// Canvas-engine speed. Each benchmark reports `ratio`: the baseline's time
+// (measured in the same run, on the same data) over ours; above 1 is faster.
+// Baselines: ImageMagick's convert as whole processes for the halftones and
+// the profile conversion, the zint tool for QR codes; engine construction
+// (the font enumeration of a new thread) and the 600-dpi commit are shown in
+// milliseconds beside the bare copy of a canvas's bytes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "render/T710CanvasEngine.h"
+#include "render/T710LayerStore.h"
+#include "render/T710PanelPlanes.h"
+#include "runtime/VTTools.h"
+
+using namespace t710::VTDRAW;
+using cximage::CxImage;
+
+namespace {
+
+constexpr int kW = 2112, kH = 1324;
+
+double Seconds(const std::function<void()>& f, int runs = 3) {
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+uint8_t Grey(int x, int y) { return static_cast<uint8_t>((x / 3 + y / 2 + ((x / 40 + y / 40) % 2) * 50) % 256); }
+
+struct Setup {
+    std::string dir, raw, rgb;
+    CxImage plane;
+    Setup() {
+        char tmpl[] = "/tmp/t710-bench-XXXXXX";
+        dir = mkdtemp(tmpl);
+        setenv("TMPDIR", dir.c_str(), 1);
+        plane.Create(kW, kH, 24);
+        std::vector<uint8_t> grey(static_cast<size_t>(kW) * kH);
+        for (int y = 0; y < kH; ++y) {
+            uint8_t* p = plane.GetBits(kH - 1 - y);
+            for (int x = 0; x < kW; ++x) {
+                p[3 * x] = p[3 * x + 1] = p[3 * x + 2] = Grey(x, y);
+                grey[static_cast<size_t>(y) * kW + x] = Grey(x, y);
+            }
+        }
+        raw = dir + "/plane.gray";
+        std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(grey.data()), grey.size());
+        rgb = dir + "/plane.png";
+        plane.Save(rgb.c_str(), cximage::CXIMAGE_FORMAT_PNG);
+        VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
+    }
+    ~Setup() {
+        const std::string cmd = "rm -rf '" + dir + "'";
+        if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "cleanup failed\n");
+    }
+    static double Tool(const std::string& cmd) {
+        const std::string c = cmd + " >/dev/null 2>&1";
+        return Seconds([&] { benchmark::DoNotOptimize(std::system(c.c_str())); });
+    }
+};
+
+Setup& S() {
+    static Setup s;
+    return s;
+}
+
+void Halftone(benchmark::State& state, int which, const char* toolArgs) {
+    Setup& s = S();
+    const double base = Setup::Tool("/usr/bin/convert -size 2112x1324 -depth 8 gray:'" + s.raw + "' " + toolArgs +
+                                    " '" + s.dir + "/o.png'");
+    double ours = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CxImage img = s.plane;
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        if (which == 0) VTDirectDrawEngine::image2EDF(img);
+        else if (which == 1) VTDirectDrawEngine::image2OrderDither(img);
+        else VTDirectDrawEngine::image2Threshold(img, 127);
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+}
+
+void BM_FloydSteinberg(benchmark::State& state) { Halftone(state, 0, "-dither FloydSteinberg -monochrome"); }
+void BM_OrderedDither(benchmark::State& state) { Halftone(state, 1, "-ordered-dither o4x4"); }
+void BM_Threshold(benchmark::State& state) { Halftone(state, 2, "-threshold 50%"); }
+
+void BM_PrinterProfile(benchmark::State& state) {
+    Setup& s = S();
+    const std::string dir = vtpq5x::VTGetModuleDir();
+    const double base = Setup::Tool("/usr/bin/convert '" + s.rgb + "' -profile '" + dir +
+                                    "sRGB Color Space Profile.icm' -profile '" + dir + "VTRCPCLR_44_V2_1.icm' '" +
+                                    s.dir + "/icc.png'");
+    double ours = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CxImage img = s.plane;
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        VTDirectDrawEngine::img2icm(img);
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+}
+
+void BM_TwentyQrCodes(benchmark::State& state) {
+    Setup& s = S();
+    std::string script = "for i in $(seq 1 20); do /usr/bin/zint -b 58 --scale=4 --secure=4 -d \"card $i\" -o '" +
+                         s.dir + "/qr$i.png'; done";
+    const double base = Setup::Tool(script);
+    double ours = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 1; i <= 20; ++i) {
+            std::unique_ptr<CxImage> img;
+            VTDirectDrawEngine::drawQR(4, ("card " + std::to_string(i)).c_str(), img);
+            benchmark::DoNotOptimize(img.get());
+        }
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+}
+
+// A 600-dpi commit with a full-card picture, a text, codes; per step and in
+// total, beside a bare copy of the two canvases' bytes.
+void BM_Commit600(benchmark::State& state) {
+    Setup& s = S();
+    const size_t bytes = static_cast<size_t>(kW) * kH * 3;
+    std::vector<uint8_t> a(bytes), b(bytes, 1);
+    const double copy = Seconds([&] {
+        std::memcpy(a.data(), b.data(), bytes);
+        std::memcpy(a.data(), b.data(), bytes);
+        benchmark::ClobberMemory();
+    });
+    VTDirectDrawEngine e;
+    e.setFont(14.0f, u"Liberation Sans");
+    double total = 0, compose = 0, unsharp = 0, icc = 0, halftone = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.SetAddImageMode(0, 127);
+        e.gdiReadyCanvas();
+        e.gdiDrawImage(s.rgb.c_str(), 1, 0, 0, 0, 0);
+        e.gdiDrawTextW(100, 100, 1200, 300, u"Card holder 0042", 0);
+        e.gdiDrawQRCode("https://example.com/42", 0, 1500, 700, 400, 400);
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        char name[64];
+        int len = sizeof name;
+        e.gdiCommitCanvas(name, &len);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.PauseTiming();
+        // The steps on their own, on a canvas of the same size.
+        CxImage img = s.plane;
+        compose += Seconds([&] { CxImage out; out.Create(kW, kH, 24); s.plane.Draw(out, 0, 0, kW, kH, true); }, 1);
+        unsharp += Seconds([&] { img.UnsharpMask(5.0f, 0.3f, 0); }, 1);
+        icc += Seconds([&] { VTDirectDrawEngine::img2icm(img); }, 1);
+        halftone += Seconds([&] { CxImage h = s.plane; VTDirectDrawEngine::image2EDF(h); }, 1);
+        e.gdiClearPrtImgPathList();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["total_ms"] = total / n * 1e3;
+    state.counters["compose_ms"] = compose / n * 1e3;
+    state.counters["unsharp_ms"] = unsharp / n * 1e3;
+    state.counters["icc_ms"] = icc / n * 1e3;
+    state.counters["halftone_ms"] = halftone / n * 1e3;
+    state.counters["ratio"] = copy / (total / n);
+}
+
+// A new thread's engine: the installed fonts are listed once per engine.
+void BM_EngineConstruction(benchmark::State& state) {
+    const double base = Seconds([] { std::thread([] {}).join(); });
+    double ours = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        std::thread([] { VTDirectDrawEngine e; benchmark::DoNotOptimize(e.InstalledFonts().size()); }).join();
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ms"] = ours / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+}
+
+// Five planes (Y, M, C, K, overlay) from a committed side, beside a memcpy of
+// the same bytes (the limit).
+void BM_ExtractFivePlanes(benchmark::State& state) {
+    Setup& s = S();
+    ImgUtilJobParam job;
+    CxImage colour = s.plane, mask = s.plane, wm = s.plane;
+    mask.DecreaseBpp8Std();
+    wm.GrayScale();
+    const size_t n = static_cast<size_t>(kW) * kH;
+    std::vector<uint8_t> planes[5];
+    for (auto& p : planes) p.assign(n + kPlaneHead, 255);
+    std::vector<uint8_t> src(n, 7);
+    const double base = Seconds([&] {
+        for (auto& p : planes) std::memcpy(p.data() + kPlaneHead, src.data(), n);
+        benchmark::ClobberMemory();
+    });
+    double ours = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        ParseCxImage2YmcData(colour, planes[0].data() + kPlaneHead, planes[1].data() + kPlaneHead,
+                             planes[2].data() + kPlaneHead, job);
+        ParseMaskView2KData(mask, planes[3].data() + kPlaneHead, job);
+        ParseMaskView2WaterMark(wm, planes[4].data() + kPlaneHead, job);
+        benchmark::ClobberMemory();
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ExtractFivePlanes)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FloydSteinberg)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OrderedDither)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Threshold)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrinterProfile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TwentyQrCodes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Commit600)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EngineConstruction)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,0 +1,470 @@
+// Commit: the element lists composed into the colour image and the K mask,
+// adjusted, sharpened and converted or halftoned; committed canvases, their
+// queries and the preview.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <lcms2.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "render/T710CanvasEngine.h"
+#include "render/T710EngineParallel.h"
+#include "runtime/T710Error.h"
+#include "runtime/T710ExportFrame.h"
+#include "runtime/VTTools.h"
+#include "runtime/vt_secret_defaults.h"
+
+namespace t710 {
+namespace VTDRAW {
+
+namespace {
+
+std::atomic<uint64_t>& Counter() {
+    static std::atomic<uint64_t> counter{0};
+    return counter;
+}
+
+uint8_t Clamp(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+
+// Writes bytes to a new file: no link followed, owner-only.
+bool WriteFileNoFollow(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return close(fd) == 0;
+}
+
+// The luminance pass after diffusion and dither: weights on B, G, R in order.
+void LuminancePass(cximage::CxImage& img) {
+    const int32_t w = img.GetWidth();
+    ParallelRows(img.GetHeight(), [&](int32_t y) {
+        uint8_t* row = img.GetBits(y);
+        for (int32_t x = 0; x < w; ++x) {
+            uint8_t* p = row + 3 * x;
+            const int t = static_cast<int>(0.3 * p[0]) + static_cast<int>(0.59 * p[1]) + static_cast<int>(0.11 * p[2]);
+            p[0] = p[1] = p[2] = t > 127 ? 255 : 0;
+        }
+    });
+}
+
+// Greyscale by (B*117 + G*601 + R*306) >> 10, kept at 24 bits.
+void Grey24(cximage::CxImage& img) {
+    const int32_t w = img.GetWidth();
+    ParallelRows(img.GetHeight(), [&](int32_t y) {
+        uint8_t* row = img.GetBits(y);
+        for (int32_t x = 0; x < w; ++x) {
+            uint8_t* p = row + 3 * x;
+            p[0] = p[1] = p[2] = static_cast<uint8_t>((p[0] * 117 + p[1] * 601 + p[2] * 306) >> 10);
+        }
+    });
+}
+
+}  // namespace
+
+uint64_t VTDirectDrawEngine::CommitCounter() { return Counter().load(); }
+
+const int kOrderDitherMatrix[5][5] = {
+    {21, 19, 11, 16, 22}, {13, 5, 3, 8, 20}, {9, 1, 0, 2, 10}, {18, 7, 4, 6, 14}, {24, 15, 12, 17, 23}};
+
+std::string EngineTempRoot() { return vtpq5x::VTGetUserTempRoot(); }
+
+bool ScrambleSavedImage(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    uint8_t head[50];
+    const bool ok = pread(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head);
+    struct stat st {};
+    if (!ok || fstat(fd, &st) != 0 || st.st_size <= 50) {
+        close(fd);
+        return false;
+    }
+    const vtsecret::Secrets secrets = vtsecret::LoadSecretSetting();
+    for (int i = 0; i < 2; ++i)
+        head[i] = static_cast<uint8_t>(secrets.debugImageHead + static_cast<uint8_t>(~head[i]));
+    for (int i = 32; i < 50; ++i) head[i] = static_cast<uint8_t>(secrets.debugImageBody - head[i]);
+    const bool written = pwrite(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head);
+    close(fd);
+    return written;
+}
+
+void FloydSteinbergDither(int width, int height, std::vector<int16_t>& in, std::vector<int16_t>& out) {
+    auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
+    for (int y = 0; y < height - 1; ++y) {
+        for (int x = 1; x < width - 1; ++x) {
+            out[at(x, y)] = in[at(x, y)] >= 0 ? 1 : 0;
+            const int e = in[at(x, y)] - out[at(x, y)] * 255;
+            in[at(x + 1, y)] = static_cast<int16_t>(in[at(x + 1, y)] + (7 * e) / 16);
+            in[at(x - 1, y + 1)] = static_cast<int16_t>(in[at(x - 1, y + 1)] + (3 * e) / 16);
+            in[at(x, y + 1)] = static_cast<int16_t>(in[at(x, y + 1)] + (5 * e) / 16);
+            in[at(x + 1, y + 1)] = static_cast<int16_t>(in[at(x + 1, y + 1)] + e / 16);
+        }
+    }
+}
+
+int VTDirectDrawEngine::image2Threshold(cximage::CxImage& image, int threshold) {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::image2Threshold");
+    if (frame.status() != 0) return frame.status();
+    if (!image.IsValid()) return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgLoadFailure, "\xBC\xD3\xD4\xD8\xCD\xBC\xC6\xAC\xCA\xA7\xB0\xDC");
+    image.Threshold(threshold);
+    return PrtLogFail(0, "\xD7\xAA\xCE\xAA\xE3\xD0\xD6\xB5\xCD\xBC\xC6\xAC");
+}
+
+int VTDirectDrawEngine::image2EDF(cximage::CxImage& image) {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::image2EDF");
+    if (frame.status() != 0) return frame.status();
+    if (!image.IsValid()) return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgLoadFailure, "\xBC\xD3\xD4\xD8\xCD\xBC\xC6\xAC\xCA\xA7\xB0\xDC");
+    const int hw = image.GetWidth() / 2, hh = image.GetHeight() / 2;
+    if (hw > 0 && hh > 0) {
+        cximage::CxImage half;
+        image.IncreaseBpp(24);
+        image.Resample(hw, hh, 1, &half);
+        Grey24(half);
+        std::vector<int16_t> in(static_cast<size_t>(hw) * hh), out(in.size(), 1);
+        for (int y = 0; y < hh; ++y) {
+            const uint8_t* row = half.GetBits(hh - 1 - y);
+            for (int x = 0; x < hw; ++x) in[static_cast<size_t>(y) * hw + x] = row[3 * x];
+        }
+        FloydSteinbergDither(hw, hh, in, out);
+        for (int y = 0; y < hh; ++y) {
+            uint8_t* row = half.GetBits(hh - 1 - y);
+            for (int x = 0; x < hw; ++x) {
+                const uint8_t v = out[static_cast<size_t>(y) * hw + x] ? 255 : 0;
+                row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = v;
+            }
+        }
+        const bool hadAlpha = image.AlphaIsValid();
+        half.AlphaDelete();
+        half.Resample(hw * 2, hh * 2, 1, &image);
+        if (hadAlpha) image.AlphaDelete();
+    }
+    LuminancePass(image);
+    return PrtLogFail(0, "\xD7\xAA\xCE\xAA\xE3\xD0\xD6\xB5\xCD\xBC\xC6\xAC(\xCE\xF3\xB2\xEE\xC0\xA9\xC9\xA2)");
+}
+
+int VTDirectDrawEngine::image2OrderDither(cximage::CxImage& image) {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::image2OrderDither");
+    if (frame.status() != 0) return frame.status();
+    if (!image.IsValid()) return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgLoadFailure, "\xBC\xD3\xD4\xD8\xCD\xBC\xC6\xAC\xCA\xA7\xB0\xDC");
+    image.IncreaseBpp(24);
+    Grey24(image);
+    const int32_t w = image.GetWidth(), h = image.GetHeight();
+    ParallelRows(h, [&](int32_t y) {
+        uint8_t* row = image.GetBits(h - 1 - y);
+        for (int32_t x = 0; x < w; ++x) {
+            uint8_t* p = row + 3 * x;
+            const bool white = static_cast<float>(p[0]) / 7.3f > static_cast<float>(kOrderDitherMatrix[y % 5][x % 5]);
+            p[0] = p[1] = p[2] = white ? 255 : 0;
+        }
+    });
+    LuminancePass(image);
+    return PrtLogFail(0, "\xD7\xAA\xCE\xAA\xE3\xD0\xD6\xB5\xCD\xBC\xC6\xAC(\xD3\xD0\xD0\xF2\xB6\xB6\xB6\xAF)");
+}
+
+int VTDirectDrawEngine::img2icm(cximage::CxImage& image) {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::img2icm");
+    if (frame.status() != 0) return frame.status();
+    if (!image.IsValid()) return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgLoadFailure, "\xBC\xD3\xD4\xD8\xCD\xBC\xC6\xAC\xCA\xA7\xB0\xDC");
+    const std::string dir = vtpq5x::VTGetModuleDir();
+    const std::string sysIcm = dir + "sRGB Color Space Profile.icm";
+    const std::string prtIcm = dir + IcmFileName();
+    auto usable = [](const std::string& p) {
+        struct stat st {};
+        return !p.empty() && stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    };
+    if (!usable(sysIcm) || !usable(prtIcm))
+        return PrtLogFail(SDK_libVTPrtDraw_GDI_HaveNotICMPath, ("SysIcm:" + sysIcm + "   PrtIcm:" + prtIcm).c_str());
+    if (cmsGetEncodedCMMversion() / 100 != LCMS_VERSION / 100)
+        return PrtLogFail(SDK_libVTPrtDraw_GDI_IcmLoadFailure, "\xCD\xBC\xC6\xAC\xD7\xAAicm\xCA\xA7\xB0\xDC");
+    cmsHPROFILE in = cmsOpenProfileFromFile(sysIcm.c_str(), "r");
+    cmsHPROFILE out = cmsOpenProfileFromFile(prtIcm.c_str(), "r");
+    cmsHTRANSFORM xf = in && out ? cmsCreateTransform(in, TYPE_BGR_8, out, TYPE_BGR_8, INTENT_PERCEPTUAL, 0) : nullptr;
+    if (in) cmsCloseProfile(in);
+    if (out) cmsCloseProfile(out);
+    if (!xf) return PrtLogFail(SDK_libVTPrtDraw_GDI_IcmLoadFailure, "\xCD\xBC\xC6\xAC\xD7\xAAicm\xCA\xA7\xB0\xDC");
+    image.IncreaseBpp(24);
+    const int32_t w = image.GetWidth();
+    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
+    for (int32_t y = 0; y < image.GetHeight(); ++y) {
+        cmsDoTransform(xf, image.GetBits(y), row.data(), static_cast<cmsUInt32Number>(w));
+        std::memcpy(image.GetBits(y), row.data(), row.size());
+    }
+    cmsDeleteTransform(xf);
+    return PrtLogFail(0, "\xCD\xBC\xC6\xAC\xD7\xAAicm");
+}
+
+void VTDirectDrawEngine::ApplyColorAdjust(cximage::CxImage& image) {
+    const EngineConfig& cfg = SharedEngineConfig();
+    if (!cfg.colorAdjustSet || !image.IsValid()) return;
+    image.IncreaseBpp(24);
+    const int32_t w = image.GetWidth();
+    const int light = cfg.lightness;
+    const float contrast = static_cast<float>(100 + cfg.contrast) / 100.0f;
+    ParallelRows(image.GetHeight(), [&](int32_t y) {
+        uint8_t* row = image.GetBits(y);
+        for (int32_t x = 0; x < w * 3; ++x) {
+            int v = Clamp(row[x] + light);
+            v = Clamp(static_cast<int>(128.5f + static_cast<float>(v - 128) * contrast));
+            row[x] = static_cast<uint8_t>(v);
+        }
+    });
+    image.Saturate(cfg.saturation);
+}
+
+void VTDirectDrawEngine::SaveDebugImage(const cximage::CxImage& image, const std::string& tag) {
+    if (!SharedEngineConfig().debug || !image.IsValid()) return;
+    const std::string root = EngineTempRoot();
+    if (root.empty()) return;
+    const std::string dir = root + "libVTPrtDrawImage/";
+    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return;
+    struct stat st {};
+    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) return;
+    std::string date, time, stamp;
+    vtpq5x::VTGetTimeStrings(date, time, stamp);
+    const std::string path = dir + date + "_pid" + std::to_string(getpid()) + "_tid" +
+                             std::to_string(syscall(SYS_gettid)) + "_" + tag + "_" + stamp + ".png";
+    std::vector<uint8_t> png;
+    if (image.Encode(png, cximage::CXIMAGE_FORMAT_PNG) && WriteFileNoFollow(path, png)) ScrambleSavedImage(path);
+}
+
+int VTDirectDrawEngine::ColorlayerMix(const DrawLayerStore* store, cximage::CxImage& colour) {
+    if (!colour.Create(m_colourW, m_colourH, 24)) return SDK_libVTPrtDraw_GDI_CreateCompatibleBitmapError;
+    colour.Clear(0xFF);
+    int n = 0;
+    for (const LayerElement& e : store->colourList) {
+        ++n;
+        SaveDebugImage(*e.image, "YMC_" + std::to_string(n));
+        e.image->Draw(colour, e.x, e.y, e.w, e.h, e.type == LAYER_IMAGE);
+    }
+    if (!m_edfMode) ApplyColorAdjust(colour);
+    return 0;
+}
+
+int VTDirectDrawEngine::KlayerMix(const DrawLayerStore* store, cximage::CxImage& mask) {
+    if (!mask.Create(m_kW, m_kH, 24)) return SDK_libVTPrtDraw_GDI_CreateCompatibleBitmapError;
+    mask.Clear(0xFF);
+    int n = 0;
+    for (const LayerElement& e : store->kList) {
+        ++n;
+        SaveDebugImage(*e.image, "K_" + std::to_string(n));
+        e.image->Draw(mask, e.x, e.y, e.w, e.h, false);
+    }
+    return 0;
+}
+
+int VTDirectDrawEngine::output3Img(cximage::CxImage& mask, cximage::CxImage& colour) {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::output3Img");
+    if (frame.status() != 0) return frame.status();
+    DrawLayerStore* store = GetTLSLayerStore();
+    if (!store) return PrtLogFail(SDK_libVTPrtDraw_GDI_PointerIsNull, "\xBB\xF1\xC8\xA1TLS\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC");
+    const bool upright = portrait == 1, mirror = SharedPrintArea().mirrorOutput, turn = PrtRotate180();
+    auto orient = [&](cximage::CxImage& img) {
+        if (!img.IsValid()) return;
+        if (upright) img.RotateLeft();
+        if (mirror) img.Mirror();
+        if (turn) img.Rotate180();
+    };
+    // Both compositions at once; the store is only read meanwhile.
+    int kResult = 0;
+    std::thread k([&] {
+        kResult = KlayerMix(store, mask);
+        orient(mask);
+    });
+    const int cResult = ColorlayerMix(store, colour);
+    orient(colour);
+    k.join();
+    if (cResult != 0) colour.Destroy();
+    if (kResult != 0) mask.Destroy();
+    if (colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0))
+        return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
+    if (!m_edfMode && !m_ditherMode && !m_thresholdMode) {
+        img2icm(colour);
+        return PrtLogFail(0, "");
+    }
+    if (m_edfMode) image2EDF(colour);
+    else if (m_ditherMode) image2OrderDither(colour);
+    else image2Threshold(colour, halftoneThreshold);
+    m_colourContent = false;
+    m_kContent = true;
+    if (colour.IsValid() && mask.IsValid()) {
+        const int32_t w = std::min(colour.GetWidth(), mask.GetWidth());
+        const int32_t h = std::min(colour.GetHeight(), mask.GetHeight());
+        ParallelRows(h, [&](int32_t y) {
+            uint8_t* c = colour.GetBits(y);
+            uint8_t* m = mask.GetBits(y);
+            for (int32_t x = 0; x < w; ++x) {
+                if (c[3 * x] != 0) continue;
+                c[3 * x] = c[3 * x + 1] = c[3 * x + 2] = 255;
+                m[3 * x] = m[3 * x + 1] = m[3 * x + 2] = 0;
+            }
+        });
+    }
+    return PrtLogFail(0, "");
+}
+
+int VTDirectDrawEngine::gdiCommitCanvas(char* name, int* length) {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::gdiCommitCanvas");
+    if (frame.status() != 0) return frame.status();
+    DrawLayerStore* store = GetTLSLayerStore();
+    if (!store) return PrtLogFail(SDK_libVTPrtDraw_GDI_PointerIsNull, "\xBB\xF1\xC8\xA1TLS\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC");
+    if (!canvasCreated) {
+        portrait = 0;
+        return PrtLogFail(SDK_libVTPrtDraw_GDI_IsNotBegain, "\xBB\xAD\xB2\xBC\xC3\xBB\xD3\xD0\xB4\xB4\xBD\xA8");
+    }
+    const std::string counter = std::to_string(Counter().fetch_add(1));
+    auto canvas = std::make_unique<CommittedCanvas>();
+    canvas->mask = std::make_unique<cximage::CxImage>();
+    canvas->colour = std::make_unique<cximage::CxImage>();
+    output3Img(*canvas->mask, *canvas->colour);
+    canvas->colourContent = m_colourContent;
+    canvas->kContent = m_kContent;
+    canvas->portrait = portrait;
+    canvas->halftone = m_edfMode || m_ditherMode || m_thresholdMode;
+    canvas->colourKey = canvas->colour.get();
+    canvas->maskKey = canvas->mask.get();
+    {
+        std::unique_ptr<cximage::CxImage> watermark;
+        if (GetWaterMarkFromHBitmap(watermark) == 0) canvas->watermark = std::move(watermark);
+    }
+    for (const auto& [panel, items] : store->panels) {  // the map keeps the names in ascending order
+        auto image = std::make_unique<cximage::CxImage>();
+        if (OutPutXXXWatermark(*image, items) == 0 && image->IsValid()) canvas->panels.emplace_back(panel, std::move(image));
+    }
+    if (canvas->mask->IsValid()) canvas->mask->DecreaseBpp8Std();
+    const std::string text = std::to_string(syscall(SYS_gettid)) + counter;
+    {
+        std::lock_guard<std::mutex> lock(store->mutex);
+        while (store->committed.size() >= 3) store->committed.pop_front();
+        store->committed.emplace_back(text, std::move(canvas));
+    }
+    const CommittedCanvas& kept = *store->committed.back().second;
+    if (name && length) {
+        if (*length > 0) std::memset(name, 0, static_cast<size_t>(*length));
+        if (*length < static_cast<int>(text.size()) + 1) {
+            *length = static_cast<int>(text.size()) + 1;
+            return PrtLogFail(SDK_libVTPrtDraw_GDI_PathLenTooLow, "\xB4\xAB\xC8\xEBlen\xD6\xB5\xCC\xAB\xD0\xA1");
+        }
+        std::memcpy(name, text.c_str(), text.size() + 1);
+        *length = static_cast<int>(text.size()) + 1;
+    }
+    SaveDebugImage(*kept.colour, "ColorImg" + text);
+    SaveDebugImage(*kept.mask, "MaskView" + text);
+    portrait = 0;
+    gdiClearCanvas();
+    canvasCreated = false;
+    store->panels.clear();
+    return PrtLogFail(0, "\xBD\xE1\xCA\xF8\xBB\xE6\xCD\xBC");
+}
+
+void VTDirectDrawEngine::gdiClearPrtImgPathList() {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::gdiClearPrtImgPathList");
+    if (frame.status() != 0) return;
+    DrawLayerStore* store = GetTLSLayerStore();
+    if (!store) {
+        PrtLogPrintf(kLogError, "\xBB\xF1\xC8\xA1TLS\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC:%s", "gdiClearPrtImgPathList");
+        return;
+    }
+    std::lock_guard<std::mutex> lock(store->mutex);
+    store->committed.clear();
+}
+
+int VTDirectDrawEngine::LayerComps(const std::string& name, cximage::CxImage*& colour, cximage::CxImage*& mask) {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::LayerComps");
+    if (frame.status() != 0) return frame.status();
+    DrawLayerStore* store = GetTLSLayerStore();
+    if (!store) return PrtLogFail(SDK_libVTPrtDraw_GDI_PointerIsNull, "\xBB\xF1\xC8\xA1TLS\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC");
+    std::lock_guard<std::mutex> lock(store->mutex);
+    for (auto& [n, c] : store->committed) {
+        if (n != name) continue;
+        colour = c->colour.get();
+        mask = c->mask.get();
+        m_currentLayer = name;
+        return PrtLogFail(0, "\xBB\xF1\xC8\xA1\xB4\xF2\xD3\xA1\xCD\xBC\xBA\xCD\xD1\xDA\xC2\xEB\xCD\xBC");
+    }
+    return PrtLogFail(SDK_libVTPrtDraw_GDI_HaveNoImgIndex, "\xC3\xBB\xD3\xD0\xB4\xCB\xCD\xBC\xC6\xAC\xCB\xF7\xD2\xFD");
+}
+
+int VTDirectDrawEngine::getCurrentColorAndKCondition(const void* colourKey, const void* maskKey, bool& colour,
+                                                     bool& k) {
+    colour = k = true;
+    DrawLayerStore* store = GetTLSLayerStore();
+    if (!store) return 0;
+    std::lock_guard<std::mutex> lock(store->mutex);
+    for (auto& [n, c] : store->committed) {
+        if ((colourKey && c->colourKey == colourKey) || (maskKey && c->maskKey == maskKey)) {
+            colour = c->colourContent;
+            k = c->kContent;
+            break;
+        }
+    }
+    return 0;
+}
+
+int VTDirectDrawEngine::gdiGetPreviewImg(const std::string& name, char* pathOut, int* length) {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::gdiGetPreviewImg");
+    if (frame.status() != 0) return frame.status();
+    DrawLayerStore* store = GetTLSLayerStore();
+    static const char kNoPreview[] = "\xC3\xBB\xD3\xD0\xB4\xCB\xCB\xF7\xD2\xFD\xCF\xE0\xB9\xD8\xB5\xC4\xD4\xA4\xC0\xC0\xCD\xBC\xCA\xFD\xBE\xDD\xA3\xAC\xC7\xEB\xC8\xB7\xC8\xCF\xCF\xE0\xB9\xD8\xCA\xFD\xBE\xDD\xCA\xC7\xB7\xF1\xD2\xD1\xC9\xBE\xB3\xFD";
+    if (!store) return PrtLogFail(SDK_libVTPrtDraw_GDI_PointerIsNull, "\xBB\xF1\xC8\xA1TLS\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC");
+    std::lock_guard<std::mutex> lock(store->mutex);
+    CommittedCanvas* canvas = nullptr;
+    for (auto& [n, c] : store->committed)
+        if (n == name) canvas = c.get();
+    if (!canvas) return PrtLogFail(SDK_libVTPrtDraw_GDI_HaveNoImgIndex, kNoPreview);
+    const std::string root = EngineTempRoot();
+    if (root.empty()) return PrtLogFail(SDK_libVTPrtDraw_GDI_GetPrevievfailed, "temp");
+    const std::string path = root + name + ".png";
+    if (!canvas->preview) {
+        auto preview = std::make_unique<cximage::CxImage>();
+        const cximage::CxImage& colour = *canvas->colour;
+        cximage::CxImage mask = *canvas->mask;
+        const int32_t w = colour.IsValid() ? colour.GetWidth() : mask.GetWidth();
+        const int32_t h = colour.IsValid() ? colour.GetHeight() : mask.GetHeight();
+        if (w > 0 && h > 0 && preview->Create(w, h, 24)) {
+            preview->Clear(0xFF);
+            if (!canvas->halftone) {
+                if (colour.IsValid()) colour.Draw(*preview, 0, 0, w, h, false);
+                if (mask.IsValid()) mask.SetTransIndex(mask.GetNumColors() > 255 ? 255 : 0);
+            } else if (mask.IsValid()) {
+                mask.SetTransIndex(-1);
+            }
+            if (mask.IsValid()) mask.Draw(*preview, 0, 0, w, h, false);
+            if (SharedPrintArea().mirrorOutput) preview->Mirror();
+        }
+        canvas->preview = std::move(preview);
+    }
+    cximage::CxImage shown = *canvas->preview;
+    if (canvas->portrait == 1) shown.Rotate90();
+    if (PrtRotate180()) shown.Rotate180();
+    std::vector<uint8_t> png;
+    if (!shown.IsValid() || !shown.Encode(png, cximage::CXIMAGE_FORMAT_PNG) || !WriteFileNoFollow(path, png))
+        return PrtLogFail(SDK_libVTPrtDraw_GDI_GetPrevievfailed, path.c_str());
+    if (pathOut && length) {
+        if (*length > 0) std::memset(pathOut, 0, static_cast<size_t>(*length));
+        if (*length < static_cast<int>(path.size()) + 1) {
+            *length = static_cast<int>(path.size()) + 1;
+            return PrtLogFail(SDK_libVTPrtDraw_GDI_PathLenTooLow, "\xB4\xAB\xC8\xEB\xB5\xC4len\xD6\xB5\xCC\xAB\xD0\xA1");
+        }
+        std::memcpy(pathOut, path.data(), path.size());
+        *length = static_cast<int>(path.size());
+    }
+    return PrtLogFail(0, "\xBB\xF1\xC8\xA1\xD4\xA4\xC0\xC0\xCD\xBC");
+}
+
+}  // namespace VTDRAW
+}  // namespace t710

@@ -1,0 +1,69 @@
+// The calling thread's print-job settings: ribbon type, plane sizes, print
+// regions per panel and side, half-panel offset, overlay value, ribbon
+// options, job counter. The ribbon objects read them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace t710 {
+namespace VTDRAW {
+
+struct PrintRegion {
+    int32_t firstLine = 0, firstByte = 0, lineCount = 0, byteCount = 0;
+    uint8_t kind = 0;  // colour regions: 1 keeps pure black out of the colour planes
+};
+
+enum class Panel { Overlay, Colour, Black };
+
+struct ImgUtilJobParam {
+    int32_t colourDataMode = 1;
+    int32_t blackDataMode = 1;
+    int32_t ribbonType = 4;
+    int32_t halfPanelOffset = 0;
+    int32_t colourLines = 2112, colourBytes = 1324;
+    int32_t blackLines = 2112, blackBytes = 1324;
+    int32_t waterMarkWidth = 2112, waterMarkHeight = 1324;
+    int32_t colourRegion[5] = {0, 0, 2112, 1324, 0};
+    int32_t blackRegion[5] = {0, 0, 2112, 1324, 0};
+    int32_t overlayRegion[5] = {0, 0, 2112, 1324, 0};
+    int32_t halfPanelRemainder = 0;
+    int32_t overlayValue = 200;
+    std::map<unsigned, std::string> filmOptions;
+    int32_t jobCounter = 0;
+    uint8_t side = 0;
+    uint8_t overlayErase[2] = {0, 0};  // [0] front, [1] back
+    std::vector<PrintRegion> overlayRegions[2];
+    uint8_t colourErase[2] = {1, 1};
+    std::vector<PrintRegion> colourRegions[2];
+    uint8_t colourBlackRemoval[2] = {0, 0};
+    uint8_t blackErase[2] = {1, 1};
+    std::vector<PrintRegion> blackRegions[2];
+};
+
+// The thread's settings, made with the defaults and registered on first use.
+ImgUtilJobParam* GetTLSImgUtil(bool noCreate = false);
+void PurgeTLSImgUtil();
+void FreeAllTLSImgUtil();
+size_t RegisteredImgUtils();
+
+// Process-wide switches.
+bool ImgUtilRotate180();
+int ImgUtilPrnOutput();
+
+int ImgUtilSetHalfFilmOffset(double mm);
+int ImgUtilPrintRgnSet4O(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase);
+int ImgUtilPrintRgnSet4YMC(uint8_t notPrintMixBlack, double x, double y, double w, double h, uint8_t isFront,
+                           uint8_t isMeansErase);
+int ImgUtilPrintRgnSet4K(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase);
+int ImgUtilSetResolutionType();
+int ImgUtilIsNeedRotate180(int flag);
+int ImgUtilIsNeedPrnOutput(int flag);
+int ImgUtilSetFilmOpt(uint8_t isWrite, unsigned key, char* value, unsigned valueLen);
+int ImgUtilSetPrintJob(int uiPrtInfo);
+int SetTcpMtu(int iMtuSize, int iMtuDelayus);
+
+}  // namespace VTDRAW
+}  // namespace t710
