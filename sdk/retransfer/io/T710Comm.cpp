@@ -1,6 +1,7 @@
 #include "io/T710Comm.h"
 
 #include <errno.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,29 +27,53 @@ using namespace vtpq5x;
 
 // ---- connection registry ----
 
+// One slot per thread (a pthread key, not a C++ thread_local, which a
+// library loaded and unloaded at run time does not keep well) and the list of
+// every connection stored in a slot.
 struct Registry {
+    Registry() { keyValid = pthread_key_create(&key, nullptr) == 0; }
     std::mutex lock;
     std::list<std::unique_ptr<PrtConnection>> all;
+    pthread_key_t key{};
+    bool keyValid = false;
 };
 Registry& Conns() {
     static Registry* r = new Registry();  // outlives threads that end late
     return *r;
 }
-thread_local PrtConnection* t_conn = nullptr;
+
+PrtConnection* CurrentConn() {
+    Registry& r = Conns();
+    return r.keyValid ? static_cast<PrtConnection*>(pthread_getspecific(r.key)) : nullptr;
+}
+
+void SetCurrentConn(PrtConnection* c) {
+    Registry& r = Conns();
+    if (r.keyValid) pthread_setspecific(r.key, c);
+}
+
+__attribute__((destructor)) void ConnRegistryFree() {
+    Registry& r = Conns();
+    std::lock_guard<std::mutex> g(r.lock);
+    r.all.clear();
+    if (r.keyValid) pthread_key_delete(r.key);
+    r.keyValid = false;
+}
 
 PrtConnection* ConnRegistryAdd() {
     auto c = std::make_unique<PrtConnection>();
     PrtConnection* raw = c.get();
+    if (!Conns().keyValid) return nullptr;
     std::lock_guard<std::mutex> g(Conns().lock);
     Conns().all.push_back(std::move(c));
-    t_conn = raw;
+    SetCurrentConn(raw);
     return raw;
 }
 
 void ConnRegistryDrop() {
-    PrtConnection* c = t_conn;
+    PrtConnection* c = CurrentConn();
     if (!c) return;
-    t_conn = nullptr;
+    SetCurrentConn(nullptr);
     std::lock_guard<std::mutex> g(Conns().lock);
     Conns().all.remove_if([c](const std::unique_ptr<PrtConnection>& p) { return p.get() == c; });
 }
@@ -290,7 +315,7 @@ void CallOpen(PortCallback cb, const std::string& device, const std::string& sch
 
 int ConnExchange(const uint8_t* in, int inLen, uint8_t* out, int outLen, int* rLen, int* wLen) {
     if (inLen < 0 || outLen < 0) return SDK_libVTPrtIO_COMM_IsInvalidParameter;
-    PrtConnection* c = t_conn;
+    PrtConnection* c = CurrentConn();
     if (!c) return SDK_COMM_Error_ThreadNotSelectPrt;
     auto locker = _get_devs_locker(c->device);
     if (!locker) return SDK_COMM_Error_ThreadNotSelectPrt;
@@ -323,7 +348,7 @@ std::vector<uint8_t> FindHeadContrast(const uint8_t* in, int inLen) {
 
 }  // namespace
 
-PrtConnection* ConnRegistryGet() { return t_conn; }
+PrtConnection* ConnRegistryGet() { return CurrentConn(); }
 
 bool WhiteListCheck(const char* mode, const char* device, std::string* factory, std::string* series,
                     std::string* machine, std::string* name) {
@@ -447,7 +472,7 @@ int VTPortWriteAndRead(const void* in, int inLen, void* out, int outLen, int* rL
                    ? static_cast<int>(SDK_libVTPrtIO_COMM_IsInvalidParameter)
                    : ConnExchange(bin, inLen, bout, outLen, rLen, wLen);
     if (code == 0 && g_headMate && in && rLen) {
-        PrtConnection* c = t_conn;
+        PrtConnection* c = CurrentConn();
         if (c && c->device.compare(0, 3, "usb") == 0) {
             const std::vector<uint8_t> head = FindHeadContrast(bin, inLen);
             if (*rLen < static_cast<int>(head.size()) || std::memcmp(bout, head.data(), head.size()) != 0)
@@ -461,7 +486,7 @@ int VTPortWriteAndRead(const void* in, int inLen, void* out, int outLen, int* rL
 int VTSelectPrt(const char* device, PortCallback open_cb, PortCallback close_cb) {
     PrtLogPrintf(kLogInfo, "device:%p, open_cb:%p, close_cb:%p", static_cast<const void*>(device),
                  reinterpret_cast<void*>(open_cb), reinterpret_cast<void*>(close_cb));
-    PrtConnection* c = t_conn;
+    PrtConnection* c = CurrentConn();
     if (!c) c = ConnRegistryAdd();
     if (!c) return FailSys(SDK_COMM_Error_CreateTlsPkg, kSelectFail);
     std::unique_ptr<PrtConnection> fresh;
@@ -489,7 +514,7 @@ int VTSelectPrt(const char* device, PortCallback open_cb, PortCallback close_cb)
 int VTGetSelectPrtConn(char* device) {
     PrtLogPrintf(kLogInfo, "device:%p, size:%d", static_cast<void*>(device), 256);
     if (!device) return PrtLogFail(SDK_libVTPrtIO_COMM_IsInvalidParameter, "");
-    PrtConnection* c = t_conn;
+    PrtConnection* c = CurrentConn();
     if (!c) return PrtLogFail(SDK_libVTPrtIO_COMM_IsInvalidParameter, "");
     auto locker = _get_devs_locker(c->device);
     if (!locker) return PrtLogFail(SDK_libVTPrtIO_COMM_IsInvalidParameter, "");
@@ -502,7 +527,7 @@ int VTGetSelectPrtConn(char* device) {
 }
 
 int VTCloseSelectPrt() {
-    PrtConnection* c = t_conn;
+    PrtConnection* c = CurrentConn();
     if (!c) return PrtLogFail(SDK_COMM_Error_ThreadNotSelectPrt, "");
     if (auto locker = _get_devs_locker(c->device)) {
         locker->Lock();

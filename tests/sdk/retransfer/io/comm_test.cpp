@@ -221,6 +221,28 @@ TEST_F(T710Comm, RawChannel) {
     EXPECT_EQ(prt.Requests().back().head, Bytes({0x1C, 0xAA, 0x89, 0x00}));
 }
 
+TEST_F(T710Comm, ThreadsShareOneDevice) {
+    vtsim::PacketPrinterSim prt;
+    vtsim::SimTcpServer tcp(prt);
+    const std::string dev = NetAddDiscovered("00AABBCCDDEE", "VT710", "127.0.0.1", tcp.Port(), 9);
+    std::vector<std::thread> threads;
+    std::atomic<int> ok{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            if (VTSelectPrt(dev.c_str(), nullptr, nullptr) != 0) return;
+            for (int i = 0; i < 4; ++i) {
+                Bytes reply;
+                if (Exchange(kStatus, &reply) == 0 && reply.size() == 40) ++ok;
+            }
+            VTCloseSelectPrt();
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(ok, 16);
+    // The device's lock keeps every command whole.
+    ASSERT_EQ(prt.RequestCount(), 16u);
+    for (const auto& r : prt.Requests()) EXPECT_EQ(r.bytes, kStatus);
+}
+
 TEST_F(T710Comm, ParallelPortWritesAndNeverReads) {
     ASSERT_EQ(VTSelectPrt("lpt:///dev/null", RecordOpen, nullptr), 0);
     Bytes out(16, 0xEE);
