@@ -65,6 +65,9 @@ public:
     {
     }
 
+    // The object of the one-object form, null for a selection.
+    Object* object() const { return m_change.object; }
+
     void undo() override
     {
         m_change.undo([this](Object* o, const Value& v) { applyTo(o, v, true); });

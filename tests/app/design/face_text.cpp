@@ -117,7 +117,7 @@ QString objectText(ScenixPrototype* o, int rank)
                      .arg(barcode->isComponent())
                      .arg(barcode->componentText())
                      .arg(z->getComponentType())
-                     .arg(num(barcode->guardBarSize()), num(barcode->modY()),
+                     .arg(num(barcode->barcodeProperties().guardBarSize), num(barcode->barcodeProperties().modY),
                           num(barcode->fontPointSz()));
         lines << QStringLiteral("  options rss=%1 c39=%2 msi=%3 aztec=%4/%5 dm=%6/%7 pdf=%8/%9")
                      .arg(z->getRssExpStackedColumn())
