@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "Salvia.h"
+#include "common/tools/PinyinConverter.h"
 #include "design/commands/ItemCommand.h"
 #include "design/document/CardType.h"
 #include "design/document/PictureCropCache.h"
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void camera();
     void cropAndReloadWithoutDatabase();
     void cropAndReloadWithDatabase();
+    void pinyinEditBecomesCorrection();
     void readerFillsTheFrontFace();
     void readerFailureRemovesThePhoto_data();
     void readerFailureRemovesThePhoto();
@@ -366,6 +368,42 @@ void TestSources::cropAndReloadWithDatabase()
     // Only table pictures reload.
     ws->onReloadFromDirectoryRequested(plain);
     QVERIFY(cache->contains(QString()));
+    ws->unbindDatabase();
+}
+
+void TestSources::pinyinEditBecomesCorrection()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("staff.db"));
+    sqlite3(file, QStringLiteral("create table P(name text); insert into P values('ada');"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    auto ws = space();
+    auto* t = add<ScenixText>(ws->cardType()->frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(5, 5, 20, 8));
+    t->setFontTable(QStringLiteral("P"));
+    t->setFontField(QStringLiteral("name"));
+    PinyinConverter* pinyin = ws->cardType()->pinyinConverter();
+
+    // Not bound yet, or not pinyin output: no correction.
+    t->setFontOutputType(TEXT_OUTPUT_PINYIN);
+    ws->onTextObjContentChanged(t);
+    QVERIFY(!pinyin->hasFieldText(QStringLiteral("ada")));
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = file;
+    ws->bindExternalSource(info, db.get());
+    t->setFontOutputType(TEXT_OUTPUT_PLAIN);
+    ws->onTextObjContentChanged(t);
+    QVERIFY(!pinyin->hasFieldText(QStringLiteral("ada")));
+
+    t->setFontOutputType(TEXT_OUTPUT_PINYIN);
+    t->setFontText(QStringLiteral("A Da"));
+    ws->onTextObjContentChanged(t);
+    QCOMPARE(pinyin->fieldText(QStringLiteral("ada")), QStringLiteral("A Da"));
+    t->setFontText(QStringLiteral("A-Da"));
+    ws->onTextObjContentChanged(t);
+    QCOMPARE(pinyin->fieldText(QStringLiteral("ada")), QStringLiteral("A-Da"));
+    ws->onTextObjContentChanged(nullptr);
     ws->unbindDatabase();
 }
 
