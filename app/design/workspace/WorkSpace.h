@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "design/document/DatabaseInfo.h"
+#include "design/workspace/PictureSources.h"
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixprototype.h"
 
@@ -28,6 +29,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class Salvia;
 class SqlProtocol;
+class ScenixText;
 class TextPopupWidget;
 class UHFRFIDDialog;
 
@@ -151,6 +153,21 @@ public:
     void placeInSecondColumn(ScenixPrototype* item);
     static void advanceFaceCounters(Canvas* face, int n);
 
+    // Where picture content comes from; the file dialog and no devices
+    // until the program plugs its dialogs in.
+    void setPictureSources(const PictureSources& sources) { m_sources = sources; }
+    const PictureSources& pictureSources() const { return m_sources; }
+    // The folder the image file dialog opens in, shared by all work spaces.
+    static QString lastImageDirectory();
+    static void setLastImageDirectory(const QString& dir);
+
+    // Reader data: the nation name of a two-digit code ("未知" when unknown)
+    // and the age in whole calendar years from a yyyyMMdd birth date.
+    static QString nationName(const QString& code);
+    static QString ageFromBirthDate(const QString& birthDate);
+    static QString ageFromBirthDate(const QString& birthDate, int currentYear);
+    static void setItemText(ScenixText* item, const QString& text);
+
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor& colour);
     QImage backgroundImage() const;
@@ -193,6 +210,12 @@ public Q_SLOTS:
     void textPopup(ScenixPrototype* obj = nullptr);
     void onImageObjCropped(ScenixPicture* pictureObj, QImage croppedImg);
     void onReloadFromDirectoryRequested(ScenixPicture* pictureObj = nullptr);
+    void onTextObjContentChanged(ScenixText* textObj);
+    void startReadSalvia();
+    void stopReadSalvia();
+    void setSalviaPort(int indx);
+    void resetUHFRFIDDlgPosition();
+    void updateSalviaObj();
 
 Q_SIGNALS:
     void surfaceChanged();
@@ -257,4 +280,5 @@ private:
     PictureCropCache* m_cropCache = nullptr;
     ObjectPlacement* m_placement = nullptr;
     Salvia* m_cardReader;
+    PictureSources m_sources;
 };

@@ -70,6 +70,13 @@ QString objectText(ScenixPrototype* o, int rank)
                  .arg(int(p.objClipShape))
                  .arg(QString::number(p.ratio, 'g', 6))
                  .arg(p.isGrayscaleMode);
+    lines << QStringLiteral("  gradient %1>%2 at %3,%4,%5,%6 r=%7 polygon=%8/%9")
+                 .arg(QString::number(p.objGradientFromClr, 16), QString::number(p.objGradientToClr, 16),
+                      num(p.objGradientX1), num(p.objGradientY1), num(p.objGradientX2), num(p.objGradientY2),
+                      num(p.objGradientAngle))
+                 .arg(p.objPolygonNum)
+                 .arg(num(p.objPolygonStartAngle));
+    lines << QStringLiteral("  radii %1,%2").arg(num(p.objOvalXRadius), num(p.objOvalYRadius));
     if (auto* text = qobject_cast<ScenixText*>(o)) {
         lines << QStringLiteral("  text \"%1\" family=%2 pt=%3 colour=%4 source=%5 format=%6 counter=%7")
                      .arg(text->fontText(), text->fontFamily(), num(text->fontPtSz()))
@@ -77,15 +84,73 @@ QString objectText(ScenixPrototype* o, int rank)
                      .arg(text->textSource())
                      .arg(int(text->fontFormatType()))
                      .arg(text->fontCounter());
+        const _TextProperties t = text->textProperties();
+        lines << QStringLiteral("  style b%1 i%2 u%3 s%4 o%5 wrap%6 cap=%7 spacing=%8/%9")
+                     .arg(t.isBold)
+                     .arg(t.isItalic)
+                     .arg(t.isUnderline)
+                     .arg(t.isStrikeOut)
+                     .arg(t.isOverline)
+                     .arg(t.isWordwrap)
+                     .arg(t.fontCapitalize)
+                     .arg(t.fontSpacingType)
+                     .arg(num(t.fontSpacing));
+        lines << QStringLiteral("  words=%1 stretch=%2 output=%3 date=%4 range=%5..%6 step=%7 zeros=%8 digits=%9")
+                     .arg(num(t.fontWordSpacing))
+                     .arg(t.fontStretch)
+                     .arg(t.fontOutputType)
+                     .arg(t.fontDateFormat, t.fontMinValue, t.fontMaxValue)
+                     .arg(t.fontIncreaseValue)
+                     .arg(t.isJustifyZero)
+                     .arg(t.fontDigitsNum);
     } else if (auto* barcode = qobject_cast<ScenixBarcode*>(o)) {
         lines << QStringLiteral("  barcode \"%1\" symbology=%2 modX=%3 fg=%4")
                      .arg(barcode->contentText())
                      .arg(barcode->symbology())
                      .arg(num(barcode->barcodeProperties().modX))
                      .arg(barcode->zintWrapper()->getFgColor().name(QColor::HexArgb));
+        const ZintWrapper* z = barcode->zintWrapper();
+        lines << QStringLiteral("  encoder input=%1 ean=%2 readable=%3 composite=%4:\"%5\"/%6 guard=%7 my=%8 pt=%9")
+                     .arg(int(z->inputMode()))
+                     .arg(z->getEANoption())
+                     .arg(z->getHasReadableText())
+                     .arg(barcode->isComponent())
+                     .arg(barcode->componentText())
+                     .arg(z->getComponentType())
+                     .arg(num(barcode->barcodeProperties().guardBarSize), num(barcode->barcodeProperties().modY),
+                          num(barcode->fontPointSz()));
+        lines << QStringLiteral("  options rss=%1 c39=%2 msi=%3 aztec=%4/%5 dm=%6/%7 pdf=%8/%9")
+                     .arg(z->getRssExpStackedColumn())
+                     .arg(z->getCode39ChckDigitOpt())
+                     .arg(z->getMsiPlsyChkDigitOpt())
+                     .arg(z->getAztecDataLayer())
+                     .arg(z->getAztecErrorCorrect())
+                     .arg(z->getDataMatrixSymbolSz())
+                     .arg(z->getDataMatrixSquareRectOpt())
+                     .arg(z->getPDF417Column())
+                     .arg(z->getPDF417CorrectionLevel());
+        lines << QStringLiteral("  rows=%1 mqr=%2/%3 qr=%4/%5 auto=%6 keep=%7 font=%8")
+                     .arg(z->getRowHeightRatio())
+                     .arg(z->getMicroQRVersion())
+                     .arg(z->getMicroQRErrCorrect())
+                     .arg(z->getQRcodeVersion())
+                     .arg(z->getQRErrCorrect())
+                     .arg(barcode->autoSize())
+                     .arg(barcode->isKeepRegionSz())
+                     .arg(z->getTextFont().family());
     } else if (auto* picture = qobject_cast<ScenixPicture*>(o)) {
         lines << QStringLiteral("  picture source=%1 image=%2").arg(int(picture->pictureScourceType()))
                      .arg(digest(picture->pictureImage()));
+        const _PictureProperties q = picture->pictureProperties();
+        lines << QStringLiteral("  flips=%1%2 gray=%3 ratio=%4 path=%5 gradient=%6 %7>%8")
+                     .arg(q.isFlipHorizontal)
+                     .arg(q.isFlipVertical)
+                     .arg(q.isGray)
+                     .arg(q.isKeepRatio)
+                     .arg(q.isReadImgPath)
+                     .arg(q.gradient.gradientPrcssType)
+                     .arg(q.gradient.gradientPrcssStartColor.name(QColor::HexArgb),
+                          q.gradient.gradientPrcssEndColor.name(QColor::HexArgb));
     }
     return lines.join('\n');
 }
