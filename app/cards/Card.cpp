@@ -1,0 +1,410 @@
+#include "cards/Card.h"
+
+#include "cards/CardShotLabel.h"
+#include "cards/CenterButtonMask.h"
+#include "cards/QuickToolbar.h"
+#include "cards/TopLeftCheckBoxMask.h"
+
+#include "common/style/StyleSheets.h"
+#include "database/local/CardDetailService.h"
+#include "pavo/LenConverter.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPropertyAnimation>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+int px(double rem)
+{
+    return LenConverter::iniRemToPx(rem);
+}
+
+QString infoStyle(double padding)
+{
+    return QStringLiteral("QLabel{font-size: ") + LenConverter::iniRemToStrPx(15) + QStringLiteral("px; padding-left:") +
+           QString::number(padding, 'g', 6) + QStringLiteral("px;color:#909090 ;}");
+}
+
+QString databaseText(const QString &name)
+{
+    return Card::tr("Database:") + (name.isEmpty() ? QStringLiteral("-------") : name);
+}
+
+bool isUserTemplate(const QString &name)
+{
+    return name == QLatin1String("User template") || name == QStringLiteral("用户模板") ||
+           name == QStringLiteral("ユーザーテンプレート");
+}
+} // namespace
+
+Card::Card(int pageKind, const QString &name, const QString &sizeText, const QString &dbName,
+           const QString &templateName, const QString &folderName, const QPixmap &front, const QPixmap &back,
+           const bool &pinned, int tileKind, const double &tileWidth, QWidget *parent)
+    : QPushButton(parent), m_front(front), m_back(back), m_templateName(templateName), m_folderName(folderName),
+      m_sizeText(sizeText), m_databaseName(dbName), m_name(name), m_tileWidth(tileWidth), m_pageKind(pageKind),
+      m_tileKind(tileKind), m_pinned(pinned)
+{
+    setCheckable(true);
+    setObjectName(name);
+    setStyleSheet(QStringLiteral("Card{border:none;outline: none;}"));
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, px(20), 0, 0);
+    m_frame = new QLabel(this);
+    m_frame->setStyleSheet(QStringLiteral("QLabel{background-color: #FFFFFF;border-radius: 6px;}"));
+    m_layout->addWidget(m_frame, 0, Qt::AlignHCenter);
+    showLargeShot(m_front);
+
+    m_frameLayout = new QVBoxLayout(m_frame);
+    m_frameLayout->setContentsMargins(0, 0, 0, 0);
+    m_maskStack = new QStackedWidget(m_frame);
+    m_hoverMask = new CenterButtonMask(pageKind, m_maskStack);
+    m_selectMask = new TopLeftCheckBoxMask(m_maskStack);
+    m_maskStack->addWidget(m_hoverMask);
+    m_maskStack->addWidget(m_selectMask);
+    m_maskStack->setCurrentWidget(m_hoverMask);
+    m_frameLayout->addWidget(m_maskStack);
+    m_hoverMask->hide();
+    m_hoverMask->hideButton();
+
+    m_dimming = new QGraphicsOpacityEffect(this);
+    m_dimming->setOpacity(0.5);
+    m_dimming->setEnabled(false);
+    setGraphicsEffect(m_dimming);
+
+    m_shadow = new QGraphicsDropShadowEffect(this);
+    m_shadow->setBlurRadius(px(20));
+    m_shadow->setOffset(0, px(15));
+    m_shadow->setColor(QColor(127, 127, 127, 190));
+    m_shadow->setEnabled(false);
+    m_frame->setGraphicsEffect(m_shadow);
+
+    m_layout->addSpacing(px(10));
+    m_frontThumbnail = new CardShotLabel(this);
+    m_backThumbnail = new CardShotLabel(this);
+    setTileSize();
+    m_thumbnailRow = new QHBoxLayout;
+    m_layout->addLayout(m_thumbnailRow, 1);
+    m_layout->addSpacing(px(10));
+    m_leftPadding = (width() - m_frame->width()) / 2;
+    m_thumbnailRow->addSpacing(int(m_leftPadding));
+    m_thumbnailRow->addWidget(m_frontThumbnail);
+    m_thumbnailRow->addSpacing(px(10));
+    m_thumbnailRow->addWidget(m_backThumbnail);
+    m_thumbnailRow->addStretch();
+
+    m_toolbar = new QuickToolbar(this);
+    m_nameLabel = new QLabel(this);
+    m_nameLabel->setFixedHeight(px(25));
+    m_nameLabel->setAlignment(Qt::AlignLeft);
+    m_nameLabel->setStyleSheet(QStringLiteral("QLabel{font-size: ") + LenConverter::iniRemToStrPx(18) +
+                               QStringLiteral("px;font-weight:bold;color:#404040 ;}"));
+    applyFontHinting(m_nameLabel);
+    m_nameLabel->setToolTip(name);
+    m_nameLabel->setText(elidedName(name));
+    m_nameRow = new QHBoxLayout;
+    m_nameRow->addSpacing(int(m_leftPadding));
+    m_nameRow->addWidget(m_nameLabel);
+    m_nameRow->addSpacing(px(10));
+    m_nameRow->addStretch();
+    m_nameRow->addWidget(m_toolbar);
+    m_nameRow->addStretch();
+    m_layout->addLayout(m_nameRow, 0);
+    applyRestToolbar();
+    setTopping(pinned);
+
+    m_sizeLabel = new QLabel(tr("Size:") + sizeText, this);
+    m_databaseLabel = new QLabel(databaseText(dbName), this);
+    for (QLabel *label : {m_sizeLabel, m_databaseLabel}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft);
+        label->setStyleSheet(infoStyle(m_leftPadding));
+        applyFontHinting(label);
+        m_layout->addWidget(label);
+    }
+    m_layout->addStretch();
+
+    connect(m_frontThumbnail, &CardShotLabel::enterSignal, this, [this] { showLargeShot(m_front); });
+    connect(m_backThumbnail, &CardShotLabel::enterSignal, this, [this] { showLargeShot(m_back); });
+    connect(m_frontThumbnail, &CardShotLabel::onclickShot, this, [this] {
+        showLargeShot(m_front);
+        m_frontShown = true;
+    });
+    connect(m_backThumbnail, &CardShotLabel::onclickShot, this, [this] {
+        showLargeShot(m_back);
+        m_frontShown = false;
+    });
+    for (CardShotLabel *thumb : {m_frontThumbnail, m_backThumbnail})
+        connect(thumb, &CardShotLabel::leaveSignal, this, [this] { showLargeShot(m_frontShown ? m_front : m_back); });
+    connect(m_selectMask, &TopLeftCheckBoxMask::onClickedCheckBox, this, &Card::onClickedSelectCheckBox);
+    connect(this, &QPushButton::toggled, this, &Card::onToggled);
+    connect(m_hoverMask, &CenterButtonMask::printRequested, this, &Card::onClickedPrint);
+    connect(m_hoverMask, &CenterButtonMask::designRequested, this, &Card::onClickedDesign);
+    connect(m_toolbar, &QuickToolbar::renameRequested, this, &Card::onClickedRename);
+    connect(m_toolbar, &QuickToolbar::deleteRequested, this, &Card::onClickedDelete);
+    connect(m_toolbar, &QuickToolbar::exportRequested, this, &Card::onClickedExport);
+    connect(m_toolbar, &QuickToolbar::toppingRequested, this, &Card::onClickedTopping);
+    connect(m_toolbar, &QuickToolbar::unToppingRequested, this, &Card::onClickedUnTopping);
+}
+
+Card::~Card() = default;
+
+QString Card::elidedName(const QString &name) const
+{
+    // Measured with the application's font, as the page lays names out.
+    return QFontMetrics(QApplication::font()).elidedText(name, Qt::ElideRight, px(150));
+}
+
+void Card::setCardName(const QString &name)
+{
+    setObjectName(name);
+    m_name = name;
+    m_nameLabel->setToolTip(name);
+    m_nameLabel->setText(elidedName(name));
+}
+
+void Card::setTileSize()
+{
+    const bool landscape = m_front.width() > m_front.height();
+    const int w = int(m_tileWidth);
+    if (landscape) {
+        setFixedSize(w, px(330));
+        m_frame->setFixedSize(LenConverter::iniRemToPxSz(250, 150));
+        m_frontThumbnail->setFixedSize(LenConverter::iniRemToPxSz(45, 24));
+        m_backThumbnail->setFixedSize(LenConverter::iniRemToPxSz(45, 24));
+    } else {
+        setFixedSize(w, px(397));
+        m_frame->setFixedSize(LenConverter::iniRemToPxSz(130, 207));
+        m_frontThumbnail->setFixedSize(LenConverter::iniRemToPxSz(24, 37));
+        m_backThumbnail->setFixedSize(LenConverter::iniRemToPxSz(24, 37));
+    }
+    for (auto pair : {std::make_pair(m_frontThumbnail, &m_front), std::make_pair(m_backThumbnail, &m_back)}) {
+        pair.first->setScaledContents(true);
+        pair.first->setPixmap(*pair.second);
+    }
+}
+
+void Card::setTopping(bool pinned)
+{
+    m_pinned = pinned;
+    m_toolbar->setPinButton(pinned ? 0 : 1);
+}
+
+void Card::setCutDimmed(bool on)
+{
+    m_dimming->setEnabled(on);
+}
+
+void Card::selectCard()
+{
+    click();
+    m_mark = true;
+    emit cardCheckedSignal();
+}
+
+void Card::setMultiSelectMode(bool on)
+{
+    if (on) {
+        m_maskStack->setCurrentWidget(m_selectMask);
+    } else {
+        m_maskStack->setCurrentWidget(m_hoverMask);
+        m_hoverMask->hide();
+    }
+}
+
+void Card::clearMark()
+{
+    m_mark = false;
+    m_selectMask->uncheckSilently();
+}
+
+void Card::showLargeShot(const QPixmap &shot)
+{
+    if (shot.isNull())
+        return;
+    m_frame->setScaledContents(true);
+    m_frame->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_frame->setPixmap(shot);
+}
+
+void Card::updateCard(const QPixmap &front, const QPixmap &back, const QString &dbName, const QString &sizeText)
+{
+    m_front = front;
+    m_back = back;
+    m_databaseName = dbName;
+    m_sizeText = sizeText;
+    setTileSize();
+    m_databaseLabel->setText(databaseText(dbName));
+    m_sizeLabel->setText(tr("Size:") + sizeText);
+    showLargeShot(m_frontShown ? m_front : m_back);
+}
+
+void Card::createHoverAnimations()
+{
+    const QRect rest = m_frame->geometry();
+    const QRect raised = rest.translated(0, -px(5));
+    m_lift = new QPropertyAnimation(m_frame, "geometry", this);
+    m_lift->setDuration(400);
+    m_lift->setStartValue(rest);
+    m_lift->setEndValue(raised);
+    m_drop = new QPropertyAnimation(m_frame, "geometry", this);
+    m_drop->setDuration(400);
+    m_drop->setStartValue(raised);
+    m_drop->setEndValue(rest);
+    m_animationsMade = true;
+}
+
+void Card::applyRestToolbar()
+{
+    if (m_tileKind == 1) {
+        m_toolbar->hide();
+        return;
+    }
+    m_toolbar->show();
+    m_toolbar->showRestState(m_pinned);
+}
+
+void Card::applySelectedToolbar()
+{
+    if (m_tileKind == 1) {
+        m_toolbar->hide();
+        return;
+    }
+    m_toolbar->show();
+    m_toolbar->showForTileKind(m_tileKind, m_searchResult);
+}
+
+void Card::enterEvent(QEvent *event)
+{
+    QPushButton::enterEvent(event);
+    m_shadow->setEnabled(true);
+    if (!m_animationsMade)
+        createHoverAnimations();
+    m_lift->start(QAbstractAnimation::KeepWhenStopped);
+    m_hoverMask->show();
+}
+
+void Card::leaveEvent(QEvent *event)
+{
+    QPushButton::leaveEvent(event);
+    if (isChecked())
+        return;
+    m_shadow->setEnabled(false);
+    if (m_drop)
+        m_drop->start(QAbstractAnimation::KeepWhenStopped);
+    m_hoverMask->hide();
+    m_hoverMask->hideButton();
+}
+
+void Card::onToggled(bool checked)
+{
+    if (!m_animationsMade)
+        createHoverAnimations();
+    if (checked) {
+        m_lift->start(QAbstractAnimation::KeepWhenStopped);
+        m_shadow->setEnabled(true);
+        m_hoverMask->show();
+        m_hoverMask->showButton();
+        applySelectedToolbar();
+    } else {
+        m_drop->start(QAbstractAnimation::KeepWhenStopped);
+        m_shadow->setEnabled(false);
+        m_hoverMask->hide();
+        m_hoverMask->hideButton();
+        applyRestToolbar();
+    }
+    if (m_maskStack->currentWidget() == m_hoverMask) {
+        m_mark = checked;
+        emit cardCheckedSignal();
+    }
+}
+
+void Card::request(Card_Context_Option option)
+{
+    emit cardSignal(m_templateName, m_folderName, objectName(), option);
+}
+
+void Card::onClickedPrint() { request(CARD_PRINT); }
+void Card::onClickedDesign() { request(CARD_DESIGN); }
+void Card::onClickedRename() { request(CARD_RENAME); }
+void Card::onClickedDelete() { request(CARD_DELETE); }
+void Card::onClickedExport() { request(CARD_EXPORT); }
+
+void Card::onClickedTopping()
+{
+    setTopping(true);
+    request(CARD_TOPPING);
+}
+
+void Card::onClickedUnTopping()
+{
+    setTopping(false);
+    request(CARD_UNTOPPING);
+}
+
+void Card::onClickedSelectCheckBox(bool checked)
+{
+    m_mark = checked;
+    emit cardCheckedSignal();
+}
+
+void Card::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QPushButton::mouseDoubleClickEvent(event);
+    request(m_pageKind == 1 ? CARD_DESIGN : CARD_PRINT);
+}
+
+void Card::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_pageKind == 0)
+        return;
+    click();
+    m_mark = true;
+    emit cardCheckedSignal();
+    QMenu menu;
+    if (!isUserTemplate(m_templateName)) {
+        QAction *copy = menu.addAction(tr("Copy"));
+        if (menu.exec(event->globalPos()) == copy)
+            request(CARD_COPY);
+        return;
+    }
+    QFont font = menu.font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    menu.setFont(font);
+    QAction *copy = menu.addAction(tr("Copy"));
+    QAction *cut = menu.addAction(tr("Cut"));
+    menu.addSeparator();
+    QAction *rename = menu.addAction(tr("Rename"));
+    menu.addSeparator();
+    QAction *design = menu.addAction(tr("Design"));
+    QAction *remove = menu.addAction(tr("Delete"));
+    QAction *chosen = menu.exec(event->globalPos());
+    Card_Context_Option option = CARD_NONE;
+    if (chosen == copy)
+        option = CARD_COPY;
+    else if (chosen == cut)
+        option = CARD_CUT;
+    else if (chosen == rename)
+        option = CARD_RENAME;
+    else if (chosen == design)
+        option = CARD_DESIGN;
+    else if (chosen == remove)
+        option = CARD_DELETE;
+    request(option);
+}
+
+void storeCardOrder(const BaseDictionaryRecord &folder, const QString &cardName, const bool &isTopping)
+{
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    cards->setCardTopping(folder, cardName, isTopping);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "cards/CardContextOption.h"
+
+#include "database/local/BaseDictionaryRecord.h"
+
+#include <QPixmap>
+#include <QPushButton>
+
+class CardShotLabel;
+class CenterButtonMask;
+class QGraphicsDropShadowEffect;
+class QGraphicsOpacityEffect;
+class QHBoxLayout;
+class QLabel;
+class QPropertyAnimation;
+class QStackedWidget;
+class QVBoxLayout;
+class QuickToolbar;
+class TopLeftCheckBoxMask;
+
+// One stored card's tile on a folder page or in the history panel: its
+// screenshot with face thumbnails, its name with the quick tool bar, its
+// size and database. Every user action becomes one cardSignal; the tile
+// reads and writes no card data itself.
+class Card : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    // pageKind 1: the card management page; 0: the print page and history.
+    Card(int pageKind, const QString &name, const QString &sizeText, const QString &dbName,
+         const QString &templateName, const QString &folderName, const QPixmap &front, const QPixmap &back,
+         const bool &pinned, int tileKind, const double &tileWidth, QWidget *parent = nullptr);
+    ~Card() override;
+
+    QString cardName() const { return objectName(); }
+    void setCardName(const QString &name);
+    QString templateName() const { return m_templateName; }
+    QString folderName() const { return m_folderName; }
+    void setFolderName(const QString &name) { m_folderName = name; }
+    QString cardSize() const { return m_sizeText; }
+    QString databaseName() const { return m_databaseName; }
+    QPixmap frontScreenShot() const { return m_front; }
+    QPixmap backScreenShot() const { return m_back; }
+    bool isTopping() const { return m_pinned; }
+    void setTopping(bool pinned);
+    int tileKind() const { return m_tileKind; }
+    void setSearchResult(bool on) { m_searchResult = on; }
+    void setCutDimmed(bool on);
+    void selectCard();
+    void setMultiSelectMode(bool on);
+    void clearMark();
+    bool isMarked() const { return m_mark; }
+    void showLargeShot(const QPixmap &shot);
+    void updateCard(const QPixmap &front, const QPixmap &back, const QString &dbName, const QString &sizeText);
+
+    // The parts tests and the folder pages look at.
+    QLabel *screenshotFrame() const { return m_frame; }
+    QLabel *nameLabel() const { return m_nameLabel; }
+    QLabel *sizeLabel() const { return m_sizeLabel; }
+    QLabel *databaseLabel() const { return m_databaseLabel; }
+    CardShotLabel *frontThumbnail() const { return m_frontThumbnail; }
+    CardShotLabel *backThumbnail() const { return m_backThumbnail; }
+    CenterButtonMask *hoverMask() const { return m_hoverMask; }
+    TopLeftCheckBoxMask *selectMask() const { return m_selectMask; }
+    QuickToolbar *quickToolbar() const { return m_toolbar; }
+    QGraphicsDropShadowEffect *shadow() const { return m_shadow; }
+
+Q_SIGNALS:
+    void cardSignal(QString temp, QString folder, QString card, Card_Context_Option opt);
+    void cardCheckedSignal();
+
+public Q_SLOTS:
+    void onToggled(bool checked);
+    void onClickedPrint();
+    void onClickedDesign();
+    void onClickedRename();
+    void onClickedDelete();
+    void onClickedExport();
+    void onClickedTopping();
+    void onClickedUnTopping();
+    void onClickedSelectCheckBox(bool checked);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void setTileSize();
+    void createHoverAnimations();
+    void applyRestToolbar();
+    void applySelectedToolbar();
+    void request(Card_Context_Option option);
+    QString elidedName(const QString &name) const;
+
+    QVBoxLayout *m_layout = nullptr;
+    CardShotLabel *m_frontThumbnail = nullptr;
+    CardShotLabel *m_backThumbnail = nullptr;
+    QPixmap m_front;
+    QPixmap m_back;
+    QHBoxLayout *m_thumbnailRow = nullptr;
+    QHBoxLayout *m_nameRow = nullptr;
+    double m_leftPadding = 0;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_sizeLabel = nullptr;
+    QLabel *m_databaseLabel = nullptr;
+    QLabel *m_frame = nullptr;
+    QGraphicsDropShadowEffect *m_shadow = nullptr;
+    QGraphicsOpacityEffect *m_dimming = nullptr;
+    QPropertyAnimation *m_lift = nullptr;
+    QPropertyAnimation *m_drop = nullptr;
+    QString m_templateName;
+    QString m_folderName;
+    QString m_sizeText;
+    QString m_databaseName;
+    QString m_name;
+    QVBoxLayout *m_frameLayout = nullptr;
+    QStackedWidget *m_maskStack = nullptr;
+    TopLeftCheckBoxMask *m_selectMask = nullptr;
+    CenterButtonMask *m_hoverMask = nullptr;
+    QuickToolbar *m_toolbar = nullptr;
+    double m_tileWidth;
+    int m_pageKind;
+    int m_tileKind;
+    bool m_frontShown = true;
+    bool m_pinned = false;
+    bool m_animationsMade = false;
+    bool m_searchResult = false;
+    bool m_mark = false;
+};
+
+// Stores a pin change: the card goes to the top of its new group in the
+// folder (highest sort position + 1), in one transaction.
+void storeCardOrder(const BaseDictionaryRecord &folder, const QString &cardName, const bool &isTopping);

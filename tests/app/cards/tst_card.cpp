@@ -1,0 +1,306 @@
+// The card tile: sizes by the front screenshot's orientation, name, size
+// and database lines, the faces under the pointer, double click and context
+// menu codes (a timer picks or closes the menu), the tool bar per tile kind
+// and state, multi-select marks, and storeCardOrder on a real PLDB.ac1.
+#include "cards/Card.h"
+#include "cards/CardShotLabel.h"
+#include "cards/CenterButtonMask.h"
+#include "cards/QuickButton.h"
+#include "cards/QuickToolbar.h"
+#include "cards/TopLeftCheckBoxMask.h"
+
+#include "LocalStoreFixture.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
+#include "pavo/LenConverter.h"
+
+#include <QCheckBox>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(Card_Context_Option)
+
+namespace {
+QPixmap shot(int w, int h, QColor c)
+{
+    if (w == 0)
+        return QPixmap();
+    QPixmap p(w, h);
+    p.fill(c);
+    return p;
+}
+
+std::unique_ptr<Card> tile(int pageKind, int tileKind, const QString &templateName = QStringLiteral("User template"),
+                           bool pinned = false, const QString &name = QStringLiteral("Staff"),
+                           const QString &db = QString())
+{
+    return std::make_unique<Card>(pageKind, name, QStringLiteral("85.6mm*53.98mm"), db, templateName,
+                                  QStringLiteral("Mine"), shot(600, 378, Qt::red), shot(600, 378, Qt::blue), pinned,
+                                  tileKind, 337.9);
+}
+
+QRgb frameColour(Card &card)
+{
+    return card.screenshotFrame()->pixmap()->toImage().pixel(1, 1);
+}
+
+// Picks an entry as the user does: highlighted, then Return.
+void choose(QMenu *menu, const QString &text)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == text)
+            menu->setActiveAction(a);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
+// Runs the context menu; when it pops up, act on it (null closes it).
+void contextMenu(Card &card, std::function<void(QMenu *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        act(menu);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), card.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&card, &event);
+}
+} // namespace
+
+class TstCard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<Card_Context_Option>(); }
+    void sizes_data();
+    void sizes();
+    void lines();
+    void faces();
+    void doubleClick();
+    void contextMenus();
+    void toolbarStates();
+    void multiSelect();
+    void pinChangeInTheStore();
+};
+
+void TstCard::sizes_data()
+{
+    QTest::addColumn<QSize>("front");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QSize>("frame");
+    QTest::newRow("landscape") << QSize(600, 378) << 330 << QSize(250, 150);
+    QTest::newRow("portrait") << QSize(378, 600) << 397 << QSize(130, 207);
+    QTest::newRow("square") << QSize(500, 500) << 397 << QSize(130, 207);
+    QTest::newRow("null") << QSize(0, 0) << 397 << QSize(130, 207);
+}
+
+void TstCard::sizes()
+{
+    QFETCH(QSize, front);
+    QFETCH(int, height);
+    QFETCH(QSize, frame);
+    Card card(1, QStringLiteral("Staff"), QString(), QString(), QStringLiteral("User template"), QString(),
+              shot(front.width(), front.height(), Qt::red), QPixmap(), false, 2, 337.9);
+    QCOMPARE(card.size(), QSize(337, LenConverter::iniRemToPx(height)));
+    QCOMPARE(card.screenshotFrame()->size(), LenConverter::iniRemToPxSz(frame.width(), frame.height()));
+}
+
+void TstCard::lines()
+{
+    const QString longName = QStringLiteral("A very long card name that cannot fit on the name line at all");
+    auto card = tile(1, 2, QStringLiteral("User template"), false, longName);
+    QCOMPARE(card->cardName(), longName);
+    QCOMPARE(card->nameLabel()->toolTip(), longName);
+    QVERIFY(card->nameLabel()->text().endsWith(QChar(0x2026)));
+    QCOMPARE(card->databaseLabel()->text(), QStringLiteral("Database:-------"));
+    QCOMPARE(card->sizeLabel()->text(), QStringLiteral("Size:85.6mm*53.98mm"));
+    card->updateCard(shot(378, 600, Qt::green), shot(378, 600, Qt::yellow), QStringLiteral("staff.db"),
+                     QStringLiteral("53.98mm*85.6mm"));
+    QCOMPARE(card->databaseLabel()->text(), QStringLiteral("Database:staff.db"));
+    QCOMPARE(card->sizeLabel()->text(), QStringLiteral("Size:53.98mm*85.6mm"));
+    QCOMPARE(card->height(), LenConverter::iniRemToPx(397));
+    QCOMPARE(frameColour(*card), QColor(Qt::green).rgb());
+    card->updateCard(shot(600, 378, Qt::red), QPixmap(), QString(), QStringLiteral("85.6mm*53.98mm"));
+    QCOMPARE(card->databaseLabel()->text(), QStringLiteral("Database:-------"));
+}
+
+void TstCard::faces()
+{
+    auto card = tile(1, 2);
+    const QRgb red = QColor(Qt::red).rgb(), blue = QColor(Qt::blue).rgb();
+    QCOMPARE(frameColour(*card), red);
+    emit card->backThumbnail()->enterSignal();
+    QCOMPARE(frameColour(*card), blue);
+    emit card->backThumbnail()->leaveSignal();
+    QCOMPARE(frameColour(*card), red);
+    QTest::mousePress(card->backThumbnail(), Qt::LeftButton);
+    emit card->backThumbnail()->leaveSignal();
+    QCOMPARE(frameColour(*card), blue);
+    QTest::mousePress(card->frontThumbnail(), Qt::RightButton);
+    emit card->frontThumbnail()->leaveSignal();
+    QCOMPARE(frameColour(*card), red);
+}
+
+void TstCard::doubleClick()
+{
+    for (int page : {1, 0}) {
+        auto card = tile(page, page == 1 ? 2 : 4);
+        QSignalSpy asked(card.get(), &Card::cardSignal);
+        QTest::mouseDClick(card.get(), Qt::LeftButton);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.first().at(3).value<Card_Context_Option>(), page == 1 ? CARD_DESIGN : CARD_PRINT);
+        QCOMPARE(asked.first().at(0).toString(), QStringLiteral("User template"));
+        QCOMPARE(asked.first().at(1).toString(), QStringLiteral("Mine"));
+        QCOMPARE(asked.first().at(2).toString(), QStringLiteral("Staff"));
+    }
+}
+
+void TstCard::contextMenus()
+{
+    // The print page has none.
+    auto print = tile(0, 4);
+    QSignalSpy printAsked(print.get(), &Card::cardSignal);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QApplication::sendEvent(print.get(), &event);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(printAsked.count(), 0);
+    QVERIFY(!print->isChecked());
+
+    // A built-in template: Copy alone; closing emits nothing.
+    auto builtIn = tile(1, 6, QStringLiteral("System template"));
+    builtIn->show();
+    QSignalSpy builtInAsked(builtIn.get(), &Card::cardSignal);
+    QStringList entries;
+    contextMenu(*builtIn, [&entries](QMenu *m) {
+        for (QAction *a : m->actions())
+            entries << a->text();
+        m->close();
+    });
+    QCOMPARE(entries, QStringList{"Copy"});
+    QCOMPARE(builtInAsked.count(), 0);
+    QVERIFY(builtIn->isChecked() && builtIn->isMarked());
+    contextMenu(*builtIn, [](QMenu *m) { choose(m, QStringLiteral("Copy")); });
+    QCOMPARE(builtInAsked.count(), 1);
+    QCOMPARE(builtInAsked.last().at(3).value<Card_Context_Option>(), CARD_COPY);
+
+    // A user template: the full menu; closing emits -1; each entry its code.
+    auto user = tile(1, 2);
+    user->show();
+    QSignalSpy userAsked(user.get(), &Card::cardSignal);
+    contextMenu(*user, [](QMenu *m) { m->close(); });
+    QCOMPARE(userAsked.count(), 1);
+    QCOMPARE(userAsked.last().at(3).value<Card_Context_Option>(), CARD_NONE);
+    const QList<QPair<QString, Card_Context_Option>> codes = {
+        {"Copy", CARD_COPY}, {"Cut", CARD_CUT}, {"Rename", CARD_RENAME}, {"Design", CARD_DESIGN}, {"Delete", CARD_DELETE}};
+    for (const auto &code : codes) {
+        contextMenu(*user, [&code](QMenu *m) { choose(m, code.first); });
+        QCOMPARE(userAsked.last().at(3).value<Card_Context_Option>(), code.second);
+    }
+    QCOMPARE(userAsked.count(), 6);
+}
+
+void TstCard::toolbarStates()
+{
+    auto history = tile(0, 1);
+    history->show();
+    QVERIFY(history->quickToolbar()->isHidden());
+    history->setChecked(true);
+    QVERIFY(history->quickToolbar()->isHidden());
+
+    auto pinned = tile(1, 2, QStringLiteral("User template"), true);
+    pinned->show();
+    QuickToolbar *bar = pinned->quickToolbar();
+    QVERIFY(!bar->pinPlace()->isHidden());
+    QCOMPARE(bar->pinPlace()->currentWidget(), static_cast<QWidget *>(bar->unToppingButton()));
+    QVERIFY(!bar->unToppingButton()->isEnabled());
+    QVERIFY(bar->renameButton()->isHidden());
+    pinned->setChecked(true);
+    QVERIFY(bar->unToppingButton()->isEnabled());
+    QVERIFY(!bar->renameButton()->isHidden());
+    QVERIFY(pinned->hoverMask()->isVisibleTo(pinned.get()));
+    QVERIFY(pinned->shadow()->isEnabled());
+
+    // Leaving a checked tile keeps it up; unchecking returns it to rest.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(pinned.get(), &leave);
+    QVERIFY(pinned->shadow()->isEnabled());
+    pinned->setChecked(false);
+    QVERIFY(!pinned->shadow()->isEnabled());
+    QVERIFY(!bar->unToppingButton()->isEnabled());
+
+    auto found = tile(1, 2, QStringLiteral("User template"), true);
+    found->setSearchResult(true);
+    found->show();
+    found->setChecked(true);
+    QVERIFY(found->quickToolbar()->pinPlace()->isHidden());
+
+    // Unpinning through the tool bar asks with code 12 and swaps the button.
+    QSignalSpy asked(pinned.get(), &Card::cardSignal);
+    pinned->setChecked(true);
+    QTest::mousePress(bar->unToppingButton(), Qt::LeftButton);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().at(3).value<Card_Context_Option>(), CARD_UNTOPPING);
+    QVERIFY(!pinned->isTopping());
+    QCOMPARE(bar->pinPlace()->currentWidget(), static_cast<QWidget *>(bar->toppingButton()));
+}
+
+void TstCard::multiSelect()
+{
+    auto card = tile(1, 2);
+    card->show();
+    QSignalSpy checked(card.get(), &Card::cardCheckedSignal);
+    card->setMultiSelectMode(true);
+    card->setChecked(true);
+    QVERIFY(!card->isMarked());
+    QCOMPARE(checked.count(), 0);
+    card->selectMask()->checkBox()->click();
+    QVERIFY(card->isMarked());
+    QCOMPARE(checked.count(), 1);
+    card->clearMark();
+    QVERIFY(!card->isMarked());
+    QVERIFY(!card->selectMask()->checkBox()->isChecked());
+    QCOMPARE(checked.count(), 1);
+    card->setMultiSelectMode(false);
+    card->setChecked(false);
+    QCOMPARE(checked.count(), 2);
+    card->selectCard();
+    QVERIFY(card->isChecked() && card->isMarked());
+}
+
+void TstCard::pinChangeInTheStore()
+{
+    LocalStoreFixture fx;
+    QVERIFY(fx.setUp());
+    BaseDictionaryRecord mine;
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        std::unique_ptr<FolderService> folders(createFolderService());
+        QVERIFY(cards->createTable(QStringLiteral("PLDB.ac1")));
+        QVERIFY(folders->createTable(QStringLiteral("PLDB.ac1")));
+        BaseDictionaryRecord sub;
+        sub.setItemName(QStringLiteral("Mine"));
+        QVERIFY(folders->createUserFolder({sub}));
+        mine = folders->folderByName(QStringLiteral("Mine"));
+        for (const char *name : {"a", "b", "c"})
+            QVERIFY(cards->insertCard(QString::fromLatin1(name), mine, mine, "<PlaquetteDoc/>", 0));
+    }
+    storeCardOrder(mine, QStringLiteral("a"), true);
+    QCOMPARE(fx.sqlite3("SELECT is_topping, card_sort FROM card_detail WHERE card_name='a';"), QStringLiteral("1|1"));
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral("UPDATE card_detail SET card_sort=4 WHERE card_name='a';")));
+    storeCardOrder(mine, QStringLiteral("b"), true);
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral("UPDATE card_detail SET card_sort=1 WHERE card_name='b';")));
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral("UPDATE card_detail SET card_sort=4 WHERE card_name='a';")));
+    storeCardOrder(mine, QStringLiteral("c"), true);
+    QCOMPARE(fx.sqlite3("SELECT is_topping, card_sort FROM card_detail WHERE card_name='c';"), QStringLiteral("1|5"));
+    fx.tearDown();
+}
+
+QTEST_MAIN(TstCard)
+#include "tst_card.moc"
