@@ -160,6 +160,10 @@ private slots:
         p.start(QStringLiteral("/usr/bin/sqlite3"),
                 {path, QStringLiteral("CREATE TABLE people(name TEXT, city TEXT); INSERT INTO people VALUES('Li','Xi''an'),('Wu',NULL);")});
         QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        // Opened in the same second as the local database: the two
+        // connections keep apart.
+        store.tearDown();
+        QVERIFY(store.setUp());
         InfoTabConnections tabs;
         auto job = run(1, path, tabs);
         QCOMPARE(job->result(), 0);
