@@ -69,8 +69,9 @@ QString SqlQtDatabase::open()
     if (registered)
         removeConnection();
     // The time of the open plus a sequence number: two opens in one second
-    // never share a connection.
-    m_connectionName = QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char('#')
+    // never share a connection. "#ext" keeps the names apart from those of
+    // QTConnection, which counts on its own (the local database's among them).
+    m_connectionName = QDateTime::currentDateTime().toString(Qt::ISODate) + QStringLiteral("#ext")
         + QString::number(++openSequence);
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_connectionName);
     registered = true;

@@ -160,6 +160,10 @@ private slots:
         p.start(QStringLiteral("/usr/bin/sqlite3"),
                 {path, QStringLiteral("CREATE TABLE people(name TEXT, city TEXT); INSERT INTO people VALUES('Li','Xi''an'),('Wu',NULL);")});
         QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        // Opened in the same second as the local database: the two
+        // connections keep apart.
+        store.tearDown();
+        QVERIFY(store.setUp());
         InfoTabConnections tabs;
         auto job = run(1, path, tabs);
         QCOMPARE(job->result(), 0);
@@ -236,6 +240,22 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old"));
         QCOMPARE(QDir(files.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".part")), QStringList());
+
+        // A sheet the .xls format cannot hold (name past 31 characters)
+        // fails the write: 24, the old file stays and no side file is left.
+        const QString longName = QStringLiteral("AVeryLongTableNameOfThirtyTwoChs");
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord record;
+        record.setInfoName(longName);
+        record.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(record));
+        QVERIFY(service->addColumn(longName, QStringLiteral("Name"), QStringLiteral(" VARCHAR(30)")));
+        f.close();
+        QCOMPARE(run(0, locked, tabs, {longName})->result(), 24);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+        f.close();
+        QCOMPARE(QDir(files.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".locked")), QStringList());
     }
 
     void openersAndSettings()
