@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -138,6 +139,9 @@ TEST_F(CanvasExports, ArgumentChecksAnswerInTheirOrder) {
         {"extra ribbon no slices", [] { return T710(T710DrawExtraRibbon)(0, 0, 10, 10, "x.png", "Fl"); }, 0x810014},
         {"watermark halftone", [] { return T710(T710SetWaterMarkHalftone)(1, 100); }, 0},
         {"text 200 mm wide", [] { return T710(T710DrawText)(0, 0, 200, 10, L"x", 0); }, 0},
+        {"text far off", [] { return T710(T710DrawText)(1e300, 0, 10, 10, L"x", 0); }, 0x580800C},
+        {"text not a number", [] { return T710(T710DrawText)(0, std::nan(""), 10, 10, L"x", 0); }, 0x580800C},
+        {"text box beyond any bitmap", [] { return T710(T710DrawText)(0, 0, 1e300, 1e300, L"x", 0); }, 0x5808002},
         {"text 0 high", [] { return T710(T710DrawText)(0, 0, 10, 0, L"x", 0); }, kRange},
         {"text null", [] { return T710(T710DrawText)(0, 0, 10, 10, nullptr, 0); }, kNull},
         {"watermark rotation 45", [] { return T710(T710SetWaterMarkParam)(45, 0); }, kRange},
