@@ -13,6 +13,7 @@
 #include "common/style/KitResources.h"
 #include "common/tools/Tools.h"
 #include "database/local/FolderService.h"
+#include "documents/FileDataStreamHandle.h"
 #include "design/face/Overlayer.h"
 
 #include "pavo/LenConverter.h"
@@ -103,6 +104,11 @@ int main(int argc, char *argv[])
     initLayerTypeLetters();
     Tools::loadTemplateFolderNamesFromStore(&topLevelFolderNames);
     assignTemplateFolderRoles(Tools::templateFolderNames());
+    {
+        // Every start: the store's tables, and a template delivery if one came.
+        FileDataStreamHandle cardStore;
+        cardStore.initializeCardStore();
+    }
 
     splash->show();
     QCoreApplication::processEvents();

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "SimDevice.h"
+
 namespace vtpq5x {
 class CmdParseAll;
 class CVTCmd;
@@ -54,12 +56,6 @@ struct FaultSpec {
   bool thenGood = false;  // the right answer follows the faulty one
 };
 
-// What the printer sends for one request: bytes after a pause, or a drop.
-struct Output {
-  int delayMs = 0;
-  std::vector<uint8_t> bytes;
-  bool drop = false;
-};
 
 constexpr size_t kRecordedData = 65536;
 
@@ -79,13 +75,13 @@ struct Request {
 // the same name (status words, card position, sensors, settings).
 using SimState = std::map<std::string, int64_t>;
 
-class PrinterSim {
+class PrinterSim : public SimDevice {
  public:
   // The stored table built next to the library.
   PrinterSim();
   // A readable table source (a path or the text itself when it holds "{").
   explicit PrinterSim(const std::string& tableSource);
-  ~PrinterSim();
+  ~PrinterSim() override;
 
   void Script(const std::string& shortName, CommandScript script);
 
@@ -121,9 +117,9 @@ class PrinterSim {
   void ClearFaults();
 
   // Bytes from the host; the answers of every complete request in them.
-  std::vector<Output> Feed(const uint8_t* data, size_t len);
+  std::vector<Output> Feed(const uint8_t* data, size_t len) override;
   // Drops a partly received request (a new connection starts clean).
-  void ResetStream();
+  void ResetStream() override;
 
   std::vector<Request> Requests() const;
   size_t RequestCount() const;

@@ -64,7 +64,7 @@ LoopbackPeer::~LoopbackPeer() {
   m_thread.join();
 }
 
-SimTcpServer::SimTcpServer(PrinterSim& sim, const std::string& ip, int port) : m_sim(sim) {
+SimTcpServer::SimTcpServer(SimDevice& sim, const std::string& ip, int port) : m_sim(sim) {
   m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int on = 1;
   setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -148,7 +148,7 @@ void SimTcpServer::Serve(int fd) {
 
 // ---- USB ----
 
-void SimUsbBackend::AddDevice(const vtpq5x::UsbDeviceDesc& desc, PrinterSim* sim) {
+void SimUsbBackend::AddDevice(const vtpq5x::UsbDeviceDesc& desc, SimDevice* sim) {
   std::lock_guard<std::mutex> g(m_lock);
   m_devices.push_back(Device{desc, sim});
 }
@@ -287,7 +287,7 @@ void SimUsbBackend::Close(void* handle) {
 
 // ---- serial ----
 
-SimSerial::SimSerial(PrinterSim& sim) : m_sim(sim) {
+SimSerial::SimSerial(SimDevice& sim) : m_sim(sim) {
   m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
     throw std::runtime_error("simulated printer: no pseudo-terminal");

@@ -24,7 +24,7 @@ namespace vtsim {
 // and port), one thread per connection.
 class SimTcpServer {
  public:
-  explicit SimTcpServer(PrinterSim& sim, const std::string& ip = "127.0.0.1", int port = 0);
+  explicit SimTcpServer(SimDevice& sim, const std::string& ip = "127.0.0.1", int port = 0);
   ~SimTcpServer();
   int Port() const { return m_port; }
   int Accepted() const { return m_accepted; }
@@ -34,7 +34,7 @@ class SimTcpServer {
  private:
   void AcceptLoop();
   void Serve(int fd);
-  PrinterSim& m_sim;
+  SimDevice& m_sim;
   int m_listen = -1;
   int m_port = 0;
   std::atomic<bool> m_stop{false};
@@ -68,9 +68,9 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
  public:
   struct Device {
     vtpq5x::UsbDeviceDesc desc;
-    PrinterSim* sim = nullptr;
+    SimDevice* sim = nullptr;
   };
-  void AddDevice(const vtpq5x::UsbDeviceDesc& desc, PrinterSim* sim);
+  void AddDevice(const vtpq5x::UsbDeviceDesc& desc, SimDevice* sim);
   // The printer leaves the bus: every transfer fails from now on.
   void Unplug(const std::string& path);
   size_t ReadSizeSeen(const std::string& path);
@@ -98,7 +98,7 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
   };
   struct Port {
     std::string path;
-    PrinterSim* sim;
+    SimDevice* sim;
     bool gone = false;
     std::deque<Pending> in;
     size_t lastReadSize = 0;
@@ -119,7 +119,7 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
 // The printer on the master side of a pseudo-terminal pair.
 class SimSerial {
  public:
-  explicit SimSerial(PrinterSim& sim);
+  explicit SimSerial(SimDevice& sim);
   ~SimSerial();
   const std::string& SlavePath() const { return m_slave; }
   // "com://<slave path>,9600,8,1,N"
@@ -127,7 +127,7 @@ class SimSerial {
 
  private:
   void Loop();
-  PrinterSim& m_sim;
+  SimDevice& m_sim;
   int m_master = -1;
   std::string m_slave;
   std::atomic<bool> m_stop{false};

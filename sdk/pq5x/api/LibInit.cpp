@@ -22,6 +22,7 @@
 #include "runtime/VTDescTables.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
+#include "render/PrintJob.h"
 
 namespace vtpq5x {
 
@@ -124,6 +125,7 @@ void InstallLayerHooks(CPrtFunCommData* data) {
     InstallPortHooks(data);
     VTInstallReaderHooks(data);
     InstallTransportHooks(data);
+    InstallPrintHooks(data);
     // The reader layer's view of transport is process-wide, not per context.
     InstallReaderTransport();
 }
@@ -184,6 +186,7 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
     cfg.outputs = VT_LOG_OUT_FILE | VT_LOG_OUT_DEBUGGER;
     cfg.decorations = VT_LOG_DECO_FUNCTION;
     cfg.cipherMode = cipherMode;
+    cfg.tickCallback = PrintJobTickCallback();
     cfg.callTrace = 1;
     cfg.dirName = "VTPQ5xLog";
     r = VTLogInit(&cfg);

@@ -216,8 +216,6 @@ VTRESULT ExecuteLibCmd(CJsonDoc& request, std::string& reply) {
 // built yet.
 VTRESULT ExecuteInfoCmd(CJsonDoc& request, std::string& reply) { return ExecuteStatusGroup(1, request, reply); }
 VTRESULT ExecuteSettingCmd(CJsonDoc&, std::string&) { return 0; }
-VTRESULT ExecuteDrawCmd(CJsonDoc&, std::string&) { return 0; }
-VTRESULT ExecutePrintCmd(CJsonDoc&, std::string&) { return 0; }
 
 // ---- library group
 

@@ -100,6 +100,13 @@ VTRESULT DrawContextImpl::LoadImageInner(CanvasContext*, const char* szImagePath
         VT_DETAIL_ERROR(msg.c_str(), static_cast<VTRESULT>(PRTDRAW_ERROR_UNKNOWN_IMAGE_FORAMT));
         return PRTDRAW_ERROR_UNKNOWN_IMAGE_FORAMT;
     }
+    // Only a regular file: a FIFO or device would block or never end.
+    struct stat reg;
+    if (stat(path.c_str(), &reg) == 0 && !S_ISREG(reg.st_mode)) {
+        std::string msg = VTFormatString("File is not exists or can't be access! image path is [%s]", path.c_str());
+        VT_DETAIL_ERROR(msg.c_str(), static_cast<VTRESULT>(PRTDRAW_ERROR_IMAGE_FILE_NOT_EXIST));
+        return PRTDRAW_ERROR_IMAGE_FILE_NOT_EXIST;
+    }
     int32_t headerType = 0;
     if (GetCxImageTypeFromFile(path, &headerType) == 0 && headerType != 0 && headerType != type) {
         VT_LOG_WARN("The picture suffix error [%d]! Update it to [%d]", type, headerType);

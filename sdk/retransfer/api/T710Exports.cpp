@@ -3,6 +3,8 @@
 #include "VTRetransfer710App.h"
 
 #include "ops/T710Ops.h"
+#include "ops/T710Plugin.h"
+#include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
 
 using namespace t710;
@@ -11,7 +13,7 @@ extern "C" T710_API int T710_CALL T710AbanSelectPrt(const char* Prt) {
     T710ExportFrame frame("T710AbanSelectPrt");
     if (frame.status() != 0) return frame.status();
     frame.Param("Prt", Prt);
-    return frame.Done(T710NotYetOrg("T710AbanSelectPrt"));
+    return frame.Done(T710CalSelectPrtOrg(Prt));
 }
 
 extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDU(int nSlotNum, unsigned char* pSApdu, unsigned char ucApduLen, char* pRApdu, unsigned char* pRApduLen) {
@@ -137,7 +139,7 @@ extern "C" T710_API int T710_CALL T710EnumTcpPrt(char* szEnumList, unsigned int*
     frame.Param("szEnumList", szEnumList);
     frame.Param("pEnumListLen", pEnumListLen);
     frame.Param("pNum", pNum);
-    return frame.Done(T710NotYetOrg("T710EnumTcpPrt"));
+    return frame.Done(T710EnumTcpPrtOrg(szEnumList, pEnumListLen, pNum));
 }
 
 extern "C" T710_API int T710_CALL T710EnumUsbPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
@@ -146,7 +148,7 @@ extern "C" T710_API int T710_CALL T710EnumUsbPrt(char* szEnumList, unsigned int*
     frame.Param("szEnumList", szEnumList);
     frame.Param("pEnumListLen", pEnumListLen);
     frame.Param("pNum", pNum);
-    return frame.Done(T710NotYetOrg("T710EnumUsbPrt"));
+    return frame.Done(T710EnumUsbPrtOrg(szEnumList, pEnumListLen, pNum));
 }
 
 extern "C" T710_API int T710_CALL T710EthernetSetup(int mode, unsigned char* PrinterID, unsigned char* IPAddressType, unsigned int* StaticIPAddress, unsigned int* GatewayIPAddress, unsigned int* SubnetMask) {
@@ -168,7 +170,7 @@ extern "C" T710_API int T710_CALL T710ExtFunction(const char* szCallInfo, unsign
     frame.Param("uiCallInfoLen", uiCallInfoLen);
     frame.Param("pOutData", pOutData);
     frame.Param("pUnOutDataLen", pUnOutDataLen);
-    return frame.Done(T710NotYetOrg("T710ExtFunction"));
+    return frame.Done(T710ExtFunctionOrg(szCallInfo, uiCallInfoLen, pOutData, pUnOutDataLen));
 }
 
 extern "C" T710_API int T710_CALL T710GenErrFile(const char* fileName) {
@@ -215,7 +217,7 @@ extern "C" T710_API int T710_CALL T710GetDLibVersion(char* pVersion, int* pVersi
     if (frame.status() != 0) return frame.status();
     frame.Param("pVersion", pVersion);
     frame.Param("pVersionLen", pVersionLen);
-    return frame.Done(T710NotYetOrg("T710GetDLibVersion"));
+    return frame.Done(T710GetDLibVersionOrg(pVersion, pVersionLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetDynamicLibInfo(void* pDLibInfo, int* pLen) {
@@ -223,7 +225,7 @@ extern "C" T710_API int T710_CALL T710GetDynamicLibInfo(void* pDLibInfo, int* pL
     if (frame.status() != 0) return frame.status();
     frame.Param("pDLibInfo", pDLibInfo);
     frame.Param("pLen", pLen);
-    return frame.Done(T710NotYetOrg("T710GetDynamicLibInfo"));
+    return frame.Done(T710GetDynamicLibInfoOrg(pDLibInfo, pLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetErrorInfo(unsigned int errcode, char* outputstr, int* len) {
@@ -559,7 +561,7 @@ extern "C" T710_API int T710_CALL T710SelectPrt(const char* Prt) {
     T710ExportFrame frame("T710SelectPrt");
     if (frame.status() != 0) return frame.status();
     frame.Param("Prt", Prt);
-    return frame.Done(T710NotYetOrg("T710SelectPrt"));
+    return frame.Done(T710SelectPrtOrg(Prt));
 }
 
 extern "C" T710_API int T710_CALL T710SingleSidePrint(const char* szCommitOutput) {
@@ -574,7 +576,7 @@ extern "C" T710_API int T710_CALL T710TcpSetTimeout(int nReadTimeout, int nWrite
     if (frame.status() != 0) return frame.status();
     frame.Param("nReadTimeout", nReadTimeout);
     frame.Param("nWriteTimeout", nWriteTimeout);
-    return frame.Done(T710NotYetOrg("T710TcpSetTimeout"));
+    return frame.Done(VTTcpSetTimeOutOrg(nReadTimeout, nWriteTimeout));
 }
 
 extern "C" T710_API int T710_CALL T710TranslatePrtCode(unsigned int statusCode, char* outputstr, int* len) {
@@ -600,5 +602,5 @@ extern "C" T710_API int T710_CALL T710UsbSetTimeout(int nReadTimeout, int nWrite
     if (frame.status() != 0) return frame.status();
     frame.Param("nReadTimeout", nReadTimeout);
     frame.Param("nWriteTimeout", nWriteTimeout);
-    return frame.Done(T710NotYetOrg("T710UsbSetTimeout"));
+    return frame.Done(VTUsbSetTimeOutOrg(nReadTimeout, nWriteTimeout));
 }

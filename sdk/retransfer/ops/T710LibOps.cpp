@@ -1,10 +1,12 @@
 #include <string>
 #include <thread>
 
+#include "io/T710Comm.h"
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Config.h"
+#include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
 #include "runtime/VTClock.h"
 
@@ -42,6 +44,17 @@ int T710InitLibraryOrg() {
         DropContext();
         return PrtLogFail(code, "");
     }
+    // "加载T710.img失败!", "加载T710_Cfg失败!"
+    code = load_config(*g_commData, "T710.img", 1);
+    if (code != 0) {
+        DropContext();
+        return PrtLogFail(code, "\xBC\xD3\xD4\xD8T710.img\xCA\xA7\xB0\xDC!");
+    }
+    code = load_config(*g_commData, "T710_Cfg", 2);
+    if (code != 0) {
+        DropContext();
+        return PrtLogFail(code, "\xBC\xD3\xD4\xD8T710_Cfg\xCA\xA7\xB0\xDC!");
+    }
     VTDRAW::VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
     g_initCount = 1;
     VTDRAW::PrintAreaSettings& area = VTDRAW::SharedPrintArea();
@@ -51,6 +64,7 @@ int T710InitLibraryOrg() {
     area.height = 1275;
     area.mirrorOutput = true;
     area.sharpenMode = 0;
+    VTCommSetHeadMate(g_commData->commandHeadMate);
     g_isLibInit = true;
     code = LoadPluginLib(*g_commData);
     return PrtLogFail(code, "");
@@ -63,6 +77,14 @@ int T710ExitLibraryOrg() {
     if (g_initCount == 0) return 0;
     g_initCount = 0;
     if (g_commData == nullptr) return PrtLogFail(0, "");
+    for (const std::string& device : g_commData->usbPrinterList) {
+        const int code = VTCloseUsbPrt(device.c_str());
+        if (code != 0) {
+            // The gate closes with the context, so nothing sees a null context as initialised.
+            DropContext();
+            return PrtLogFail(code, "");
+        }
+    }
     g_commData->usbPrinterList.clear();
     DropContext();
     FreePluginLib(true);

@@ -13,3 +13,14 @@ int T710OprRetryCtrlOrg(unsigned int iMode, unsigned char cTryTimes);
 int T710NotYetOrg(const char* exportName);
 
 }  // namespace t710
+
+namespace t710 {
+
+int T710EnumUsbPrtOrg(char* szEnumList, unsigned int* pEnumListLen, int* pNum);
+int T710EnumTcpPrtOrg(char* szEnumList, unsigned int* pEnumListLen, int* pNum);
+int VTUsbSetTimeOutOrg(int nReadTimeout, int nWriteTimeout);
+int VTTcpSetTimeOutOrg(int nReadTimeout, int nWriteTimeout);
+int T710SelectPrtOrg(const char* Prt);
+int T710CalSelectPrtOrg(const char* Prt);
+
+}  // namespace t710

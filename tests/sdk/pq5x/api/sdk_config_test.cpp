@@ -35,8 +35,8 @@ TEST_F(SdkConfig, ShippedDocumentFeedsTheLookups) {
     EXPECT_EQ(api::StatusDesc(77, VT_STATUS_ERROR), "");
     EXPECT_EQ(g_commData->m_pCardEditList->GetDesc("VQ4100", "1", 1), "Eject to the rear");
     EXPECT_EQ(GetRibbonNameByType(2), "YMCKK");
-    EXPECT_EQ(VTRibbonTypeTable().size(), 3u);
-    EXPECT_EQ(VTSliceTable().size(), 3u);
+    EXPECT_EQ(VTRibbonTypeTable().size(), 4u);
+    EXPECT_EQ(VTSliceTable().size(), 7u);  // K, O, F, Y, M, C, K2
     EXPECT_EQ(GetFilmDescByType(2), "Holographic film");
     EXPECT_TRUE(FunCheckSlice("YMCKO"));
     EXPECT_FALSE(FunCheckSlice("YMCX"));

@@ -51,18 +51,22 @@ TEST_F(T710Context, LookupOnlyCreatesNothing) {
 }
 
 TEST_F(T710Context, EndedThreadsArePurgedPastTwenty) {
-    for (int i = 0; i < 20; ++i) std::thread([] { ASSERT_NE(GetTLSDrawObject(false), nullptr); }).join();
+    // Reading the ribbon configuration gave the initialising thread its own.
+    VTDRAW::VTDirectDraw* initial = GetTLSDrawObject(true);
+    ASSERT_NE(initial, nullptr);
+    for (int i = 0; i < 19; ++i) std::thread([] { ASSERT_NE(GetTLSDrawObject(false), nullptr); }).join();
     {
         std::lock_guard<std::mutex> lock(g_commData->threadMapMutex);
         ASSERT_EQ(g_commData->threadCanvases.size(), 20u);
-        for (const auto& e : g_commData->threadCanvases) EXPECT_FALSE(e.second);
+        for (const auto& e : g_commData->threadCanvases) EXPECT_EQ(e.second, e.first == initial);  // true: still alive
     }
-    // The 21st object triggers the purge of the ended ones; it stays.
-    std::thread([] {
+    // The 21st object triggers the purge of the ended ones; the live stay.
+    std::thread([initial] {
         VTDRAW::VTDirectDraw* mine = GetTLSDrawObject(false);
         std::lock_guard<std::mutex> lock(g_commData->threadMapMutex);
-        ASSERT_EQ(g_commData->threadCanvases.size(), 1u);
-        EXPECT_EQ(g_commData->threadCanvases.begin()->first, mine);
+        ASSERT_EQ(g_commData->threadCanvases.size(), 2u);
+        EXPECT_EQ(g_commData->threadCanvases.count(mine), 1u);
+        EXPECT_EQ(g_commData->threadCanvases.count(initial), 1u);
     }).join();
 }
 

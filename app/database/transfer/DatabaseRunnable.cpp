@@ -1,0 +1,246 @@
+#include "database/transfer/DatabaseRunnable.h"
+
+#include "common/tools/Tools.h"
+#include "database/external/SqlProtocol.h"
+#include "database/local/InfoSummaryDAO.h"
+#include "database/local/InfoTableService.h"
+#include "database/local/LocalDatabase.h"
+#include "database/transfer/InfoTabConnections.h"
+
+#include <QAxObject.h>
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <memory>
+
+DatabaseRunnable::DatabaseRunnable(int mode_, const QString &path_, InfoTabConnections *connections,
+                                   const QStringList &texts)
+    : mode(mode_), tabWidget(connections), path(path_), tabTexts(texts)
+{
+}
+
+void DatabaseRunnable::doWork()
+{
+    if (mode == 0)
+        exportTables();
+    else if (mode == 1)
+        importFile();
+}
+
+QString DatabaseRunnable::sourceKindOf(const QString &file)
+{
+    const QString lower = file.toLower();
+    if (lower.endsWith(QLatin1String("xls")) || lower.endsWith(QLatin1String("xlsx")))
+        return QStringLiteral("Microsoft Excel");
+    if (lower.endsWith(QLatin1String("accdb")))
+        return QStringLiteral("Microsoft Access");
+    if (lower.endsWith(QLatin1String("sqlite")))
+        return QStringLiteral("SQLite3");
+    return QStringLiteral("Microsoft SQL Server");
+}
+
+void DatabaseRunnable::importFile()
+{
+    sourceKind = sourceKindOf(path);
+    openSource();
+}
+
+void DatabaseRunnable::openSource()
+{
+    RunnablePrototype::doWork();
+    const long ole = ado::OleInitialize(nullptr);
+    if (ole != 0 && ole != 1)
+        qWarning().noquote() << QStringLiteral("Qt:Initialization of Ole failed（error %1）").arg(ole, 0, 16);
+    importedTables.clear();
+    bool opened = false;
+    if (sourceKind == QLatin1String("Microsoft Excel"))
+        opened = tabWidget->openExcelSource(path);
+    else if (sourceKind == QLatin1String("Microsoft Access"))
+        opened = tabWidget->openAccessSource(path);
+    else if (sourceKind == QLatin1String("SQLite3"))
+        opened = tabWidget->openSqliteSource(path);
+    else if (sourceKind == QLatin1String("MySQL"))
+        opened = tabWidget->openMySqlSource(path);
+    else
+        opened = tabWidget->openSqlServerSource(path);
+    if (!opened)
+        resultCode = 20;
+    else
+        importTables();
+    tabWidget->closeConnection();
+    ado::OleUninitialize();
+}
+
+namespace {
+
+QString bracketed(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char(']'), QStringLiteral("]]"));
+    return QLatin1Char('[') + inner + QLatin1Char(']');
+}
+
+} // namespace
+
+void DatabaseRunnable::importTables()
+{
+    SqlProtocol *source = tabWidget->sqlProtocol();
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    const bool excel = sourceKind == QLatin1String("Microsoft Excel");
+
+    const QStringList sourceTables = source->tableNames();
+    for (const QString &name : sourceTables)
+        addTotal(source->rowCount(name));
+    rowCounter = 0;
+    setCurrent(&rowCounter);
+
+    for (const QString &sourceName : sourceTables) {
+        QString local = sourceName;
+        if (excel) {
+            if (local.contains(QLatin1String("xlnm#_FilterDatabas")) || !local.endsWith(QLatin1Char('$')))
+                continue;
+            local.chop(1);
+        }
+        if (Tools::checkFieldName(local).isEmpty()) {
+            resultCode = 21;
+            tabWidget->closeConnection();
+            return;
+        }
+        if (Tools::startsWithDigit(local))
+            local.prepend(QLatin1Char('_'));
+        while (service->tableNames().contains(local))
+            local.prepend(QLatin1Char('_'));
+
+        InfoSummaryRecord record;
+        record.setInfoName(local);
+        record.setColumnName(QStringLiteral("id"));
+        record.setIsProtected(false);
+        record.setTableSort(tabTexts.size());
+        if (!service->createTable(record)) {
+            // No table to take the rows: they count as failed.
+            resultCode = 22;
+            continue;
+        }
+
+        const QStringList sourceColumns = source->textFieldNames(sourceName);
+        QStringList localColumns;
+        for (const QString &column : sourceColumns) {
+            QString localColumn = column;
+            if (Tools::checkFieldName(localColumn).isEmpty()) {
+                resultCode = 21;
+                tabWidget->closeConnection();
+                return;
+            }
+            if (Tools::startsWithDigit(localColumn))
+                localColumn.prepend(QLatin1Char('_'));
+            // A name the table already has (equal but for case, or after
+            // the prefix) is refused before any row goes in.
+            if (!service->addColumn(local, localColumn, QStringLiteral(" VARCHAR(30)"))) {
+                resultCode = 21;
+                tabWidget->closeConnection();
+                return;
+            }
+            localColumns.append(localColumn);
+        }
+
+        const QString storage = std::unique_ptr<InfoSummaryDAO>(createInfoSummaryDAO())->physicalTableName(local);
+        if (!QRegularExpression(QStringLiteral("^Info_\\d+$")).match(storage).hasMatch()) {
+            resultCode = 22;
+            continue;
+        }
+
+        QSqlQuery local_(LocalDatabase::handle());
+        int synchronous = 2;
+        if (local_.exec(QStringLiteral("PRAGMA synchronous")) && local_.next())
+            synchronous = qBound(0, local_.value(0).toInt(), 3);
+        local_.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        local_.exec(QStringLiteral("BEGIN TRANSACTION"));
+
+        QStringList names, marks;
+        for (const QString &c : localColumns) {
+            names.append(bracketed(c));
+            marks.append(QStringLiteral("?"));
+        }
+        const QString insert = localColumns.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(bracketed(storage))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(bracketed(storage), names.join(QStringLiteral(" , ")), marks.join(QStringLiteral(", ")));
+        QSqlQuery row(LocalDatabase::handle());
+        const bool prepared = row.prepare(insert);
+        const int rows = source->rowCount(sourceName);
+        const int fieldCount = localColumns.size();
+        for (int r = 0; r < rows; ++r) {
+            ++rowCounter;
+            const QStringList values = source->rowValues(sourceName, fieldCount, r);
+            if (!prepared || values.size() < fieldCount) {
+                resultCode = 22;
+                continue;
+            }
+            for (int i = 0; i < fieldCount; ++i)
+                row.bindValue(i, values.at(i));
+            if (!row.exec())
+                resultCode = 22;
+        }
+        row.finish();
+        if (!local_.exec(QStringLiteral("COMMIT TRANSACTION"))) {
+            local_.exec(QStringLiteral("ROLLBACK TRANSACTION"));
+            resultCode = 22;
+        }
+        local_.exec(QStringLiteral("PRAGMA synchronous = %1").arg(synchronous));
+        importedTables.append(local);
+    }
+}
+
+void DatabaseRunnable::exportTables()
+{
+    RunnablePrototype::doWork();
+    // The old workbook is replaced only by a complete new one; one that
+    // cannot be replaced ends the export before anything is written.
+    const QFileInfo target(path);
+    if (target.exists() && (target.isDir() || !target.permission(QFile::WriteOwner))) {
+        resultCode = 24;
+        return;
+    }
+    ExportExcelObject &excel = tabWidget->excelExport();
+    if (!excel.open(path)) {
+        qDebug() << ":export factory Excel failed!";
+        resultCode = 24;
+        excel.discard();
+        return;
+    }
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    int total = 0;
+    for (const QString &name : service->tableNames())
+        total += service->rowCount(name);
+    addTotal(total);
+    rowCounter = 0;
+    setCurrent(&rowCounter);
+
+    for (int tab = tabTexts.size() - 1; tab >= 0; --tab) {
+        const QString name = tabTexts.at(tab);
+        const QStringList columns = service->columnNames(name);
+        const int rows = service->rowCount(name);
+        if (!excel.export2Excel(name, columns)) {
+            excel.discard();
+            resultCode = 24;
+            return;
+        }
+        const QStringList dataColumns = columns.mid(1);
+        for (int r = 0; r < rows; ++r) {
+            ++rowCounter;
+            // By offset, so ids left by deleted records skip nothing.
+            const QStringList values = dataColumns.isEmpty() ? QStringList() : service->rowValues(name, dataColumns, r);
+            if (values.size() != dataColumns.size() || !excel.insertRows(name, columns, values)) {
+                excel.discard();
+                resultCode = 24;
+                return;
+            }
+        }
+    }
+    service.reset();
+    if (!excel.close())
+        resultCode = 24;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "documents/RunnablePrototype.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+class InfoTabConnections;
+class InfoTableService;
+
+// The pool job behind "import a file" (mode 1: every table of a workbook,
+// Access or SQLite file becomes a local information table) and "export to
+// Excel" (mode 0: every tab's table becomes a sheet). The tab texts are taken
+// by the creator on the GUI thread. Result 0, or 20 (source did not open), 21
+// (a name is not acceptable), 22 (rows failed), 24 (the workbook failed).
+class DatabaseRunnable : public RunnablePrototype
+{
+public:
+    DatabaseRunnable(int mode, const QString &path, InfoTabConnections *connections, const QStringList &tabTexts);
+
+    int result() const { return resultCode; }
+    QStringList tableNames() const { return importedTables; }
+    QString sourceKindText() const { return sourceKind; }
+
+    // The source kind a path names: its suffix, compared without case.
+    static QString sourceKindOf(const QString &path);
+
+protected:
+    void doWork() override;
+
+private:
+    void importFile();
+    void openSource();
+    void importTables();
+    void exportTables();
+
+    int mode;
+    InfoTabConnections *tabWidget;
+    QString path;
+    QStringList tabTexts;
+    int resultCode = 0;
+    std::atomic<int> rowCounter{0};
+    QStringList importedTables;
+    QString sourceKind = QStringLiteral("Microsoft Excel");
+};

@@ -1,0 +1,131 @@
+#include "database/transfer/ExportExcelObject.h"
+
+#include "database/external/SqlOLEDB.h"
+
+#include <AdoConnectionString.h>
+#include <QAxObject.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cstdio>
+
+ExportExcelObject::ExportExcelObject() = default;
+
+ExportExcelObject::~ExportExcelObject()
+{
+    discard();
+}
+
+bool ExportExcelObject::open(const QString &path)
+{
+    discard();
+    m_error.clear();
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.isDir() || !info.dir().exists()) {
+        m_error = QStringLiteral("The workbook path is not usable.");
+        return false;
+    }
+    m_path = info.absoluteFilePath();
+    m_sidePath = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
+        + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
+    const bool xlsx = path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+    const QString text = (xlsx ? QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=")
+                               : QStringLiteral("Provider=Microsoft.JET.OLEDB.4.0;Data Source="))
+        + ado::connectionStringValue(m_sidePath)
+        + (xlsx ? QStringLiteral(";Extended Properties=\"Excel 12.0 Xml;HDR=YES\"")
+                : QStringLiteral(";Extended Properties=\"Excel 8.0;HDR=YES\""));
+    m_connection = std::make_unique<QAxObject>(QStringLiteral("ADODB.Connection"));
+    QObject::connect(m_connection.get(), &QAxObject::exception,
+                     [this](int, const QString &, const QString &description, const QString &) { m_error = description; });
+    try {
+        m_connection->dynamicCall("Open(QString,QString,QString,int)", text, QString(), QString(), -1);
+    } catch (...) {
+        m_error = QStringLiteral("Ole db exception fault");
+    }
+    m_open = m_error.isEmpty();
+    if (!m_open)
+        m_connection.reset();
+    return m_open;
+}
+
+bool ExportExcelObject::run(const QString &statement)
+{
+    if (!m_open)
+        return false;
+    m_error.clear();
+    QAxObject *result = nullptr;
+    try {
+        result = m_connection->querySubObject("Execute(QString)", statement);
+    } catch (...) {
+        m_error = QStringLiteral("Ole db exception fault");
+    }
+    delete result;
+    return m_error.isEmpty() && result;
+}
+
+bool ExportExcelObject::export2Excel(const QString &sheet, const QStringList &columnNames)
+{
+    QStringList definitions;
+    for (int i = 1; i < columnNames.size(); ++i)
+        definitions.append(QStringLiteral("%1 %2").arg(SqlOLEDB::columnReference(columnNames.at(i)), QStringLiteral("TEXT")));
+    const QString statement = QStringLiteral("CREATE TABLE %1 (").arg(SqlOLEDB::columnReference(sheet))
+        + definitions.join(QStringLiteral(" , ")) + QLatin1Char(')');
+    if (!run(statement)) {
+        qDebug() << "ExportExcelObject::export2Excel failed: Create Excel sheet failed.";
+        return false;
+    }
+    return true;
+}
+
+bool ExportExcelObject::insertRows(const QString &sheet, const QStringList &columnNames, const QStringList &values)
+{
+    QStringList names;
+    for (int i = 1; i < columnNames.size(); ++i)
+        names.append(SqlOLEDB::columnReference(columnNames.at(i)));
+    QStringList literals;
+    for (const QString &v : values)
+        literals.append(SqlOLEDB::textLiteral(v));
+    return run(QStringLiteral("INSERT INTO %1 (").arg(SqlOLEDB::columnReference(sheet)) + names.join(QStringLiteral(" , "))
+               + QStringLiteral(") VALUES (") + literals.join(QStringLiteral(" , ")) + QLatin1Char(')'));
+}
+
+bool ExportExcelObject::close()
+{
+    if (!m_open)
+        return false;
+    m_error.clear();
+    try {
+        m_connection->dynamicCall("Close()");
+    } catch (...) {
+        m_error = QStringLiteral("Ole db exception fault");
+    }
+    m_connection.reset();
+    m_open = false;
+    // Nothing created: nothing to write, the path is left alone.
+    bool written = m_error.isEmpty();
+    if (written && QFileInfo::exists(m_sidePath) && ::rename(QFile::encodeName(m_sidePath).constData(), QFile::encodeName(m_path).constData()) != 0) {
+        m_error = QStringLiteral("Cannot replace the workbook file.");
+        written = false;
+    }
+    QFile::remove(m_sidePath);
+    return written;
+}
+
+void ExportExcelObject::discard()
+{
+    if (m_connection) {
+        // Closing would write the side file; it is dropped instead.
+        try {
+            m_connection->dynamicCall("Close()");
+        } catch (...) {
+        }
+        m_connection.reset();
+    }
+    if (!m_sidePath.isEmpty())
+        QFile::remove(m_sidePath);
+    m_open = false;
+}

@@ -1,0 +1,350 @@
+#include "documents/CardFileHandleRunnable.h"
+
+#include "documents/CardStreamReader.h"
+#include "documents/CardXmlSerializer.h"
+#include "documents/FolderCardCache.h"
+#include "documents/XmlDatabaseSource.h"
+#include "documents/XmlFileSource.h"
+
+#include "common/tools/Tools.h"
+#include "database/local/CardDetailDao.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/DAOProtocol.h"
+#include "database/local/FolderService.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// Writes a stored document to a file through a side file renamed over it.
+bool writeExport(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Delete and insert as one transaction: a failed insert keeps the old card.
+bool replaceCard(const QString &name, const BaseDictionaryRecord &home, const BaseDictionaryRecord &folder,
+                 const QByteArray &document)
+{
+    CardDetailDao dao;
+    return DAOProtocol::runInTransaction([&](QSqlDatabase &) {
+        if (!dao.deleteCard(name))
+            return false;
+        CardDetailRecord r;
+        r.setCardName(name);
+        r.setHomeFolderId(home.id());
+        r.setSecondaryFolderId(folder.id());
+        r.setIsTopping(false);
+        r.setCardSort(dao.minSortInFolder(folder.id(), false) - 1);
+        r.setCardContent(document);
+        return dao.insertCards({r});
+    });
+}
+
+int objectCount(CardType *card)
+{
+    int n = card->frontCanvas()->objManage()->objList().size() + card->backCanvas()->objManage()->objList().size();
+    const int pairs = card->overlayerIds().size();
+    for (int i = 0; i < pairs; ++i) {
+        if (Overlayer *front = card->frontOverlayer(i))
+            n += front->objManage()->objList().size();
+        if (Overlayer *back = card->backOverlayer(i))
+            n += back->objManage()->objList().size();
+    }
+    return n;
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+CardFileHandleRunnable::CardFileHandleRunnable(const int &mode, const QString &cardName, CardType *card,
+                                               const QString &filePath, const QString &homeFolderName,
+                                               const QString &folderName)
+    : m_filePath(filePath), m_homeFolderName(homeFolderName), m_folderName(folderName), m_cardName(cardName),
+      m_mode(mode), m_card(card)
+{
+}
+
+CardFileHandleRunnable::~CardFileHandleRunnable() = default;
+
+bool CardFileHandleRunnable::isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+void CardFileHandleRunnable::prepareOnGuiThread()
+{
+    if (!m_card || (m_mode != SaveToStore && m_mode != SaveToFile))
+        return;
+    CardXmlSerializer::renderPreviews(m_card, CardXmlSerializer::RenderedPreviews, &m_frontPreview, &m_backPreview);
+    m_prepared = true;
+}
+
+void CardFileHandleRunnable::begin(int total)
+{
+    m_counter.store(0);
+    setTotal(total);
+    setCurrent(&m_counter);
+}
+
+void CardFileHandleRunnable::doWork()
+{
+    switch (m_mode) {
+    case ImportFile:
+        importFile();
+        break;
+    case ExportCards:
+        exportCardFiles();
+        break;
+    case ExportFolders:
+        exportFolderGroup();
+        break;
+    case LoadCard:
+        loadDocument();
+        break;
+    case SaveToStore:
+        saveDocument(true);
+        break;
+    case SaveToFile:
+        saveDocument(false);
+        break;
+    case LoadFolderList:
+        loadFolderList();
+        break;
+    default:
+        break;
+    }
+}
+
+void CardFileHandleRunnable::importFile()
+{
+    RunnablePrototype::doWork();
+    const int kind = XmlFileSource(m_filePath).fileKind();
+    begin(1);
+
+    if (kind == 25) {
+        CardStreamReader reader(m_filePath);
+        if (reader.read() != 0) {
+            setFailed(true);
+            return;
+        }
+        m_counter.store(1);
+        CardXmlSerializer serializer(reader.card(), reader.hasDatabase(), reader.databaseInfo(), m_filePath,
+                                     m_cardName, m_folderName, m_homeFolderName,
+                                     CardXmlSerializer::StoredPreviews);
+        serializer.setPreviews(reader.card()->frontCanvas()->screenshot(), reader.card()->backCanvas()->screenshot());
+        setFailed(!serializer.writeToStore(nullptr));
+        return;
+    }
+    if (kind != 0) {
+        setFailed(true);
+        return;
+    }
+
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        setFailed(true);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    std::unique_ptr<FolderService> folders(createFolderService());
+    const BaseDictionaryRecord home = folders->folderByName(m_homeFolderName);
+    const BaseDictionaryRecord folder = folders->folderByName(m_folderName);
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    bool ok = true;
+    switch (m_choice) {
+    case 3:
+    case 5:
+        ok = cards->insertCard(m_cardName, home, folder, bytes, 0);
+        break;
+    case 1:
+        ok = cards->saveCardContent(QFileInfo(m_filePath).completeBaseName(), bytes);
+        break;
+    case 2:
+        ok = replaceCard(m_cardName, home, folder, bytes);
+        break;
+    default:
+        break;
+    }
+    m_counter.fetch_add(1);
+    setFailed(!ok);
+}
+
+void CardFileHandleRunnable::exportCardFiles()
+{
+    RunnablePrototype::doWork();
+    begin(m_cardNames.size());
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    const QList<CardDetailRecord> records = cards->cardsByNames(m_cardNames);
+    if (records.isEmpty()) {
+        setFailed(true);
+        return;
+    }
+    // Each card goes under the file name given beside its own name; a card
+    // that is missing, lacks a plain file name or does not write fails the
+    // export, the others are still written.
+    bool allWritten = true;
+    for (int i = 0; i < m_cardNames.size(); ++i) {
+        const QString &name = m_cardNames.at(i);
+        const CardDetailRecord *record = nullptr;
+        for (const CardDetailRecord &r : records) {
+            if (r.cardName() == name) {
+                record = &r;
+                break;
+            }
+        }
+        const QString fileName = m_fileNames.value(i);
+        if (!record || !isPlainFileName(fileName)) {
+            allWritten = false;
+            continue;
+        }
+        if (writeExport(m_directory + QLatin1Char('/') + fileName + QLatin1String(".plx"), record->cardContent()))
+            m_counter.fetch_add(1);
+        else
+            allWritten = false;
+    }
+    setFailed(!allWritten);
+}
+
+void CardFileHandleRunnable::exportFolderGroup()
+{
+    RunnablePrototype::doWork();
+    std::unique_ptr<FolderService> folderService(createFolderService());
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    QList<BaseDictionaryRecord> folders;
+    int total = 0;
+    if (m_folderTypeCode == QLatin1String("001")) {
+        folders = folderService->foldersOfType(QStringLiteral("002")) + folderService->foldersOfType(QStringLiteral("003"));
+        total = cards->countAll();
+    } else if (m_folderTypeCode == QLatin1String("002")) {
+        folders = folderService->foldersOfType(QStringLiteral("002"));
+        total = cards->countInHomeFolder(Tools::systemTemplateFolderName());
+    } else if (m_folderTypeCode == QLatin1String("003")) {
+        folders = folderService->foldersOfType(QStringLiteral("003"));
+        total = cards->countInHomeFolder(Tools::userTemplateFolderName());
+    }
+    begin(total);
+
+    bool written = false;
+    bool allWritten = true;
+    for (const BaseDictionaryRecord &folder : folders) {
+        const QList<int> ids = cards->cardIdsOfFolder(folder.id());
+        // Folder names come from the store: only plain names become paths.
+        if (!isPlainFileName(folder.typeName()) || !isPlainFileName(folder.itemName())) {
+            if (!ids.isEmpty())
+                allWritten = false;
+            continue;
+        }
+        const QString base = m_directory + QLatin1Char('/') + folder.typeName() + QLatin1Char('/');
+        QString path = base + folder.itemName();
+        for (int n = 1; QFileInfo::exists(path); ++n)
+            path = base + folder.itemName() + QStringLiteral("(%1)").arg(n);
+        if (!QDir().mkpath(path)) {
+            if (!ids.isEmpty())
+                allWritten = false;
+            continue;
+        }
+        for (int id : ids) {
+            CardDetailRecord record;
+            cards->cardById(record, id);
+            if (isPlainFileName(record.cardName()) &&
+                writeExport(path + QLatin1Char('/') + record.cardName() + QLatin1String(".plx"), record.cardContent())) {
+                written = true;
+                m_counter.fetch_add(1);
+            } else {
+                allWritten = false;
+            }
+        }
+    }
+    setFailed(!(written && allWritten));
+}
+
+void CardFileHandleRunnable::loadDocument()
+{
+    if (!m_card)
+        return;
+    RunnablePrototype::doWork();
+    begin(0);
+    CardXmlSerializer serializer(m_card, m_card->isDbBound(), DatabaseInfo(), m_filePath, m_cardName, m_folderName,
+                                 m_homeFolderName, CardXmlSerializer::RenderedPreviews);
+    bool ok;
+    if (m_fromStore) {
+        setTotal(serializer.countStoreItems());
+        ok = serializer.readFromStore(&m_counter);
+    } else {
+        setTotal(serializer.countFileItems());
+        ok = serializer.readFromFile(&m_counter);
+    }
+    setFailed(!ok);
+}
+
+void CardFileHandleRunnable::saveDocument(bool toStore)
+{
+    if (!m_card)
+        return;
+    RunnablePrototype::doWork();
+    begin(objectCount(m_card));
+    CardXmlSerializer serializer(m_card, m_card->isDbBound(), m_card->databaseInfo(), m_filePath, m_cardName,
+                                 m_folderName, m_homeFolderName, CardXmlSerializer::RenderedPreviews);
+    if (m_prepared)
+        serializer.setPreviews(m_frontPreview, m_backPreview);
+    else if (onGuiThread())
+        serializer.prepareOnGuiThread();
+    const bool ok = toStore ? serializer.writeToStore(&m_counter) : serializer.writeToFile(&m_counter);
+    setFailed(!ok);
+}
+
+void CardFileHandleRunnable::loadFolderList()
+{
+    RunnablePrototype::doWork();
+    if (!m_cache)
+        return;
+    const XmlDatabaseSource source(QString(), 1);
+    for (const BaseDictionaryRecord &folder : qAsConst(m_folders)) {
+        auto table = std::make_shared<FolderCardCache::Table>();
+        const QList<int> ids = source.cardIdsOfFolder(folder);
+        for (int id : ids) {
+            // A page going away asks the job to stop; its entries stay whole.
+            if (isCancelRequested())
+                return;
+            const CardDetailRecord stored = source.cardById(id);
+            CardTileRecord tile;
+            tile.pageKind = m_pageKind;
+            tile.frontShot = source.screenShotImage(stored, QStringLiteral("frontScreenShot"));
+            tile.backShot = source.screenShotImage(stored, QStringLiteral("backScreenShot"));
+            tile.cardSize = source.cardSize(stored);
+            tile.databaseName = source.databaseName(stored);
+            tile.cardName = stored.cardName();
+            tile.isTopping = stored.isTopping();
+            tile.folderName = folder.itemName();
+            (tile.isTopping ? table->pinned : table->unpinned).append(tile);
+        }
+        m_cache->insert(folder.itemName(), std::move(table));
+    }
+}

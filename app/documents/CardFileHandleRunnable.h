@@ -1,0 +1,96 @@
+#pragma once
+
+#include "documents/RunnablePrototype.h"
+
+#include "database/local/BaseDictionaryRecord.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+class CardType;
+class FolderCardCache;
+
+// The thread-pool job that moves card documents between card files, the
+// card store and an open card: 0 import a file into the store, 1 export
+// named cards as files, 2 export a template-folder group as directories of
+// files, 3 load a card, 4 save it into the store, 5 save it into a file;
+// 6 builds the tile data of template folders into a cache, with no dialog.
+// Every step reports through failed whether it did what it was asked.
+class CardFileHandleRunnable : public RunnablePrototype
+{
+public:
+    enum Mode {
+        ImportFile = 0,
+        ExportCards = 1,
+        ExportFolders = 2,
+        LoadCard = 3,
+        SaveToStore = 4,
+        SaveToFile = 5,
+        LoadFolderList = 6
+    };
+
+    CardFileHandleRunnable(const int &mode, const QString &cardName, CardType *card, const QString &filePath,
+                           const QString &homeFolderName, const QString &folderName);
+    ~CardFileHandleRunnable() override;
+
+    // The import's answer to a card name already in the store: 1 replace the
+    // content of the card named like the file, 2 replace the card, 3 or 5
+    // add it; anything else stores nothing.
+    void setChoice(int choice) { m_choice = choice; }
+    void setFromStore(bool fromStore) { m_fromStore = fromStore; }
+    void setPageKind(int kind) { m_pageKind = kind; }
+    void setDirectory(const QString &directory) { m_directory = directory; }
+    void setFolderTypeCode(const QString &code) { m_folderTypeCode = code; }
+    void setCardNames(const QStringList &names) { m_cardNames = names; }
+    void setFileNames(const QStringList &names) { m_fileNames = names; }
+    void setFolders(const QList<BaseDictionaryRecord> &folders) { m_folders = folders; }
+    // Not owned; must outlive the job.
+    void setCache(FolderCardCache *cache) { m_cache = cache; }
+
+    // Scene work of the save modes (selection cleared, previews rendered),
+    // done on the GUI thread before the job is started. A save that runs on
+    // the GUI thread itself does it there.
+    void prepareOnGuiThread();
+
+    int mode() const { return m_mode; }
+
+    // A name that may become a file name inside an export directory: not
+    // empty, not "." or "..", no separator and no NUL.
+    static bool isPlainFileName(const QString &name);
+
+protected:
+    void doWork() override;
+
+private:
+    void importFile();
+    void exportCardFiles();
+    void exportFolderGroup();
+    void loadDocument();
+    void saveDocument(bool toStore);
+    void loadFolderList();
+    void begin(int total);
+
+    QString m_filePath;
+    QString m_homeFolderName;
+    QString m_folderName;
+    QString m_cardName;
+    int m_mode;
+    CardType *m_card;
+    QList<BaseDictionaryRecord> m_folders;
+    int m_pageKind = 0;
+    FolderCardCache *m_cache = nullptr;
+    std::atomic<int> m_counter{0};
+    int m_choice = 0;
+    bool m_fromStore = true;
+    QStringList m_cardNames;
+    QStringList m_fileNames;
+    QString m_directory;
+    QString m_folderTypeCode;
+    bool m_prepared = false;
+    QImage m_frontPreview;
+    QImage m_backPreview;
+};

@@ -1,0 +1,165 @@
+#include "documents/FileDataStreamHandle.h"
+
+#include "documents/CardFileHandleRunnable.h"
+#include "documents/ReadSaveCardsIntializeRunnable.h"
+#include "documents/WaitProgressDlg.h"
+
+#include "common/tools/Tools.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QThreadPool>
+
+QStringList FileDialogProvider::openFileNames(const QString &caption, const QString &directory,
+                                              const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(nullptr, caption, directory, filter);
+}
+
+QString FileDialogProvider::saveFileName(const QString &caption, const QString &proposed, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(nullptr, caption, proposed, filter);
+}
+
+QString FileDialogProvider::existingDirectory(const QString &caption, const QString &directory)
+{
+    return QFileDialog::getExistingDirectory(nullptr, caption, directory, QFileDialog::ShowDirsOnly);
+}
+
+FileDataStreamHandle::FileDataStreamHandle(QObject *parent)
+    : QObject(parent), m_dialogs(std::make_unique<FileDialogProvider>())
+{
+}
+
+FileDataStreamHandle::~FileDataStreamHandle()
+{
+    QThreadPool::globalInstance()->waitForDone(-1);
+}
+
+void FileDataStreamHandle::setDialogProvider(std::unique_ptr<FileDialogProvider> provider)
+{
+    m_dialogs = provider ? std::move(provider) : std::make_unique<FileDialogProvider>();
+}
+
+QString FileDataStreamHandle::startDirectory()
+{
+    const QString desktop = Tools::writableLocation();
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
+
+bool FileDataStreamHandle::run(RunnablePrototype *job)
+{
+    WaitProgressDlg dialog(job);
+    QThreadPool::globalInstance()->start(job, 0);
+    return dialog.exec() == 1;
+}
+
+QStringList FileDataStreamHandle::selectImportFiles()
+{
+    return m_dialogs->openFileNames(tr("Import Card"), startDirectory(), tr("Cards File(*.plx *.pl)"));
+}
+
+bool FileDataStreamHandle::importCard(const QString &homeFolderName, const QString &folderName,
+                                      const QString &cardName, const int &choice)
+{
+    auto *job = new CardFileHandleRunnable(CardFileHandleRunnable::ImportFile, cardName, nullptr, m_filePath,
+                                           homeFolderName, folderName);
+    job->setChoice(choice);
+    return run(job);
+}
+
+bool FileDataStreamHandle::exportCards(const QStringList &cardNames)
+{
+    QString directory;
+    QStringList fileNames;
+    if (cardNames.size() == 1) {
+        const QString answer = m_dialogs->saveFileName(
+            tr("Export Card"), startDirectory() + QLatin1Char('/') + cardNames.first() + QLatin1String(".plx"),
+            tr("Card File(*.plx)"));
+        if (answer.isEmpty())
+            return false;
+        fileNames << QFileInfo(answer).baseName();
+        directory = QFileInfo(answer).path();
+    } else if (cardNames.size() > 1) {
+        directory = m_dialogs->existingDirectory(tr("Select a Directory"), startDirectory());
+        if (directory.isEmpty())
+            return false;
+        fileNames = cardNames;
+    }
+    auto *job = new CardFileHandleRunnable(CardFileHandleRunnable::ExportCards, QString(), nullptr, QString(),
+                                           QString(), QString());
+    job->setDirectory(directory);
+    job->setCardNames(cardNames);
+    job->setFileNames(fileNames);
+    return run(job);
+}
+
+bool FileDataStreamHandle::exportFolder(const QString &folderTypeCode)
+{
+    const QString directory = m_dialogs->existingDirectory(tr("Select a Directory"), startDirectory());
+    if (directory.isEmpty())
+        return false;
+    auto *job = new CardFileHandleRunnable(CardFileHandleRunnable::ExportFolders, QString(), nullptr, QString(),
+                                           QString(), QString());
+    job->setDirectory(directory);
+    job->setFolderTypeCode(folderTypeCode);
+    return run(job);
+}
+
+bool FileDataStreamHandle::loadCard(const QString &nameOrPath, CardType *card, const bool &fromStore)
+{
+    auto *job = new CardFileHandleRunnable(CardFileHandleRunnable::LoadCard, fromStore ? nameOrPath : QString(), card,
+                                           fromStore ? QString() : nameOrPath, QString(), QString());
+    job->setFromStore(fromStore);
+    if (!run(job))
+        return false;
+    QList<Canvas *> faces{card->frontCanvas(), card->backCanvas()};
+    for (int i = 0; i < card->overlayerIds().size(); ++i)
+        faces << card->frontOverlayer(i) << card->backOverlayer(i);
+    for (Canvas *face : faces) {
+        if (!face)
+            continue;
+        face->objManage()->addAllItemsToScene();
+        face->objManage()->setPaintMode(0);
+    }
+    return true;
+}
+
+bool FileDataStreamHandle::saveCardToStore(const QString &cardName, const QString &homeFolderName,
+                                           const QString &folderName, CardType *card)
+{
+    auto *job = new CardFileHandleRunnable(CardFileHandleRunnable::SaveToStore, cardName, card, QString(),
+                                           homeFolderName, folderName);
+    job->prepareOnGuiThread();
+    return run(job);
+}
+
+bool FileDataStreamHandle::saveCardToFile(const QString &filePath, CardType *card)
+{
+    auto *job = new CardFileHandleRunnable(CardFileHandleRunnable::SaveToFile, QString(), card, filePath, QString(),
+                                           QString());
+    job->prepareOnGuiThread();
+    return run(job);
+}
+
+void FileDataStreamHandle::loadFolderCards(const int &pageKind, const QList<BaseDictionaryRecord> &folders,
+                                           FolderCardCache *cache)
+{
+    auto *job = new CardFileHandleRunnable(CardFileHandleRunnable::LoadFolderList, QString(), nullptr, QString(),
+                                           QString(), QString());
+    job->setPageKind(pageKind);
+    job->setFolders(folders);
+    job->setCache(cache);
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job, 0);
+}
+
+void FileDataStreamHandle::initializeCardStore()
+{
+    run(new ReadSaveCardsIntializeRunnable);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "database/local/BaseDictionaryRecord.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CardType;
+class CardFileHandleRunnable;
+class RunnablePrototype;
+class FolderCardCache;
+
+// The file questions the launcher asks; tests put answers of their own in.
+class FileDialogProvider
+{
+public:
+    virtual ~FileDialogProvider() = default;
+    virtual QStringList openFileNames(const QString &caption, const QString &directory, const QString &filter);
+    virtual QString saveFileName(const QString &caption, const QString &proposed, const QString &filter);
+    virtual QString existingDirectory(const QString &caption, const QString &directory);
+};
+
+// The GUI-side entry to every card file operation: asks for a file or a
+// directory where one is needed, runs one card file job behind a wait
+// dialog and says whether it succeeded. Destroying it waits until the global
+// pool has run every job, so a cache a folder list job fills may go after.
+class FileDataStreamHandle : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FileDataStreamHandle(QObject *parent = nullptr);
+    ~FileDataStreamHandle() override;
+
+    void setDialogProvider(std::unique_ptr<FileDialogProvider> provider);
+
+    void setFilePath(const QString &path) { m_filePath = path; }
+    QString filePath() const { return m_filePath; }
+
+    QStringList selectImportFiles();
+    bool importCard(const QString &homeFolderName, const QString &folderName, const QString &cardName,
+                    const int &choice);
+    bool exportCards(const QStringList &cardNames);
+    bool exportFolder(const QString &folderTypeCode);
+    // Puts every object read into its face's scene in paint mode 0.
+    bool loadCard(const QString &nameOrPath, CardType *card, const bool &fromStore);
+    bool saveCardToStore(const QString &cardName, const QString &homeFolderName, const QString &folderName,
+                         CardType *card);
+    bool saveCardToFile(const QString &filePath, CardType *card);
+    // Returns as soon as the job is on the pool; the pages poll the cache.
+    void loadFolderCards(const int &pageKind, const QList<BaseDictionaryRecord> &folders, FolderCardCache *cache);
+    // The card store's tables and a template delivery, behind the dialog.
+    void initializeCardStore();
+
+    // The folder the dialogs start in: the desktop, else the home directory.
+    static QString startDirectory();
+
+private:
+    // Runs the job behind a wait dialog, which owns and deletes it.
+    static bool run(RunnablePrototype *job);
+
+    QString m_filePath;
+    std::unique_ptr<FileDialogProvider> m_dialogs;
+};

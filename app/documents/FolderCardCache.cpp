@@ -1,0 +1,29 @@
+#include "documents/FolderCardCache.h"
+
+#include <QMutexLocker>
+
+void FolderCardCache::insert(const QString &folderName, TablePtr table)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_tables.contains(folderName))
+        m_order.append(folderName);
+    m_tables.insert(folderName, std::move(table));
+}
+
+FolderCardCache::TablePtr FolderCardCache::table(const QString &folderName) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_tables.value(folderName);
+}
+
+bool FolderCardCache::contains(const QString &folderName) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_tables.contains(folderName);
+}
+
+QStringList FolderCardCache::folderNames() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_order;
+}

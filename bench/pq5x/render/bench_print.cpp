@@ -1,0 +1,254 @@
+// Print data of a whole 600-dpi YMCKO face: panels and frames against a bare
+// copy of the same bytes, LZO1X-1 of one plane against lzop -1, sending the
+// face to the simulated printer against socat moving the same bytes, and the
+// saved-job drain. Each figure is a ratio to its baseline of the same run.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PrinterSim.h"
+#include "SimTransports.h"
+#include "io/CmdImg.h"
+#include "io/VTCmd.h"
+#include "io/incIoctl.h"
+#include "render/PrintJob.h"
+#include "render/VTPrtDraw.h"
+#include "render/VTPrtPrnDataAux.h"
+#include "runtime/PrtFunCommData.h"
+#include "transport/ToolFunction.h"
+
+using namespace vtpq5x;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+void LoadLibrary() {
+  if (g_commData) return;
+  g_commData = new CPrtFunCommData();
+  std::ifstream in(PQ5X_CMDTABLE_OUTPUT, std::ios::binary);
+  std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  DescrambleCmdFile(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int64_t>(stored.size()), &text,
+                    nullptr);
+  g_commData->m_pCmdParseAll.reset(InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
+  VTTcpSetTimeOut(20000, 20000);
+}
+
+RibbonConfig Ymcko() {
+  RibbonConfig cfg;
+  cfg.slices = {{"Y", "Yellow", 0}, {"M", "Magenta", 0}, {"C", "Cyan", 0}, {"K", "Black", 0}, {"O", "Overlay", 255}};
+  cfg.ribbons = {{1, "YMCKO", "Y,M,C,K,O", "", ""}};
+  return cfg;
+}
+
+// A thread context with committed YMC, K and O canvases of a drawn face.
+struct Face {
+  CThreadParam t;
+  DrawContext* draw = nullptr;
+  explicit Face(const char* series = "VQ4100") {
+    t.m_strSeries = series;
+    InitCanvasDefaultParam(&t, 0);
+    auto d = std::make_unique<DrawContext>();
+    draw = d.get();
+    t.SetDrawContext(std::move(d), 0, 0);
+    for (const char* s : {"YMC", "K", "O"}) {
+      void* c = draw->CreateCanvas(t.m_canvasWidth, t.m_canvasHeight, 1, 1, t.m_resolution, t.m_marginX,
+                                   t.m_marginY, t.m_printableWidth, t.m_printableHeight);
+      t.SetCanvas(s, c);
+      int idx = -1;
+      draw->SetRectangle(c, std::string(s) == "YMC" ? 0xC03020 : 0, 1, 0, 1);
+      draw->DrawRectangle(c, 100, 100, 900, 500, &idx);
+      draw->CommitCanvas(c);
+    }
+  }
+};
+
+void BM_FaceToFrames(benchmark::State& state) {
+  LoadLibrary();
+  Face face;
+  CVTCmd* cmd = FindPrtCmd(&face.t, "PrintCard", 1);
+  if (!cmd) return state.SkipWithError("no PrintCard command");
+  CFilmParam p;
+  p.ribbonType = 1;
+  double ours = 0, copy = 0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    CFilmFactory f;
+    SendItems items;
+    if (f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t) ||
+        FunGetSendData(&face.t, "PrintCard", cmd, &f, items))
+      return state.SkipWithError("panel data failed");
+    ours += Seconds(t0);
+    // Baseline: one copy of the same output bytes.
+    bytes = 0;
+    t0 = Clock::now();
+    for (auto& i : items) {
+      std::vector<uint8_t> dup(i->data.size());
+      std::memcpy(dup.data(), i->data.data(), dup.size());
+      benchmark::DoNotOptimize(dup.data());
+      bytes += dup.size();
+    }
+    copy += Seconds(t0);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["ratio_to_memcpy"] = copy > 0 ? ours / copy : 0;
+}
+BENCHMARK(BM_FaceToFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CompressPlane(benchmark::State& state) {
+  LoadLibrary();
+  Face face;
+  CFilmParam p;
+  p.ribbonType = 1;
+  CFilmFactory f;
+  if (f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t))
+    return state.SkipWithError("panel data failed");
+  const std::vector<uint8_t>& plane = f.m_colorData[0]->m_cmdData;  // Y
+  const int32_t n = static_cast<int32_t>(plane.size()) - kPanelHeaderLen;
+  std::vector<uint8_t> out(static_cast<size_t>(n + n / 16 + 67) + kPanelHeaderLen);
+  const std::string file = "/tmp/pq5x_plane_" + std::to_string(getpid()) + ".bin";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(plane.data()) + kPanelHeaderLen, n);
+  double ours = 0, lzop = 0;
+  int32_t len = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    if (GetCompressDataEx(n, plane.data(), out.data(), n + n / 16 + 67, &len)) return state.SkipWithError("lzo");
+    ours += Seconds(t0);
+    t0 = Clock::now();
+    if (std::system(("lzop -1 -f -q -o " + file + ".lzo " + file).c_str()) != 0)
+      return state.SkipWithError("lzop missing");
+    lzop += Seconds(t0);
+  }
+  std::remove(file.c_str());
+  std::remove((file + ".lzo").c_str());
+  state.counters["compressed"] = len;
+  state.counters["ratio_to_lzop"] = lzop > 0 ? ours / lzop : 0;
+}
+BENCHMARK(BM_CompressPlane)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int FreePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t n = sizeof a;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  close(fd);
+  return ntohs(a.sin_port);
+}
+
+// Bytes per second of socat moving a file of that size over loopback.
+double SocatRate(size_t bytes) {
+  const std::string file = "/tmp/pq5x_print_bench_" + std::to_string(getpid()) + ".bin";
+  { std::ofstream(file, std::ios::binary) << std::string(bytes, '\x5A'); }
+  double best = 0;
+  for (int round = 0; round < 3; ++round) {
+    const std::string port = std::to_string(FreePort());
+    const pid_t sink = fork();
+    if (sink == 0) {
+      execlp("socat", "socat", "-u", ("TCP-LISTEN:" + port + ",bind=127.0.0.1,reuseaddr").c_str(), "OPEN:/dev/null",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the listener comes up
+    const auto t0 = Clock::now();
+    const int rc = std::system(("socat -u FILE:" + file + " TCP:127.0.0.1:" + port).c_str());
+    int status = 0;
+    waitpid(sink, &status, 0);
+    const double s = Seconds(t0);
+    if (rc == 0 && s > 0) best = std::max(best, bytes / s);
+  }
+  std::remove(file.c_str());
+  return best;
+}
+
+void BM_SendFaceToPrinter(benchmark::State& state) {
+  LoadLibrary();
+  vtsim::PrinterSim sim;
+  sim.SetSeries("VQ4100");
+  vtsim::SimTcpServer server(sim);
+  char out[8192] = {0};
+  VTAddTcpPrt("127.0.0.1", server.Port(), out);
+  const std::string conn = out;
+  VTSelectPrt(conn.c_str(), nullptr, nullptr);
+  CThreadParam* thread = GetTlsThreadParam(0);
+  thread->m_strPrtName = conn;
+  thread->m_strSeries = "VQ4100";
+  Face face;
+  CVTCmd* cmd = FindPrtCmd(thread, "PrintCard", 1);
+  CFilmParam p;
+  p.ribbonType = 1;
+  CFilmFactory f;
+  SendItems items;
+  if (!cmd || f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t) ||
+      FunGetSendData(&face.t, "PrintCard", cmd, &f, items))
+    return state.SkipWithError("panel data failed");
+  size_t bytes = 0;
+  for (auto& i : items) bytes += i->data.size();
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    if (FunSendDataToPrint(thread, cmd, items, nullptr, true)) return state.SkipWithError("send failed");
+    seconds += Seconds(t0);
+  }
+  const double ours = bytes * static_cast<double>(state.iterations()) / seconds;
+  const double socat = SocatRate(bytes);
+  state.counters["MBps"] = ours / 1e6;
+  state.counters["ratio_to_socat"] = socat > 0 ? ours / socat : 0;
+}
+BENCHMARK(BM_SendFaceToPrinter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SavedJobDrain(benchmark::State& state) {
+  LoadLibrary();
+  char tmpl[] = "/tmp/pq5x_drain_XXXXXX";
+  if (!mkdtemp(tmpl)) return state.SkipWithError("mkdtemp");
+  DrawContext::SetPreViewPath((std::string(tmpl) + "/").c_str());
+  g_commData->m_keepImgData = 1;
+  g_commData->m_savePrnFile = &SavePrnFileHook;
+  double drain = 0, queue = 0;
+  for (auto _ : state) {
+    Face face;
+    CVTCmd* cmd = FindPrtCmd(&face.t, "PrintCard", 1);
+    CFilmParam p;
+    p.ribbonType = 1;
+    CFilmFactory f;
+    SendItems items;
+    f.SetFilmRibbonInfo(&face.t, &p, Ymcko());
+    f.MakeColorData(&face.t);
+    FunGetSendData(&face.t, "PrintCard", cmd, &f, items);
+    auto t0 = Clock::now();
+    SaveTmpImgAndPrnData(&face.t, items);
+    queue += Seconds(t0);
+    t0 = Clock::now();
+    ProcessPrintCardDrawObjQueue(0, 1);
+    drain += Seconds(t0);
+  }
+  std::system(("rm -rf " + std::string(tmpl)).c_str());
+  DrawContext::SetPreViewPath(nullptr);
+  state.counters["hand_over_ms"] = 1000 * queue / state.iterations();
+  state.counters["save_ms"] = 1000 * drain / state.iterations();
+  // Jobs per second the clean-up thread can save against its one-a-turn rate (20/s).
+  state.counters["ratio_to_turn_rate"] = drain > 0 ? (state.iterations() / drain) / 20.0 : 0;
+}
+BENCHMARK(BM_SavedJobDrain)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+namespace ado {
+
+// The rows of one recordset, read forward on demand.
+class Cursor
+{
+public:
+    virtual ~Cursor() = default;
+    // True when record row exists (reading up to it when needed).
+    virtual bool fetch(int row) = 0;
+    virtual QVariant value(int row, int column) = 0;
+    QStringList names;
+    QVector<int> types;
+};
+
+class TableCursor : public Cursor
+{
+public:
+    bool fetch(int row) override { return row >= 0 && row < rows.size(); }
+    QVariant value(int row, int column) override
+    {
+        return fetch(row) && column >= 0 && column < rows[row].size() ? rows[row][column] : QVariant();
+    }
+    QVector<QVector<QVariant>> rows;
+};
+
+struct ConnectionParameters
+{
+    QString connectionString;
+    int timeoutSeconds = 15;
+};
+
+class Engine
+{
+public:
+    virtual ~Engine() = default;
+    // Empty on success, else the description ADO raises.
+    virtual QString open(const ConnectionParameters &parameters) = 0;
+    // Writes back what changed; the error of that, if any.
+    virtual QString close() = 0;
+    // Null with error set on failure; a statement without rows gives an empty cursor.
+    virtual std::shared_ptr<Cursor> execute(const QString &statement, QString &error) = 0;
+    virtual std::shared_ptr<Cursor> openSchema(int schema, QString &error) = 0;
+};
+
+// The engine for a connection string, or null with error set.
+std::unique_ptr<Engine> makeEngine(const QString &connectionString, QString &error);
+
+std::unique_ptr<Engine> makeWorkbookEngine(const QString &path, bool xlsx);
+std::unique_ptr<Engine> makeOdbcEngine(const QString &odbcConnectionString, bool readOnly);
+
+// Turns a statement of the workbook dialect into SQLite's: [name] and
+// ['name'] become quoted identifiers (a table name also found with "$"),
+// #date# literals become ISO text, a trailing PURGE goes. tables: what the
+// database holds.
+QString rewriteForSqlite(const QString &statement, const QStringList &tables, bool *isCreate = nullptr);
+
+} // namespace ado

@@ -1,0 +1,562 @@
+#include "AdoConnectionString.h"
+#include "AdoEngine.h"
+#include "Workbook.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QUuid>
+
+namespace ado {
+
+namespace {
+
+bool isPlainSheetName(const QString &name)
+{
+    if (name.isEmpty() || name.at(0).isDigit())
+        return false;
+    for (QChar c : name)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')))
+            return false;
+    return true;
+}
+
+QString quoteIdentifier(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString sqliteError(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+struct Database
+{
+    sqlite3 *db = nullptr;
+    ~Database()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+    }
+};
+
+int adoTypeOfDecl(const QString &decl)
+{
+    const QString d = decl.toUpper();
+    if (d == QLatin1String("DATE") || d == QLatin1String("DATETIME"))
+        return 7;
+    if (d == QLatin1String("DOUBLE") || d == QLatin1String("REAL") || d == QLatin1String("FLOAT"))
+        return 5;
+    if (d.contains(QLatin1String("INT")))
+        return 3;
+    if (d == QLatin1String("BLOB"))
+        return 205;
+    return 202;
+}
+
+} // namespace
+
+constexpr int adDateTypeValue = 7;
+
+// Rows are stepped forward and converted only where a caller stands; a move
+// back starts the statement again, so a cursor costs no copy of the table.
+class SqliteCursor : public Cursor
+{
+public:
+    SqliteCursor(std::shared_ptr<Database> database, sqlite3_stmt *statement)
+        : db(std::move(database)), stmt(statement)
+    {
+        const int n = sqlite3_column_count(stmt);
+        for (int i = 0; i < n; ++i) {
+            names.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+            const char *decl = sqlite3_column_decltype(stmt, i);
+            types.append(decl ? adoTypeOfDecl(QString::fromUtf8(decl)) : -1);
+        }
+        readOnly = sqlite3_stmt_readonly(stmt);
+    }
+    ~SqliteCursor() override
+    {
+        if (stmt)
+            sqlite3_finalize(stmt);
+    }
+    // Runs the statement to its first row; false (error set) when it fails.
+    bool start(QString &error)
+    {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            cache.insert(0, convert());
+            stepped = 1;
+        } else if (rc == SQLITE_DONE) {
+            done = true;
+            count = 0;
+        } else {
+            error = sqliteError(db->db);
+            return false;
+        }
+        for (int i = 0; i < types.size(); ++i) {
+            if (types[i] >= 0)
+                continue;
+            int t = 202;
+            if (cache.contains(0)) {
+                const QVariant &v = cache[0].at(i);
+                t = v.type() == QVariant::LongLong ? 3 : v.type() == QVariant::Double ? 5
+                    : v.type() == QVariant::ByteArray ? 205 : 202;
+            }
+            types[i] = t;
+        }
+        if (!readOnly) {
+            // A write has run; nothing to read.
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+            done = true;
+            count = int(cache.size());
+        }
+        return true;
+    }
+    bool fetch(int row) override
+    {
+        if (row < 0)
+            return false;
+        if (cache.contains(row))
+            return true;
+        if (done && row >= count)
+            return false;
+        if (!stmt)
+            return false;
+        if (row < stepped) {
+            sqlite3_reset(stmt);
+            stepped = 0;
+        }
+        while (stepped <= row) {
+            const int rc = sqlite3_step(stmt);
+            if (rc != SQLITE_ROW) {
+                done = true;
+                count = stepped;
+                break;
+            }
+            if (stepped == row)
+                cache.insert(row, convert());
+            ++stepped;
+        }
+        return cache.contains(row);
+    }
+    QVariant value(int row, int column) override
+    {
+        if (!fetch(row))
+            return QVariant();
+        const auto &r = cache[row];
+        return column >= 0 && column < r.size() ? r[column] : QVariant();
+    }
+
+private:
+    QVector<QVariant> convert()
+    {
+        QVector<QVariant> row(names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_INTEGER: row[i] = qlonglong(sqlite3_column_int64(stmt, i)); break;
+            case SQLITE_FLOAT: row[i] = sqlite3_column_double(stmt, i); break;
+            case SQLITE_BLOB:
+                row[i] = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+                break;
+            case SQLITE_TEXT: {
+                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                                                       sqlite3_column_bytes(stmt, i));
+                if (types.value(i) == adDateTypeValue) {
+                    const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+                    row[i] = t.isValid() ? QVariant(t) : QVariant(text);
+                } else {
+                    row[i] = text;
+                }
+                break;
+            }
+            default: break;
+            }
+            if (types.value(i) == 5 && row[i].type() == QVariant::LongLong)
+                row[i] = row[i].toDouble();
+        }
+        return row;
+    }
+
+    std::shared_ptr<Database> db;
+    sqlite3_stmt *stmt;
+    bool readOnly = true;
+    bool done = false;
+    int count = 0;
+    int stepped = 0;
+    QHash<int, QVector<QVariant>> cache;
+};
+
+// A workbook loaded into an in-memory SQLite database: a table "<sheet>$" per
+// sheet, the first row as names. Written back on close when a statement
+// changed it.
+class WorkbookEngine : public Engine
+{
+public:
+    WorkbookEngine(const QString &file, bool xlsxFormat) : path(file), xlsx(xlsxFormat) {}
+
+    QString open(const ConnectionParameters &) override
+    {
+        database = std::make_shared<Database>();
+        if (sqlite3_open_v2(":memory:", &database->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            return QStringLiteral("Cannot start the workbook engine.");
+        QVector<Sheet> sheets;
+        const QFileInfo info(path);
+        if (info.exists() && info.size() > 0) {
+            const QString error = xlsx ? readXlsx(path, sheets) : readXls(path, sheets);
+            if (!error.isEmpty())
+                return error;
+        } else if (info.exists() || !info.dir().exists()) {
+            return info.exists() ? QStringLiteral("External table is not in the expected format.")
+                                 : QStringLiteral("'%1' is not a valid path.").arg(path);
+        }
+        for (const Sheet &sheet : sheets) {
+            const QString error = loadSheet(sheet);
+            if (!error.isEmpty())
+                return error;
+        }
+        return QString();
+    }
+
+    QString close() override
+    {
+        QString error;
+        if (database && changed)
+            error = writeBack();
+        changed = false;
+        database.reset();
+        return error;
+    }
+
+    std::shared_ptr<Cursor> execute(const QString &statement, QString &error) override
+    {
+        if (statement.trimmed().isEmpty()) {
+            error = QStringLiteral("Command text was not set for the command object.");
+            return nullptr;
+        }
+        bool isCreate = false;
+        const QByteArray sql = rewriteForSqlite(statement, tables(), &isCreate).toUtf8();
+        sqlite3_stmt *stmt = nullptr;
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(database->db, sql.constData(), sql.size(), &stmt, &tail) != SQLITE_OK || !stmt) {
+            error = stmt ? sqliteError(database->db) : sqlite3_errmsg(database->db)[0] ? sqliteError(database->db)
+                                                                                        : QStringLiteral("Syntax error in query.");
+            sqlite3_finalize(stmt);
+            return nullptr;
+        }
+        if (tail && QByteArray(tail).trimmed() != QByteArray() && QByteArray(tail).trimmed() != ";") {
+            sqlite3_finalize(stmt);
+            error = QStringLiteral("Characters found after end of SQL statement.");
+            return nullptr;
+        }
+        const bool writes = !sqlite3_stmt_readonly(stmt);
+        auto cursor = std::make_shared<SqliteCursor>(database, stmt);
+        if (!cursor->start(error))
+            return nullptr;
+        if (writes)
+            changed = true;
+        if (cursor->names.isEmpty())
+            return std::make_shared<TableCursor>();
+        return cursor;
+    }
+
+    std::shared_ptr<Cursor> openSchema(int schema, QString &error) override
+    {
+        auto rowset = std::make_shared<TableCursor>();
+        if (schema == 20) {
+            rowset->names = QStringList{QStringLiteral("TABLE_CATALOG"), QStringLiteral("TABLE_SCHEMA"),
+                                        QStringLiteral("TABLE_NAME"), QStringLiteral("TABLE_TYPE"),
+                                        QStringLiteral("TABLE_GUID"), QStringLiteral("DESCRIPTION"),
+                                        QStringLiteral("TABLE_PROPID"), QStringLiteral("DATE_CREATED"),
+                                        QStringLiteral("DATE_MODIFIED")};
+            rowset->types = {202, 202, 202, 202, 72, 202, 19, 7, 7};
+            for (const QString &table : tables()) {
+                if (!table.endsWith(QLatin1Char('$')))
+                    continue;
+                const QString listed = schemaName(table);
+                rowset->rows.append({QVariant(), QVariant(), listed, QStringLiteral("TABLE"), QVariant(), QVariant(),
+                                     QVariant(), QVariant(), QVariant()});
+                if (filterRanges.contains(table)) {
+                    const QString filter = listed + QStringLiteral("_xlnm#_FilterDatabase");
+                    rowset->rows.append({QVariant(), QVariant(), filter, QStringLiteral("TABLE"), QVariant(), QVariant(),
+                                         QVariant(), QVariant(), QVariant()});
+                }
+            }
+            return rowset;
+        }
+        if (schema == 4) {
+            rowset->names = QStringList{QStringLiteral("TABLE_CATALOG"), QStringLiteral("TABLE_SCHEMA"),
+                                        QStringLiteral("TABLE_NAME"), QStringLiteral("COLUMN_NAME"),
+                                        QStringLiteral("COLUMN_GUID"), QStringLiteral("COLUMN_PROPID"),
+                                        QStringLiteral("ORDINAL_POSITION"), QStringLiteral("COLUMN_HASDEFAULT"),
+                                        QStringLiteral("COLUMN_DEFAULT"), QStringLiteral("COLUMN_FLAGS"),
+                                        QStringLiteral("IS_NULLABLE"), QStringLiteral("DATA_TYPE")};
+            rowset->types = {202, 202, 202, 202, 72, 19, 19, 11, 202, 19, 11, 18};
+            for (const QString &table : tables()) {
+                for (const auto &column : columnsOf(table)) {
+                    rowset->rows.append({QVariant(), QVariant(), schemaName(table), column.name, QVariant(), QVariant(),
+                                         column.ordinal, column.hasDefault, column.hasDefault ? QVariant(column.defaultValue) : QVariant(),
+                                         QVariant(), true, column.type});
+                }
+            }
+            return rowset;
+        }
+        if (schema == 28) {
+            rowset->names = QStringList{QStringLiteral("TABLE_CATALOG"), QStringLiteral("TABLE_SCHEMA"),
+                                        QStringLiteral("TABLE_NAME"), QStringLiteral("COLUMN_NAME"),
+                                        QStringLiteral("COLUMN_GUID"), QStringLiteral("COLUMN_PROPID"),
+                                        QStringLiteral("ORDINAL"), QStringLiteral("PK_NAME")};
+            rowset->types = {202, 202, 202, 202, 72, 19, 19, 202};
+            for (const QString &table : tables())
+                for (const auto &column : columnsOf(table))
+                    if (column.primaryKey)
+                        rowset->rows.append({QVariant(), QVariant(), schemaName(table), column.name, QVariant(),
+                                             QVariant(), column.ordinal, QStringLiteral("PrimaryKey")});
+            return rowset;
+        }
+        error = QStringLiteral("Object or provider is not capable of performing requested operation.");
+        return nullptr;
+    }
+
+private:
+    struct Column
+    {
+        QString name;
+        int type = 202;
+        int ordinal = 0;
+        bool hasDefault = false;
+        QString defaultValue;
+        bool primaryKey = false;
+    };
+
+    // A sheet whose name needs quoting is listed in single quotes, as the
+    // workbook provider lists it.
+    static QString schemaName(const QString &table)
+    {
+        const QString bare = table.endsWith(QLatin1Char('$')) ? table.left(table.size() - 1) : table;
+        return isPlainSheetName(bare) ? table : QLatin1Char('\'') + table + QLatin1Char('\'');
+    }
+
+    QStringList tables() const
+    {
+        QStringList names;
+        if (!database)
+            return names;
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(database->db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid", -1,
+                               &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                names.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))));
+        }
+        sqlite3_finalize(stmt);
+        return names;
+    }
+
+    QVector<Column> columnsOf(const QString &table) const
+    {
+        QVector<Column> columns;
+        sqlite3_stmt *stmt = nullptr;
+        const QByteArray sql = ("PRAGMA table_info(" + quoteIdentifier(table) + ")").toUtf8();
+        if (sqlite3_prepare_v2(database->db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                Column c;
+                c.ordinal = sqlite3_column_int(stmt, 0) + 1;
+                c.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1)));
+                c.type = adoTypeOfDecl(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 2))));
+                c.hasDefault = sqlite3_column_type(stmt, 4) != SQLITE_NULL;
+                if (c.hasDefault) {
+                    c.defaultValue = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 4)));
+                    if (c.defaultValue.size() >= 2 && c.defaultValue.startsWith(QLatin1Char('\''))
+                        && c.defaultValue.endsWith(QLatin1Char('\'')))
+                        c.defaultValue = c.defaultValue.mid(1, c.defaultValue.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+                }
+                c.primaryKey = sqlite3_column_int(stmt, 5) > 0;
+                columns.append(c);
+            }
+        }
+        sqlite3_finalize(stmt);
+        return columns;
+    }
+
+    QString loadSheet(const Sheet &sheet)
+    {
+        QStringList names;
+        QStringList decls;
+        const int width = qMax(1, sheet.header.size());
+        for (int c = 0; c < width; ++c) {
+            QString name = c < sheet.header.size() ? sheet.header.at(c).trimmed() : QString();
+            if (name.isEmpty())
+                name = QStringLiteral("F%1").arg(c + 1);
+            QString unique = name;
+            for (int n = 1; names.contains(unique, Qt::CaseInsensitive); ++n)
+                unique = name + QString::number(n);
+            names.append(unique);
+            // The column's type follows its cells: numbers, dates or text.
+            bool allNumbers = true, allDates = true, any = false;
+            for (const auto &row : sheet.rows) {
+                if (c >= row.size() || row.at(c).isNull())
+                    continue;
+                any = true;
+                allNumbers = allNumbers && row.at(c).type() == QVariant::Double;
+                allDates = allDates && row.at(c).type() == QVariant::DateTime;
+            }
+            decls.append(!any ? QStringLiteral("TEXT") : allNumbers ? QStringLiteral("DOUBLE")
+                             : allDates ? QStringLiteral("DATE") : QStringLiteral("TEXT"));
+        }
+        const QString table = sheet.name + QLatin1Char('$');
+        QStringList defs;
+        for (int c = 0; c < names.size(); ++c)
+            defs.append(quoteIdentifier(names.at(c)) + QLatin1Char(' ') + decls.at(c));
+        const QByteArray create = ("CREATE TABLE " + quoteIdentifier(table) + " (" + defs.join(", ") + ")").toUtf8();
+        if (sqlite3_exec(database->db, create.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return sqliteError(database->db);
+        if (sheet.hasFilterRange)
+            filterRanges.append(table);
+        QStringList marks;
+        for (int c = 0; c < names.size(); ++c)
+            marks.append(QStringLiteral("?"));
+        const QByteArray insert = ("INSERT INTO " + quoteIdentifier(table) + " VALUES (" + marks.join(", ") + ")").toUtf8();
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(database->db, insert.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            return sqliteError(database->db);
+        sqlite3_exec(database->db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const auto &row : sheet.rows) {
+            for (int c = 0; c < names.size(); ++c) {
+                const QVariant v = c < row.size() ? row.at(c) : QVariant();
+                if (v.isNull()) {
+                    sqlite3_bind_null(stmt, c + 1);
+                } else if (v.type() == QVariant::Double && decls.at(c) != QLatin1String("TEXT")) {
+                    sqlite3_bind_double(stmt, c + 1, v.toDouble());
+                } else {
+                    const QString text = v.type() == QVariant::Double ? QString::number(v.toDouble(), 'g', 15)
+                        : v.type() == QVariant::DateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString();
+                    const QByteArray bytes = text.toUtf8();
+                    sqlite3_bind_text(stmt, c + 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+                }
+            }
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(database->db, "COMMIT", nullptr, nullptr, nullptr);
+        return QString();
+    }
+
+    QString writeBack()
+    {
+        QVector<Sheet> sheets;
+        for (const QString &table : tables()) {
+            if (!table.endsWith(QLatin1Char('$')))
+                continue;
+            Sheet sheet;
+            sheet.name = table.left(table.size() - 1);
+            QString error;
+            auto cursor = execute("SELECT * FROM " + quoteIdentifier(table), error);
+            if (!cursor)
+                return error;
+            sheet.header = cursor->names;
+            for (int r = 0; cursor->fetch(r); ++r) {
+                QVector<QVariant> row;
+                for (int c = 0; c < cursor->names.size(); ++c) {
+                    QVariant v = cursor->value(r, c);
+                    if (v.type() == QVariant::LongLong)
+                        v = v.toDouble();
+                    row.append(v);
+                }
+                sheet.rows.append(row);
+            }
+            sheets.append(sheet);
+        }
+        // Written beside the workbook and moved over it, so a failed write
+        // leaves the old file as it was.
+        const QFileInfo info(path);
+        const QString side = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
+            + QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".tmp");
+        const QString error = xlsx ? writeXlsx(side, sheets) : writeXls(side, sheets);
+        if (!error.isEmpty()) {
+            QFile::remove(side);
+            return error;
+        }
+        if (::rename(QFile::encodeName(side).constData(), QFile::encodeName(path).constData()) != 0) {
+            QFile::remove(side);
+            return QStringLiteral("Cannot replace the workbook file.");
+        }
+        return QString();
+    }
+
+    QString path;
+    bool xlsx;
+    bool changed = false;
+    QStringList filterRanges;
+    std::shared_ptr<Database> database;
+};
+
+std::unique_ptr<Engine> makeWorkbookEngine(const QString &path, bool xlsx)
+{
+    return std::make_unique<WorkbookEngine>(path, xlsx);
+}
+
+namespace {
+QString odbcValue(const QString &value)
+{
+    QString inner = value;
+    inner.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + inner + QLatin1Char('}');
+}
+} // namespace
+
+std::unique_ptr<Engine> makeEngine(const QString &connectionString, QString &error)
+{
+    const auto pairs = parseConnectionString(connectionString);
+    const QString provider = connectionStringKeyword(pairs, QStringLiteral("Provider"));
+    if (connectionString.trimmed().isEmpty() || provider.isEmpty()) {
+        error = QStringLiteral("[Microsoft][ODBC Driver Manager] Data source name not found and no default driver specified");
+        return nullptr;
+    }
+    const QString source = connectionStringKeyword(pairs, QStringLiteral("Data Source"));
+    if (provider.compare(QLatin1String("Microsoft.ACE.OLEDB.12.0"), Qt::CaseInsensitive) == 0
+        || provider.compare(QLatin1String("Microsoft.JET.OLEDB.4.0"), Qt::CaseInsensitive) == 0) {
+        const QString extended = connectionStringKeyword(pairs, QStringLiteral("Extended Properties"));
+        if (extended.startsWith(QLatin1String("Excel"), Qt::CaseInsensitive)) {
+            const QString format = extended.section(QLatin1Char(';'), 0, 0).trimmed();
+            const bool xlsx = format.compare(QLatin1String("Excel 12.0 Xml"), Qt::CaseInsensitive) == 0
+                || format.compare(QLatin1String("Excel 12.0"), Qt::CaseInsensitive) == 0;
+            const bool xls = format.compare(QLatin1String("Excel 8.0"), Qt::CaseInsensitive) == 0;
+            if (!xlsx && !xls) {
+                error = QStringLiteral("Could not find installable ISAM.");
+                return nullptr;
+            }
+            return makeWorkbookEngine(source, xlsx);
+        }
+        const QString password = connectionStringKeyword(pairs, QStringLiteral("Jet OLEDB:Database Password"));
+        QString odbc = QStringLiteral("DRIVER={MDBTools};DBQ=") + odbcValue(source) + QLatin1Char(';');
+        if (!password.isEmpty())
+            odbc += QStringLiteral("PWD=") + odbcValue(password) + QLatin1Char(';');
+        return makeOdbcEngine(odbc, true);
+    }
+    if (provider.compare(QLatin1String("SQLOLEDB"), Qt::CaseInsensitive) == 0) {
+        QString server = source;
+        QString port = QStringLiteral("1433");
+        if (server.contains(QLatin1Char(','))) {
+            port = server.section(QLatin1Char(','), 1).trimmed();
+            server = server.section(QLatin1Char(','), 0, 0).trimmed();
+        }
+        QString odbc = QStringLiteral("DRIVER={FreeTDS};SERVER=") + odbcValue(server) + QStringLiteral(";PORT=")
+            + odbcValue(port) + QStringLiteral(";DATABASE=")
+            + odbcValue(connectionStringKeyword(pairs, QStringLiteral("Initial Catalog"))) + QLatin1Char(';');
+        if (connectionStringKeyword(pairs, QStringLiteral("Integrated Security")).isEmpty())
+            odbc += QStringLiteral("UID=") + odbcValue(connectionStringKeyword(pairs, QStringLiteral("User ID")))
+                + QStringLiteral(";PWD=") + odbcValue(connectionStringKeyword(pairs, QStringLiteral("Password")))
+                + QLatin1Char(';');
+        return makeOdbcEngine(odbc, false);
+    }
+    error = QStringLiteral("Provider cannot be found. It may not be properly installed.");
+    return nullptr;
+}
+
+} // namespace ado

@@ -1,0 +1,340 @@
+// .xls reading through libfreexl, writing as BIFF8 text and number cells in
+// a compound file of our own; .xlsx writing through libxlsxwriter.
+#include "Workbook.h"
+
+#include <freexl.h>
+#include <xlsxwriter.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace ado {
+
+QString readXls(const QString &path, QVector<Sheet> &sheets)
+{
+    const QString notExpected = QStringLiteral("External table is not in the expected format.");
+    const void *handle = nullptr;
+    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
+        if (handle)
+            freexl_close(handle);
+        return notExpected;
+    }
+    struct Closer { const void *h; ~Closer() { freexl_close(h); } } closer{handle};
+    unsigned int count = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
+        return notExpected;
+    for (unsigned int s = 0; s < count && s < 65535; ++s) {
+        Sheet sheet;
+        const char *name = nullptr;
+        if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(s), &name) != FREEXL_OK || !name)
+            return notExpected;
+        sheet.name = QString::fromUtf8(name);
+        if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(s)) != FREEXL_OK)
+            return notExpected;
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
+            return notExpected;
+        if (qint64(rows) * columns > 10000000)
+            return QStringLiteral("The sheet \"%1\" is too large to read.").arg(sheet.name);
+        for (unsigned int r = 0; r < rows; ++r) {
+            QVector<QVariant> row(columns);
+            bool any = false;
+            for (unsigned short c = 0; c < columns; ++c) {
+                FreeXL_CellValue v;
+                if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK)
+                    continue;
+                switch (v.type) {
+                case FREEXL_CELL_INT: row[c] = double(v.value.int_value); break;
+                case FREEXL_CELL_DOUBLE: row[c] = v.value.double_value; break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT: row[c] = QString::fromUtf8(v.value.text_value); break;
+                case FREEXL_CELL_DATE:
+                    row[c] = QDateTime(QDate::fromString(QString::fromLatin1(v.value.text_value), Qt::ISODate), QTime(0, 0));
+                    break;
+                case FREEXL_CELL_DATETIME:
+                    row[c] = QDateTime::fromString(QString::fromLatin1(v.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                    break;
+                case FREEXL_CELL_TIME:
+                    row[c] = QDateTime(QDate(1899, 12, 30),
+                                       QTime::fromString(QString::fromLatin1(v.value.text_value), QStringLiteral("HH:mm:ss")));
+                    break;
+                default: break;
+                }
+                any = any || !row[c].isNull();
+            }
+            if (r == 0) {
+                for (const auto &h : row)
+                    sheet.header.append(h.type() == QVariant::Double ? QString::number(h.toDouble(), 'g', 15) : h.toString());
+            } else {
+                Q_UNUSED(any);
+                sheet.rows.append(row);
+            }
+        }
+        while (!sheet.rows.isEmpty()) {
+            bool empty = true;
+            for (const auto &c : sheet.rows.last())
+                empty = empty && c.isNull();
+            if (!empty)
+                break;
+            sheet.rows.removeLast();
+        }
+        sheets.append(sheet);
+    }
+    return QString();
+}
+
+QString writeXlsx(const QString &path, const QVector<Sheet> &sheets)
+{
+    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    if (!book)
+        return QStringLiteral("Cannot create the workbook file.");
+    lxw_format *dateFormat = workbook_add_format(book);
+    format_set_num_format(dateFormat, "yyyy-mm-dd hh:mm:ss");
+    QString error;
+    for (const Sheet &sheet : sheets) {
+        lxw_worksheet *ws = workbook_add_worksheet(book, sheet.name.toUtf8().constData());
+        if (!ws) {
+            error = QStringLiteral("Cannot create the sheet \"%1\".").arg(sheet.name);
+            break;
+        }
+        for (int c = 0; c < sheet.header.size(); ++c)
+            worksheet_write_string(ws, 0, lxw_col_t(c), sheet.header.at(c).toUtf8().constData(), nullptr);
+        for (int r = 0; r < sheet.rows.size(); ++r) {
+            const auto &row = sheet.rows.at(r);
+            for (int c = 0; c < row.size(); ++c) {
+                const QVariant &v = row.at(c);
+                if (v.isNull())
+                    continue;
+                const lxw_row_t rr = lxw_row_t(r + 1);
+                if (v.type() == QVariant::Double)
+                    worksheet_write_number(ws, rr, lxw_col_t(c), v.toDouble(), nullptr);
+                else if (v.type() == QVariant::DateTime)
+                    worksheet_write_number(ws, rr, lxw_col_t(c), dateTimeToExcelSerial(v.toDateTime()), dateFormat);
+                else
+                    worksheet_write_string(ws, rr, lxw_col_t(c), v.toString().toUtf8().constData(), nullptr);
+            }
+        }
+    }
+    const lxw_error closed = workbook_close(book);
+    if (error.isEmpty() && closed != LXW_NO_ERROR)
+        error = QString::fromUtf8(lxw_strerror(closed));
+    return error;
+}
+
+namespace {
+
+void put16(QByteArray &b, quint16 v) { char x[2]; qToLittleEndian(v, x); b.append(x, 2); }
+void put32(QByteArray &b, quint32 v) { char x[4]; qToLittleEndian(v, x); b.append(x, 4); }
+
+void record(QByteArray &out, quint16 type, const QByteArray &body)
+{
+    put16(out, type);
+    put16(out, quint16(body.size()));
+    out.append(body);
+}
+
+// BIFF8 unicode string: 16-bit count (or 8-bit for sheet names), flag 1, UTF-16LE.
+QByteArray unicodeString(const QString &s, bool shortCount)
+{
+    QByteArray b;
+    if (shortCount)
+        b.append(char(s.size()));
+    else
+        put16(b, quint16(s.size()));
+    b.append(char(1));
+    for (QChar c : s)
+        put16(b, c.unicode());
+    return b;
+}
+
+QByteArray bof(quint16 kind)
+{
+    QByteArray b;
+    put16(b, 0x0600);
+    put16(b, kind);
+    put16(b, 0x0DBB);
+    put16(b, 0x07CC);
+    put32(b, 0);
+    put32(b, 0x06);
+    return b;
+}
+
+constexpr quint32 kEnd = 0xFFFFFFFE;
+constexpr quint32 kFatSect = 0xFFFFFFFD;
+constexpr quint32 kFree = 0xFFFFFFFF;
+
+// A compound file holding one stream "Workbook" of at least 4096 bytes.
+QByteArray compoundFile(QByteArray stream)
+{
+    if (stream.size() < 4096)
+        stream.append(QByteArray(4096 - stream.size(), '\0'));
+    const quint32 size = quint32(stream.size());
+    if (stream.size() % 512)
+        stream.append(QByteArray(512 - stream.size() % 512, '\0'));
+    const quint32 w = quint32(stream.size() / 512);
+    quint32 f = 1;
+    while ((w + 1 + f + 127) / 128 > f)
+        ++f;
+    if (f > 109)
+        return QByteArray();
+    QByteArray header;
+    header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    header.append(QByteArray(16, '\0'));
+    put16(header, 0x003E);
+    put16(header, 0x0003);
+    put16(header, 0xFFFE);
+    put16(header, 9);
+    put16(header, 6);
+    header.append(QByteArray(6, '\0'));
+    put32(header, 0);       // directory sectors (v3: 0)
+    put32(header, f);       // FAT sectors
+    put32(header, w);       // first directory sector
+    put32(header, 0);
+    put32(header, 4096);
+    put32(header, kEnd);    // mini FAT
+    put32(header, 0);
+    put32(header, kEnd);    // DIFAT
+    put32(header, 0);
+    for (quint32 i = 0; i < 109; ++i)
+        put32(header, i < f ? w + 1 + i : kFree);
+
+    QByteArray dir;
+    auto entry = [&dir](const QString &name, quint8 type, quint32 child, quint32 start, quint32 length) {
+        QByteArray e;
+        for (QChar c : name)
+            put16(e, c.unicode());
+        put16(e, 0);
+        e.append(QByteArray(64 - e.size(), '\0'));
+        put16(e, quint16(name.isEmpty() ? 0 : (name.size() + 1) * 2));
+        e.append(char(type));
+        e.append(char(1));
+        put32(e, kFree);
+        put32(e, kFree);
+        put32(e, child);
+        e.append(QByteArray(16 + 4 + 16, '\0'));
+        put32(e, start);
+        put32(e, length);
+        put32(e, 0);
+        dir.append(e);
+    };
+    entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
+    entry(QStringLiteral("Workbook"), 2, kFree, 0, size);
+    entry(QString(), 0, kFree, 0, 0);
+    entry(QString(), 0, kFree, 0, 0);
+
+    QByteArray fat;
+    for (quint32 i = 0; i < w; ++i)
+        put32(fat, i + 1 < w ? i + 1 : kEnd);
+    put32(fat, kEnd);
+    for (quint32 i = 0; i < f; ++i)
+        put32(fat, kFatSect);
+    while (fat.size() < int(f * 512))
+        put32(fat, kFree);
+    return header + stream + dir + fat;
+}
+
+} // namespace
+
+QString writeXls(const QString &path, const QVector<Sheet> &sheets)
+{
+    QByteArray globals;
+    record(globals, 0x0809, bof(0x0005));
+    { QByteArray b; put16(b, 1200); record(globals, 0x0042, b); }
+    {
+        QByteArray b;
+        put16(b, 0); put16(b, 0); put16(b, 0x3000); put16(b, 0x2000);
+        put16(b, 0x0038); put16(b, 0); put16(b, 0); put16(b, 1); put16(b, 0x0258);
+        record(globals, 0x003D, b);
+    }
+    for (int i = 0; i < 4; ++i) {
+        QByteArray b;
+        put16(b, 200); put16(b, 0); put16(b, 0x7FFF); put16(b, 400); put16(b, 0);
+        b.append(char(0)); b.append(char(0)); b.append(char(0)); b.append(char(0));
+        b.append(unicodeString(QStringLiteral("Arial"), true));
+        record(globals, 0x0031, b);
+    }
+    for (int i = 0; i < 16; ++i) {
+        QByteArray b;
+        put16(b, 0); put16(b, 0);
+        put16(b, i < 15 ? 0xFFF5 : 0x0001);
+        put16(b, 0x0020);
+        b.append(char(0));
+        b.append(char(i < 15 ? 0xF4 : 0x00));
+        put32(b, 0); put32(b, 0); put16(b, 0x20C0);
+        record(globals, 0x00E0, b);
+    }
+    { QByteArray b; put16(b, 0x8000); b.append(char(0)); b.append(char(0xFF)); record(globals, 0x0293, b); }
+
+    // Sheet streams first, so the sheet offsets are known.
+    QVector<QByteArray> bodies;
+    for (const Sheet &sheet : sheets) {
+        if (sheet.name.size() > 31 || sheet.name.isEmpty())
+            return QStringLiteral("The sheet name \"%1\" is not valid.").arg(sheet.name);
+        QByteArray s;
+        record(s, 0x0809, bof(0x0010));
+        int width = sheet.header.size();
+        for (const auto &row : sheet.rows)
+            width = qMax(width, row.size());
+        if (width > 256 || sheet.rows.size() + 1 > 65536)
+            return QStringLiteral("The sheet \"%1\" is too large for an .xls workbook.").arg(sheet.name);
+        { QByteArray b; put32(b, 0); put32(b, quint32(sheet.rows.size() + 1)); put16(b, 0); put16(b, quint16(width)); put16(b, 0); record(s, 0x0200, b); }
+        { QByteArray b; put16(b, 0x06B6); put16(b, 0); put16(b, 0); put32(b, 64); put16(b, 0); put16(b, 0); put32(b, 0); record(s, 0x023E, b); }
+        auto cell = [&s](int r, int c, const QVariant &v) -> bool {
+            if (v.isNull())
+                return true;
+            QByteArray b;
+            put16(b, quint16(r)); put16(b, quint16(c)); put16(b, 15);
+            if (v.type() == QVariant::Double) {
+                const double d = v.toDouble();
+                char x[8];
+                std::memcpy(x, &d, 8);
+                b.append(x, 8);
+                record(s, 0x0203, b);
+                return true;
+            }
+            const QString text = v.type() == QVariant::DateTime ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : v.toString();
+            if (text.size() > 4000)
+                return false;
+            b.append(unicodeString(text, false));
+            record(s, 0x0204, b);
+            return true;
+        };
+        for (int c = 0; c < sheet.header.size(); ++c)
+            cell(0, c, sheet.header.at(c));
+        for (int r = 0; r < sheet.rows.size(); ++r)
+            for (int c = 0; c < sheet.rows.at(r).size(); ++c)
+                if (!cell(r + 1, c, sheet.rows.at(r).at(c)))
+                    return QStringLiteral("A cell of \"%1\" is too long for an .xls workbook.").arg(sheet.name);
+        record(s, 0x000A, QByteArray());
+        bodies.append(s);
+    }
+    int boundLength = 0;
+    for (const Sheet &sheet : sheets)
+        boundLength += 4 + 4 + 2 + 2 + sheet.name.size() * 2;
+    quint32 offset = quint32(globals.size() + boundLength + 4);
+    for (int i = 0; i < sheets.size(); ++i) {
+        QByteArray b;
+        put32(b, offset);
+        b.append(char(0)); b.append(char(0));
+        b.append(unicodeString(sheets.at(i).name, true));
+        record(globals, 0x0085, b);
+        offset += quint32(bodies.at(i).size());
+    }
+    record(globals, 0x000A, QByteArray());
+    QByteArray stream = globals;
+    for (const auto &b : bodies)
+        stream.append(b);
+    const QByteArray file = compoundFile(stream);
+    if (file.isEmpty())
+        return QStringLiteral("The workbook is too large for an .xls file.");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size() || !out.flush())
+        return QStringLiteral("Cannot write the workbook file.");
+    return QString();
+}
+
+} // namespace ado

@@ -1,0 +1,96 @@
+// Saved print jobs: a finished job's canvases and frames wait in a
+// process-wide queue until the log clean-up thread writes them to disk, one
+// job a turn; the queue lock is held only to append and to take.
+#include <deque>
+#include <mutex>
+
+#include "render/PrintJob.h"
+#include "runtime/EnumThread.h"
+#include "runtime/PrtFunCommData.h"
+#include "runtime/VTLog.h"
+#include "runtime/VTTools.h"
+
+namespace vtpq5x {
+
+namespace {
+
+std::mutex& QueueLock() {
+    static std::mutex m;
+    return m;
+}
+std::deque<std::unique_ptr<CPrintCardDrawObj>>& Queue() {
+    static std::deque<std::unique_ptr<CPrintCardDrawObj>> q;
+    return q;
+}
+
+void TickCallback(int unused, int drainAll) { ProcessPrintCardDrawObjQueue(unused, drainAll); }
+
+}  // namespace
+
+VTRESULT SaveTmpImgAndPrnData(CThreadParam* thread, SendItems& items) {
+    if (!g_commData || !thread) {
+        const std::string m = VTFormatString("The pointer is null. g_commData(%p). pTParam(%p)",
+                                             static_cast<void*>(g_commData), static_cast<void*>(thread));
+        VT_LOG_ERROR_CODE(m.c_str(), VTMakeResult(10700));
+        return VTMakeResult(10700);
+    }
+    if (!g_commData->m_keepImgData) return 0;
+    auto job = std::make_unique<CPrintCardDrawObj>();
+    job->m_strPid = thread->m_strPid.empty() ? VTGetProcessIdStr() : thread->m_strPid;
+    job->m_strTid = thread->m_strTid.empty() ? VTGetThreadIdStr() : thread->m_strTid;
+    {
+        VTMutexLock lock(thread->m_lock);
+        job->m_pDrawContext = std::move(thread->m_pDrawContext);
+        for (auto& s : thread->m_slices) {
+            // Slice names come from the request and become file names.
+            s->sliceName = SafeFileNamePart(s->sliceName);
+            job->m_slices.push_back(std::move(s));
+        }
+        thread->m_slices.clear();
+        thread->m_strMergePath.clear();
+    }
+    for (auto& item : items) job->m_sendItems.push_back(std::move(item));
+    items.clear();
+    std::lock_guard<std::mutex> g(QueueLock());
+    Queue().push_back(std::move(job));
+    return 0;
+}
+
+int32_t ProcessPrintCardDrawObjQueue(int32_t, int32_t drainAll) {
+    for (;;) {
+        std::unique_ptr<CPrintCardDrawObj> job;
+        {
+            std::lock_guard<std::mutex> g(QueueLock());
+            if (Queue().empty()) return 0;
+            job = std::move(Queue().front());
+            Queue().pop_front();
+        }
+        job->SaveFiles();
+        job->Clear();
+        job.reset();
+        if (!drainAll) return 0;
+    }
+}
+
+void ClearPrintCardDrawObjQueue() {
+    std::deque<std::unique_ptr<CPrintCardDrawObj>> jobs;
+    {
+        std::lock_guard<std::mutex> g(QueueLock());
+        jobs.swap(Queue());
+    }
+    for (auto& j : jobs) j->Clear();
+}
+
+size_t PrintCardDrawObjQueueSize() {
+    std::lock_guard<std::mutex> g(QueueLock());
+    return Queue().size();
+}
+
+void InstallPrintHooks(CPrtFunCommData* data) {
+    if (data) data->m_savePrnFile = &SavePrnFileHook;
+    VTGetEnumHooks().clearPrintCardDrawObjQueue = &ClearPrintCardDrawObjQueue;
+}
+
+VTLogTickCallback PrintJobTickCallback() { return &TickCallback; }
+
+}  // namespace vtpq5x

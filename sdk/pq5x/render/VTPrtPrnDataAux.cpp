@@ -1,0 +1,451 @@
+// Ribbon panels and print data of a job.
+#include "render/VTPrtPrnDataAux.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <lzo/lzo1x.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+#include "render/VTPrtDraw.h"
+#include "render/VTTempImage.h"
+#include "runtime/PrtFunCommData.h"
+#include "runtime/VTClearLogThread.h"
+#include "runtime/VTClock.h"
+#include "runtime/VTLog.h"
+#include "runtime/VTTools.h"
+
+namespace vtpq5x {
+
+namespace {
+
+VTRESULT Fail(uint32_t code, const std::string& detail) {
+    const VTRESULT r = VTMakeResult(code);
+    VT_DETAIL_ERROR(detail.c_str(), r);
+    return r;
+}
+
+bool IsYmc(const std::string& id) { return id == "Y" || id == "M" || id == "C"; }
+
+double ReadSide(const std::string& text, double emptyValue) {
+    const std::string t = VTTrimSpace(text);
+    if (t.empty()) return emptyValue;
+    return std::strtod(t.c_str(), nullptr);
+}
+
+int32_t RoundDots(int32_t dpi, double mm) { return VTMmToDots(dpi, mm); }
+
+void PutLe16(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v & 0xFF);
+    p[1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+}
+
+}  // namespace
+
+bool IsDirectSeries(const std::string& series) {
+    return series == "M420Qe" || series == "VQ3900" || series == "M420C";
+}
+
+std::string SafeFileNamePart(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-';
+        if (!ok) c = '_';
+    }
+    return out;
+}
+
+void ParseRibbonRatio(const std::string& text, std::map<std::string, double>& out) {
+    std::vector<std::string> items;
+    VTSplitString(text, ",", &items);
+    for (const std::string& item : items) {
+        const size_t open = item.find('(');
+        const size_t close = item.find(')');
+        if (open == std::string::npos || open < 2 || close == std::string::npos || close < open + 2) continue;
+        const std::string expr = VTTrimSpace(item.substr(0, open));
+        std::vector<std::string> names;
+        VTSplitString(item.substr(open + 1, close - open - 1), "|", &names);
+        double value = 1.0;
+        if (!expr.empty()) {
+            size_t at = std::string::npos;
+            char op = 0;
+            for (char c : {'/', '*', '+', '-'}) {
+                at = expr.find(c);
+                if (at != std::string::npos) {
+                    op = c;
+                    break;
+                }
+            }
+            if (!op) {
+                value = std::strtod(expr.c_str(), nullptr);
+            } else {
+                const std::string l = expr.substr(0, at), r = expr.substr(at + 1);
+                const double a = ReadSide(l, 0.0);
+                const double b = ReadSide(r, (op == '*' || op == '/') ? 1.0 : 0.0);
+                switch (op) {
+                    case '/': value = a / b; break;
+                    case '*': value = a * b; break;
+                    case '+': value = a + b; break;
+                    default: value = a - b; break;
+                }
+            }
+        }
+        if (!(value > 0) || std::isinf(value)) value = 1.0;
+        for (const std::string& n : names)
+            if (!n.empty()) out[n] = value;
+    }
+}
+
+VTRESULT CFilmFactory::SetFilmRibbonInfo(CThreadParam* thread, const CFilmParam* param, const RibbonConfig& config) {
+    VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CFilmFactory::SetFilmRibbonInfo");
+    scope.Enter();
+    if (!thread || !thread->m_pDrawContext || !param) {
+        return Fail(40207, VTFormatString("The pointer is null. pTParam:%p, pTParam->m_pDrawContext:%p, pFilmParam:%p.",
+                                          static_cast<void*>(thread),
+                                          thread ? static_cast<void*>(thread->m_pDrawContext.get()) : nullptr,
+                                          static_cast<const void*>(param)));
+    }
+    m_ribbonType = param->ribbonType;
+    m_vtRibbon.clear();
+    m_halfMove.clear();
+    m_ratio.clear();
+    Clear();
+    const RibbonRow* row = nullptr;
+    for (const RibbonRow& r : config.ribbons)
+        if (r.id == m_ribbonType) {
+            row = &r;
+            break;
+        }
+    if (!row || row->serial.empty()) return Fail(40201, "Cannot find Ribbon config at CFG file.");
+    std::vector<std::string> elements;
+    VTSplitString(row->rbnElement, ",", &elements);
+    if (!row->ribbonRatio.empty()) ParseRibbonRatio(row->ribbonRatio, m_ratio);
+    m_colorSplit = param->colorSplit;
+    m_dataCompress = param->dataCompress;
+    m_eraseValue = param->eraseValue;
+    m_series = thread->GetPrtSeries();
+    m_filmOffsetDots = RoundDots(thread->m_resolution, param->filmOffset);
+    m_imageOffsetDots = RoundDots(thread->m_resolution, param->imageOffset);
+    if (!row->halfMove.empty()) VTSplitString(row->halfMove, ",", &m_halfMove);
+    auto entryOf = [&](const std::string& id) -> const SliceEntry* {
+        for (const SliceEntry& e : config.slices)
+            if (e.id == id) return &e;
+        return nullptr;
+    };
+    std::vector<std::string> expected;
+    if (!elements.empty()) {
+        for (const std::string& el : elements) {
+            expected.push_back(el);
+            if (const SliceEntry* e = entryOf(el)) m_vtRibbon.push_back(*e);
+        }
+    } else {
+        for (char c : row->serial) {
+            if (c < 'A' || c > 'Z') continue;
+            std::string name(1, c);
+            int32_t matches = 0;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                if (expected[i] == name) {
+                    ++matches;
+                    name = std::string(1, c) + std::to_string(matches + 1);
+                    i = static_cast<size_t>(-1);  // check again from the first
+                }
+            }
+            expected.push_back(name);
+            if (const SliceEntry* e = entryOf(name)) m_vtRibbon.push_back(*e);
+        }
+    }
+    if (m_vtRibbon.size() < expected.size()) {
+        return Fail(40202, VTFormatString("The matching number of ribbon elements is inconsistent. [RibbonType:%s] "
+                                          "[vtRibbon size:%d] [RbnElement:%s]",
+                                          row->serial.c_str(), static_cast<int>(m_vtRibbon.size()),
+                                          row->rbnElement.c_str()));
+    }
+    return 0;
+}
+
+void CFilmFactory::RenamePanel(const std::string& id, const std::string& name) {
+    for (SliceEntry& e : m_vtRibbon)
+        if (e.id == id) e.name = name;
+}
+
+double CFilmFactory::GetPanelScale(const std::string& panelId) const {
+    auto it = m_ratio.find(panelId);
+    return it == m_ratio.end() ? 1.0 : it->second;
+}
+
+VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
+    VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CFilmFactory::MakeColorData");
+    scope.Enter();
+    if (!thread || !thread->m_pDrawContext) {
+        return Fail(40207, VTFormatString("The pointer is null. pTParam:%p, pTParam->m_pDrawContext:%p.",
+                                          static_cast<void*>(thread),
+                                          thread ? static_cast<void*>(thread->m_pDrawContext.get()) : nullptr));
+    }
+    auto* draw = static_cast<DrawContext*>(thread->m_pDrawContext.get());
+    Clear();
+    const bool direct = IsDirectSeries(m_series);
+    struct Plane {
+        std::vector<uint8_t> dots;
+        int32_t x = 0, width = 0, height = 0, length = 0;
+    };
+    std::map<std::string, Plane> planes;
+    std::vector<std::pair<std::string, void*>> slices;
+    {
+        VTMutexLock lock(thread->m_lock);
+        for (const auto& s : thread->m_slices) slices.emplace_back(s->sliceName, s->canvas);
+    }
+    for (const SliceEntry& entry : m_vtRibbon) {
+        const bool ymc = IsYmc(entry.id);
+        void* canvas = nullptr;
+        bool found = false;
+        for (const auto& s : slices)
+            if ((ymc && s.first == "YMC") || (!ymc && s.first == entry.id)) {
+                canvas = s.second;
+                found = true;
+                break;
+            }
+        if (!found || !canvas) continue;
+        const bool half = std::find(m_halfMove.begin(), m_halfMove.end(), entry.id) != m_halfMove.end();
+        int32_t w = 0, h = 0;
+        if (VTRESULT r = draw->GetCanvasSize(canvas, w, h)) return r;
+        const std::string key = ymc ? entry.id : entry.id + "#" + std::to_string(entry.value);
+        if (!planes.count(key)) {
+            const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h);
+            auto extract = [&](auto&& fn) -> VTRESULT {
+                if (!direct) {
+                    if (VTRESULT r = draw->ImageMirror(canvas)) return r;
+                }
+                const VTRESULT r = fn();
+                if (!direct) {
+                    if (VTRESULT m = draw->ImageMirror(canvas)) return r ? r : m;
+                }
+                return r;
+            };
+            if (ymc) {
+                Plane y, m, c;
+                for (Plane* p : {&y, &m, &c}) {
+                    p->dots.assign(size, 0);
+                    p->width = w;
+                    p->height = h;
+                }
+                int32_t ly = static_cast<int32_t>(size), lm = ly, lc = ly, x = 0, width = w;
+                const VTRESULT r = extract([&] {
+                    return draw->GetYMCData(canvas, reinterpret_cast<char*>(y.dots.data()), &ly,
+                                            reinterpret_cast<char*>(m.dots.data()), &lm,
+                                            reinterpret_cast<char*>(c.dots.data()), &lc, x, 0, width, h,
+                                            half ? 1 : 0);
+                });
+                if (r) return r;
+                y.x = m.x = c.x = x;
+                y.width = m.width = c.width = width;
+                y.length = ly;
+                m.length = lm;
+                c.length = lc;
+                planes["Y"] = std::move(y);
+                planes["M"] = std::move(m);
+                planes["C"] = std::move(c);
+            } else {
+                Plane p;
+                p.dots.assign(size, 0);
+                p.height = h;
+                int32_t len = static_cast<int32_t>(size), x = 0, width = w;
+                const VTRESULT r = extract([&] {
+                    char* d = reinterpret_cast<char*>(p.dots.data());
+                    if (entry.value != 0) return draw->GetHeatingData(canvas, d, &len, entry.value, x, 0, width, h);
+                    if (direct) return draw->GetKDataEx(canvas, d, &len, x, 0, width, h, half ? 1 : 0);
+                    return draw->GetKData(canvas, d, &len, x, 0, width, h, half ? 1 : 0);
+                });
+                if (r) return r;
+                p.x = x;
+                p.width = width;
+                p.length = len;
+                planes[key] = std::move(p);
+            }
+        }
+        auto pit = planes.find(key);
+        if (pit == planes.end()) return Fail(40203, VTFormatString("Failed to create canvas<%s> data", entry.id.c_str()));
+        const Plane& plane = pit->second;
+        int32_t x = plane.x, width = plane.width, length = plane.length;
+        const uint8_t* dots = plane.dots.data();
+        std::vector<uint8_t> scaled;
+        const double ratio = GetPanelScale(entry.id);
+        if (std::fabs(ratio - 1.0) > 0.00001) {
+            int32_t m = 1;
+            if (direct) {
+                auto it = thread->m_sliceScales.find("YMC");
+                if (it != thread->m_sliceScales.end()) m = it->second;
+            }
+            const int32_t wScaled = static_cast<int32_t>(w * ratio + 0.5);
+            const int32_t cScaled = static_cast<int32_t>(thread->m_printableWidth * m * ratio + 0.5);
+            const int32_t limit = direct ? cScaled : wScaled;
+            const int32_t film = std::min(m_filmOffsetDots * m, limit);
+            int32_t image = std::min(m_imageOffsetDots * m, limit);
+            if (image < 0) image = 0;
+            if (!half) {
+                x = 0;
+                width = wScaled;
+                const size_t want = static_cast<size_t>(std::max(h, 0)) * static_cast<size_t>(std::max(wScaled, 0));
+                // Columns past the plane are blank, never read.
+                scaled.assign(want, 0);
+                const size_t skip = static_cast<size_t>(image) * static_cast<size_t>(h);
+                const size_t have = plane.dots.size() > skip ? plane.dots.size() - skip : 0;
+                std::memcpy(scaled.data(), plane.dots.data() + (have ? skip : 0), std::min(want, have));
+                dots = scaled.data();
+                length = static_cast<int32_t>(want);
+            }
+            if (limit - film > 0) x += limit - film;
+        }
+        auto data = std::make_unique<CColorData>();
+        if (VTRESULT r = data->NewData(&entry, dots, length, x, width, h, this)) return r;
+        m_colorData.push_back(std::move(data));
+    }
+    return 0;
+}
+
+VTRESULT CColorData::NewData(const SliceEntry* entry, const uint8_t* dots, int32_t length, int32_t x, int32_t width,
+                             int32_t height, const CFilmFactory* factory) {
+    if (!entry || !dots || !factory) {
+        return Fail(100, VTFormatString("The pointer is null. pStuRibbon:%p, pCanvasData:%p, pFilmFactory:%p.",
+                                        static_cast<const void*>(entry), static_cast<const void*>(dots),
+                                        static_cast<const void*>(factory)));
+    }
+    if (length < 0) length = 0;
+    // What the frame carries: an empty trimmed plane sends only its header.
+    m_dataLen = length + kPanelHeaderLen;
+    m_id = entry->id;
+    m_cmdData.assign(static_cast<size_t>(length) + kPanelHeaderLen, 0);
+    uint8_t* hd = m_header;
+    std::memset(hd, 0, sizeof m_header);
+    std::memcpy(hd, entry->name.data(), std::min<size_t>(entry->name.size(), 8));
+    hd[8] = 0xFF;
+    PutLe16(hd + 9, static_cast<uint32_t>(height));
+    PutLe16(hd + 11, static_cast<uint32_t>(width));
+    hd[13] = static_cast<uint8_t>(factory->m_ribbonType & 0xFF);
+    const bool heating = entry->value != 0;
+    const bool blackType = !heating && !IsYmc(entry->id);
+    hd[14] = heating ? 0 : static_cast<uint8_t>(factory->m_colorSplit);
+    PutLe16(hd + 15, static_cast<uint32_t>(x));
+    hd[17] = static_cast<uint8_t>(factory->m_dataCompress);
+    hd[18] = (blackType && IsDirectSeries(factory->m_series)) ? 0 : static_cast<uint8_t>(factory->m_eraseValue & 0xFF);
+    std::memcpy(m_cmdData.data(), hd, kPanelHeaderLen);
+    if (length) std::memcpy(m_cmdData.data() + kPanelHeaderLen, dots, static_cast<size_t>(length));
+    return 0;
+}
+
+VTRESULT GetCompressDataEx(int32_t n, const uint8_t* src, uint8_t* dst, int32_t capacity, int32_t* outLen) {
+    if (lzo_init() != LZO_E_OK) return Fail(40100, VTFormatString("Failed to init lzo_init. Return code is %d.", -1));
+    if (!dst || !src || n < 0 || capacity < 0) return VTMakeResult(101);
+    std::memset(dst + kPanelHeaderLen, 0, static_cast<size_t>(capacity));
+    // Work memory of its own: calls on several threads never share it.
+    std::vector<unsigned char> work(LZO1X_1_MEM_COMPRESS);
+    lzo_uint out = static_cast<lzo_uint>(capacity);
+    const int rc = lzo1x_1_compress(src + kPanelHeaderLen, static_cast<lzo_uint>(n), dst + kPanelHeaderLen, &out,
+                                    work.data());
+    if (rc != LZO_E_OK || out > static_cast<lzo_uint>(capacity))
+        return Fail(40101, VTFormatString("Failed to compress lzo1x_1_compress. Return code is %d.", rc));
+    std::memcpy(dst, src, kPanelHeaderLen);
+    *outLen = static_cast<int32_t>(out) + kPanelHeaderLen;
+    return 0;
+}
+
+VTRESULT CFilmFactory::GetColorData(const std::string& panelId, std::vector<std::unique_ptr<CColorData>>& out) const {
+    if (m_colorData.empty()) return Fail(40204, "No image data can be send");
+    for (const auto& d : m_colorData) {
+        if (!d) {
+            VT_LOG_WARN("'pColorData'is null");
+            continue;
+        }
+        if (d->m_cmdData.empty()) {
+            VT_LOG_WARN("'pColorData->m_cmdData'is null");
+            continue;
+        }
+        if (!panelId.empty() && d->m_id != panelId) continue;
+        auto copy = std::make_unique<CColorData>();
+        copy->m_id = d->m_id;
+        std::memcpy(copy->m_header, d->m_header, sizeof copy->m_header);
+        if (!m_dataCompress) {
+            copy->m_cmdData = d->m_cmdData;
+            copy->m_dataLen = d->m_dataLen;
+        } else {
+            const int32_t n = static_cast<int32_t>(d->m_cmdData.size()) - kPanelHeaderLen;
+            const int32_t c = n + n / 16 + 67;
+            std::vector<uint8_t> buf(static_cast<size_t>(c) + kPanelHeaderLen, 0);
+            int32_t len = 0;
+            if (VTRESULT r = GetCompressDataEx(n, d->m_cmdData.data(), buf.data(), c, &len)) return r;
+            VT_LOG_DEBUG("Compress color data! OldLen:%d NowLen:%d", static_cast<int>(d->m_cmdData.size()), len);
+            buf.resize(static_cast<size_t>(len));
+            copy->m_cmdData = std::move(buf);
+            copy->m_dataLen = len;
+        }
+        out.push_back(std::move(copy));
+    }
+    return 0;
+}
+
+VTRESULT CFilmFactory::SavePrnFile(std::string* path, const SendItems& items, int32_t jobMode, const char* pidText,
+                                   const char* tidText) {
+    VTLogStackHelper scope(VT_LOG_LEVEL_INFO, "CFilmFactory::SavePrnFile");
+    scope.Enter();
+    if (items.empty()) return Fail(40204, "No image data can be send");
+    std::string dir;
+    if (VTGetPrivateDrawImgDir(dir) != 0 || dir.empty()) return Fail(40205, "The SDK temp path is empty");
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    const std::string pid = SafeFileNamePart(pidText && *pidText ? pidText : VTGetProcessIdStr().c_str());
+    const std::string tid = SafeFileNamePart(tidText && *tidText ? tidText : VTGetThreadIdStr().c_str());
+    std::string file;
+    if (jobMode == 0) {
+        file = dir + "VTPQ5x_pid" + pid + "_tid" + tid + ".prn";
+    } else {
+        const int64_t ms = VTGetClock().WallMs();
+        const std::time_t secs = static_cast<std::time_t>(ms / 1000);
+        std::tm tm{};
+        localtime_r(&secs, &tm);
+        const std::string date =
+            VTFormatString("%02d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+        const std::string stamp =
+            VTFormatString("%02d%02d%02d%02d%02d%02d%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                           tm.tm_min, tm.tm_sec, static_cast<int>(ms % 1000));
+        const std::string sub = dir + date + "-pid" + pid + "/";
+        if (mkdir(sub.c_str(), 0700) != 0 && errno != EEXIST) return Fail(40206, "Failed to create the job directory");
+        struct stat st{};
+        if (lstat(sub.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+            return Fail(40206, "The job directory is not the user's own");
+        file = sub + date + "_pid" + pid + "_tid" + tid + "_VTPQ5x_" + stamp + ".prn";
+    }
+    for (const auto& item : items) {
+        if (!item || item->data.empty()) {
+            VT_LOG_WARN("parameter 'pSendData'is null");
+            continue;
+        }
+        VT_LOG_DEBUG("Ready send <%s> color dataLen:%d", item->panelId.c_str(), static_cast<int>(item->data.size()));
+        const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return Fail(40206, VTFormatString("Failed to open file <%s>", file.c_str()));
+        size_t done = 0;
+        while (done < item->data.size()) {
+            const ssize_t w = write(fd, item->data.data() + done, item->data.size() - done);
+            if (w <= 0) break;
+            done += static_cast<size_t>(w);
+        }
+        close(fd);
+        if (done != item->data.size()) return Fail(40206, VTFormatString("Failed to write file <%s>", file.c_str()));
+        VT_LOG_DEBUG("Prn <%s> color dataLen:%d", item->panelId.c_str(), static_cast<int>(item->data.size()));
+    }
+    if (path) *path = file;
+    if (jobMode != 0) VT_LZO_CompressUtf8(file.c_str());
+    return 0;
+}
+
+VTRESULT SavePrnFileHook(const SendItems& items, int32_t mode, const char* pidText, const char* tidText) {
+    std::string path;
+    return CFilmFactory::SavePrnFile(&path, items, mode, pidText, tidText);
+}
+
+}  // namespace vtpq5x

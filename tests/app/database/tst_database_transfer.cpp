@@ -1,0 +1,291 @@
+// The import and export job on the pool, run without the wait dialog, over
+// a real PLDB.ac1, workbooks made by openpyxl/xlwt and a SQLite source made
+// by the sqlite3 command; exported workbooks are read back by openpyxl/xlrd.
+#include "LocalStoreFixture.h"
+#include "WorkbookFixture.h"
+
+#include "database/local/InfoSummaryDAO.h"
+#include "database/local/InfoTableService.h"
+#include "database/transfer/DatabaseRunnable.h"
+#include "database/transfer/InfoTabConnections.h"
+#include "database/external/SqlProtocol.h"
+
+#include <QPointer>
+#include <QThreadPool>
+
+#include <memory>
+
+class TstDatabaseTransfer : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalStoreFixture store;
+    QTemporaryDir files;
+
+    QString fixture(const QString &kind, const QString &name)
+    {
+        const QString path = files.filePath(name);
+        QFile::remove(path);
+        if (!workbook::make(kind, path))
+            qFatal("cannot make %s", qPrintable(name));
+        return path;
+    }
+
+    // Runs a job on the global pool and waits for its end.
+    static std::unique_ptr<DatabaseRunnable> run(int mode, const QString &path, InfoTabConnections &tabs,
+                                                 const QStringList &tabTexts = {})
+    {
+        auto job = std::make_unique<DatabaseRunnable>(mode, path, &tabs, tabTexts);
+        QThreadPool::globalInstance()->start(job.get());
+        job->waitForFinished();
+        return job;
+    }
+
+    QString storageOf(const QString &name)
+    {
+        return std::unique_ptr<InfoSummaryDAO>(createInfoSummaryDAO())->physicalTableName(name);
+    }
+
+    QString rows(const QString &name, const QString &columns)
+    {
+        return store.sqlite3(QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns, storageOf(name)));
+    }
+
+private slots:
+    void init() { QVERIFY(store.setUp()); }
+    void cleanup() { store.tearDown(); }
+
+    void sourceKindsIgnoreCase_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("xls") << "a.xls" << "Microsoft Excel";
+        QTest::newRow("XLS") << "a.XLS" << "Microsoft Excel";
+        QTest::newRow("xlsx") << "a.xlsx" << "Microsoft Excel";
+        QTest::newRow("accdb") << "a.ACCDB" << "Microsoft Access";
+        QTest::newRow("sqlite") << "a.sqlite" << "SQLite3";
+        QTest::newRow("other") << "a.db" << "Microsoft SQL Server";
+    }
+
+    void sourceKindsIgnoreCase()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, kind);
+        QCOMPARE(DatabaseRunnable::sourceKindOf(path), kind);
+    }
+
+    void importsEverySheet()
+    {
+        const QString book = fixture(QStringLiteral("staff-xls"), QStringLiteral("STAFF.XLS"));
+        InfoTabConnections tabs;
+        const QString before = store.sqlite3(QStringLiteral("PRAGMA synchronous"));
+        auto job = run(1, book, tabs, {"one", "two"});
+        QCOMPARE(job->result(), 0);
+        QCOMPARE(job->tableNames(), (QStringList{"Staff", "Second"}));
+        QVERIFY(job->isStarted() && job->isFinished() && !job->isFailed());
+        QCOMPARE(job->total(), 4);
+        QCOMPARE(job->currentCount(), 4);
+        QVERIFY(tabs.sqlProtocol() == nullptr); // closed and deleted on the pool thread
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        QCOMPARE(service->columnNames("Staff"), (QStringList{"id", "Name", "Age", "Joined", "Note"}));
+        QCOMPARE(service->tableRecord("Staff").tableSort(), 2);
+        QCOMPARE(rows("Staff", "Name, Age, Note"), QStringLiteral("Ann|31|first\nBob|42|\nO'Neil|27|quote"));
+        QCOMPARE(store.sqlite3(QStringLiteral("PRAGMA synchronous")), before);
+
+        // The same names again: "_" in front, then "__".
+        QCOMPARE(run(1, book, tabs)->tableNames(), (QStringList{"_Staff", "_Second"}));
+        QCOMPARE(run(1, book, tabs)->tableNames(), (QStringList{"__Staff", "__Second"}));
+    }
+
+    void namesAreChecked()
+    {
+        InfoTabConnections tabs;
+        // A sheet named with digits, a column beginning with one.
+        auto digits = run(1, fixture(QStringLiteral("digits-xlsx"), QStringLiteral("d.xlsx")), tabs);
+        QCOMPARE(digits->result(), 0);
+        QCOMPARE(digits->tableNames(), QStringList{"_2024"});
+        QCOMPARE(rows("_2024", "_1st, Name"), QStringLiteral("a|b\nc|d"));
+
+        // A keyword column stops the run; the table before stays.
+        auto keyword = run(1, fixture(QStringLiteral("keyword-xlsx"), QStringLiteral("k.xlsx")), tabs);
+        QCOMPARE(keyword->result(), 21);
+        QCOMPARE(keyword->tableNames(), QStringList{"Good"});
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        QCOMPARE(service->columnNames("Bad"), (QStringList{"id", "Name"}));
+        QCOMPARE(service->rowCount("Bad"), 0);
+
+        // Two columns equal after the prefix: refused before any row.
+        auto clash = run(1, fixture(QStringLiteral("prefix-xlsx"), QStringLiteral("c.xlsx")), tabs);
+        QCOMPARE(clash->result(), 21);
+        QCOMPARE(service->rowCount("Clash"), 0);
+
+        // A sheet name with a blank ends the whole run.
+        auto spaced = run(1, fixture(QStringLiteral("spaced-xlsx"), QStringLiteral("s.xlsx")), tabs);
+        QCOMPARE(spaced->result(), 21);
+        QCOMPARE(spaced->tableNames(), QStringList{"First"});
+    }
+
+    void filterRangeAndEmptySheet()
+    {
+        InfoTabConnections tabs;
+        // Staff carries an autofilter; Monthly Data then fails the name check.
+        auto staff = run(1, fixture(QStringLiteral("staff-xlsx"), QStringLiteral("f.xlsx")), tabs);
+        QCOMPARE(staff->result(), 21);
+        QCOMPARE(staff->tableNames(), QStringList{"Staff"});
+        QCOMPARE(rows("Staff", "Name"), QStringLiteral("Ann\nBob\nO'Neil"));
+
+        auto empty = run(1, fixture(QStringLiteral("empty-xlsx"), QStringLiteral("e.xlsx")), tabs);
+        QCOMPARE(empty->result(), 0);
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        QCOMPARE(service->columnNames("Empty"), (QStringList{"id", "Name", "City"}));
+        QCOMPARE(service->rowCount("Empty"), 0);
+    }
+
+    void sourcesThatDoNotOpen()
+    {
+        InfoTabConnections tabs;
+        auto missing = run(1, files.filePath(QStringLiteral("none.xlsx")), tabs);
+        QCOMPARE(missing->result(), 20);
+        QVERIFY(tabs.lastError().startsWith(QLatin1String("Please try the following.")));
+        QVERIFY(!QFile::exists(files.filePath(QStringLiteral("none.xlsx"))));
+        QVERIFY(missing->tableNames().isEmpty());
+    }
+
+    void importsSqliteFile()
+    {
+        const QString path = files.filePath(QStringLiteral("people.sqlite"));
+        QFile::remove(path);
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/sqlite3"),
+                {path, QStringLiteral("CREATE TABLE people(name TEXT, city TEXT); INSERT INTO people VALUES('Li','Xi''an'),('Wu',NULL);")});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        InfoTabConnections tabs;
+        auto job = run(1, path, tabs);
+        QCOMPARE(job->result(), 0);
+        QCOMPARE(job->tableNames(), QStringList{"people"});
+        QCOMPARE(rows("people", "name, city"), QStringLiteral("Li|Xi'an\nWu|"));
+
+        // More rows than the Qt model fetches at once.
+        const QString many = files.filePath(QStringLiteral("many.sqlite"));
+        QFile::remove(many);
+        p.start(QStringLiteral("/usr/bin/sqlite3"),
+                {many, QStringLiteral("CREATE TABLE many(v TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < 300) INSERT INTO many SELECT 'v' || i FROM n;")});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        auto big = run(1, many, tabs);
+        QCOMPARE(big->result(), 0);
+        QCOMPARE(store.sqlite3(QStringLiteral("SELECT COUNT(*), MAX(CAST(substr(v, 2) AS INTEGER)) FROM %1").arg(storageOf("many"))),
+                 QStringLiteral("300|300"));
+    }
+
+    void exportsEveryTab_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xls") << "out.xls";
+        QTest::newRow("xlsx") << "out.xlsx";
+    }
+
+    void exportsEveryTab()
+    {
+        QFETCH(QString, file);
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        for (const char *name : {"First", "Second"}) {
+            InfoSummaryRecord record;
+            record.setInfoName(QString::fromLatin1(name));
+            record.setColumnName(QStringLiteral("id"));
+            record.setTableSort(0);
+            QVERIFY(service->createTable(record));
+            QVERIFY(service->addColumn(QString::fromLatin1(name), QStringLiteral("Name"), QStringLiteral(" VARCHAR(30)")));
+            QVERIFY(service->addColumn(QString::fromLatin1(name), QStringLiteral("City"), QStringLiteral(" VARCHAR(30)")));
+            const QString storage = storageOf(QString::fromLatin1(name));
+            QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 (Name, City) VALUES ('a1','c1'),('a2','c2'),('O''b','c3')").arg(storage)));
+        }
+        // A deleted record leaves a gap in the ids.
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("DELETE FROM %1 WHERE id = 2").arg(storageOf("First"))));
+        const QString path = files.filePath(file);
+        QFile::remove(path);
+        InfoTabConnections tabs;
+        auto job = run(0, path, tabs, {"First", "Second"});
+        QCOMPARE(job->result(), 0);
+        QCOMPARE(job->total(), 5);
+        QCOMPARE(workbook::dump(path), QStringLiteral("Second:\nName|City\na1|c1\na2|c2\nO'b|c3\n"
+                                                      "First:\nName|City\na1|c1\nO'b|c3"));
+        // Exported again over the old file.
+        QCOMPARE(run(0, path, tabs, {"First"})->result(), 0);
+        QCOMPARE(workbook::dump(path), QStringLiteral("First:\nName|City\na1|c1\nO'b|c3"));
+    }
+
+    void exportFailuresLeaveTheOldFile()
+    {
+        InfoTabConnections tabs;
+        QCOMPARE(run(0, files.filePath(QStringLiteral("no/such/dir.xls")), tabs)->result(), 24);
+        const QString locked = files.filePath(QStringLiteral("locked.xls"));
+        QFile f(locked);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        QFile::setPermissions(locked, QFile::ReadOwner);
+        QCOMPARE(run(0, locked, tabs)->result(), 24);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+        f.close();
+        // A tab naming no table makes no sheet: 24, and the old file stays.
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(run(0, locked, tabs, {"Nothing"})->result(), 24);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(files.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".part")), QStringList());
+    }
+
+    void openersAndSettings()
+    {
+        InfoTabConnections tabs;
+        const QString book = fixture(QStringLiteral("staff-xlsx"), QStringLiteral("o.xlsx"));
+        QVERIFY(tabs.openExcelSource(book));
+        QPointer<QObject> first(dynamic_cast<QObject *>(tabs.sqlProtocol()));
+        QVERIFY(first);
+        QVERIFY(tabs.openExcelSource(book));
+        QVERIFY(!first); // closed and deleted before the new one
+        QCOMPARE(tabs.sqlProtocol()->tableNames().size(), 2);
+        tabs.closeConnection();
+        QVERIFY(tabs.sqlProtocol() == nullptr);
+
+        const ImportSourceSettings defaults = ImportSourceSettings::read(files.filePath(QStringLiteral("none.ini")));
+        QCOMPARE(defaults.mySqlHost, QStringLiteral("127.0.0.1"));
+        QCOMPARE(defaults.mySqlPort, 3307);
+        QCOMPARE(defaults.mySqlUser, QStringLiteral("root"));
+        QVERIFY(defaults.mySqlPassword.isEmpty());
+        QCOMPARE(defaults.mySqlDatabase, QStringLiteral("new_schema"));
+        QVERIFY(defaults.sqlServerHost.isEmpty());
+        QCOMPARE(defaults.sqlServerPort, 1433);
+        QCOMPARE(defaults.sqlServerDatabase, QStringLiteral("trunk_debug"));
+        const QString ini = files.filePath(QStringLiteral("s.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[importSourceSettings]\nmySqlPassword=secret\nsqlServerHost=db.local\n");
+        f.close();
+        const ImportSourceSettings set = ImportSourceSettings::read(ini);
+        QCOMPARE(set.mySqlPassword, QStringLiteral("secret"));
+        QCOMPARE(set.sqlServerHost, QStringLiteral("db.local"));
+        QCOMPARE(set.mySqlUser, QStringLiteral("root"));
+
+        // A SQL Server source with no host does not open: 20 and its error.
+        tabs.setSettingsFile(files.filePath(QStringLiteral("none.ini")));
+        auto job = run(1, files.filePath(QStringLiteral("server.db")), tabs);
+        QCOMPARE(job->result(), 20);
+        QVERIFY(!tabs.lastError().isEmpty());
+    }
+
+    void otherModesDoNothing()
+    {
+        InfoTabConnections tabs;
+        auto job = run(7, QStringLiteral("x.xls"), tabs);
+        QCOMPARE(job->result(), 0);
+        QVERIFY(!job->isStarted());
+        QVERIFY(job->isFinished());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDatabaseTransfer)
+#include "tst_database_transfer.moc"

@@ -1,0 +1,480 @@
+// The card file job in its six dialog modes against a real PLDB.ac1, the
+// store checked with the sqlite3 command: imports (card documents by every
+// choice, older stream files), exports (file names, clashing directories,
+// names that must not become paths), loads and saves with their totals.
+// Jobs run on the global pool; the test waits for each job's own finish.
+#include "documents/CardFileHandleRunnable.h"
+#include "documents/CardStreamReader.h"
+#include "documents/CardXmlSerializer.h"
+#include "documents/FolderCardCache.h"
+
+#include "LocalStoreFixture.h"
+#include "common/tools/Tools.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+#include "face_fixture.h"
+
+#include "scenix/scenixbarcode.h"
+#include "scenix/scenixpicture.h"
+#include "scenix/scenixtext.h"
+#include "scenix/zintwrapper.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray cardDocument(double width)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                      "<PlaquetteDoc version=\"5 Plaquette\" width=\"") +
+           QByteArray::number(width) + "\" height=\"54\" isLandscape=\"true\">\r\n</PlaquetteDoc>\r\n";
+}
+
+// Runs the job on the global pool and waits for its own finish.
+bool runJob(CardFileHandleRunnable &job)
+{
+    QThreadPool::globalInstance()->start(&job);
+    return job.waitForFinished(120000) && !job.isFailed();
+}
+
+void addObjects(Canvas *face, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        ScenixPrototype *o = makeObject(face, OBJ_SHAPE, SHAPE_RECT, QRectF(1 + i, 1, 5, 5));
+        face->objManage()->registerItem(o);
+        face->addItem(o);
+    }
+}
+} // namespace
+
+class TstCardFileHandleRunnable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void importCardDocument_data();
+    void importCardDocument();
+    void importReplaceKeepsTheCardWhenTheInsertFails();
+    void importUnreadableFiles_data();
+    void importUnreadableFiles();
+    void importLegacyStream();
+    void legacyObjects();
+    void exportCards();
+    void exportFolderGroup();
+    void saveAndLoad();
+    void folderList();
+
+private:
+    QString fixtures(const QString &name) const { return m_legacy.filePath(name + QStringLiteral(".pl")); }
+    void makeLegacyFixtures();
+    QString sql(const QString &q) const { return m_fx.sqlite3(q); }
+
+    LocalStoreFixture m_fx;
+    QTemporaryDir m_legacy;
+    BaseDictionaryRecord m_home, m_mine;
+};
+
+void TstCardFileHandleRunnable::init()
+{
+    QVERIFY(m_fx.setUp());
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(cards->createTable(QStringLiteral("PLDB.ac1")));
+    QVERIFY(folders->createTable(QStringLiteral("PLDB.ac1")));
+    BaseDictionaryRecord top, sub;
+    top.setItemName(Tools::userTemplateFolderName());
+    sub.setItemName(QStringLiteral("Mine"));
+    QVERIFY(folders->createFirstLevelFolder({top}));
+    QVERIFY(folders->createUserFolder({sub}));
+    m_home = folders->folderByName(Tools::userTemplateFolderName());
+    m_mine = folders->folderByName(QStringLiteral("Mine"));
+    QVERIFY(cards->insertCard(QStringLiteral("Badge"), m_home, m_mine, cardDocument(10), 1));
+    if (!QFileInfo::exists(fixtures(QStringLiteral("v3"))))
+        makeLegacyFixtures();
+}
+
+void TstCardFileHandleRunnable::cleanup()
+{
+    m_fx.tearDown();
+}
+
+void TstCardFileHandleRunnable::makeLegacyFixtures()
+{
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    QByteArray fontBytes;
+    {
+        QDataStream out(&fontBytes, QIODevice::WriteOnly);
+        out << font;
+    }
+    QProcess writer;
+    writer.start(QStringLiteral(PYTHON),
+                 {QStringLiteral(LEGACY_STREAM_WRITER), m_legacy.path(), QString::fromLatin1(fontBytes.toHex())});
+    QVERIFY(writer.waitForFinished(60000));
+    QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+}
+
+void TstCardFileHandleRunnable::importCardDocument_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("expected"); // card_name|width marker|topping, one row a line
+    const QString kept = QStringLiteral("Badge|10|1");
+    QTest::newRow("5 adds") << 5 << "new.plx" << kept + "\nBadge|77|0";
+    QTest::newRow("3 adds") << 3 << "new.plx" << kept + "\nBadge|77|0";
+    QTest::newRow("1 replaces the content of the file's name") << 1 << "Badge.plx" << "Badge|77|1";
+    QTest::newRow("2 replaces the card") << 2 << "new.plx" << "Badge|77|0";
+    QTest::newRow("4 stores nothing") << 4 << "new.plx" << kept;
+    QTest::newRow("0 stores nothing") << 0 << "new.plx" << kept;
+}
+
+void TstCardFileHandleRunnable::importCardDocument()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, fileName);
+    QFETCH(QString, expected);
+    const QString path = m_fx.dir->filePath(fileName);
+    writeFile(path, cardDocument(77));
+    CardFileHandleRunnable job(0, QStringLiteral("Badge"), nullptr, path, m_home.itemName(), m_mine.itemName());
+    job.setChoice(choice);
+    QVERIFY(runJob(job));
+    QCOMPARE(job.total(), 1);
+    QCOMPARE(job.currentCount(), 1);
+    QCOMPARE(sql("SELECT card_name, CASE WHEN instr(card_content,'width=\"77\"') THEN 77 ELSE 10 END, is_topping"
+                 " FROM card_detail ORDER BY id;"),
+             expected);
+    if (choice == 5) {
+        // Stored as read in text mode: CR LF became LF.
+        QCOMPARE(sql("SELECT instr(card_content, char(13)) FROM card_detail WHERE id = (SELECT max(id) FROM card_detail);"),
+                 QStringLiteral("0"));
+    }
+}
+
+void TstCardFileHandleRunnable::importReplaceKeepsTheCardWhenTheInsertFails()
+{
+    // A trigger makes every insert fail: the delete is rolled back with it.
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral(
+        "CREATE TRIGGER no_insert BEFORE INSERT ON card_detail BEGIN SELECT RAISE(ABORT, 'full'); END;")));
+    const QString path = m_fx.dir->filePath(QStringLiteral("new.plx"));
+    writeFile(path, cardDocument(77));
+    CardFileHandleRunnable job(0, QStringLiteral("Badge"), nullptr, path, m_home.itemName(), m_mine.itemName());
+    job.setChoice(2);
+    QVERIFY(!runJob(job));
+    QCOMPARE(sql("SELECT card_name, instr(card_content,'width=\"10\"') > 0 FROM card_detail;"),
+             QStringLiteral("Badge|1"));
+}
+
+void TstCardFileHandleRunnable::importUnreadableFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("missing file") << "";
+    QTest::newRow("stream without the mark") << "lowercase";
+    QTest::newRow("stream too old") << "beta";
+    QTest::newRow("stream breaking off at kind 0") << "kind0";
+}
+
+void TstCardFileHandleRunnable::importUnreadableFiles()
+{
+    QFETCH(QString, fixture);
+    const QString path = fixture.isEmpty() ? m_fx.dir->filePath(QStringLiteral("none.plx")) : fixtures(fixture);
+    CardFileHandleRunnable job(0, QStringLiteral("Other"), nullptr, path, m_home.itemName(), m_mine.itemName());
+    job.setChoice(5);
+    QVERIFY(!runJob(job));
+    QCOMPARE(sql("SELECT count(*) FROM card_detail;"), QStringLiteral("1"));
+}
+
+void TstCardFileHandleRunnable::importLegacyStream()
+{
+    // Converted and stored under the card name, replacing that card in place.
+    CardFileHandleRunnable job(0, QStringLiteral("Badge"), nullptr, fixtures(QStringLiteral("v3")),
+                               m_home.itemName(), m_mine.itemName());
+    job.setChoice(5);
+    QVERIFY(runJob(job));
+    QCOMPARE(sql("SELECT count(*), is_topping, instr(card_content, '<DB_Name>staff.db</DB_Name>') > 0,"
+                 " instr(card_content, '<passwd>pw</passwd>') FROM card_detail;"),
+             QStringLiteral("1|1|1|0"));
+    // The clear password of the stream is written protected and reads back.
+    CardType card;
+    CardXmlSerializer reader(&card, false, DatabaseInfo(), QString(), QStringLiteral("Badge"), QString(), QString(),
+                             2);
+    QCOMPARE(reader.countStoreItems(), 4);
+    QVERIFY(reader.readFromStore(nullptr));
+    QCOMPARE(card.databaseInfo().passwd, QStringLiteral("pw"));
+    QCOMPARE(card.frontCanvas()->objManage()->objList().size(), 4);
+    QCOMPARE(card.frontCanvas()->screenshot().size(), QSize(4, 3));
+    QCOMPARE(card.cardSize(), QSizeF(54, 86));
+}
+
+void TstCardFileHandleRunnable::legacyObjects()
+{
+    {
+        CardStreamReader missing(m_fx.dir->filePath(QStringLiteral("none.pl")));
+        QCOMPARE(missing.read(), 27);
+        CardStreamReader cut(fixtures(QStringLiteral("kind13")));
+        QCOMPARE(cut.read(), 26);
+        QVERIFY(cut.card()->frontCanvas()->objManage()->objList().isEmpty());
+    }
+    CardStreamReader v3(fixtures(QStringLiteral("v3")));
+    QCOMPARE(v3.read(), 0);
+    QVERIFY(v3.hasDatabase());
+    QCOMPARE(v3.databaseInfo().DB_Name, QStringLiteral("staff.db"));
+    QCOMPARE(v3.databaseInfo().port, 1433);
+    CardType *card = v3.card();
+    QCOMPARE(card->orientation(), 1); // the back face's values remain
+    QCOMPARE(card->frontCanvas()->backgroundColor(), QColor(0x11, 0x22, 0x33));
+    QVERIFY(!card->backCanvas()->isColorMode());
+    const QList<ScenixPrototype *> objects = card->frontCanvas()->objManage()->objList();
+    QCOMPARE(objects.size(), 4); // the kind-6 record makes none
+    ScenixPrototype *line = objects.at(0);
+    QCOMPARE(line->objID(), QStringLiteral("line1"));
+    QCOMPARE(QRectF(line->phyX(), line->phyY(), line->phyWidth(), line->phyHeight()), QRectF(10, 5, 20, 0));
+    QVERIFY(!line->isPrint());
+    auto *text = qobject_cast<ScenixText *>(objects.at(1));
+    QVERIFY(text);
+    QCOMPARE(text->fontText(), QStringLiteral("Hello 你好"));
+    QCOMPARE(text->fontSpacing(), 120.0);
+    auto *picture = qobject_cast<ScenixPicture *>(objects.at(2));
+    QVERIFY(picture);
+    QCOMPARE(picture->pictureTable(), QStringLiteral("people"));
+    auto *bar3 = qobject_cast<ScenixBarcode *>(objects.at(3));
+    QVERIFY(bar3);
+    QCOMPARE(bar3->contentText(), QStringLiteral("12345678"));
+    // The object's opacity goes into the bar colour's alpha; the colour is the block's.
+    QCOMPARE(bar3->zintWrapper()->getProperties().fgColor.rgb() & 0xffffffu, 0x112233u);
+
+    // Version 4 keeps its symbol block's colours and input mode.
+    CardStreamReader v4(fixtures(QStringLiteral("v4")));
+    QCOMPARE(v4.read(), 0);
+    QVERIFY(!v4.hasDatabase());
+    auto *bar4 = qobject_cast<ScenixBarcode *>(v4.card()->frontCanvas()->objManage()->objList().at(3));
+    QVERIFY(bar4);
+    QCOMPARE(bar4->zintWrapper()->getProperties().fgColor.rgb() & 0xffffffu, 0x123456u);
+    QCOMPARE(bar4->zintWrapper()->getProperties().bgColor.rgb() & 0xffffffu, 0xfedcbau);
+    QCOMPARE(int(bar4->zintWrapper()->inputMode()), 3);
+    QCOMPARE(bar4->symbology(), 58);
+
+    // Version 2: no geometry, an empty database name binds nothing.
+    CardStreamReader v2(fixtures(QStringLiteral("v2")));
+    QCOMPARE(v2.read(), 0);
+    QVERIFY(!v2.hasDatabase());
+    ScenixPrototype *text2 = v2.card()->frontCanvas()->objManage()->objList().at(1);
+    QCOMPARE(QPointF(text2->phyX(), text2->phyY()), QPointF(0, 0));
+}
+
+void TstCardFileHandleRunnable::exportCards()
+{
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        QVERIFY(cards->insertCard(QStringLiteral("Staff"), m_home, m_mine, cardDocument(20), 0));
+    }
+    QTemporaryDir out;
+    // The missing middle name no longer shifts the names after it.
+    CardFileHandleRunnable job(1, QString(), nullptr, QString(), QString(), QString());
+    job.setDirectory(out.path());
+    job.setCardNames({QStringLiteral("Badge"), QStringLiteral("Nobody"), QStringLiteral("Staff")});
+    job.setFileNames({QStringLiteral("badge"), QStringLiteral("nobody"), QStringLiteral("staff")});
+    QVERIFY(!runJob(job)); // one card was not there
+    QCOMPARE(job.total(), 3);
+    QCOMPARE(job.currentCount(), 2);
+    QVERIFY(readAll(out.filePath(QStringLiteral("badge.plx"))).contains("width=\"10\""));
+    QVERIFY(readAll(out.filePath(QStringLiteral("staff.plx"))).contains("width=\"20\""));
+    QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("nobody.plx"))));
+
+    CardFileHandleRunnable both(1, QString(), nullptr, QString(), QString(), QString());
+    both.setDirectory(out.path());
+    both.setCardNames({QStringLiteral("Badge"), QStringLiteral("Staff")});
+    both.setFileNames({QStringLiteral("same"), QStringLiteral("same")});
+    QVERIFY(runJob(both));
+    QVERIFY(readAll(out.filePath(QStringLiteral("same.plx"))).contains("width=\"20\""));
+
+    // Names that are not plain file names never become paths.
+    for (const QString &bad : {QStringLiteral("../escape"), QStringLiteral(".."), QString(), QStringLiteral("a/b")}) {
+        CardFileHandleRunnable unsafe(1, QString(), nullptr, QString(), QString(), QString());
+        const QString inner = out.filePath(QStringLiteral("inner"));
+        QVERIFY(QDir().mkpath(inner + QStringLiteral("/a")));
+        unsafe.setDirectory(inner);
+        unsafe.setCardNames({QStringLiteral("Badge")});
+        unsafe.setFileNames({bad});
+        QVERIFY2(!runJob(unsafe), qPrintable(bad));
+        QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("escape.plx"))));
+        QVERIFY(QDir(inner).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(inner + QStringLiteral("/a")).entryList(QDir::Files).isEmpty());
+    }
+
+    CardFileHandleRunnable none(1, QString(), nullptr, QString(), QString(), QString());
+    none.setDirectory(out.path());
+    none.setCardNames({QStringLiteral("Nobody")});
+    none.setFileNames({QStringLiteral("x")});
+    QVERIFY(!runJob(none));
+}
+
+void TstCardFileHandleRunnable::exportFolderGroup()
+{
+    QTemporaryDir out;
+    CardFileHandleRunnable empty(2, QString(), nullptr, QString(), QString(), QString());
+    empty.setDirectory(out.path());
+    empty.setFolderTypeCode(QStringLiteral("002"));
+    QVERIFY(!runJob(empty));
+    QVERIFY(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    const QString typeDir = out.path() + QLatin1Char('/') + m_mine.typeName();
+    QVERIFY(!m_mine.typeName().isEmpty());
+    QVERIFY(QDir().mkpath(typeDir + QStringLiteral("/Mine")));
+    QVERIFY(QDir().mkpath(typeDir + QStringLiteral("/Mine(1)")));
+    CardFileHandleRunnable job(2, QString(), nullptr, QString(), QString(), QString());
+    job.setDirectory(out.path());
+    job.setFolderTypeCode(m_mine.typeCode());
+    QVERIFY(runJob(job));
+    QCOMPARE(job.currentCount(), 1);
+    QVERIFY(readAll(typeDir + QStringLiteral("/Mine(2)/Badge.plx")).contains("width=\"10\""));
+}
+
+void TstCardFileHandleRunnable::saveAndLoad()
+{
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.addOverlayer(3, 1);
+    addObjects(card.frontCanvas(), 3);
+    addObjects(card.backCanvas(), 2);
+    addObjects(card.frontOverlayer(0), 1);
+    addObjects(card.backOverlayer(0), 4);
+
+    CardFileHandleRunnable toStore(4, QStringLiteral("Fresh"), &card, QString(), m_home.itemName(), m_mine.itemName());
+    toStore.prepareOnGuiThread();
+    QVERIFY(runJob(toStore));
+    QCOMPARE(toStore.total(), 10);
+    QCOMPARE(toStore.currentCount(), 10);
+    QCOMPARE(sql(QStringLiteral("SELECT secondary_folder_id, is_topping FROM card_detail WHERE card_name='Fresh';")),
+             QStringLiteral("%1|0").arg(m_mine.id()));
+
+    const QString path = m_fx.dir->filePath(QStringLiteral("fresh.plx"));
+    CardFileHandleRunnable toFile(5, QString(), &card, path, QString(), QString());
+    toFile.prepareOnGuiThread();
+    QVERIFY(runJob(toFile));
+
+    QVERIFY(readAll(path).startsWith("<?xml"));
+    // Both previews were rendered.
+    QVERIFY(!readAll(path).contains("<frontScreenShot></frontScreenShot>"));
+
+    for (bool fromStore : {true, false}) {
+        CardType loaded;
+        loaded.addOverlayer(3, 1);
+        CardFileHandleRunnable load(3, QStringLiteral("Fresh"), &loaded, path, QString(), QString());
+        load.setFromStore(fromStore);
+        QVERIFY(runJob(load));
+        QCOMPARE(load.total(), 10);
+        QCOMPARE(load.currentCount(), 10);
+        QCOMPARE(loaded.backOverlayer(0)->objManage()->objList().size(), 4);
+        QCOMPARE(loaded.frontCanvas()->screenshot().size(), QSize(244, 154)); // 856 x 539.8 fitted into 260 x 154
+        for (ScenixPrototype *o : loaded.frontCanvas()->objManage()->objList())
+            QCOMPARE(o->thread(), loaded.thread());
+    }
+
+    CardType other;
+    CardFileHandleRunnable missing(3, QStringLiteral("Nobody"), &other, QString(), QString(), QString());
+    QVERIFY(!runJob(missing));
+    CardFileHandleRunnable nowhere(5, QString(), &card, m_fx.dir->filePath(QStringLiteral("no/dir.plx")), QString(),
+                                   QString());
+    QVERIFY(!runJob(nowhere));
+
+    // Without a card the load and save steps do nothing.
+    CardFileHandleRunnable idle(4, QStringLiteral("X"), nullptr, QString(), QString(), QString());
+    QThreadPool::globalInstance()->start(&idle);
+    QVERIFY(idle.waitForFinished(60000));
+    QVERIFY(!idle.isStarted());
+}
+
+void TstCardFileHandleRunnable::folderList()
+{
+    QList<BaseDictionaryRecord> folders;
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        std::unique_ptr<FolderService> service(createFolderService());
+        for (const char *name : {"Two", "None", "Five"}) {
+            BaseDictionaryRecord r;
+            r.setItemName(QString::fromLatin1(name));
+            QVERIFY(service->createUserFolder({r}));
+            folders << service->folderByName(QString::fromLatin1(name));
+        }
+        QVERIFY(cards->insertCard(QStringLiteral("t1"), m_home, folders[0], cardDocument(30), 1));
+        QVERIFY(cards->insertCard(QStringLiteral("t2"), m_home, folders[0], cardDocument(31), 1));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(cards->insertCard(QStringLiteral("f%1").arg(i), m_home, folders[2],
+                                      i == 3 ? QByteArray("not a card") : cardDocument(40 + i), i == 5));
+    }
+    FolderCardCache cache;
+    auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders(folders);
+    job->setPageKind(1);
+    job->setCache(&cache);
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job);
+    QTRY_COMPARE_WITH_TIMEOUT(cache.folderNames().size(), 3, 60000);
+    QCOMPARE(cache.folderNames(), (QStringList{"Two", "None", "Five"}));
+
+    const auto names = [](const QList<CardTileRecord> &tiles) {
+        QStringList out;
+        for (const CardTileRecord &t : tiles)
+            out << t.cardName;
+        return out;
+    };
+    const FolderCardCache::TablePtr two = cache.table(QStringLiteral("Two"));
+    // The store's own order, read independently: by descending sort value.
+    const auto stored = [this](const QString &folder, int pinned) {
+        return sql(QStringLiteral("SELECT group_concat(card_name, ',') FROM (SELECT card_name FROM card_detail c"
+                                  " JOIN base_dictionary d ON d.id = c.secondary_folder_id WHERE d.dict_item_name='%1'"
+                                  " AND is_topping=%2 ORDER BY card_sort DESC);")
+                       .arg(folder)
+                       .arg(pinned))
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    };
+    QCOMPARE(names(two->pinned), stored("Two", 1));
+    QCOMPARE(names(two->pinned).size(), 2);
+    QVERIFY(two->unpinned.isEmpty());
+    const FolderCardCache::TablePtr none = cache.table(QStringLiteral("None"));
+    QVERIFY(none->pinned.isEmpty() && none->unpinned.isEmpty());
+    const FolderCardCache::TablePtr five = cache.table(QStringLiteral("Five"));
+    QCOMPARE(names(five->pinned), (QStringList{"f5"}));
+    QCOMPARE(names(five->unpinned), stored("Five", 0));
+    QCOMPARE(names(five->unpinned).size(), 4);
+    const CardTileRecord &f4 = five->unpinned.at(names(five->unpinned).indexOf("f4"));
+    QCOMPARE(f4.cardSize, QStringLiteral("44mm*54mm"));
+    QCOMPARE(f4.folderName, QStringLiteral("Five"));
+    QCOMPARE(f4.pageKind, 1);
+    // Content that is no card document is still listed, with nothing read.
+    const CardTileRecord &f3 = five->unpinned.at(names(five->unpinned).indexOf("f3"));
+    QVERIFY(f3.cardSize.isNull());
+    QVERIFY(f3.databaseName.isEmpty());
+    QVERIFY(f3.frontShot.isNull() && f3.backShot.isNull());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+
+    // A table a page holds stays whole when its entry is replaced.
+    cache.insert(QStringLiteral("Five"), std::make_shared<FolderCardCache::Table>());
+    QCOMPARE(five->unpinned.size(), 4);
+    QVERIFY(cache.table(QStringLiteral("Five"))->unpinned.isEmpty());
+    QCOMPARE(cache.folderNames().size(), 3);
+}
+
+QTEST_MAIN(TstCardFileHandleRunnable)
+#include "tst_card_file_handle_runnable.moc"

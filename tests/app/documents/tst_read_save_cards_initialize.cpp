@@ -1,0 +1,238 @@
+// The card store's start-up job against a real PLDB.ac1 in a temporary
+// application directory: a template delivery written by Python (tree and
+// config.ini with hex group names), rows and folders read with sqlite3, pin
+// counts, a name already stored, a linked directory pointing outside, a
+// second start, and a store failure that keeps the delivery for the next.
+#include "documents/ReadSaveCardsIntializeRunnable.h"
+
+#include "LocalStoreFixture.h"
+#include "common/tools/Tools.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <csignal>
+
+class TstReadSaveCardsInitialize : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { m_fx.tearDown(); }
+    void withoutDelivery();
+    void delivery();
+    void failedStoreKeepsTheDelivery();
+    void killedImportCompletesNextStart();
+
+private:
+    void deliver(const QVariantMap &tree, const QVariant &pins = QVariant());
+    bool runJob()
+    {
+        ReadSaveCardsIntializeRunnable job;
+        QThreadPool::globalInstance()->start(&job);
+        return job.waitForFinished(120000);
+    }
+    QString sql(const QString &q) const { return m_fx.sqlite3(q); }
+    QString app(const QString &p) const { return Tools::applicationDirectory + QLatin1Char('/') + p; }
+
+    LocalStoreFixture m_fx;
+};
+
+void TstReadSaveCardsInitialize::init()
+{
+    QVERIFY(m_fx.setUp());
+    Tools::setSystemTemplateFolderName(QStringLiteral("System template"));
+    Tools::setUserTemplateFolderName(QStringLiteral("User template"));
+}
+
+void TstReadSaveCardsInitialize::deliver(const QVariantMap &tree, const QVariant &pins)
+{
+    QVariantMap spec{{"tree", tree}};
+    if (pins.isValid())
+        spec.insert("pins", pins);
+    QProcess writer;
+    writer.start(QStringLiteral(PYTHON), {QStringLiteral(TREE_WRITER), Tools::applicationDirectory,
+                                          QString::fromUtf8(QJsonDocument::fromVariant(spec).toJson())});
+    QVERIFY(writer.waitForFinished(60000));
+    QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+}
+
+void TstReadSaveCardsInitialize::withoutDelivery()
+{
+    QFile config(app(QStringLiteral("config.ini")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[x]\nTop_Number=1\n");
+    config.close();
+    QVERIFY(runJob());
+    QCOMPARE(sql("SELECT name FROM sqlite_master WHERE type='table' AND name IN ('card_detail','base_dictionary')"
+                 " ORDER BY name;"),
+             QStringLiteral("base_dictionary\ncard_detail"));
+    QVERIFY(QFile::exists(app(QStringLiteral("config.ini"))));
+}
+
+void TstReadSaveCardsInitialize::delivery()
+{
+    // A stored card and a folder that the delivery names already.
+    ReadSaveCardsIntializeRunnable().ensureCardTable();
+    {
+        std::unique_ptr<FolderService> folders(createFolderService());
+        QVERIFY(folders->createTable(QStringLiteral("PLDB.ac1")));
+        BaseDictionaryRecord existing, root;
+        existing.setItemName(QStringLiteral("Existing"));
+        root.setItemName(QStringLiteral("Other root"));
+        QVERIFY(folders->createUserFolder({existing}));
+        QVERIFY(folders->createRootFolders({root}));
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        QVERIFY(cards->insertCard(QStringLiteral("Staff"), folders->folderByName(QStringLiteral("Other root")),
+                                  folders->folderByName(QStringLiteral("Existing")), "old", 1));
+    }
+    QTemporaryDir outside;
+    QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("linked"))));
+    QFile z(outside.filePath(QStringLiteral("linked/z.plx")));
+    QVERIFY(z.open(QIODevice::WriteOnly));
+    z.write("<PlaquetteDoc/>");
+    z.close();
+
+    deliver(QVariantMap{{"System template", QVariantMap{}},
+                        {"User template",
+                         QVariantMap{{"Mine", QStringList{"a", "B", "c"}},
+                                     {"Absent", QStringList{"p"}},
+                                     {"Empty", QStringList{"q"}},
+                                     {"Junk", QStringList{"r"}},
+                                     {"Existing", QStringList{"Staff"}}}}},
+            QVariantMap{{"Print_User templateMine", "2"},
+                        {"Print_User templateEmpty", ""},
+                        {"Print_User templateJunk", "two"}});
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("linked")), app(QStringLiteral("Templates/User template/Linked"))));
+    QCOMPARE(ReadSaveCardsIntializeRunnable().countTemplateFiles(), 8);
+
+    QVERIFY(runJob());
+    const QString rows = QStringLiteral(
+        "SELECT c.card_name, d.dict_item_name, h.dict_item_name, c.is_topping FROM card_detail c"
+        " JOIN base_dictionary d ON d.id = c.secondary_folder_id JOIN base_dictionary h ON h.id = c.home_folder_id"
+        " ORDER BY c.card_name COLLATE NOCASE;");
+    const QString expected = QStringLiteral("a|Mine|User template|1\n"
+                                            "B|Mine|User template|1\n"
+                                            "c|Mine|User template|0\n"
+                                            "p|Absent|User template|0\n"
+                                            "q|Empty|User template|0\n"
+                                            "r|Junk|User template|0\n"
+                                            "Staff|Existing|Other root|1\n"
+                                            "z|Linked|User template|0");
+    QCOMPARE(sql(rows), expected);
+    QCOMPARE(sql("SELECT instr(card_content, 'Existing/Staff') > 0 FROM card_detail WHERE card_name='Staff';"),
+             QStringLiteral("1"));
+    // The newer of a pinned pair sorts below the older one.
+    QCOMPARE(sql("SELECT group_concat(card_name) FROM (SELECT card_name FROM card_detail WHERE is_topping=1 AND"
+                 " card_name IN ('a','B') ORDER BY card_sort DESC);"),
+             QStringLiteral("a,B"));
+    QCOMPARE(sql("SELECT dict_type_code, dict_item_name FROM base_dictionary WHERE dict_item_name IN"
+                 " ('System template','User template','Existing') ORDER BY dict_item_name;"),
+             QStringLiteral("003|Existing\n001|System template\n001|User template"));
+    QCOMPARE(sql("SELECT count(*) FROM base_dictionary WHERE dict_item_name='Existing';"), QStringLiteral("1"));
+
+    // Consumed: tree and settings gone, the link's target untouched.
+    QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+    QVERIFY(!QFile::exists(app(QStringLiteral("config.ini"))));
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("linked/z.plx"))));
+    QVERIFY(QDir(Tools::applicationDirectory).exists());
+
+    // A second start stores nothing more.
+    QVERIFY(runJob());
+    QCOMPARE(sql(rows), expected);
+}
+
+void TstReadSaveCardsInitialize::failedStoreKeepsTheDelivery()
+{
+    ReadSaveCardsIntializeRunnable().ensureCardTable();
+    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"a", "b"}}}}},
+            QVariantMap{{"Print_User templateMine", "1"}});
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral(
+        "CREATE TRIGGER no_b BEFORE INSERT ON card_detail WHEN NEW.card_name = 'b' BEGIN SELECT RAISE(ABORT, 'x'); END;")));
+    QVERIFY(runJob());
+    QCOMPARE(sql("SELECT card_name, is_topping FROM card_detail;"), QStringLiteral("a|1"));
+    QVERIFY(QFile::exists(app(QStringLiteral("Templates/User template/Mine/b.plx"))));
+    QVERIFY(QFile::exists(app(QStringLiteral("config.ini"))));
+
+    // The next start completes the delivery: each template stored once.
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral("DROP TRIGGER no_b;")));
+    QVERIFY(runJob());
+    QCOMPARE(sql("SELECT card_name, count(*) FROM card_detail GROUP BY card_name ORDER BY card_name;"),
+             QStringLiteral("a|1\nb|1"));
+    QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+}
+
+void TstReadSaveCardsInitialize::killedImportCompletesNextStart()
+{
+    QVariantMap folders;
+    for (int f = 0; f < 4; ++f) {
+        QStringList names;
+        for (int i = 0; i < 500; ++i)
+            names << QStringLiteral("t%1_%2").arg(f).arg(i);
+        folders.insert(QStringLiteral("F%1").arg(f), names);
+    }
+    deliver(QVariantMap{{"User template", folders}}, QVariantMap{{"Print_User templateF1", "3"}});
+    ReadSaveCardsIntializeRunnable().ensureCardTable();
+    Tools::closeLocalDatabase(); // the child process has the store to itself
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("IMPORT_CHILD_DIR"), m_fx.dir->path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted(60000));
+    // Killed once it has stored part of the delivery.
+    const QString file = m_fx.file();
+    const auto stored = [&file]() {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/sqlite3"), {file, QStringLiteral("SELECT count(*) FROM card_detail;")});
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput().trimmed().toInt();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stored() >= 300 || child.state() == QProcess::NotRunning, 120000);
+    QVERIFY2(child.state() == QProcess::Running, "the import ended before it could be killed");
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(stored() < 2000);
+    QCOMPARE(m_fx.sqlite3("PRAGMA integrity_check;"), QStringLiteral("ok"));
+    QVERIFY(QFileInfo::exists(m_fx.dir->filePath(QStringLiteral("Templates"))));
+
+    // The next start completes it: every template once, pins as delivered.
+    QVERIFY(Tools::openLocalDatabase().isEmpty());
+    QVERIFY(runJob());
+    QCOMPARE(m_fx.sqlite3("SELECT count(*), count(DISTINCT card_name) FROM card_detail;"), QStringLiteral("2000|2000"));
+    QCOMPARE(m_fx.sqlite3("SELECT group_concat(card_name) FROM (SELECT card_name FROM card_detail WHERE is_topping=1"
+                          " ORDER BY card_name);"),
+             QStringLiteral("t1_0,t1_1,t1_10"));
+    QVERIFY(!QFileInfo::exists(m_fx.dir->filePath(QStringLiteral("Templates"))));
+}
+
+// Run as the child of killedImportCompletesNextStart: imports the delivery
+// of that directory and never returns on its own before the kill.
+static int importChild(const QString &dir, int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Tools::applicationDirectory = dir;
+    Tools::setSystemTemplateFolderName(QStringLiteral("System template"));
+    Tools::setUserTemplateFolderName(QStringLiteral("User template"));
+    if (!Tools::openLocalDatabase().isEmpty())
+        return 2;
+    ReadSaveCardsIntializeRunnable job;
+    job.run();
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    const QByteArray child = qgetenv("IMPORT_CHILD_DIR");
+    if (!child.isEmpty())
+        return importChild(QString::fromLocal8Bit(child), argc, argv);
+    QApplication app(argc, argv);
+    TstReadSaveCardsInitialize test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_read_save_cards_initialize.moc"

@@ -1,0 +1,162 @@
+#include "AdoEngine.h"
+
+#include <AdoConnectionString.h>
+#include <QAxObject.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <thread>
+
+class TstAdo : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    // A workbook engine on a new .xlsx, opened through the connection.
+    std::unique_ptr<QAxObject> openBook(const QString &name)
+    {
+        auto c = std::make_unique<QAxObject>(QStringLiteral("ADODB.Connection"));
+        c->dynamicCall("Open(QString,QString,QString,int)",
+                       QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%1;Extended Properties=\"Excel 12.0 Xml;HDR=YES\"")
+                           .arg(ado::connectionStringValue(dir.filePath(name))),
+                       QString(), QString(), -1);
+        return c;
+    }
+
+private slots:
+    void parsesByTheQuotingRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "A=1;B=two" << "B" << "two";
+        QTest::newRow("single quoted") << "Provider='Microsoft.JET.OLEDB.4.0';X=1" << "provider" << "Microsoft.JET.OLEDB.4.0";
+        QTest::newRow("double quoted") << "E=\"Excel 8.0;HDR=YES\";F=2" << "E" << "Excel 8.0;HDR=YES";
+        QTest::newRow("doubled quote") << "P=\"a\"\"b;c\"" << "P" << "a\"b;c";
+        QTest::newRow("no injection") << "Data Source=\"x;Provider=evil\";Provider=SQLOLEDB" << "Provider" << "SQLOLEDB";
+        QTest::newRow("missing") << "A=1" << "B" << "";
+    }
+
+    void parsesByTheQuotingRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, keyword);
+        QFETCH(QString, value);
+        QCOMPARE(ado::connectionStringKeyword(ado::parseConnectionString(text), keyword), value);
+    }
+
+    void quotingRoundTrips()
+    {
+        for (const QString &v : {QStringLiteral("plain"), QStringLiteral("a;b"), QStringLiteral("it's"),
+                                 QStringLiteral("say \"x\""), QStringLiteral(" edge "), QString()}) {
+            const auto pairs = ado::parseConnectionString(QStringLiteral("K=") + ado::connectionStringValue(v) + ";Z=1");
+            QCOMPARE(ado::connectionStringKeyword(pairs, "K"), v);
+            QCOMPARE(ado::connectionStringKeyword(pairs, "Z"), QStringLiteral("1"));
+        }
+    }
+
+    void rewritesOnlyWhatSqliteLacks_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("brackets") << "SELECT [a]]b] FROM [Sheet1$]" << "SELECT \"a]b\" FROM \"Sheet1$\"";
+        QTest::newRow("quoted sheet") << "SELECT * FROM [' Sheet1$']" << "SELECT * FROM \" Sheet1$\"";
+        QTest::newRow("named range") << "INSERT INTO [Sheet1] ([a]) VALUES ('[x]')" << "INSERT INTO \"Sheet1$\" (\"a\") VALUES ('[x]')";
+        QTest::newRow("create") << "CREATE TABLE [T] ([Sheet1] TEXT)" << "CREATE TABLE \"T$\" (\"Sheet1\" TEXT)";
+        QTest::newRow("purge") << "DROP TABLE [Sheet1$] PURGE " << "DROP TABLE \"Sheet1$\" ";
+        QTest::newRow("date") << "SELECT 1 WHERE d = #2024-01-02 03:04:05#" << "SELECT 1 WHERE d = '2024-01-02T03:04:05'";
+        QTest::newRow("count literal") << "SELECT COUNT('c') FROM [T$]" << "SELECT COUNT('c') FROM \"T$\"";
+        QTest::newRow("not a date") << "SELECT '#1#', 2" << "SELECT '#1#', 2";
+    }
+
+    void rewritesOnlyWhatSqliteLacks()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(ado::rewriteForSqlite(in, {QStringLiteral("Sheet1$"), QStringLiteral("T$")}), out);
+    }
+
+    void errorsArriveInsideTheCall()
+    {
+        auto c = openBook(QStringLiteral("errors.xlsx"));
+        QSignalSpy spy(c.get(), &QAxObject::exception);
+        QVERIFY(c->querySubObject("Execute(QString)", QStringLiteral("SELECT * FROM [Nothing$]")) == nullptr);
+        QCOMPARE(spy.count(), 1); // raised before the call returned
+        QVERIFY(spy.at(0).at(2).toString().contains(QLatin1String("no such table")));
+        // An error of a recordset reaches the connection's signal too.
+        QAxObject *rs = c->querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [T] ([a] TEXT)"));
+        QVERIFY(rs);
+        rs = c->querySubObject("Execute(QString)", QStringLiteral("SELECT * FROM [T]"));
+        QVERIFY(rs && rs->property("EOF").toBool());
+        rs->dynamicCall("MoveNext()");
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(spy.at(1).at(2).toString().startsWith(QLatin1String("Either BOF or EOF")));
+        // A fault asked for comes out of the call as an exception.
+        c->raiseFaultOn(QStringLiteral("Execute(QString)"));
+        QVERIFY_EXCEPTION_THROWN(c->querySubObject("Execute(QString)", QStringLiteral("SELECT 1")), ado::StructuredException);
+        QVERIFY(c->querySubObject("Execute(QString)", QStringLiteral("SELECT 1")) != nullptr);
+        // One statement per call.
+        QVERIFY(c->querySubObject("Execute(QString)", QStringLiteral("SELECT 1; DROP TABLE [T$]")) == nullptr);
+    }
+
+    void schemaRowsetsAndFilter()
+    {
+        auto c = openBook(QStringLiteral("schema.xlsx"));
+        delete c->querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [Monthly Data] ([a] TEXT , [b] TEXT)"));
+        delete c->querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [Plain] ([c] TEXT)"));
+        QAxObject *tables = c->querySubObject("OpenSchema(int)", 20);
+        QStringList names;
+        while (!tables->property("EOF").toBool()) {
+            QAxObject *fields = tables->querySubObject("Fields");
+            names << fields->querySubObject("Item(int)", 2)->property("Value").toString()
+                         + QLatin1Char('/') + fields->querySubObject("Item(QString)", "TABLE_TYPE")->property("Value").toString();
+            tables->dynamicCall("MoveNext()");
+        }
+        QCOMPARE(names, (QStringList{"'Monthly Data$'/TABLE", "Plain$/TABLE"}));
+        QAxObject *columns = c->querySubObject("OpenSchema(int)", 4);
+        QVERIFY(columns->setProperty("Filter", QStringLiteral("TABLE_NAME='''Monthly Data$'''")));
+        QStringList found;
+        while (!columns->property("EOF").toBool()) {
+            QAxObject *fields = columns->querySubObject("Fields");
+            found << fields->querySubObject("Item(int)", 3)->property("Value").toString()
+                         + QString::number(fields->querySubObject("Item(int)", 11)->property("Value").toInt());
+            columns->dynamicCall("MoveNext()");
+        }
+        QCOMPARE(found, (QStringList{"a202", "b202"}));
+        QVERIFY(c->querySubObject("OpenSchema(int)", 28)->property("EOF").toBool());
+    }
+
+    void oleStartsOncePerThread()
+    {
+        QCOMPARE(ado::OleInitialize(nullptr), 0L);
+        QCOMPARE(ado::OleInitialize(nullptr), 1L);
+        long other = -1;
+        std::thread t([&other] { other = ado::OleInitialize(nullptr); ado::OleUninitialize(); });
+        t.join();
+        QCOMPARE(other, 0L);
+        ado::OleUninitialize();
+        ado::OleUninitialize();
+        QCOMPARE(ado::OleInitialize(nullptr), 0L);
+        ado::OleUninitialize();
+    }
+
+    void unknownControlAndClosedCalls()
+    {
+        QAxObject other;
+        QVERIFY(!other.setControl(QStringLiteral("Excel.Application")));
+        QVERIFY(other.isNull());
+        QAxObject c(QStringLiteral("ADODB.Connection"));
+        QSignalSpy spy(&c, &QAxObject::exception);
+        QVERIFY(c.querySubObject("Execute(QString)", QStringLiteral("SELECT 1")) == nullptr);
+        c.dynamicCall("Open(QString,QString,QString,int)", QStringLiteral("Provider=Nope"), QString(), QString(), -1);
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(spy.at(1).at(2).toString().startsWith(QLatin1String("Provider cannot be found")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAdo)
+#include "tst_ado.moc"

@@ -1,0 +1,342 @@
+// Print data pieces in process: canvas geometry and slice names, the ratio
+// grammar and the panel list, panel headers and planes of a committed
+// canvas, LZO1X-1 against python3-lzo, and the saved-job queue.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/PrintJob.h"
+#include "render/VTPrtDraw.h"
+#include "render/VTPrtPrnDataAux.h"
+#include "runtime/PrtFunCommData.h"
+#include "runtime/VTThreadParam.h"
+#include "runtime/VTTools.h"
+
+namespace {
+
+using namespace vtpq5x;
+
+// A request document of fixed values.
+class MapDoc : public CReqDoc {
+public:
+    explicit MapDoc(std::map<std::string, std::string> v) : m_v(std::move(v)) {}
+    std::string Value(const std::string& path) const override {
+        auto it = m_v.find(path);
+        return it == m_v.end() ? std::string() : it->second;
+    }
+    void Items(const std::string&, ReqDocs&) const override {}
+
+private:
+    std::map<std::string, std::string> m_v;
+};
+
+ReqDocs Slices(std::initializer_list<std::map<std::string, std::string>> items) {
+    ReqDocs out;
+    for (const auto& m : items) out.push_back(std::make_unique<MapDoc>(m));
+    return out;
+}
+
+class PrintData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!g_commData) {
+            g_commData = new CPrtFunCommData();
+            m_own = true;
+        }
+    }
+    void TearDown() override {
+        if (m_own) {
+            delete g_commData;
+            g_commData = nullptr;
+        }
+    }
+    bool m_own = false;
+};
+
+TEST_F(PrintData, GeometryAndScalesOfTheDefaults) {
+    CThreadParam t;
+    int32_t dpi, cw, ch, ox, oy, kw, kh;
+    ASSERT_EQ(GetPrtCanvasGeometry(&t, 0, &dpi, &cw, &ch, &ox, &oy, &kw, &kh), 0);
+    EXPECT_EQ(std::vector<int32_t>({dpi, cw, ch, ox, oy, kw, kh}),
+              std::vector<int32_t>({600, 2112, 1324, 45, 25, 2022, 1275}));
+    ASSERT_EQ(GetPrtCanvasGeometry(&t, 1, &dpi, &cw, &ch, &ox, &oy, &kw, &kh), 0);
+    EXPECT_EQ(std::vector<int32_t>({dpi, cw, ch, ox, oy, kw, kh}),
+              std::vector<int32_t>({600, 1324, 2112, 25, 45, 1275, 2022}));
+
+    struct Case {
+        const char* slice;
+        const char* prn;
+        const char* vtc;
+        int32_t portrait, xs, ys;
+    } cases[] = {
+        {"K", "1200", "", 0, 2, 1},   {"K", "2400", "", 0, 4, 1}, {"YMC", "2400", "", 0, 1, 1},
+        {"K", "900", "", 0, 1, 1},    {"K", "1500", "", 0, 2, 1}, {"K", "3000", "", 0, 1, 1},
+        {"K", "1200", "", 1, 1, 2},   {"K", "", "1200", 0, 1, 2}, {"K", "300", "", 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        CThreadParam th;
+        InitCanvasDefaultParam(&th, c.portrait);
+        DrawContext draw;
+        auto items = Slices({{{"Slice", c.slice}, {"PrnDirRes", c.prn}, {"VtcDirRes", c.vtc}}});
+        ASSERT_EQ(FunCreateCanvas(&th, &draw, items), 0u);
+        EXPECT_EQ(th.m_xScale, c.xs) << c.slice << " " << c.prn << " " << c.portrait;
+        EXPECT_EQ(th.m_yScale, c.ys) << c.slice << " " << c.prn << " " << c.portrait;
+        EXPECT_EQ(th.m_kPanel, std::string(c.slice) == "K" ? 1 : 0);
+        for (auto& s : th.m_slices) draw.ClearCanvas(s->canvas);
+        th.m_slices.clear();
+    }
+}
+
+TEST_F(PrintData, SliceNamesAgainstTheTable) {
+    CThreadParam t;
+    const std::vector<SliceEntry> table = {{"K", "Black", 0}, {"O", "Overlay", 255}};
+    for (const char* ok : {"YMC", "K", "K2", "KO", "YK"}) {
+        EXPECT_EQ(FunCheckSlice(&t, Slices({{{"Slice", ok}}}), table), 0u) << ok;
+    }
+    for (const char* bad : {"Y", "YM", "X", "XK", ""}) {
+        EXPECT_EQ(VTResultCode(FunCheckSlice(&t, Slices({{{"Slice", bad}}}), table)), 10102u) << bad;
+    }
+    EXPECT_EQ(FunCheckSlice(&t, ReqDocs(), table), 0u);
+}
+
+TEST_F(PrintData, RatioGrammar) {
+    struct Case {
+        const char* text;
+        std::map<std::string, double> want;
+    } cases[] = {
+        {"1/2(Y|M|C)", {{"Y", 0.5}, {"M", 0.5}, {"C", 0.5}}},
+        {"3*(K),0.75(O)", {{"K", 3.0}, {"O", 0.75}}},
+        {"1+1(K)", {{"K", 2.0}}},
+        {"1-2(K)", {{"K", 1.0}}},    // not above 0
+        {"/4(K)", {{"K", 1.0}}},     // 0 / 4
+        {"(K)", {}},                 // "(" before index 2
+        {"12(K)", {{"K", 12.0}}},
+        {"12()", {}},                // ")" too close
+        {"12(K),13(K)", {{"K", 13.0}}},  // the later item wins
+        {"2(K)", {}},                       // "(" before index 2
+        {" 2 (K||O)", {{"K", 2.0}, {"O", 2.0}}},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, double> got;
+        ParseRibbonRatio(c.text, got);
+        EXPECT_EQ(got, c.want) << c.text;
+    }
+}
+
+struct Canvas {
+    CThreadParam t;
+    DrawContext* draw = nullptr;
+    Canvas(const char* series) {
+        t.m_strSeries = series;
+        InitCanvasDefaultParam(&t, 0);
+        auto d = std::make_unique<DrawContext>();
+        draw = d.get();
+        t.SetDrawContext(std::move(d), 0, 0);
+    }
+    void* Add(const char* slice) {
+        auto items = Slices({{{"Slice", slice}}});
+        EXPECT_EQ(FunCreateCanvas(&t, draw, items), 0u);
+        return t.GetCanvas(slice);
+    }
+};
+
+TEST_F(PrintData, PanelListFromElementsOrSerial) {
+    Canvas c("VQ4100");
+    RibbonConfig cfg;
+    cfg.slices = {{"Y", "Yellow", 0}, {"M", "Magenta", 0}, {"C", "Cyan", 0},
+                  {"K", "Black", 0},  {"K2", "Black2", 0}, {"O", "Overlay", 255}};
+    cfg.ribbons = {{1, "YMCKO", "Y,M,C,K,O", "", ""}, {2, "YMCKK", "", "K", "1/2(K2)"}, {3, "YMCKX", "", "", ""},
+                   {4, "", "K", "", ""}};
+    CFilmParam p;
+    CFilmFactory f;
+    p.ribbonType = 2;
+    p.filmOffset = 1.0;
+    ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
+    std::vector<std::string> ids;
+    for (auto& e : f.m_vtRibbon) ids.push_back(e.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"Y", "M", "C", "K", "K2"}));
+    EXPECT_EQ(f.m_halfMove, std::vector<std::string>{"K"});
+    EXPECT_DOUBLE_EQ(f.GetPanelScale("K2"), 0.5);
+    EXPECT_DOUBLE_EQ(f.GetPanelScale("K"), 1.0);
+    EXPECT_EQ(f.m_filmOffsetDots, 24);  // 600 x 1 / 25.4 = 23.6
+    p.ribbonType = 3;
+    EXPECT_EQ(VTResultCode(f.SetFilmRibbonInfo(&c.t, &p, cfg)), 40202u);
+    p.ribbonType = 4;
+    EXPECT_EQ(VTResultCode(f.SetFilmRibbonInfo(&c.t, &p, cfg)), 40201u);
+    p.ribbonType = 9;
+    EXPECT_EQ(VTResultCode(f.SetFilmRibbonInfo(&c.t, &p, cfg)), 40201u);
+    EXPECT_EQ(VTResultCode(f.SetFilmRibbonInfo(&c.t, nullptr, cfg)), 40207u);
+}
+
+// Writes bytes to a file and runs Python on it.
+std::string Python(const std::string& script, const std::vector<uint8_t>& bytes) {
+    char path[] = "/tmp/pq5x_lzo_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return "";
+    FILE* f = fdopen(fd, "wb");
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+    std::string out;
+    if (FILE* p = popen(("/usr/bin/python3 -c \"" + script + "\" " + path).c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    std::remove(path);
+    return out;
+}
+
+TEST_F(PrintData, HeadersPlanesAndCompression) {
+    for (const char* series : {"VQ4100", "M420Qe"}) {
+        Canvas c(series);
+        void* k = c.Add("K");
+        void* ymc = c.Add("YMC");
+        int idx = -1;
+        ASSERT_EQ(c.draw->SetRectangle(k, 0, 1, 0, 1), 0u);
+        ASSERT_EQ(c.draw->DrawRectangle(k, 100, 50, 40, 20, &idx), 0u);
+        ASSERT_EQ(c.draw->CommitCanvas(k), 0u);
+        ASSERT_EQ(c.draw->CommitCanvas(ymc), 0u);
+        RibbonConfig cfg;
+        cfg.slices = {{"Y", "Yellow", 0}, {"M", "Magenta", 0}, {"C", "Cyan", 0}, {"K", "Black", 0},
+                      {"O", "Overlay", 255}};
+        cfg.ribbons = {{7, "YMCKO", "Y,M,C,K,O", "K", ""}};
+        CFilmParam p;
+        p.ribbonType = 7;
+        p.colorSplit = 1;
+        p.eraseValue = 1;
+        CFilmFactory f;
+        ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
+        ASSERT_EQ(f.MakeColorData(&c.t), 0u);
+        // No O slice: that panel is passed over.
+        ASSERT_EQ(f.m_colorData.size(), 4u);
+        int32_t w = 0, h = 0;
+        ASSERT_EQ(c.draw->GetCanvasSize(k, w, h), 0u);
+        const bool direct = std::string(series) == "M420Qe";
+        for (auto& d : f.m_colorData) {
+            const uint8_t* hd = d->m_cmdData.data();
+            const bool isK = d->m_id == "K";
+            EXPECT_EQ(hd[8], 0xFF);
+            EXPECT_EQ(hd[9] | (hd[10] << 8), h);
+            EXPECT_EQ(hd[13], 7);
+            EXPECT_EQ(hd[14], 1);
+            EXPECT_EQ(hd[17], 0);
+            EXPECT_EQ(hd[18], isK && direct ? 0 : 1) << series << d->m_id;
+            if (!isK) {
+                EXPECT_EQ(hd[11] | (hd[12] << 8), w);
+                EXPECT_EQ(d->m_dataLen, w * h + 24);
+                continue;
+            }
+            // Half-move K: the plane starts at its first inked column.
+            const int x = hd[15] | (hd[16] << 8), pw = hd[11] | (hd[12] << 8);
+            EXPECT_EQ(pw, 40) << series;
+            EXPECT_EQ(x, direct ? 100 + c.t.m_marginX : w - (100 + c.t.m_marginX) - 40) << series;
+            EXPECT_EQ(d->m_dataLen, 40 * h + 24);
+            // LZO1X-1 as python3-lzo undoes it.
+            CFilmFactory& ff = f;
+            ff.m_dataCompress = 1;
+            std::vector<std::unique_ptr<CColorData>> copies;
+            ASSERT_EQ(ff.GetColorData("K", copies), 0u);
+            ASSERT_EQ(copies.size(), 1u);
+            const auto& z = copies[0]->m_cmdData;
+            EXPECT_LT(z.size(), d->m_cmdData.size());
+            EXPECT_EQ(copies[0]->m_dataLen, static_cast<int32_t>(z.size()));
+            EXPECT_TRUE(std::equal(z.begin(), z.begin() + 24, d->m_cmdData.begin()));
+            std::vector<uint8_t> body(z.begin() + 24, z.end());
+            const std::string sum = Python(
+                "import lzo,sys,hashlib;d=open(sys.argv[1],'rb').read();"
+                "print(hashlib.sha1(lzo.decompress(d,False," + std::to_string(40 * h) + ")).hexdigest())",
+                body);
+            std::vector<uint8_t> plain(d->m_cmdData.begin() + 24, d->m_cmdData.end());
+            const std::string want = Python("import sys,hashlib;print(hashlib.sha1(open(sys.argv[1],'rb').read()).hexdigest())",
+                                            plain);
+            EXPECT_EQ(sum, want);
+            ff.m_dataCompress = 0;
+        }
+    }
+}
+
+TEST_F(PrintData, RatioNeverReadsPastThePlane) {
+    Canvas c("VQ4100");
+    void* k = c.Add("K");
+    ASSERT_EQ(c.draw->CommitCanvas(k), 0u);
+    RibbonConfig cfg;
+    cfg.slices = {{"K", "Black", 0}};
+    cfg.ribbons = {{1, "K", "K", "", "3/2(K)"}};
+    CFilmParam p;
+    p.ribbonType = 1;
+    p.filmOffset = 2.0;
+    p.imageOffset = 1.0;
+    CFilmFactory f;
+    ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
+    ASSERT_EQ(f.MakeColorData(&c.t), 0u);
+    ASSERT_EQ(f.m_colorData.size(), 1u);
+    const uint8_t* hd = f.m_colorData[0]->m_cmdData.data();
+    const int32_t w = c.t.m_canvasWidth, h = c.t.m_canvasHeight;
+    const int32_t ws = static_cast<int32_t>(w * 1.5 + 0.5);
+    EXPECT_EQ(hd[11] | (hd[12] << 8), ws);
+    // X = L - F with L the scaled width and F the film offset (47 dots).
+    EXPECT_EQ(hd[15] | (hd[16] << 8), ws - 47);
+    EXPECT_EQ(f.m_colorData[0]->m_cmdData.size(), static_cast<size_t>(ws) * h + 24);
+}
+
+TEST_F(PrintData, FileNamePartsKeepOnlySafeCharacters) {
+    EXPECT_EQ(SafeFileNamePart("YMC"), "YMC");
+    EXPECT_EQ(SafeFileNamePart("../../etc/x"), "______etc_x");
+    EXPECT_EQ(SafeFileNamePart("a b\\c\xC3\xA9-_9"), "a_b_c__-_9");
+}
+
+TEST_F(PrintData, SavedJobsAreWrittenInOrderOneATurn) {
+    char tmpl[] = "/tmp/pq5x_saved_XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    DrawContext::SetPreViewPath((std::string(tmpl) + "/").c_str());
+    g_commData->m_keepImgData = 1;
+    g_commData->m_savePrnFile = &SavePrnFileHook;
+    for (int job = 0; job < 2; ++job) {
+        Canvas c("VQ4100");
+        void* k = c.Add("K/../x");
+        ASSERT_EQ(c.draw->CommitCanvas(k), 0u);
+        c.t.m_strPid = "77";
+        c.t.m_strTid = "9" + std::to_string(job);
+        SendItems items;
+        auto item = std::make_shared<SendDataItem>();
+        item->panelId = "K";
+        item->data.assign(100, static_cast<uint8_t>('a' + job));
+        items.push_back(item);
+        ASSERT_EQ(SaveTmpImgAndPrnData(&c.t, items), 0u);
+        EXPECT_TRUE(items.empty());
+        EXPECT_FALSE(c.t.m_pDrawContext);
+        EXPECT_TRUE(c.t.m_slices.empty());
+    }
+    EXPECT_EQ(PrintCardDrawObjQueueSize(), 2u);
+    EXPECT_EQ(ProcessPrintCardDrawObjQueue(0, 0), 0);
+    EXPECT_EQ(PrintCardDrawObjQueueSize(), 1u);
+    EXPECT_EQ(ProcessPrintCardDrawObjQueue(0, 1), 0);
+    EXPECT_EQ(PrintCardDrawObjQueueSize(), 0u);
+    // Every file stays inside DrawImg/, and the two .prn files are there.
+    const std::string listing = [&] {
+        std::string out;
+        if (FILE* p = popen(("cd " + std::string(tmpl) + " && find . -type f | sort").c_str(), "r")) {
+            char buf[512];
+            while (fgets(buf, sizeof buf, p)) out += buf;
+            pclose(p);
+        }
+        return out;
+    }();
+    size_t prn = 0, pos = 0;
+    while ((pos = listing.find(".prn", pos)) != std::string::npos) ++prn, ++pos;
+    EXPECT_EQ(prn, 2u) << listing;
+    for (size_t at = 0; (at = listing.find("./", at)) != std::string::npos; ++at)
+        EXPECT_EQ(listing.compare(at, 10, "./DrawImg/"), 0) << listing;
+    EXPECT_EQ(listing.find(".."), std::string::npos) << listing;
+    std::system(("rm -rf " + std::string(tmpl)).c_str());
+    DrawContext::SetPreViewPath(nullptr);
+    g_commData->m_savePrnFile = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,407 @@
+// The connection layer and the command channel against the packet printer.
+#include <stdlib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PacketPrinterSim.h"
+#include "SimTransports.h"
+#include "io/T710Comm.h"
+#include "io/basic/iousb.h"
+#include "ops/T710Ops.h"
+#include "protocol/T710Channel.h"
+#include "runtime/T710CommData.h"
+#include "runtime/T710Error.h"
+
+using namespace t710;
+using vtsim::PacketFault;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+const Bytes kStatus = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
+
+std::string Shell(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// Open-callback calls, for the tests that wait for one.
+struct Calls {
+    std::mutex lock;
+    std::condition_variable cv;
+    std::vector<std::pair<std::string, int>> seen;
+};
+Calls g_calls;
+void RecordOpen(const char* device, int32_t state, const char*, const char*, const char*, const char*, const char*) {
+    std::lock_guard<std::mutex> g(g_calls.lock);
+    g_calls.seen.emplace_back(device, state);
+    g_calls.cv.notify_all();
+}
+std::atomic<int> g_closedStates{0};  // close-callback calls with state 0
+void RecordClose(const char*, int32_t state, const char*, const char*, const char*, const char*, const char*) {
+    std::lock_guard<std::mutex> g(g_calls.lock);
+    if (state == 0) ++g_closedStates;
+    g_calls.cv.notify_all();
+}
+
+class T710Comm : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char tmpl[] = "/tmp/t710commXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        tmp_ = tmpl;
+        setenv("TMPDIR", tmpl, 1);
+        ASSERT_EQ(T710InitLibraryOrg(), 0);
+    }
+    static void TearDownTestSuite() {
+        EXPECT_EQ(T710ExitLibraryOrg(), 0);
+        Shell("rm -rf '" + tmp_ + "'");
+    }
+    void TearDown() override {
+        if (ConnRegistryGet()) VTCloseSelectPrt();
+        VTCommSetHeadMate(false);
+        std::lock_guard<std::mutex> g(g_calls.lock);
+        g_calls.seen.clear();
+    }
+    // A loopback printer on the discovered-device list, selected.
+    std::string SelectLoopback(vtsim::SimTcpServer& tcp) {
+        const std::string dev = NetAddDiscovered("00AABBCCDDEE", "VT710", "127.0.0.1", tcp.Port(), 7);
+        EXPECT_EQ(VTSelectPrt(dev.c_str(), RecordOpen, nullptr), 0);
+        return dev;
+    }
+    static std::string tmp_;
+};
+std::string T710Comm::tmp_;
+
+int Exchange(const Bytes& in, Bytes* out, int cap = 260) {
+    out->assign(static_cast<size_t>(cap), 0);
+    int got = 0;
+    int code = VTPortWriteAndRead_EX(in.data(), static_cast<int>(in.size()), out->data(), cap, &got);
+    out->resize(static_cast<size_t>(code == 0 ? got : 0));
+    return code;
+}
+
+}  // namespace
+
+TEST_F(T710Comm, NothingSelected) {
+    Bytes out(16);
+    int got = 0;
+    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, out.data(), 16, &got), 0x5010004);
+    char device[256];
+    EXPECT_EQ(VTGetSelectPrtConn(device), 0x1800001);
+    EXPECT_EQ(VTCloseSelectPrt(), 0x5010004);
+}
+
+TEST_F(T710Comm, SelectionFailuresKeepThePreviousOne) {
+    vtsim::PacketPrinterSim prt;
+    vtsim::SimTcpServer tcp(prt);
+    const std::string dev = SelectLoopback(tcp);
+    struct { const char* device; int code; } cases[] = {
+        {"xyz://printer", 0x5010000},
+        {"tcp://000000000000@X$IP10.9.9.9X9100FIRE1.", 0x500C001},  // never discovered
+        {"com://ttyNone0,9600,8,1,N", 0x180C000},
+        {"com:///dev/null,9600,8,1", 0x180C000},                     // no parity field
+        {"com:///dev/null,9600,8,1,N", 0x180C000},                   // not a serial port
+        {"lpt:///nonexistent/lp0", 0x1810000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VTSelectPrt(c.device, RecordOpen, nullptr), c.code) << c.device;
+    // A plain file can be opened but is no port.
+    const std::string plain = tmp_ + "/plain";
+    fclose(fopen(plain.c_str(), "w"));
+    EXPECT_EQ(VTSelectPrt(("lpt://" + plain).c_str(), RecordOpen, nullptr), 0x1810000);
+    EXPECT_EQ(VTSelectPrt(("com://" + plain + ",9600,8,1,N").c_str(), RecordOpen, nullptr), 0x180C000);
+    char now[256] = {0};
+    ASSERT_EQ(VTGetSelectPrtConn(now), 0);
+    EXPECT_EQ(dev, now);
+}
+
+TEST_F(T710Comm, TcpExchangeAndDeviceString) {
+    vtsim::PacketPrinterSim prt;
+    prt.SetStatus(0x11, 0x22, 0x33, 0x44);
+    vtsim::SimTcpServer tcp(prt);
+    const std::string dev = SelectLoopback(tcp);
+    EXPECT_EQ(dev, "tcp://00AABBCCDDEE@VT710$IP127.0.0.1X" + std::to_string(tcp.Port()) + "FIRE7.");
+    {
+        std::lock_guard<std::mutex> g(g_calls.lock);
+        ASSERT_EQ(g_calls.seen.size(), 1u);
+        EXPECT_EQ(g_calls.seen[0].second, 0);  // network: never "newly opened"
+    }
+    Bytes reply;
+    ASSERT_EQ(Exchange(kStatus, &reply), 0);
+    ASSERT_EQ(reply.size(), 40u);
+    EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 3), Bytes(kStatus.begin(), kStatus.begin() + 3));
+    EXPECT_EQ(reply[20], 0x11);
+    EXPECT_EQ(reply[32], 0x44);
+    // Each exchange has a connection of its own.
+    ASSERT_EQ(Exchange(kStatus, &reply), 0);
+    EXPECT_EQ(tcp.Accepted(), 2);
+    char conn[256];
+    ASSERT_EQ(VTGetSelectPrtConn(conn), 0);
+    EXPECT_EQ(dev, conn);
+}
+
+TEST_F(T710Comm, PartialPacketSurvivesTheNextConnection) {
+    vtsim::PacketPrinterSim prt;
+    vtsim::SimTcpServer tcp(prt);
+    SelectLoopback(tcp);
+    int written = -1;
+    ASSERT_EQ(VTPortWriteAndRead(kStatus.data(), 5, nullptr, 0, nullptr, &written), 0);
+    EXPECT_EQ(written, 5);
+    ASSERT_TRUE(prt.WaitBytes(5));
+    Bytes out(64, 0);
+    int got = 0;
+    ASSERT_EQ(VTPortWriteAndRead(kStatus.data() + 5, 3, out.data(), 64, &got, &written), 0);
+    EXPECT_EQ(written, 3);
+    EXPECT_EQ(got, 40);
+    ASSERT_EQ(prt.RequestCount(), 1u);
+    EXPECT_EQ(prt.Requests()[0].bytes, kStatus);
+}
+
+TEST_F(T710Comm, TcpFailures) {
+    vtsim::PacketPrinterSim prt;
+    auto tcp = std::make_unique<vtsim::SimTcpServer>(prt);
+    SelectLoopback(*tcp);
+    VTTcpSetTimeOut(300, 300);
+    Bytes reply;
+    prt.QueueFault({PacketFault::NoReply});
+    EXPECT_EQ(Exchange(kStatus, &reply), 0x180800C);
+    Bytes out(8);
+    int got = 0;
+    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, out.data(), 0, &got), 0x180800C);  // no room
+    ASSERT_TRUE(prt.WaitRequests(2));
+    // A short reply is what came: the channel hands it on unparsed.
+    prt.QueueFault({PacketFault::ShortReply, 30});
+    ASSERT_EQ(Exchange(kStatus, &reply), 0);
+    EXPECT_EQ(reply.size(), 10u);
+    // The head check is for USB only.
+    VTCommSetHeadMate(true);
+    prt.QueueFault({PacketFault::WrongHead});
+    EXPECT_EQ(Exchange(kStatus, &reply), 0);
+    tcp.reset();
+    EXPECT_EQ(Exchange(kStatus, &reply), 0x1808004);
+    VTTcpSetTimeOut(3500, 3500);
+    char conn[256];
+    EXPECT_EQ(VTGetSelectPrtConn(conn), 0);  // still selected
+}
+
+TEST_F(T710Comm, RawChannel) {
+    vtsim::PacketPrinterSim prt;
+    vtsim::SimTcpServer tcp(prt);
+    SelectLoopback(tcp);
+    unsigned char out[64];
+    int len = 64;
+    ASSERT_EQ(T710SendAndRecvDataOrg(kStatus.data(), 8, out, &len), 0);
+    EXPECT_EQ(len, 40);
+    EXPECT_EQ(out[1], 0x41);
+    len = 39;
+    EXPECT_EQ(T710SendAndRecvDataOrg(kStatus.data(), 8, out, &len), 0x800014);
+    len = 64;
+    EXPECT_EQ(T710SendAndRecvDataOrg(kStatus.data(), 8, nullptr, &len), 0);  // into its own buffer
+    EXPECT_EQ(len, 64);
+    EXPECT_EQ(T710SendAndRecvDataOrg(nullptr, 8, nullptr, nullptr), 0x800000);
+    const size_t before = prt.RequestCount();
+    const unsigned char clearCache[24] = {0x1C, 0xAA, 0x89, 0x00, 16};
+    EXPECT_EQ(T710SendAndRecvDataOrg(clearCache, 24, nullptr, nullptr), 0);  // sent, nothing read
+    ASSERT_TRUE(prt.WaitRequests(before + 1));
+    EXPECT_EQ(prt.Requests().back().head, Bytes({0x1C, 0xAA, 0x89, 0x00}));
+}
+
+TEST_F(T710Comm, ParallelPortWritesAndNeverReads) {
+    ASSERT_EQ(VTSelectPrt("lpt:///dev/null", RecordOpen, nullptr), 0);
+    Bytes out(16, 0xEE);
+    int got = -1, written = 0;
+    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, out.data(), 16, &got, &written), 0);
+    EXPECT_EQ(got, 0);
+    EXPECT_EQ(written, 8);
+    got = -1;
+    EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, out.data(), 16, &got), 0);
+    EXPECT_EQ(got, 0);
+}
+
+TEST_F(T710Comm, SerialExchangeAndPortSettings) {
+    vtsim::PacketPrinterSim prt;
+    vtsim::SimSerial serial(prt);
+    const std::string slave = serial.SlavePath();
+    // A pseudo-terminal keeps 8 bits without parity enable whatever is set;
+    // speed, stop bits and the odd and mark/space flags stay as set.
+    struct { const char* settings; std::vector<const char*> want; } cases[] = {
+        {"9600,8,1,N", {" speed 9600 baud", " -cstopb", " -parodd", " -cmspar"}},
+        {"19200,7,2,Even", {" speed 19200 baud", " cstopb", " -parodd", " -cmspar"}},
+        {"4800,8,1,O,extra", {" speed 4800 baud", " -cstopb", " parodd", " -cmspar"}},
+        {"9600,8,1,M", {" parodd", " cmspar"}},
+        {"9600,8,1,s", {" -parodd", " cmspar"}},
+        {"9600,8,1.5,N", {" cstopb"}},  // termios has no 1.5: two stop bits
+        {"9600,8,3,X", {" cstopb", " -parodd"}},  // unknown texts leave the last values
+    };
+    for (const auto& c : cases) {
+        const std::string dev = "com://" + slave + "," + c.settings;
+        ASSERT_EQ(VTSelectPrt(dev.c_str(), RecordOpen, nullptr), 0) << dev;
+        Bytes reply;
+        ASSERT_EQ(Exchange(kStatus, &reply), 0) << dev;
+        EXPECT_EQ(reply.size(), 40u);
+        // The port keeps the settings of the last open while the printer end is open.
+        std::string stty = " " + Shell("stty -F " + slave + " -a") + " ";
+        for (char& ch : stty)
+            if (ch == '\n' || ch == ';' || ch == '\t') ch = ' ';
+        for (const char* w : c.want)
+            EXPECT_NE(stty.find(std::string(w) + " "), std::string::npos) << c.settings << ":" << w << "\n" << stty;
+    }
+}
+
+TEST(T710WhiteList, EntriesAndChecks) {
+    ASSERT_EQ(VTCommWhiteList("VT710\nseries:<S1>\n\nname:<P2>factory:<ACME>series:<S2>machine:<M2>", "usb"), 0);
+    ASSERT_EQ(VTCommWhiteList("any", "net"), 0);
+    struct { const char* mode; const char* device; bool ok; const char* series; } cases[] = {
+        {"usb", "usb://MC1@VT710$V0483P1M0C$SN.", true, ""},
+        {"usb", "usb://MC1@series:<S1>$V0483P1M0C$SN.", true, ""},  // a tag without "name:<" is a name
+        {"usb", "usb://MC1@ACMEP2$V0483P1M0C$SN.", true, "S2"},     // after "@" + factory
+        {"usb", "usb://MC1@VT711$V0483P1M0C$SN.", false, ""},
+        {"usb", "usb://MC1VT710$V0483.", false, ""},               // no "@"
+        {"net", "tcp://AA@Whatever$IP1.2.3.4X9100FIRE1.", true, ""},
+        {"tcp", "tcp://AA@Whatever$IP1.2.3.4X9100FIRE1.", true, ""},
+        {"net", "tcp://AAWhatever1.2.3.4", false, ""},
+        {"lpt", "usb://MC1@VT710$V0483P1M0C$SN.", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string f, s, m, n;
+        EXPECT_EQ(WhiteListCheck(c.mode, c.device, &f, &s, &m, &n), c.ok) << c.device;
+        if (c.ok) {
+            EXPECT_EQ(s, c.series) << c.device;
+        }
+    }
+    ASSERT_EQ(VTCommWhiteList("\n\n", "net"), 0);  // empty lines only: an empty list
+    EXPECT_FALSE(WhiteListCheck("net", "tcp://AA@X$IP1.2.3.4X9100FIRE1.", nullptr, nullptr, nullptr, nullptr));
+}
+
+// ---- USB on the fake backend ----
+
+class T710Usb : public T710Comm {
+protected:
+    void SetUp() override {
+        PrtCommSetIsNeedWhiteListCheck(false, false);  // the printer here is no shipped model
+        vtpq5x::SetUsbBackend(&backend_);
+        desc_.path = vtpq5x::UsbInterfacePath(0x0483, 0x7101, 0, "6&1a2b3c&0&1");
+        desc_.portDescription = "VT 710 \"Retransfer\"";
+        desc_.serialNumber = "SN 0001";
+        backend_.AddDevice(desc_, &prt_);
+    }
+    void TearDown() override {
+        T710Comm::TearDown();
+        vtpq5x::SetUsbBackend(nullptr);
+    }
+    std::string Enumerate() {
+        char list[1024] = {0};
+        int size = sizeof list, count = 0;
+        EXPECT_EQ(VTEnumUsbPrt(list, &size, &count), 0);
+        EXPECT_EQ(count, 1);
+        return std::string(list, static_cast<size_t>(size));
+    }
+    vtsim::PacketPrinterSim prt_;
+    vtsim::SimUsbBackend backend_;
+    vtpq5x::UsbDeviceDesc desc_;
+};
+
+TEST_F(T710Usb, SelectBeforeEnumerationIsRefused) {
+    // Runs first in this binary: no enumeration has run yet.
+    if (vtpq5x::UsbEnumerated()) GTEST_SKIP() << "an earlier test enumerated";
+    EXPECT_EQ(VTSelectPrt("usb://MC1@X$V0483P7101M00C$SN.", RecordOpen, nullptr), 0x5000001);
+}
+
+TEST_F(T710Usb, DeviceStringAndBuffer) {
+    const std::string dev = Enumerate();
+    // Blanks dropped, quotes to "+", MC as a signed 32-bit sum of position times byte.
+    setenv("T710_MC_IDENTITY", (desc_.path + "VT710\"Retransfer\"" + "SN0001").c_str(), 1);
+    const std::string mc = Shell("python3 -c \"import os; s=os.environ['T710_MC_IDENTITY'].encode(); "
+                                 "v=sum((i+1)*(b-256 if b>127 else b) for i,b in enumerate(s)); "
+                                 "print((v+2**31)%2**32-2**31,end='')\"");
+    EXPECT_EQ(dev.compare(0, 8 + mc.size(), "usb://MC" + mc), 0) << dev;
+    EXPECT_NE(dev.find("@VT710+Retransfer+$V0483P7101M00C$SN0001"), std::string::npos) << dev;
+    char list[1024];
+    std::memset(list, 'x', sizeof list);
+    int size = static_cast<int>(dev.size()) - 1, count = 0;
+    EXPECT_EQ(VTEnumUsbPrt(list, &size, &count), 0x5010006);
+    EXPECT_EQ(list[0], 'x');
+    size = static_cast<int>(dev.size());
+    EXPECT_EQ(VTEnumUsbPrt(list, &size, &count), 0);
+    EXPECT_EQ(list[dev.size()], 'x');  // no terminator after the list
+    // With the check on and an empty list, all are refused but counted.
+    PrtCommSetIsNeedWhiteListCheck(true, true);
+    VTCommWhiteList("\n", "usb");
+    size = sizeof list;
+    EXPECT_EQ(VTEnumUsbPrt(list, &size, &count), 0x5000001);
+    EXPECT_EQ(count, 1);
+    PrtCommSetIsNeedWhiteListCheck(false, false);
+}
+
+TEST_F(T710Usb, HeadCheckAndMapping) {
+    const std::string dev = Enumerate();
+    ASSERT_EQ(VTSelectPrt(dev.c_str(), RecordOpen, nullptr), 0);
+    {
+        std::lock_guard<std::mutex> g(g_calls.lock);
+        ASSERT_EQ(g_calls.seen.size(), 1u);
+        EXPECT_EQ(g_calls.seen[0].second, 1);  // newly opened
+    }
+    Bytes reply;
+    ASSERT_EQ(Exchange(kStatus, &reply), 0);
+    EXPECT_EQ(reply.size(), 40u);
+    VTCommSetHeadMate(true);
+    // The shipped image maps 1C 41 50: the whole head must come back.
+    prt_.SetAnswer({0x1C, 0x41, 0x50}, {0x1C, 0x41, 0x51, 0, 0, 0, 0, 0});
+    EXPECT_EQ(Exchange(kStatus, &reply), 0x5010005);
+    // A command without an entry needs its first two bytes back.
+    const Bytes reset = {0x1B, 0x49, 0x00, 0x00, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    prt_.SetAnswer({0x1B, 0x49, 0x00}, {0x1B});
+    EXPECT_EQ(Exchange(reset, &reply), 0x5010005);
+    prt_.SetAnswer({0x1B, 0x49, 0x00}, {0x1B, 0x49, 0x07, 0, 0, 0, 0, 0});
+    EXPECT_EQ(Exchange(reset, &reply), 0);
+    uint8_t big[33] = {0x1B, 0x49, 0x00};
+    VTCommSetHeadContrast(big, 33, big, 2);  // too long: nothing added
+    EXPECT_EQ(Exchange(reset, &reply), 0);
+    const uint8_t h2[] = {0x1B, 0x49}, h3[] = {0x1B, 0x49, 0x00};
+    VTCommSetHeadContrast(h3, 3, h3, 3);
+    VTCommSetHeadContrast(h2, 2, h2, 2);
+    EXPECT_EQ(Exchange(reset, &reply), 0);  // the last match wins: two bytes
+    VTCommSetHeadContrast(h3, 3, h3, 3);
+    EXPECT_EQ(Exchange(reset, &reply), 0x5010005);
+}
+
+TEST_F(T710Usb, ReopenAfterCloseCallsOpenWithState2) {
+    const std::string dev = Enumerate();
+    ASSERT_EQ(VTSelectPrt(dev.c_str(), RecordOpen, RecordClose), 0);
+    const int closed = g_closedStates;
+    std::thread([&] { EXPECT_EQ(VTCloseUsbPrt(dev.c_str()), 0); }).join();
+    {
+        // The receive thread closes the handles on its own time and says so.
+        std::unique_lock<std::mutex> g(g_calls.lock);
+        ASSERT_TRUE(g_calls.cv.wait_for(g, std::chrono::seconds(30), [&] { return g_closedStates > closed; }));
+    }
+    Bytes reply;
+    ASSERT_EQ(Exchange(kStatus, &reply), 0);
+    std::lock_guard<std::mutex> g(g_calls.lock);
+    ASSERT_EQ(g_calls.seen.size(), 2u);
+    EXPECT_EQ(g_calls.seen[1].second, 2);
+}
+
+TEST_F(T710Usb, Unplugged) {
+    const std::string dev = Enumerate();
+    ASSERT_EQ(VTSelectPrt(dev.c_str(), RecordOpen, nullptr), 0);
+    backend_.Unplug(desc_.path);
+    Bytes reply;
+    const int code = Exchange(kStatus, &reply);
+    EXPECT_TRUE(code == 0x1804009 || code == 0x1804002 || code == 0x1804000) << std::hex << code;
+}

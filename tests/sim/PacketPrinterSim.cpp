@@ -1,0 +1,259 @@
+#include "PacketPrinterSim.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace vtsim {
+namespace {
+
+void PutU32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+  if (b.size() < at + 4) b.resize(at + 4, 0);
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+uint32_t GetU32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// Lengths of the short commands, by their second and third byte.
+size_t ShortLength(uint8_t cmd, uint8_t sub) {
+  if (cmd == 0x54) return sub == 0x02 ? 7 : 4;
+  if (cmd == 0x52) return (sub == 0x09 || sub == 0x86) ? 4 : 3;
+  return 3;
+}
+
+// The 8-byte head of an answer: the command's three bytes, then a count.
+std::vector<uint8_t> Head(const std::vector<uint8_t>& h, uint32_t count) {
+  std::vector<uint8_t> a(8, 0);
+  for (size_t i = 0; i < 3 && i < h.size(); ++i) a[i] = h[i];
+  PutU32(a, 4, count);
+  return a;
+}
+
+constexpr size_t kPlaneHead = 32;  // 8 head bytes and 24 further head bytes
+
+}  // namespace
+
+PacketPrinterSim::PacketPrinterSim() {
+  for (uint8_t g : {0x52, 0x50, 0x43, 0x45}) m_blocks[g] = std::vector<uint8_t>(32, 0);
+  m_blocks[0x52] = {'R', 'T', 1, 0, 'F', 'T', 1, 0, 'R', 'N', 10, 0, 'F', 'N', 10, 0};
+  m_blocks[0x52].resize(32, 0);
+}
+
+void PacketPrinterSim::SetStatus(uint32_t main, uint32_t sub, uint32_t error, uint32_t warning) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_status[0] = main;
+  m_status[1] = sub;
+  m_status[2] = error;
+  m_status[3] = warning;
+}
+
+void PacketPrinterSim::SetIdentity(const std::string& text) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_identity = text;
+}
+
+void PacketPrinterSim::SetSerial(const std::string& serial) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_serial = serial;
+}
+
+void PacketPrinterSim::SetCard(uint8_t position, uint8_t feederHasCards) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_cardPos = position;
+  m_feeder = feederHasCards;
+}
+
+void PacketPrinterSim::SetBlock(uint8_t group, const std::vector<uint8_t>& block) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_blocks[group] = block;
+  m_blocks[group].resize(32, 0);
+}
+
+std::vector<uint8_t> PacketPrinterSim::Block(uint8_t group) const {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_blocks.find(group);
+  return it == m_blocks.end() ? std::vector<uint8_t>() : it->second;
+}
+
+void PacketPrinterSim::SetAnswer(const std::vector<uint8_t>& head3, const std::vector<uint8_t>& answer) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_answers[head3] = answer;
+}
+
+void PacketPrinterSim::QueueFault(PacketFaultSpec f) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_faults.push_back(f);
+}
+
+std::vector<PacketRequest> PacketPrinterSim::Requests() const {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_requests;
+}
+
+size_t PacketPrinterSim::RequestCount() const {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_requests.size();
+}
+
+uint64_t PacketPrinterSim::PlaneBytes() const {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_planeBytes;
+}
+
+uint64_t PacketPrinterSim::BytesReceived() const {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_bytes;
+}
+
+uint64_t PacketPrinterSim::Needed() const {
+  if (m_pending.empty()) return 0;
+  const uint8_t cls = m_pending[0];
+  if (cls == 0x1D) {
+    if (m_pending.size() < 3) return 0;
+    return ShortLength(m_pending[1], m_pending[2]);
+  }
+  if (m_pending.size() < 8) return 0;
+  return 8 + uint64_t(GetU32(&m_pending[4]));
+}
+
+bool PacketPrinterSim::WaitRequests(size_t n, int guardMs) const {
+  std::unique_lock<std::mutex> g(m_lock);
+  return m_cv.wait_for(g, std::chrono::milliseconds(guardMs), [&] { return m_requests.size() >= n; });
+}
+
+bool PacketPrinterSim::WaitBytes(uint64_t n, int guardMs) const {
+  std::unique_lock<std::mutex> g(m_lock);
+  return m_cv.wait_for(g, std::chrono::milliseconds(guardMs), [&] { return m_bytes >= n; });
+}
+
+std::vector<Output> PacketPrinterSim::Feed(const uint8_t* data, size_t len) {
+  std::lock_guard<std::mutex> g(m_lock);
+  struct Notify {
+    std::condition_variable& cv;
+    ~Notify() { cv.notify_all(); }
+  } notify{m_cv};
+  m_bytes += len;
+  std::vector<Output> out;
+  size_t pos = 0;
+  while (pos < len) {
+    if (m_skip > 0) {
+      // The body of a plane passes without being kept.
+      size_t take = static_cast<size_t>(std::min<uint64_t>(m_skip, len - pos));
+      m_skip -= take;
+      m_planeBytes += take;
+      m_streaming.length += take;
+      pos += take;
+      if (m_skip == 0) {
+        m_requests.push_back(m_streaming);
+        Output o;
+        o.bytes = Answer(m_streaming);
+        if (!o.bytes.empty() || o.delayMs) out.push_back(o);
+      }
+      continue;
+    }
+    m_pending.push_back(data[pos++]);
+    if (m_pending[0] != 0x1B && m_pending[0] != 0x1C && m_pending[0] != 0x1D) {
+      m_pending.clear();  // noise between packets
+      continue;
+    }
+    uint64_t need = Needed();
+    if (need == 0) continue;
+    const bool plane = m_pending[0] == 0x1B && m_pending[1] == 0x44;
+    if (plane && need > kPlaneHead && m_pending.size() == kPlaneHead) {
+      m_streaming = PacketRequest();
+      m_streaming.head.assign(m_pending.begin(), m_pending.begin() + 4);
+      m_streaming.bytes = m_pending;
+      m_streaming.length = kPlaneHead;
+      m_skip = need - kPlaneHead;
+      m_pending.clear();
+      continue;
+    }
+    if (m_pending.size() < need) continue;
+    PacketRequest r;
+    r.head.assign(m_pending.begin(), m_pending.begin() + (m_pending[0] == 0x1D ? 3 : 4));
+    r.bytes = m_pending;
+    r.length = m_pending.size();
+    m_pending.clear();
+    m_requests.push_back(r);
+    std::vector<uint8_t> a = Answer(r);
+    PacketFaultSpec f;
+    if (!m_faults.empty()) {
+      f = m_faults.front();
+      m_faults.pop_front();
+    }
+    Output o;
+    switch (f.fault) {
+      case PacketFault::Delay: o.delayMs = f.param; break;
+      case PacketFault::ShortReply:
+        a.resize(a.size() > size_t(f.param) ? a.size() - size_t(f.param) : 0);
+        break;
+      case PacketFault::WrongHead:
+        if (a.size() > 2) ++a[2];
+        break;
+      case PacketFault::FirstZero:
+        if (!a.empty()) a[0] = 0;
+        break;
+      case PacketFault::NoReply: a.clear(); break;
+      case PacketFault::None: break;
+    }
+    o.bytes = std::move(a);
+    if (!o.bytes.empty()) out.push_back(std::move(o));
+  }
+  return out;
+}
+
+std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
+  const std::vector<uint8_t> h3(r.head.begin(), r.head.begin() + 3);
+  auto given = m_answers.find(h3);
+  if (given != m_answers.end()) return given->second;
+  const uint8_t cls = h3[0], cmd = h3[1], sub = h3[2];
+  if (cls == 0x1D) {
+    if (cmd == 0x54 && sub == 0x04) return {};  // technical test card: no answer
+    std::vector<uint8_t> a = {cls, cmd, sub};
+    if (cmd == 0x52 && sub == 0x09) {
+      a.resize(6, 0);
+      a[4] = static_cast<uint8_t>(m_serial.size());
+      a[5] = static_cast<uint8_t>(m_serial.size() >> 8);
+      a.insert(a.end(), m_serial.begin(), m_serial.end());
+      return a;
+    }
+    a.resize(cmd == 0x52 && sub == 0x88 ? 133 : 40, 0);
+    return a;
+  }
+  if (cls == 0x1C && cmd == 0x41 && sub == 0x50) {
+    std::vector<uint8_t> a = Head(h3, 32);
+    a.resize(40, 0);
+    for (int i = 0; i < 4; ++i) PutU32(a, 20 + 4 * size_t(i), m_status[i]);
+    return a;
+  }
+  if (cls == 0x1C && cmd == 0xAA) {
+    if (sub == 0x89) return {};  // clear cache: the printer restarts
+    if (sub == 0x8C) {
+      std::vector<uint8_t> a = Head(h3, 28);
+      a.resize(36, 0);
+      PutU32(a, 8 + 0, m_status[0]);
+      PutU32(a, 8 + 5, m_status[1]);
+      PutU32(a, 8 + 10, m_status[2]);
+      PutU32(a, 8 + 15, m_status[3]);
+      a[8 + 20] = m_cardPos;
+      a[8 + 21] = m_feeder;
+      return a;
+    }
+    if (sub == 0x83) {
+      std::vector<uint8_t> a = Head(h3, static_cast<uint32_t>(m_identity.size()));
+      a.insert(a.end(), m_identity.begin(), m_identity.end());
+      return a;
+    }
+  }
+  if (cls == 0x1C && (cmd == 0x72 || cmd == 0x77) && m_blocks.count(sub)) {
+    if (cmd == 0x77 && r.bytes.size() >= 40) m_blocks[sub].assign(r.bytes.begin() + 8, r.bytes.begin() + 40);
+    std::vector<uint8_t> a = Head(h3, 32);
+    a.insert(a.end(), m_blocks[sub].begin(), m_blocks[sub].end());
+    return a;
+  }
+  // Everything else is acknowledged with its head.
+  return Head(h3, 0);
+}
+
+}  // namespace vtsim

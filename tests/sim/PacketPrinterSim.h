@@ -1,0 +1,100 @@
+// A simulated retransfer printer that speaks the 8-byte-head packets (class
+// 0x1B and 0x1C, payload count in bytes 4-7) and the short 0x1D commands.
+//
+//   vtsim::PacketPrinterSim prt;
+//   prt.SetStatus(0x10, 0, 0, 0);             // status words of 1C 41 50
+//   prt.QueueFault({vtsim::PacketFault::WrongHead});
+//   vtsim::SimTcpServer tcp(prt);             // any carrier of SimTransports.h
+//
+// A partly received packet is kept when a new connection begins, as the
+// printer's own buffer does: every network exchange opens its own.
+#pragma once
+
+#include <cstdint>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "SimDevice.h"
+
+namespace vtsim {
+
+enum class PacketFault {
+  None,
+  Delay,       // the answer comes after param ms
+  ShortReply,  // param bytes cut from the end of the answer
+  WrongHead,   // the third head byte of the answer is off by one
+  FirstZero,   // the answer's first byte is 0
+  NoReply,     // nothing comes back
+};
+
+struct PacketFaultSpec {
+  PacketFault fault = PacketFault::None;
+  int param = 0;
+};
+
+struct PacketRequest {
+  std::vector<uint8_t> head;  // 3 or 4 bytes: class, command, sub-command[, parameter]
+  std::vector<uint8_t> bytes; // the whole packet (a plane's data is counted, not kept)
+  uint64_t length = 0;
+};
+
+class PacketPrinterSim : public SimDevice {
+ public:
+  PacketPrinterSim();
+
+  std::vector<Output> Feed(const uint8_t* data, size_t len) override;
+  // Kept on purpose: see the head of this file.
+  void ResetStream() override {}
+
+  // Main, sub, error and warning status of the status answer.
+  void SetStatus(uint32_t main, uint32_t sub, uint32_t error, uint32_t warning);
+  // ";"-separated identity text of 1C AA 83.
+  void SetIdentity(const std::string& text);
+  void SetSerial(const std::string& serial);
+  // Card position (0: no card) and feeder flag of the card-status answer.
+  void SetCard(uint8_t position, uint8_t feederHasCards);
+  // A settings group's 32-byte block as the next read answers it.
+  void SetBlock(uint8_t group, const std::vector<uint8_t>& block);
+  std::vector<uint8_t> Block(uint8_t group) const;
+  // Raw answer for any other head (3 bytes), over the built-in ones.
+  void SetAnswer(const std::vector<uint8_t>& head3, const std::vector<uint8_t>& answer);
+
+  void QueueFault(PacketFaultSpec f);
+
+  std::vector<PacketRequest> Requests() const;
+  size_t RequestCount() const;
+  // Plane bytes (1B 44 payload after its 24 further head bytes) received.
+  uint64_t PlaneBytes() const;
+  uint64_t BytesReceived() const;
+  // Waits (real time, as a guard only) until n requests or bytes have come:
+  // a send-only exchange returns before its bytes reached the printer.
+  bool WaitRequests(size_t n, int guardMs = 30000) const;
+  bool WaitBytes(uint64_t n, int guardMs = 30000) const;
+
+ private:
+  // Bytes a complete packet at the start of m_pending needs; 0 when unknown yet.
+  uint64_t Needed() const;
+  std::vector<uint8_t> Answer(const PacketRequest& r);
+
+  mutable std::mutex m_lock;
+  mutable std::condition_variable m_cv;
+  std::vector<uint8_t> m_pending;
+  uint64_t m_skip = 0;  // plane bytes of the current packet still to come
+  PacketRequest m_streaming;
+  std::vector<PacketRequest> m_requests;
+  std::deque<PacketFaultSpec> m_faults;
+  uint32_t m_status[4] = {0, 0, 0, 0};
+  std::string m_identity = "VT710;VTMaker;SN0001;2026-01-01;PNP710;V1.0.0";
+  std::string m_serial = "SN0001";
+  uint8_t m_cardPos = 0, m_feeder = 1;
+  std::map<uint8_t, std::vector<uint8_t>> m_blocks;
+  std::map<std::vector<uint8_t>, std::vector<uint8_t>> m_answers;
+  uint64_t m_planeBytes = 0;
+  uint64_t m_bytes = 0;
+};
+
+}  // namespace vtsim
