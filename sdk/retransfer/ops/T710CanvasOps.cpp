@@ -11,6 +11,7 @@
 #include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
+#include "runtime/T710Images.h"
 
 namespace t710 {
 
@@ -385,18 +386,19 @@ int T710DrawWaterMarkOrg(double dX, double dY, double dWidth, double dHeight, co
                       "");
 }
 
-std::vector<std::string> (*g_ribbonSliceIds)() = nullptr;
-
 int T710DrawWaterMarkImprOrg(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath,
                              const char* szSliceId) {
     OP_BEGIN("T710DrawWaterMarkImprOrg");
     if (!szImgFilePath || !szSliceId) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, kNullPointer);
     RANGE(ZeroSizeRefused(dX, dY, dWidth, dHeight), "\xBF\xED\xB8\xDF\xB2\xBB\xC4\xDC\xCE\xAA" "0");
     ENGINE(e);
-    const std::vector<std::string> ids = g_ribbonSliceIds ? g_ribbonSliceIds() : std::vector<std::string>();
-    if (ids.empty()) return PrtLogFail(SDK_libVTRetransfer710_XML_T710CfgXXXRibbonNotFound, "");
-    RANGE(std::find(ids.begin(), ids.end(), std::string(szSliceId)) == ids.end(),
-          "\xB4\xAB\xC8\xEB\xC9\xAB\xB4\xF8\xC6\xAC\xB6\xCE\xC3\xFB\xB3\xC6\xB8\xFAT710_Cfg\xC5\xE4\xD6\xC3\xB5\xC4\xB2\xBB\xC6\xA5\xC5\xE4");
+    // A copy of the slice table read at initialisation; ids compare exactly.
+    const std::vector<RibbonSliceItem> slices = RibbonSliceTable;
+    if (slices.empty()) return PrtLogFail(SDK_libVTRetransfer710_XML_T710CfgXXXRibbonNotFound, "");
+    const bool known = std::any_of(slices.begin(), slices.end(), [&](const RibbonSliceItem& s) {
+        return std::strlen(szSliceId) < sizeof s.id && std::strncmp(s.id, szSliceId, sizeof s.id) == 0;
+    });
+    RANGE(!known, "\xB4\xAB\xC8\xEB\xC9\xAB\xB4\xF8\xC6\xAC\xB6\xCE\xC3\xFB\xB3\xC6\xB8\xFAT710_Cfg\xC5\xE4\xD6\xC3\xB5\xC4\xB2\xBB\xC6\xA5\xC5\xE4");  // "传入色带片段名称跟T710_Cfg配置的不匹配"
     if (int r = SizeLimits(e, dWidth, dHeight)) return r;
     return PrtLogFail(e->DrawXXXWaterMarkImpr(szImgFilePath, szSliceId, Px(dX), Px(dY),
                                               Px(dWidth), Px(dHeight)),
