@@ -19,6 +19,7 @@
 #include "render/T710CanvasEngine.h"
 #include "render/T710LayerStore.h"
 #include "render/T710PanelPlanes.h"
+#include "render/T710PlaneOutput.h"
 #include "runtime/VTTools.h"
 
 using namespace t710::VTDRAW;
@@ -223,8 +224,31 @@ void BM_ExtractFivePlanes(benchmark::State& state) {
     state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
 }
 
+// LZO of one extracted plane beside `lzop -1` on the same bytes.
+void BM_CompressPlane(benchmark::State& state) {
+    Setup& s = S();
+    ImgUtilJobParam job;
+    std::vector<uint8_t> y(static_cast<size_t>(kW) * kH + kPlaneHead, 255), m = y, c = y;
+    CxImage colour = s.plane;
+    ParseCxImage2YmcData(colour, y.data() + kPlaneHead, m.data() + kPlaneHead, c.data() + kPlaneHead, job);
+    const std::string raw = s.dir + "/plane.y";
+    std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(y.data() + kPlaneHead),
+                                              static_cast<std::streamsize>(y.size() - kPlaneHead));
+    const double base = Setup::Tool("/usr/bin/lzop -1 -f -o '" + raw + ".lzo' '" + raw + "'");
+    double ours = 0;
+    std::vector<uint8_t> out;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        CompressPlane(y, out);
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+    state.counters["compressed_kb"] = static_cast<double>(out.size()) / 1024.0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_CompressPlane)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ExtractFivePlanes)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FloydSteinberg)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OrderedDither)->Unit(benchmark::kMillisecond)->Iterations(5);

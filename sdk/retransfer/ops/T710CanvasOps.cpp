@@ -11,6 +11,7 @@
 #include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
+#include "runtime/T710Images.h"
 
 namespace t710 {
 
@@ -46,6 +47,14 @@ int SizeLimits(const VTDirectDrawEngine* e, double w, double h) {
         return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, "\xBA\xE1\xC5\xC5\xCA\xB1\xBF\xED\xBB\xF2\xD5\xDF\xB8\xDF\xB3\xAC\xB3\xF6" "89.4\xBA\xCD" "56.49\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
     }
     return 0;
+}
+
+// Millimetres to pixels for the engine. Positions are not range-checked
+// here, so a huge or non-finite value is held to a range the engine's own
+// checks refuse instead of overflowing the conversion.
+int Px(double mm) {
+    if (std::isnan(mm)) mm = -1e6;
+    return MmToPixel600(std::max(-1e6, std::min(1e6, mm)));
 }
 
 bool ZeroSizeRefused(double x, double y, double w, double h) {
@@ -270,8 +279,8 @@ int T710DrawBarCodeOrg(double dX, double dY, double dWidth, double dHeight, cons
     if (!szData) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, kNullPointer);
     ENGINE(e);
     if (int r = SizeLimits(e, dWidth, dHeight)) return r;
-    return PrtLogFail(e->gdiDrawBarCode(szData, nSetNoAbsoluteBlack, MmToPixel600(dX), MmToPixel600(dY),
-                                        MmToPixel600(dWidth), MmToPixel600(dHeight)),
+    return PrtLogFail(e->gdiDrawBarCode(szData, nSetNoAbsoluteBlack, Px(dX), Px(dY),
+                                        Px(dWidth), Px(dHeight)),
                       "");
 }
 
@@ -283,8 +292,8 @@ int T710DrawQRCodeOrg(double dX, double dY, double dWidth, double dHeight, const
     if (!szData) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, kNullPointer);
     ENGINE(e);
     if (int r = SizeLimits(e, dWidth, dHeight)) return r;
-    return PrtLogFail(e->gdiDrawQRCode(szData, nSetNoAbsoluteBlack, MmToPixel600(dX), MmToPixel600(dY),
-                                       MmToPixel600(dWidth), MmToPixel600(dHeight)),
+    return PrtLogFail(e->gdiDrawQRCode(szData, nSetNoAbsoluteBlack, Px(dX), Px(dY),
+                                       Px(dWidth), Px(dHeight)),
                       "");
 }
 
@@ -297,8 +306,8 @@ int T710DrawImageOrg(double dX, double dY, double dWidth, double dHeight, const 
     ENGINE(e);
     PrtLogPrintf(kLogInfo, "Imagepath:%s", szImgFilePath);
     if (int r = SizeLimits(e, dWidth, dHeight)) return r;
-    return PrtLogFail(e->gdiDrawImage(szImgFilePath, nSetNoAbsoluteBlack, MmToPixel600(dX), MmToPixel600(dY),
-                                      MmToPixel600(dWidth), MmToPixel600(dHeight)),
+    return PrtLogFail(e->gdiDrawImage(szImgFilePath, nSetNoAbsoluteBlack, Px(dX), Px(dY),
+                                      Px(dWidth), Px(dHeight)),
                       "");
 }
 
@@ -321,7 +330,7 @@ int T710DrawTextOrg(double x, double y, double width, double height, const std::
     ENGINE(e);
     PrtLogText(kLogInfo, "[param--szText]:");
     PrtLogParam("szText", szText->c_str());
-    return PrtLogFail(e->gdiDrawTextW(MmToPixel600(x), MmToPixel600(y), MmToPixel600(width), MmToPixel600(height),
+    return PrtLogFail(e->gdiDrawTextW(Px(x), Px(y), Px(width), Px(height),
                                       *szText, nSetNoAbsoluteBlack),
                       "");
 }
@@ -372,12 +381,10 @@ int T710DrawWaterMarkOrg(double dX, double dY, double dWidth, double dHeight, co
     ENGINE(e);
     RANGE(ZeroSizeRefused(dX, dY, dWidth, dHeight), "\xBF\xED\xB8\xDF\xB2\xBB\xC4\xDC\xCE\xAA" "0");
     if (int r = SizeLimits(e, dWidth, dHeight)) return r;
-    return PrtLogFail(e->gdiDrawWaterMark(szImgFilePath, MmToPixel600(dX), MmToPixel600(dY), MmToPixel600(dWidth),
-                                          MmToPixel600(dHeight)),
+    return PrtLogFail(e->gdiDrawWaterMark(szImgFilePath, Px(dX), Px(dY), Px(dWidth),
+                                          Px(dHeight)),
                       "");
 }
-
-std::vector<std::string> (*g_ribbonSliceIds)() = nullptr;
 
 int T710DrawWaterMarkImprOrg(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath,
                              const char* szSliceId) {
@@ -385,13 +392,16 @@ int T710DrawWaterMarkImprOrg(double dX, double dY, double dWidth, double dHeight
     if (!szImgFilePath || !szSliceId) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, kNullPointer);
     RANGE(ZeroSizeRefused(dX, dY, dWidth, dHeight), "\xBF\xED\xB8\xDF\xB2\xBB\xC4\xDC\xCE\xAA" "0");
     ENGINE(e);
-    const std::vector<std::string> ids = g_ribbonSliceIds ? g_ribbonSliceIds() : std::vector<std::string>();
-    if (ids.empty()) return PrtLogFail(SDK_libVTRetransfer710_XML_T710CfgXXXRibbonNotFound, "");
-    RANGE(std::find(ids.begin(), ids.end(), std::string(szSliceId)) == ids.end(),
-          "\xB4\xAB\xC8\xEB\xC9\xAB\xB4\xF8\xC6\xAC\xB6\xCE\xC3\xFB\xB3\xC6\xB8\xFAT710_Cfg\xC5\xE4\xD6\xC3\xB5\xC4\xB2\xBB\xC6\xA5\xC5\xE4");
+    // A copy of the slice table read at initialisation; ids compare exactly.
+    const std::vector<RibbonSliceItem> slices = RibbonSliceTable;
+    if (slices.empty()) return PrtLogFail(SDK_libVTRetransfer710_XML_T710CfgXXXRibbonNotFound, "");
+    const bool known = std::any_of(slices.begin(), slices.end(), [&](const RibbonSliceItem& s) {
+        return std::strlen(szSliceId) < sizeof s.id && std::strncmp(s.id, szSliceId, sizeof s.id) == 0;
+    });
+    RANGE(!known, "\xB4\xAB\xC8\xEB\xC9\xAB\xB4\xF8\xC6\xAC\xB6\xCE\xC3\xFB\xB3\xC6\xB8\xFAT710_Cfg\xC5\xE4\xD6\xC3\xB5\xC4\xB2\xBB\xC6\xA5\xC5\xE4");  // "传入色带片段名称跟T710_Cfg配置的不匹配"
     if (int r = SizeLimits(e, dWidth, dHeight)) return r;
-    return PrtLogFail(e->DrawXXXWaterMarkImpr(szImgFilePath, szSliceId, MmToPixel600(dX), MmToPixel600(dY),
-                                              MmToPixel600(dWidth), MmToPixel600(dHeight)),
+    return PrtLogFail(e->DrawXXXWaterMarkImpr(szImgFilePath, szSliceId, Px(dX), Px(dY),
+                                              Px(dWidth), Px(dHeight)),
                       "");
 }
 

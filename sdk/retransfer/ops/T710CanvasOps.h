@@ -44,9 +44,7 @@ int T710SetPrinterResolutionOrg();
 int T710DrawWaterMarkOrg(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath);
 int T710DrawWaterMarkImprOrg(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath,
                              const char* szSliceId);
-// The slice ids of the ribbon configuration, once its reader is in; until
-// then the table is empty.
-extern std::vector<std::string> (*g_ribbonSliceIds)();
+
 int T710SetCoatRgnOrg(double x, double y, double width, double height, unsigned char isFront,
                       unsigned char isMeansErase);
 int T710SetYmcRgnOrg(double x, double y, double width, double height, unsigned char isFront,

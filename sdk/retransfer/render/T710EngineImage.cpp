@@ -9,6 +9,7 @@
 
 #include <jpeglib.h>
 #include <lcms2.h>
+#include <tiffio.h>
 
 #include <algorithm>
 #include <cctype>
@@ -192,25 +193,67 @@ int LoadJpegIcc(const char* path, cximage::CxImage& image) {
     return result;
 }
 
-// TIFF: the image class reads pixels and profile; RGB profiles convert.
+// TIFF through libtiff: 8- or 16-bit RGB with a profile, or CMYK with its own
+// profile or "RSWOP.icm", converted to sRGB.
 int LoadTiffIcc(const char* path, cximage::CxImage& image) {
-    cximage::CxImage src;
-    if (!src.Load(path, cximage::CXIMAGE_FORMAT_TIF) || src.GetIccProfile().empty())
-        return SDK_libVTPrtDraw_GDI_ImgNoProperty;
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
+    TIFF* tif = TIFFOpen(path, "r");
+    if (!tif) return SDK_libVTPrtDraw_GDI_ImgNoProperty;
+    struct Closer {
+        TIFF* t;
+        ~Closer() { TIFFClose(t); }
+    } closer{tif};
+    uint32_t w = 0, h = 0, iccLen = 0;
+    uint16_t photometric = 0, samples = 0, bits = 0, planar = PLANARCONFIG_CONTIG, inkset = INKSET_CMYK;
+    void* icc = nullptr;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_INKSET, &inkset);
+    const bool hasIcc = TIFFGetField(tif, TIFFTAG_ICCPROFILE, &iccLen, &icc) && icc && iccLen > 0;
+    const bool cmyk = photometric == PHOTOMETRIC_SEPARATED && samples >= 4 && inkset == INKSET_CMYK;
+    const bool rgb = photometric == PHOTOMETRIC_RGB && samples >= 3;
+    if (!hasIcc && !cmyk) return SDK_libVTPrtDraw_GDI_ImgNoProperty;
+    if (w == 0 || h == 0) return SDK_libVTPrtDraw_GDI_ImgNoProperty;
     Profiles p;
-    const auto& icc = src.GetIccProfile();
-    p.in = cmsOpenProfileFromMem(icc.data(), static_cast<cmsUInt32Number>(icc.size()));
-    if (!p.in) return SDK_libVTPrtDraw_GDI_ImgSeizePropertyFail;
-    if (cmsGetColorSpace(p.in) == cmsSigCmykData) return SDK_libVTPrtDraw_GDI_ImgIccNotMatchImgColorSpace;
-    if (static_cast<uint64_t>(src.GetWidth()) * src.GetHeight() * 3 > kMaxIccBytes)
-        return SDK_libVTPrtDraw_GDI_ImgMemTooLarge;
-    if (src.GetBpp() != 24) src.IncreaseBpp(24);
+    if (hasIcc) {
+        p.in = cmsOpenProfileFromMem(icc, iccLen);
+        if (!p.in) return SDK_libVTPrtDraw_GDI_ImgSeizePropertyFail;
+        const bool cmykProfile = cmsGetColorSpace(p.in) == cmsSigCmykData;
+        if (cmykProfile != cmyk) return SDK_libVTPrtDraw_GDI_ImgIccNotMatchImgColorSpace;
+        if (!cmyk && !rgb) return SDK_libVTPrtDraw_GDI_ImgNoProperty;
+    } else {
+        const std::string rswop = vtpq5x::VTGetModuleDir() + "RSWOP.icm";
+        struct stat st {};
+        if (stat(rswop.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            !(p.in = cmsOpenProfileFromFile(rswop.c_str(), "r")))
+            return SDK_libVTPrtDraw_GDI_RSWOPNotFound;
+    }
+    if (static_cast<uint64_t>(w) * h * 3 > kMaxIccBytes) return SDK_libVTPrtDraw_GDI_ImgMemTooLarge;
+    // Only what the transform takes directly; anything else is the image class's.
+    if ((bits != 8 && bits != 16) || planar != PLANARCONFIG_CONTIG) return SDK_libVTPrtDraw_GDI_ImgNoProperty;
+    const cmsUInt32Number bytes = bits / 8;
+    const cmsUInt32Number inFormat =
+        cmyk ? (CHANNELS_SH(4) | BYTES_SH(bytes) | COLORSPACE_SH(PT_CMYK) | EXTRA_SH(samples - 4))
+             : (CHANNELS_SH(3) | BYTES_SH(bytes) | COLORSPACE_SH(PT_RGB) | EXTRA_SH(samples - 3));
     p.out = cmsCreate_sRGBProfile();
-    p.xf = p.out ? cmsCreateTransform(p.in, TYPE_BGR_8, p.out, TYPE_BGR_8, INTENT_PERCEPTUAL, 0) : nullptr;
+    p.xf = p.out ? cmsCreateTransform(p.in, inFormat, p.out, TYPE_BGR_8, INTENT_PERCEPTUAL, 0) : nullptr;
     if (!p.xf) return SDK_libVTPrtDraw_GDI_PointerIsNull;
-    for (int32_t y = 0; y < src.GetHeight(); ++y) cmsDoTransform(p.xf, src.GetBits(y), src.GetBits(y), src.GetWidth());
-    src.AlphaDelete();
-    image = std::move(src);
+    const tmsize_t line = TIFFScanlineSize(tif);
+    if (line < static_cast<tmsize_t>(w) * samples * static_cast<tmsize_t>(bytes))
+        return SDK_libVTPrtDraw_GDI_ImgNoProperty;
+    cximage::CxImage out;
+    if (!out.Create(static_cast<int32_t>(w), static_cast<int32_t>(h), 24)) return SDK_libVTPrtDraw_GDI_ImgMemTooLarge;
+    std::vector<uint8_t> buf(static_cast<size_t>(line));
+    for (uint32_t y = 0; y < h; ++y) {
+        if (TIFFReadScanline(tif, buf.data(), y, 0) < 0) return SDK_libVTPrtDraw_GDI_ImgNoProperty;
+        cmsDoTransform(p.xf, buf.data(), out.GetBits(static_cast<int32_t>(h - 1 - y)), w);
+    }
+    image = std::move(out);
     return 0;
 }
 

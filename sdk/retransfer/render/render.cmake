@@ -1,11 +1,11 @@
 # Canvas engine: the shared image class and text surface, zint, Little CMS,
-# libjpeg (ICC chunks), OpenMP row loops; the profiles and the font aliases
+# libjpeg (ICC chunks), LZO for the planes, OpenMP row loops; the profiles and the font aliases
 # are laid in the SDK folder (and beside the test and benchmark programs,
 # which link the objects in).
 find_package(PkgConfig REQUIRED)
 find_package(OpenMP REQUIRED COMPONENTS CXX)
 find_package(JPEG REQUIRED)
-pkg_check_modules(T710_RENDER REQUIRED IMPORTED_TARGET lcms2)
+pkg_check_modules(T710_RENDER REQUIRED IMPORTED_TARGET lcms2 lzo2)
 find_library(T710_ZINT zint REQUIRED)
 target_link_libraries(t710_objects PUBLIC cximage textsurface PkgConfig::T710_RENDER JPEG::JPEG ${T710_ZINT}
   OpenMP::OpenMP_CXX)

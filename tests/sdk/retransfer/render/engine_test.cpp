@@ -361,6 +361,10 @@ TEST_F(Engine, PicturesAreCheckedAgainstTheirNames) {
     std::ofstream(tiny) << std::string(63, 'x');
     const std::string gif = make("clear.gif", "-size 20x20 xc:none -fill black -draw 'rectangle 5,5 14,14'");
     const std::string cmyk = make("cmyk.jpg", "-size 32x32 xc:'cmyk(0,255,255,0)' -colorspace CMYK");
+    const std::string cmykTif = make("cmyk.tif", "-size 32x32 xc:'cmyk(0,255,255,0)' -colorspace CMYK");
+    const std::string profiledTif = make("profiled.tif", "-size 32x32 xc:red -profile '" + vtpq5x::VTGetModuleDir() +
+                                                          "sRGB Color Space Profile.icm' -profile '" +
+                                                          vtpq5x::VTGetModuleDir() + "RSWOP.icm'");
     struct { std::string path; int code; } cases[] = {
         {pngAsJpg, 0},
         {tgaAsJpg, static_cast<int>(SDK_libVTPrtDraw_GDI_ImgTypeNoMatchSuffix)},
@@ -378,12 +382,15 @@ TEST_F(Engine, PicturesAreCheckedAgainstTheirNames) {
     EXPECT_EQ(g->GetBpp(), 24);
     EXPECT_EQ(g->AlphaGet(0, 0), 0);
     EXPECT_EQ(g->AlphaGet(10, 10), 255);
-    // The CMYK red comes out red through the profile beside the library.
-    std::unique_ptr<CxImage> red;
-    ASSERT_EQ(e_->handleImage1(cmyk.c_str(), red), 0);
-    const int p = Px(*red, 16, 16);
-    EXPECT_GT((p >> 16) & 0xFF, 180);
-    EXPECT_LT((p >> 8) & 0xFF, 90);
+    // CMYK red comes out red: JPEG and TIFF through the profile beside the
+    // library, or the picture's own.
+    for (const std::string& path : {cmyk, cmykTif, profiledTif}) {
+        std::unique_ptr<CxImage> red;
+        ASSERT_EQ(e_->handleImage1(path.c_str(), red), 0) << path;
+        const int p = Px(*red, 16, 16);
+        EXPECT_GT((p >> 16) & 0xFF, 180) << path << std::hex << " " << p;
+        EXPECT_LT((p >> 8) & 0xFF, 90) << path;
+    }
     // Full-canvas pictures ignore the margins; scale applies before the check.
     ASSERT_EQ(e_->gdiDrawImage(pngAsJpg.c_str(), 1, 0, 0, 0, 0), 0);
     EXPECT_EQ(GetTLSLayerStore()->colourList.back().type, LAYER_FULLIMAGE);

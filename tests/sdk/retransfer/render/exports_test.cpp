@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -135,9 +136,15 @@ TEST_F(CanvasExports, ArgumentChecksAnswerInTheirOrder) {
         {"watermark 0x0 at 1,0", [] { return T710(T710DrawWaterMark)(1, 0, 0, 0, "x.png"); }, kRange},
         {"watermark missing", [] { return T710(T710DrawWaterMark)(0, 0, 10, 10, "/nonexistent.png"); }, 0x5808006},
         {"extra ribbon null id", [] { return T710(T710DrawExtraRibbon)(0, 0, 10, 10, "x.png", nullptr); }, kNull},
-        {"extra ribbon no slices", [] { return T710(T710DrawExtraRibbon)(0, 0, 10, 10, "x.png", "Fl"); }, 0x810014},
+        {"extra ribbon unknown slice", [] { return T710(T710DrawExtraRibbon)(0, 0, 10, 10, "x.png", "Fl"); }, kRange},
+        {"extra ribbon slice case", [] { return T710(T710DrawExtraRibbon)(0, 0, 10, 10, "x.png", "uv"); }, kRange},
+        {"extra ribbon slice, missing picture",
+         [] { return T710(T710DrawExtraRibbon)(0, 0, 10, 10, "/nonexistent.png", "UV"); }, 0x5808006},
         {"watermark halftone", [] { return T710(T710SetWaterMarkHalftone)(1, 100); }, 0},
         {"text 200 mm wide", [] { return T710(T710DrawText)(0, 0, 200, 10, L"x", 0); }, 0},
+        {"text far off", [] { return T710(T710DrawText)(1e300, 0, 10, 10, L"x", 0); }, 0x580800C},
+        {"text not a number", [] { return T710(T710DrawText)(0, std::nan(""), 10, 10, L"x", 0); }, 0x580800C},
+        {"text box beyond any bitmap", [] { return T710(T710DrawText)(0, 0, 1e300, 1e300, L"x", 0); }, 0x5808002},
         {"text 0 high", [] { return T710(T710DrawText)(0, 0, 10, 0, L"x", 0); }, kRange},
         {"text null", [] { return T710(T710DrawText)(0, 0, 10, 10, nullptr, 0); }, kNull},
         {"watermark rotation 45", [] { return T710(T710SetWaterMarkParam)(45, 0); }, kRange},

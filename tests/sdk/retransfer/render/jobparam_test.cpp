@@ -13,6 +13,13 @@
 #include "render/T710CanvasEngine.h"
 #include "render/T710JobParam.h"
 #include "render/T710PanelPlanes.h"
+#include "render/T710PlaneOutput.h"
+
+#include <lzo/lzo1x.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include "runtime/T710Error.h"
 
 using namespace t710;
@@ -211,4 +218,40 @@ TEST_F(JobParam, WhiteLineFixStretchesTheCardEdgesForThisJobOnly) {
     EXPECT_EQ(cfg.whiteRight, 45);
     EXPECT_EQ(again.GetBits(1323 - 600)[3 * 0 + 1], img.GetBits(1323 - 600)[3 * 0 + 1]);
     cfg = saved;
+}
+
+TEST_F(JobParam, PlanesCompressBehindTheirHeadAndDumpAsWritten) {
+    std::vector<uint8_t> plane(2112 * 1324 + 32, 0);
+    for (int i = 0; i < 32; ++i) plane[i] = static_cast<uint8_t>(0xA0 + i);
+    for (size_t i = 32; i < plane.size(); i += 977) plane[i] = static_cast<uint8_t>(i);
+    std::vector<uint8_t> out;
+    ASSERT_EQ(CompressPlane(plane, out), 0);
+    ASSERT_LT(out.size(), plane.size() / 10);
+    const uint32_t count = out[4] | (out[5] << 8) | (out[6] << 16);
+    EXPECT_EQ(count, out.size() - 32 + 24);
+    EXPECT_EQ(out[7], plane[7]);
+    for (int i : {0, 3, 8, 31}) EXPECT_EQ(out[i], plane[i]) << i;
+    // The body decompresses to the plane bytes.
+    std::vector<uint8_t> back(plane.size() - 32);
+    lzo_uint n = back.size();
+    ASSERT_EQ(lzo1x_decompress_safe(out.data() + 32, out.size() - 32, back.data(), &n, nullptr), LZO_E_OK);
+    ASSERT_EQ(n, back.size());
+    EXPECT_TRUE(std::equal(back.begin(), back.end(), plane.begin() + 32));
+
+    // The dump appends each buffer as written, in order, under the layer name.
+    SharedEngineConfig().prnOutput = true;
+    const std::string path = PrnOutputPath();
+    ASSERT_FALSE(path.empty());
+    unlink(path.c_str());
+    const uint8_t a[3] = {1, 2, 3}, b[2] = {9, 8};
+    ASSERT_EQ(PrnOutput(a, sizeof a), 0);
+    ASSERT_EQ(PrnOutput(b, sizeof b), 0);
+    SharedEngineConfig().prnOutput = false;
+    ASSERT_EQ(PrnOutput(a, sizeof a), 0);  // off: nothing written
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    uint8_t got[8] = {};
+    EXPECT_EQ(std::fread(got, 1, sizeof got, f), 5u);
+    std::fclose(f);
+    EXPECT_EQ(std::vector<uint8_t>(got, got + 5), (std::vector<uint8_t>{1, 2, 3, 9, 8}));
 }
