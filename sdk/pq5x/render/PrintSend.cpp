@@ -31,6 +31,13 @@ struct FillList {
         c->SetData(name, data, len, true, false);
         items.push_back(c);
     }
+    // Points at bytes that outlive the list instead of copying them.
+    void Borrow(const std::string& name, const uint8_t* data, int32_t len) {
+        auto* c = new CCustomData();
+        c->SetData(name, data, len, true, true);
+        c->m_bOwnData = false;
+        items.push_back(c);
+    }
 };
 
 // Holds the colour-send lock of the thread's printer for one scope.
@@ -63,18 +70,19 @@ std::string CheckHex(const std::vector<uint8_t>& frame) {
 VTRESULT FunGetSendData(CThreadParam* thread, const std::string& cmdName, CVTCmd* cmd, CFilmFactory* factory,
                         SendItems& out) {
     if (!factory) return Fail(100, "The pointer of pFilmFactory is null.");
-    std::vector<std::unique_ptr<CColorData>> copies;
-    if (VTRESULT r = factory->GetColorData(std::string(), copies)) return r;
+    std::vector<const CColorData*> copies;
+    std::vector<std::unique_ptr<CColorData>> compressed;
+    if (VTRESULT r = factory->SendableColorData(std::string(), copies, compressed)) return r;
     if (copies.empty()) return Fail(10504, "No ColorData data to send");
     if (!cmd) cmd = FindPrtCmd(thread, cmdName, 1);
     if (!cmd) return Fail(10602, VTFormatString("<%s> command not find", cmdName.c_str()));
     SendItems made;
-    for (const auto& c : copies) {
+    for (const CColorData* c : copies) {
         if (!c || c->m_cmdData.empty()) continue;
         FillList fill;
         const int32_t dataLen = c->m_dataLen;
         fill.Add("DataLen", reinterpret_cast<const uint8_t*>(&dataLen), 4);
-        fill.Add("ColorData", c->m_cmdData.data(), static_cast<int32_t>(c->m_cmdData.size()));
+        fill.Borrow("ColorData", c->m_cmdData.data(), static_cast<int32_t>(c->m_cmdData.size()));
         uint8_t* frame = nullptr;
         int32_t frameLen = 0;
         cmd->GenerateCmdHexStr(&fill.items, &frame, &frameLen, false);

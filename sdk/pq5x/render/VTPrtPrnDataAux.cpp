@@ -192,11 +192,24 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
     auto* draw = static_cast<DrawContext*>(thread->m_pDrawContext.get());
     Clear();
     const bool direct = IsDirectSeries(m_series);
+    // The dots are extracted behind room for the panel header, so a plane's
+    // last panel takes the buffer over instead of copying it.
     struct Plane {
-        std::vector<uint8_t> dots;
+        std::vector<uint8_t> bytes;
+        size_t size = 0;
         int32_t x = 0, width = 0, height = 0, length = 0;
+        void Allocate(size_t n) {
+            bytes.assign(n ? n + kPanelHeaderLen : 0, 0);
+            size = n;
+        }
+        uint8_t* data() { return bytes.size() > kPanelHeaderLen ? bytes.data() + kPanelHeaderLen : nullptr; }
     };
     std::map<std::string, Plane> planes;
+    auto keyOf = [](const SliceEntry& e) {
+        return IsYmc(e.id) ? e.id : e.id + "#" + std::to_string(e.value);
+    };
+    std::map<std::string, int32_t> usesLeft;
+    for (const SliceEntry& e : m_vtRibbon) ++usesLeft[keyOf(e)];
     std::vector<std::pair<std::string, void*>> slices;
     {
         VTMutexLock lock(thread->m_lock);
@@ -216,7 +229,8 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
         const bool half = std::find(m_halfMove.begin(), m_halfMove.end(), entry.id) != m_halfMove.end();
         int32_t w = 0, h = 0;
         if (VTRESULT r = draw->GetCanvasSize(canvas, w, h)) return r;
-        const std::string key = ymc ? entry.id : entry.id + "#" + std::to_string(entry.value);
+        const std::string key = keyOf(entry);
+        const bool lastUse = --usesLeft[key] == 0;
         if (!planes.count(key)) {
             const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h);
             auto extract = [&](auto&& fn) -> VTRESULT {
@@ -232,15 +246,15 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
             if (ymc) {
                 Plane y, m, c;
                 for (Plane* p : {&y, &m, &c}) {
-                    p->dots.assign(size, 0);
+                    p->Allocate(size);
                     p->width = w;
                     p->height = h;
                 }
                 int32_t ly = static_cast<int32_t>(size), lm = ly, lc = ly, x = 0, width = w;
                 const VTRESULT r = extract([&] {
-                    return draw->GetYMCData(canvas, reinterpret_cast<char*>(y.dots.data()), &ly,
-                                            reinterpret_cast<char*>(m.dots.data()), &lm,
-                                            reinterpret_cast<char*>(c.dots.data()), &lc, x, 0, width, h,
+                    return draw->GetYMCData(canvas, reinterpret_cast<char*>(y.data()), &ly,
+                                            reinterpret_cast<char*>(m.data()), &lm,
+                                            reinterpret_cast<char*>(c.data()), &lc, x, 0, width, h,
                                             half ? 1 : 0);
                 });
                 if (r) return r;
@@ -254,11 +268,11 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
                 planes["C"] = std::move(c);
             } else {
                 Plane p;
-                p.dots.assign(size, 0);
+                p.Allocate(size);
                 p.height = h;
                 int32_t len = static_cast<int32_t>(size), x = 0, width = w;
                 const VTRESULT r = extract([&] {
-                    char* d = reinterpret_cast<char*>(p.dots.data());
+                    char* d = reinterpret_cast<char*>(p.data());
                     if (entry.value != 0) return draw->GetHeatingData(canvas, d, &len, entry.value, x, 0, width, h);
                     if (direct) return draw->GetKDataEx(canvas, d, &len, x, 0, width, h, half ? 1 : 0);
                     return draw->GetKData(canvas, d, &len, x, 0, width, h, half ? 1 : 0);
@@ -272,9 +286,9 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
         }
         auto pit = planes.find(key);
         if (pit == planes.end()) return Fail(40203, VTFormatString("Failed to create canvas<%s> data", entry.id.c_str()));
-        const Plane& plane = pit->second;
+        Plane& plane = pit->second;
         int32_t x = plane.x, width = plane.width, length = plane.length;
-        const uint8_t* dots = plane.dots.data();
+        const uint8_t* dots = plane.data();
         std::vector<uint8_t> scaled;
         const double ratio = GetPanelScale(entry.id);
         if (std::fabs(ratio - 1.0) > 0.00001) {
@@ -296,15 +310,18 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
                 // Columns past the plane are blank, never read.
                 scaled.assign(want, 0);
                 const size_t skip = static_cast<size_t>(image) * static_cast<size_t>(h);
-                const size_t have = plane.dots.size() > skip ? plane.dots.size() - skip : 0;
-                std::memcpy(scaled.data(), plane.dots.data() + (have ? skip : 0), std::min(want, have));
+                const size_t have = plane.size > skip ? plane.size - skip : 0;
+                if (have) std::memcpy(scaled.data(), plane.data() + skip, std::min(want, have));
                 dots = scaled.data();
                 length = static_cast<int32_t>(want);
             }
             if (limit - film > 0) x += limit - film;
         }
         auto data = std::make_unique<CColorData>();
-        if (VTRESULT r = data->NewData(&entry, dots, length, x, width, h, this)) return r;
+        const VTRESULT r = lastUse && dots && dots == plane.data()
+                               ? data->AdoptData(&entry, std::move(plane.bytes), length, x, width, h, this)
+                               : data->NewData(&entry, dots, length, x, width, h, this);
+        if (r) return r;
         m_colorData.push_back(std::move(data));
     }
     return 0;
@@ -318,10 +335,24 @@ VTRESULT CColorData::NewData(const SliceEntry* entry, const uint8_t* dots, int32
                                         static_cast<const void*>(factory)));
     }
     if (length < 0) length = 0;
+    // Appended, not zero-filled and then overwritten.
+    std::vector<uint8_t> panel;
+    panel.reserve(static_cast<size_t>(length) + kPanelHeaderLen);
+    panel.resize(kPanelHeaderLen);
+    panel.insert(panel.end(), dots, dots + length);
+    return AdoptData(entry, std::move(panel), length, x, width, height, factory);
+}
+
+VTRESULT CColorData::AdoptData(const SliceEntry* entry, std::vector<uint8_t>&& panel, int32_t length, int32_t x,
+                               int32_t width, int32_t height, const CFilmFactory* factory) {
+    if (length < 0) length = 0;
+    if (!entry || !factory || panel.size() < static_cast<size_t>(length) + kPanelHeaderLen) {
+        return Fail(100, VTFormatString("The pointer is null. pStuRibbon:%p, pFilmFactory:%p.",
+                                        static_cast<const void*>(entry), static_cast<const void*>(factory)));
+    }
     // What the frame carries: an empty trimmed plane sends only its header.
     m_dataLen = length + kPanelHeaderLen;
     m_id = entry->id;
-    m_cmdData.assign(static_cast<size_t>(length) + kPanelHeaderLen, 0);
     uint8_t* hd = m_header;
     std::memset(hd, 0, sizeof m_header);
     std::memcpy(hd, entry->name.data(), std::min<size_t>(entry->name.size(), 8));
@@ -335,8 +366,9 @@ VTRESULT CColorData::NewData(const SliceEntry* entry, const uint8_t* dots, int32
     PutLe16(hd + 15, static_cast<uint32_t>(x));
     hd[17] = static_cast<uint8_t>(factory->m_dataCompress);
     hd[18] = (blackType && IsDirectSeries(factory->m_series)) ? 0 : static_cast<uint8_t>(factory->m_eraseValue & 0xFF);
-    std::memcpy(m_cmdData.data(), hd, kPanelHeaderLen);
-    if (length) std::memcpy(m_cmdData.data() + kPanelHeaderLen, dots, static_cast<size_t>(length));
+    panel.resize(static_cast<size_t>(length) + kPanelHeaderLen);
+    std::memcpy(panel.data(), hd, kPanelHeaderLen);
+    m_cmdData = std::move(panel);
     return 0;
 }
 
@@ -356,7 +388,8 @@ VTRESULT GetCompressDataEx(int32_t n, const uint8_t* src, uint8_t* dst, int32_t 
     return 0;
 }
 
-VTRESULT CFilmFactory::GetColorData(const std::string& panelId, std::vector<std::unique_ptr<CColorData>>& out) const {
+VTRESULT CFilmFactory::SendableColorData(const std::string& panelId, std::vector<const CColorData*>& view,
+                                         std::vector<std::unique_ptr<CColorData>>& made) const {
     if (m_colorData.empty()) return Fail(40204, "No image data can be send");
     for (const auto& d : m_colorData) {
         if (!d) {
@@ -368,26 +401,46 @@ VTRESULT CFilmFactory::GetColorData(const std::string& panelId, std::vector<std:
             continue;
         }
         if (!panelId.empty() && d->m_id != panelId) continue;
+        if (!m_dataCompress) {
+            view.push_back(d.get());
+            continue;
+        }
         auto copy = std::make_unique<CColorData>();
         copy->m_id = d->m_id;
         std::memcpy(copy->m_header, d->m_header, sizeof copy->m_header);
-        if (!m_dataCompress) {
-            copy->m_cmdData = d->m_cmdData;
-            copy->m_dataLen = d->m_dataLen;
-        } else {
-            const int32_t n = static_cast<int32_t>(d->m_cmdData.size()) - kPanelHeaderLen;
-            const int32_t c = n + n / 16 + 67;
-            std::vector<uint8_t> buf(static_cast<size_t>(c) + kPanelHeaderLen, 0);
-            int32_t len = 0;
-            if (VTRESULT r = GetCompressDataEx(n, d->m_cmdData.data(), buf.data(), c, &len)) return r;
-            VT_LOG_DEBUG("Compress color data! OldLen:%d NowLen:%d", static_cast<int>(d->m_cmdData.size()), len);
-            buf.resize(static_cast<size_t>(len));
-            copy->m_cmdData = std::move(buf);
-            copy->m_dataLen = len;
-        }
-        out.push_back(std::move(copy));
+        const int32_t n = static_cast<int32_t>(d->m_cmdData.size()) - kPanelHeaderLen;
+        const int32_t c = n + n / 16 + 67;
+        std::vector<uint8_t> buf(static_cast<size_t>(c) + kPanelHeaderLen, 0);
+        int32_t len = 0;
+        if (VTRESULT r = GetCompressDataEx(n, d->m_cmdData.data(), buf.data(), c, &len)) return r;
+        VT_LOG_DEBUG("Compress color data! OldLen:%d NowLen:%d", static_cast<int>(d->m_cmdData.size()), len);
+        buf.resize(static_cast<size_t>(len));
+        copy->m_cmdData = std::move(buf);
+        copy->m_dataLen = len;
+        view.push_back(copy.get());
+        made.push_back(std::move(copy));
     }
     return 0;
+}
+
+VTRESULT CFilmFactory::GetColorData(const std::string& panelId, std::vector<std::unique_ptr<CColorData>>& out) const {
+    std::vector<const CColorData*> view;
+    std::vector<std::unique_ptr<CColorData>> made;
+    const VTRESULT r = SendableColorData(panelId, view, made);
+    if (m_dataCompress) {
+        // What was compressed before a failure is still handed out.
+        for (auto& m : made) out.push_back(std::move(m));
+        return r;
+    }
+    for (const CColorData* d : view) {
+        auto copy = std::make_unique<CColorData>();
+        copy->m_id = d->m_id;
+        std::memcpy(copy->m_header, d->m_header, sizeof copy->m_header);
+        copy->m_cmdData = d->m_cmdData;
+        copy->m_dataLen = d->m_dataLen;
+        out.push_back(std::move(copy));
+    }
+    return r;
 }
 
 VTRESULT CFilmFactory::SavePrnFile(std::string* path, const SendItems& items, int32_t jobMode, const char* pidText,

@@ -59,6 +59,9 @@ class CColorData {
 public:
     VTRESULT NewData(const SliceEntry* entry, const uint8_t* dots, int32_t length, int32_t x, int32_t width,
                      int32_t height, const CFilmFactory* factory);
+    // Takes over `panel`: room for the header, then at least `length` dots.
+    VTRESULT AdoptData(const SliceEntry* entry, std::vector<uint8_t>&& panel, int32_t length, int32_t x,
+                       int32_t width, int32_t height, const CFilmFactory* factory);
     std::string m_id;
     uint8_t m_header[kPanelHeaderLen] = {};
     std::vector<uint8_t> m_cmdData;  // header + dots
@@ -75,6 +78,10 @@ public:
     VTRESULT SetFilmRibbonInfo(CThreadParam* thread, const CFilmParam* param, const RibbonConfig& config);
     VTRESULT MakeColorData(CThreadParam* thread);
     VTRESULT GetColorData(const std::string& panelId, std::vector<std::unique_ptr<CColorData>>& out) const;
+    // The panels as they are sent, without a copy: the factory's own data,
+    // or compressed copies held in `made`.
+    VTRESULT SendableColorData(const std::string& panelId, std::vector<const CColorData*>& view,
+                               std::vector<std::unique_ptr<CColorData>>& made) const;
     double GetPanelScale(const std::string& panelId) const;
     void Clear() { m_colorData.clear(); }
     // Writes the frames into a .prn file (mode 0 plain, 1 job) and gives its path.

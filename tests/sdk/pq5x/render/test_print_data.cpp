@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -283,6 +284,43 @@ TEST_F(PrintData, RatioNeverReadsPastThePlane) {
     // X = L - F with L the scaled width and F the film offset (47 dots).
     EXPECT_EQ(hd[15] | (hd[16] << 8), ws - 47);
     EXPECT_EQ(f.m_colorData[0]->m_cmdData.size(), static_cast<size_t>(ws) * h + 24);
+}
+
+// A slice listed twice takes the same dots each time, and the copies handed
+// out are the panels as they are sent.
+TEST_F(PrintData, RepeatedPanelKeepsItsDots) {
+    Canvas c("VQ4100");
+    void* k = c.Add("K");
+    int idx = -1;
+    ASSERT_EQ(c.draw->SetRectangle(k, 0, 1, 0, 1), 0u);
+    ASSERT_EQ(c.draw->DrawRectangle(k, 100, 50, 40, 20, &idx), 0u);
+    ASSERT_EQ(c.draw->CommitCanvas(k), 0u);
+    RibbonConfig cfg;
+    cfg.slices = {{"K", "Black", 0}};
+    cfg.ribbons = {{1, "KK", "K,K", "", ""}};
+    CFilmParam p;
+    p.ribbonType = 1;
+    CFilmFactory f;
+    ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
+    ASSERT_EQ(f.MakeColorData(&c.t), 0u);
+    ASSERT_EQ(f.m_colorData.size(), 2u);
+    const auto& a = f.m_colorData[0]->m_cmdData;
+    EXPECT_EQ(a.size(), static_cast<size_t>(c.t.m_canvasWidth) * c.t.m_canvasHeight + 24);
+    EXPECT_EQ(a, f.m_colorData[1]->m_cmdData);
+    EXPECT_NE(std::count(a.begin() + 24, a.end(), 255), 0);
+    std::vector<std::unique_ptr<CColorData>> copies;
+    ASSERT_EQ(f.GetColorData("", copies), 0u);
+    std::vector<const CColorData*> view;
+    std::vector<std::unique_ptr<CColorData>> made;
+    ASSERT_EQ(f.SendableColorData("", view, made), 0u);
+    EXPECT_TRUE(made.empty());
+    ASSERT_EQ(copies.size(), 2u);
+    ASSERT_EQ(view.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(view[i], f.m_colorData[i].get());
+        EXPECT_EQ(copies[i]->m_cmdData, a);
+        EXPECT_EQ(copies[i]->m_dataLen, f.m_colorData[i]->m_dataLen);
+    }
 }
 
 TEST_F(PrintData, FileNamePartsKeepOnlySafeCharacters) {
