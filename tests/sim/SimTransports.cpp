@@ -235,6 +235,10 @@ int SimUsbBackend::Read(void* handle, uint8_t* buf, size_t len, size_t* got, uin
   const int64_t end = SteadyMs() + std::min<uint32_t>(waitMs, 20);
   for (;;) {
     if (p->gone) return -ENODEV;
+    if (p->readErrCount > 0) {
+      --p->readErrCount;
+      return p->readErr;
+    }
     int64_t now = SteadyMs();
     if (!p->in.empty() && p->in.front().due <= now) {
       Pending& f = p->in.front();
@@ -256,6 +260,14 @@ void SimUsbBackend::FailNextWrite(const std::string& path, size_t accepted) {
   std::lock_guard<std::mutex> g(m_lock);
   auto it = m_ports.find(path);
   if (it != m_ports.end()) it->second->failAfter = static_cast<int64_t>(accepted);
+}
+
+void SimUsbBackend::FailNextReads(const std::string& path, int err, int count) {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_ports.find(path);
+  if (it == m_ports.end()) return;
+  it->second->readErr = err;
+  it->second->readErrCount = count;
 }
 
 size_t SimUsbBackend::Undelivered(const std::string& path) {

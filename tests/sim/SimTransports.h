@@ -78,6 +78,8 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
   std::vector<size_t> WriteSizes(const std::string& path);
   // The next write to the printer takes only `accepted` bytes and then fails.
   void FailNextWrite(const std::string& path, size_t accepted);
+  // The next `count` reads on the printer's port fail with `err` (a negative errno).
+  void FailNextReads(const std::string& path, int err, int count);
   // Closing a handle takes this long (real time), as a slow driver would.
   void SetCloseDelay(int ms) { m_closeDelayMs = ms; }
   // Handles opened and not yet closed.
@@ -104,6 +106,8 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
     size_t lastReadSize = 0;
     std::vector<size_t> writes;
     int64_t failAfter = -1;  // bytes the next write takes before failing
+    int readErr = 0;
+    int readErrCount = 0;
   };
   std::mutex m_lock;
   std::condition_variable m_cv;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <list>
 #include <map>
@@ -151,8 +152,9 @@ int FailSys(int code, const char* message) {
     return PrtLogFail(code, m.c_str());
 }
 
-// The shared USB transport reports a read that failed, the leaving of the
-// open list and the closed handles; the callers here know them as 2, 1, 0.
+// The shared USB transport reports a read request that failed, a failed wait
+// on a read, the leaving of the open list and the closed handles; the callers
+// here know them as 2, 3, 1, 0.
 // Kept past unload: a receive thread may still report while the library goes.
 struct UsbCloseCbs {
     std::mutex lock;
@@ -165,7 +167,11 @@ UsbCloseCbs& CloseCbs() {
 
 void UsbCloseTrampoline(const char* conn, int32_t value, const char* factory, const char* series,
                         const char* machine, const char* name, const char* list) {
-    const int32_t state = value == 100 ? 1 : value == 101 ? 0 : value < 0 ? 2 : value;
+    const int32_t state = value == kUsbCbLeaving     ? 1
+                          : value == kUsbCbClosed    ? 0
+                          : value == kUsbCbWaitFailed ? 3
+                          : value < 0                ? 2
+                                                     : value;
     PortCallback cb = nullptr;
     {
         std::lock_guard<std::mutex> g(CloseCbs().lock);
@@ -397,6 +403,25 @@ bool AcceptNet(const char* mode, const char* device, std::string* f, std::string
     return WhiteListCheck(mode, device, f, s, m, n);
 }
 
+// "usb://MC%d@%s$V%sP%sM%sC%s$%s_USB%03d.": MC over path, port description and
+// serial number, the texts without blanks as the system values come.
+std::string UsbDeviceString(const UsbDeviceDesc& d, const UsbPathFields& f) {
+    static const char* const kVendors[] = {"1a2b", "0483", "0471", "2a82", "08bd", "20d1"};
+    bool known = false;
+    for (const char* v : kVendors) known = known || f.vid.find(v) != std::string::npos;
+    if (!known || f.pid.find("5101") != std::string::npos) return std::string();
+    const std::string port = VTStrRemoveSpaces(d.portDescription);
+    const std::string serial = VTStrRemoveSpaces(d.serialNumber);
+    const int32_t mc = UsbIdentityChecksum(d.path + port + serial);
+    char buf[512];
+    snprintf(buf, sizeof buf, "usb://MC%d@%s$V%sP%sM%sC%s$%s_USB%03d.", mc, port.c_str(), f.vid.c_str(),
+             f.pid.c_str(), f.iface.c_str(), f.collection.c_str(), serial.c_str(), d.portNumber);
+    std::string out = VTStrRemoveSpaces(buf);
+    for (char& c : out)
+        if (c == '"' || c == '\'') c = '+';
+    return out;
+}
+
 int AcceptUsb(const char* mode, const char* device, std::string* f, std::string* s, std::string* m, std::string* n) {
     return WhiteListCheck(mode, device, f, s, m, n) ? 1 : 0;
 }
@@ -408,7 +433,10 @@ int VTEnumUsbPrt(char* enumlist, int* size, int* count) {
                  static_cast<void*>(size), static_cast<void*>(count), 1);
     if (!enumlist || !count || !size) return FailSys(SDK_COMM_USB_PointerIsNull, kEnumUsbFail);
     int32_t n = 0;
-    const std::string text = io_comm::_usb_enum_device(&n, g_usbCheck ? AcceptUsb : nullptr, nullptr);
+    UsbEnumStyle style;
+    style.format = UsbDeviceString;
+    style.readAgainAfterWaitFailure = true;
+    const std::string text = io_comm::_usb_enum_device(&n, g_usbCheck ? AcceptUsb : nullptr, nullptr, &style);
     *count = n;
     return FailSys(CopyEnumText(text, enumlist, size, SDK_COMM_USB_PrtNotFound), kEnumUsbFail);
 }

@@ -22,6 +22,17 @@ const char kPrinterClassGuid[] = "28d78fad-5a12-11d1-ae5b-0000f803a8c2";
 
 // ---- the system backend: udev for enumeration, libusb for transfers ----
 
+// The last port of a sysfs name "bus-port.port...", 0 when there is none.
+int HubPort(const char* sysname) {
+  const char* dash = std::strchr(sysname, '-');
+  if (!dash) return 0;
+  const char* dot = std::strrchr(dash, '.');
+  const char* num = dot ? dot + 1 : dash + 1;
+  char* end = nullptr;
+  long v = std::strtol(num, &end, 10);
+  return end != num && *end == '\0' && v > 0 && v < 1000 ? static_cast<int>(v) : 0;
+}
+
 struct LibusbHandle {
   libusb_device_handle* dev = nullptr;
   int iface = 0;
@@ -59,6 +70,7 @@ class SystemUsbBackend : public UsbBackend {
           desc.portDescription = product ? product : "";
           desc.serialNumber = serial ? serial : "";
           desc.deviceInstance = sysname;
+          desc.portNumber = HubPort(sysname);
           out.push_back(desc);
         }
       }
@@ -195,6 +207,7 @@ struct UsbDevEntry {
   uint8_t info[kTransportInfoSize] = {};
   std::string factory, series, machine, name;
   uint16_t readSize = 64;
+  bool readAgain = false;
 };
 
 struct UsbPkg {
@@ -210,6 +223,7 @@ struct UsbOpenDev {
   void* handle = nullptr;
   PortCallback closeCb = nullptr;
   uint16_t readSize = 0;
+  bool readAgain = false;
   std::atomic<bool> started{false};
   std::atomic<bool> exit{false};
   std::mutex queueLock;
@@ -308,6 +322,14 @@ void RecvThread(std::shared_ptr<UsbOpenDev> dev) {
     if (r < 0) {
       lastErr = -r;
       flush();
+      if (dev->readAgain && dev->closeCb && (r == -EIO || r == -EPIPE)) {
+        if (!g_unloading)
+          dev->closeCb(dev->conn.c_str(), kUsbCbWaitFailed, dev->factory.c_str(), dev->series.c_str(),
+                       dev->machine.c_str(), dev->name.c_str(), "");
+        // One wait step before the next read: a failing endpoint does not spin.
+        if (!dev->exit) iort::SleepMs(wait);
+        continue;
+      }
       if (dev->closeCb && !g_unloading)
         dev->closeCb(dev->conn.c_str(), r, dev->factory.c_str(), dev->series.c_str(), dev->machine.c_str(),
                      dev->name.c_str(), "");
@@ -342,7 +364,7 @@ void RecvThread(std::shared_ptr<UsbOpenDev> dev) {
     dev->queue.clear();
   }
   if (dev->closeCb && !quiet)
-    dev->closeCb(dev->conn.c_str(), 100, dev->factory.c_str(), dev->series.c_str(), dev->machine.c_str(),
+    dev->closeCb(dev->conn.c_str(), kUsbCbLeaving, dev->factory.c_str(), dev->series.c_str(), dev->machine.c_str(),
                  dev->name.c_str(), list.c_str());
   {
     std::lock_guard<std::mutex> g(dev->writeLock);
@@ -350,7 +372,7 @@ void RecvThread(std::shared_ptr<UsbOpenDev> dev) {
     dev->handle = nullptr;
   }
   if (dev->closeCb && !quiet)
-    dev->closeCb(dev->conn.c_str(), 101, dev->factory.c_str(), dev->series.c_str(), dev->machine.c_str(),
+    dev->closeCb(dev->conn.c_str(), kUsbCbClosed, dev->factory.c_str(), dev->series.c_str(), dev->machine.c_str(),
                  dev->name.c_str(), list.c_str());
   std::lock_guard<std::mutex> g(g_openLock);
   dev->finished = true;
@@ -492,7 +514,8 @@ int GetBulkInReadSizeByVidPid(const char* vid, const char* pid, uint16_t* size) 
   return 0;
 }
 
-std::string _usb_enum_device(int32_t* count, UsbWhiteListFn whiteList, VidPidCheckFn vidPid) {
+std::string _usb_enum_device(int32_t* count, UsbWhiteListFn whiteList, VidPidCheckFn vidPid,
+                             const UsbEnumStyle* style) {
   g_enumerated = true;
   if (count) *count = 0;
   std::vector<UsbDeviceDesc> devs = GetUsbBackend().Enumerate();
@@ -504,21 +527,28 @@ std::string _usb_enum_device(int32_t* count, UsbWhiteListFn whiteList, VidPidChe
     UsbPathFields f = UsbSplitPath(d.path);
     if (f.vid.empty() || f.pid.empty()) continue;
     if (vidPid && vidPid(f.vid, f.pid) == 1) continue;
-    std::string port = VTStrRemoveSpaces(d.portDescription);
-    std::string last = VTStrRemoveSpaces(d.serialNumber.empty() ? d.deviceInstance : d.serialNumber);
-    int32_t mc = UsbIdentityChecksum(d.path + port + last);
-    std::string conn = iort::Format("usb://MC%d@%s$V%sP%sM%sC%s$%s.", mc, port.c_str(), f.vid.c_str(), f.pid.c_str(),
-                                    f.iface.c_str(), f.collection.c_str(), last.c_str());
-    conn = VTStrRemoveSpaces(conn);
-    for (char& c : conn)
-      if (c == '"' || c == '\'') c = '+';
-    if (conn.size() >= 256) continue;
+    std::string conn;
+    if (style && style->format) {
+      conn = style->format(d, f);
+      if (conn.empty()) continue;
+    } else {
+      std::string port = VTStrRemoveSpaces(d.portDescription);
+      std::string last = VTStrRemoveSpaces(d.serialNumber.empty() ? d.deviceInstance : d.serialNumber);
+      int32_t mc = UsbIdentityChecksum(d.path + port + last);
+      conn = iort::Format("usb://MC%d@%s$V%sP%sM%sC%s$%s.", mc, port.c_str(), f.vid.c_str(), f.pid.c_str(),
+                          f.iface.c_str(), f.collection.c_str(), last.c_str());
+      conn = VTStrRemoveSpaces(conn);
+      for (char& c : conn)
+        if (c == '"' || c == '\'') c = '+';
+      if (conn.size() >= 256) continue;
+    }
     if (count) ++*count;
     UsbDevEntry e;
     e.conn = conn;
     std::memcpy(e.info, d.path.c_str(), d.path.size() + 1);
     if (whiteList && !whiteList("usb", conn.c_str(), &e.factory, &e.series, &e.machine, &e.name)) continue;
     GetBulkInReadSizeByVidPid(f.vid.c_str(), f.pid.c_str(), &e.readSize);
+    e.readAgain = style && style->readAgainAfterWaitFailure;
     g_devList.push_back(e);
     result += conn + "\n";
   }
@@ -573,6 +603,7 @@ bool _usb_open(const std::string& conn, const uint8_t* info, int64_t* writeHandl
           dev->series = e.series;
           dev->machine = e.machine;
           dev->name = e.name;
+          dev->readAgain = e.readAgain;
         }
     }
     g_openList.push_back(dev);

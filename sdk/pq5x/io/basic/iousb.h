@@ -17,6 +17,7 @@ struct UsbDeviceDesc {
   std::string portDescription;  // product text
   std::string serialNumber;
   std::string deviceInstance;
+  int portNumber = 0;  // the printer's port on its hub; 0 when unknown
 };
 
 // What the USB transport needs of the system. The default drives printers
@@ -48,13 +49,29 @@ struct UsbPathFields {
 UsbPathFields UsbSplitPath(const std::string& path);
 int32_t UsbIdentityChecksum(const std::string& identity);
 
+// Values a receive thread passes to its open's callback besides a negative
+// errno (a read request that failed).
+constexpr int32_t kUsbCbLeaving = 100;     // leaving the open list, handles about to close
+constexpr int32_t kUsbCbClosed = 101;      // both handles closed
+constexpr int32_t kUsbCbWaitFailed = 102;  // waiting for a read failed; reading again
+
+// How one SDK lists its printers; null keeps libVTPQ5x's device strings.
+struct UsbEnumStyle {
+  // The device string of one interface; empty: not listed.
+  std::string (*format)(const UsbDeviceDesc& desc, const UsbPathFields& fields) = nullptr;
+  // A failed wait on a read (-EIO, -EPIPE) is reported as kUsbCbWaitFailed and
+  // read again, when the open has a callback; otherwise it ends the thread.
+  bool readAgainAfterWaitFailure = false;
+};
+
 using VidPidCheckFn = int (*)(const std::string& vid, const std::string& pid);
 using UsbWhiteListFn = int (*)(const char* kind, const char* conn, std::string* factory, std::string* series,
                                std::string* machine, std::string* name);
 
 namespace io_comm {
 
-std::string _usb_enum_device(int32_t* count, UsbWhiteListFn whiteList, VidPidCheckFn vidPid);
+std::string _usb_enum_device(int32_t* count, UsbWhiteListFn whiteList, VidPidCheckFn vidPid,
+                             const UsbEnumStyle* style = nullptr);
 int GetBulkInReadSizeByVidPid(const char* vid, const char* pid, uint16_t* size);
 bool _usb_open_by_conn(const std::string& conn, uint8_t* info, bool* newlyOpened, PortCallback closeCb,
                        std::string* list);

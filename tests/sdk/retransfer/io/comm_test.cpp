@@ -1,4 +1,5 @@
 // The connection layer and the command channel against the packet printer.
+#include <errno.h>
 #include <stdlib.h>
 
 #include <atomic>
@@ -53,9 +54,11 @@ void RecordOpen(const char* device, int32_t state, const char*, const char*, con
     g_calls.cv.notify_all();
 }
 std::atomic<int> g_closedStates{0};  // close-callback calls with state 0
+std::vector<int> g_closeSeen;           // every close-callback state, in order
 void RecordClose(const char*, int32_t state, const char*, const char*, const char*, const char*, const char*) {
     std::lock_guard<std::mutex> g(g_calls.lock);
     if (state == 0) ++g_closedStates;
+    g_closeSeen.push_back(state);
     g_calls.cv.notify_all();
 }
 
@@ -320,6 +323,7 @@ protected:
         desc_.path = vtpq5x::UsbInterfacePath(0x0483, 0x7101, 0, "6&1a2b3c&0&1");
         desc_.portDescription = "VT 710 \"Retransfer\"";
         desc_.serialNumber = "SN 0001";
+        desc_.portNumber = 7;
         backend_.AddDevice(desc_, &prt_);
     }
     void TearDown() override {
@@ -352,7 +356,7 @@ TEST_F(T710Usb, DeviceStringAndBuffer) {
                                  "v=sum((i+1)*(b-256 if b>127 else b) for i,b in enumerate(s)); "
                                  "print((v+2**31)%2**32-2**31,end='')\"");
     EXPECT_EQ(dev.compare(0, 8 + mc.size(), "usb://MC" + mc), 0) << dev;
-    EXPECT_NE(dev.find("@VT710+Retransfer+$V0483P7101M00C$SN0001"), std::string::npos) << dev;
+    EXPECT_EQ(dev.substr(8 + mc.size()), "@VT710+Retransfer+$V0483P7101M00C$SN0001_USB007.");
     char list[1024];
     std::memset(list, 'x', sizeof list);
     int size = static_cast<int>(dev.size()) - 1, count = 0;
@@ -426,4 +430,92 @@ TEST_F(T710Usb, Unplugged) {
     Bytes reply;
     const int code = Exchange(kStatus, &reply);
     EXPECT_TRUE(code == 0x1804009 || code == 0x1804002 || code == 0x1804000) << std::hex << code;
+}
+
+// MC of each identity, one per line, as Python computes it.
+std::vector<std::string> PythonMc(const std::vector<std::string>& identities) {
+    std::string joined;
+    for (const std::string& id : identities) joined += id + "\n";
+    setenv("T710_MC_IDENTITIES", joined.c_str(), 1);
+    const std::string out = Shell(
+        "python3 -c \"import os\n"
+        "for s in os.environb[b'T710_MC_IDENTITIES'].split(b'\\\\n')[:-1]:\n"
+        "  v=sum((i+1)*(b-256 if b>127 else b) for i,b in enumerate(s)); print((v+2**31)%2**32-2**31)\"");
+    std::vector<std::string> mcs;
+    size_t b = 0;
+    for (size_t e; (e = out.find('\n', b)) != std::string::npos; b = e + 1) mcs.push_back(out.substr(b, e - b));
+    return mcs;
+}
+
+TEST_F(T710Comm, UsbStringsByteForByte) {
+    struct Case {
+        uint16_t vid, pid;
+        int iface;
+        const char *portDesc, *serial;
+        int port;
+        const char* rest;  // after "usb://MC<n>"; null: not listed
+    };
+    const Case cases[] = {
+        {0x0483, 0x7101, 0, "VT 710 \"Retransfer\"", "SN 0001", 7, "@VT710+Retransfer+$V0483P7101M00C$SN0001_USB007."},
+        {0x1a2b, 0x1803, 1, "O'Card", "", 0, "@O+Card$V1a2bP1803M01C$_USB000."},  // no serial, no port
+        {0x20d1, 0x0001, 2, "\xD6\xD0 X", "Z", 123, "@\xD6\xD0X$V20d1P0001M02C$Z_USB123."},  // GBK bytes
+        {0x08bd, 0x0002, 0, "P", "S", 1000, "@P$V08bdP0002M00C$S_USB1000."},  // at least three digits
+        {0x0483, 0x5101, 0, "P", "S", 1, nullptr},                              // product 5101
+        {0x1234, 0x7101, 0, "P", "S", 1, nullptr},                              // vendor not known
+    };
+    vtsim::SimUsbBackend backend;
+    vtsim::PacketPrinterSim prt;
+    std::vector<std::string> identities;
+    std::vector<const char*> rests;
+    for (const Case& c : cases) {
+        vtpq5x::UsbDeviceDesc d;
+        d.path = vtpq5x::UsbInterfacePath(c.vid, c.pid, c.iface, "6&1a2b3c&0&" + std::to_string(c.port));
+        d.portDescription = c.portDesc;
+        d.serialNumber = c.serial;
+        d.portNumber = c.port;
+        backend.AddDevice(d, &prt);
+        if (!c.rest) continue;
+        identities.push_back(d.path + vtpq5x::VTStrRemoveSpaces(c.portDesc) + vtpq5x::VTStrRemoveSpaces(c.serial));
+        rests.push_back(c.rest);
+    }
+    const std::vector<std::string> mcs = PythonMc(identities);
+    ASSERT_EQ(mcs.size(), rests.size());
+    std::string expected;
+    for (size_t i = 0; i < mcs.size(); ++i) expected += (i ? "\n" : "") + ("usb://MC" + mcs[i]) + rests[i];
+
+    PrtCommSetIsNeedWhiteListCheck(false, false);
+    vtpq5x::SetUsbBackend(&backend);
+    char list[4096] = {0};
+    int size = sizeof list, count = 0;
+    EXPECT_EQ(VTEnumUsbPrt(list, &size, &count), 0);
+    EXPECT_EQ(std::string(list, static_cast<size_t>(size)), expected);
+    EXPECT_EQ(count, static_cast<int>(rests.size()));
+    // The shared default keeps the other SDK's strings: no port field.
+    const std::string plain = vtpq5x::io_comm::_usb_enum_device(nullptr, nullptr, nullptr);
+    EXPECT_EQ(plain.substr(0, plain.find('\n')).substr(8 + mcs[0].size()),
+              "@VT710+Retransfer+$V0483P7101M00C$SN0001.");
+    vtpq5x::SetUsbBackend(nullptr);
+}
+
+TEST_F(T710Usb, FailedReadWaitsReportState3AndReadOn) {
+    const std::string dev = Enumerate();
+    ASSERT_EQ(VTSelectPrt(dev.c_str(), RecordOpen, RecordClose), 0);
+    {
+        std::lock_guard<std::mutex> g(g_calls.lock);
+        g_closeSeen.clear();
+    }
+    auto waitFor = [&](size_t n) {
+        std::unique_lock<std::mutex> g(g_calls.lock);
+        return g_calls.cv.wait_for(g, std::chrono::seconds(30), [&] { return g_closeSeen.size() >= n; });
+    };
+    backend_.FailNextReads(desc_.path, -EIO, 2);
+    ASSERT_TRUE(waitFor(2));
+    Bytes reply;
+    EXPECT_EQ(Exchange(kStatus, &reply), 0);  // the receive thread read on
+    EXPECT_EQ(reply.size(), 40u);
+    // A request that fails at once ends the thread: 2, then 1 and 0.
+    backend_.Unplug(desc_.path);
+    ASSERT_TRUE(waitFor(5));
+    std::lock_guard<std::mutex> g(g_calls.lock);
+    EXPECT_EQ(g_closeSeen, (std::vector<int>{3, 3, 2, 1, 0}));
 }
