@@ -50,6 +50,18 @@ void tearDownCard(CardType* card)
     }
 }
 
+// Counts the timer events a widget receives.
+struct TimerEvents : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
 // A print card with one overlay pair, its faces set up as the page does.
 struct PrintCard
 {
@@ -289,6 +301,20 @@ private Q_SLOTS:
 
         pc.bar.removeObjectListPage(QStringLiteral("key"));
         QTRY_VERIFY(!pc.card->objectList());
+    }
+
+    void repaintsOnlyWhileShown()
+    {
+        PrintCard pc;
+        TimerEvents timers;
+        pc.card->installEventFilter(&timers);
+        QCOMPARE(timers.count, 0);
+        pc.card->show();
+        QTRY_VERIFY_WITH_TIMEOUT(timers.count > 0, 10000);
+        pc.card->hide();
+        timers.count = 0;
+        pc.card->show();
+        QTRY_VERIFY_WITH_TIMEOUT(timers.count > 0, 10000);
     }
 };
 
