@@ -7,7 +7,7 @@
 #include "encoding/NoContactDlg.h"
 
 RFIDSettings::RFIDSettings(QWidget* parent)
-    : QDialog(parent)
+    : EncodingSettingsPanel(parent)
     , m_batchPage(new MagStripeBatchDlg(this))
     , m_magPage(new MagStripeDlg(this))
     , m_uidPage(new NoContactDlg(this))
@@ -16,4 +16,18 @@ RFIDSettings::RFIDSettings(QWidget* parent)
     layout->addWidget(m_batchPage);
     layout->addWidget(m_magPage);
     layout->addWidget(m_uidPage);
+}
+
+void RFIDSettings::prepareEncoding(WorkSpace* workSpace)
+{
+    m_batchPage->setWorkSpace(workSpace);
+    m_batchPage->refreshFromDatabase();
+    m_magPage->setWorkSpace(workSpace);
+    m_uidPage->setWorkSpace(workSpace);
+    m_uidPage->refreshFromDatabase();
+}
+
+void RFIDSettings::finishEncoding()
+{
+    m_magPage->syncTracksToCard();
 }

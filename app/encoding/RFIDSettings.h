@@ -1,33 +1,33 @@
 #pragma once
 
-#include <QDialog>
+#include "design/widgets/EncodingSettingsPanel.h"
 
 class CardType;
 class MagStripeBatchDlg;
 class MagStripeDlg;
 class NoContactDlg;
 class UHFRFIDDialog;
+class WorkSpace;
 
 // The encoding settings of a card. Least form: the card to encode, the pages
 // the card work space prepares, and the UHF RFID dialog it lends out.
-class RFIDSettings : public QDialog
+class RFIDSettings : public EncodingSettingsPanel
 {
     Q_OBJECT
 
 public:
     explicit RFIDSettings(QWidget* parent = nullptr);
 
-    UHFRFIDDialog* uhfDialog() const { return m_uhfDialog; }
-    void setCardType(CardType* card) { m_card = card; }
+    UHFRFIDDialog* uhfDialog() const override { return m_uhfDialog; }
+    void setCardType(CardType* card) override { m_card = card; }
     CardType* cardType() const { return m_card; }
     MagStripeBatchDlg* magStripeBatchPage() const { return m_batchPage; }
     MagStripeDlg* magStripePage() const { return m_magPage; }
     NoContactDlg* noContactPage() const { return m_uidPage; }
-    void showCurrentPage() { ++m_pageShows; }
+    void showCurrentPage() override { ++m_pageShows; }
+    void prepareEncoding(WorkSpace* workSpace) override;
+    void finishEncoding() override;
     int pageShowCount() const { return m_pageShows; }
-
-Q_SIGNALS:
-    void showUHFDialogRequest();
 
 private:
     CardType* m_card = nullptr;

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "design/widgets/FieldListPanel.h"
 
 // The record fields of the print property bar. Least form: its two requests.
-class FieldListWidget : public QWidget
+class FieldListWidget : public FieldListPanel
 {
     Q_OBJECT
 
 public:
-    explicit FieldListWidget(QWidget* parent = nullptr) : QWidget(parent) {}
-
-Q_SIGNALS:
-    void fieldVernier(int record);
-    void itemVernier(QString table);
+    explicit FieldListWidget(QWidget* parent = nullptr) : FieldListPanel(parent) {}
 };

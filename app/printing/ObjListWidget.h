@@ -2,56 +2,46 @@
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
+
+#include "design/widgets/ObjectListPanel.h"
 
 // The "List of objects" page of one print card in the print property bar.
 // Least form: the two id lists with their current rows and layers, and the
 // requests of the page.
-class ObjListWidget : public QWidget
+class ObjListWidget : public ObjectListPanel
 {
     Q_OBJECT
 
 public:
     ObjListWidget(const QString& title, const QString& key, QWidget* parent = nullptr)
-        : QWidget(parent), m_title(title), m_key(key)
+        : ObjectListPanel(parent), m_title(title), m_key(key)
     {
     }
 
     QString title() const { return m_title; }
-    QString key() const { return m_key; }
+    QString key() const override { return m_key; }
 
-    void setFrontItems(const QStringList& ids) { m_front = ids; }
-    void setBackItems(const QStringList& ids) { m_back = ids; }
+    void setFrontItems(const QStringList& ids) override { m_front = ids; }
+    void setBackItems(const QStringList& ids) override { m_back = ids; }
     QStringList frontItems() const { return m_front; }
     QStringList backItems() const { return m_back; }
 
     // The list selects the first row whose text is the id.
-    void selectObject(bool isFront, const QString& id)
+    void selectObject(bool isFront, const QString& id) override
     {
         const QStringList& ids = isFront ? m_front : m_back;
         (isFront ? m_frontRow : m_backRow) = ids.indexOf(id);
     }
-    void clearSelection(bool isFront) { (isFront ? m_frontRow : m_backRow) = -1; }
-    void setCurrentLayer(bool isFront, const QString& name) { (isFront ? m_frontLayer : m_backLayer) = name; }
+    void clearSelection(bool isFront) override { (isFront ? m_frontRow : m_backRow) = -1; }
+    void setCurrentLayer(bool isFront, const QString& name) override { (isFront ? m_frontLayer : m_backLayer) = name; }
     int currentRow(bool isFront) const { return isFront ? m_frontRow : m_backRow; }
     QString currentLayer(bool isFront) const { return isFront ? m_frontLayer : m_backLayer; }
 
 public Q_SLOTS:
-    void setCurrentText(bool isFront, QString idAndName) { setCurrentLayer(isFront, idAndName); }
-    void toggleFrontEye(int) {}
-    void toggleBackEye(int) {}
+    void setCurrentText(bool isFront, QString idAndName) override { setCurrentLayer(isFront, idAndName); }
+    void toggleFrontEye(int) override {}
+    void toggleBackEye(int) override {}
 
-Q_SIGNALS:
-    void selectFrontItem(QString textId);
-    void selectBackItem(QString textId);
-    void showFrontNavLayer(int layerId, QString layerName, bool isActivating);
-    void showBackNavLayer(int layerId, QString layerName, bool isActivating);
-    void showFrontScenceByLayerId(int layerId);
-    void showBackSceneByLayerId(int layerId);
-    void onChangedFrontObjListEyeVisiable();
-    void onChangedBackObjListEyeVisiable();
-    void onChangedFrontObjList(int layerId);
-    void onChangedBackObjList(int layerId);
 
 private:
     QString m_title;

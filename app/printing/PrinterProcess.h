@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
+
+#include "design/widgets/PrintController.h"
 
 class CardType;
 class SqlProtocol;
@@ -9,21 +10,21 @@ class UHFRFIDDialog;
 
 // The print controller of the print page. Least form: it keeps what it was
 // handed; printing itself is not here.
-class PrinterProcess : public QObject
+class PrinterProcess : public PrintController
 {
     Q_OBJECT
 
 public:
-    explicit PrinterProcess(QObject* parent = nullptr) : QObject(parent) {}
+    explicit PrinterProcess(QObject* parent = nullptr) : PrintController(parent) {}
 
-    void setTableName(const QString& table) { m_table = table; }
-    void setDataSource(SqlProtocol* source, bool isLocalDb)
+    void setTableName(const QString& table) override { m_table = table; }
+    void setDataSource(SqlProtocol* source, bool isLocalDb) override
     {
         m_source = source;
         m_isLocalDb = isLocalDb;
     }
     void preparePrint(CardType* card, const QString& cardPath, bool fromDesign, int cardCount,
-                      UHFRFIDDialog* uhfDialog, bool singleCard)
+                      UHFRFIDDialog* uhfDialog, bool singleCard) override
     {
         Q_UNUSED(fromDesign)
         Q_UNUSED(cardCount)
@@ -33,7 +34,7 @@ public:
         m_cardPath = cardPath;
         ++m_prepared;
     }
-    void showEmpInfoDialog() {}
+    void showEmpInfoDialog() override {}
 
     QString tableName() const { return m_table; }
     SqlProtocol* dataSource() const { return m_source; }

@@ -3,21 +3,25 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "printing/FieldListWidget.h"
-#include "printing/ObjListWidget.h"
+#include "design/widgets/CardPagePanels.h"
+#include "design/widgets/FieldListPanel.h"
+#include "design/widgets/ObjectListPanel.h"
 
 PropertyBar_Print::PropertyBar_Print(QWidget* parent)
     : QWidget(parent)
     , m_pages(new QStackedWidget(this))
-    , m_fieldList(new FieldListWidget(this))
+    , m_fieldList(nullptr)
 {
+    if (const auto& make = CardPagePanels::installed().fieldList)
+        m_fieldList = make(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
-    layout->addWidget(m_fieldList);
+    if (m_fieldList)
+        layout->addWidget(m_fieldList);
 }
 
-void PropertyBar_Print::addObjectList(ObjListWidget* page)
+void PropertyBar_Print::addObjectList(ObjectListPanel* page)
 {
     if (!page)
         return;
@@ -25,24 +29,24 @@ void PropertyBar_Print::addObjectList(ObjListWidget* page)
     m_pages->setCurrentWidget(page);
 }
 
-ObjListWidget* PropertyBar_Print::objectListPage(const QString& key) const
+ObjectListPanel* PropertyBar_Print::objectListPage(const QString& key) const
 {
     for (int i = 0; i < m_pages->count(); ++i) {
-        auto* page = qobject_cast<ObjListWidget*>(m_pages->widget(i));
+        auto* page = qobject_cast<ObjectListPanel*>(m_pages->widget(i));
         if (page && page->key() == key)
             return page;
     }
     return nullptr;
 }
 
-ObjListWidget* PropertyBar_Print::currentObjectListPage() const
+ObjectListPanel* PropertyBar_Print::currentObjectListPage() const
 {
-    return qobject_cast<ObjListWidget*>(m_pages->currentWidget());
+    return qobject_cast<ObjectListPanel*>(m_pages->currentWidget());
 }
 
 bool PropertyBar_Print::showObjectListPage(const QString& key)
 {
-    ObjListWidget* page = objectListPage(key);
+    ObjectListPanel* page = objectListPage(key);
     if (!page)
         return false;
     m_pages->setCurrentWidget(page);
@@ -51,7 +55,7 @@ bool PropertyBar_Print::showObjectListPage(const QString& key)
 
 void PropertyBar_Print::removeObjectListPage(const QString& key)
 {
-    if (ObjListWidget* page = objectListPage(key)) {
+    if (ObjectListPanel* page = objectListPage(key)) {
         m_pages->removeWidget(page);
         page->deleteLater();
     }
@@ -59,13 +63,13 @@ void PropertyBar_Print::removeObjectListPage(const QString& key)
 
 void PropertyBar_Print::setFrontObjectIds(const QStringList& ids)
 {
-    if (ObjListWidget* page = currentObjectListPage())
+    if (ObjectListPanel* page = currentObjectListPage())
         page->setFrontItems(ids);
 }
 
 void PropertyBar_Print::setBackObjectIds(const QStringList& ids)
 {
-    if (ObjListWidget* page = currentObjectListPage())
+    if (ObjectListPanel* page = currentObjectListPage())
         page->setBackItems(ids);
 }
 

@@ -7,8 +7,8 @@
 #include "common/dialogs/MenuSignalType.h"
 
 class CardType;
-class FieldListWidget;
-class ObjListWidget;
+class FieldListPanel;
+class ObjectListPanel;
 class QStackedWidget;
 class WorkSpace;
 
@@ -22,15 +22,15 @@ class PropertyBar_Print : public QWidget
 public:
     explicit PropertyBar_Print(QWidget* parent = nullptr);
 
-    void addObjectList(ObjListWidget* page);
+    void addObjectList(ObjectListPanel* page);
     bool showObjectListPage(const QString& key);
     void removeObjectListPage(const QString& key);
-    ObjListWidget* objectListPage(const QString& key) const;
-    ObjListWidget* currentObjectListPage() const;
+    ObjectListPanel* objectListPage(const QString& key) const;
+    ObjectListPanel* currentObjectListPage() const;
 
     void setCardBinding(CardType* card) { m_card = card; }
     CardType* cardBinding() const { return m_card; }
-    FieldListWidget* fieldListWidget() const { return m_fieldList; }
+    FieldListPanel* fieldListWidget() const { return m_fieldList; }
 
     void setFrontObjectIds(const QStringList& ids);
     void setBackObjectIds(const QStringList& ids);
@@ -47,7 +47,7 @@ Q_SIGNALS:
 
 private:
     QStackedWidget* m_pages;
-    FieldListWidget* m_fieldList;
+    FieldListPanel* m_fieldList;
     CardType* m_card = nullptr;
     int m_total = 0;
     int m_current = 0;

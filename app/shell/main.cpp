@@ -14,6 +14,7 @@
 #include "common/tools/Tools.h"
 #include "database/local/FolderService.h"
 #include "design/face/Overlayer.h"
+#include "printing/PrintPagePanels.h"
 
 #include "pavo/LenConverter.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
     initShellResources();
+    installPrintPagePanels();
 
     // A restarting instance (the language dialog) waits for the old one to go.
     QThread::msleep(1000);

@@ -13,11 +13,12 @@
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
 #include "design/widgets/CardFormatContainer.h"
+#include "design/widgets/CardPagePanels.h"
+#include "design/widgets/FieldListPanel.h"
+#include "design/widgets/ObjectListPanel.h"
 #include "design/widgets/TextPopupWidget.h"
 #include "design/workspace/WorkSpace.h"
 #include "pavo/LenConverter.h"
-#include "printing/FieldListWidget.h"
-#include "printing/ObjListWidget.h"
 #include "properties/AttributeContainer.h"
 #include "properties/ContentOverviewBar.h"
 #include "properties/LayerStack.h"
@@ -49,7 +50,7 @@ CardWidget::CardWidget(PropertyBar_Print* printBar, int mode, const QString& fol
 
 CardWidget::~CardWidget() = default;
 
-ObjListWidget* CardWidget::objectList() const
+ObjectListPanel* CardWidget::objectList() const
 {
     return m_objList.data();
 }
@@ -274,9 +275,10 @@ void CardWidget::switchPrintBarPage(const QString& key)
 
 void CardWidget::showObjectList(const QString& key)
 {
-    if (!m_printBar || !m_frontWorkSpace || !m_backWorkSpace || m_objList)
+    const auto& make = CardPagePanels::installed().objectList;
+    if (!make || !m_printBar || !m_frontWorkSpace || !m_backWorkSpace || m_objList)
         return;
-    auto* list = new ObjListWidget(tr("List of objects"), key);
+    ObjectListPanel* list = make(tr("List of objects"), key);
     m_objList = list;
     m_printBar->addObjectList(list);
     m_printBar->setCardBinding(m_frontWorkSpace->cardType());
@@ -292,33 +294,33 @@ void CardWidget::showObjectList(const QString& key)
                 obj->setSelected(true);
         };
     };
-    connect(list, &ObjListWidget::selectFrontItem, this, selectOn(m_frontWorkSpace));
-    connect(list, &ObjListWidget::selectBackItem, this, selectOn(m_backWorkSpace));
+    connect(list, &ObjectListPanel::selectFrontItem, this, selectOn(m_frontWorkSpace));
+    connect(list, &ObjectListPanel::selectBackItem, this, selectOn(m_backWorkSpace));
     watchSelection(true);
     watchSelection(false);
 
-    connect(list, &ObjListWidget::showFrontNavLayer, this, &CardWidget::showFrontNavLayerRequest);
-    connect(list, &ObjListWidget::selectFrontItem, this, &CardWidget::updateFrontFieldList);
-    connect(list, &ObjListWidget::showFrontScenceByLayerId, this, &CardWidget::onchangedFrontScene);
-    connect(list, &ObjListWidget::onChangedFrontObjListEyeVisiable, this, &CardWidget::setFrontNavEyeVisiable);
-    connect(list, &ObjListWidget::onChangedFrontObjList, this, &CardWidget::refreshFrontList);
-    connect(m_frontWorkSpace, &WorkSpace::onChangedObjListLayer, list, &ObjListWidget::setCurrentText);
-    connect(m_frontWorkSpace, &WorkSpace::onChangedFrontNavEyeVisiable, list, &ObjListWidget::toggleFrontEye);
+    connect(list, &ObjectListPanel::showFrontNavLayer, this, &CardWidget::showFrontNavLayerRequest);
+    connect(list, &ObjectListPanel::selectFrontItem, this, &CardWidget::updateFrontFieldList);
+    connect(list, &ObjectListPanel::showFrontScenceByLayerId, this, &CardWidget::onchangedFrontScene);
+    connect(list, &ObjectListPanel::onChangedFrontObjListEyeVisiable, this, &CardWidget::setFrontNavEyeVisiable);
+    connect(list, &ObjectListPanel::onChangedFrontObjList, this, &CardWidget::refreshFrontList);
+    connect(m_frontWorkSpace, &WorkSpace::onChangedObjListLayer, list, &ObjectListPanel::setCurrentText);
+    connect(m_frontWorkSpace, &WorkSpace::onChangedFrontNavEyeVisiable, list, &ObjectListPanel::toggleFrontEye);
     connect(m_frontWorkSpace, &WorkSpace::zoomValueChanged, this, &CardWidget::zoomValueChanged);
-    connect(list, &ObjListWidget::showBackNavLayer, this, &CardWidget::showBackNavLayerRequest);
-    connect(list, &ObjListWidget::showBackSceneByLayerId, this, &CardWidget::onchangedBackScene);
-    connect(list, &ObjListWidget::selectBackItem, this, &CardWidget::updateBackFieldList);
-    connect(list, &ObjListWidget::onChangedBackObjListEyeVisiable, this, &CardWidget::setBackNavEyeVisiable);
-    connect(list, &ObjListWidget::onChangedBackObjList, this, &CardWidget::refreshBackList);
-    connect(m_backWorkSpace, &WorkSpace::onChangedObjListLayer, list, &ObjListWidget::setCurrentText);
-    connect(m_backWorkSpace, &WorkSpace::onChangedBackNavEyeVisiable, list, &ObjListWidget::toggleBackEye);
+    connect(list, &ObjectListPanel::showBackNavLayer, this, &CardWidget::showBackNavLayerRequest);
+    connect(list, &ObjectListPanel::showBackSceneByLayerId, this, &CardWidget::onchangedBackScene);
+    connect(list, &ObjectListPanel::selectBackItem, this, &CardWidget::updateBackFieldList);
+    connect(list, &ObjectListPanel::onChangedBackObjListEyeVisiable, this, &CardWidget::setBackNavEyeVisiable);
+    connect(list, &ObjectListPanel::onChangedBackObjList, this, &CardWidget::refreshBackList);
+    connect(m_backWorkSpace, &WorkSpace::onChangedObjListLayer, list, &ObjectListPanel::setCurrentText);
+    connect(m_backWorkSpace, &WorkSpace::onChangedBackNavEyeVisiable, list, &ObjectListPanel::toggleBackEye);
     connect(m_backWorkSpace, &WorkSpace::zoomValueChanged, this, &CardWidget::zoomValueChanged);
     connect(m_frontWorkSpace, &WorkSpace::currentRecordChanged, this, &CardWidget::onChangedFrontRecord);
     connect(m_backWorkSpace, &WorkSpace::currentRecordChanged, this, &CardWidget::onChangedBackRecord);
     connect(m_printBar, &PropertyBar_Print::signalType, this, &CardWidget::signalType);
-    if (FieldListWidget* fields = m_printBar->fieldListWidget()) {
-        connect(fields, &FieldListWidget::fieldVernier, m_frontWorkSpace, &WorkSpace::onChangedRecordByPrintField);
-        connect(fields, &FieldListWidget::itemVernier, this, &CardWidget::itemVernier);
+    if (FieldListPanel* fields = m_printBar->fieldListWidget()) {
+        connect(fields, &FieldListPanel::fieldVernier, m_frontWorkSpace, &WorkSpace::onChangedRecordByPrintField);
+        connect(fields, &FieldListPanel::itemVernier, this, &CardWidget::itemVernier);
     }
     connect(m_frontWorkSpace, &WorkSpace::printPrintSpaceShortCut, this,
             [this] { emit signalType(MENU_SIGNAL_TYPE(77)); });
@@ -368,7 +370,7 @@ void CardWidget::watchSelection(bool isFront)
     Canvas* other = isFront ? card->backCanvas() : card->frontCanvas();
     WorkSpace* ws = isFront ? m_frontWorkSpace : m_backWorkSpace;
     connect(face, &QGraphicsScene::selectionChanged, this, [this, face, other, ws, isFront] {
-        ObjListWidget* list = m_objList.data();
+        ObjectListPanel* list = m_objList.data();
         if (!list)
             return;
         const QList<QGraphicsItem*> selected = face->objManage()->selectedItems();

@@ -11,7 +11,7 @@ class Canvas;
 class CardFormatContainer;
 class CardInfoExpandable;
 class CardType;
-class ObjListWidget;
+class ObjectListPanel;
 class PropertyBar_Design;
 class PropertyBar_Print;
 class QBoxLayout;
@@ -45,7 +45,7 @@ public:
     CardInfoExpandable* cardInfoPanel() const;
     CardFormatContainer* cardFormatContainer() const;
     TextPopupWidget* textPopup() const { return m_textPopup; }
-    ObjListWidget* objectList() const;
+    ObjectListPanel* objectList() const;
     int mode() const { return m_mode; }
 
     void refreshDatabasePanel(WorkSpace* workSpace);
@@ -105,7 +105,7 @@ private:
     QWidget* m_contentWidget = nullptr;
     PropertyBar_Design* m_propertyBar = nullptr;
     PropertyBar_Print* m_printBar;
-    QPointer<ObjListWidget> m_objList;
+    QPointer<ObjectListPanel> m_objList;
     TextPopupWidget* m_textPopup = nullptr;
     int m_mode;
     int m_repaintTimerId = 0;

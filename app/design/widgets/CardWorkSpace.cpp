@@ -4,18 +4,16 @@
 #include <QVBoxLayout>
 
 #include "common/style/StyleSheets.h"
+#include "design/widgets/CardPagePanels.h"
 #include "design/widgets/CardWidget.h"
+#include "design/widgets/EncodingSettingsPanel.h"
+#include "design/widgets/PrintController.h"
+#include "design/widgets/ZoomBarPanel.h"
 #include "design/workspace/WorkSpace.h"
-#include "encoding/MagStripeBatchDlg.h"
-#include "encoding/MagStripeDlg.h"
-#include "encoding/NoContactDlg.h"
-#include "encoding/RFIDSettings.h"
 #include "pavo/LenConverter.h"
-#include "printing/BottomToolPagePrint.h"
-#include "printing/PrinterProcess.h"
 #include "properties/PropertyBar_Print.h"
 
-CardWorkSpace::CardWorkSpace(PropertyBar_Print* printBar, RFIDSettings* rfidSettings, Salvia* reader, int mode,
+CardWorkSpace::CardWorkSpace(PropertyBar_Print* printBar, EncodingSettingsPanel* rfidSettings, Salvia* reader, int mode,
                              QWidget* parent)
     : QWidget(parent)
     , m_mode(mode)
@@ -31,7 +29,7 @@ CardWorkSpace::CardWorkSpace(PropertyBar_Print* printBar, RFIDSettings* rfidSett
     layout->addWidget(m_stack);
     if (m_mode == 1) {
         if (m_rfidSettings) {
-            connect(m_rfidSettings, &RFIDSettings::showUHFDialogRequest, this, [this] {
+            connect(m_rfidSettings, &EncodingSettingsPanel::showUHFDialogRequest, this, [this] {
                 if (CardWidget* card = currentCardWidget()) {
                     if (WorkSpace* ws = card->workSpace())
                         ws->openUHFRFIDDialog(nullptr);
@@ -39,12 +37,17 @@ CardWorkSpace::CardWorkSpace(PropertyBar_Print* printBar, RFIDSettings* rfidSett
             });
         }
     } else if (m_mode == 0) {
-        m_printerProcess = new PrinterProcess(this);
-        m_bottomToolPage = new BottomToolPagePrint(this);
-        layout->addWidget(m_bottomToolPage);
+        const CardPagePanels& panels = CardPagePanels::installed();
+        if (panels.printController)
+            m_printerProcess = panels.printController(this);
+        if (panels.zoomBar)
+            m_bottomToolPage = panels.zoomBar(this);
+        if (m_bottomToolPage) {
+            layout->addWidget(m_bottomToolPage);
+            connect(m_bottomToolPage, &ZoomBarPanel::onchangedZoomValue, this,
+                    &CardWorkSpace::onchangedZoomValueRequest);
+        }
         layout->addSpacing(LenConverter::iniRemToPx(20));
-        connect(m_bottomToolPage, &BottomToolPagePrint::onchangedZoomValue, this,
-                &CardWorkSpace::onchangedZoomValueRequest);
     }
 }
 
@@ -53,7 +56,7 @@ CardWorkSpace::~CardWorkSpace() = default;
 // ------------------------------------------------------------------- cards ---
 
 int CardWorkSpace::openCard(const QString& folder, const QString& name, const QString& key, const bool& landscape,
-                            RFIDSettings* rfidSettings)
+                            EncodingSettingsPanel* rfidSettings)
 {
     UHFRFIDDialog* uhf = rfidSettings ? rfidSettings->uhfDialog() : nullptr;
     auto* card = new CardWidget(m_printBar, m_mode, folder, name, key, landscape, uhf, m_reader);
@@ -65,8 +68,8 @@ int CardWorkSpace::openCard(const QString& folder, const QString& name, const QS
         m_printerProcess->setTableName(table);
         m_printerProcess->setDataSource(ws->externalSource(), ws->isLocalDb());
     });
-    if (m_mode == 0)
-        connect(card, &CardWidget::zoomValueChanged, m_bottomToolPage, &BottomToolPagePrint::setZoomValue);
+    if (m_bottomToolPage)
+        connect(card, &CardWidget::zoomValueChanged, m_bottomToolPage, &ZoomBarPanel::setZoomValue);
     return m_stack->addWidget(card);
 }
 
@@ -267,14 +270,10 @@ void CardWorkSpace::onRFIDRequested()
     if (!ws || !m_rfidSettings)
         return;
     m_rfidSettings->setCardType(ws->cardType());
-    m_rfidSettings->magStripeBatchPage()->setWorkSpace(ws);
-    m_rfidSettings->magStripeBatchPage()->refreshFromDatabase();
-    m_rfidSettings->magStripePage()->setWorkSpace(ws);
-    m_rfidSettings->noContactPage()->setWorkSpace(ws);
-    m_rfidSettings->noContactPage()->refreshFromDatabase();
+    m_rfidSettings->prepareEncoding(ws);
     m_rfidSettings->showCurrentPage();
     m_rfidSettings->exec();
-    m_rfidSettings->magStripePage()->syncTracksToCard();
+    m_rfidSettings->finishEncoding();
 }
 
 void CardWorkSpace::onRefreshRequested()

@@ -5,15 +5,15 @@
 
 #include "common/dialogs/MenuSignalType.h"
 
-class BottomToolPagePrint;
 class CardType;
 class CardWidget;
-class PrinterProcess;
+class EncodingSettingsPanel;
+class PrintController;
 class PropertyBar_Print;
 class QStackedWidget;
-class RFIDSettings;
 class Salvia;
 class WorkSpace;
+class ZoomBarPanel;
 
 // The area of a page that holds the open cards, one card widget each, and
 // shows one of them. Cards are found, shown and closed by their key. In
@@ -23,12 +23,12 @@ class CardWorkSpace : public QWidget
     Q_OBJECT
 
 public:
-    CardWorkSpace(PropertyBar_Print* printBar, RFIDSettings* rfidSettings, Salvia* reader, int mode,
+    CardWorkSpace(PropertyBar_Print* printBar, EncodingSettingsPanel* rfidSettings, Salvia* reader, int mode,
                   QWidget* parent = nullptr);
     ~CardWorkSpace() override;
 
     int openCard(const QString& folder, const QString& name, const QString& key, const bool& landscape,
-                 RFIDSettings* rfidSettings);
+                 EncodingSettingsPanel* rfidSettings);
     void setCurrentIndex(int index);
     void showCard(const QString& key);
     void closeCard(const QString& key);
@@ -42,9 +42,9 @@ public:
     void refreshAllBindings();
 
     QStackedWidget* stack() const { return m_stack; }
-    PrinterProcess* printerProcess() const { return m_printerProcess; }
-    BottomToolPagePrint* bottomToolPage() const { return m_bottomToolPage; }
-    RFIDSettings* rfidSettings() const { return m_rfidSettings; }
+    PrintController* printerProcess() const { return m_printerProcess; }
+    ZoomBarPanel* bottomToolPage() const { return m_bottomToolPage; }
+    EncodingSettingsPanel* rfidSettings() const { return m_rfidSettings; }
     int mode() const { return m_mode; }
     void showPrinterProcess();
     int openCount() const { return m_openCount; }
@@ -74,11 +74,11 @@ private:
     int indexOf(const QString& key) const;
 
     QStackedWidget* m_stack = nullptr;
-    PrinterProcess* m_printerProcess = nullptr;
+    PrintController* m_printerProcess = nullptr;
     int m_mode;
-    RFIDSettings* m_rfidSettings;
+    EncodingSettingsPanel* m_rfidSettings;
     Salvia* m_reader;
     PropertyBar_Print* m_printBar;
-    BottomToolPagePrint* m_bottomToolPage = nullptr;
+    ZoomBarPanel* m_bottomToolPage = nullptr;
     int m_openCount = 1;
 };

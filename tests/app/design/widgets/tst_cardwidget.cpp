@@ -17,6 +17,7 @@
 #include "face_fixture.h"
 #include "pavo/PavoButton.h"
 #include "printing/ObjListWidget.h"
+#include "printing/PrintPagePanels.h"
 #include "properties/AttributeContainer.h"
 #include "properties/ContentOverviewBar.h"
 #include "properties/PropertyBar_Design.h"
@@ -97,6 +98,8 @@ class TestCardWidget : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installPrintPagePanels(); }
+
     void designPanelsFollowTheCard()
     {
         CardWidget card(nullptr, 1, QString(), QStringLiteral("card"), QStringLiteral("key"), true, nullptr, nullptr);
@@ -231,9 +234,9 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             add(backFace, OBJ_SHAPE, SHAPE_RECT, QRectF(5 + 15 * i, 5, 10, 10));
         pc.card->showObjectList(QStringLiteral("key"));
-        ObjListWidget* list = pc.card->objectList();
+        auto* list = qobject_cast<ObjListWidget*>(pc.card->objectList());
         QVERIFY(list);
-        QCOMPARE(pc.bar.currentObjectListPage(), list);
+        QCOMPARE(pc.bar.currentObjectListPage(), static_cast<ObjectListPanel*>(list));
         QCOMPARE(list->title(), QStringLiteral("List of objects"));
         QCOMPARE(list->backItems().size(), 3);
 
@@ -275,7 +278,7 @@ private Q_SLOTS:
     {
         PrintCard pc;
         pc.card->showObjectList(QStringLiteral("key"));
-        ObjListWidget* list = pc.card->objectList();
+        auto* list = qobject_cast<ObjListWidget*>(pc.card->objectList());
         Overlayer* layer = pc.type()->frontOverlayerById(1);
         emit list->showFrontScenceByLayerId(1);
         QCOMPARE(pc.front()->currentCanvas(), static_cast<Canvas*>(layer));

@@ -20,6 +20,7 @@
 #include "encoding/RFIDSettings.h"
 #include "printing/BottomToolPagePrint.h"
 #include "printing/ObjListWidget.h"
+#include "printing/PrintPagePanels.h"
 #include "printing/PrinterProcess.h"
 #include "properties/PropertyBar_Print.h"
 
@@ -43,6 +44,16 @@ class TestCardWorkSpace : public QObject
     Q_OBJECT
 
 private:
+    // The print page's own parts, as that page built them.
+    static PrinterProcess* printer(const CardWorkSpace& cws)
+    {
+        return qobject_cast<PrinterProcess*>(cws.printerProcess());
+    }
+    static BottomToolPagePrint* zoomBar(const CardWorkSpace& cws)
+    {
+        return qobject_cast<BottomToolPagePrint*>(cws.bottomToolPage());
+    }
+
     // Opens a design card as the page controller does.
     CardWidget* openDesign(CardWorkSpace& cws, RFIDSettings* rfid, const QString& key)
     {
@@ -65,6 +76,8 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { installPrintPagePanels(); }
+
     void noCardMeansNoOp_data()
     {
         QTest::addColumn<int>("mode");
@@ -105,7 +118,7 @@ private Q_SLOTS:
             emit cws.bottomToolPage()->onchangedZoomValue(QStringLiteral("150"));
         QCOMPARE(rfid.pageShowCount(), 0);
         if (cws.printerProcess())
-            QCOMPARE(cws.printerProcess()->preparedCount(), 0);
+            QCOMPARE(printer(cws)->preparedCount(), 0);
     }
 
     void cardsByExactKey()
@@ -194,7 +207,7 @@ private Q_SLOTS:
         cws.onZoomInRequested();
         QVERIFY(front->view()->zoomValue() != frontZoom);
         QVERIFY(back->view()->zoomValue() != backZoom);
-        QCOMPARE(cws.bottomToolPage()->zoomValue(), back->view()->zoomValue());
+        QCOMPARE(zoomBar(cws)->zoomValue(), back->view()->zoomValue());
 
         front->printZoomIn();
         QVERIFY(front->view()->zoomValue() != back->view()->zoomValue());
@@ -202,13 +215,13 @@ private Q_SLOTS:
         QCOMPARE(front->view()->zoomValue(), back->view()->zoomValue());
 
         cws.onPrintRequested();
-        QCOMPARE(cws.printerProcess()->preparedCount(), 1);
-        QCOMPARE(cws.printerProcess()->preparedCard(), front->cardType());
-        QCOMPARE(cws.printerProcess()->preparedCardPath(), QStringLiteral("p"));
+        QCOMPARE(printer(cws)->preparedCount(), 1);
+        QCOMPARE(printer(cws)->preparedCard(), front->cardType());
+        QCOMPARE(printer(cws)->preparedCardPath(), QStringLiteral("p"));
 
         emit card->itemVernier(QStringLiteral("people"));
-        QCOMPARE(cws.printerProcess()->tableName(), QStringLiteral("people"));
-        QVERIFY(!cws.printerProcess()->dataSource());
+        QCOMPARE(printer(cws)->tableName(), QStringLiteral("people"));
+        QVERIFY(!printer(cws)->dataSource());
 
         // The print bar's page goes with its key, also without a card.
         bar.addObjectList(new ObjListWidget(QStringLiteral("List of objects"), QStringLiteral("orphan")));
