@@ -15,6 +15,7 @@
 #include "database/local/FolderService.h"
 #include "documents/FileDataStreamHandle.h"
 #include "design/face/Overlayer.h"
+#include "printing/PrintPagePanels.h"
 
 #include "pavo/LenConverter.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
     initShellResources();
+    installPrintPagePanels();
 
     // A restarting instance (the language dialog) waits for the old one to go.
     QThread::msleep(1000);
