@@ -3,6 +3,7 @@
 #include "cards/CardShotLabel.h"
 #include "cards/CenterButtonMask.h"
 #include "cards/QuickToolbar.h"
+#include "cards/TemplateNames.h"
 #include "cards/TopLeftCheckBoxMask.h"
 
 #include "common/style/StyleSheets.h"
@@ -42,8 +43,7 @@ QString databaseText(const QString &name)
 
 bool isUserTemplate(const QString &name)
 {
-    return name == QLatin1String("User template") || name == QStringLiteral("用户模板") ||
-           name == QStringLiteral("ユーザーテンプレート");
+    return isUserTemplateFolderName(name);
 }
 } // namespace
 

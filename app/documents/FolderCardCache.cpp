@@ -10,6 +10,13 @@ void FolderCardCache::insert(const QString &folderName, TablePtr table)
     m_tables.insert(folderName, std::move(table));
 }
 
+void FolderCardCache::remove(const QString &folderName)
+{
+    QMutexLocker lock(&m_mutex);
+    m_tables.remove(folderName);
+    m_order.removeAll(folderName);
+}
+
 FolderCardCache::TablePtr FolderCardCache::table(const QString &folderName) const
 {
     QMutexLocker lock(&m_mutex);

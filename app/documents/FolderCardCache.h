@@ -27,6 +27,8 @@ public:
     using TablePtr = std::shared_ptr<const Table>;
 
     void insert(const QString &folderName, TablePtr table);
+    // A reader that took the table keeps it.
+    void remove(const QString &folderName);
     // Null while the folder's entry is not in yet.
     TablePtr table(const QString &folderName) const;
     bool contains(const QString &folderName) const;

@@ -69,8 +69,19 @@ QString LenConverter::remToStrPx(double kitRem)
     return QString::number(remToPx(kitRem));
 }
 
+namespace {
+int g_deviceWidthOverride = 0;
+}
+
+void LenConverter::setDeviceWidth(int pixels)
+{
+    g_deviceWidthOverride = pixels > 0 ? pixels : 0;
+}
+
 int LenConverter::deviceWidth()
 {
+    if (g_deviceWidthOverride > 0)
+        return g_deviceWidthOverride;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return 0;
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -29,6 +29,9 @@ public:
     static int remToPx(double kitRem);
     static QString remToStrPx(double kitRem);
 
-    // Width of the primary screen in device pixels (0 without a screen).
+    // Width of the primary screen in device pixels (0 without a screen),
+    // or the width set with setDeviceWidth.
     static int deviceWidth();
+    // For tests: pretend a screen of this width; 0 returns to the screen's.
+    static void setDeviceWidth(int pixels);
 };

@@ -1,0 +1,640 @@
+#include "cards/CardFolder.h"
+
+#include "cards/Card.h"
+#include "cards/CardAddFirst.h"
+#include "cards/SearchCardResultTopTip.h"
+#include "cards/TemplateNames.h"
+
+#include "common/style/StyleSheets.h"
+#include "common/style/UIFormat.h"
+#include "database/local/CardDetailService.h"
+#include "documents/CardTileRecord.h"
+#include "pavo/LenConverter.h"
+
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+const QString allFolders = QStringLiteral("All");
+
+// Where a tile goes when the arithmetic runs past the tiles in the grid
+// (the counts may be ahead of the loading): the end.
+int clampedPosition(int position, int lower, int size, const char *tag)
+{
+    if (position > size) {
+        qDebug() << tag;
+        return size;
+    }
+    return std::max(position, lower);
+}
+} // namespace
+
+int CardFolder::columnsForWidth(int screenWidth)
+{
+    if (screenWidth <= 1152)
+        return 3;
+    if (screenWidth <= 1600)
+        return 4;
+    if (screenWidth <= 2048)
+        return 5;
+    return 4;
+}
+
+CardFolder::CardFolder(int pageKind, const QString &templateName, const QString &folderName, int tileKind,
+                       QWidget *parent)
+    : QWidget(parent), m_pageKind(pageKind), m_templateName(templateName), m_folderName(folderName),
+      m_tileKind(tileKind)
+{
+    setStyleSheet(QStringLiteral("CardFolder{background-color: white;border: none;}"));
+    const int width = LenConverter::deviceWidth();
+    m_columns = columnsForWidth(width);
+
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setSpacing(0);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_gridLayout = new QGridLayout;
+    m_gridLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_contentWidget = new QWidget;
+    m_contentWidget->setObjectName(QStringLiteral("m_contentWidget"));
+    m_contentWidget->setStyleSheet(QStringLiteral("QWidget#m_contentWidget{background-color: #FFFFFF;}"));
+    m_contentWidget->setContentsMargins(0, 0, 0, 0);
+    m_contentWidget->setLayout(m_gridLayout);
+
+    if (m_pageKind == 1)
+        buildManagementBody(width);
+    else
+        buildPrintBody(width);
+
+    m_buttonGroup = new QButtonGroup(this);
+    m_buttonGroup->setExclusive(true);
+}
+
+CardFolder::~CardFolder() = default;
+
+void CardFolder::buildManagementBody(int screenWidth)
+{
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setAlignment(Qt::AlignHCenter);
+    UIFormat::applyScrollAreaStyle(m_scrollArea);
+    m_scrollArea->setWidget(m_contentWidget);
+    m_mainLayout->addWidget(m_scrollArea);
+    // Without a screen the default width stays.
+    if (screenWidth > 0)
+        m_tileWidth = (screenWidth - LenConverter::iniRemToPx(150) - LenConverter::iniRemToPx(25) -
+                       LenConverter::iniRemToPx(15) - m_scrollArea->verticalScrollBar()->width()) /
+                      double(m_columns);
+}
+
+void CardFolder::buildPrintBody(int screenWidth)
+{
+    m_mainLayout->addWidget(m_contentWidget);
+    if (screenWidth > 0)
+        m_tileWidth = (screenWidth - LenConverter::iniRemToPx(150) - LenConverter::iniRemToPx(25) -
+                       LenConverter::iniRemToPx(15) - 100) /
+                      double(m_columns);
+
+    m_footer = new QWidget(this);
+    m_footer->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+    auto *row = new QHBoxLayout(m_footer);
+    const QPixmap line(QStringLiteral(":/common/Images/vSeperateLine.svg"));
+    QLabel *left = createLabel(QString(), 250, 50);
+    left->setPixmap(line);
+    QLabel *text = createLabel(tr("Nothing to show"), 250, 50);
+    applyLabelStyle(text, 22, QStringLiteral("#8C8C8C"));
+    text->setAlignment(Qt::AlignCenter);
+    QLabel *right = createLabel(QString(), 250, 50);
+    right->setPixmap(line);
+    row->addStretch();
+    row->addWidget(left);
+    row->addWidget(text);
+    row->addWidget(right);
+    row->addStretch();
+    m_mainLayout->addWidget(m_footer);
+    m_mainLayout->addStretch();
+}
+
+bool CardFolder::isAllPage() const
+{
+    return m_folderName == allFolders;
+}
+
+bool CardFolder::isUserTemplatePage() const
+{
+    return isUserTemplateFolderName(m_templateName);
+}
+
+CardAddFirst *CardFolder::addCardAddFirst()
+{
+    if (m_addFirst)
+        return m_addFirst;
+    m_addFirst = new CardAddFirst(m_folderName, QSize(int(m_tileWidth), LenConverter::iniRemToPx(330)),
+                                  m_contentWidget);
+    m_buttonGroup->addButton(m_addFirst);
+    m_gridLayout->addWidget(m_addFirst, 0, 0, Qt::AlignLeft);
+    m_column = 1;
+    connect(m_addFirst, &CardAddFirst::cardAddFirstSignal, this,
+            [this](const QString &temp, const QString &folder, const QString &card, Card_Context_Option opt) {
+                emit cardSignalDelegate(temp, folder, card, int(opt));
+            });
+    return m_addFirst;
+}
+
+void CardFolder::setFolderRecord(const BaseDictionary &record, FolderCardCache *cache)
+{
+    m_cardCache = cache;
+    m_folderRecords = {record};
+    std::unique_ptr<CardDetailService> service(createCardDetailService());
+    m_totalCount = service->countInSecondaryFolder(m_folderName);
+    m_pinnedCount = service->countToppedInFolder(record.id(), true);
+    m_unpinnedCount = service->countToppedInFolder(record.id(), false);
+}
+
+void CardFolder::setFolderRecords(const QList<BaseDictionary> &records, FolderCardCache *cache)
+{
+    m_cardCache = cache;
+    m_folderRecords = records;
+    std::unique_ptr<CardDetailService> service(createCardDetailService());
+    m_totalCount = service->countInHomeFolder(m_templateName);
+    m_pinnedCount = 0;
+    m_unpinnedCount = 0;
+    m_groupCounts.clear();
+    for (const BaseDictionary &record : records) {
+        const int pinned = service->countToppedInFolder(record.id(), true);
+        const int unpinned = service->countToppedInFolder(record.id(), false);
+        m_groupCounts[record.itemName()] = {{1, pinned}, {0, unpinned}};
+        m_pinnedCount += pinned;
+        m_unpinnedCount += unpinned;
+    }
+}
+
+void CardFolder::startLoading()
+{
+    if (m_loadTimerId)
+        killTimer(m_loadTimerId);
+    m_loadTimerId = startTimer(m_loadInterval, Qt::CoarseTimer);
+}
+
+void CardFolder::stopLoading()
+{
+    if (m_loadTimerId)
+        killTimer(m_loadTimerId);
+    m_loadTimerId = 0;
+}
+
+void CardFolder::timerEvent(QTimerEvent *event)
+{
+    QWidget::timerEvent(event);
+    if (m_loadTimerId != 0 && event->timerId() == m_loadTimerId)
+        loadTick();
+}
+
+bool CardFolder::passComplete(bool pinned) const
+{
+    const QSet<QString> &done = pinned ? m_pinnedDone : m_unpinnedDone;
+    for (const BaseDictionary &record : m_folderRecords)
+        if (!done.contains(record.itemName()))
+            return false;
+    return true;
+}
+
+void CardFolder::loadTick()
+{
+    if (!m_cardCache || m_folderRecords.isEmpty()) {
+        stopLoading();
+        return;
+    }
+    // One pass per tick: every pinned card first, the unpinned ones after.
+    // A folder's entry is final once in the cache, so a pass that took every
+    // folder is over even when a list was shorter than its count.
+    const auto pinnedDue = [this] { return m_cards.size() < m_pinnedCount && !passComplete(true); };
+    const auto unpinnedDue = [this] { return m_unpinnedCount != 0 && !passComplete(false); };
+    if (pinnedDue())
+        loadPass(true);
+    else if (unpinnedDue())
+        loadPass(false);
+    if (m_cards.size() >= m_totalCount || (!pinnedDue() && !unpinnedDue()))
+        stopLoading();
+}
+
+void CardFolder::loadPass(bool pinned)
+{
+    QSet<QString> &done = pinned ? m_pinnedDone : m_unpinnedDone;
+    QHash<QString, int> &taken = pinned ? m_pinnedTaken : m_unpinnedTaken;
+    const QList<BaseDictionary> folders = isAllPage() ? m_folderRecords : m_folderRecords.mid(0, 1);
+    for (const BaseDictionary &record : folders) {
+        const QString name = record.itemName();
+        if (done.contains(name))
+            continue;
+        // The cache locks for the look-up; the table stays alive while held.
+        const FolderCardCache::TablePtr table = m_cardCache->table(name);
+        if (!table)
+            return;
+        const QList<CardTileRecord> &list = pinned ? table->pinned : table->unpinned;
+        const int limit = isAllPage() ? groupCount(name, pinned ? 1 : 0) : (pinned ? m_pinnedCount : m_unpinnedCount);
+        const int end = std::min(int(list.size()), limit);
+        int &next = taken[name];
+        for (; next < end; ++next)
+            addCardFromRecord(&list.at(next));
+        done.insert(name);
+    }
+}
+
+Card *CardFolder::addCard(const QString &cardName, const QString &sizeText, const QString &dbName,
+                          const QPixmap &front, const QPixmap &back, bool pinned)
+{
+    auto *card = new Card(m_pageKind, cardName, sizeText, dbName, m_templateName, m_folderName, front, back, pinned,
+                          m_tileKind, m_tileWidth, m_contentWidget);
+    if (m_multiSelect)
+        card->setMultiSelectMode(true);
+    insertCard(card);
+    ++m_unpinnedCount;
+    ++m_totalCount;
+    return card;
+}
+
+Card *CardFolder::addCardFromRecord(const CardTileRecord *record)
+{
+    if (!record)
+        return nullptr;
+    auto *card = new Card(m_pageKind, record->cardName, record->cardSize, record->databaseName, m_templateName,
+                          m_folderName, QPixmap::fromImage(record->frontShot), QPixmap::fromImage(record->backShot),
+                          record->isTopping, m_tileKind, m_tileWidth, m_contentWidget);
+    if (m_multiSelect)
+        card->setMultiSelectMode(true);
+    insertCard(card);
+    return card;
+}
+
+void CardFolder::insertCard(Card *card)
+{
+    if (!card)
+        return;
+    m_buttonGroup->addButton(card);
+    card->setFolderName(m_folderName);
+    placeTile(card, false);
+    m_cards.append(card);
+    connect(card, &Card::cardSignal, this,
+            [this](const QString &temp, const QString &folder, const QString &name, Card_Context_Option opt) {
+                emit cardSignalDelegate(temp, folder, name, int(opt));
+            });
+    connect(card, &Card::clicked, this, &CardFolder::cardSelected);
+    connect(card, &Card::cardCheckedSignal, this, [this, card] { onCardChecked(card); });
+}
+
+void CardFolder::placeTile(Card *card, bool searchResult)
+{
+    card->setSearchResult(searchResult);
+    if (m_column >= m_columns) {
+        m_column = 0;
+        ++m_row;
+    }
+    m_gridLayout->addWidget(card, m_row, m_column, Qt::AlignLeft);
+    ++m_column;
+}
+
+QList<QWidget *> CardFolder::takeGridWidgets()
+{
+    QList<QWidget *> widgets;
+    while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            widgets.append(w);
+        delete item;
+    }
+    m_row = 0;
+    m_column = 0;
+    return widgets;
+}
+
+void CardFolder::clearGrid()
+{
+    const QList<QWidget *> widgets = takeGridWidgets();
+    for (QWidget *w : widgets)
+        if (qobject_cast<Card *>(w) || qobject_cast<CardAddFirst *>(w))
+            w->hide();
+    m_gridRebuilt = true;
+}
+
+void CardFolder::relay(const QList<QWidget *> &widgets)
+{
+    takeGridWidgets();
+    for (QWidget *w : widgets) {
+        if (w == m_addFirst) {
+            m_gridLayout->addWidget(w, 0, 0, Qt::AlignLeft);
+            m_column = 1;
+        } else if (auto *card = qobject_cast<Card *>(w)) {
+            placeTile(card, false);
+        }
+    }
+}
+
+int CardFolder::groupCount(const QString &folder, int key) const
+{
+    return m_groupCounts.value(folder).value(key, 0);
+}
+
+void CardFolder::addToGroupCount(const QString &folder, int key, int delta)
+{
+    m_groupCounts[folder][key] = groupCount(folder, key) + delta;
+}
+
+BaseDictionary CardFolder::recordOf(const QString &folderName) const
+{
+    for (const BaseDictionary &record : m_folderRecords)
+        if (record.itemName() == folderName)
+            return record;
+    return BaseDictionary();
+}
+
+void CardFolder::setCardTopping(bool pinned, const QString &cardName, const QString &folderName)
+{
+    Card *card = findCard(cardName);
+    if (!card)
+        return;
+    // The tile's own flag decides its count when it is deleted later.
+    card->setTopping(pinned);
+    m_cards.removeAll(card);
+    if (pinned)
+        m_cards.prepend(card);
+    else
+        m_cards.append(card);
+    if (m_searchActive)
+        return;
+
+    addToGroupCount(folderName, 1, pinned ? 1 : -1);
+    addToGroupCount(folderName, 0, pinned ? -1 : 1);
+
+    if (m_gridLayout->indexOf(card) < 0)
+        return;
+    QList<QWidget *> order = takeGridWidgets();
+    order.removeAll(card);
+    int prefix = 0;
+    if (m_addFirst && order.removeAll(m_addFirst) > 0) {
+        order.prepend(m_addFirst);
+        prefix = 1;
+    }
+
+    // The sums over the folders listed before the card's folder.
+    int pinnedBefore = 0;
+    int unpinnedBefore = 0;
+    for (const BaseDictionary &record : qAsConst(m_folderRecords)) {
+        if (record.itemName() == folderName)
+            break;
+        pinnedBefore += groupCount(record.itemName(), 1);
+        unpinnedBefore += groupCount(record.itemName(), 0);
+    }
+
+    int position;
+    if (!isAllPage()) {
+        position = pinned ? clampedPosition(prefix, prefix, order.size(), ":7 不够数")
+                          : clampedPosition(prefix + m_pinnedCount - 1, prefix, order.size(), ":8 不够数");
+    } else {
+        position = pinned
+                       ? clampedPosition(prefix + pinnedBefore, prefix, order.size(), ":3 不够数")
+                       : clampedPosition(prefix + m_pinnedCount - 1 + unpinnedBefore, prefix, order.size(),
+                                         ":4 不够数");
+    }
+    order.insert(position, card);
+    relay(order);
+    m_pinnedCount += pinned ? 1 : -1;
+    m_unpinnedCount += pinned ? -1 : 1;
+
+    const BaseDictionary record = isAllPage() ? recordOf(folderName) : m_folderRecords.value(0);
+    emit cardOrderChange(record, cardName, pinned);
+}
+
+void CardFolder::placeNewCard(const QString &folderName)
+{
+    if (m_unpinnedCount == 1) {
+        addToGroupCount(folderName, 0, 1);
+        return;
+    }
+    QList<QWidget *> order = takeGridWidgets();
+    if (order.isEmpty()) {
+        addToGroupCount(folderName, 0, 1);
+        return;
+    }
+    QWidget *tile = order.takeLast();
+    const int prefix = (m_addFirst && order.contains(m_addFirst)) ? 1 : 0;
+    int sum = m_pinnedCount;
+    for (const BaseDictionary &record : qAsConst(m_folderRecords)) {
+        sum += groupCount(record.itemName(), 0);
+        qDebug() << sum << record.itemName() << ":calculate";
+        if (record.itemName() == folderName)
+            break;
+    }
+    order.insert(clampedPosition(prefix + sum, prefix, order.size(), ":5 不够数"), tile);
+    relay(order);
+    addToGroupCount(folderName, 0, 1);
+}
+
+void CardFolder::deleteCard(const QString &cardName, const QString &folderName, bool updateGroupCounts)
+{
+    Card *card = findCard(cardName);
+    if (!card)
+        return;
+    QList<QWidget *> widgets = takeGridWidgets();
+    qDebug() << ":Delete card removeCardFromLayout";
+    const bool pinned = card->isTopping();
+    if (pinned)
+        --m_pinnedCount;
+    else
+        --m_unpinnedCount;
+    if (updateGroupCounts)
+        addToGroupCount(folderName, pinned ? 1 : 0, -1);
+    --m_totalCount;
+
+    m_cards.removeAll(card);
+    widgets.removeAll(card);
+    m_buttonGroup->removeButton(card);
+    qDebug() << ":Delete card: removeAt removeCardFromGroup";
+    card->hide();
+    card->deleteLater();
+    relay(widgets);
+    qDebug() << ":Delete card: widgetsInLayout.count" << widgets.size();
+    m_markedCards.removeAll(card);
+}
+
+void CardFolder::renameFolder(const QString &name)
+{
+    m_folderName = name;
+    for (QAbstractButton *button : m_buttonGroup->buttons())
+        if (auto *card = qobject_cast<Card *>(button))
+            card->setFolderName(name);
+}
+
+Card *CardFolder::checkedCard() const
+{
+    return qobject_cast<Card *>(m_buttonGroup->checkedButton());
+}
+
+Card *CardFolder::findCard(const QString &name) const
+{
+    // Tiles of the page only: a deleted tile may still wait for deletion.
+    for (Card *card : m_cards)
+        if (card->objectName() == name)
+            return card;
+    return nullptr;
+}
+
+Card *CardFolder::selectCardByName(const QString &name)
+{
+    Card *card = findCard(name);
+    if (card)
+        card->selectCard();
+    return card;
+}
+
+void CardFolder::uncheckCard()
+{
+    Card *card = checkedCard();
+    if (!card)
+        return;
+    m_buttonGroup->removeButton(card);
+    card->setChecked(false);
+    card->clearMark();
+    m_markedCards.removeAll(card);
+    m_buttonGroup->addButton(card);
+}
+
+void CardFolder::setMultiSelect(bool on)
+{
+    for (Card *card : qAsConst(m_cards)) {
+        card->setMultiSelectMode(on);
+        card->clearMark();
+    }
+    m_multiSelect = on;
+    m_markedCards.clear();
+}
+
+void CardFolder::clearCutDimming()
+{
+    for (QAbstractButton *button : m_buttonGroup->buttons())
+        if (auto *card = qobject_cast<Card *>(button))
+            card->setCutDimmed(false);
+}
+
+void CardFolder::onCardChecked(Card *card)
+{
+    if (card->isMarked()) {
+        if (!m_markedCards.contains(card))
+            m_markedCards.prepend(card);
+    } else {
+        m_markedCards.removeAll(card);
+    }
+}
+
+void CardFolder::filterCards(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_gridLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    clearGrid();
+    QStringList names;
+    for (Card *card : qAsConst(m_cards))
+        names.append(card->objectName());
+    const QStringList matches = names.filter(text, Qt::CaseInsensitive);
+
+    if (!m_searchTip) {
+        m_searchTip = new SearchCardResultTopTip(this);
+        m_mainLayout->insertWidget(0, m_searchTip);
+        connect(m_searchTip, &SearchCardResultTopTip::backClicked, this, &CardFolder::endSearch);
+    }
+    m_searchTip->show();
+    m_searchTip->setNotFoundVisible(matches.isEmpty());
+    for (Card *card : qAsConst(m_cards)) {
+        if (matches.contains(card->objectName())) {
+            card->show();
+            placeTile(card, true);
+        }
+    }
+    m_searchActive = !matches.isEmpty();
+}
+
+void CardFolder::endSearch()
+{
+    if (!m_gridRebuilt)
+        return;
+    if (m_searchTip) {
+        // Back may be what called us: the header goes once its click is done.
+        m_mainLayout->removeWidget(m_searchTip);
+        m_searchTip->hide();
+        m_searchTip->deleteLater();
+        m_searchTip = nullptr;
+    }
+    uncheckCard();
+    clearGrid();
+    m_gridLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (m_pageKind == 1 && isUserTemplatePage() && m_addFirst) {
+        m_addFirst->show();
+        m_gridLayout->addWidget(m_addFirst, 0, 0, Qt::AlignLeft);
+        m_column = 1;
+    }
+    for (Card *card : qAsConst(m_cards)) {
+        card->show();
+        placeTile(card, false);
+    }
+    m_searchActive = false;
+}
+
+void CardFolder::appendFolderRecord(const BaseDictionary &record)
+{
+    m_folderRecords.append(record);
+}
+
+void CardFolder::removeFolderRecord(const QString &itemName)
+{
+    for (int i = m_folderRecords.size() - 1; i >= 0; --i)
+        if (m_folderRecords.at(i).itemName() == itemName)
+            m_folderRecords.removeAt(i);
+    m_groupCounts.remove(itemName);
+    if (m_cardCache)
+        m_cardCache->remove(itemName);
+}
+
+void CardFolder::mousePressEvent(QMouseEvent *)
+{
+    Card *card = checkedCard();
+    if (!card)
+        return;
+    m_buttonGroup->setExclusive(false);
+    card->setChecked(false);
+    emit cardSelected();
+    m_buttonGroup->setExclusive(true);
+}
+
+void CardFolder::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void CardFolder::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_pageKind != 1 || !isUserTemplatePage())
+        return;
+    QMenu menu;
+    QFont font = menu.font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    menu.setFont(font);
+    QAction *paste = menu.addAction(tr("Paste"));
+    if (menu.exec(event->globalPos()) == paste)
+        emit pasteCard();
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "cards/CardContextOption.h"
+
+#include "database/local/BaseDictionaryRecord.h"
+#include "documents/FolderCardCache.h"
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QSet>
+#include <QWidget>
+
+class Card;
+class CardAddFirst;
+class QButtonGroup;
+class QGridLayout;
+class QScrollArea;
+class QVBoxLayout;
+class SearchCardResultTopTip;
+struct CardTileRecord;
+
+// One folder page of the card lists: the tiles of one folder, or of every
+// folder of a template type (the page "All"), in a grid of a fixed number of
+// columns. The grid always holds the new-card tile (if any), then the pinned
+// cards, then the unpinned ones; on "All" each group runs in folder order.
+// Tiles are made from the shared cache on a timer, so the page shows before
+// its tiles exist. The page only relays its tiles' requests.
+class CardFolder : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // pageKind 1: the card management page (scrolled grid); 0: the print page.
+    CardFolder(int pageKind, const QString &templateName, const QString &folderName, int tileKind,
+               QWidget *parent = nullptr);
+    ~CardFolder() override;
+
+    // Columns for a screen this wide, in device pixels.
+    static int columnsForWidth(int screenWidth);
+
+    CardAddFirst *addCardAddFirst();
+    void setFolderRecord(const BaseDictionary &record, FolderCardCache *cache);
+    void setFolderRecords(const QList<BaseDictionary> &records, FolderCardCache *cache);
+    void startLoading();
+    // The loading period; for tests, which then drive the ticks themselves.
+    void setLoadInterval(int ms) { m_loadInterval = ms; }
+    int loadTimerId() const { return m_loadTimerId; }
+
+    Card *addCard(const QString &cardName, const QString &sizeText, const QString &dbName, const QPixmap &front,
+                  const QPixmap &back, bool pinned);
+    Card *addCardFromRecord(const CardTileRecord *record);
+    void insertCard(Card *card);
+    void placeNewCard(const QString &folderName);
+    void setCardTopping(bool pinned, const QString &cardName, const QString &folderName);
+    void deleteCard(const QString &cardName, const QString &folderName, bool updateGroupCounts);
+    void renameFolder(const QString &name);
+
+    QList<Card *> cards() const { return m_cards; }
+    Card *checkedCard() const;
+    Card *findCard(const QString &name) const;
+    bool hasCard(const QString &name) const { return findCard(name) != nullptr; }
+    Card *selectCardByName(const QString &name);
+    void uncheckCard();
+    void setMultiSelect(bool on);
+    bool multiSelect() const { return m_multiSelect; }
+    QList<Card *> markedCards() const { return m_markedCards; }
+    void clearCutDimming();
+    void setCardsCheckable(bool on) { m_pasteFlag = on; }
+
+    void filterCards(const QString &text);
+    void endSearch();
+
+    QString folderName() const { return m_folderName; }
+    QList<BaseDictionary> folderRecords() const { return m_folderRecords; }
+    void appendFolderRecord(const BaseDictionary &record);
+    void removeFolderRecord(const QString &itemName);
+
+    // What tests and the template-type group look at.
+    int columns() const { return m_columns; }
+    double tileWidth() const { return m_tileWidth; }
+    int totalCount() const { return m_totalCount; }
+    int pinnedCount() const { return m_pinnedCount; }
+    int unpinnedCount() const { return m_unpinnedCount; }
+    QHash<QString, QHash<int, int>> groupCounts() const { return m_groupCounts; }
+    QGridLayout *grid() const { return m_gridLayout; }
+    CardAddFirst *addCardTile() const { return m_addFirst; }
+    SearchCardResultTopTip *searchTip() const { return m_searchTip; }
+    QWidget *footer() const { return m_footer; }
+    QScrollArea *scrollArea() const { return m_scrollArea; }
+    bool isSearchActive() const { return m_searchActive; }
+
+Q_SIGNALS:
+    void pasteCard();
+    void cardSignalDelegate(QString temp, QString folder, QString card, int actionType);
+    void cardSelected();
+    void cardOrderChange(BaseDictionary dict, QString cardName, bool isTopping);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool isAllPage() const;
+    bool isUserTemplatePage() const;
+    void buildManagementBody(int screenWidth);
+    void buildPrintBody(int screenWidth);
+    void placeTile(Card *card, bool searchResult);
+    void clearGrid();
+    QList<QWidget *> takeGridWidgets();
+    void relay(const QList<QWidget *> &widgets);
+    void loadTick();
+    // One pass over the folders in order, from the first not yet taken; it
+    // stops at a folder whose entry is not in the cache yet.
+    void loadPass(bool pinned);
+    bool passComplete(bool pinned) const;
+    void stopLoading();
+    int groupCount(const QString &folder, int key) const;
+    void addToGroupCount(const QString &folder, int key, int delta);
+    BaseDictionary recordOf(const QString &folderName) const;
+    void onCardChecked(Card *card);
+
+    int m_pageKind;
+    QString m_templateName;
+    QString m_folderName;
+    int m_tileKind;
+    int m_row = 0;
+    int m_column = 0;
+    bool m_pasteFlag = false;
+    bool m_gridRebuilt = false;
+    bool m_searchActive = false;
+    double m_tileWidth = 337.0;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QGridLayout *m_gridLayout = nullptr;
+    QList<Card *> m_cards;
+    QButtonGroup *m_buttonGroup = nullptr;
+    QWidget *m_footer = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    SearchCardResultTopTip *m_searchTip = nullptr;
+    int m_loadTimerId = 0;
+    int m_columns = 4;
+    QList<Card *> m_markedCards;
+    bool m_multiSelect = false;
+    int m_totalCount = 0;
+    int m_pinnedCount = 0;
+    int m_unpinnedCount = 0;
+    QList<BaseDictionary> m_folderRecords;
+    QHash<QString, QHash<int, int>> m_groupCounts;
+    FolderCardCache *m_cardCache = nullptr;
+
+    CardAddFirst *m_addFirst = nullptr;
+    QWidget *m_contentWidget = nullptr;
+    int m_loadInterval = 300;
+    // How far each pass got: the folders fully taken, and per folder the
+    // records of each list already made into tiles.
+    QSet<QString> m_pinnedDone;
+    QSet<QString> m_unpinnedDone;
+    QHash<QString, int> m_pinnedTaken;
+    QHash<QString, int> m_unpinnedTaken;
+};

@@ -1,0 +1,394 @@
+// Costs of the card store start-up and of the card lists, each with a floor
+// measured in the same run and reported as a ratio to it:
+// - importing a delivery of 1000 templates, beside the sqlite3 command
+//   storing the same rows in one transaction;
+// - the folder list job's time to its first folder's tiles and to all tiles
+//   for 200 and 1000 stored cards of about 1 MB (10 folders), beside reading
+//   the same contents with one query;
+// - the longest loading tick of a folder page with 500 cards, beside laying
+//   out 500 plain labels with the same pictures.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimerEvent>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "cards/CardFolder.h"
+#include "common/tools/Tools.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
+#include "database/local/LocalDatabase.h"
+#include "documents/CardFileHandleRunnable.h"
+#include "documents/CardXmlValues.h"
+#include "documents/FolderCardCache.h"
+#include "documents/ReadSaveCardsIntializeRunnable.h"
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_card_list";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+const QString userTemplate = QStringLiteral("User template");
+
+// A fresh application directory with its PLDB.ac1 open, for one measurement.
+class Store
+{
+public:
+    Store()
+    {
+        app();
+        m_saved = Tools::applicationDirectory;
+        Tools::applicationDirectory = m_dir.path();
+        ok = Tools::openLocalDatabase().isEmpty();
+    }
+    ~Store()
+    {
+        Tools::closeLocalDatabase();
+        Tools::applicationDirectory = m_saved;
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    bool ok = false;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_saved;
+};
+
+QImage noise(int w, int h, quint32 seed)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    quint32 x = seed * 2654435761u + 1;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int i = 0; i < w; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            line[i] = x | 0xff000000u;
+        }
+    }
+    return image;
+}
+
+QImage preview(QColor colour)
+{
+    QImage image(428, 270, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A stored card document of about the given size: the previews first, as
+// the writer puts them, then one picture of noise.
+QByteArray cardDocument(int bytes)
+{
+    QByteArray doc("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                   "<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\" height=\"54\" isLandscape=\"true\">"
+                   "<screenShot><frontScreenShot>");
+    doc += CardXmlValues::imageText(preview(Qt::red)).toLatin1();
+    doc += "</frontScreenShot><backScreenShot>";
+    doc += CardXmlValues::imageText(preview(Qt::blue)).toLatin1();
+    doc += "</backScreenShot></screenShot><DatabaseInfo><DB_Name>Staff</DB_Name></DatabaseInfo><surface><item>";
+    // Noise does not compress: about 16/3 bytes of base64 per pixel.
+    const int pixels = std::max(1, int((bytes - doc.size() - 64) * 3 / 16));
+    const int side = std::max(1, int(std::sqrt(double(pixels))));
+    const QByteArray picture = CardXmlValues::imageText(noise(side, side, 7)).toLatin1();
+    doc += picture;
+    doc += "</item></surface></PlaquetteDoc>\n";
+    return doc;
+}
+
+QByteArray templateDocument(int i)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\" height=\"54\" isLandscape=\"true\">"
+                      "<!-- template ") +
+           QByteArray::number(i) + " " + QByteArray(2000, 'x') + " --></PlaquetteDoc>\n";
+}
+
+double sqlite3Seconds(const QString& db, const QString& script)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {db, QStringLiteral(".read ") + script});
+    if (!sqlite.waitForFinished(600000) || sqlite.exitCode() != 0)
+        return -1;
+    return clock.nsecsElapsed() / 1e9;
+}
+
+QString sqlText(const QByteArray& bytes)
+{
+    return QStringLiteral("'") + QString::fromUtf8(bytes).replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QStringLiteral("'");
+}
+
+void BM_ImportTemplates(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const QStringList roots{QStringLiteral("System template"), userTemplate};
+    double jobSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        {
+            Store store;
+            if (!store.ok) {
+                state.SkipWithError("store did not open");
+                return;
+            }
+            Tools::setSystemTemplateFolderName(roots[0]);
+            Tools::setUserTemplateFolderName(roots[1]);
+            for (int i = 0; i < count; ++i) {
+                const QString dir = store.path(QStringLiteral("Templates/%1/Folder %2")
+                                                   .arg(roots[i % 2])
+                                                   .arg(i % 10));
+                QDir().mkpath(dir);
+                QFile file(dir + QStringLiteral("/T%1.plx").arg(i));
+                file.open(QIODevice::WriteOnly);
+                file.write(templateDocument(i));
+            }
+            QElapsedTimer clock;
+            clock.start();
+            ReadSaveCardsIntializeRunnable job;
+            QThreadPool::globalInstance()->start(&job);
+            if (!job.waitForFinished(600000) || job.isFailed()) {
+                state.SkipWithError("import failed");
+                return;
+            }
+            const double seconds = clock.nsecsElapsed() / 1e9;
+            state.SetIterationTime(seconds);
+            jobSeconds += seconds;
+            std::unique_ptr<CardDetailService> cards(createCardDetailService());
+            if (cards->countAll() != count) {
+                state.SkipWithError("not every template was stored");
+                return;
+            }
+        }
+        // The floor: the same rows into the same empty tables, in one transaction.
+        Store store;
+        ReadSaveCardsIntializeRunnable().ensureCardTable();
+        Tools::closeLocalDatabase();
+        QFile script(store.path(QStringLiteral("insert.sql")));
+        script.open(QIODevice::WriteOnly);
+        script.write("BEGIN;\n");
+        for (int i = 0; i < count; ++i)
+            script.write(QStringLiteral("INSERT INTO card_detail(card_name,home_folder_id,secondary_folder_id,"
+                                        "is_topping,card_sort,card_content) VALUES('T%1',%2,%3,0,%4,%5);\n")
+                             .arg(i)
+                             .arg(1 + i % 2)
+                             .arg(3 + i % 10)
+                             .arg(-i)
+                             .arg(sqlText(templateDocument(i)))
+                             .toUtf8());
+        script.write("COMMIT;\n");
+        script.close();
+        const double floor = sqlite3Seconds(store.path(QStringLiteral("PLDB.ac1")), script.fileName());
+        if (floor < 0) {
+            state.SkipWithError("sqlite3 failed");
+            return;
+        }
+        floorSeconds += floor;
+    }
+    state.counters["sqlite3_ms"] = floorSeconds * 1000 / state.iterations();
+    state.counters["x_sqlite3"] = jobSeconds / floorSeconds;
+}
+
+// Cards of about 1 MB spread over 10 folders of the user template.
+struct CardStore
+{
+    std::unique_ptr<Store> store;
+    QList<BaseDictionary> folders;
+    qint64 bytes = 0;
+};
+
+bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int pinnedPerFolder)
+{
+    s.store = std::make_unique<Store>();
+    if (!s.store->ok)
+        return false;
+    std::unique_ptr<CardDetailService> service(createCardDetailService());
+    std::unique_ptr<FolderService> folders(createFolderService());
+    if (!service->createTable(QStringLiteral("PLDB.ac1")) || !folders->createTable(QStringLiteral("PLDB.ac1")))
+        return false;
+    BaseDictionary top;
+    top.setItemName(userTemplate);
+    folders->createFirstLevelFolder({top});
+    const BaseDictionary home = folders->folderByName(userTemplate);
+    for (int f = 0; f < folderCount; ++f) {
+        BaseDictionary r;
+        r.setItemName(QStringLiteral("Folder %1").arg(f));
+        folders->createUserFolder({r});
+        s.folders << folders->folderByName(r.itemName());
+    }
+    const QByteArray document = cardDocument(documentBytes);
+    QSqlDatabase db = LocalDatabase::handle();
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO card_detail(card_name,home_folder_id,secondary_folder_id,is_topping,"
+                             "card_sort,card_content) VALUES(?,?,?,?,?,?)"));
+    for (int i = 0; i < cards; ++i) {
+        const int f = i % folderCount;
+        q.addBindValue(QStringLiteral("Card %1").arg(i));
+        q.addBindValue(home.id());
+        q.addBindValue(s.folders[f].id());
+        q.addBindValue(i / folderCount < pinnedPerFolder ? 1 : 0);
+        q.addBindValue(-i);
+        q.addBindValue(document);
+        if (!q.exec())
+            return false;
+        s.bytes += document.size();
+    }
+    return db.commit();
+}
+
+void BM_FolderListTiles(benchmark::State& state)
+{
+    const int cards = int(state.range(0));
+    CardStore s;
+    if (!fillStore(s, cards, 1 << 20, 10, 2)) {
+        state.SkipWithError("store not filled");
+        return;
+    }
+    double firstSeconds = 0;
+    double allSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        FolderCardCache cache;
+        QElapsedTimer clock;
+        clock.start();
+        auto* job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+        job->setFolders(s.folders);
+        job->setPageKind(1);
+        job->setCache(&cache);
+        job->setAutoDelete(true);
+        QThreadPool::globalInstance()->start(job);
+        double first = -1;
+        while (cache.folderNames().size() < s.folders.size()) {
+            if (first < 0 && !cache.folderNames().isEmpty())
+                first = clock.nsecsElapsed() / 1e9;
+            QThread::usleep(100);
+        }
+        const double all = clock.nsecsElapsed() / 1e9;
+        QThreadPool::globalInstance()->waitForDone();
+        if (first < 0)
+            first = all;
+        state.SetIterationTime(all);
+        firstSeconds += first;
+        allSeconds += all;
+
+        // The floor: the same contents, read with one query.
+        clock.restart();
+        QSqlQuery q(LocalDatabase::handle());
+        q.exec(QStringLiteral("SELECT card_content FROM card_detail"));
+        qint64 read = 0;
+        while (q.next())
+            read += q.value(0).toByteArray().size();
+        benchmark::DoNotOptimize(read);
+        floorSeconds += clock.nsecsElapsed() / 1e9;
+    }
+    const double n = state.iterations();
+    state.counters["first_tiles_ms"] = firstSeconds * 1000 / n;
+    state.counters["read_ms"] = floorSeconds * 1000 / n;
+    state.counters["first_x_read"] = firstSeconds / floorSeconds;
+    state.counters["all_x_read"] = allSeconds / floorSeconds;
+    state.counters["MB"] = s.bytes / 1048576.0;
+}
+
+void BM_LongestLoadingTick(benchmark::State& state)
+{
+    const int cards = int(state.range(0));
+    CardStore s;
+    if (!fillStore(s, cards, 4096, 1, 50)) {
+        state.SkipWithError("store not filled");
+        return;
+    }
+    // The cache the job would fill, with tile-sized previews.
+    FolderCardCache cache;
+    auto table = std::make_shared<FolderCardCache::Table>();
+    const QImage front = preview(Qt::red);
+    const QImage back = preview(Qt::blue);
+    for (int i = 0; i < cards; ++i) {
+        CardTileRecord r;
+        r.pageKind = 1;
+        r.cardName = QStringLiteral("Card %1").arg(i);
+        r.cardSize = QStringLiteral("85.6mm*54mm");
+        r.folderName = s.folders[0].itemName();
+        r.frontShot = front;
+        r.backShot = back;
+        r.isTopping = i < 50;
+        (r.isTopping ? table->pinned : table->unpinned).append(r);
+    }
+    cache.insert(s.folders[0].itemName(), table);
+
+    double longest = 0;
+    double worstSeconds = 0;
+    double floorSeconds = 0;
+    int ticks = 0;
+    for (auto _ : state) {
+        CardFolder page(1, userTemplate, s.folders[0].itemName(), 0);
+        page.setLoadInterval(24 * 3600 * 1000);
+        page.addCardAddFirst();
+        page.setFolderRecord(s.folders[0], &cache);
+        page.startLoading();
+        double worst = 0;
+        ticks = 0;
+        while (page.loadTimerId() != 0 && ticks < 100) {
+            QElapsedTimer clock;
+            clock.start();
+            QTimerEvent tick(page.loadTimerId());
+            QApplication::sendEvent(&page, &tick);
+            worst = std::max(worst, clock.nsecsElapsed() / 1e9);
+            ++ticks;
+        }
+        if (page.cards().size() != cards) {
+            state.SkipWithError("not every tile was made");
+            return;
+        }
+        state.SetIterationTime(worst);
+        longest = std::max(longest, worst);
+        worstSeconds += worst;
+
+        // The floor: as many labels with the same pictures in a grid.
+        QElapsedTimer clock;
+        clock.start();
+        {
+            QWidget plain;
+            auto* grid = new QGridLayout(&plain);
+            for (int i = 0; i < cards; ++i) {
+                auto* label = new QLabel;
+                label->setPixmap(QPixmap::fromImage(front));
+                label->setToolTip(QPixmap::fromImage(back).isNull() ? QString() : QStringLiteral("Card %1").arg(i));
+                grid->addWidget(label, i / 4, i % 4);
+            }
+            floorSeconds += clock.nsecsElapsed() / 1e9;
+        }
+    }
+    state.counters["ticks"] = ticks;
+    state.counters["longest_ms"] = longest * 1000;
+    state.counters["labels_ms"] = floorSeconds * 1000 / state.iterations();
+    state.counters["x_labels"] = worstSeconds / floorSeconds;
+}
+
+} // namespace
+
+BENCHMARK(BM_ImportTemplates)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_FolderListTiles)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_LongestLoadingTick)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -1,0 +1,487 @@
+// The folder page on a real PLDB.ac1 whose tile cache the folder list job
+// fills on the real pool: columns by screen width, lazy loading tick by tick
+// (the test sends the ticks), the grid order after pin, unpin, new card and
+// delete on an ordinary and an "All" page, search and Back, and the page's
+// relayed requests and selection.
+#include "cards/Card.h"
+#include "cards/CardAddFirst.h"
+#include "cards/CardFolder.h"
+#include "cards/SearchCardResultTopTip.h"
+#include "cards/TopLeftCheckBoxMask.h"
+
+#include "LocalStoreFixture.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
+#include "documents/CardFileHandleRunnable.h"
+#include "documents/FolderCardCache.h"
+#include "pavo/LenConverter.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(BaseDictionary)
+
+namespace {
+const QString userTemplate = QStringLiteral("User template");
+// Long enough that only the ticks the test sends arrive.
+constexpr int manualTicks = 24 * 3600 * 1000;
+
+void tick(CardFolder &page)
+{
+    QTimerEvent event(page.loadTimerId());
+    QApplication::sendEvent(&page, &event);
+}
+
+// The grid's tiles in row-major order; fails when they do not fill the
+// cells one after the other with the page's column count.
+QStringList gridOrder(CardFolder &page)
+{
+    QMap<int, QString> byCell;
+    QGridLayout *grid = page.grid();
+    for (int i = 0; i < grid->count(); ++i) {
+        int row, column, rs, cs;
+        grid->getItemPosition(i, &row, &column, &rs, &cs);
+        QWidget *w = grid->itemAt(i)->widget();
+        byCell.insert(row * page.columns() + column, w == page.addCardTile() ? QStringLiteral("+") : w->objectName());
+    }
+    const QList<int> cells = byCell.keys();
+    for (int i = 0; i < cells.size(); ++i)
+        if (cells.at(i) != i)
+            return {QStringLiteral("hole at %1").arg(i)};
+    return byCell.values();
+}
+
+QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+} // namespace
+
+class TstCardFolder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void columnsByWidth_data();
+    void columnsByWidth();
+    void gridAfterChanges_data();
+    void gridAfterChanges();
+    void loadsTickByTick();
+    void shortCacheStopsTheTimer();
+    void searchAndBack();
+    void requestsAndSelection();
+
+private:
+    std::unique_ptr<CardFolder> page(const QString &folder, int kind = 1, bool addTile = true,
+                                     FolderCardCache *cache = nullptr);
+    void loadAll(CardFolder &page);
+
+    LocalStoreFixture m_fx;
+    FolderCardCache m_cache;
+    QList<BaseDictionary> m_folders;
+};
+
+void TstCardFolder::initTestCase()
+{
+    qRegisterMetaType<BaseDictionary>();
+    QVERIFY(m_fx.setUp());
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(cards->createTable(QStringLiteral("PLDB.ac1")));
+    QVERIFY(folders->createTable(QStringLiteral("PLDB.ac1")));
+    BaseDictionary top;
+    top.setItemName(userTemplate);
+    QVERIFY(folders->createFirstLevelFolder({top}));
+    const BaseDictionary home = folders->folderByName(userTemplate);
+    // A: 2 pinned, 3 unpinned; B: 1 pinned, 2 unpinned; C: empty.
+    for (const char *name : {"A", "B", "C"}) {
+        BaseDictionary r;
+        r.setItemName(QString::fromLatin1(name));
+        QVERIFY(folders->createUserFolder({r}));
+        m_folders << folders->folderByName(QString::fromLatin1(name));
+    }
+    const auto add = [&](const BaseDictionary &folder, const char *prefix, int pinned, int unpinned) {
+        for (int i = 1; i <= pinned; ++i)
+            QVERIFY(cards->insertCard(QStringLiteral("%1p%2").arg(prefix).arg(i), home, folder, "<PlaquetteDoc/>", 1));
+        for (int i = 1; i <= unpinned; ++i)
+            QVERIFY(cards->insertCard(QStringLiteral("%1u%2").arg(prefix).arg(i), home, folder, "<PlaquetteDoc/>", 0));
+    };
+    add(m_folders[0], "A", 2, 3);
+    add(m_folders[1], "B", 1, 2);
+
+    auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders(m_folders);
+    job->setPageKind(1);
+    job->setCache(&m_cache);
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+    QCOMPARE(m_cache.folderNames(), (QStringList{"A", "B", "C"}));
+}
+
+void TstCardFolder::cleanupTestCase()
+{
+    m_fx.tearDown();
+}
+
+void TstCardFolder::cleanup()
+{
+    LenConverter::setDeviceWidth(0);
+}
+
+std::unique_ptr<CardFolder> TstCardFolder::page(const QString &folder, int kind, bool addTile,
+                                                FolderCardCache *cache)
+{
+    auto p = std::make_unique<CardFolder>(kind, userTemplate, folder, 0);
+    p->setLoadInterval(manualTicks);
+    if (addTile)
+        p->addCardAddFirst();
+    if (folder == QLatin1String("All")) {
+        p->setFolderRecords(m_folders, cache ? cache : &m_cache);
+    } else {
+        for (const BaseDictionary &r : qAsConst(m_folders))
+            if (r.itemName() == folder)
+                p->setFolderRecord(r, cache ? cache : &m_cache);
+    }
+    return p;
+}
+
+void TstCardFolder::loadAll(CardFolder &p)
+{
+    p.startLoading();
+    for (int i = 0; i < 10 && p.loadTimerId() != 0; ++i)
+        tick(p);
+    QCOMPARE(p.loadTimerId(), 0);
+}
+
+void TstCardFolder::columnsByWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("1152") << 1152 << 3;
+    QTest::newRow("1153") << 1153 << 4;
+    QTest::newRow("1600") << 1600 << 4;
+    QTest::newRow("1601") << 1601 << 5;
+    QTest::newRow("2048") << 2048 << 5;
+    QTest::newRow("2049") << 2049 << 4;
+}
+
+void TstCardFolder::columnsByWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    LenConverter::setDeviceWidth(width);
+    QCOMPARE(LenConverter::deviceWidth(), width);
+    for (int kind : {0, 1}) {
+        CardFolder p(kind, userTemplate, QStringLiteral("A"), 0);
+        QCOMPARE(p.columns(), columns);
+        const int fixed = LenConverter::iniRemToPx(150) + LenConverter::iniRemToPx(25) + LenConverter::iniRemToPx(15);
+        if (kind == 0)
+            QCOMPARE(p.tileWidth(), (width - fixed - 100) / double(columns));
+        else
+            QVERIFY(p.tileWidth() > 0 && p.tileWidth() < (width - fixed) / double(columns));
+        QCOMPARE(p.footer() != nullptr, kind == 0);
+        QCOMPARE(p.scrollArea() != nullptr, kind == 1);
+    }
+    LenConverter::setDeviceWidth(0);
+    QCOMPARE(LenConverter::deviceWidth(),
+             int(QGuiApplication::primaryScreen()->geometry().width() *
+                 QGuiApplication::primaryScreen()->devicePixelRatio()));
+}
+
+void TstCardFolder::gridAfterChanges_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("ops");
+    QTest::addColumn<QStringList>("grid");
+    QTest::addColumn<QString>("counts"); // total pinned unpinned
+
+    struct Case {
+        const char *name, *folder, *ops, *grid, *counts;
+    };
+    // Ordinary pages have the new-card tile "+", the "All" page has none.
+    const Case cases[] = {
+        {"ordinary loaded", "A", "", "+ Ap1 Ap2 Au1 Au2 Au3", "5 2 3"},
+        {"ordinary pin third", "B", "pin:Bu2", "+ Bu2 Bp1 Bu1", "3 2 1"},
+        {"ordinary pin, unpin", "B", "pin:Bu2 unpin:Bu2", "+ Bp1 Bu2 Bu1", "3 1 2"},
+        {"ordinary delete", "B", "delete:Bp1", "+ Bu1 Bu2", "2 0 2"},
+        {"ordinary new card", "B", "new:B", "+ Bp1 Bu1 Bu2 New", "4 1 3"},
+        {"unknown name", "B", "pin:Zz delete:Zz", "+ Bp1 Bu1 Bu2", "3 1 2"},
+        {"all loaded", "All", "", "Ap1 Ap2 Bp1 Au1 Au2 Au3 Bu1 Bu2", "8 3 5"},
+        {"all pin of B", "All", "pin:Bu1", "Ap1 Ap2 Bu1 Bp1 Au1 Au2 Au3 Bu2", "8 4 4"},
+        {"all unpin of B", "All", "unpin:Bp1", "Ap1 Ap2 Au1 Au2 Au3 Bp1 Bu1 Bu2", "8 2 6"},
+        {"all pin of A", "All", "pin:Au3", "Au3 Ap1 Ap2 Bp1 Au1 Au2 Bu1 Bu2", "8 4 4"},
+        {"all new card of A", "All", "new:A", "Ap1 Ap2 Bp1 Au1 Au2 Au3 New Bu1 Bu2", "9 3 6"},
+        {"all delete first", "All", "delete:Ap1", "Ap2 Bp1 Au1 Au2 Au3 Bu1 Bu2", "7 2 5"},
+        {"all delete, then pin", "All", "delete:Ap1 pin:Bu2", "Ap2 Bu2 Bp1 Au1 Au2 Au3 Bu1", "7 3 4"},
+    };
+    for (int width : {1152, 1153, 1600, 1601, 2048, 2049})
+        for (const Case &c : cases)
+            QTest::addRow("%d %s", width, c.name)
+                << width << QString::fromLatin1(c.folder) << QString::fromLatin1(c.ops) << words(c.grid)
+                << QString::fromLatin1(c.counts);
+}
+
+void TstCardFolder::gridAfterChanges()
+{
+    QFETCH(int, width);
+    QFETCH(QString, folder);
+    QFETCH(QString, ops);
+    QFETCH(QStringList, grid);
+    QFETCH(QString, counts);
+    LenConverter::setDeviceWidth(width);
+    const bool all = folder == QLatin1String("All");
+    auto p = page(folder, all ? 0 : 1, !all);
+    loadAll(*p);
+    QSignalSpy order(p.get(), &CardFolder::cardOrderChange);
+
+    for (const QString &op : ops.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString verb = op.section(QLatin1Char(':'), 0, 0);
+        const QString name = op.section(QLatin1Char(':'), 1);
+        const QString cardFolder = name.left(1);
+        if (verb == QLatin1String("new")) {
+            p->addCard(QStringLiteral("New"), QString(), QString(), QPixmap(), QPixmap(), false);
+            if (all)
+                p->placeNewCard(name);
+        } else if (verb == QLatin1String("delete")) {
+            p->deleteCard(name, cardFolder, true);
+        } else {
+            const bool pin = verb == QLatin1String("pin");
+            const int before = order.count();
+            p->setCardTopping(pin, name, cardFolder);
+            if (p->hasCard(name)) {
+                QCOMPARE(order.count(), before + 1);
+                QCOMPARE(order.last().at(0).value<BaseDictionary>().itemName(), cardFolder);
+                QCOMPARE(order.last().at(1).toString(), name);
+                QCOMPARE(order.last().at(2).toBool(), pin);
+                QCOMPARE(p->findCard(name)->isTopping(), pin);
+            } else {
+                QCOMPARE(order.count(), before);
+            }
+        }
+    }
+    QCOMPARE(gridOrder(*p), grid);
+    QCOMPARE(QStringLiteral("%1 %2 %3").arg(p->totalCount()).arg(p->pinnedCount()).arg(p->unpinnedCount()), counts);
+    if (all) {
+        // The per-folder counts add up to the page's.
+        int pinned = 0, unpinned = 0;
+        for (const auto &c : p->groupCounts()) {
+            pinned += c.value(1);
+            unpinned += c.value(0);
+        }
+        QCOMPARE(pinned, p->pinnedCount());
+        QCOMPARE(unpinned, p->unpinnedCount());
+    }
+}
+
+void TstCardFolder::loadsTickByTick()
+{
+    // The cache fills while the "All" page ticks: a pass stops at the first
+    // folder not in yet, and each tick runs one pass.
+    FolderCardCache partial;
+    auto p = page(QStringLiteral("All"), 0, false, &partial);
+    p->startLoading();
+    QVERIFY(p->loadTimerId() != 0);
+    tick(*p);
+    QVERIFY(gridOrder(*p).isEmpty());
+    partial.insert(QStringLiteral("A"), m_cache.table(QStringLiteral("A")));
+    tick(*p);
+    QCOMPARE(gridOrder(*p), words("Ap1 Ap2"));
+    partial.insert(QStringLiteral("B"), m_cache.table(QStringLiteral("B")));
+    tick(*p);
+    QCOMPARE(gridOrder(*p), words("Ap1 Ap2 Bp1"));
+    tick(*p);
+    QCOMPARE(gridOrder(*p), words("Ap1 Ap2 Bp1 Au1 Au2 Au3 Bu1 Bu2"));
+    QCOMPARE(p->loadTimerId(), 0);
+    QCOMPARE(p->findCard(QStringLiteral("Bu1"))->frontScreenShot().isNull(), true);
+
+    // An ordinary page: pinned on the first tick, the rest on the second.
+    auto a = page(QStringLiteral("A"));
+    a->startLoading();
+    tick(*a);
+    QCOMPARE(gridOrder(*a), words("+ Ap1 Ap2"));
+    QVERIFY(a->loadTimerId() != 0);
+    tick(*a);
+    QCOMPARE(gridOrder(*a), words("+ Ap1 Ap2 Au1 Au2 Au3"));
+    QCOMPARE(a->loadTimerId(), 0);
+
+    // An empty folder stops at once; so does a page without a cache.
+    auto c = page(QStringLiteral("C"));
+    c->startLoading();
+    tick(*c);
+    QCOMPARE(c->loadTimerId(), 0);
+    CardFolder bare(1, userTemplate, QStringLiteral("A"), 0);
+    bare.setLoadInterval(manualTicks);
+    bare.startLoading();
+    tick(bare);
+    QCOMPARE(bare.loadTimerId(), 0);
+
+    // The real timer, at its own pace.
+    auto timed = page(QStringLiteral("B"));
+    timed->setLoadInterval(1);
+    timed->startLoading();
+    QTRY_COMPARE_WITH_TIMEOUT(timed->loadTimerId(), 0, 30000);
+    QCOMPARE(gridOrder(*timed), words("+ Bp1 Bu1 Bu2"));
+}
+
+void TstCardFolder::shortCacheStopsTheTimer()
+{
+    // The store says A has 2 pinned and 3 unpinned cards; the cache has one
+    // of each. Both passes take what there is, then the timer stops.
+    FolderCardCache shortCache;
+    auto table = std::make_shared<FolderCardCache::Table>();
+    table->pinned = m_cache.table(QStringLiteral("A"))->pinned.mid(0, 1);
+    table->unpinned = m_cache.table(QStringLiteral("A"))->unpinned.mid(2, 1);
+    shortCache.insert(QStringLiteral("A"), table);
+    for (const QString &folder : {QStringLiteral("A"), QStringLiteral("All")}) {
+        FolderCardCache copy;
+        copy.insert(QStringLiteral("A"), table);
+        copy.insert(QStringLiteral("B"), std::make_shared<FolderCardCache::Table>());
+        copy.insert(QStringLiteral("C"), std::make_shared<FolderCardCache::Table>());
+        auto p = page(folder, 1, false, &copy);
+        p->startLoading();
+        tick(*p);
+        tick(*p);
+        QCOMPARE(gridOrder(*p), words("Ap1 Au3"));
+        QCOMPARE(p->loadTimerId(), 0);
+    }
+    // A folder removed from the "All" page leaves its counts and the cache.
+    auto p = page(QStringLiteral("All"), 0, false, &shortCache);
+    p->removeFolderRecord(QStringLiteral("A"));
+    QVERIFY(!shortCache.contains(QStringLiteral("A")));
+    QVERIFY(!p->groupCounts().contains(QStringLiteral("A")));
+    QCOMPARE(p->folderRecords().size(), 2);
+}
+
+void TstCardFolder::searchAndBack()
+{
+    LenConverter::setDeviceWidth(1600);
+    auto p = page(QStringLiteral("A"));
+    loadAll(*p);
+    p->filterCards(QString());
+    QVERIFY(!p->searchTip());
+    QCOMPARE(gridOrder(*p), words("+ Ap1 Ap2 Au1 Au2 Au3"));
+
+    p->filterCards(QStringLiteral("aP"));
+    QVERIFY(p->searchTip());
+    QVERIFY(p->isSearchActive());
+    QVERIFY(p->searchTip()->notFoundText()->isHidden());
+    QCOMPARE(gridOrder(*p), words("Ap1 Ap2"));
+    QVERIFY(p->addCardTile()->isHidden());
+    QVERIFY(p->findCard(QStringLiteral("Au1"))->isHidden());
+
+    // A second search starts from every tile again.
+    p->filterCards(QStringLiteral("U"));
+    QCOMPARE(gridOrder(*p), words("Au1 Au2 Au3"));
+    // A tile hidden by the search goes; the results stay.
+    p->deleteCard(QStringLiteral("Ap1"), QStringLiteral("A"), false);
+    QCOMPARE(gridOrder(*p), words("Au1 Au2 Au3"));
+    QVERIFY(!p->hasCard(QStringLiteral("Ap1")));
+
+    p->filterCards(QStringLiteral("nothing"));
+    QVERIFY(gridOrder(*p).isEmpty());
+    QVERIFY(!p->searchTip()->notFoundText()->isHidden());
+    QVERIFY(!p->searchTip()->notFoundPicture()->isHidden());
+
+    QPointer<SearchCardResultTopTip> tip = p->searchTip();
+    QTest::mouseClick(tip->backButton(), Qt::LeftButton);
+    QVERIFY(!p->searchTip());
+    QTRY_VERIFY(tip.isNull());
+    QVERIFY(!p->isSearchActive());
+    QCOMPARE(gridOrder(*p), words("+ Ap2 Au1 Au2 Au3"));
+    QVERIFY(!p->addCardTile()->isHidden() && !p->findCard(QStringLiteral("Ap2"))->isHidden());
+
+    // "xABCy" is found by "abc".
+    p->addCard(QStringLiteral("xABCy"), QString(), QString(), QPixmap(), QPixmap(), false);
+    p->filterCards(QStringLiteral("abc"));
+    QCOMPARE(gridOrder(*p), words("xABCy"));
+    p->endSearch();
+    QCOMPARE(gridOrder(*p), words("+ Ap2 Au1 Au2 Au3 xABCy"));
+}
+
+void TstCardFolder::requestsAndSelection()
+{
+    auto p = page(QStringLiteral("A"));
+    loadAll(*p);
+    p->resize(1600, 1000);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    QSignalSpy requests(p.get(), &CardFolder::cardSignalDelegate);
+    QSignalSpy selected(p.get(), &CardFolder::cardSelected);
+
+    Card *ap2 = p->findCard(QStringLiteral("Ap2"));
+    QTest::mouseDClick(ap2, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.last(), (QVariantList{userTemplate, QStringLiteral("A"), QStringLiteral("Ap2"), 2}));
+    QTest::mouseClick(p->addCardTile(), Qt::LeftButton);
+    QCOMPARE(requests.last(), (QVariantList{QStringLiteral("A"), QString(), QString(), 9}));
+
+    // A click on the empty page unchecks the checked tile.
+    QVERIFY(p->selectCardByName(QStringLiteral("Au1")));
+    QCOMPARE(p->checkedCard(), p->findCard(QStringLiteral("Au1")));
+    selected.clear();
+    QTest::mouseClick(p.get(), Qt::LeftButton, {}, QPoint(p->width() - 2, p->height() - 2));
+    QVERIFY(!p->checkedCard());
+    QCOMPARE(selected.count(), 1);
+    QTest::mouseClick(p.get(), Qt::LeftButton, {}, QPoint(p->width() - 2, p->height() - 2));
+    QCOMPARE(selected.count(), 1);
+
+    // Marks: the check box of each tile, most recent first.
+    p->setMultiSelect(true);
+    Card *au2 = p->findCard(QStringLiteral("Au2"));
+    Card *au3 = p->findCard(QStringLiteral("Au3"));
+    au2->selectMask()->checkBox()->click();
+    au3->selectMask()->checkBox()->click();
+    QCOMPARE(p->markedCards(), (QList<Card *>{au3, au2}));
+    au2->selectMask()->checkBox()->click();
+    QCOMPARE(p->markedCards(), (QList<Card *>{au3}));
+    p->setMultiSelect(false);
+    QVERIFY(p->markedCards().isEmpty() && !au3->isMarked());
+
+    p->renameFolder(QStringLiteral("A2"));
+    QCOMPARE(au3->folderName(), QStringLiteral("A2"));
+
+    // "Paste" only on a user-template page of the card management page.
+    const auto menuAt = [](CardFolder &page, bool choose) {
+        QTimer::singleShot(0, [choose] {
+            QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QCOMPARE(menu->actions().size(), 1);
+            QCOMPARE(menu->actions().first()->text(), CardFolder::tr("Paste"));
+            if (choose) {
+                menu->setActiveAction(menu->actions().first());
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), page.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&page, &event);
+    };
+    QSignalSpy paste(p.get(), &CardFolder::pasteCard);
+    menuAt(*p, false);
+    QCOMPARE(paste.count(), 0);
+    menuAt(*p, true);
+    QCOMPARE(paste.count(), 1);
+    CardFolder system(1, QStringLiteral("Badges"), QStringLiteral("A"), 0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
+    QApplication::sendEvent(&system, &event);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+QTEST_MAIN(TstCardFolder)
+#include "tst_card_folder.moc"
