@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/RunnablePrototype.h"
+#include "common/jobs/RunnablePrototype.h"
 
 #include <QObject>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "documents/RunnableWaitDialogPrototype.h"
 
-#include "documents/RunnablePrototype.h"
+#include "common/jobs/RunnablePrototype.h"
 
 #include <QCloseEvent>
 #include <QThreadPool>

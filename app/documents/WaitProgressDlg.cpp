@@ -1,6 +1,6 @@
 #include "documents/WaitProgressDlg.h"
 
-#include "documents/RunnablePrototype.h"
+#include "common/jobs/RunnablePrototype.h"
 
 #include "common/style/StyleSheets.h"
 

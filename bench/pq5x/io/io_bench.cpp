@@ -15,6 +15,7 @@
 #include <vector>
 #include <thread>
 
+#include "../CmdTableLoad.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
 #include "io/CmdImg.h"
@@ -32,14 +33,7 @@ namespace {
 constexpr size_t kPrintBytes = 20u << 20;
 
 void LoadLibrary() {
-  if (g_commData) return;
-  g_commData = new CPrtFunCommData();
-  std::ifstream in(PQ5X_CMDTABLE_OUTPUT, std::ios::binary);
-  std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string text;
-  DescrambleCmdFile(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int64_t>(stored.size()), &text,
-                    nullptr);
-  g_commData->m_pCmdParseAll.reset(InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
+  LoadCommandTable();
 }
 
 // A sink on 127.0.0.1 that reads everything and, per count bytes, sends the

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "../CmdTableLoad.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
 #include "io/CmdImg.h"
@@ -38,14 +39,7 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 void LoadLibrary() {
-  if (g_commData) return;
-  g_commData = new CPrtFunCommData();
-  std::ifstream in(PQ5X_CMDTABLE_OUTPUT, std::ios::binary);
-  std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string text;
-  DescrambleCmdFile(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int64_t>(stored.size()), &text,
-                    nullptr);
-  g_commData->m_pCmdParseAll.reset(InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
+  LoadCommandTable();
   VTTcpSetTimeOut(20000, 20000);
 }
 

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "../CmdTableLoad.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
 #include "io/CmdImg.h"
@@ -40,14 +41,7 @@ namespace {
 constexpr size_t kBytes = 20u << 20;
 
 void LoadLibrary() {
-  if (g_commData) return;
-  g_commData = new CPrtFunCommData();
-  std::ifstream in(PQ5X_CMDTABLE_OUTPUT, std::ios::binary);
-  std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string text;
-  DescrambleCmdFile(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int64_t>(stored.size()), &text,
-                    nullptr);
-  g_commData->m_pCmdParseAll.reset(InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
+  LoadCommandTable();
   VTTcpSetTimeOut(20000, 20000);
 }
 

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "OwnNetns.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
 #include "VTPQ5x.h"
@@ -61,21 +62,7 @@ struct Lib {
 
 Lib* g_lib = nullptr;
 
-// The printer claim of set-up is machine-wide. A network namespace of the
-// test's own (where it may make one) keeps parallel runs of this test on one
-// machine from claiming each other's printer; loopback is brought up there.
-void OwnNetworkNamespace() {
-    if (unshare(CLONE_NEWNET) != 0) return;
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) return;
-    ifreq ifr{};
-    std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
-    if (ioctl(fd, SIOCGIFFLAGS, &ifr) == 0) {
-        ifr.ifr_flags |= IFF_UP;
-        ioctl(fd, SIOCSIFFLAGS, &ifr);
-    }
-    close(fd);
-}
+using simnet::OwnNetworkNamespace;
 
 template <class F>
 void Bind(F& fn, const char* name) {

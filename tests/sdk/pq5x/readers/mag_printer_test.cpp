@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "OwnNetns.h"
 #include "MagPrinter.h"
 #include "SimTransports.h"
 #include "VTPQ5x.h"
@@ -36,20 +37,7 @@ struct Lib {
 };
 Lib g_lib;
 
-// The library's machine-wide claim holds per network namespace: one of our
-// own keeps parallel test programs apart.
-void OwnNetworkNamespace() {
-  if (unshare(CLONE_NEWNET) != 0) return;
-  int fd = socket(AF_INET, SOCK_DGRAM, 0);
-  if (fd < 0) return;
-  ifreq ifr{};
-  std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
-  if (ioctl(fd, SIOCGIFFLAGS, &ifr) == 0) {
-    ifr.ifr_flags |= IFF_UP;
-    ioctl(fd, SIOCSIFFLAGS, &ifr);
-  }
-  ::close(fd);
-}
+using simnet::OwnNetworkNamespace;
 
 template <typename F>
 void Resolve(F& f, const char* name) {

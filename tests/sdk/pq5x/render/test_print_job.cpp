@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "OwnNetns.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
 #include "VTPQ5x.h"
@@ -36,18 +37,7 @@ struct Lib {
 };
 Lib g_lib;
 
-void OwnNetworkNamespace() {
-  if (unshare(CLONE_NEWNET) != 0) return;
-  int fd = socket(AF_INET, SOCK_DGRAM, 0);
-  if (fd < 0) return;
-  ifreq ifr{};
-  std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
-  if (ioctl(fd, SIOCGIFFLAGS, &ifr) == 0) {
-    ifr.ifr_flags |= IFF_UP;
-    ioctl(fd, SIOCSIFFLAGS, &ifr);
-  }
-  close(fd);
-}
+using simnet::OwnNetworkNamespace;
 
 std::string Shell(const std::string& cmd) {
   std::string out;

@@ -20,6 +20,7 @@
 
 #include <cjson/cJSON.h>
 
+#include "OwnNetns.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
 #include "VTPQ5x.h"
@@ -40,20 +41,7 @@ inline Lib& TheLib() {
   return lib;
 }
 
-// The library's machine-wide claim holds per network namespace: a namespace
-// of our own keeps parallel test programs apart.
-inline void OwnNetworkNamespace() {
-  if (unshare(CLONE_NEWNET) != 0) return;
-  int fd = socket(AF_INET, SOCK_DGRAM, 0);
-  if (fd < 0) return;
-  ifreq ifr{};
-  std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
-  if (ioctl(fd, SIOCGIFFLAGS, &ifr) == 0) {
-    ifr.ifr_flags |= IFF_UP;
-    ioctl(fd, SIOCSIFFLAGS, &ifr);
-  }
-  close(fd);
-}
+using simnet::OwnNetworkNamespace;
 
 inline void LoadLib() {
   Lib& l = TheLib();

@@ -1,4 +1,4 @@
-#include "documents/RunnablePrototype.h"
+#include "common/jobs/RunnablePrototype.h"
 
 #include <chrono>
 
