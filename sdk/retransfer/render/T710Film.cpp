@@ -10,6 +10,7 @@
 #include "render/T710CanvasEngine.h"
 #include "render/T710PlaneOutput.h"
 #include "runtime/T710Error.h"
+#include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
 #include "runtime/VTClock.h"
 
@@ -443,23 +444,28 @@ int FilmYMCK::procedureSingle(Img* colour, Img* mask, bool back) {
 
 // ---------------------------------------------------------------- half panel
 
+namespace {
+void HalfPanelOn(ImgUtilJobParam& job) {
+    const int lines = job.colourLines;
+    job.colourLines = lines / 2;
+    job.colourRegion[2] /= 2;
+    job.colourRegion[0] = job.halfPanelOffset;
+    job.halfPanelRemainder = lines / 2 - job.halfPanelOffset * job.colourDataMode;
+}
+void HalfPanelOff(ImgUtilJobParam& job) {
+    job.colourLines *= 2;
+    job.colourRegion[2] *= 2;
+    job.colourRegion[0] = 0;
+    job.halfPanelRemainder = 0;
+}
+}  // namespace
+
 FilmHalfYMCK::FilmHalfYMCK() {
-    if (ImgUtilJobParam* job = Job()) {
-        const int lines = job->colourLines;
-        job->colourLines = lines / 2;
-        job->colourRegion[2] /= 2;
-        job->colourRegion[0] = job->halfPanelOffset;
-        job->halfPanelRemainder = lines / 2 - job->halfPanelOffset * job->colourDataMode;
-    }
+    if (ImgUtilJobParam* job = Job()) HalfPanelOn(*job);
 }
 
 FilmHalfYMCK::~FilmHalfYMCK() {
-    if (ImgUtilJobParam* job = GetTLSImgUtil(true)) {
-        job->colourLines *= 2;
-        job->colourRegion[2] *= 2;
-        job->colourRegion[0] = 0;
-        job->halfPanelRemainder = 0;
-    }
+    if (ImgUtilJobParam* job = GetTLSImgUtil(true)) HalfPanelOff(*job);
 }
 
 // ---------------------------------------------------------------- two blacks
@@ -814,6 +820,123 @@ int FilmK::procedureSingle(Img*, Img* mask, bool) {
 FilmW::FilmW() { SetName(m_kName, "White"); }
 FilmW::~FilmW() { SetName(m_kName, "Black"); }
 
+// ---------------------------------------------------------------- configured panels
+
+FilmYMCKXXX::~FilmYMCKXXX() {
+    ImgUtilJobParam* job = GetTLSImgUtil(true);
+    const int type = job ? job->ribbonType : 0;
+    if (type == 1) {
+        m_option = 0;
+        m_colourTwoBlack = m_blackTwoBlack = 0;
+        SetName(m_kName, "Black");
+    } else if (type == 2 && job && m_halfApplied) {
+        HalfPanelOff(*job);
+    } else if (type == 27) {
+        SetName(m_kName, "Black");
+    }
+}
+
+int FilmYMCKXXX::PrepareBlack2Head() {
+    m_colourTwoBlack = m_blackTwoBlack = 1;
+    SetName(m_kName, "Black2");
+    return PrepareKHead();
+}
+
+int FilmYMCKXXX::procedureXXX(Img* colour, Img* mask) {
+    T710OpFrame frame("FilmYMCKXXX::procedureXXX");
+    if (frame.status() != 0) return frame.status();
+    if (!colour || !mask) return PrtLogFail(SDK_libVTImgUtils_COMM_InvalidParameter, kNullPointer);
+    int r = printXXXImage(colour, mask);
+    if (r == 0) r = BeginTransfer();
+    return PrtLogFail(r, "");
+}
+
+int FilmYMCKXXX::procedureXXXSingle(Img* colour, Img* mask, bool) {
+    T710OpFrame frame("FilmYMCKXXX::procedureXXXSingle");
+    if (frame.status() != 0) return frame.status();
+    if (!colour || !mask) return PrtLogFail(SDK_libVTImgUtils_COMM_InvalidParameter, kNullPointer);
+    return PrtLogFail(printXXXImage(colour, mask), "");
+}
+
+int FilmYMCKXXX::printXXXImage(Img* colour, Img* mask) {
+    T710OpFrame frame("FilmYMCKXXX::printXXXImage");
+    if (frame.status() != 0) return frame.status();
+    VTDirectDrawEngine* e = GetTLSEngine(true);
+    if (!e) return PrtLogFail(SDK_libVTImgUtils_COMM_VTDirectDrawIsNull, "");
+    ImgUtilJobParam* job = GetTLSImgUtil(true);
+    if (!job) return PrtLogFail(SDK_libVTImgUtils_COMM_InvalidParameter, kFesNull);
+    const std::vector<RibbonSliceItem> slices = RibbonSliceTable;
+    const std::vector<RibbonTypeItem> types = RibbonTypeTable;
+    const int type = job->ribbonType;
+    if (type == 1) {
+        job->jobCounter += 1;
+        const char* text = nullptr;
+        if (FilmOption(*job, 2, &text) != 0 && text) {
+            m_option = 1;
+            m_colourTwoBlack = m_blackTwoBlack = 1;
+        }
+    } else if (type == 2 && !m_halfApplied) {
+        HalfPanelOn(*job);
+        m_halfApplied = true;
+    }
+    int colours = 0, blacks = 0;
+    for (const RibbonTypeItem& t : types) {
+        if (t.id != type) continue;
+        const size_t n = strnlen(t.Serial, sizeof t.Serial);
+        for (size_t i = 0; i < n; ++i) {
+            const char letter[2] = {t.Serial[i], 0};
+            for (const RibbonSliceItem& sl : slices) {
+                if (std::strncmp(sl.id, letter, sizeof sl.id) != 0) continue;
+                const char ch = letter[0];
+                if (ch == 'Y' || ch == 'M' || ch == 'C') {
+                    ++colours;
+                    continue;
+                }
+                if (colours == 3) {
+                    const bool twoBlackBack = job->jobCounter == 2 && m_option == 1 && type == 1;
+                    if (!twoBlackBack) {
+                        PrepareYmcHead();
+                        FillYmcInsData(colour);
+                        if (int r = SendYmcData()) return PrtLogFail(r, "");
+                    }
+                    colours = 0;
+                }
+                char name[9] = {};
+                std::strncpy(name, sl.name, 8);
+                if (ch == 'K' || t.XSliceDrawType == 1) {
+                    if (ch == 'K') ++blacks;
+                    if (ch == 'K' && job->jobCounter == 2 && m_option == 1) {
+                        PrepareBlack2Head();
+                        FillKInsData(mask);
+                        if (int r = SendKData()) return PrtLogFail(r, "");
+                        job->jobCounter = 0;
+                    } else if (ch != 'K' || blacks == 1) {
+                        SetName(m_kName, name);
+                        PrepareKHead();
+                        FillKInsData(mask);
+                        if (int r = SendKData()) return PrtLogFail(r, "");
+                    }
+                    continue;
+                }
+                Img* special = nullptr;
+                e->GetCurrentLayerXXXWatermark(colour, letter, special);
+                if (!special) continue;
+                m_xxxImage = special;
+                SetName(m_oName, name);
+                PrepareXXXHead();
+                const int f = FillXXXInsData(m_xxxImage, sl.value);
+                m_xxxImage = nullptr;
+                if (f != 0) {
+                    PrtLogPrintf(kLogInfo, "FillXXXInsData:%d", f);
+                    continue;
+                }
+                if (int r = SendOData()) return PrtLogFail(r, "");
+            }
+        }
+    }
+    return PrtLogFail(0, "");
+}
+
 // ---------------------------------------------------------------- factory
 
 FilmFactory* FilmFactoryCreate() {
@@ -828,6 +951,7 @@ FilmFactory* FilmFactoryCreate() {
         case 24: return new FilmYMCS;
         case 26: return new FilmYMCKS;
         case 27: return new FilmW;
+        case 9999: return new FilmYMCKXXX;
         default: return new FilmNoImplement;
     }
 }

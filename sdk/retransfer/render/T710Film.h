@@ -181,6 +181,20 @@ public:
     ~FilmW() override;
 };
 
+// Panels in the order of the ribbon configuration's letter sequence.
+class FilmYMCKXXX : public FilmYMCK {
+public:
+    ~FilmYMCKXXX() override;
+    int procedureXXX(Img* colour, Img* mask) override;
+    int procedureXXXSingle(Img* colour, Img* mask, bool back) override;
+    int PrepareBlack2Head();
+    int printXXXImage(Img* colour, Img* mask);
+
+protected:
+    int32_t m_option = 0;
+    bool m_halfApplied = false;  // the half-panel changes are undone only when made
+};
+
 // A new ribbon object for the ribbon type of the thread's job settings.
 FilmFactory* FilmFactoryCreate();
 

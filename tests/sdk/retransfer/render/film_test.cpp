@@ -26,6 +26,7 @@
 #include "render/T710JobParam.h"
 #include "render/T710PlaneOutput.h"
 #include "runtime/T710Error.h"
+#include "runtime/T710Images.h"
 
 using namespace t710;
 using namespace t710::VTDRAW;
@@ -351,6 +352,99 @@ TEST_F(Film, APlaneWriteCutShortOnTcpIsContinued) {
             if (Token(r).size() > 1) EXPECT_EQ(r.bytes.size(), 2796320u) << Token(r);
         if (c.code != 0) NewPrinter();
     }
+}
+
+// The configured sequence: table records made here, one ribbon type each.
+TEST_F(Film, ConfiguredPanelsFollowTheLetterSequence) {
+    const auto savedTypes = RibbonTypeTable;
+    const auto savedSlices = RibbonSliceTable;
+    auto slice = [](const char* id, const char* name, int value) {
+        RibbonSliceItem s;
+        std::strncpy(s.id, id, 8);
+        std::strncpy(s.name, name, 8);
+        s.value = value;
+        return s;
+    };
+    auto type = [](int id, const char* serial, int xDraw) {
+        RibbonTypeItem t;
+        t.id = id;
+        std::strncpy(t.Serial, serial, sizeof t.Serial - 1);
+        t.XSliceDrawType = xDraw;
+        return t;
+    };
+    RibbonSliceTable = {slice("Y", "Yellow", 0), slice("M", "Magenta", 0), slice("C", "Cyan", 0),
+                        slice("K", "BlackK", 0), slice("O", "Gloss", 90)};
+    RibbonTypeTable = {type(71, "YMCKO", 0), type(72, "YMCO", 1), type(73, "KYMC", 0), type(74, "YMCZKK", 0),
+                       type(1, "YMCKK", 0)};
+
+    // A special layer for the letter O on a committed card.
+    cximage::CxImage grey;
+    grey.Create(20, 20, 24);
+    grey.Clear(0);
+    const std::string path = tmp_ + "/o.png";
+    ASSERT_TRUE(grey.Save(path.c_str(), cximage::CXIMAGE_FORMAT_PNG));
+    VTDirectDrawEngine* e = GetTLSEngine();
+    ASSERT_EQ(e->DrawXXXWaterMarkImpr(path.c_str(), "O", 0, 0, 100, 100), 0);
+    char name[256] = {};
+    int len = sizeof name;
+    ASSERT_EQ(T710CommitCanvasOrg(name, &len), 0);
+    cximage::CxImage *withLayer = nullptr, *mask = nullptr;
+    ASSERT_EQ(e->LayerComps(name, withLayer, mask), 0);
+    ASSERT_NE(withLayer, nullptr);
+    cximage::CxImage plain = Uniform(0, 255, 128), black = Uniform(0, 0, 0);
+
+    struct {
+        int type;
+        cximage::CxImage* colour;
+        const char* option2;
+        const char* tokens;
+    } cases[] = {
+        // Nothing drawn in colour or black on that card: only the layer goes.
+        {71, withLayer, nullptr, "Gloss T"},
+        {71, &plain, nullptr, "Yellow Magenta Cyan BlackK T"},  // no layer for O
+        {72, &plain, nullptr, "Yellow Magenta Cyan Gloss T"},   // O drawn as a black panel from the mask
+        {73, &plain, nullptr, "BlackK T"},                      // colour letters at the end send nothing
+        {74, &plain, nullptr, "Yellow Magenta Cyan BlackK T"},  // Z has no slice; a second K sends nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tokens);
+        job_->ribbonType = 9999;
+        std::unique_ptr<FilmFactory> film(FilmFactoryCreate());
+        job_->ribbonType = c.type;
+        ASSERT_EQ(film->procedureXXX(c.colour, c.colour == withLayer ? mask : &black), 0);
+        const auto& sent = Sent();
+        EXPECT_EQ(Tokens(sent), c.tokens);
+        for (const auto& r : sent) {
+            if (Token(r) == "Gloss" && c.type == 71) {
+                EXPECT_EQ(Bytes(r.bytes.begin(), r.bytes.begin() + 32),
+                          Head("Gloss", 2112, 2112 * 1324 + 24, 71, 0, 0, false));
+                const Bytes body = Body(r.bytes);
+                // The layer prints at the overlay value where it is dark, nowhere else.
+                const long printed = std::count(body.begin(), body.end(), 200);
+                EXPECT_GT(printed, 0);
+                EXPECT_EQ(printed + std::count(body.begin(), body.end(), 0), static_cast<long>(body.size()));
+            }
+            if (Token(r) == "Gloss" && c.type == 72) {
+                const Bytes body = Body(r.bytes);
+                EXPECT_EQ(std::count(body.begin(), body.end(), kK), static_cast<long>(body.size()));
+            }
+        }
+    }
+    // Two blacks on type 1: the first print sends colour and black, the
+    // second (the back) only "Black2", and the job counter starts again.
+    job_->filmOptions[2] = "1";
+    job_->jobCounter = 0;
+    const char* expected[] = {"Yellow Magenta Cyan BlackK T", "Black2 T"};
+    for (const char* tokens : expected) {
+        job_->ribbonType = 9999;
+        std::unique_ptr<FilmFactory> film(FilmFactoryCreate());
+        job_->ribbonType = 1;
+        ASSERT_EQ(film->procedureXXX(&plain, &black), 0);
+        EXPECT_EQ(Tokens(Sent()), tokens);
+    }
+    EXPECT_EQ(job_->jobCounter, 0);
+    RibbonTypeTable = savedTypes;
+    RibbonSliceTable = savedSlices;
 }
 
 TEST(FilmRegions, GrowByTwoWhereThePlaneHasRoom) {
