@@ -447,6 +447,34 @@ TEST_F(Film, ConfiguredPanelsFollowTheLetterSequence) {
     RibbonSliceTable = savedSlices;
 }
 
+// Interval: colour and black stay blank inside the overlay region, grown by
+// two pixels; the lists are empty again after the job.
+TEST_F(Film, IntervalRibbonKeepsColourAndBlackOutOfTheOverlayRegion) {
+    cximage::CxImage colour = Uniform(0, 255, 128), mask = Uniform(0, 0, 0);
+    job_->overlayErase[0] = 0;  // a new thread's switches
+    job_->colourErase[0] = job_->blackErase[0] = 1;
+    job_->overlayRegions[0] = {PrintRegion{100, 200, 50, 60}};
+    ASSERT_EQ(Print(7, &colour, &mask, nullptr, nullptr), 0);
+    const auto& sent = Sent();
+    ASSERT_EQ(Tokens(sent), "Yellow Magenta Cyan Black T");
+    struct { int line, byte; bool blank; } probes[] = {
+        {98, 198, true}, {151, 261, true}, {125, 230, true}, {97, 230, false}, {152, 230, false},
+        {125, 197, false}, {125, 262, false}};
+    for (const auto& r : sent) {
+        if (Token(r) != "Yellow" && Token(r) != "Black") continue;
+        const Bytes body = Body(r.bytes);
+        for (const auto& p : probes)
+            EXPECT_EQ(body[static_cast<size_t>(p.line) * 1324 + p.byte], p.blank ? 0 : 255)
+                << Token(r) << " " << p.line << "," << p.byte;
+    }
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_TRUE(job_->colourRegions[s].empty());
+        EXPECT_TRUE(job_->blackRegions[s].empty());
+        EXPECT_TRUE(job_->overlayRegions[s].empty());
+    }
+    EXPECT_EQ(job_->overlayValue, 200);
+}
+
 TEST(FilmRegions, GrowByTwoWhereThePlaneHasRoom) {
     struct { PrintRegion in, out; } cases[] = {
         {{0, 0, 10, 10}, {0, 0, 12, 12}},
