@@ -189,6 +189,8 @@ int FilmFactory::FillYmcInsData(Img* colour) {
     bool c = true, k = true;
     if (colour) e->getCurrentColorAndKCondition(colour, nullptr, c, k);
     const int r = VTDRAW::FillYmcInsData(m_planes, colour, c, *job);
+    m_ymcRefused = (r != 0 && r != 1) ? r : 0;
+    if (m_ymcRefused) m_planes.yellow.clear(), m_planes.magenta.clear(), m_planes.cyan.clear();
     Stamp(m_planes.yellow, m_yHead);
     Stamp(m_planes.magenta, m_mHead);
     Stamp(m_planes.cyan, m_cHead);
@@ -202,6 +204,8 @@ int FilmFactory::FillKInsData(Img* mask) {
     bool c = true, k = true;
     if (mask) e->getCurrentColorAndKCondition(nullptr, mask, c, k);
     const int r = VTDRAW::FillKInsData(m_planes, mask, k, *job);
+    m_kRefused = (r != 0 && r != 1) ? r : 0;
+    if (m_kRefused) m_planes.black.clear();
     Stamp(m_planes.black, m_kHead);
     return r;
 }
@@ -328,6 +332,7 @@ int FilmFactory::SendPlane(std::vector<uint8_t>& plane, const std::vector<uint8_
 int FilmFactory::SendYmcData() {
     T710OpFrame frame("FilmFactory::SendYmcData");
     if (frame.status() != 0) return frame.status();
+    if (m_ymcRefused) return PrtLogFail(m_ymcRefused, "");
     if (m_planes.yellow.empty()) return PrtLogFail(0, "");
     if (int r = SendRegionCommand(m_ymcRgn)) return PrtLogFail(r, "");
     struct { std::vector<uint8_t>* plane; const std::vector<uint8_t>* head; char letter; const char* name; } colours[] = {
@@ -344,6 +349,7 @@ int FilmFactory::SendYmcData() {
 int FilmFactory::SendKData() {
     T710OpFrame frame("FilmFactory::SendKData");
     if (frame.status() != 0) return frame.status();
+    if (m_kRefused) return PrtLogFail(m_kRefused, "");
     if (m_planes.black.empty()) return PrtLogFail(0, "");
     if (int r = SendRegionCommand(m_kRgn)) return PrtLogFail(r, "");
     return PrtLogFail(SendPlane(m_planes.black, m_kHead, 'K', m_kName), "");
@@ -571,6 +577,8 @@ int FilmYMCKO::printImage(Img* colour, Img* mask) {
         r = SendKData();
     }
     if (r != 0) PrtLogPrintf(kLogInfo, "printImage YMCK:%d", r);
+    // A refused picture ends the side here: an overlay alone is not the card.
+    if (m_ymcRefused || m_kRefused) return PrtLogFail(m_ymcRefused ? m_ymcRefused : m_kRefused, "");
     if (int f = FillOInsData()) PrtLogPrintf(kLogInfo, "FillOInsData:%d", f);
     return PrtLogFail(SendOData(), "");
 }

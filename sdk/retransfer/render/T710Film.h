@@ -85,6 +85,9 @@ protected:
     uint8_t m_colourTwoBlack = 0, m_blackTwoBlack = 0;
     PanelPlanes m_planes;
     uint8_t m_regionsOff = 1;
+    // A fill that refused its image (not an empty layer): the send reports
+    // it instead of writing a plane that does not show the card.
+    int m_ymcRefused = 0, m_kRefused = 0;
 };
 
 class FilmNoImplement : public FilmFactory {

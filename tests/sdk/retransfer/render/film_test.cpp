@@ -283,6 +283,14 @@ TEST_F(Film, MissingImagesFailBeforeAnythingIsSent) {
                   c.code);
         EXPECT_EQ(Tokens(Sent()), "");
     }
+    // An image the fill refuses fails the job; no plane of ink stands in for it.
+    cximage::CxImage small;
+    small.Create(100, 100, 24);
+    for (int t : {0, 5, 10}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Print(t, &small, &small, nullptr, nullptr), bad);
+        EXPECT_EQ(Tokens(Sent()), "");
+    }
     // A thread without settings has ribbon type 0.
     int type = -1;
     std::thread([&] { type = FilmFactory::GetFilmType(); }).join();
