@@ -483,6 +483,45 @@ TEST_F(Film, IntervalRibbonKeepsColourAndBlackOutOfTheOverlayRegion) {
     EXPECT_EQ(job_->overlayValue, 200);
 }
 
+// The step interface of the print operation: the empty transfers around a
+// side, and the back of a two-black card as one "Black2" plane.
+TEST_F(Film, StepsReportWhetherTheyDidTheirPart) {
+    cximage::CxImage mask = Uniform(0, 0, 0);
+    struct {
+        int type;
+        const char* option0;
+        const char* option2;
+        int step;  // 0 before, 1 after, 2 back black
+        int done;
+        const char* tokens;
+    } cases[] = {
+        {24, "0", nullptr, 0, 1, "E B"}, {24, "0", nullptr, 1, 0, ""},  {24, "1", nullptr, 1, 1, "B E"},
+        {24, nullptr, nullptr, 0, 0, ""}, {1, nullptr, "1", 2, 1, "Black2"}, {1, nullptr, "0", 2, 0, ""},
+        {0, nullptr, nullptr, 2, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tokens);
+        job_->filmOptions.clear();
+        if (c.option0) job_->filmOptions[0] = c.option0;
+        if (c.option2) job_->filmOptions[2] = c.option2;
+        job_->ribbonType = c.type;
+        job_->side = 1;
+        std::unique_ptr<FilmFactory> film(FilmFactoryCreate());
+        int done = -1;
+        const int code = c.step == 0   ? film->ExeEmptyTransferPrintImgPre(done)
+                         : c.step == 1 ? film->ExeEmptyTransferPrintImgNext(done)
+                                       : film->ExeBackPrintImgKColor(&mask, done);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(Tokens(Sent()), c.tokens);
+    }
+    job_->ribbonType = 1;
+    std::unique_ptr<FilmFactory> film(FilmFactoryCreate());
+    int done = -1;
+    EXPECT_EQ(film->ExeBackPrintImgKColor(nullptr, done), static_cast<int>(SDK_libVTImgUtils_COMM_InvalidParameter));
+    job_->side = 0;
+}
+
 TEST(FilmRegions, GrowByTwoWhereThePlaneHasRoom) {
     struct { PrintRegion in, out; } cases[] = {
         {{0, 0, 10, 10}, {0, 0, 12, 12}},
