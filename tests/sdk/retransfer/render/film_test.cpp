@@ -483,6 +483,38 @@ TEST_F(Film, IntervalRibbonKeepsColourAndBlackOutOfTheOverlayRegion) {
     EXPECT_EQ(job_->overlayValue, 200);
 }
 
+// The silver panel comes from the card's watermark, handed over by the
+// canvas engine; without one the panel is not sent.
+TEST_F(Film, SilverPanelFromTheWatermark) {
+    cximage::CxImage dark;
+    dark.Create(20, 20, 24);
+    dark.Clear(0);
+    const std::string path = tmp_ + "/wm.png";
+    ASSERT_TRUE(dark.Save(path.c_str(), cximage::CXIMAGE_FORMAT_PNG));
+    VTDirectDrawEngine* e = GetTLSEngine();
+    ASSERT_EQ(e->gdiDrawWaterMark(path.c_str(), 0, 0, 100, 100), 0);
+    char name[256] = {};
+    int len = sizeof name;
+    ASSERT_EQ(T710CommitCanvasOrg(name, &len), 0);
+    cximage::CxImage *colour = nullptr, *mask = nullptr;
+    ASSERT_EQ(e->LayerComps(name, colour, mask), 0);
+    for (const char* tokens : {"Silver T", "T"}) {  // the second job finds the watermark taken
+        SCOPED_TRACE(tokens);
+        ASSERT_EQ(Print(24, colour, mask, nullptr, nullptr), 0);
+        const auto& sent = Sent();
+        EXPECT_EQ(Tokens(sent), tokens);
+        for (const auto& r : sent) {
+            if (Token(r) != "Silver") continue;
+            EXPECT_EQ(Bytes(r.bytes.begin(), r.bytes.begin() + 32),
+                      Head("Silver", 2112, 2112 * 1324 + 24, 24, 0, 0, false));
+            const Bytes body = Body(r.bytes);
+            const long printed = std::count(body.begin(), body.end(), 200);
+            EXPECT_GT(printed, 0);
+            EXPECT_EQ(printed + std::count(body.begin(), body.end(), 0), static_cast<long>(body.size()));
+        }
+    }
+}
+
 // The step interface of the print operation: the empty transfers around a
 // side, and the back of a two-black card as one "Black2" plane.
 TEST_F(Film, StepsReportWhetherTheyDidTheirPart) {
