@@ -81,6 +81,18 @@ void PacketPrinterSim::SetAnswer(const std::vector<uint8_t>& head3, const std::v
   m_answers[head3] = answer;
 }
 
+std::vector<PacketRequest> PacketPrinterSim::TakeRequests() {
+  std::lock_guard<std::mutex> g(m_lock);
+  std::vector<PacketRequest> out;
+  out.swap(m_requests);
+  return out;
+}
+
+void PacketPrinterSim::KeepPlaneBodies(bool keep) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_keepBodies = keep;
+}
+
 void PacketPrinterSim::QueueFault(PacketFaultSpec f) {
   std::lock_guard<std::mutex> g(m_lock);
   m_faults.push_back(f);
@@ -140,6 +152,7 @@ std::vector<Output> PacketPrinterSim::Feed(const uint8_t* data, size_t len) {
     if (m_skip > 0) {
       // The body of a plane passes without being kept.
       size_t take = static_cast<size_t>(std::min<uint64_t>(m_skip, len - pos));
+      if (m_keepBodies) m_streaming.bytes.insert(m_streaming.bytes.end(), data + pos, data + pos + take);
       m_skip -= take;
       m_planeBytes += take;
       m_streaming.length += take;

@@ -64,8 +64,12 @@ class PacketPrinterSim : public SimDevice {
   void SetAnswer(const std::vector<uint8_t>& head3, const std::vector<uint8_t>& answer);
 
   void QueueFault(PacketFaultSpec f);
+  // Keeps whole planes in Requests() (bytes) for byte-for-byte checks.
+  void KeepPlaneBodies(bool keep);
 
   std::vector<PacketRequest> Requests() const;
+  // The requests so far, handed over and forgotten (kept planes are large).
+  std::vector<PacketRequest> TakeRequests();
   size_t RequestCount() const;
   // Plane bytes (1B 44 payload after its 24 further head bytes) received.
   uint64_t PlaneBytes() const;
@@ -95,6 +99,7 @@ class PacketPrinterSim : public SimDevice {
   std::map<std::vector<uint8_t>, std::vector<uint8_t>> m_answers;
   uint64_t m_planeBytes = 0;
   uint64_t m_bytes = 0;
+  bool m_keepBodies = false;
 };
 
 }  // namespace vtsim
