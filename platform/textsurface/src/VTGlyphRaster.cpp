@@ -20,24 +20,24 @@ GlyphRaster::~GlyphRaster() {
     if (m_lib) FT_Done_FreeType(m_lib);
 }
 
-bool GlyphRaster::Open(const FontSpec& spec) {
+bool GlyphRaster::Open(const FontRequest& request) {
     if (!m_lib && FT_Init_FreeType(&m_lib) != 0) {
         m_lib = nullptr;
         return false;
     }
     std::string file;
     int index = 0;
-    if (!VTFindFontFile(spec.face, file, index) && !VTFindFontFile(u"sans-serif", file, index)) return false;
+    if (!VTFindFontFile(request.face, file, index) && !VTFindFontFile(u"sans-serif", file, index)) return false;
     if (FT_New_Face(m_lib, file.c_str(), index, &m_face) != 0) {
         m_face = nullptr;
         return false;
     }
-    m_pixels = std::max(1, spec.pixels);
+    m_pixels = std::max(1, request.pixels);
     FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(m_pixels));
-    m_weight = spec.weight;
-    m_stroke = spec.stroke;
-    m_italic = spec.italic;
-    m_underline = spec.underline;
+    m_weight = request.weight;
+    m_stroke = request.stroke;
+    m_italic = request.italic;
+    m_underline = request.underline;
     if (m_stroke > 0 && FT_Stroker_New(m_lib, &m_stroker) == 0)
         FT_Stroker_Set(m_stroker, m_stroke * 32, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     const FT_Size_Metrics& m = m_face->size->metrics;

@@ -58,15 +58,15 @@ VTRESULT OpenRaster(const CanvasContext* c, vttext::GlyphRaster& raster) {
         VTUnicodeToUtf8(c->m_wsFontName, name);
         VT_LOG_DEBUG("Lay-down face [@%s] is not installed; the plain face is used", name.c_str());
     }
-    vttext::FontSpec spec;
-    spec.face = c->m_wsFontName;
+    vttext::FontRequest request;
+    request.face = c->m_wsFontName;
     const int32_t lfHeight = -(MulDiv(static_cast<int32_t>(c->m_fFontSize * 100), c->m_iTextDPI, 72) / 100);
-    spec.pixels = std::max(1, -lfHeight);
-    spec.weight = c->m_iFontWeight == -10 ? (c->m_iIsStrong ? 700 : 400) : c->m_iFontWeight;
-    spec.stroke = c->m_iFontWeight == -10 ? 0 : StrokeWidthForWeight(spec.weight);
-    spec.italic = (c->m_iIsItalic & 0xFF) != 0;
-    spec.underline = (c->m_iIsUnderline & 0xFF) != 0;
-    if (!raster.Open(spec)) {
+    request.pixels = std::max(1, -lfHeight);
+    request.weight = c->m_iFontWeight == -10 ? (c->m_iIsStrong ? 700 : 400) : c->m_iFontWeight;
+    request.stroke = c->m_iFontWeight == -10 ? 0 : StrokeWidthForWeight(request.weight);
+    request.italic = (c->m_iIsItalic & 0xFF) != 0;
+    request.underline = (c->m_iIsUnderline & 0xFF) != 0;
+    if (!raster.Open(request)) {
         VT_DETAIL_ERROR("CreateCompatibleDC failed! [Sys Error Code:0]",
                         static_cast<VTRESULT>(PRTDRAW_ERROR_CREATE_COMPATIBLE_DC_FAILED));
         return PRTDRAW_ERROR_CREATE_COMPATIBLE_DC_FAILED;

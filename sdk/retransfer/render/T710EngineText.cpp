@@ -67,19 +67,19 @@ int VTDirectDrawEngine::drawTextW(const std::u16string& text, int& boxW, int& bo
     if (frame.status() != 0) return frame.status();
     (void)kText;  // the same rendering either way
     const int W = boxW, H = boxH;
-    vttext::FontSpec spec;
+    vttext::FontRequest request;
     // No vertical-writing ("@" + name) twins here: the plain face with its
     // wide glyphs turned stands in for one.
-    spec.face = fontName;
-    spec.pixels = std::max(1, MulDiv(static_cast<int>(fontSize * 100), m_dpi, 72) / 100);
+    request.face = fontName;
+    request.pixels = std::max(1, MulDiv(static_cast<int>(fontSize * 100), m_dpi, 72) / 100);
     const bool numericWeight = textWeight != -10;
-    spec.weight = numericWeight ? textWeight : (bold ? 700 : 400);
-    spec.stroke = numericWeight && spec.weight >= 700 ? std::min(3, (spec.weight - 600) / 100) : 0;
-    spec.italic = italic;
-    spec.underline = underline;
+    request.weight = numericWeight ? textWeight : (bold ? 700 : 400);
+    request.stroke = numericWeight && request.weight >= 700 ? std::min(3, (request.weight - 600) / 100) : 0;
+    request.italic = italic;
+    request.underline = underline;
     vttext::GlyphRaster raster;
     raster.SetLayDown(layDown);
-    if (!raster.Open(spec)) return PrtLogFail(SDK_libVTPrtDraw_GDI_CreateCompatibleDCError, "\xB4\xB4\xBD\xA8XXX\xBC\xE6\xC8\xDD" "DC\xCA\xA7\xB0\xDC");
+    if (!raster.Open(request)) return PrtLogFail(SDK_libVTPrtDraw_GDI_CreateCompatibleDCError, "\xB4\xB4\xBD\xA8XXX\xBC\xE6\xC8\xDD" "DC\xCA\xA7\xB0\xDC");
     const int64_t bmpW = static_cast<int64_t>(std::max(1, W)) * (italic ? 2 : 1);
     auto img = std::make_unique<cximage::CxImage>();
     if (bmpW * std::max(1, H) > cximage::CxImage::kMaxPixels ||

@@ -9,8 +9,8 @@ import json
 import os
 import sys
 
-app_dir, spec = sys.argv[1], json.loads(sys.argv[2])
-for root, folders in spec["tree"].items():
+app_dir, layout = sys.argv[1], json.loads(sys.argv[2])
+for root, folders in layout["tree"].items():
     os.makedirs(os.path.join(app_dir, "Templates", root), exist_ok=True)
     for folder, names in folders.items():
         path = os.path.join(app_dir, "Templates", root, folder)
@@ -20,10 +20,10 @@ for root, folders in spec["tree"].items():
                 f.write('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
                         '<PlaquetteDoc version="5 Plaquette" width="85.6" height="54" isLandscape="true">'
                         '<!-- %s/%s --></PlaquetteDoc>\n' % (folder, name))
-if spec.get("pins") is not None:
+if layout.get("pins") is not None:
     config = configparser.ConfigParser()
     config.optionxform = str
-    for group, value in spec["pins"].items():
+    for group, value in layout["pins"].items():
         config[group.encode("utf-8").hex()] = {"Top_Number": value}
     with open(os.path.join(app_dir, "config.ini"), "w", encoding="utf-8") as f:
         config.write(f, space_around_delimiters=False)

@@ -51,12 +51,12 @@ void TstReadSaveCardsInitialize::init()
 
 void TstReadSaveCardsInitialize::deliver(const QVariantMap &tree, const QVariant &pins)
 {
-    QVariantMap spec{{"tree", tree}};
+    QVariantMap layout{{"tree", tree}};
     if (pins.isValid())
-        spec.insert("pins", pins);
+        layout.insert("pins", pins);
     QProcess writer;
     writer.start(QStringLiteral(PYTHON), {QStringLiteral(TREE_WRITER), Tools::applicationDirectory,
-                                          QString::fromUtf8(QJsonDocument::fromVariant(spec).toJson())});
+                                          QString::fromUtf8(QJsonDocument::fromVariant(layout).toJson())});
     QVERIFY(writer.waitForFinished(60000));
     QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
 }

@@ -16,7 +16,7 @@
 namespace vttext {
 
 // What the font record of one text holds.
-struct FontSpec {
+struct FontRequest {
     std::u16string face;
     int32_t pixels = 1;      // character height in pixels (-lfHeight)
     int32_t weight = 400;    // 100..900; 600 and up synthesise bold where the family has none
@@ -33,7 +33,7 @@ public:
     ~GlyphRaster();
 
     // False when neither the face nor "sans-serif" can be opened.
-    bool Open(const FontSpec& spec);
+    bool Open(const FontRequest& request);
     // Family name of the face actually opened.
     std::string SelectedFamily() const;
 
