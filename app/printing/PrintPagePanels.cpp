@@ -3,7 +3,9 @@
 #include "design/widgets/CardPagePanels.h"
 #include "printing/BottomToolPagePrint.h"
 #include "printing/FieldListWidget.h"
+#include "printing/LanscapeBar.h"
 #include "printing/ObjListWidget.h"
+#include "printing/PortraitBar.h"
 #include "printing/PrinterProcess.h"
 
 void installPrintPagePanels()
@@ -15,5 +17,10 @@ void installPrintPagePanels()
     panels.fieldList = [](QWidget* parent) -> FieldListPanel* { return new FieldListWidget(parent); };
     panels.zoomBar = [](QWidget* parent) -> ZoomBarPanel* { return new BottomToolPagePrint(parent); };
     panels.printController = [](QObject* parent) -> PrintController* { return new PrinterProcess(parent); };
+    panels.layerBar = [](bool isFront, bool isLandscape) -> LayerNavigationBar* {
+        if (isLandscape)
+            return new LanscapeBar(isFront);
+        return new PortraitBar(isFront);
+    };
     CardPagePanels::install(panels);
 }

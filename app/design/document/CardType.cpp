@@ -10,6 +10,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QAtomicInt>
 #include <QThread>
 #include <QtDebug>
 #include <algorithm>
@@ -869,12 +871,51 @@ void CardType::skipPrintedRecords()
     }
 }
 
+namespace {
+
+// A connection of the calling thread to the source's database. The print job
+// writes back from its worker thread, and a Qt SQL connection serves only the
+// thread that opened it, so the write-back never borrows the source's own.
+class CallingThreadConnection
+{
+public:
+    explicit CallingThreadConnection(const QString& sourceName)
+    {
+        static QAtomicInt serial;
+        m_name = QStringLiteral("printflag-writeback-%1").arg(serial.fetchAndAddRelaxed(1));
+        if (!sourceName.isEmpty() && QSqlDatabase::contains(sourceName)) {
+            m_db = QSqlDatabase::cloneDatabase(sourceName, m_name);
+            if (m_db.isValid())
+                m_db.open();
+        }
+    }
+    ~CallingThreadConnection()
+    {
+        const bool registered = m_db.isValid();
+        if (m_db.isOpen())
+            m_db.close();
+        m_db = QSqlDatabase();
+        if (registered)
+            QSqlDatabase::removeDatabase(m_name);
+    }
+    CallingThreadConnection(const CallingThreadConnection&) = delete;
+    CallingThreadConnection& operator=(const CallingThreadConnection&) = delete;
+
+    QSqlDatabase& db() { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+} // namespace
+
 QString CardType::writeBackPrintFlag()
 {
     if (!m_externalSource)
         return QString();
-    SqlProtocol* db = m_externalSource;
-    const int row = db->currentRow;
+    SqlProtocol* source = m_externalSource;
+    const int row = source->currentRow;
     const QString table = m_printFlagSettings.value(keyTable());
     const QString keyColumn = m_printFlagSettings.value(keyKeyColumn());
     const QString mark = m_printFlagSettings.value(keyMark());
@@ -882,35 +923,55 @@ QString CardType::writeBackPrintFlag()
     const QString markColumn = m_printFlagSettings.value(keyMarkColumn());
     if (m_printFlagSettings.value(keyWriteBack()) != QLatin1String("1"))
         return QString();
-    const QString keyValue = db->value(table, keyColumn, row).toString().trimmed();
-    if (keyValue.isEmpty())
-        return QString();
 
     QString error;
-    // Names come from a file the user edits: only names the source lists go
-    // into the statement, quoted by its driver.
-    QSqlDatabase handle = QSqlDatabase::database(db->connectionName(), false);
-    if (!handle.isValid() || !handle.isOpen() || !handle.driver()) {
+    CallingThreadConnection connection(source->connectionName());
+    QSqlDatabase& handle = connection.db();
+    QSqlDriver* driver = handle.isOpen() ? handle.driver() : nullptr;
+    if (!driver) {
         error = QStringLiteral("no open connection");
-    } else if (!db->tableNames().contains(table)) {
-        error = QStringLiteral("unknown table %1").arg(table);
     } else {
-        QStringList columns;
-        for (const auto& field : db->fieldTypes(table))
-            columns.append(field.first);
-        for (const QString& column : {keyColumn, markColumn, timeColumn}) {
-            if (!columns.contains(column))
-                error = QStringLiteral("unknown column %1").arg(column);
+        // Names come from a file the user edits: only names the database
+        // lists go into a statement, quoted by its driver.
+        const QStringList tables = handle.tables(QSql::Tables) + handle.tables(QSql::Views);
+        if (!tables.contains(table)) {
+            error = QStringLiteral("unknown table %1").arg(table);
+        } else {
+            const QSqlRecord record = handle.record(table);
+            for (const QString& column : {keyColumn, markColumn, timeColumn}) {
+                if (column.isEmpty() || record.indexOf(column) < 0)
+                    error = QStringLiteral("unknown column %1").arg(column);
+            }
         }
     }
-    if (error.isEmpty()) {
-        QSqlDriver* driver = handle.driver();
-        auto quote = [driver](const QString& name, QSqlDriver::IdentifierType type) {
-            return driver->isIdentifierEscaped(name, type) ? name : driver->escapeIdentifier(name, type);
-        };
+    if (!error.isEmpty()) {
+        qInfo().noquote() << "print flag write-back failed:" << error;
+        return error;
+    }
+    auto quote = [driver](const QString& name, QSqlDriver::IdentifierType type) {
+        return driver->isIdentifierEscaped(name, type) ? name : driver->escapeIdentifier(name, type);
+    };
+    const QString quotedTable = quote(table, QSqlDriver::TableName);
+
+    // The key of the current row, in the order the source reads the table.
+    QString keyValue;
+    {
+        QSqlQuery read(handle);
+        read.setForwardOnly(true);
+        if (!read.exec(QStringLiteral("SELECT * FROM ") + quotedTable)) {
+            error = read.lastError().text();
+        } else {
+            for (int i = 0; read.next(); ++i) {
+                if (i == row) {
+                    keyValue = read.record().value(keyColumn).toString().trimmed();
+                    break;
+                }
+            }
+        }
+    }
+    if (error.isEmpty() && !keyValue.isEmpty()) {
         const QString statement = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
-                                      .arg(quote(table, QSqlDriver::TableName),
-                                           quote(markColumn, QSqlDriver::FieldName),
+                                      .arg(quotedTable, quote(markColumn, QSqlDriver::FieldName),
                                            quote(timeColumn, QSqlDriver::FieldName),
                                            quote(keyColumn, QSqlDriver::FieldName));
         QSqlQuery query(handle);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class FieldListPanel;
+class LayerNavigationBar;
 class ObjectListPanel;
 class PrintController;
 class QObject;
@@ -20,6 +21,8 @@ struct CardPagePanels
     std::function<FieldListPanel*(QWidget* parent)> fieldList;
     std::function<ZoomBarPanel*(QWidget* parent)> zoomBar;
     std::function<PrintController*(QObject* parent)> printController;
+    // The layer bar of a print face: a column for a landscape card, else a strip.
+    std::function<LayerNavigationBar*(bool isFront, bool isLandscape)> layerBar;
 
     static void install(const CardPagePanels& panels);
     static const CardPagePanels& installed();

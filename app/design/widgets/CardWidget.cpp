@@ -393,30 +393,38 @@ void CardWidget::watchSelection(bool isFront)
 
 void CardWidget::showFrontNavLayerRequest(int layerId, QString layerName, bool isActivating)
 {
-    Q_UNUSED(layerName)
     if (!m_frontWorkSpace || !m_frontWorkSpace->cardType())
         return;
     CardType* card = m_frontWorkSpace->cardType();
     Canvas* face = layerId == -1 ? card->frontCanvas() : card->frontOverlayerById(layerId);
     if (face)
         face->setIsVisible(isActivating);
+    m_frontWorkSpace->onChangedFrontNavButton(layerName);
 }
 
 void CardWidget::showBackNavLayerRequest(int layerId, QString layerName, bool isActivating)
 {
-    Q_UNUSED(layerName)
     if (!m_backWorkSpace || !m_backWorkSpace->cardType())
         return;
     CardType* card = m_backWorkSpace->cardType();
     Canvas* face = layerId == -1 ? card->backCanvas() : card->backOverlayerById(layerId);
     if (face)
         face->setIsVisible(isActivating);
+    m_backWorkSpace->onChangedBackNavButton(layerName);
 }
 
-// The layer bars of the print work spaces are not built yet, so there is no
-// navigation button to apply again.
-void CardWidget::setFrontNavEyeVisiable() {}
-void CardWidget::setBackNavEyeVisiable() {}
+// The list's eye changed: the layer bar's checked layer follows it.
+void CardWidget::setFrontNavEyeVisiable()
+{
+    if (m_frontWorkSpace)
+        m_frontWorkSpace->reactivateCurrentLayer();
+}
+
+void CardWidget::setBackNavEyeVisiable()
+{
+    if (m_backWorkSpace)
+        m_backWorkSpace->reactivateCurrentLayer();
+}
 
 void CardWidget::onchangedFrontScene(int layerId)
 {

@@ -29,7 +29,12 @@
 #include "design/view/PrintCanvasView.h"
 #include "design/commands/ImageCommand.h"
 #include "design/document/PictureCropCache.h"
+#include "design/widgets/CardPagePanels.h"
+#include "design/widgets/EncodingDialogHooks.h"
+#include "design/widgets/LayerNavigationBar.h"
 #include "design/widgets/TextPopupWidget.h"
+#include "design/workspace/CardSizeRequest.h"
+#include "documents/FileDataStreamHandle.h"
 #include "common/tools/PinyinConverter.h"
 #include "common/tools/Tools.h"
 #include "Salvia.h"
@@ -59,8 +64,13 @@ WorkSpace::WorkSpace(CardType* card, const QString& cardFolder, const QString& c
     setMinimumSize(200, 200);
     if (m_textPopup)
         connect(m_textPopup, &TextPopupWidget::textObjContentChanged, this, &WorkSpace::onTextObjContentChanged);
-    if (m_mode == 0 && m_cardReader)
+    if (m_uhfDialog && EncodingDialogHooks::installed().onDialogClosed)
+        EncodingDialogHooks::installed().onDialogClosed(m_uhfDialog, this, [this] { resetUHFRFIDDlgPosition(); });
+    if (m_mode == 0 && m_cardReader) {
+        // One reader serves every print work space: one connection each.
+        disconnect(m_cardReader, &Salvia::updateIdBaseInfoRequest, this, &WorkSpace::updateSalviaObj);
         connect(m_cardReader, &Salvia::updateIdBaseInfoRequest, this, &WorkSpace::updateSalviaObj);
+    }
 }
 
 WorkSpace::~WorkSpace()
@@ -145,8 +155,17 @@ void WorkSpace::initCard(const QList<QPair<int, int>>& layers, bool loadExisting
         m_card->frontOverlayer(i)->update(QRectF());
         m_card->backOverlayer(i)->update(QRectF());
     }
-    // The layer navigation bar belongs to the print page, which places it
-    // beside the view.
+    // The layer bar comes from the print page, which builds it; the view
+    // follows it in the layout.
+    if (const auto& makeBar = CardPagePanels::installed().layerBar) {
+        LayerNavigationBar* bar = makeBar(m_isFront, m_isLandscape);
+        if (bar) {
+            (m_isLandscape ? m_landscapeBar : m_portraitBar) = bar;
+            layout->addWidget(bar);
+            connect(bar, &LayerNavigationBar::onClickedLayerRequest, this, &WorkSpace::onNavLayerClicked);
+            connect(bar, &LayerNavigationBar::onClickedEyeRequest, this, &WorkSpace::onNavEyeClicked);
+        }
+    }
     layout->addWidget(m_printView);
     installShortcuts();
     connect(m_card->frontCanvas(), &Canvas::requestSwitchViewCursor, m_printView, &PrintCanvasView::switchCursorTo,
@@ -276,6 +295,34 @@ void WorkSpace::onNavEyeClicked(bool isFront, int layerId, bool isVisible, bool 
         isFront ? emit onChangedFrontNavEyeVisiable(position) : emit onChangedBackNavEyeVisiable(position);
 }
 
+LayerNavigationBar* WorkSpace::navigationBar() const
+{
+    return m_isLandscape ? m_landscapeBar : m_portraitBar;
+}
+
+void WorkSpace::showObjectLists(const QList<QPair<int, int>>& layers)
+{
+    if (LayerNavigationBar* bar = navigationBar())
+        bar->buildLayerButtons(layers);
+}
+
+void WorkSpace::onChangedFrontNavButton(QString layer)
+{
+    if (LayerNavigationBar* bar = navigationBar())
+        bar->selectLayerButton(layer);
+}
+
+void WorkSpace::onChangedBackNavButton(QString layer)
+{
+    onChangedFrontNavButton(layer);
+}
+
+void WorkSpace::reactivateCurrentLayer()
+{
+    if (LayerNavigationBar* bar = navigationBar())
+        bar->clickCurrentButton();
+}
+
 void WorkSpace::clearAllSelections()
 {
     if (!m_card)
@@ -338,6 +385,11 @@ void WorkSpace::setCardSize(const QSizeF& sizeMm)
 {
     m_card->setSize(sizeMm);
     fitSceneToFrame();
+}
+
+void WorkSpace::setCardSizeFromRequest(const CardSizeRequest& request)
+{
+    setCardSize(QSizeF(request.widthMm(), request.heightMm()));
 }
 
 void WorkSpace::setCardOrientation(int orientation)
@@ -469,6 +521,43 @@ void WorkSpace::setSaved(bool saved)
         face->setChanged(false);
         face->objManage()->undoStack()->setClean();
     }
+}
+
+// ------------------------------------------------------------ load and save ---
+
+bool WorkSpace::loadCard()
+{
+    if (!m_card)
+        return false;
+    FileDataStreamHandle handle;
+    const bool ok = handle.loadCard(m_filePath, m_card, m_fromStore);
+    // A failed job leaves the fields as they were.
+    if (!ok)
+        return false;
+    m_databaseName = m_card->databaseName();
+    for (Canvas* face : m_card->allFaces()) {
+        for (ScenixPrototype* item : face->objManage()->objList())
+            item->updateObjRotation();
+    }
+    if (m_mode == 1)
+        fitSceneToFrame();
+    return true;
+}
+
+bool WorkSpace::saveCardToStore()
+{
+    if (!m_card)
+        return false;
+    FileDataStreamHandle handle;
+    return handle.saveCardToStore(m_cardPath, m_cardFolder, m_cardName, m_card);
+}
+
+bool WorkSpace::saveCardToFile()
+{
+    if (!m_card)
+        return false;
+    FileDataStreamHandle handle;
+    return handle.saveCardToFile(m_filePath, m_card);
 }
 
 // ---------------------------------------------------------------- plain data ---

@@ -17,6 +17,8 @@
 
 class CanvasView;
 class Canvas;
+class CardSizeRequest;
+class LayerNavigationBar;
 class CardType;
 class ObjManage;
 class ObjectPlacement;
@@ -77,12 +79,17 @@ public:
     void clearAllSelections();
     QStringList objectsOfLayer(int layerId, bool isFront) const;
     QStringList currentObjects() const;
+    // Print mode: the layer bar beside the view gets its buttons.
+    void showObjectLists(const QList<QPair<int, int>>& layers);
+    void reactivateCurrentLayer();
+    LayerNavigationBar* navigationBar() const;
 
     // Scene size.
     void fitSceneToFrame();
     // Scene units per millimetre for a frame width, face size and mode; at least 1.
     static int unitsPerMm(int frameWidth, const QSizeF& faceMm, int mode);
     void setCardSize(const QSizeF& sizeMm);
+    void setCardSizeFromRequest(const CardSizeRequest& request);
     void setCardOrientation(int orientation);
 
     // Editing.
@@ -112,6 +119,11 @@ public:
     QString currentLayerName() const { return m_layerName; }
     bool isSaved();
     void setSaved(bool saved);
+    // The card-file jobs behind the wait dialog; they report their own
+    // failures, the result only says whether the job ended accepted.
+    bool loadCard();
+    bool saveCardToStore();
+    bool saveCardToFile();
 
     // Plain getters.
     int mode() const { return m_mode; }
@@ -191,6 +203,8 @@ public Q_SLOTS:
     void onShowCanvasToViewRequested(Canvas* canvas);
     void onNavLayerClicked(bool isFront, int layerId, bool isActivating, int currentOrder);
     void onNavEyeClicked(bool isFront, int layerId, bool isVisible, bool isBlockSignal);
+    void onChangedFrontNavButton(QString layer);
+    void onChangedBackNavButton(QString layer);
     void onToolChanged(ToolSender tool);
     void zoomIn();
     void zoomOut();
@@ -266,6 +280,8 @@ private:
     bool m_isLandscape;
     QHBoxLayout* m_hLayout = nullptr;
     QVBoxLayout* m_vLayout = nullptr;
+    LayerNavigationBar* m_landscapeBar = nullptr;
+    LayerNavigationBar* m_portraitBar = nullptr;
     SqlProtocol* m_externalSource = nullptr;
     bool m_isLocalDb = false;
     int m_localCursor = 0;

@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "common/tools/Tools.h"
@@ -39,6 +40,15 @@ QList<QPair<QString, QString>> fullSettings()
             {u("打印完成回写数据库"), QStringLiteral("1")}};
 }
 
+QStringList* warnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && warnings)
+        warnings->append(text);
+    previousHandler(type, context, text);
+}
+
 } // namespace
 
 class TestPrintFlags : public QObject
@@ -54,6 +64,7 @@ private Q_SLOTS:
     void writeBack();
     void writeBackOff();
     void writeBackRejectsNames();
+    void writeBackOnThePrintThread();
 
 private:
     void makeRows(const QString& marks);
@@ -187,6 +198,35 @@ void TestPrintFlags::writeBackRejectsNames()
     QVERIFY(!card.writeBackPrintFlag().isEmpty());
     QCOMPARE(sqlite3(file, QStringLiteral("SELECT count(*) FROM P WHERE printed IS NOT NULL AND printed != ''")),
              QStringLiteral("0"));
+}
+
+// The print job marks its records from its worker thread, on its own copy of
+// the card that shares the edited card's connection.
+void TestPrintFlags::writeBackOnThePrintThread()
+{
+    QVERIFY(writeIni(dir->path(), fullSettings()));
+    makeRows(QStringLiteral("NNN"));
+    db->currentRow = 2;
+    QStringList seen;
+    warnings = &seen;
+    previousHandler = qInstallMessageHandler(collectWarnings);
+    QString result = QStringLiteral("not run");
+    QThread* worker = QThread::create([this, &result] {
+        CardType copy;
+        copy.setExternalSource(db.get());
+        result = copy.writeBackPrintFlag();
+    });
+    worker->start();
+    QVERIFY(worker->wait());
+    delete worker;
+    qInstallMessageHandler(previousHandler);
+    warnings = nullptr;
+    QCOMPARE(seen, QStringList());
+    QCOMPARE(result, QString());
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT id || '=' || ifnull(printed, '') FROM P ORDER BY id")),
+             QStringLiteral("k0=\nk1=\nk2=Y"));
+    // The source's own connection still serves the GUI thread.
+    QCOMPARE(db->value(QStringLiteral("P"), QStringLiteral("printed"), 2).toString(), QStringLiteral("Y"));
 }
 
 QTEST_MAIN(TestPrintFlags)

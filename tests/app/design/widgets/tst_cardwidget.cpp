@@ -2,6 +2,7 @@
 // wired to the print property bar, to each other and to the front work space.
 #include <QHBoxLayout>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include "design/workspace/WorkSpace.h"
 #include "face_fixture.h"
 #include "pavo/PavoButton.h"
+#include "printing/LanscapeBar.h"
 #include "printing/ObjListWidget.h"
 #include "printing/PrintPagePanels.h"
 #include "properties/AttributeContainer.h"
@@ -304,6 +306,41 @@ private Q_SLOTS:
 
         pc.bar.removeObjectListPage(QStringLiteral("key"));
         QTRY_VERIFY(!pc.card->objectList());
+    }
+
+    // The object list steers each face's layer bar: a layer chosen there
+    // checks the bar's button, and the list's eye follows the checked layer.
+    void listDrivesTheLayerBars()
+    {
+        initLayerTypeLetters();
+        PrintCard pc;
+        pc.front()->showObjectLists({{1, 3}});
+        pc.back()->showObjectLists({{1, 3}});
+        pc.card->showObjectList(QStringLiteral("key"));
+        auto* list = qobject_cast<ObjListWidget*>(pc.card->objectList());
+        auto* frontBar = qobject_cast<LanscapeBar*>(pc.front()->navigationBar());
+        auto* backBar = qobject_cast<LanscapeBar*>(pc.back()->navigationBar());
+        QVERIFY(list && frontBar && backBar);
+        QCOMPARE(frontBar->button(1)->text(), QStringLiteral("UV_1"));
+
+        emit list->showFrontNavLayer(1, QStringLiteral("UV"), true);
+        QVERIFY(frontBar->button(1)->isChecked());
+        QVERIFY(backBar->button(0)->isChecked());
+        QCOMPARE(pc.front()->currentCanvas(), pc.type()->frontCanvas());
+
+        Overlayer* layer = pc.type()->frontOverlayerById(1);
+        QSignalSpy told(pc.front(), &WorkSpace::onChangedFrontNavEyeVisiable);
+        emit list->onChangedFrontObjListEyeVisiable();
+        QVERIFY(!layer->isVisible());
+        QVERIFY(pc.type()->frontCanvas()->isVisible());
+        QCOMPARE(told.size(), 0);
+
+        emit list->showBackNavLayer(1, QStringLiteral("UV"), true);
+        emit list->showBackNavLayer(-1, QStringLiteral("Content"), true);
+        QVERIFY(backBar->button(0)->isChecked());
+        emit list->onChangedBackObjListEyeVisiable();
+        QVERIFY(!pc.type()->backCanvas()->isVisible());
+        QVERIFY(pc.type()->backOverlayerById(1)->isVisible());
     }
 
     void repaintsOnlyWhileShown()

@@ -7,8 +7,17 @@
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
 #include "design/view/CanvasView.h"
+#include "design/view/PrintCanvasView.h"
 #include "design/workspace/WorkSpace.h"
+#include "cards/CardProperty.h"
+#include "design/widgets/EncodingDialogHooks.h"
 #include "face_fixture.h"
+#include "printing/LanscapeBar.h"
+#include "printing/PortraitBar.h"
+#include "printing/PrintPagePanels.h"
+
+#include <QLayout>
+#include <QToolButton>
 
 namespace {
 
@@ -28,7 +37,11 @@ class TestWorkSpace : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { initLayerTypeLetters(); }
+    void initTestCase()
+    {
+        initLayerTypeLetters();
+        installPrintPagePanels();
+    }
     void unitsPerMm_data();
     void unitsPerMm();
     void fitsTheFrame();
@@ -37,6 +50,10 @@ private Q_SLOTS:
     void shortcuts();
     void connectCanvasOnce();
     void navLayers();
+    void printLayerBar_data();
+    void printLayerBar();
+    void sizeFromRequest();
+    void uhfDialogCloseResetsTheItem();
 };
 
 void TestWorkSpace::unitsPerMm_data()
@@ -194,6 +211,120 @@ void TestWorkSpace::navLayers()
     ws->onShowCanvasToViewRequested(ws->cardType()->frontCanvas());
     QCOMPARE(front.size(), 1);
     QCOMPARE(ws->designView()->scene(), static_cast<QGraphicsScene*>(ws->cardType()->frontCanvas()));
+}
+
+void TestWorkSpace::printLayerBar_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("isFront");
+    QTest::newRow("landscape front") << true << true;
+    QTest::newRow("portrait back") << false << false;
+}
+
+// The bar beside a print face: its buttons come from the layer list, a click
+// shows the layer, a selection from the list checks a button silently and the
+// list's eye toggles the checked layer without being told back.
+void TestWorkSpace::printLayerBar()
+{
+    QFETCH(bool, landscape);
+    QFETCH(bool, isFront);
+    CardType card;
+    card.addOverlayer(3, 1);
+    card.addOverlayer(7, 2);
+    WorkSpace ws(&card, QString(), QStringLiteral("c"), QStringLiteral("k"), 0, isFront, &landscape, nullptr, nullptr,
+                 nullptr);
+    ws.initCard({}, false);
+    auto* bar = qobject_cast<LanscapeBar*>(ws.navigationBar());
+    QVERIFY(bar);
+    QCOMPARE(qobject_cast<PortraitBar*>(bar) != nullptr, !landscape);
+    QCOMPARE(bar->isFront(), isFront);
+    // The bar comes before the view in the work space's layout.
+    QCOMPARE(ws.layout()->indexOf(bar), 0);
+    QCOMPARE(ws.layout()->indexOf(ws.view()), 1);
+
+    ws.showObjectLists({{3, 1}, {7, 2}});
+    QCOMPARE(bar->buttonCount(), 3);
+    QCOMPARE(bar->button(0)->text(), QStringLiteral("Content"));
+    QCOMPARE(bar->button(1)->text(), QStringLiteral("P_3"));
+    QCOMPARE(bar->button(2)->text(), QStringLiteral("O_7"));
+    QVERIFY(bar->button(0)->isChecked());
+
+    Overlayer* second = isFront ? card.frontOverlayer(1) : card.backOverlayer(1);
+    Canvas* base = isFront ? card.frontCanvas() : card.backCanvas();
+    QSignalSpy layers(&ws, &WorkSpace::onChangedObjListLayer);
+    bar->button(2)->click();
+    QCOMPARE(ws.currentCanvas(), static_cast<Canvas*>(second));
+    QCOMPARE(layers.size(), 1);
+    QCOMPARE(layers.at(0).at(0).toBool(), isFront);
+    QCOMPARE(layers.at(0).at(1).toString(), QStringLiteral("O_7"));
+
+    // A selection from the object list checks the button and shows nothing.
+    isFront ? ws.onChangedFrontNavButton(QStringLiteral("Content")) : ws.onChangedBackNavButton(QStringLiteral("Content"));
+    QVERIFY(bar->button(0)->isChecked());
+    QCOMPARE(layers.size(), 1);
+    QCOMPARE(ws.currentCanvas(), static_cast<Canvas*>(second));
+    ws.onChangedFrontNavButton(QStringLiteral("O"));
+    QVERIFY(bar->button(2)->isChecked());
+
+    // The operator's eye reports its position to the list; the program's does not.
+    QSignalSpy eyes(&ws, isFront ? &WorkSpace::onChangedFrontNavEyeVisiable : &WorkSpace::onChangedBackNavEyeVisiable);
+    bar->eyeButton(2)->click();
+    QVERIFY(!second->isVisible());
+    QCOMPARE(eyes.size(), 1);
+    QCOMPARE(eyes.at(0).at(0).toInt(), 2);
+    ws.reactivateCurrentLayer();
+    QVERIFY(second->isVisible());
+    QCOMPARE(eyes.size(), 1);
+    bar->eyeButton(0)->click();
+    QVERIFY(!base->isVisible());
+    QCOMPARE(eyes.at(1).at(0).toInt(), 0);
+}
+
+void TestWorkSpace::sizeFromRequest()
+{
+    auto ws = designSpace();
+    ws->resize(1000, 400);
+    const CardProperty preset(QStringLiteral("CR80"), 3.18, 85.6, 53.98);
+    ws->setCardSizeFromRequest(preset);
+    QCOMPARE(ws->cardSize(), QSizeF(85.6, 53.98));
+    QCOMPARE(ws->currentCanvas()->sceneRect().size(), QSizeF(85.6 * 9, 53.98 * 9));
+}
+
+namespace {
+struct FakeDialog : QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void closeDialog();
+};
+} // namespace
+
+// The encoding page hands in the connection to its dialog's close; each work
+// space resets the card's UHF item when the dialog closes, once per close.
+void TestWorkSpace::uhfDialogCloseResetsTheItem()
+{
+    FakeDialog dialog;
+    EncodingDialogHooks hooks;
+    hooks.onDialogClosed = [&dialog](UHFRFIDDialog*, QObject* context, std::function<void()> slot) {
+        QObject::connect(&dialog, &FakeDialog::closeDialog, context, slot);
+    };
+    EncodingDialogHooks::install(hooks);
+    bool landscape = true;
+    auto* handle = reinterpret_cast<UHFRFIDDialog*>(&dialog);
+    auto ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("c"), QStringLiteral("k"), 1, true,
+                                          &landscape, nullptr, handle, nullptr);
+    EncodingDialogHooks::install(EncodingDialogHooks());
+    ws->buildLayout({});
+    Canvas* face = ws->currentCanvas();
+    ScenixPrototype* uhf = makeObject(face, OBJ_PICTURE, SHAPE_UHF_RFID, QRectF(20, 20, 30, 30));
+    face->objManage()->registerItem(uhf);
+    face->addItem(uhf);
+    emit dialog.closeDialog();
+    QCOMPARE(uhf->phyRect(), QRectF(-11, 4, 8, 8));
+    ws.reset();
+    emit dialog.closeDialog(); // the work space is gone: nothing is called
 }
 
 QTEST_MAIN(TestWorkSpace)

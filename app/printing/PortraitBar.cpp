@@ -1,0 +1,3 @@
+#include "printing/PortraitBar.h"
+
+PortraitBar::PortraitBar(bool isFront, QWidget* parent) : LanscapeBar(isFront, false, parent) {}
