@@ -1,7 +1,9 @@
 // Costs of the card document and the work space: refilling bound objects
-// from a large table (records per second, statements per record, beside a
-// plain one-row select), refill and print render of both faces per card,
-// and fitting a face of 200 objects to its frame.
+// from a large table (records per second, statements per record, beside the
+// sqlite3 command selecting the same row), refill and print render of both
+// faces per card beside a bare scene render, and fitting a face of 200
+// objects to its frame beside moving the same items. Each reports its ratio
+// to the baseline measured in the same run.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -23,6 +25,13 @@
 #include "scenix/scenixtext.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 QApplication& app()
 {
@@ -105,20 +114,39 @@ struct Fixture
     }
 };
 
+// One record step of 30 bound objects, against the sqlite3 command
+// selecting that same row of the table.
 void BM_RefillExternal(benchmark::State& state)
 {
     Fixture fx(10000);
     long long records = 0;
+    double ours = 0;
+    double bare = 0;
     fx.db->statements = 0;
     for (auto _ : state) {
+        auto t0 = Clock::now();
         fx.card->nextRecord();
+        const double s = seconds(t0);
+        ours += s;
         ++records;
+        state.PauseTiming();
+        t0 = Clock::now();
+        QProcess select;
+        select.setStandardOutputFile(QProcess::nullDevice());
+        select.start(QStringLiteral("sqlite3"),
+                     {fx.file, QStringLiteral("SELECT * FROM P WHERE id = %1;").arg(fx.db->currentRow + 1)});
+        select.waitForFinished(-1);
+        bare += seconds(t0);
+        state.ResumeTiming();
+        state.SetIterationTime(s);
     }
-    state.counters["records_per_s"] = benchmark::Counter(double(records), benchmark::Counter::kIsRate);
+    state.counters["records_per_s"] = ours > 0 ? records / ours : 0;
     state.counters["statements_per_record"] = records ? double(fx.db->statements) / records : 0;
+    state.counters["ratio_to_sqlite3_select"] = bare > 0 ? ours / bare : 0;
 }
-BENCHMARK(BM_RefillExternal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefillExternal)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A prepared one-row select through Qt SQL, for scale beside the refill.
 void BM_SelectOneRow(benchmark::State& state)
 {
     Fixture fx(10000);
@@ -135,23 +163,42 @@ void BM_SelectOneRow(benchmark::State& state)
 }
 BENCHMARK(BM_SelectOneRow)->Unit(benchmark::kMicrosecond);
 
+// Refill and print render of both faces at 300 dpi, against the bare scene
+// render of the same faces into the same page.
 void BM_CardRefillAndRender300(benchmark::State& state)
 {
     Fixture fx(100);
     QImage image(1011, 638, QImage::Format_ARGB32);
+    double ours = 0;
+    double bare = 0;
     for (auto _ : state) {
+        auto t0 = Clock::now();
         fx.card->nextRecord();
         for (Canvas* face : {fx.card->frontCanvas(), fx.card->backCanvas()}) {
             image.fill(Qt::white);
             QPainter painter(&image);
             face->renderToPainter(&painter, QRectF(0, 0, 1011, 638));
         }
+        const double s = seconds(t0);
+        ours += s;
+        t0 = Clock::now();
+        for (Canvas* face : {fx.card->frontCanvas(), fx.card->backCanvas()}) {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            face->QGraphicsScene::render(&painter, QRectF(0, 0, 1011, 638), face->sceneRect(),
+                                         Qt::IgnoreAspectRatio);
+        }
+        bare += seconds(t0);
         if (fx.db->currentRow >= 98)
             fx.db->currentRow = 0;
+        state.SetIterationTime(s);
     }
+    state.counters["ratio_to_bare_render"] = bare > 0 ? ours / bare : 0;
 }
-BENCHMARK(BM_CardRefillAndRender300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardRefillAndRender300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Fitting a face of 200 objects to a changed frame, against moving the same
+// 200 items to new places.
 void BM_FitSceneToFrame200(benchmark::State& state)
 {
     app();
@@ -168,13 +215,25 @@ void BM_FitSceneToFrame200(benchmark::State& state)
         face->objManage()->registerItem(o);
         face->addItem(o);
     }
+    const QList<QGraphicsItem*> items = face->items();
     int width = 400;
+    double ours = 0;
+    double bare = 0;
     for (auto _ : state) {
         ws.resize(width, 300);
         width = width == 400 ? 1000 : 400;
+        auto t0 = Clock::now();
         ws.fitSceneToFrame();
+        const double s = seconds(t0);
+        ours += s;
+        t0 = Clock::now();
+        for (QGraphicsItem* item : items)
+            item->setPos(item->pos() + QPointF(width == 400 ? 1 : -1, 0));
+        bare += seconds(t0);
+        state.SetIterationTime(s);
     }
+    state.counters["ratio_to_moving_items"] = bare > 0 ? ours / bare : 0;
 }
-BENCHMARK(BM_FitSceneToFrame200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitSceneToFrame200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
