@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "LocalStoreFixture.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void folderRule();
     void cropStoreStaysInside();
     void missingPicturePath();
+    void missingPicturePathOnThePrintThread();
     void localRecords();
 
 private:
@@ -258,6 +260,46 @@ void TestRecords::missingPicturePath()
     card.nextRecord();
     QCOMPARE(DialogAnswers::asked().mid(2), (QStringList{"Image path is empty!", "Image path is empty!"}));
     DialogAnswers::clear();
+}
+
+// The print job refills its copy on its worker thread: nothing is shown
+// there, the placeholder still loads and the refill goes on.
+void TestRecords::missingPicturePathOnThePrintThread()
+{
+    sqlite3(file, QStringLiteral("CREATE TABLE I (path TEXT, name TEXT); INSERT INTO I VALUES ('', 'Ann');"));
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    bool placeholder = false;
+    QString name;
+    QThread* worker = QThread::create([this, &placeholder, &name] {
+        // A connection serves the thread that opened it.
+        std::unique_ptr<SqlQtDatabase> own = openSqlite(file);
+        if (!own)
+            return;
+        CardType copy;
+        copy.setSceneSize(QSizeF(856, 539.8));
+        copy.setExternalSource(own.get());
+        auto* p = addTo<ScenixPicture>(copy.frontCanvas(), OBJ_PICTURE, SHAPE_DATABASE_PICTURE, QRectF(5, 5, 20, 25));
+        p->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+        p->setIsReadImgPath(true);
+        p->setPictureTable(QStringLiteral("I"));
+        p->setPictureField(QStringLiteral("path"));
+        p->setPictureImage(QImage());
+        ScenixText* t = boundText(copy.frontCanvas(), QStringLiteral("I"), QStringLiteral("name"));
+        copy.refreshRecord();
+        placeholder = !p->pictureImage().isNull();
+        name = t->fontText();
+        copy.setExternalSource(nullptr);
+        own->close();
+    });
+    worker->start();
+    QVERIFY(worker->wait());
+    delete worker;
+    QCOMPARE(DialogAnswers::asked(), QStringList());
+    QCOMPARE(DialogAnswers::queuedCount(), 1);
+    DialogAnswers::clear();
+    QVERIFY(placeholder);
+    QCOMPARE(name, QStringLiteral("Ann"));
 }
 
 void TestRecords::localRecords()
