@@ -75,6 +75,8 @@ void TestWorkSpaceFiles::roundTrip()
     for (Canvas* face : {source->cardType()->frontCanvas(),
                          static_cast<Canvas*>(source->cardType()->backOverlayer(0))}) {
         ScenixPrototype* o = makeObject(face, OBJ_SHAPE, SHAPE_RECT, QRectF(3, 4, 10, 6));
+        if (face != source->cardType()->frontCanvas())
+            o->setObjIniAngle(90);
         face->objManage()->registerItem(o);
         face->addItem(o);
     }
@@ -97,6 +99,9 @@ void TestWorkSpaceFiles::roundTrip()
     ScenixPrototype* o = card->frontCanvas()->objManage()->objList().first();
     QCOMPARE(o->scene(), static_cast<QGraphicsScene*>(card->frontCanvas()));
     QCOMPARE(o->phyRect(), QRectF(3, 4, 10, 6));
+    // A stored angle turns the loaded item once.
+    const QTransform turned = card->backOverlayer(0)->objManage()->objList().first()->transform();
+    QVERIFY2(qFuzzyCompare(turned.m12(), 1.0) && qAbs(turned.m11()) < 1e-9, qPrintable(QString::number(turned.m12())));
     // The design scene is fitted to the loaded (portrait) size: 1000 x 0.35 = 350, k = 6.
     QCOMPARE(card->frontCanvas()->sceneRect().size(), QSizeF(54 * 6, 86 * 6));
     QCOMPARE(loaded->databaseName(), card->databaseName());
