@@ -253,6 +253,12 @@ void CardWorkSpace::setVernierValue(int value)
         ws->setLocalCursor(value);
 }
 
+void CardWorkSpace::onUpdateDesignWorkSpaceRequest(const CardSizeRequest& cardProperty)
+{
+    if (WorkSpace* ws = currentWorkSpace())
+        ws->setCardSizeFromRequest(cardProperty);
+}
+
 // ------------------------------------------------------- print and encoding ---
 
 void CardWorkSpace::onPrintRequested()

@@ -5,6 +5,7 @@
 
 #include "common/dialogs/MenuSignalType.h"
 
+class CardSizeRequest;
 class CardType;
 class CardWidget;
 class EncodingSettingsPanel;
@@ -59,6 +60,8 @@ public Q_SLOTS:
     void onNextRecordRequested();
     void onLastRecordRequested();
     void setVernierValue(int value);
+    // A card-size preset from the card pages resizes the current card.
+    void onUpdateDesignWorkSpaceRequest(const CardSizeRequest& cardProperty);
     void onPrintRequested();
     void onRFIDRequested();
     void onRefreshRequested();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "cards/CardProperty.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
@@ -172,6 +173,8 @@ private Q_SLOTS:
         const double before = ws->designView()->transform().m11();
         cws.onZoomInRequested();
         QVERIFY(ws->designView()->transform().m11() > before);
+        cws.onUpdateDesignWorkSpaceRequest(CardProperty(QStringLiteral("CR79"), 0, 83.9, 51));
+        QCOMPARE(ws->cardSize(), QSizeF(83.9, 51));
 
         // The settings run modally; close them as soon as they show.
         QTimer::singleShot(0, &rfid, [&rfid] {
