@@ -8,11 +8,13 @@
 #include "pavo/LenConverter.h"
 #include "pavo/PavoContainer.h"
 #include "pavo/PavoSeperateLine.h"
+#include "properties/PanelResources.h"
 
 AbstractPart::AbstractPart(const QString& title, const double& expandedHeight, const bool& expanded,
                            QWidget* parent, const double& spacing)
     : PavoExpandable(title, expandedHeight, expanded, parent)
 {
+    initPanelResources();
     outerContainer()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PavoContainer* content = contentContainer();
     content->setAlignment(Qt::AlignLeft);

@@ -189,7 +189,20 @@ private Q_SLOTS:
     void pictureRows();
     void pictureDirectChanges();
     void pictureCrop();
+    void icons();
 };
+
+void TestPanels::icons()
+{
+    LineStylePart part;
+    QVERIFY(!part.styleBox()->itemIcon(0).pixmap(63, 8).isNull());
+    for (const char* path : {":/Lines/images/solid_line.svg", ":/Lines/images/dash_line.svg",
+                             ":/Lines/images/dot_line.svg", ":/Lines/images/dot_dash_line.svg",
+                             ":/Lines/images/dash_dot_dot_line.svg", ":/Shapes/images/rect.svg",
+                             ":/Shapes/images/rounded_rect.svg", ":/Shapes/images/circle.svg",
+                             ":/Shapes/images/triangle.svg"})
+        QVERIFY2(!QImage(QString::fromLatin1(path)).isNull(), path);
+}
 
 void TestPanels::edits()
 {
