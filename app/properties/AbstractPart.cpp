@@ -59,6 +59,8 @@ void AbstractPart::addSeparator()
 {
     PavoContainer* content = contentContainer();
     content->addSpacing(LenConverter::remToPx(1));
-    content->addWidget(new PavoSeperateLine(width()));
+    // The panel is not laid out yet while it is built; its content width
+    // is the width it will have.
+    content->addWidget(new PavoSeperateLine(qMin(width(), content->width() - 8)));
     content->addSpacing(LenConverter::remToPx(1));
 }
