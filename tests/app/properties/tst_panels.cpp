@@ -190,7 +190,31 @@ private Q_SLOTS:
     void pictureDirectChanges();
     void pictureCrop();
     void icons();
+    void keystrokes();
 };
+
+void TestPanels::keystrokes()
+{
+    // Every keystroke is one change: 1, 12, 12. and 12.5 (the third
+    // changes nothing, yet is a step).
+    PanelFixture f;
+    ScenixPrototype* rect = f.add(SHAPE_RECT);
+    f.select({rect});
+    PavoLineEdit* x = f.container->geometryPart()->xEdit();
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("12.5"));
+    QCOMPARE(x->text(), QStringLiteral("12.5"));
+    QCOMPARE(f.stack()->count(), 4);
+    QCOMPARE(rect->phyX(), 12.5);
+    // The same for a line's end point.
+    ScenixPrototype* line = f.add(SHAPE_LINE, nullptr, QRectF(5, 30, 20, 0));
+    f.select({line});
+    PavoLineEdit* y2 = f.container->lineGeometryPart()->y2Edit();
+    y2->selectAll();
+    QTest::keyClicks(y2, QStringLiteral("40"));
+    QCOMPARE(f.stack()->count(), 2);
+    QCOMPARE(line->phyRect().height(), 10.0);
+}
 
 void TestPanels::icons()
 {
