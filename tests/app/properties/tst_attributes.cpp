@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "face_text.h"
+#include "properties/sources/CropWidget.h"
 #include "panel_fixture.h"
 #include "pavo/PavoInputs.h"
 #include "scenix/scenixpicture.h"
@@ -37,7 +38,49 @@ private Q_SLOTS:
     void hiddenPanelPushesNothing();
     void hiddenPanelsHoldNoPointer();
     void panelsConnected();
+    void facesCropThroughTheDialog();
 };
+
+namespace {
+
+// Answers the crop dialog as soon as its event loop runs.
+void answerCropDialog(bool accept)
+{
+    QTimer::singleShot(0, [accept] {
+        auto* dialog = qobject_cast<CropWidget*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            answerCropDialog(accept);
+            return;
+        }
+        if (accept)
+            dialog->crop();
+        else
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+void TestAttributes::facesCropThroughTheDialog()
+{
+    // The container gives every face of the card this program's crop
+    // dialog; the face emits the cut image only when it was accepted.
+    PanelFixture f;
+    for (Canvas* face : {f.front(), f.back()}) {
+        auto* picture = qobject_cast<ScenixPicture*>(f.add(SHAPE_PICTURE_FILE, face));
+        QImage image(30, 20, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        picture->setPictureImage(image);
+        QSignalSpy cropped(face->objManage(), &ObjManage::imageObjCropped);
+        answerCropDialog(false);
+        face->objManage()->onClickedCropRequested(picture);
+        QCOMPARE(cropped.count(), 0);
+        answerCropDialog(true);
+        face->objManage()->onClickedCropRequested(picture);
+        QCOMPARE(cropped.count(), 1);
+        QCOMPARE(cropped.at(0).at(1).value<QImage>().size(), QSize(30, 20));
+    }
+}
 
 void TestAttributes::startsEmpty()
 {

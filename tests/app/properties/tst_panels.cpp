@@ -191,7 +191,28 @@ private Q_SLOTS:
     void pictureCrop();
     void icons();
     void keystrokes();
+    void oneItemListTakesTheListPath();
 };
+
+void TestPanels::oneItemListTakesTheListPath()
+{
+    // A one-item list is a list: the solid colour is pushed without the
+    // single target's comparison, opacity then colour.
+    PanelFixture f;
+    ScenixPrototype* rect = f.add(SHAPE_RECT);
+    FillingColorPart* fill = f.container->fillingColorPart();
+    fill->setObjs({rect});
+    QVERIFY(!fill->target());
+    QColor same = QColor::fromRgb(rect->objBrushColor());
+    same.setAlpha(rect->objOpacity());
+    fill->solidColorButton()->setCurrentColor(same);
+    QCOMPARE(f.stack()->count(), 2);
+    QCOMPARE(f.stack()->command(0)->text(), QStringLiteral("Opacity"));
+    // With no target at all nothing is pushed.
+    fill->setObj(nullptr);
+    fill->solidColorButton()->setCurrentColor(QColor(Qt::red));
+    QCOMPARE(f.stack()->count(), 2);
+}
 
 void TestPanels::keystrokes()
 {
