@@ -192,7 +192,28 @@ private Q_SLOTS:
     void icons();
     void keystrokes();
     void oneItemListTakesTheListPath();
+    void dragFollows();
 };
+
+void TestPanels::dragFollows()
+{
+    // A mouse drag moves the item in the scene; the panel re-reads the
+    // millimetres when the item reports it and pushes nothing itself.
+    PanelFixture f;
+    ScenixPrototype* rect = f.add(SHAPE_RECT);
+    ScenixPrototype* line = f.add(SHAPE_LINE, nullptr, QRectF(5, 30, 20, 0));
+    const double k = f.front()->mmToScene(1);
+    f.select({rect});
+    rect->moveBy(10 * k, 0);
+    emit rect->boundingRectChanged();
+    QCOMPARE(f.container->geometryPart()->xEdit()->text(), QStringLiteral("15"));
+    f.select({line});
+    line->moveBy(0, 5 * k);
+    emit line->boundingRectChanged();
+    QCOMPARE(f.container->lineGeometryPart()->y1Edit()->text(), QStringLiteral("35"));
+    QCOMPARE(f.container->lineGeometryPart()->y2Edit()->text(), QStringLiteral("35"));
+    QCOMPARE(f.stack()->count(), 0);
+}
 
 void TestPanels::oneItemListTakesTheListPath()
 {
