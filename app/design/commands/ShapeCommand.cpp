@@ -14,9 +14,31 @@ void ShapeSideCommand::applyTo(ScenixPrototype* object, const int& value, bool)
     setText(QStringLiteral("Side"));
 }
 
-void ShapeAngleCommand::applyTo(ScenixPrototype* object, const int& value, bool)
+ShapeAngleCommand::ShapeAngleCommand(ScenixPrototype* object, int oldAngle, int newAngle, QUndoCommand* parent)
+    : ValueCommand(object, double(oldAngle), double(newAngle), parent)
 {
-    object->setObjPolygonStartAngle(double(value));
+}
+
+ShapeAngleCommand::ShapeAngleCommand(ScenixPrototype* object, double oldAngle, double newAngle, QUndoCommand* parent)
+    : ValueCommand(object, oldAngle, newAngle, parent)
+{
+}
+
+ShapeAngleCommand::ShapeAngleCommand(const QVector<ScenixPrototype*>& objects, const QVector<int>& oldAngles,
+                                     int newAngle, QUndoCommand* parent)
+    : ValueCommand(objects, QVector<double>(oldAngles.cbegin(), oldAngles.cend()), double(newAngle), parent)
+{
+}
+
+ShapeAngleCommand::ShapeAngleCommand(const QVector<ScenixPrototype*>& objects, const QVector<double>& oldAngles,
+                                     double newAngle, QUndoCommand* parent)
+    : ValueCommand(objects, oldAngles, newAngle, parent)
+{
+}
+
+void ShapeAngleCommand::applyTo(ScenixPrototype* object, const double& value, bool)
+{
+    object->setObjPolygonStartAngle(value);
     setText(QStringLiteral("StartingAngle"));
 }
 

@@ -20,9 +20,25 @@ class ScenixPrototype;
 
 PLAQUETTE_SHAPE_COMMAND(ShapeCommand, int)
 PLAQUETTE_SHAPE_COMMAND(ShapeSideCommand, int)
-PLAQUETTE_SHAPE_COMMAND(ShapeAngleCommand, int)
 
 #undef PLAQUETTE_SHAPE_COMMAND
+
+// The polygon start angle. The whole-degree forms are the panel's usual
+// ones; the double forms keep a fractional angle, so undo gives back
+// exactly the angle the object had.
+class ShapeAngleCommand : public ValueCommand<QUndoCommand, ScenixPrototype, double>
+{
+public:
+    ShapeAngleCommand(ScenixPrototype* object, int oldAngle, int newAngle, QUndoCommand* parent = nullptr);
+    ShapeAngleCommand(ScenixPrototype* object, double oldAngle, double newAngle, QUndoCommand* parent = nullptr);
+    ShapeAngleCommand(const QVector<ScenixPrototype*>& objects, const QVector<int>& oldAngles, int newAngle,
+                      QUndoCommand* parent = nullptr);
+    ShapeAngleCommand(const QVector<ScenixPrototype*>& objects, const QVector<double>& oldAngles, double newAngle,
+                      QUndoCommand* parent = nullptr);
+
+protected:
+    void applyTo(ScenixPrototype* object, const double& value, bool undoing) override;
+};
 
 struct ShapeRadius
 {

@@ -3,7 +3,11 @@
 #include <QString>
 
 // Which database a card is bound to and how to reach it; the card keeps a
-// copy and the card document stores it.
+// copy and the card document stores it. A plain value: every field starts
+// at the default below and copies as is. portCopy always holds the same
+// port as port once a wizard or a card document has filled the record;
+// userAuthentication and portCopy are not stored. passwd is a secret:
+// nothing writes it to a log or a message.
 struct DatabaseInfo
 {
     QString DB_Type;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "properties/AbstractPart.h"
+#include "scenix/scenixtext.h"
+
+// "Counter" panel. Least form: the title and its typed target, which follows
+// the object it is given and is cleared with it.
+class TextCounterPart : public AbstractPart
+{
+    Q_OBJECT
+
+public:
+    explicit TextCounterPart(bool expanded = false) : AbstractPart(tr("Counter"), 16, expanded, nullptr, 1) {}
+
+    void setObj(ScenixPrototype* object) override
+    {
+        AbstractPart::setObj(object);
+        text = qobject_cast<ScenixText*>(object);
+    }
+    void setObjs(const QVector<ScenixPrototype*>& objects) override
+    {
+        AbstractPart::setObjs(objects);
+        text = nullptr;
+    }
+
+    ScenixText* typedTarget() const { return text; }
+
+private:
+    ScenixText* text = nullptr;
+};
