@@ -3,11 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <regex>
 #include <thread>
+#include <vector>
 
 #include "rt_test_util.h"
 #include "runtime/EnumThread.h"
@@ -141,14 +143,24 @@ TEST(EnumThread, FileIsReadEveryHundredTurnsAndJobsWriteTheEnumerationLog) {
     ASSERT_TRUE(WaitFor([&] { return t.m_jobs.load() == 1u; }));
     EXPECT_GE(t.m_turns.load(), 100u);
     const std::string enumDir = VTLogGetLogDirStr() + VTGetTodayText() + "-pid" + VTGetProcessIdStr() + "-EnumLog/";
-    const std::string dayFile = enumDir + VTGetTodayText() + ".txt";
-    ASSERT_TRUE(WaitFor([&] { return rt::ReadFile(dayFile).size() > 0; }));
+    // The clock runs ten milliseconds a turn with no real pause, so a slow
+    // machine can carry it past midnight: the lines then go on in the next
+    // day's file. Read every day file of the folder, in date order.
+    const auto enumLog = [&] {
+        std::vector<std::string> dirs, files;
+        VTGetDirEntries(enumDir.c_str(), &dirs, &files);
+        std::sort(files.begin(), files.end());
+        std::string text;
+        for (const auto& f : files) text += rt::ReadFile(enumDir + f);
+        return text;
+    };
+    ASSERT_TRUE(WaitFor([&] { return enumLog().size() > 0; }));
     WriteCommand("StartTCPEnum");
-    ASSERT_TRUE(WaitFor([&] { return rt::ReadFile(dayFile).find("Tcp succeed") != std::string::npos; }));
+    ASSERT_TRUE(WaitFor([&] { return enumLog().find("Tcp succeed") != std::string::npos; }));
     WriteCommand("StopUSBEnum");
     ASSERT_TRUE(WaitFor([&] { return t.m_jobs.load() == 2u; }));
     t.Stop();
-    const std::string log = rt::ReadFile(dayFile);
+    const std::string log = enumLog();
     const std::regex usb(R"(\[\d+\]\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}  Usb error!< 20101 >\n)");
     EXPECT_TRUE(std::regex_search(log, usb)) << log.substr(0, 200);
     EXPECT_NE(log.find("  Tcp succeed!< tcp://10.0.0.5:9100;tcp://10.0.0.6:9100 >\n"), std::string::npos);
