@@ -468,6 +468,34 @@ TEST_F(PrintData, PanelsAndFramesMatchTheMirroredReading) {
     }
 }
 
+// Buffers on either side of the large-buffer bound keep their bytes through
+// growth, copies and shrinking; large ones start on a 2 MiB boundary.
+TEST_F(PrintData, PrintBuffersAcrossTheLargeBound) {
+    for (size_t n : {kPrintHugeFrom - 1, kPrintHugeFrom, kPrintHugeFrom + 1, size_t{2} << 20, (size_t{2} << 20) + 1,
+                     size_t{5} << 20}) {
+        SCOPED_TRACE(n);
+        PrintBytes b;
+        b.reserve(1000);
+        b.assign(1000, 0x11);
+        b.resize(n, 0x22);  // grows across the bound from small memory
+        if (n >= kPrintHugeFrom) {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(b.data()) % (size_t{2} << 20), 0u);
+        }
+        b.back() = 0x33;
+        PrintBytes copy = b;
+        ASSERT_EQ(copy.size(), n);
+        EXPECT_EQ(copy[999], 0x11);
+        EXPECT_EQ(copy[1000], 0x22);
+        EXPECT_EQ(copy.back(), 0x33);
+        copy.resize(10);
+        copy.shrink_to_fit();
+        EXPECT_EQ(copy[9], 0x11);
+        b.push_back(0x44);  // one past: a new, larger buffer
+        EXPECT_EQ(b[n - 1], 0x33);
+        EXPECT_EQ(b[n], 0x44);
+    }
+}
+
 TEST_F(PrintData, FileNamePartsKeepOnlySafeCharacters) {
     EXPECT_EQ(SafeFileNamePart("YMC"), "YMC");
     EXPECT_EQ(SafeFileNamePart("../../etc/x"), "______etc_x");
