@@ -157,7 +157,38 @@ bool PrinterSim::SetNamedState(const std::string& name) {
   m_fieldBytes.clear();
   m_queued.clear();
   m_busy = name == "busy";
+  m_acting = false;
+  m_printHeld = false;
   return true;
+}
+
+void PrinterSim::SetActionReads(int reads) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_actionReads = reads > 0 ? reads : 0;
+}
+
+void PrinterSim::StartAction(const SimState& during, const SimState& end) {
+  FinishAction();  // one action ends before the next begins
+  if (m_actionReads == 0) {
+    for (auto& kv : end) m_state[kv.first] = kv.second;
+    return;
+  }
+  for (auto& kv : during) m_state[kv.first] = kv.second;
+  m_actionEnd = end;
+  m_readsLeft = m_actionReads;
+  m_acting = true;
+}
+
+void PrinterSim::FinishAction() {
+  if (!m_acting) return;
+  for (auto& kv : m_actionEnd) m_state[kv.first] = kv.second;
+  m_acting = false;
+}
+
+void PrinterSim::StatusRead(const Request& r) {
+  if (!m_acting || (r.name != "GetPrtStatus" && r.name != "GetCardStatus")) return;
+  if (m_readsLeft-- > 0) return;
+  FinishAction();
 }
 
 void PrinterSim::SetFieldBytes(const std::string& field, std::vector<uint8_t> bytes) {
@@ -206,6 +237,7 @@ void PrinterSim::Reset() {
   m_requests.clear();
   m_scripts.clear();
   m_bytes = 0;
+  m_actionReads = 0;
 }
 
 int64_t PrinterSim::State(const std::string& field) const {
@@ -272,7 +304,32 @@ void PrinterSim::Model(const Request& r) {
   } else if (n == "EjectCard") {
     m_state["CardPos"] = 0;
   } else if (n == "MoveCard" && vq) {
+    FinishAction();
     m_state["CardPos"] = r.Field("MovePos");
+    StartAction({{"CardStatus", 0x200}}, {{"CardStatus", 0x280}});  // moving, then stopped at its place
+  } else if (n == "PrintCard") {
+    // A retransfer printer puts the panels on the film and prints the card
+    // with the transfer; a direct printer prints the card as they come.
+    if (t710 || vq) {
+      m_state["PrintBuff"] = 1;
+      m_printHeld = true;
+    } else {
+      StartAction({{"MainStatus", 2}}, {{"MainStatus", 0x0102004D}, {"PrintBuff", 2}});
+    }
+  } else if (n == "PrtTransfer" && (t710 || vq)) {
+    // Action 1 passes the card through without an image. The VQ4100 card
+    // stops at the transfer's end, position 2.
+    SimState during{{"MainStatus", 2}}, end{{"MainStatus", 0x0102004D}};
+    if (r.Field("Action") != 1 && m_printHeld) {
+      end["PrintBuff"] = 2;
+      m_printHeld = false;
+    }
+    if (vq) {
+      during["CardStatus"] = 0x200;
+      end["CardStatus"] = 0x280;
+      end["CardPos"] = 2;
+    }
+    StartAction(during, end);
   } else if (n == "TakebackCard") {
     m_state["CardPos"] = t710 ? 2 : 1;
     m_state["MainStatus"] = 0;
@@ -393,6 +450,7 @@ std::vector<uint8_t> PrinterSim::BuildFramedAnswer(const std::vector<uint8_t>& c
 
 std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, size_t bodyLen, const CVTCmd* send,
                                        const CVTCmd* read, bool framed) {
+  StatusRead(r);
   auto hook = m_answerHooks.find(r.name);
   if (hook != m_answerHooks.end()) hook->second(r, m_fieldBytes);
   CommandScript s;
@@ -506,6 +564,7 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
     if (m_streamLeft == 0) {
       auto a = Answer(m_stream, nullptr, 0, m_streamSend, m_streamRead, true);
       out.insert(out.end(), a.begin(), a.end());
+      Model(m_stream);
       Record(std::move(m_stream));
       m_stream = Request();
     }

@@ -107,6 +107,10 @@ class PrinterSim : public SimDevice {
   void Reset();
   // Values one answer each, in order, before the state value holds again.
   void QueueState(const std::string& field, std::vector<int64_t> values);
+  // Transfers, card moves and prints take this many status reads ("GetPrtStatus"
+  // or "GetCardStatus") to finish; until then the status shows them under way.
+  // 0, the start: an action has finished by the next read.
+  void SetActionReads(int reads);
   // Runs after the built-in model for every request of that short name.
   void OnCommand(const std::string& shortName, std::function<void(SimState&, const Request&)> fn);
   // Runs before the answer to every request of that short name is built and
@@ -144,6 +148,10 @@ class PrinterSim : public SimDevice {
   const vtpq5x::CVTCmd* FindRead(const std::string& shortName) const;
   void ParseFields(const vtpq5x::CVTCmd* send, const uint8_t* body, size_t len, Request& r) const;
   void Model(const Request& r);
+  // An action of the printer: `during` now, `end` once it has finished.
+  void StartAction(const SimState& during, const SimState& end);
+  void FinishAction();
+  void StatusRead(const Request& r);
   void Record(Request r);
   void FindFramed(Request& r, const vtpq5x::CVTCmd** send, const vtpq5x::CVTCmd** read) const;
 
@@ -168,6 +176,11 @@ class PrinterSim : public SimDevice {
   const vtpq5x::CVTCmd* m_streamSend = nullptr;
   const vtpq5x::CVTCmd* m_streamRead = nullptr;
   std::map<std::string, std::function<void(const Request&, FieldBytes&)>> m_answerHooks;
+  int m_actionReads = 0;
+  bool m_acting = false;
+  int m_readsLeft = 0;
+  SimState m_actionEnd;
+  bool m_printHeld = false;  // panels on the film, waiting for their transfer
 };
 
 }  // namespace vtsim

@@ -79,8 +79,11 @@ void BM_FaceToFrames(benchmark::State& state) {
   if (!cmd) return state.SkipWithError("no PrintCard command");
   CFilmParam p;
   p.ribbonType = 1;
-  double ours = 0, copy = 0;
+  double ours = 0, copy = 0, fresh = 0;
   size_t bytes = 0;
+  // Baseline: one memcpy pass over the job's output bytes into a buffer kept
+  // warm across the run, so no allocator or page-fault state enters it.
+  std::vector<uint8_t> warm;
   for (auto _ : state) {
     auto t0 = Clock::now();
     CFilmFactory f;
@@ -89,21 +92,40 @@ void BM_FaceToFrames(benchmark::State& state) {
         FunGetSendData(&face.t, "PrintCard", cmd, &f, items))
       return state.SkipWithError("panel data failed");
     ours += Seconds(t0);
-    // Baseline: one copy of the same output bytes.
     bytes = 0;
+    for (auto& i : items) bytes += i->data.size();
+    if (warm.size() < bytes) warm.assign(bytes, 1);
     t0 = Clock::now();
+    size_t at = 0;
     for (auto& i : items) {
-      std::vector<uint8_t> dup(i->data.size());
-      std::memcpy(dup.data(), i->data.data(), dup.size());
-      benchmark::DoNotOptimize(dup.data());
-      bytes += dup.size();
+      std::memcpy(warm.data() + at, i->data.data(), i->data.size());
+      at += i->data.size();
     }
+    benchmark::DoNotOptimize(warm.data());
+    benchmark::ClobberMemory();
     copy += Seconds(t0);
+    // For reference only: the same copy into fresh memory, page faults included.
+    t0 = Clock::now();
+    {
+      std::unique_ptr<uint8_t[]> dst(new uint8_t[bytes]);
+      at = 0;
+      for (auto& i : items) {
+        std::memcpy(dst.get() + at, i->data.data(), i->data.size());
+        at += i->data.size();
+      }
+      benchmark::DoNotOptimize(dst.get());
+      benchmark::ClobberMemory();
+    }
+    fresh += Seconds(t0);
   }
+  const double n = static_cast<double>(state.iterations());
   state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["ours_ms"] = 1000 * ours / n;
+  state.counters["memcpy_ms"] = 1000 * copy / n;
   state.counters["ratio_to_memcpy"] = copy > 0 ? ours / copy : 0;
+  state.counters["ratio_to_fresh_memcpy"] = fresh > 0 ? ours / fresh : 0;
 }
-BENCHMARK(BM_FaceToFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FaceToFrames)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_CompressPlane(benchmark::State& state) {
   LoadLibrary();
@@ -113,7 +135,7 @@ void BM_CompressPlane(benchmark::State& state) {
   CFilmFactory f;
   if (f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t))
     return state.SkipWithError("panel data failed");
-  const std::vector<uint8_t>& plane = f.m_colorData[0]->m_cmdData;  // Y
+  const auto& plane = f.m_colorData[0]->m_cmdData;  // Y
   const int32_t n = static_cast<int32_t>(plane.size()) - kPanelHeaderLen;
   std::vector<uint8_t> out(static_cast<size_t>(n + n / 16 + 67) + kPanelHeaderLen);
   const std::string file = "/tmp/pq5x_plane_" + std::to_string(getpid()) + ".bin";

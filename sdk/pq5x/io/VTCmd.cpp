@@ -125,6 +125,36 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
                                       bool wantHex, bool* built) {
   if (frame) *frame = nullptr;
   if (frameLen) *frameLen = 0;
+  std::unique_ptr<uint8_t[]> whole;
+  size_t size = 0;
+  bool ok = false;
+  std::string hex = BuildFrame(
+      values,
+      [&](size_t total) -> uint8_t* {
+        uint8_t* p = new (std::nothrow) uint8_t[total + 1];
+        if (!p) return nullptr;
+        p[total] = 0;
+        whole.reset(p);
+        size = total;
+        return p;
+      },
+      wantHex, &ok);
+  if (ok && frameLen && frame) {
+    *frame = whole.release();
+    *frameLen = static_cast<int32_t>(size);
+  }
+  if (built) *built = ok;
+  return hex;
+}
+
+bool CVTCmd::GenerateCmdFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room) {
+  bool ok = false;
+  BuildFrame(values, room, false, &ok);
+  return ok;
+}
+
+std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room,
+                               bool wantHex, bool* built) {
   if (built) *built = false;
   std::vector<FrameValue> parts;
   if (!m_sCode.empty() && m_sCode.size() % 2 == 0) {
@@ -240,12 +270,11 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
   }
   const uint64_t total = out.size() + dataSize;
   if (total > INT32_MAX) return std::string();
-  uint8_t* p = new (std::nothrow) uint8_t[total + 1];
+  uint8_t* p = room(static_cast<size_t>(total));
   if (!p) {
     PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
     return std::string();
   }
-  std::unique_ptr<uint8_t[]> whole(p);
   // An empty part has no buffer to copy from.
   if (!out.empty()) std::memcpy(p, out.data(), out.size());
   size_t at = out.size();
@@ -254,13 +283,8 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
     std::memcpy(p + at, parts[i].data(), parts[i].size());
     at += parts[i].size();
   }
-  p[total] = 0;
   std::string hex;
   if (wantHex) hex = iort::BinToHex(p, total > 300 ? 80 : static_cast<int64_t>(total));
-  if (frameLen && frame) {
-    *frame = whole.release();
-    *frameLen = static_cast<int32_t>(total);
-  }
   if (built) *built = true;
   return hex;
 }

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ class CVTCmd {
   // and no frame mean that building failed.
   std::string GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, int32_t* frameLen,
                                 bool wantHex, bool* built = nullptr);
+  // The same frame written straight into memory of the caller's: room(n)
+  // gives space for the whole frame of n bytes, or null to give up. False
+  // when building failed.
+  bool GenerateCmdFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room);
   uint64_t CheckCmdHexDataOk(const std::string& reqHex, const std::string& ansHex,
                              uint16_t* resultCode);
   uint64_t ParseHexData(const std::string& ansHex, CustomDataList& out,
@@ -54,6 +59,10 @@ class CVTCmd {
   int32_t GetPortKind();
   // The answer length text as a number (0 for an empty text).
   int32_t AnswerLength() const;
+
+ private:
+  std::string BuildFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room,
+                         bool wantHex, bool* built);
 };
 
 class CmdParseAll : public VTCmdTable {

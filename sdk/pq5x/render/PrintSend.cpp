@@ -60,7 +60,7 @@ private:
 
 // The request text the answer check reads: the whole frame, or its first
 // 80 bytes for frames above 300 bytes (the header is what it compares).
-std::string CheckHex(const std::vector<uint8_t>& frame) {
+std::string CheckHex(const PrintBytes& frame) {
     const size_t n = frame.size() > 300 ? 80 : frame.size();
     return VTBinToHexStr(frame.data(), static_cast<int32_t>(n));
 }
@@ -83,14 +83,14 @@ VTRESULT FunGetSendData(CThreadParam* thread, const std::string& cmdName, CVTCmd
         const int32_t dataLen = c->m_dataLen;
         fill.Add("DataLen", reinterpret_cast<const uint8_t*>(&dataLen), 4);
         fill.Borrow("ColorData", c->m_cmdData.data(), static_cast<int32_t>(c->m_cmdData.size()));
-        uint8_t* frame = nullptr;
-        int32_t frameLen = 0;
-        cmd->GenerateCmdHexStr(&fill.items, &frame, &frameLen, false);
-        std::unique_ptr<uint8_t[]> owned(frame);
-        if (!frame || frameLen <= 0) return Fail(10601, "Generate send data is null.");
+        // The frame is built in the item itself: the panel is copied once.
         auto item = std::make_shared<SendDataItem>();
         item->panelId = c->m_id;
-        item->data.assign(frame, frame + frameLen);
+        const bool built = cmd->GenerateCmdFrame(&fill.items, [&](size_t n) -> uint8_t* {
+            item->data.resize(n);
+            return item->data.data();
+        });
+        if (!built || item->data.empty()) return Fail(10601, "Generate send data is null.");
         made.push_back(std::move(item));
     }
     for (auto& m : made) out.push_back(std::move(m));

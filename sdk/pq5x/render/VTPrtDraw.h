@@ -94,14 +94,16 @@ public:
     // The thread context's form: not turned, not mirrored.
     VTRESULT FixWhiteEdge(void* hCanvas, int32_t iLeft, int32_t iTop, int32_t iRight,
                           int32_t iBottom) override;
+    // bMirror 1: the planes of the mirrored canvas, the canvas left as it is.
     VTRESULT GetYMCData(void* hCanvas, char* pYData, int* pYDataLen, char* pMData, int* pMDataLen,
-                        char* pCData, int* pCDataLen, int& iX, int iY, int& iW, int iH, int bTrim);
+                        char* pCData, int* pCDataLen, int& iX, int iY, int& iW, int iH, int bTrim,
+                        int bMirror = 0);
     VTRESULT GetKData(void* hCanvas, char* pKData, int* pKDataLen, int& iX, int iY, int& iW, int iH,
-                      int bTrim);
+                      int bTrim, int bMirror = 0);
     VTRESULT GetKDataEx(void* hCanvas, char* pKData, int* pKDataLen, int& iX, int iY, int& iW,
-                        int iH, int bTrim);
+                        int iH, int bTrim, int bMirror = 0);
     VTRESULT GetHeatingData(void* hCanvas, char* pData, int* pDataLen, int iValue, int& iX, int iY,
-                            int& iW, int iH);
+                            int& iW, int iH, int bMirror = 0);
     VTRESULT CopyImageToTail(void* hSrcCanvas, int iSrcIndex, void* hDstCanvas,
                              int iSrcProcessType);
     VTRESULT CopyCanvasImg(void* hSrcCanvas, void* hDstCanvas, int iSrcProcessType);

@@ -194,15 +194,17 @@ public:
                              int32_t iSrcProcessType);
 
     // ---- panel planes
+    // bMirror 1 reads the canvas as ImageMirror would leave it, without
+    // touching it: the same planes as mirror, extract, mirror back.
     VTRESULT GetYMCData(CanvasContext* canvas, char* pYData, int32_t* pYDataLen, char* pMData,
                         int32_t* pMDataLen, char* pCData, int32_t* pCDataLen, int32_t& iX,
-                        int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim);
+                        int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror = 0);
     VTRESULT GetKData(CanvasContext* canvas, char* pKData, int32_t* pKDataLen, int32_t& iX,
-                      int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim);
+                      int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror = 0);
     VTRESULT GetKDataEx(CanvasContext* canvas, char* pKData, int32_t* pKDataLen, int32_t& iX,
-                        int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim);
+                        int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror = 0);
     VTRESULT GetHeatingData(CanvasContext* canvas, char* pData, int32_t* pDataLen, int32_t iValue,
-                            int32_t& iX, int32_t iY, int32_t& iW, int32_t iH);
+                            int32_t& iX, int32_t iY, int32_t& iW, int32_t iH, int32_t bMirror = 0);
 
     // ---- temporary images
     VTRESULT SaveAllTmpImgs(CanvasContext* canvas, const char* szSliceName, const char* szPid,
@@ -228,7 +230,8 @@ private:
     VTRESULT DrawImageInner(CanvasContext* canvas, const char* path, const void* data,
                             int32_t len, int32_t type, std::unique_ptr<CxImage>& out);
     VTRESULT GetKDataCommon(CanvasContext* canvas, char* pKData, int32_t* pKDataLen, int32_t& iX,
-                            int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, bool widen);
+                            int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, bool widen,
+                            bool mirror);
 };
 
 // Pivot placement of a turned element box (see RotateImage).

@@ -72,24 +72,32 @@ VTRESULT ExtractRect(CxImage* img, int32_t iX, int32_t iY, int32_t iW, int32_t i
     return 0;
 }
 
-// Calls f(x, yTop, pixel) for every pixel of r as a blocked transpose: per
-// band of kTile rows, column after column, so each column's bytes are
-// written in one run while the band's rows stay in the cache.
-template <class F>
-void ForEachTiled(CxImage& img, const Rect& r, F&& f) {
+// Byte offset of column x in a row, of the image or of its mirror.
+struct Columns {
+    int32_t width;
+    bool mirror;
+    size_t operator()(int32_t x) const { return 3 * static_cast<size_t>(mirror ? width - 1 - x : x); }
+};
+
+// A blocked transpose of r: per band of kTile rows, column after column,
+// so each column's bytes are written in one run while the band's rows stay
+// in the cache. strip(x, yTop, n, rows, off) gets the band's n row starts
+// and the byte offset of column x in them; it returns whether any of those
+// n pixels is inked, which marks the column in `inked`.
+template <class Strip>
+void ForEachStrip(CxImage& img, const Rect& r, bool mirror, std::vector<char>& inked, Strip&& strip) {
     const int32_t H = img.GetHeight();
+    const Columns col{img.GetWidth(), mirror};
     const uint8_t* rows[kTile];
     for (int32_t by = r.y0; by < r.y0 + r.h; by += kTile) {
         const int32_t n = std::min(kTile, r.y0 + r.h - by);
         for (int32_t i = 0; i < n; ++i) rows[i] = img.GetBits(H - 1 - (by + i));
-        for (int32_t x = r.x0; x < r.x0 + r.w; ++x) {
-            const size_t off = 3 * static_cast<size_t>(x);
-            for (int32_t i = 0; i < n; ++i) f(x, by + i, rows[i] + off);
-        }
+        for (int32_t x = r.x0; x < r.x0 + r.w; ++x)
+            if (strip(x, by, n, rows, col(x))) inked[x - r.x0] = 1;
     }
 }
 
-bool NearWhite(const uint8_t* p) { return p[0] > 252 && p[1] > 252 && p[2] > 252; }
+bool NearWhite(const uint8_t* p) { return (p[0] > 252) & (p[1] > 252) & (p[2] > 252); }
 bool White(const uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
 
 // Moves the planes so the first inked column starts at offset 0.
@@ -118,7 +126,7 @@ void Trim(const std::vector<char>& inked, const Rect& r, int32_t& iX, int32_t& i
 
 VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* pYLen, char* pM,
                                      int32_t* pMLen, char* pC, int32_t* pCLen, int32_t& iX, int32_t iY,
-                                     int32_t& iW, int32_t iH, int32_t bTrim) {
+                                     int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror) {
     if (VTRESULT r = CheckCanvas(canvas)) return r;
     if (!pY || !pYLen || !pM || !pMLen || !pC || !pCLen) {
         std::string msg = VTFormatString(
@@ -139,13 +147,22 @@ VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* p
         return PRTDRAW_ERROR_NOT_ENOUGH_BUFFER;
     }
     std::vector<char> inked(static_cast<size_t>(std::max(r.w, 0)), 0);
-    ForEachTiled(*canvas->m_pCanvas, r, [&](int32_t x, int32_t y, const uint8_t* p) {
-        const size_t o = static_cast<size_t>(x - r.x0) * r.h + (y - r.y0);
-        pY[o] = static_cast<char>(255 - p[0]);
-        pM[o] = static_cast<char>(255 - p[1]);
-        pC[o] = static_cast<char>(255 - p[2]);
-        if (!White(p)) inked[x - r.x0] = 1;
-    });
+    ForEachStrip(*canvas->m_pCanvas, r, bMirror == 1, inked,
+                 [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
+                     const size_t o = static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
+                     uint8_t* y = reinterpret_cast<uint8_t*>(pY) + o;
+                     uint8_t* m = reinterpret_cast<uint8_t*>(pM) + o;
+                     uint8_t* c = reinterpret_cast<uint8_t*>(pC) + o;
+                     unsigned ink = 0;  // not 0 once a pixel is not pure white
+                     for (int32_t i = 0; i < n; ++i) {
+                         const uint8_t* p = rows[i] + off;
+                         y[i] = static_cast<uint8_t>(255 - p[0]);
+                         m[i] = static_cast<uint8_t>(255 - p[1]);
+                         c[i] = static_cast<uint8_t>(255 - p[2]);
+                         ink |= (p[0] & p[1] & p[2]) ^ 255u;
+                     }
+                     return ink != 0;
+                 });
     if (bTrim == 1) {
         Trim(inked, r, iX, iW, {{pY, pYLen}, {pM, pMLen}, {pC, pCLen}});
     } else {
@@ -155,7 +172,8 @@ VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* p
 }
 
 VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_t* pKLen, int32_t& iX,
-                                         int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, bool widen) {
+                                         int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, bool widen,
+                                         bool mirror) {
     if (VTRESULT r = CheckCanvas(canvas)) return r;
     if (!pK || !pKLen) {
         std::string msg = VTFormatString("The parameter is wrong! pKData:%p, pKDataLen:%p.", static_cast<void*>(pK),
@@ -174,20 +192,28 @@ VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_
         return PRTDRAW_ERROR_NOT_ENOUGH_BUFFER;
     }
     std::vector<char> inked(static_cast<size_t>(std::max(r.w, 0)), 0);
-    ForEachTiled(img, r, [&](int32_t x, int32_t y, const uint8_t* p) {
-        const bool ink = !NearWhite(p);
-        pK[static_cast<size_t>(x - r.x0) * r.h + (y - r.y0)] = static_cast<char>(ink ? 255 : 0);
-        if (ink) inked[x - r.x0] = 1;
-    });
+    ForEachStrip(img, r, mirror, inked,
+                 [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
+                     uint8_t* k = reinterpret_cast<uint8_t*>(pK) + static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
+                     unsigned ink = 0;
+                     for (int32_t i = 0; i < n; ++i) {
+                         const uint8_t* p = rows[i] + off;
+                         const uint8_t v = NearWhite(p) ? 0 : 255;
+                         k[i] = v;
+                         ink |= v;
+                     }
+                     return ink != 0;
+                 });
     if (widen) {
         // An isolated dark pixel between two white ones gets its neighbours at 250.
         const int32_t W = img.GetWidth(), H = img.GetHeight();
+        const Columns col{W, mirror};
         for (int32_t y = r.y0; y < r.y0 + r.h; ++y) {
             const uint8_t* row = img.GetBits(H - 1 - y);
             for (int32_t x = r.x0; x < r.x0 + r.w; ++x) {
                 if (x < 1 || x + 1 >= W) continue;
-                const uint8_t* p = row + 3 * static_cast<size_t>(x);
-                if (NearWhite(p) || !White(p - 3) || !White(p + 3)) continue;
+                const uint8_t* p = row + col(x);
+                if (NearWhite(p) || !White(row + col(x - 1)) || !White(row + col(x + 1))) continue;
                 auto put = [&](int32_t col, uint8_t v) {
                     if (col < r.x0 || col >= r.x0 + r.w) return;
                     pK[static_cast<size_t>(col - r.x0) * r.h + (y - r.y0)] = static_cast<char>(v);
@@ -206,17 +232,17 @@ VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_
 }
 
 VTRESULT DrawContextImpl::GetKData(CanvasContext* canvas, char* pK, int32_t* pKLen, int32_t& iX, int32_t iY,
-                                   int32_t& iW, int32_t iH, int32_t bTrim) {
-    return GetKDataCommon(canvas, pK, pKLen, iX, iY, iW, iH, bTrim, false);
+                                   int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror) {
+    return GetKDataCommon(canvas, pK, pKLen, iX, iY, iW, iH, bTrim, false, bMirror == 1);
 }
 
 VTRESULT DrawContextImpl::GetKDataEx(CanvasContext* canvas, char* pK, int32_t* pKLen, int32_t& iX, int32_t iY,
-                                     int32_t& iW, int32_t iH, int32_t bTrim) {
-    return GetKDataCommon(canvas, pK, pKLen, iX, iY, iW, iH, bTrim, true);
+                                     int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror) {
+    return GetKDataCommon(canvas, pK, pKLen, iX, iY, iW, iH, bTrim, true, bMirror == 1);
 }
 
 VTRESULT DrawContextImpl::GetHeatingData(CanvasContext* canvas, char* pData, int32_t* pLen, int32_t iValue,
-                                         int32_t& iX, int32_t iY, int32_t& iW, int32_t iH) {
+                                         int32_t& iX, int32_t iY, int32_t& iW, int32_t iH, int32_t bMirror) {
     if (VTRESULT r = CheckCanvas(canvas)) return r;
     if (!pData || !pLen) {
         std::string msg = VTFormatString("The parameter is wrong. pData:%p, pDataLen:%p.", static_cast<void*>(pData),
@@ -233,10 +259,17 @@ VTRESULT DrawContextImpl::GetHeatingData(CanvasContext* canvas, char* pData, int
         VT_DETAIL_ERROR(msg.c_str(), static_cast<VTRESULT>(PRTDRAW_ERROR_NOT_ENOUGH_BUFFER));
         return PRTDRAW_ERROR_NOT_ENOUGH_BUFFER;
     }
-    const char value = static_cast<char>(iValue & 0xFF);
-    ForEachTiled(*canvas->m_pCanvas, r, [&](int32_t x, int32_t y, const uint8_t* p) {
-        pData[static_cast<size_t>(x - r.x0) * r.h + (y - r.y0)] = White(p) ? 0 : value;
-    });
+    const uint8_t value = static_cast<uint8_t>(iValue & 0xFF);
+    std::vector<char> unused(static_cast<size_t>(std::max(r.w, 0)), 0);
+    ForEachStrip(*canvas->m_pCanvas, r, bMirror == 1, unused,
+                 [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
+                     uint8_t* d = reinterpret_cast<uint8_t*>(pData) + static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
+                     for (int32_t i = 0; i < n; ++i) {
+                         const uint8_t* p = rows[i] + off;
+                         d[i] = (p[0] & p[1] & p[2]) == 255 ? 0 : value;
+                     }
+                     return false;
+                 });
     *pLen = static_cast<int32_t>(need);
     return 0;
 }

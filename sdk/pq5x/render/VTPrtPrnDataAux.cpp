@@ -194,12 +194,13 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
     const bool direct = IsDirectSeries(m_series);
     // The dots are extracted behind room for the panel header, so a plane's
     // last panel takes the buffer over instead of copying it.
+    // Extraction writes every dot of the plane, so its room is not zeroed.
     struct Plane {
-        std::vector<uint8_t> bytes;
+        PrintBytes bytes;
         size_t size = 0;
         int32_t x = 0, width = 0, height = 0, length = 0;
         void Allocate(size_t n) {
-            bytes.assign(n ? n + kPanelHeaderLen : 0, 0);
+            bytes.resize(n ? n + kPanelHeaderLen : 0);
             size = n;
         }
         uint8_t* data() { return bytes.size() > kPanelHeaderLen ? bytes.data() + kPanelHeaderLen : nullptr; }
@@ -233,16 +234,8 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
         const bool lastUse = --usesLeft[key] == 0;
         if (!planes.count(key)) {
             const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h);
-            auto extract = [&](auto&& fn) -> VTRESULT {
-                if (!direct) {
-                    if (VTRESULT r = draw->ImageMirror(canvas)) return r;
-                }
-                const VTRESULT r = fn();
-                if (!direct) {
-                    if (VTRESULT m = draw->ImageMirror(canvas)) return r ? r : m;
-                }
-                return r;
-            };
+            // Mirror series read the canvas mirrored; it is not flipped and back.
+            const int32_t mirror = direct ? 0 : 1;
             if (ymc) {
                 Plane y, m, c;
                 for (Plane* p : {&y, &m, &c}) {
@@ -251,12 +244,10 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
                     p->height = h;
                 }
                 int32_t ly = static_cast<int32_t>(size), lm = ly, lc = ly, x = 0, width = w;
-                const VTRESULT r = extract([&] {
-                    return draw->GetYMCData(canvas, reinterpret_cast<char*>(y.data()), &ly,
-                                            reinterpret_cast<char*>(m.data()), &lm,
-                                            reinterpret_cast<char*>(c.data()), &lc, x, 0, width, h,
-                                            half ? 1 : 0);
-                });
+                const VTRESULT r = draw->GetYMCData(canvas, reinterpret_cast<char*>(y.data()), &ly,
+                                                    reinterpret_cast<char*>(m.data()), &lm,
+                                                    reinterpret_cast<char*>(c.data()), &lc, x, 0, width, h,
+                                                    half ? 1 : 0, mirror);
                 if (r) return r;
                 y.x = m.x = c.x = x;
                 y.width = m.width = c.width = width;
@@ -271,12 +262,13 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
                 p.Allocate(size);
                 p.height = h;
                 int32_t len = static_cast<int32_t>(size), x = 0, width = w;
-                const VTRESULT r = extract([&] {
+                const VTRESULT r = [&] {
                     char* d = reinterpret_cast<char*>(p.data());
-                    if (entry.value != 0) return draw->GetHeatingData(canvas, d, &len, entry.value, x, 0, width, h);
+                    if (entry.value != 0)
+                        return draw->GetHeatingData(canvas, d, &len, entry.value, x, 0, width, h, mirror);
                     if (direct) return draw->GetKDataEx(canvas, d, &len, x, 0, width, h, half ? 1 : 0);
-                    return draw->GetKData(canvas, d, &len, x, 0, width, h, half ? 1 : 0);
-                });
+                    return draw->GetKData(canvas, d, &len, x, 0, width, h, half ? 1 : 0, mirror);
+                }();
                 if (r) return r;
                 p.x = x;
                 p.width = width;
@@ -336,15 +328,15 @@ VTRESULT CColorData::NewData(const SliceEntry* entry, const uint8_t* dots, int32
     }
     if (length < 0) length = 0;
     // Appended, not zero-filled and then overwritten.
-    std::vector<uint8_t> panel;
+    PrintBytes panel;
     panel.reserve(static_cast<size_t>(length) + kPanelHeaderLen);
     panel.resize(kPanelHeaderLen);
     panel.insert(panel.end(), dots, dots + length);
     return AdoptData(entry, std::move(panel), length, x, width, height, factory);
 }
 
-VTRESULT CColorData::AdoptData(const SliceEntry* entry, std::vector<uint8_t>&& panel, int32_t length, int32_t x,
-                               int32_t width, int32_t height, const CFilmFactory* factory) {
+VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBytes&& panel, int32_t length, int32_t x, int32_t width,
+                               int32_t height, const CFilmFactory* factory) {
     if (length < 0) length = 0;
     if (!entry || !factory || panel.size() < static_cast<size_t>(length) + kPanelHeaderLen) {
         return Fail(100, VTFormatString("The pointer is null. pStuRibbon:%p, pFilmFactory:%p.",
@@ -410,7 +402,7 @@ VTRESULT CFilmFactory::SendableColorData(const std::string& panelId, std::vector
         std::memcpy(copy->m_header, d->m_header, sizeof copy->m_header);
         const int32_t n = static_cast<int32_t>(d->m_cmdData.size()) - kPanelHeaderLen;
         const int32_t c = n + n / 16 + 67;
-        std::vector<uint8_t> buf(static_cast<size_t>(c) + kPanelHeaderLen, 0);
+        PrintBytes buf(static_cast<size_t>(c) + kPanelHeaderLen, 0);
         int32_t len = 0;
         if (VTRESULT r = GetCompressDataEx(n, d->m_cmdData.data(), buf.data(), c, &len)) return r;
         VT_LOG_DEBUG("Compress color data! OldLen:%d NowLen:%d", static_cast<int>(d->m_cmdData.size()), len);

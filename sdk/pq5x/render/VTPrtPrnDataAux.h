@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "render/UnsetAllocator.h"
 #include "runtime/VTErrorCode.h"
 
 namespace vtpq5x {
@@ -35,10 +36,11 @@ struct RibbonConfig {
     std::vector<SliceEntry> slices;
 };
 
+
 // One generated printer command frame.
 struct SendDataItem {
     std::string panelId;
-    std::vector<uint8_t> data;
+    PrintBytes data;
 };
 using SendItems = std::vector<std::shared_ptr<SendDataItem>>;
 
@@ -60,11 +62,11 @@ public:
     VTRESULT NewData(const SliceEntry* entry, const uint8_t* dots, int32_t length, int32_t x, int32_t width,
                      int32_t height, const CFilmFactory* factory);
     // Takes over `panel`: room for the header, then at least `length` dots.
-    VTRESULT AdoptData(const SliceEntry* entry, std::vector<uint8_t>&& panel, int32_t length, int32_t x,
-                       int32_t width, int32_t height, const CFilmFactory* factory);
+    VTRESULT AdoptData(const SliceEntry* entry, PrintBytes&& panel, int32_t length, int32_t x, int32_t width,
+                       int32_t height, const CFilmFactory* factory);
     std::string m_id;
     uint8_t m_header[kPanelHeaderLen] = {};
-    std::vector<uint8_t> m_cmdData;  // header + dots
+    PrintBytes m_cmdData;  // header + dots
     int32_t m_dataLen = 0;
 };
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "io/CmdDataField.h"
+#include "io/VTCmd.h"
 #include "render/PrintJob.h"
 #include "render/VTPrtDraw.h"
 #include "render/VTPrtPrnDataAux.h"
@@ -320,6 +322,177 @@ TEST_F(PrintData, RepeatedPanelKeepsItsDots) {
         EXPECT_EQ(view[i], f.m_colorData[i].get());
         EXPECT_EQ(copies[i]->m_cmdData, a);
         EXPECT_EQ(copies[i]->m_dataLen, f.m_colorData[i]->m_dataLen);
+    }
+}
+
+// The print command of both families, framed by the protocol header.
+const char kPrintTable[] =
+    "++CmdParse++\r\n$<VQ4100>$\r\n"
+    "{<FN:Magic;DT:Hex;DA:A5.5A.C3.3C><FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:Hex;DL:4><FN:DataLen;DT:I4>"
+    "<FN:HdrChksum;DT:Hex;DL:2><FN:DataChksum;DT:Hex;DL:2>}\r\n"
+    "{VQ4100_S_PrintCard#A:0#C:80.01.00.00#[FN:DataLen;DT:I4][FN:ColorData;DT:Hex;DL:0]}\r\n";
+
+// Every dot and frame byte of a face against the reading they stand for:
+// on a mirror series the canvas flipped, read, flipped back; the frames as
+// the frame builder makes them of the panels.
+TEST_F(PrintData, PanelsAndFramesMatchTheMirroredReading) {
+    std::unique_ptr<CmdParseAll, void (*)(CmdParseAll*)> table(
+        InitCmdParse("CmdParse", kPrintTable, static_cast<int64_t>(sizeof kPrintTable - 1)), FreeCmdParseAll);
+    ASSERT_TRUE(table);
+    CVTCmd* cmd = table->FindCmd("VQ4100_S_PrintCard");
+    ASSERT_TRUE(cmd);
+    for (const char* series : {"VQ4100", "M420Qe"}) {
+        for (const char* half : {"", "Y,M,C,K"}) {
+            SCOPED_TRACE(std::string(series) + " half-move " + half);
+            Canvas c(series);
+            void* ymc = c.Add("YMC");
+            void* k = c.Add("K");
+            void* o = c.Add("O");
+            int idx = -1;
+            // Nothing symmetric: boxes near the left edge, one-dot lines for the widening.
+            ASSERT_EQ(c.draw->SetRectangle(ymc, 0xC03020, 1, 0, 1), 0u);
+            ASSERT_EQ(c.draw->DrawRectangle(ymc, 30, 40, 200, 90, &idx), 0u);
+            ASSERT_EQ(c.draw->SetRectangle(ymc, 0x2080F0, 1, 0, 1), 0u);
+            ASSERT_EQ(c.draw->DrawRectangle(ymc, 700, 300, 120, 400, &idx), 0u);
+            ASSERT_EQ(c.draw->SetRectangle(k, 0, 1, 0, 1), 0u);
+            ASSERT_EQ(c.draw->DrawRectangle(k, 12, 20, 60, 500, &idx), 0u);
+            ASSERT_EQ(c.draw->DrawRectangle(k, 900, 100, 1, 300, &idx), 0u);
+            ASSERT_EQ(c.draw->SetRectangle(o, 0x808080, 1, 0, 1), 0u);
+            ASSERT_EQ(c.draw->DrawRectangle(o, 400, 10, 300, 50, &idx), 0u);
+            for (void* h : {ymc, k, o}) ASSERT_EQ(c.draw->CommitCanvas(h), 0u);
+
+            RibbonConfig cfg;
+            cfg.slices = {{"Y", "Yellow", 0}, {"M", "Magenta", 0}, {"C", "Cyan", 0}, {"K", "Black", 0},
+                          {"O", "Overlay", 255}};
+            cfg.ribbons = {{1, "YMCKO", "Y,M,C,K,O", half, ""}};
+            CFilmParam p;
+            p.ribbonType = 1;
+            CFilmFactory f;
+            ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
+            ASSERT_EQ(f.MakeColorData(&c.t), 0u);
+            ASSERT_EQ(f.m_colorData.size(), 5u);
+
+            const bool direct = std::string(series) == "M420Qe";
+            const bool trim = *half != 0;
+            int32_t w = 0, h = 0;
+            ASSERT_EQ(c.draw->GetCanvasSize(k, w, h), 0u);
+            const size_t n = static_cast<size_t>(w) * h;
+            // The reading of each plane, with its first column and width.
+            struct Ref {
+                std::vector<char> dots;
+                int x = 0, width = 0;
+            };
+            std::map<std::string, Ref> ref;
+            auto read = [&](void* canvas, auto&& fn) {
+                if (!direct) {
+                    ASSERT_EQ(c.draw->ImageMirror(canvas), 0u);
+                }
+                fn();
+                if (!direct) {
+                    ASSERT_EQ(c.draw->ImageMirror(canvas), 0u);
+                }
+            };
+            read(ymc, [&] {
+                Ref y, m, cy;
+                y.dots.resize(n), m.dots.resize(n), cy.dots.resize(n);
+                int ly = static_cast<int>(n), lm = ly, lc = ly, x = 0, width = w;
+                ASSERT_EQ(c.draw->GetYMCData(ymc, y.dots.data(), &ly, m.dots.data(), &lm, cy.dots.data(), &lc, x, 0,
+                                             width, h, trim ? 1 : 0),
+                          0u);
+                for (auto* r : {&y, &m, &cy}) r->x = x, r->width = width;
+                y.dots.resize(ly), m.dots.resize(lm), cy.dots.resize(lc);
+                ref["Y"] = y, ref["M"] = m, ref["C"] = cy;
+            });
+            read(k, [&] {
+                Ref r;
+                r.dots.resize(n);
+                int len = static_cast<int>(n), x = 0, width = w;
+                ASSERT_EQ(direct ? c.draw->GetKDataEx(k, r.dots.data(), &len, x, 0, width, h, trim ? 1 : 0)
+                                 : c.draw->GetKData(k, r.dots.data(), &len, x, 0, width, h, trim ? 1 : 0),
+                          0u);
+                r.x = x, r.width = width;
+                r.dots.resize(len);
+                ref["K"] = r;
+            });
+            read(o, [&] {
+                Ref r;
+                r.dots.resize(n);
+                int len = static_cast<int>(n), x = 0, width = w;
+                ASSERT_EQ(c.draw->GetHeatingData(o, r.dots.data(), &len, 255, x, 0, width, h), 0u);
+                r.x = x, r.width = width;
+                r.dots.resize(len);
+                ref["O"] = r;
+            });
+            for (auto& d : f.m_colorData) {
+                const Ref& r = ref[d->m_id];
+                ASSERT_EQ(d->m_cmdData.size(), r.dots.size() + 24) << d->m_id;
+                EXPECT_TRUE(std::equal(r.dots.begin(), r.dots.end(),
+                                       reinterpret_cast<const char*>(d->m_cmdData.data()) + 24))
+                    << d->m_id;
+                const uint8_t* hd = d->m_cmdData.data();
+                EXPECT_EQ(hd[11] | (hd[12] << 8), r.width) << d->m_id;
+                EXPECT_EQ(hd[15] | (hd[16] << 8), r.x) << d->m_id;
+                EXPECT_NE(std::count(r.dots.begin(), r.dots.end(), 0), static_cast<long>(r.dots.size())) << d->m_id;
+            }
+            // Mirrored, the black boxes of the left half lie in the plane's right half.
+            if (!direct && !trim) {
+                const Ref& kr = ref["K"];
+                EXPECT_NE(std::count(kr.dots.begin() + n / 2, kr.dots.end(), 0), static_cast<long>(n - n / 2));
+            }
+
+            SendItems items;
+            ResetCmdSeqNo(7);
+            ASSERT_EQ(FunGetSendData(&c.t, "PrintCard", cmd, &f, items), 0u);
+            ASSERT_EQ(items.size(), 5u);
+            ResetCmdSeqNo(7);
+            for (size_t i = 0; i < items.size(); ++i) {
+                const CColorData& d = *f.m_colorData[i];
+                CustomDataList fill;
+                auto* len = new CCustomData();
+                const int32_t dataLen = d.m_dataLen;
+                len->SetData("DataLen", reinterpret_cast<const uint8_t*>(&dataLen), 4, true, false);
+                auto* data = new CCustomData();
+                data->SetData("ColorData", d.m_cmdData.data(), static_cast<int32_t>(d.m_cmdData.size()), true, false);
+                fill = {len, data};
+                uint8_t* frame = nullptr;
+                int32_t frameLen = 0;
+                cmd->GenerateCmdHexStr(&fill, &frame, &frameLen, false);
+                std::unique_ptr<uint8_t[]> owned(frame);
+                FreeCustomDataList(fill);
+                ASSERT_TRUE(frame);
+                EXPECT_EQ(items[i]->panelId, d.m_id);
+                ASSERT_EQ(items[i]->data.size(), static_cast<size_t>(frameLen)) << d.m_id;
+                EXPECT_TRUE(std::equal(items[i]->data.begin(), items[i]->data.end(), frame)) << d.m_id;
+            }
+        }
+    }
+}
+
+// Buffers on either side of the large-buffer bound keep their bytes through
+// growth, copies and shrinking; large ones start on a 2 MiB boundary.
+TEST_F(PrintData, PrintBuffersAcrossTheLargeBound) {
+    for (size_t n : {kPrintHugeFrom - 1, kPrintHugeFrom, kPrintHugeFrom + 1, size_t{2} << 20, (size_t{2} << 20) + 1,
+                     size_t{5} << 20}) {
+        SCOPED_TRACE(n);
+        PrintBytes b;
+        b.reserve(1000);
+        b.assign(1000, 0x11);
+        b.resize(n, 0x22);  // grows across the bound from small memory
+        if (n >= kPrintHugeFrom) {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(b.data()) % (size_t{2} << 20), 0u);
+        }
+        b.back() = 0x33;
+        PrintBytes copy = b;
+        ASSERT_EQ(copy.size(), n);
+        EXPECT_EQ(copy[999], 0x11);
+        EXPECT_EQ(copy[1000], 0x22);
+        EXPECT_EQ(copy.back(), 0x33);
+        copy.resize(10);
+        copy.shrink_to_fit();
+        EXPECT_EQ(copy[9], 0x11);
+        b.push_back(0x44);  // one past: a new, larger buffer
+        EXPECT_EQ(b[n - 1], 0x33);
+        EXPECT_EQ(b[n], 0x44);
     }
 }
 

@@ -386,6 +386,99 @@ TEST_F(PrintJob, Vq4100TransfersAfterThePrint) {
   EXPECT_TRUE(sim.Requests("MoveCard").empty());  // TransferMode 0 moves nothing
 }
 
+// The card moves around the transfer and the wait for the end of the print,
+// against a printer whose transfers, moves and prints finish by the next
+// status read: no wait of the library has to poll twice.
+struct TransferCase {
+  int series;  // index of Open()
+  const char* transferMode;
+  std::vector<std::string> order;
+};
+
+// Print frames, transfers with their Action, moves with their MovePos, flips.
+std::vector<std::string> CardSteps(const std::vector<vtsim::Request>& requests) {
+  std::vector<std::string> out;
+  for (const auto& q : requests) {
+    if (q.name == "PrintCard") out.push_back("PrintCard");
+    else if (q.name == "PrtTransfer") out.push_back("PrtTransfer(" + std::to_string(q.Field("Action")) + ")");
+    else if (q.name == "MoveCard") out.push_back("MoveCard(" + std::to_string(q.Field("MovePos")) + ")");
+    else if (q.name == "TurnoverCard") out.push_back("TurnoverCard(" + std::to_string(q.Field("Action")) + ")");
+  }
+  return out;
+}
+
+TEST_F(PrintJob, TransferModesMoveTheCardAroundThePrintAndTheJobWaitsForItsEnd) {
+  const TransferCase cases[] = {
+      // Empty transfer first, the card back to the print position, then the print.
+      {0, "1", {"PrtTransfer(1)", "MoveCard(1)", "PrintCard", "PrintCard", "PrintCard", "PrintCard", "PrtTransfer(0)"}},
+      // The print, the card back to the print position, then an empty transfer.
+      {0, "2", {"PrintCard", "PrintCard", "PrintCard", "PrintCard", "PrtTransfer(0)", "MoveCard(1)", "PrtTransfer(1)"}},
+      {0, "0", {"PrintCard", "PrintCard", "PrintCard", "PrintCard", "PrtTransfer(0)"}},
+      // T710 turns the card over instead of moving it.
+      {1, "1", {"PrtTransfer(1)", "TurnoverCard(1)", "PrintCard", "PrintCard", "PrintCard", "PrintCard", "PrtTransfer(0)"}},
+      {1, "2", {"PrintCard", "PrintCard", "PrintCard", "PrintCard", "PrtTransfer(0)", "TurnoverCard(1)", "PrtTransfer(1)"}},
+      // A direct printer prints as the panels come: no transfer, no move.
+      {2, "1", {"PrintCard", "PrintCard", "PrintCard", "PrintCard"}},
+  };
+  for (const TransferCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.series) + " TransferMode " + c.transferMode);
+    vtsim::PrinterSim& sim = Open(c.series);
+    sim.SetState("CardPos", 1);  // a card waits at the print position
+    const Reply r = Call(Job("PrintCard", "ToPrinter", kYmcK, kRects, R"("SyncType":"1","Timeout":"30000",)",
+                             std::string(R"("TransferMode":")") + c.transferMode + R"(")"));
+    ASSERT_EQ(r.rc, 0) << r.text;
+    auto f = Fields(r.text);
+    EXPECT_EQ(f["RsltMsg"], "succeed");
+    EXPECT_EQ(f["HexSrc"], "<none>");
+    const auto requests = sim.Requests();
+    EXPECT_EQ(CardSteps(requests), c.order);
+    // The print-end wait reads the status after the last step and finds it done.
+    size_t last = 0;
+    for (size_t i = 0; i < requests.size(); ++i)
+      if (requests[i].name == "PrintCard" || requests[i].name == "PrtTransfer") last = i;
+    ASSERT_LT(last + 1, requests.size());
+    EXPECT_EQ(requests.back().name, "GetPrtStatus");
+    EXPECT_EQ(sim.State("PrintBuff"), 2);
+    EXPECT_EQ(sim.State("MainStatus"), 0x0102004D);
+    if (c.series == 0) {
+      // Every transfer ends with the card at position 2, the move's wait found it at 1.
+      EXPECT_EQ(sim.State("CardPos"), 2);
+      EXPECT_EQ(sim.State("CardStatus"), 0x280);
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(PrintJob, PrintEndWaitTimesOutWhileThePrinterIsStillPrinting) {
+  for (int series : {0, 2}) {
+    vtsim::PrinterSim& sim = Open(series);
+    sim.SetActionReads(1000);  // the print does not end while the job looks
+    const size_t before = sim.RequestCount();
+    // A negative limit ends the wait after its first unfinished read.
+    const Reply r = Call(Job("PrintCard", "ToPrinter", R"([{"Slice":"K"}])",
+                             R"([{"Slice":"K","Type":"Rectangle","x":"1","y":"1","w":"5","h":"5"}])",
+                             R"("SyncType":"1","Timeout":"-1",)"));
+    EXPECT_EQ(r.rc, 10332) << r.text;
+    auto f = Fields(r.text);
+    EXPECT_NE(f["HexSrc"], "<none>") << r.text;  // the unfinished status read
+    const auto requests = sim.Requests();
+    ASSERT_GT(requests.size(), before);
+    EXPECT_EQ(requests.back().name, "GetPrtStatus");
+    EXPECT_EQ(requests[requests.size() - 2].name, series == 0 ? "PrtTransfer" : "PrintCard");
+    EXPECT_EQ(sim.State("MainStatus"), 2);  // still printing
+    // Without SyncType the job does not wait at all.
+    sim.Reset();
+    sim.SetState("RbnType", 1);
+    const Reply nowait = Call(Job("PrintCard", "ToPrinter", R"([{"Slice":"K"}])",
+                                  R"([{"Slice":"K","Type":"Rectangle","x":"1","y":"1","w":"5","h":"5"}])"));
+    EXPECT_EQ(nowait.rc, 0) << nowait.text;
+    EXPECT_NE(sim.Requests().back().name, "GetPrtStatus");
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(PrintJob, T710EraseFramesCarryTheEraseCodeAndNamesOnly) {
   vtsim::PrinterSim& sim = Open(1);
   const Reply r = Call(Job("RibbonErase", "ToPrinter", kYmcK, kRects, R"("SyncType":"1",)"));
