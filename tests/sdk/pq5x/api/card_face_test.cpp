@@ -523,4 +523,48 @@ TEST_F(CardFace, PrintControlModesRunTheCardFunctions) {
   EXPECT_NE(log_.find("RWMaintenanceSettings3"), std::string::npos);
 }
 
+TEST_F(CardFace, PreviewHandsOverThePathOrTheImage) {
+  // A preview draws on the thread's printer context: bind one first.
+  const VTPQ5x_HANDLE dev = Open("VQ4100", 0);
+  int pos = 0;
+  ASSERT_EQ(VT(VTPQ5x_GetCardPos)(dev, &pos), 0);
+  ASSERT_EQ(VT(VTPQ5x_DrawRectangle)(face, "YMC", 0, 0, 0, 0), 0);
+  auto preview = VT(VTPQ5x_PreviewCFC);
+  char path[1024];
+  std::memset(path, '#', sizeof path);
+  int len = 4;
+  // A path that does not fit: nothing written, the size it needs back.
+  const int small = preview(face, 0, path, &len);
+  if (small == 0 && len == 4) GTEST_SKIP() << "the drawing gave no image path";
+  ASSERT_EQ(small, 105);
+  ASSERT_GT(len, 4);
+  EXPECT_EQ(path[0], '#');
+  const int need = len;
+  len = sizeof path;
+  ASSERT_EQ(preview(face, 0, path, &len), 0);
+  EXPECT_EQ(len + 1, need);
+  EXPECT_EQ(path[len], '\0');
+  const std::string file(path, static_cast<size_t>(len));
+  ASSERT_TRUE(fs::exists(file)) << file;
+  // Type 2: the image itself as Base64, as Python encodes the file.
+  std::vector<char> b64(8 << 20, '#');
+  int b64len = static_cast<int>(b64.size());
+  ASSERT_EQ(preview(face, 2, b64.data(), &b64len), 0);
+  const std::string text(b64.data(), static_cast<size_t>(b64len));
+  EXPECT_EQ(b64[static_cast<size_t>(b64len)], '\0');
+  std::string py;
+  if (FILE* p = popen(("python3 -c \"import base64,sys;sys.stdout.write(base64.b64encode(open(sys.argv[1],'rb')"
+                       ".read()).decode())\" " + file).c_str(), "r")) {
+    char chunk[65536];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, p)) > 0) py.append(chunk, n);
+    pclose(p);
+  }
+  EXPECT_FALSE(py.empty());
+  EXPECT_EQ(text, py);
+  // Too small for the encoding: refused.
+  int tiny = 8;
+  EXPECT_EQ(preview(face, 2, b64.data(), &tiny), 103);
+}
+
 }  // namespace
