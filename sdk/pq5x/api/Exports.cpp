@@ -58,7 +58,10 @@ int VTPrtFuncWhole(const char* szCmd, int nCmdLen, char* szResult, int* pResultL
         return 10323;
     }
     VTTouchThreadDetach();
-    const std::string masked = szCmd ? VTMaskPasswords(szCmd) : std::string();
+    // The request is masked only when its entry line is written: a request
+    // can carry megabytes of image text.
+    const bool logged = VTLogGetLevel() >= VT_LOG_LEVEL_INFO;
+    const std::string masked = szCmd && logged ? VTMaskPasswords(szCmd) : std::string();
     const char* szCmdLogged = szCmd ? masked.c_str() : nullptr;
     VTLogStackHelper scope(VT_LOG_LEVEL_INFO, "VTPQ5x_Prt_Func");
     scope.Enter("szCmd", szCmdLogged, VT_ARG(nCmdLen), VT_ARG(szResult), VT_ARG(pResultLen));

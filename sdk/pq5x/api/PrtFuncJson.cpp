@@ -135,8 +135,9 @@ int PQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResultLe
                    VTFormatString("Illegal length of input character! [%d]", *pResultLen), 103)));
 
     const std::string request(szCmd);
-    VT_LOG_INFO("[Json Info]: %s, nCmdLen:%d, pResultLen:%d", VTMaskPasswords(request).c_str(), nCmdLen,
-                *pResultLen);
+    if (VTLogGetLevel() >= VT_LOG_LEVEL_INFO)
+        VT_LOG_INFO("[Json Info]: %s, nCmdLen:%d, pResultLen:%d", VTMaskPasswords(request).c_str(), nCmdLen,
+                    *pResultLen);
     if (!VTIsUtf8String(szCmd))
         return static_cast<int>(VTResultCode(Refuse(szResult, pResultLen, "The json char code is not utf8",
                                                     "The json char code is not utf8", 10214)));

@@ -461,13 +461,18 @@ int TraDrawImage(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX,
                 // wrap the scratch size.
                 const uint64_t need = (static_cast<uint64_t>(unImgDataSize) + 2) / 3 * 4 + 1;
                 if (need > 0x3FFFFFFEu) return 103;
-                std::unique_ptr<char[]> scratch(new (std::nothrow) char[need]);
-                if (!scratch) return 101;
+                std::string text;
+                try {
+                    text.resize(static_cast<size_t>(need));
+                } catch (const std::bad_alloc&) {
+                    return 101;
+                }
                 int32_t cap = static_cast<int32_t>(need);
                 const VTRESULT e = VTBase64Encode(reinterpret_cast<const unsigned char*>(szImage),
-                                                  static_cast<int32_t>(unImgDataSize), scratch.get(), &cap);
+                                                  static_cast<int32_t>(unImgDataSize), &text[0], &cap);
                 if (e != 0) return static_cast<int>(VTResultCode(e));
-                d.SetValue(0, "ImgBase64", std::string(scratch.get(), static_cast<size_t>(cap)));
+                text.resize(static_cast<size_t>(cap));
+                d.SetValue(0, "ImgBase64", text);
             } else if (nImgDataType == 2) {
                 d.SetValue(0, "ImgBase64", szImage);
             }
