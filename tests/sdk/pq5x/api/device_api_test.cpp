@@ -189,6 +189,13 @@ TEST_F(StatusTest, StatusAndInformationOutputsFollowTheirReplies) {
   EXPECT_EQ(std::string(sn.b, 6), "SN42##");
   EXPECT_EQ(std::string(id.b, 80), Copied(Val(lines, "RtnDetail|ModelID")));
 
+  Buf mainVer, subVer, boot, fpga, lcd;
+  ASSERT_EQ(VT_SYM(VTPQ5x_GetPrtVersionInfo)(handles[0], mainVer.b, subVer.b, boot.b, fpga.b, lcd.b), 0);
+  const Buf* versions[] = {&mainVer, &subVer, &boot, &fpga, &lcd};
+  const char* versionKeys[] = {"MainFWVer", "SubFWVer", "MainFWBOOT", "FPGAVer", "LCDVer"};
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(std::string(versions[k]->b, 80), Copied(Replied("GetPrtVersionInfo", versionKeys[k]))) << versionKeys[k];
+
   int counts[6] = {-5, -5, -5, -5, -5, -5};
   ASSERT_EQ(VT_SYM(VTPQ5x_GetPrtCountInfo)(handles[0], &counts[0], &counts[1], &counts[2], &counts[3], &counts[4],
                                            &counts[5]),
