@@ -56,7 +56,9 @@ void InstallLayerHooks(CPrtFunCommData* data);
 VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, int* pResultLen);
 VTRESULT ExitLibrary();
 
-int PQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResultLen);
+// `whole`, when given, receives the command's whole reply before it is cut
+// to the caller's buffer (left empty by the early refusals).
+int PQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResultLen, std::string* whole = nullptr);
 VTRESULT ExecuteJsonCmd(CJsonDoc* request, std::string& reply);
 VTRESULT ExecuteLibCmd(CJsonDoc& request, std::string& reply);
 VTRESULT ExecuteConnCmd(CJsonDoc& request, std::string& reply);

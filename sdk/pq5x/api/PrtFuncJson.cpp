@@ -115,7 +115,7 @@ std::string ReplyText(CJsonDoc& doc) { return doc.GetValue(""); }
 
 }  // namespace api
 
-int PQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResultLen) {
+int PQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResultLen, std::string* whole) {
     if (!szCmd) return static_cast<int>(VTResultCode(
         Refuse(szResult, pResultLen, "parameter 'szCmd' is null", "parameter 'szCmd' is null", 100)));
     if (!*szCmd)
@@ -135,8 +135,9 @@ int PQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResultLe
                    VTFormatString("Illegal length of input character! [%d]", *pResultLen), 103)));
 
     const std::string request(szCmd);
-    VT_LOG_INFO("[Json Info]: %s, nCmdLen:%d, pResultLen:%d", VTMaskPasswords(request).c_str(), nCmdLen,
-                *pResultLen);
+    if (VTLogGetLevel() >= VT_LOG_LEVEL_INFO)
+        VT_LOG_INFO("[Json Info]: %s, nCmdLen:%d, pResultLen:%d", VTMaskPasswords(request).c_str(), nCmdLen,
+                    *pResultLen);
     if (!VTIsUtf8String(szCmd))
         return static_cast<int>(VTResultCode(Refuse(szResult, pResultLen, "The json char code is not utf8",
                                                     "The json char code is not utf8", 10214)));
@@ -160,6 +161,7 @@ int PQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResultLe
     if (static_cast<int64_t>(*pResultLen) <= static_cast<int64_t>(reply.size()))
         VT_LOG_WARN("pResultLen lenght less![%d,%d]", *pResultLen, static_cast<int>(reply.size()));
     if (!reply.empty()) VTCopyStrToBuf(szResult, pResultLen, reply);
+    if (whole) *whole = reply;
     if (r == 0) {
         VT_LOG_INFO("[RtnJson]:%s,%d[%llu]", reply.empty() ? "" : szResult, *pResultLen, 0ULL);
     } else {

@@ -29,6 +29,9 @@ public:
     std::string Text() override { return api::ReplyText(m_reply); }
 
     std::unique_ptr<CHandlerIo> Nested(const std::string& requestText) override;
+    void SetRequestValue(const std::string& path, const std::string& value, bool list) override {
+        m_request.SetValue(0, path, value, list);
+    }
     std::string ReplyValue(const std::string& replyText, const std::string& path) const override {
         CJsonDoc doc;
         return doc.Parse(replyText) ? doc.GetValue(path) : std::string();

@@ -16,48 +16,22 @@
 
 #include "VTPQ5x.h"
 #include "api/Handles.h"
+#include "api/TraFrame.h"
 #include "api/JsonDoc.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
 
 namespace vtpq5x {
 
+using namespace tra;
+
 namespace {
-
-constexpr int kReplySize = 2048;
-
-struct Reply {
-    std::vector<char> buf = std::vector<char>(kReplySize, 0);
-    int len = kReplySize;
-};
-
-// Entry line: ">>" and the routine's name, the arguments as they are.
-struct Scope {
-    VTLogStackHelper log;
-    template <class... Args>
-    Scope(const char* name, Args&&... args) : log(VT_LOG_LEVEL_DEBUG, name) {
-        log.Enter(std::forward<Args>(args)...);
-    }
-    int Done(int r) {
-        log.SetResult(static_cast<int32_t>(r));
-        return r;
-    }
-};
-
-int Send(CJsonDoc& request, Reply& reply) {
-    const std::string text = request.GetValue("");
-    return VTPQ5x_Prt_Func(text.c_str(), static_cast<int>(text.size()), reply.buf.data(), &reply.len);
-}
 
 int SendCmd(const std::string& cmd) {
     CJsonDoc req;
     req.SetValue(1, "Cmd", cmd);
     Reply reply;
     return Send(req, reply);
-}
-
-CDevContext* Device(VTPQ5x_HANDLE h) {
-    return reinterpret_cast<CDevContext*>(VTCommonPara().m_registry.Find(h, VTHandleKind::Device));
 }
 
 const char* SeriesName(int n, bool network) {
@@ -75,7 +49,7 @@ const char* SeriesName(int n, bool network) {
 // argName: the export's name of the text parameter; key: its request member.
 int Connect(const char* name, int nSeries, const char* argName, const char* key, const char* value,
             VTPQ5x_HANDLE* pDevHdl, bool network) {
-    Scope s(name, VT_ARG(nSeries), argName, value, VT_ARG(pDevHdl));
+    Scope s(VT_LOG_LEVEL_DEBUG, name, VT_ARG(nSeries), argName, value, VT_ARG(pDevHdl));
     if (!value || !pDevHdl) return s.Done(100);
     const char* series = SeriesName(nSeries, network);
     if (!series) return s.Done(110);
@@ -87,7 +61,7 @@ int Connect(const char* name, int nSeries, const char* argName, const char* key,
     const int r = Send(req, reply);
     if (r != 0) return s.Done(r);
     CJsonDoc out;
-    out.Parse(reply.buf.data());
+    out.Parse(reply.Text());
     auto* dev = new (std::nothrow) CDevContext();
     if (!dev) return s.Done(101);
     dev->m_sPrinterName = out.GetValue("RtnDetail|PrinterName");
@@ -100,7 +74,7 @@ int Connect(const char* name, int nSeries, const char* argName, const char* key,
 
 // Maintenance: a live device handle, the binding, then the bare command.
 int Maintenance(const char* name, VTPQ5x_HANDLE ullDevHdl, const char* cmd, int nMode, bool withMode) {
-    Scope s = withMode ? Scope(name, VT_ARG(ullDevHdl), VT_ARG(nMode)) : Scope(name, VT_ARG(ullDevHdl));
+    Scope s = withMode ? Scope(VT_LOG_LEVEL_DEBUG, name, VT_ARG(ullDevHdl), VT_ARG(nMode)) : Scope(VT_LOG_LEVEL_DEBUG, name, VT_ARG(ullDevHdl));
     if (!ullDevHdl) return s.Done(106);
     CDevContext* dev = Device(ullDevHdl);
     if (!dev) return s.Done(113);
@@ -111,7 +85,7 @@ int Maintenance(const char* name, VTPQ5x_HANDLE ullDevHdl, const char* cmd, int 
 
 int Translate(const char* name, const char* codeName, unsigned int code, const char* member, const char* outKey,
               char* szDesc, int* pLen) {
-    Scope s(name, codeName, code, VT_ARG(szDesc), VT_ARG(pLen));
+    Scope s(VT_LOG_LEVEL_DEBUG, name, codeName, code, VT_ARG(szDesc), VT_ARG(pLen));
     CJsonDoc req;
     req.SetValue(1, "Cmd", "TranslateRtnCode");
     req.SetValue(0, member, VTFormatString("%d", static_cast<int>(code)));
@@ -119,7 +93,7 @@ int Translate(const char* name, const char* codeName, unsigned int code, const c
     const int r = Send(req, reply);
     if (r != 0) return s.Done(r);
     CJsonDoc out;
-    if (!out.Parse(reply.buf.data())) return s.Done(0);
+    if (!out.Parse(reply.Text())) return s.Done(0);
     const std::string text = out.GetValue(outKey);
     if (szDesc && pLen && !text.empty() && *pLen >= 1) {
         const int n = std::min<int>(*pLen, static_cast<int>(text.size()));
@@ -201,7 +175,7 @@ int TraUseConnection(const char* printerName) {
 int TraSendCmd(const char* cmd) { return SendCmd(cmd ? cmd : ""); }
 
 int TraEnumDev(int nEnumType, char* szEnumList, int* pDevSize, int* pDevNum) {
-    Scope s("TraEnumDev", VT_ARG(nEnumType), VT_ARG(szEnumList), VT_ARG(pDevSize), VT_ARG(pDevNum));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraEnumDev", VT_ARG(nEnumType), VT_ARG(szEnumList), VT_ARG(pDevSize), VT_ARG(pDevNum));
     if (!szEnumList || !pDevSize || !pDevNum) return s.Done(100);
     const char* cmd = nEnumType == 1 ? "EnumUsbPrt" : nEnumType == 2 ? "EnumTcpPrt" : nullptr;
     if (!cmd) return s.Done(0);
@@ -211,7 +185,7 @@ int TraEnumDev(int nEnumType, char* szEnumList, int* pDevSize, int* pDevNum) {
     const int r = Send(req, reply);
     if (r != 0) return s.Done(r);
     CJsonDoc out;
-    if (!out.Parse(reply.buf.data())) return s.Done(0);
+    if (!out.Parse(reply.Text())) return s.Done(0);
     const std::string list = out.GetValue("RtnDetail|EnumInfo");
     VTCopyToBuf(szEnumList, pDevSize, list.data(), static_cast<int32_t>(list.size()));
     std::vector<std::string> items;
@@ -229,7 +203,7 @@ int TraConnNetworkDev(int nSeries, const char* szIpPort, VTPQ5x_HANDLE* pDevHdl)
 }
 
 int TraDisconnDev(VTPQ5x_HANDLE ullDevHdl) {
-    Scope s("TraDisconnDev", VT_ARG(ullDevHdl));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraDisconnDev", VT_ARG(ullDevHdl));
     if (!ullDevHdl) return s.Done(0);
     CDevContext* dev = Device(ullDevHdl);
     if (!dev) return s.Done(113);
@@ -245,7 +219,7 @@ int TraDisconnDev(VTPQ5x_HANDLE ullDevHdl) {
 }
 
 int TraSetCommTimeout(VTPQ5x_HANDLE ullDevHdl, int nCommType, unsigned int unSendTimeout, unsigned int unRecvTimeout) {
-    Scope s("TraSetCommTimeout", VT_ARG(ullDevHdl), VT_ARG(nCommType), VT_ARG(unSendTimeout), VT_ARG(unRecvTimeout));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraSetCommTimeout", VT_ARG(ullDevHdl), VT_ARG(nCommType), VT_ARG(unSendTimeout), VT_ARG(unRecvTimeout));
     if (!ullDevHdl) return s.Done(106);
     if (!Device(ullDevHdl)) return s.Done(113);
     CJsonDoc req;
@@ -265,7 +239,7 @@ int TraPrintSelfCheckCard(VTPQ5x_HANDLE h) {
 }
 
 int TraSetLibLanguage(int nLanguage) {
-    Scope s("TraSetLibLanguage", VT_ARG(nLanguage));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraSetLibLanguage", VT_ARG(nLanguage));
     CJsonDoc req;
     req.SetValue(1, "Cmd", "SetLanguage");
     req.SetValue(0, "Language", VTIntToStr(nLanguage));
@@ -283,7 +257,7 @@ int TraPrtRtnCodeToMsg(unsigned int unPrtCode, char* szDesc, int* pLen) {
 }
 
 int TraGetLibInfo(char* szLibInfo, int* pLen) {
-    Scope s("TraGetLibInfo", VT_ARG(szLibInfo), VT_ARG(pLen));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraGetLibInfo", VT_ARG(szLibInfo), VT_ARG(pLen));
     if (!szLibInfo || !pLen) return s.Done(100);
     CJsonDoc req;
     req.SetValue(1, "Cmd", "GetLibInfo");
@@ -291,7 +265,7 @@ int TraGetLibInfo(char* szLibInfo, int* pLen) {
     const int r = Send(req, reply);
     if (r != 0) return s.Done(r);
     CJsonDoc out;
-    out.Parse(reply.buf.data());
+    out.Parse(reply.Text());
     if (*pLen < 1) return s.Done(0);
     const std::string text = VTFormatString("Version: %s\n%s", out.GetValue("RtnDetail|LibVersion").c_str(),
                                             out.GetValue("RtnDetail|LibInfo").c_str());
@@ -303,7 +277,7 @@ int TraGetLibInfo(char* szLibInfo, int* pLen) {
 }
 
 int TraCreateCardFaceContext(int nMdlCapSet, int nOrientation, int nResolution, VTPQ5x_HANDLE* pCFC) {
-    Scope s("TraCreateCardFaceContext", VT_ARG(nMdlCapSet), VT_ARG(nOrientation), VT_ARG(nResolution), VT_ARG(pCFC));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraCreateCardFaceContext", VT_ARG(nMdlCapSet), VT_ARG(nOrientation), VT_ARG(nResolution), VT_ARG(pCFC));
     if (!pCFC) return s.Done(100);
     auto* ctx = new (std::nothrow) CCardFaceContext();
     if (!ctx) return s.Done(101);
@@ -316,7 +290,7 @@ int TraCreateCardFaceContext(int nMdlCapSet, int nOrientation, int nResolution, 
 }
 
 int TraDeleteCardFaceContext(VTPQ5x_HANDLE ullCFCHdl) {
-    Scope s("TraDeleteCardFaceContext", VT_ARG(ullCFCHdl));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraDeleteCardFaceContext", VT_ARG(ullCFCHdl));
     if (!ullCFCHdl) return s.Done(106);
     if (!VTCommonPara().m_registry.Find(ullCFCHdl, VTHandleKind::CardFace)) return s.Done(113);
     // Only the call that takes the handle out of the registry deletes it, so
@@ -329,7 +303,7 @@ int TraDeleteCardFaceContext(VTPQ5x_HANDLE ullCFCHdl) {
 // ---- JSON nodes
 
 int TraJson_LoadString(const char* szJson, VTPQ5x_HANDLE* pJsonRoot) {
-    Scope s("TraJson_LoadString", VT_ARG(szJson), VT_ARG(pJsonRoot));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraJson_LoadString", VT_ARG(szJson), VT_ARG(pJsonRoot));
     if (!szJson || !pJsonRoot) return s.Done(100);
     if (!VTIsUtf8String(szJson)) {
         *pJsonRoot = 0;
@@ -345,7 +319,7 @@ int TraJson_LoadString(const char* szJson, VTPQ5x_HANDLE* pJsonRoot) {
 }
 
 int TraJson_CreateJson(VTPQ5x_HANDLE* pJsonRoot) {
-    Scope s("TraJson_CreateJson", VT_ARG(pJsonRoot));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraJson_CreateJson", VT_ARG(pJsonRoot));
     if (!pJsonRoot) return s.Done(100);
     cJSON* root = cJSON_CreateObject();
     *pJsonRoot = reinterpret_cast<VTPQ5x_HANDLE>(root);
@@ -353,14 +327,14 @@ int TraJson_CreateJson(VTPQ5x_HANDLE* pJsonRoot) {
 }
 
 int TraJson_DeleteRoot(VTPQ5x_HANDLE jsonRoot) {
-    Scope s("TraJson_DeleteRoot", VT_ARG(jsonRoot));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraJson_DeleteRoot", VT_ARG(jsonRoot));
     if (jsonRoot) DeleteTree(Node(jsonRoot));
     return s.Done(0);
 }
 
 int TraJson_AppendItem(VTPQ5x_HANDLE parent, int nChildItemType, const char* szChildName, const char* szChildVal,
                        VTPQ5x_HANDLE* pNewItem) {
-    Scope s("TraJson_AppendItem", VT_ARG(parent), VT_ARG(nChildItemType), VT_ARG(szChildName), VT_ARG(szChildVal),
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraJson_AppendItem", VT_ARG(parent), VT_ARG(nChildItemType), VT_ARG(szChildName), VT_ARG(szChildVal),
             VT_ARG(pNewItem));
     if (!parent || !szChildName) return s.Done(100);
     if (nChildItemType < 0 || nChildItemType > 6) return s.Done(103);
@@ -397,7 +371,7 @@ int TraJson_AppendItem(VTPQ5x_HANDLE parent, int nChildItemType, const char* szC
 
 int TraJson_GetChildItem(VTPQ5x_HANDLE parent, const char* szChildName, VTPQ5x_HANDLE* pChildItem,
                          int* pJsonItemType) {
-    Scope s("TraJson_GetChildItem", VT_ARG(parent), VT_ARG(szChildName), VT_ARG(pChildItem), VT_ARG(pJsonItemType));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraJson_GetChildItem", VT_ARG(parent), VT_ARG(szChildName), VT_ARG(pChildItem), VT_ARG(pJsonItemType));
     if (!parent || !szChildName || !pChildItem || !pJsonItemType) return s.Done(100);
     cJSON* p = Node(parent);
     cJSON* found = nullptr;
@@ -424,7 +398,7 @@ int TraJson_GetChildItem(VTPQ5x_HANDLE parent, const char* szChildName, VTPQ5x_H
 }
 
 int TraJson_GetItemVal(VTPQ5x_HANDLE item, char* szItemVal, int* pItemValSize) {
-    Scope s("TraJson_GetItemVal", VT_ARG(item), VT_ARG(szItemVal), VT_ARG(pItemValSize));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraJson_GetItemVal", VT_ARG(item), VT_ARG(szItemVal), VT_ARG(pItemValSize));
     if (!item || !szItemVal || !pItemValSize) return s.Done(100);
     cJSON* n = Node(item);
     std::string text;
@@ -442,7 +416,7 @@ int TraJson_GetItemVal(VTPQ5x_HANDLE item, char* szItemVal, int* pItemValSize) {
 }
 
 int TraJson_OutputStr(VTPQ5x_HANDLE jsonRoot, char* szJsonOut, int* pJsonOutSize) {
-    Scope s("TraJson_OutputStr", VT_ARG(jsonRoot), VT_ARG(szJsonOut), VT_ARG(pJsonOutSize));
+    Scope s(VT_LOG_LEVEL_DEBUG, "TraJson_OutputStr", VT_ARG(jsonRoot), VT_ARG(szJsonOut), VT_ARG(pJsonOutSize));
     if (!jsonRoot || !szJsonOut || !pJsonOutSize) return s.Done(100);
     bool ok = false;
     std::string text = PrintNode(Node(jsonRoot), &ok);

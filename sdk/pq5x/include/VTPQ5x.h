@@ -58,6 +58,35 @@ VTPQ5X_API int VTPQ5x_DisconnDev(VTPQ5x_HANDLE ullDevHdl);
 VTPQ5X_API int VTPQ5x_SetCommTimeout(VTPQ5x_HANDLE ullDevHdl, int nCommType, unsigned int unSendTimeout,
                                      unsigned int unRecvTimeout);
 
+/* Card moves, status and information, settings. */
+VTPQ5X_API int VTPQ5x_FeedCard(VTPQ5x_HANDLE ullDevHdl, int nFeedCardMode, int nIsFlip, int nIsPretend, int nDestPos, int nSyncType, int nTimeout);
+VTPQ5X_API int VTPQ5x_MoveCard(VTPQ5x_HANDLE ullDevHdl, int nDestPos, int nIsFlip, int nSyncType, int nTimeout);
+VTPQ5X_API int VTPQ5x_EjectCard(VTPQ5x_HANDLE ullDevHdl, int nExit, int nAction, int nSide, int nSyncType, int nTimeout);
+VTPQ5X_API int VTPQ5x_FlipCard(VTPQ5x_HANDLE ullDevHdl, int nSyncType, int nTimeout);
+VTPQ5X_API int VTPQ5x_TakebackCard(VTPQ5x_HANDLE ullDevHdl, int nAction, int nWhereToPlace, int nSyncType, int nTimeout);
+VTPQ5X_API int VTPQ5x_GetCardPos(VTPQ5x_HANDLE ullDevHdl, int* pCardPos);
+VTPQ5X_API int VTPQ5x_GetPrtStatus(VTPQ5x_HANDLE ullDevHdl, double* pChassisTemp, double* pPrintHeadTemp, double* pHeaterTemp, unsigned int* pMainStatus, unsigned int* pError, unsigned int* pWarning);
+VTPQ5X_API int VTPQ5x_GetPrtVersionInfo(VTPQ5x_HANDLE ullDevHdl, char* szFWMainVer, char* szFWSubVer, char* szBootVer, char* szFPGAVer, char* szLCDVer);
+VTPQ5X_API int VTPQ5x_GetPrtDeviceInfo(VTPQ5x_HANDLE ullDevHdl, char* szModel, char* szFactory, char* szPrtSN, char* szDate, char* szPNPID, char* szModelID);
+VTPQ5X_API int VTPQ5x_GetPrtCountInfo(VTPQ5x_HANDLE ullDevHdl, int* pCardIssuedTotal, int* pPrintTotal, int* pPrintHeadPrintTotal, int* pErrorPrintTotal, int* pPrintTotalSinceClean, int* pContactRWTotal);
+VTPQ5X_API int VTPQ5x_GetPrtHeadInfo(VTPQ5x_HANDLE ullDevHdl, int* pPrintTotal, char* szPrtHeadSN);
+VTPQ5X_API int VTPQ5x_GetPrtOptionInfo(VTPQ5x_HANDLE ullDevHdl, int* p3In1Reader, int* pContactCardRW, int* pContactlessCardRW, int* pMagneticCardRW, int* pDuplexPrint, int* pImgResolution, int* pPrintSpeed);
+VTPQ5X_API int VTPQ5x_GetPrtConsumableInfo(VTPQ5x_HANDLE ullDevHdl, char* szRbnType, int* pRbnRemain, char* szFilmType, int* pFilmRemain);
+VTPQ5X_API int VTPQ5x_GetPrtCardFeederStatus(VTPQ5x_HANDLE ullDevHdl, unsigned int unItem, int* pVal);
+VTPQ5X_API int VTPQ5x_GetPrtSensorStatus(VTPQ5x_HANDLE ullDevHdl, unsigned int unItem, int* pVal);
+VTPQ5X_API int VTPQ5x_RWPrtCardSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int* pLoadCardMode, unsigned int* pExitForStdCard, unsigned int* pExitForErrorCard, unsigned int* pCardEjectSide);
+VTPQ5X_API int VTPQ5x_RWPrtCardSettingsEx(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int uiItemName, char* szItemVal, int nItemValLen);
+VTPQ5X_API int VTPQ5x_RWPrtInterfaceSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int* pPrtID, unsigned int* pUsbIDSwitch, unsigned int* pIpAddrAllocType, char* szIpAddr, char* szSubnetMask, char* szDefaultGateway, unsigned int* pTimeout);
+VTPQ5X_API int VTPQ5x_RWPrtFuncSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int* pLanguage, unsigned int* pBuzzerSwitch, unsigned int* pSleepCountDown, unsigned int* pLCDLightness, unsigned int* pEjectCardOnInit);
+VTPQ5X_API int VTPQ5x_RWPrtCardFeederSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int unFeederNo, unsigned int unSettingItem, int* pSettingVal);
+VTPQ5X_API int VTPQ5x_RWPrtCardReceiverSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int unReceiverNo, unsigned int unSettingItem, int* pSettingVal);
+VTPQ5X_API int VTPQ5x_RWPrtCardKeepingSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int unSettingItem, int* pSettingVal);
+VTPQ5X_API int VTPQ5x_RWPrtImageSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, int* pColorBrightness, int* pYBalance, int* pMBalance, int* pCBalance, int* pKBalance, int* pOBalance);
+VTPQ5X_API int VTPQ5x_RWPrtConsumableSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int* pRbnRemainingAlarm, unsigned int* pFilmRemainingAlarm);
+VTPQ5X_API int VTPQ5x_RWPrtConsumableSettingsEx(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int unSettingItem, unsigned int* pSettingVal);
+VTPQ5X_API int VTPQ5x_RWPrtImageSettingsEx(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsigned int unSettingItem, char* szItemVal, int nItemValLen);
+VTPQ5X_API int VTPQ5x_RWPrtMaintenanceSettings(VTPQ5x_HANDLE ullDevHdl, const char* szPassword, unsigned int unRWOprType, unsigned int unSettingItem, char* szItemVal, int nItemValLen);
+
 /* Maintenance. */
 VTPQ5X_API int VTPQ5x_ResetPrt(VTPQ5x_HANDLE ullDevHdl, int nMode);
 VTPQ5X_API int VTPQ5x_RestartPrt(VTPQ5x_HANDLE ullDevHdl);
@@ -74,6 +103,47 @@ VTPQ5X_API int VTPQ5x_Export_File(void);
 /* Card-face contexts. */
 VTPQ5X_API int VTPQ5x_CreateCardFaceContext(int nMdlCapSet, int nOrientation, VTPQ5x_HANDLE* pCFC);
 VTPQ5X_API int VTPQ5x_DeleteCardFaceContext(VTPQ5x_HANDLE ullCFCHdl);
+VTPQ5X_API int VTPQ5x_CFCRes_SetPrnDirMultiple(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasName, int nMultiple);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextFontName(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, const char* szFontName);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextFontSize(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, double dbFontSize);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextBold(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nIsBold);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextItalic(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nIsItalic);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextAutoLineFeed(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nIsAutoLineFeed);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextColor(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nARGB);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextLineSpacing(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, double dSpacing);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextCharSpacing(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, double dSpacing);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextCharSpacingByPt(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, double dSpacing);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextCharSpacingByMM(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, double dSpacing);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextCharSpacingByPx(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nSpacing);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextRotation(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nAngle, int nAnchorPoint);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextStrMode(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nStrMode);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetTextNoPadding(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nPaddingPos);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetCodeColor(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nARGB);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetCodeRotation(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nAngle, int nAnchorPoint);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetBarCodeExpl(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nExplanation);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetBarCodeEcLvl(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nErrorCorrectLevel);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetImageRotation(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nAngle, int nAnchorPoint);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetImageHalftoneAlgo(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, int nAlgorithm, int nThreshold);
+VTPQ5X_API int VTPQ5x_CFCDraw_SetImageContentMove(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, const char* szCanvasNames, int nType);
+VTPQ5X_API int VTPQ5x_CFCRgn_SetPrintable(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasName, int nPrintable, double dbX, double dbY, double dbW, double dbH, int nColorExclusion);
+VTPQ5X_API int VTPQ5x_CFCImg_SetICM(VTPQ5x_HANDLE ullCFCHdl, int nICM);
+VTPQ5X_API int VTPQ5x_CFCImg_SetImageEffects(VTPQ5x_HANDLE ullCFCHdl, unsigned int unSettingItem, int nSettingVal);
+VTPQ5X_API int VTPQ5x_CFCPrn_SetRbnSplit(VTPQ5x_HANDLE ullCFCHdl, int nRbnSplit);
+VTPQ5X_API int VTPQ5x_CFCPrn_SetRbnOffset(VTPQ5x_HANDLE ullCFCHdl, double dbRbnOffset);
+VTPQ5X_API int VTPQ5x_CFCPrn_SetImageOffset(VTPQ5x_HANDLE ullCFCHdl, double dbImageOffset);
+VTPQ5X_API int VTPQ5x_CFCPrn_SetPrnDataCompress(VTPQ5x_HANDLE ullCFCHdl, int nDataCompress);
+VTPQ5X_API int VTPQ5x_CFCPrn_SetPrnRotation(VTPQ5x_HANDLE ullCFCHdl, int nRotation);
+VTPQ5X_API int VTPQ5x_SetPrintMode(VTPQ5x_HANDLE ullCFCHdl, int nMode);
+VTPQ5X_API int VTPQ5x_SetTransferMode(VTPQ5x_HANDLE ullCFCHdl, int nMode);
+VTPQ5X_API int VTPQ5x_DrawText(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX, double dbY, double dbW, double dbH, const char* szText);
+VTPQ5X_API int VTPQ5x_DrawBarCode(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX, double dbY, double dbW, double dbH, int nCodeType, const char* szData);
+VTPQ5X_API int VTPQ5x_DrawImage(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX, double dbY, double dbW, double dbH, double dbScale, int nImgDataType, const char* szImage, unsigned int unImgDataSize);
+VTPQ5X_API int VTPQ5x_DrawRectangle(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX, double dbY, double dbW, double dbH);
+VTPQ5X_API int VTPQ5x_PreviewCFC(VTPQ5x_HANDLE ullCFCHdl, int nType, char* pImg, int* pImgLen);
+VTPQ5X_API int VTPQ5x_PrintCFC(VTPQ5x_HANDLE ullDevHdl, VTPQ5x_HANDLE ullCFCHdl, int nPrnType, int nCtrlMode, int nSyncType, int nTimeout);
+VTPQ5X_API int VTPQ5x_FullCoverPrint(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames);
+/* Does nothing; kept for hosts that call it. */
+VTPQ5X_API int VTPQ5x_CFCPrn_SetReprint(unsigned int unArg1, unsigned int unArg2, unsigned int unArg3);
 
 /* JSON nodes: types 0 false, 1 true, 2 null, 3 number, 4 string, 5 array, 6 object. */
 VTPQ5X_API int VTPQ5x_Json_LoadString(const char* szJson, VTPQ5x_HANDLE* pJsonRoot);

@@ -38,6 +38,9 @@ public:
 
     // A request of its own, parsed from text, for a handler called in process.
     virtual std::unique_ptr<CHandlerIo> Nested(const std::string& requestText) = 0;
+    // Changes this request (a nested one's, as a group hands it on): a string
+    // value, or with `list` an item appended (an object text as an object).
+    virtual void SetRequestValue(const std::string& path, const std::string& value, bool list = false) = 0;
     // A value of a reply text by path; empty when the text or the key is absent.
     virtual std::string ReplyValue(const std::string& replyText, const std::string& path) const = 0;
     // A reply text with its "Cmd" replaced.
@@ -99,6 +102,13 @@ VTRESULT RWMaintenanceSettings4(CHandlerIo& io, std::string& reply);
 VTRESULT RWMaintenanceSettings5(CHandlerIo& io, std::string& reply);
 VTRESULT RWMaintenanceSettings6(CHandlerIo& io, std::string& reply);
 VTRESULT PrtCommonCmdParseAndSetting(CHandlerIo& io, std::string& reply);
+// The basic settings groups: the VQ4100's own group command, or composed of
+// the single setting handlers above.
+VTRESULT BasicSettings_Func(CHandlerIo& io, std::string& reply);
+VTRESULT BasicSettings_Card(CHandlerIo& io, std::string& reply);
+VTRESULT BasicSettings_RibbonAndFilm(CHandlerIo& io, std::string& reply);
+VTRESULT BasicSettings_Image(CHandlerIo& io, std::string& reply);
+VTRESULT BasicSettings_Interface(CHandlerIo& io, std::string& reply);
 // Composite queries of the information group.
 VTRESULT GetPrtOptionInfo(CHandlerIo& io, std::string& reply);
 VTRESULT GetPrtRbnAndFilmInfo(CHandlerIo& io, std::string& reply);

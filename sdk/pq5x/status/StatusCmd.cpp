@@ -213,7 +213,12 @@ StatusHandler FindStatusHandler(int32_t group, const std::string& cmd) {
                                       {"RWMaintenanceSettings5", RWMaintenanceSettings5},
                                       {"RWMaintenanceSettings6", RWMaintenanceSettings6},
                                       {"PrtCommonCmdParseAndSetting", PrtCommonCmdParseAndSetting},
-                                      {"RWColorBalanceSettings", RWColorBalanceSettings}};
+                                      {"RWColorBalanceSettings", RWColorBalanceSettings},
+                                      {"BasicSettings_Func", BasicSettings_Func},
+                                      {"BasicSettings_Card", BasicSettings_Card},
+                                      {"BasicSettings_RibbonAndFilm", BasicSettings_RibbonAndFilm},
+                                      {"BasicSettings_Image", BasicSettings_Image},
+                                      {"BasicSettings_Interface", BasicSettings_Interface}};
     const Entry* begin = group == 0 ? kConn : group == 1 ? kInfo : kSettings;
     const Entry* end = group == 0   ? kConn + sizeof kConn / sizeof *kConn
                        : group == 1 ? kInfo + sizeof kInfo / sizeof *kInfo

@@ -211,7 +211,7 @@ TEST_F(Exports, JsonEntryEarlyFailures) {
         {R"({"Cmd":"InitLibrary"})", -1, 512, 10102, nullptr},
         {R"({"Cmd":"ExitLibrary"})", -1, 512, 10102, nullptr},
         {R"({"Cmd":"getlibinfo"})", -1, 512, 10102, nullptr},
-        {R"({"Cmd":"BasicSettings_Func"})", -1, 512, 10102, nullptr},
+        {R"({"Cmd":"BasicSettings_Printer"})", -1, 512, 10102, nullptr},
         {R"({"Cmd":"GetPrtPerformanceInfo"})", -1, 512, 10102, nullptr},
         {R"({"cmd":"GetLibInfo"})", -1, 512, 0, "succeed"},
         {R"({"Mode":"0"})", -1, 512, 10101, "JSON parsing key[Cmd] fail!"},

@@ -51,6 +51,11 @@ TEST(TraEntryLog, ParametersAreNamedAndLabelledAsTheExportsDeclareThem) {
     TraJson_OutputStr(0, buf, &len);
     TraJson_LoadString("{}", &h);
     TraJson_DeleteRoot(h);
+    // The maintenance password is never written; the decurl item logs at INFO.
+    char item[8] = {};
+    TraRWPrtMaintenanceSettings(0, "Secret-0815", 0, 1, item, 8);
+    TraRWPrtCardSettingsEx(0, 0, 0, item, 8);
+    TraFeedCard(0, 1, 0, 0, 4, 1, 500);
     VTLogUnInit();
 
     std::string log;
@@ -66,9 +71,12 @@ TEST(TraEntryLog, ParametersAreNamedAndLabelledAsTheExportsDeclareThem) {
         ",char * szItemVal@0x",
         ",char * szJsonOut@0x",
         "(const char * szJson@{},",
+        "(unsigned long ullDevHdl:0,unsigned int unRWOprType:0,unsigned int unSettingItem:1,char * szItemVal@0x",
+        ",int nFeedCardMode:1,int nIsFlip:0,int nIsPretend:0,int nDestPos:4,int nSyncType:1,int nTimeout:500",
+        "COMM_ERROR_CODE_NULL_POINT, (0 == ullDevHdl || NULL == szItemVal || 0 == nItemValLen)",
     };
     for (const char* e : expected) EXPECT_NE(log.find(e), std::string::npos) << e;
-    for (const char* wrong : {"PrinterName@", "ServerIpPort@", "void * "})
+    for (const char* wrong : {"PrinterName@", "ServerIpPort@", "void * ", "Secret-0815", "szPassword"})
         EXPECT_EQ(log.find(wrong), std::string::npos) << wrong << "\n" << log;
     unsetenv("TMPDIR");
     std::filesystem::remove_all(dir);
