@@ -4,6 +4,7 @@
 
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
+#include "ops/T710StatusOps.h"
 #include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
 
@@ -193,7 +194,7 @@ extern "C" T710_API int T710_CALL T710GetCardPrtBoot(unsigned int* mainBoot, uns
     frame.Param("mainBoot", mainBoot);
     frame.Param("subBoot1", subBoot1);
     frame.Param("subBoot2", subBoot2);
-    return frame.Done(T710NotYetOrg("T710GetCardPrtBoot"));
+    return frame.Done(T710GetCardPrtBootOrg(mainBoot, subBoot1, subBoot2));
 }
 
 extern "C" T710_API int T710_CALL T710GetCardType(int* pType) {
@@ -209,7 +210,7 @@ extern "C" T710_API int T710_CALL T710GetCheckStatusMsg(unsigned int statusCode,
     frame.Param("statusCode", statusCode);
     frame.Param("outputstr", outputstr);
     frame.Param("len", len);
-    return frame.Done(T710NotYetOrg("T710GetCheckStatusMsg"));
+    return frame.Done(T710GetCheckStatusMsgOrg(statusCode, outputstr, len));
 }
 
 extern "C" T710_API int T710_CALL T710GetDLibVersion(char* pVersion, int* pVersionLen) {
@@ -254,7 +255,7 @@ extern "C" T710_API int T710_CALL T710GetPrtCleanInfo(unsigned int* ucCleanCnt, 
     frame.Param("PrePrnRec", PrePrnRec);
     frame.Param("TblIdx", TblIdx);
     frame.Param("PeriodTbl", PeriodTbl);
-    return frame.Done(T710NotYetOrg("T710GetPrtCleanInfo"));
+    return frame.Done(T710GetPrtCleanInfoOrg(ucCleanCnt, CleanMaxPrn, PrePrnRec, TblIdx, PeriodTbl));
 }
 
 extern "C" T710_API int T710_CALL T710GetPrtInfo(unsigned int* pPrintheadPrintCount, unsigned int* pCardPrintCount, unsigned int* pMainFWVer, unsigned int* pSubFWVer, unsigned int* pFPGAVer) {
@@ -265,7 +266,7 @@ extern "C" T710_API int T710_CALL T710GetPrtInfo(unsigned int* pPrintheadPrintCo
     frame.Param("pMainFWVer", pMainFWVer);
     frame.Param("pSubFWVer", pSubFWVer);
     frame.Param("pFPGAVer", pFPGAVer);
-    return frame.Done(T710NotYetOrg("T710GetPrtInfo"));
+    return frame.Done(T710GetVerInfoOrg(pPrintheadPrintCount, pCardPrintCount, pMainFWVer, pSubFWVer, pFPGAVer));
 }
 
 extern "C" T710_API int T710_CALL T710GetPrtManufInfo(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen) {
@@ -281,7 +282,7 @@ extern "C" T710_API int T710_CALL T710GetPrtManufInfo(char* szPrtName, int* pPrt
     frame.Param("pDateLen", pDateLen);
     frame.Param("szMainFWVer", szMainFWVer);
     frame.Param("pMainFWVerLen", pMainFWVerLen);
-    return frame.Done(T710NotYetOrg("T710GetPrtManufInfo"));
+    return frame.Done(T710GetPrtInfoOrg(szPrtName, pPrtNameLen, szManuf, pManufLen, szPrtSN, pPrtSNLen, szDate, pDateLen, szMainFWVer, pMainFWVerLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetPrtManufInfoEX(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen, char* PNPModel, int* PNPModelLen) {
@@ -299,14 +300,14 @@ extern "C" T710_API int T710_CALL T710GetPrtManufInfoEX(char* szPrtName, int* pP
     frame.Param("pMainFWVerLen", pMainFWVerLen);
     frame.Param("PNPModel", PNPModel);
     frame.Param("PNPModelLen", PNPModelLen);
-    return frame.Done(T710NotYetOrg("T710GetPrtManufInfoEX"));
+    return frame.Done(T710GetPrtInfoEXOrg(szPrtName, pPrtNameLen, szManuf, pManufLen, szPrtSN, pPrtSNLen, szDate, pDateLen, szMainFWVer, pMainFWVerLen, PNPModel, PNPModelLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetPrtUCLInfo(unsigned short* usPrtUCL) {
     T710ExportFrame frame("T710GetPrtUCLInfo");
     if (frame.status() != 0) return frame.status();
     frame.Param("usPrtUCL", usPrtUCL);
-    return frame.Done(T710NotYetOrg("T710GetPrtUCLInfo"));
+    return frame.Done(T710GetPrtUCLInfoOrg(usPrtUCL));
 }
 
 extern "C" T710_API int T710_CALL T710GetRbnAndFilmRemaining(unsigned short* pRbnRemaining, unsigned short* pFilmRemaining) {
@@ -314,7 +315,7 @@ extern "C" T710_API int T710_CALL T710GetRbnAndFilmRemaining(unsigned short* pRb
     if (frame.status() != 0) return frame.status();
     frame.Param("pRbnRemaining", pRbnRemaining);
     frame.Param("pFilmRemaining", pFilmRemaining);
-    return frame.Done(T710NotYetOrg("T710GetRbnAndFilmRemaining"));
+    return frame.Done(T710RbnAndFilmSurplusOrg(pRbnRemaining, pFilmRemaining));
 }
 
 extern "C" T710_API int T710_CALL T710GetSN(char Dev, char* szSN, int* szSNLen) {
@@ -323,21 +324,21 @@ extern "C" T710_API int T710_CALL T710GetSN(char Dev, char* szSN, int* szSNLen) 
     frame.Param("Dev", Dev);
     frame.Param("szSN", szSN);
     frame.Param("szSNLen", szSNLen);
-    return frame.Done(T710NotYetOrg("T710GetSN"));
+    return frame.Done(T710GetSNOrg(Dev, szSN, szSNLen));
 }
 
 extern "C" T710_API int T710_CALL T710IsFeederNoEmpty(int* pflag) {
     T710ExportFrame frame("T710IsFeederNoEmpty");
     if (frame.status() != 0) return frame.status();
     frame.Param("pflag", pflag);
-    return frame.Done(T710NotYetOrg("T710IsFeederNoEmpty"));
+    return frame.Done(T710IsFeederNoEmptyOrg(pflag));
 }
 
 extern "C" T710_API int T710_CALL T710IsPrtHaveCard(unsigned char* pFlag) {
     T710ExportFrame frame("T710IsPrtHaveCard");
     if (frame.status() != 0) return frame.status();
     frame.Param("pFlag", pFlag);
-    return frame.Done(T710NotYetOrg("T710IsPrtHaveCard"));
+    return frame.Done(T710PrtHaveCardOrg(pFlag));
 }
 
 extern "C" T710_API int T710_CALL T710LibClear(void) {
@@ -467,33 +468,32 @@ extern "C" T710_API int T710_CALL T710PrtGetCardInfo(unsigned int* ucissueNumber
     T710ExportFrame frame("T710PrtGetCardInfo");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucissueNumber", ucissueNumber);
-    return frame.Done(T710NotYetOrg("T710PrtGetCardInfo"));
+    return frame.Done(T710PrtGetCardInfoOrg(ucissueNumber));
 }
 
 extern "C" T710_API int T710_CALL T710PrtGetModelID(unsigned char* ucModelID) {
     T710ExportFrame frame("T710PrtGetModelID");
     if (frame.status() != 0) return frame.status();
-    frame.Param("ucModelID", ucModelID);
-    return frame.Done(T710NotYetOrg("T710PrtGetModelID"));
+    return frame.Done(T710PrtGetModelIDOrg(ucModelID));
 }
 
 extern "C" T710_API int T710_CALL T710PrtRecordErrCode(unsigned char* ucPrtErrCodes) {
     T710ExportFrame frame("T710PrtRecordErrCode");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucPrtErrCodes", ucPrtErrCodes);
-    return frame.Done(T710NotYetOrg("T710PrtRecordErrCode"));
+    return frame.Done(T710PrtRecordErrCodeOrg(ucPrtErrCodes));
 }
 
 extern "C" T710_API int T710_CALL T710PrtReset(void) {
     T710ExportFrame frame("T710PrtReset");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710PrtReset"));
+    return frame.Done(T710ResetOrg());
 }
 
 extern "C" T710_API int T710_CALL T710PrtRestart(void) {
     T710ExportFrame frame("T710PrtRestart");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710PrtRestart"));
+    return frame.Done(T710ClearCacheOrg());
 }
 
 extern "C" T710_API int T710_CALL T710PrtSettingsRW(int nMode, unsigned char* pBuzzer, unsigned char* pPowerOffDelayTime, unsigned char* pSleepTime, char* pYellow_Color_Shift, char* pMazenta_Color_Shift, char* pCyan_Color_Shift, char* pBlack_Color_Shift, char* pYellow_Color_Shift_Back, char* pMazenta_Color_Shift_Back, char* pCyan_Color_Shift_Back, char* pBlack_Color_Shift_Back, short* p2ndPrintingOffset) {
@@ -518,27 +518,20 @@ extern "C" T710_API int T710_CALL T710PrtSettingsRW(int nMode, unsigned char* pB
 extern "C" T710_API int T710_CALL T710QueryPrtStatus(unsigned short* pAuxValue1, unsigned short* pAuxValue2, unsigned short* pAuxValue3, unsigned int* pMainStatus, unsigned int* pSubStatus, unsigned int* pErrorStatus, unsigned int* pWarningStatus, unsigned char* pMainCode, unsigned char* pSubCode) {
     T710ExportFrame frame("T710QueryPrtStatus");
     if (frame.status() != 0) return frame.status();
-    frame.Param("pAuxValue1", pAuxValue1);
-    frame.Param("pAuxValue2", pAuxValue2);
-    frame.Param("pAuxValue3", pAuxValue3);
     frame.Param("pMainStatus", pMainStatus);
-    frame.Param("pSubStatus", pSubStatus);
     frame.Param("pErrorStatus", pErrorStatus);
     frame.Param("pWarningStatus", pWarningStatus);
-    frame.Param("pMainCode", pMainCode);
-    frame.Param("pSubCode", pSubCode);
-    return frame.Done(T710NotYetOrg("T710QueryPrtStatus"));
+    return frame.Done(T710CheckStatusOrg(pAuxValue1, pAuxValue2, pAuxValue3, pMainStatus, pSubStatus, pErrorStatus, pWarningStatus, pMainCode, pSubCode, true));
 }
 
 extern "C" T710_API int T710_CALL T710QueryPrtStatusEx(unsigned int* mainStatus, unsigned int* subStatus, unsigned int* errorStatus, unsigned int* warningStatus, unsigned int* externMainStatus) {
     T710ExportFrame frame("T710QueryPrtStatusEx");
     if (frame.status() != 0) return frame.status();
     frame.Param("mainStatus", mainStatus);
-    frame.Param("subStatus", subStatus);
     frame.Param("errorStatus", errorStatus);
     frame.Param("warningStatus", warningStatus);
     frame.Param("externMainStatus", externMainStatus);
-    return frame.Done(T710NotYetOrg("T710QueryPrtStatusEx"));
+    return frame.Done(T710CheckStatusExOrg(mainStatus, subStatus, errorStatus, warningStatus, externMainStatus, true));
 }
 
 extern "C" T710_API int T710_CALL T710ReaderHaveCard(int* pFlag) {
@@ -585,7 +578,7 @@ extern "C" T710_API int T710_CALL T710TranslatePrtCode(unsigned int statusCode, 
     frame.Param("statusCode", statusCode);
     frame.Param("outputstr", outputstr);
     frame.Param("len", len);
-    return frame.Done(T710NotYetOrg("T710TranslatePrtCode"));
+    return frame.Done(T710GetCheckStatusMsgOrg(statusCode, outputstr, len));
 }
 
 extern "C" T710_API int T710_CALL T710TranslateSDKErrCode(unsigned int errcode, char* outputstr, int* len) {
