@@ -76,6 +76,18 @@ std::vector<uint8_t> PacketPrinterSim::Block(uint8_t group) const {
   return it == m_blocks.end() ? std::vector<uint8_t>() : it->second;
 }
 
+void PacketPrinterSim::SetMaintenance(uint8_t n, const std::vector<uint8_t>& block) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_maintenance[n] = block;
+  m_maintenance[n].resize(32, 0);
+}
+
+std::vector<uint8_t> PacketPrinterSim::Maintenance(uint8_t n) const {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_maintenance.find(n);
+  return it == m_maintenance.end() ? std::vector<uint8_t>(32, 0) : it->second;
+}
+
 void PacketPrinterSim::SetAnswer(const std::vector<uint8_t>& head3, const std::vector<uint8_t>& answer) {
   std::lock_guard<std::mutex> g(m_lock);
   m_answers[head3] = answer;
@@ -258,6 +270,15 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
       a.insert(a.end(), m_identity.begin(), m_identity.end());
       return a;
     }
+  }
+  if (cls == 0x1C && (cmd == 0x72 || cmd == 0x77) && sub == 0x4D && r.head.size() > 3) {
+    std::vector<uint8_t>& block = m_maintenance[r.head[3]];
+    block.resize(32, 0);
+    if (cmd == 0x77 && r.bytes.size() >= 40) block.assign(r.bytes.begin() + 8, r.bytes.begin() + 40);
+    std::vector<uint8_t> a = Head(h3, 32);
+    a[3] = r.head[3];
+    a.insert(a.end(), block.begin(), block.end());
+    return a;
   }
   if (cls == 0x1C && (cmd == 0x72 || cmd == 0x77) && m_blocks.count(sub)) {
     if (cmd == 0x77 && r.bytes.size() >= 40) m_blocks[sub].assign(r.bytes.begin() + 8, r.bytes.begin() + 40);

@@ -60,6 +60,9 @@ class PacketPrinterSim : public SimDevice {
   // A settings group's 32-byte block as the next read answers it.
   void SetBlock(uint8_t group, const std::vector<uint8_t>& block);
   std::vector<uint8_t> Block(uint8_t group) const;
+  // Maintenance block n (1C 72 4D n; 32 bytes); a write (1C 77 4D n) replaces it.
+  void SetMaintenance(uint8_t n, const std::vector<uint8_t>& block);
+  std::vector<uint8_t> Maintenance(uint8_t n) const;
   // Raw answer for any other head (3 bytes), over the built-in ones.
   void SetAnswer(const std::vector<uint8_t>& head3, const std::vector<uint8_t>& answer);
 
@@ -96,6 +99,7 @@ class PacketPrinterSim : public SimDevice {
   std::string m_serial = "SN0001";
   uint8_t m_cardPos = 0, m_feeder = 1;
   std::map<uint8_t, std::vector<uint8_t>> m_blocks;
+  std::map<uint8_t, std::vector<uint8_t>> m_maintenance;
   std::map<std::vector<uint8_t>, std::vector<uint8_t>> m_answers;
   uint64_t m_planeBytes = 0;
   uint64_t m_bytes = 0;

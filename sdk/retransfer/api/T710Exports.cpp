@@ -4,6 +4,7 @@
 
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
+#include "ops/T710SettingsOps.h"
 #include "ops/T710StatusOps.h"
 #include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
@@ -63,7 +64,7 @@ extern "C" T710_API int T710_CALL T710CardEjectHoldingSettingsRW(int nRWMode, in
     frame.Param("nRWMode", nRWMode);
     frame.Param("nExit", nExit);
     frame.Param("pHoldingFlag", pHoldingFlag);
-    return frame.Done(T710NotYetOrg("T710CardEjectHoldingSettingsRW"));
+    return frame.Done(T710CardEjectHoldingSettingsRWOrg(nRWMode, nExit, pHoldingFlag));
 }
 
 extern "C" T710_API int T710_CALL T710CardInject(unsigned char ucDestPos) {
@@ -125,7 +126,7 @@ extern "C" T710_API int T710_CALL T710CardSettingsRW(int nMode, unsigned short* 
     frame.Param("pErrorCardExitPos", pErrorCardExitPos);
     frame.Param("pSSSetting", pSSSetting);
     frame.Param("pCardEjectSide", pCardEjectSide);
-    return frame.Done(T710NotYetOrg("T710CardSettingsRW"));
+    return frame.Done(T710SetCardOrg(nMode, pCardType, pFontOrthTime, pBackOrthTime, pStdCardExitPos, pErrorCardExitPos, pSSSetting, pCardEjectSide));
 }
 
 extern "C" T710_API int T710_CALL T710CardTurnover(void) {
@@ -161,7 +162,7 @@ extern "C" T710_API int T710_CALL T710EthernetSetup(int mode, unsigned char* Pri
     frame.Param("StaticIPAddress", StaticIPAddress);
     frame.Param("GatewayIPAddress", GatewayIPAddress);
     frame.Param("SubnetMask", SubnetMask);
-    return frame.Done(T710NotYetOrg("T710EthernetSetup"));
+    return frame.Done(T710EthernetSetupOrg(mode, PrinterID, IPAddressType, StaticIPAddress, GatewayIPAddress, SubnetMask));
 }
 
 extern "C" T710_API int T710_CALL T710ExtFunction(const char* szCallInfo, unsigned int uiCallInfoLen, void* pOutData, unsigned int* pUnOutDataLen) {
@@ -512,7 +513,7 @@ extern "C" T710_API int T710_CALL T710PrtSettingsRW(int nMode, unsigned char* pB
     frame.Param("pCyan_Color_Shift_Back", pCyan_Color_Shift_Back);
     frame.Param("pBlack_Color_Shift_Back", pBlack_Color_Shift_Back);
     frame.Param("p2ndPrintingOffset", p2ndPrintingOffset);
-    return frame.Done(T710NotYetOrg("T710PrtSettingsRW"));
+    return frame.Done(T710AdvancedConfigRWOrg(nMode, pBuzzer, pPowerOffDelayTime, pSleepTime, pYellow_Color_Shift, pMazenta_Color_Shift, pCyan_Color_Shift, pBlack_Color_Shift, pYellow_Color_Shift_Back, pMazenta_Color_Shift_Back, pCyan_Color_Shift_Back, pBlack_Color_Shift_Back, p2ndPrintingOffset));
 }
 
 extern "C" T710_API int T710_CALL T710QueryPrtStatus(unsigned short* pAuxValue1, unsigned short* pAuxValue2, unsigned short* pAuxValue3, unsigned int* pMainStatus, unsigned int* pSubStatus, unsigned int* pErrorStatus, unsigned int* pWarningStatus, unsigned char* pMainCode, unsigned char* pSubCode) {
@@ -547,7 +548,8 @@ extern "C" T710_API int T710_CALL T710RibbonSettingsRW(int nMode, unsigned char*
     frame.Param("nMode", nMode);
     frame.Param("pRibbonNearEnd", pRibbonNearEnd);
     frame.Param("pFilmNearEnd", pFilmNearEnd);
-    return frame.Done(T710NotYetOrg("T710RibbonSettingsRW"));
+    unsigned char ribbonType = 0, filmType = 0;
+    return frame.Done(T710PrtFilmRWOrg(nMode, &ribbonType, &filmType, pRibbonNearEnd, pFilmNearEnd));
 }
 
 extern "C" T710_API int T710_CALL T710SelectPrt(const char* Prt) {
