@@ -105,6 +105,11 @@ void PacketPrinterSim::KeepPlaneBodies(bool keep) {
   m_keepBodies = keep;
 }
 
+void PacketPrinterSim::SetPrintSteps(bool on) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_printSteps = on;
+}
+
 void PacketPrinterSim::QueueFault(PacketFaultSpec f) {
   std::lock_guard<std::mutex> g(m_lock);
   m_faults.push_back(f);
@@ -233,6 +238,15 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
   auto given = m_answers.find(h3);
   if (given != m_answers.end()) return given->second;
   const uint8_t cls = h3[0], cmd = h3[1], sub = h3[2];
+  if (m_printSteps && cls == 0x1B && cmd == 0x54) m_status[0] = 0x0106004D;
+  if (m_printSteps && cls == 0x1B && cmd == 0x52 && sub == 0 && r.head.size() > 3 && r.head[3] == 0)
+    m_status[0] = 0x0107004D;
+  // A transfer is seen done once; the printer is ready after it.
+  struct AfterTransfer {
+    bool on;
+    uint32_t& main;
+    ~AfterTransfer() { if (on && main == 0x0106004D) main = 0x0102004D; }
+  } after{m_printSteps && ((cls == 0x1C && cmd == 0xAA && sub == 0x8C) || (cls == 0x1C && cmd == 0x41 && sub == 0x50)), m_status[0]};
   if (cls == 0x1D) {
     if (cmd == 0x54 && sub == 0x04) return {};  // technical test card: no answer
     std::vector<uint8_t> a = {cls, cmd, sub};

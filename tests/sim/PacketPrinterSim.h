@@ -66,6 +66,10 @@ class PacketPrinterSim : public SimDevice {
   // Raw answer for any other head (3 bytes), over the built-in ones.
   void SetAnswer(const std::vector<uint8_t>& head3, const std::vector<uint8_t>& answer);
 
+  // Stepwise print states: a transfer (1B 54) reports 0x0106004D once and
+  // then ready (0x0102004D); a turn-over (1B 52 00 00) reports 0x0107004D.
+  void SetPrintSteps(bool on);
+
   void QueueFault(PacketFaultSpec f);
   // Keeps whole planes in Requests() (bytes) for byte-for-byte checks.
   void KeepPlaneBodies(bool keep);
@@ -104,6 +108,7 @@ class PacketPrinterSim : public SimDevice {
   uint64_t m_planeBytes = 0;
   uint64_t m_bytes = 0;
   bool m_keepBodies = false;
+  bool m_printSteps = false;
 };
 
 }  // namespace vtsim

@@ -4,6 +4,7 @@
 
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
+#include "ops/T710PrintOps.h"
 #include "ops/T710SettingsOps.h"
 #include "ops/T710StatusOps.h"
 #include "runtime/T710Images.h"
@@ -442,7 +443,7 @@ extern "C" T710_API int T710_CALL T710PrePrintDraw(const char* SzImgFront, const
     if (frame.status() != 0) return frame.status();
     frame.Param("SzImgFront", SzImgFront);
     frame.Param("SzImgBack", SzImgBack);
-    return frame.Done(T710NotYetOrg("T710PrePrintDraw"));
+    return frame.Done(T710PrePrintImageOrg(SzImgFront, SzImgBack));
 }
 
 extern "C" T710_API int T710_CALL T710PrintDraw(const char* szImgFront, const char* szImgBack) {
@@ -450,19 +451,19 @@ extern "C" T710_API int T710_CALL T710PrintDraw(const char* szImgFront, const ch
     if (frame.status() != 0) return frame.status();
     frame.Param("szImgFront", szImgFront);
     frame.Param("szImgBack", szImgBack);
-    return frame.Done(T710NotYetOrg("T710PrintDraw"));
+    return frame.Done(T710PrintImageNewOrg(szImgFront, szImgBack));
 }
 
 extern "C" T710_API int T710_CALL T710PrintTechTestCard(void) {
     T710ExportFrame frame("T710PrintTechTestCard");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710PrintTechTestCard"));
+    return frame.Done(T710PrintTechTestCardOrg());
 }
 
 extern "C" T710_API int T710_CALL T710PrintTestCard(void) {
     T710ExportFrame frame("T710PrintTestCard");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710PrintTestCard"));
+    return frame.Done(T710PrintTestCardOrg());
 }
 
 extern "C" T710_API int T710_CALL T710PrtGetCardInfo(unsigned int* ucissueNumber) {
@@ -563,7 +564,7 @@ extern "C" T710_API int T710_CALL T710SingleSidePrint(const char* szCommitOutput
     T710ExportFrame frame("T710SingleSidePrint");
     if (frame.status() != 0) return frame.status();
     frame.Param("szCommitOutput", szCommitOutput);
-    return frame.Done(T710NotYetOrg("T710SingleSidePrint"));
+    return frame.Done(T710PrintImageImprOrg(szCommitOutput));
 }
 
 extern "C" T710_API int T710_CALL T710TcpSetTimeout(int nReadTimeout, int nWriteTimeout) {
