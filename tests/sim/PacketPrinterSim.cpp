@@ -110,6 +110,16 @@ void PacketPrinterSim::SetPrintSteps(bool on) {
   m_printSteps = on;
 }
 
+void PacketPrinterSim::SetCardMoves(bool on) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_cardMoves = on;
+}
+
+void PacketPrinterSim::AttachMagModule(MagModuleSim* module) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_mag = module;
+}
+
 void PacketPrinterSim::QueueFault(PacketFaultSpec f) {
   std::lock_guard<std::mutex> g(m_lock);
   m_faults.push_back(f);
@@ -241,6 +251,36 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
   if (m_printSteps && cls == 0x1B && cmd == 0x54) m_status[0] = 0x0106004D;
   if (m_printSteps && cls == 0x1B && cmd == 0x52 && sub == 0 && r.head.size() > 3 && r.head[3] == 0)
     m_status[0] = 0x0107004D;
+  if (m_mag && cls == 0x1C && cmd == 0xAA && sub == 0xA4) {
+    if (r.bytes.size() > 8) m_mag->Feed(r.bytes.data() + 8, r.bytes.size() - 8);
+    return Head(h3, 0);
+  }
+  if (m_mag && cls == 0x1C && cmd == 0xAA && sub == 0xA3) {
+    const uint32_t wanted = r.bytes.size() >= 12 ? GetU32(&r.bytes[8]) : 0;
+    std::vector<uint8_t> bytes(wanted);
+    bytes.resize(m_mag->Read(bytes.data(), bytes.size()));
+    std::vector<uint8_t> a = Head(h3, static_cast<uint32_t>(bytes.size()));
+    a.insert(a.end(), bytes.begin(), bytes.end());
+    return a;
+  }
+  if (m_cardMoves) {
+    const uint8_t* p = r.bytes.size() >= 24 ? &r.bytes[8] : nullptr;
+    if (cls == 0x1B && cmd == 0x50 && m_cardPos == 0 && m_feeder) m_cardPos = 2;
+    if (cls == 0x1B && cmd == 0x45) m_cardPos = 0;
+    if (cls == 0x1C && cmd == 0xAA && sub == 0x91) m_cardPos = 0;
+    if (cls == 0x1C && cmd == 0xAA && sub == 0x80 && p && p[15] == 1) {
+      const uint8_t station = p[14] & 0x0F;
+      if (station == 0 && m_cardPos == 3) m_cardPos = 2;  // off the turner
+      else if (station == 0 || station == 2) m_cardPos = 1;
+      if (station == 1) m_cardPos = 0;
+      if (station == 3) m_cardPos = 5;
+      if (station == 4) {
+        m_cardPos = 6;
+        if (m_mag) m_mag->Swipe();
+      }
+    }
+    if (cls == 0x1C && cmd == 0xAA && sub == 0x82 && p && p[15] == 1) m_cardPos = 2;
+  }
   // A transfer is seen done once; the printer is ready after it.
   struct AfterTransfer {
     bool on;

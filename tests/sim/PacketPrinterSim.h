@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "MagModuleSim.h"
 #include "SimDevice.h"
 
 namespace vtsim {
@@ -70,6 +71,17 @@ class PacketPrinterSim : public SimDevice {
   // then ready (0x0102004D); a turn-over (1B 52 00 00) reports 0x0107004D.
   void SetPrintSteps(bool on);
 
+  // Card moves change the card position byte: print begin takes a card to
+  // the print position (2), print end and recycling let it out (0), the
+  // station command (1C AA 80, step 1) takes it to the encoding station (1,
+  // stations 0 and 2), the pre-swipe (5, station 3) or the swipe position
+  // (6, station 4; the attached module sees the card), or hands it over to
+  // the three-in-one reader (0, station 1); the stop command (1C AA 82,
+  // step 1) brings it back to the print position.
+  void SetCardMoves(bool on);
+  // The magnetic module behind 1C AA A4 (bytes in) and 1C AA A3 (bytes out).
+  void AttachMagModule(MagModuleSim* module);
+
   void QueueFault(PacketFaultSpec f);
   // Keeps whole planes in Requests() (bytes) for byte-for-byte checks.
   void KeepPlaneBodies(bool keep);
@@ -109,6 +121,8 @@ class PacketPrinterSim : public SimDevice {
   uint64_t m_bytes = 0;
   bool m_keepBodies = false;
   bool m_printSteps = false;
+  bool m_cardMoves = false;
+  MagModuleSim* m_mag = nullptr;
 };
 
 }  // namespace vtsim

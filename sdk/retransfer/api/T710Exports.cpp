@@ -4,6 +4,8 @@
 
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
+#include "ops/T710MagOps.h"
+#include "ops/T710MoveOps.h"
 #include "ops/T710PrintOps.h"
 #include "ops/T710SettingsOps.h"
 #include "ops/T710StatusOps.h"
@@ -56,7 +58,7 @@ extern "C" T710_API int T710_CALL T710CardEject(unsigned char ucDestPos) {
     T710ExportFrame frame("T710CardEject");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardEject"));
+    return frame.Done(T710PrintEjectOrg(ucDestPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardEjectHoldingSettingsRW(int nRWMode, int nExit, unsigned char* pHoldingFlag) {
@@ -72,7 +74,7 @@ extern "C" T710_API int T710_CALL T710CardInject(unsigned char ucDestPos) {
     T710ExportFrame frame("T710CardInject");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardInject"));
+    return frame.Done(T710PrintInjectNewOrg(ucDestPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardInjectPlus(unsigned char unCardEntrance, unsigned char ucCardBoxNum, unsigned char ucTurnoverFlag, unsigned char ucDestPos) {
@@ -82,28 +84,28 @@ extern "C" T710_API int T710_CALL T710CardInjectPlus(unsigned char unCardEntranc
     frame.Param("ucCardBoxNum", ucCardBoxNum);
     frame.Param("ucTurnoverFlag", ucTurnoverFlag);
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardInjectPlus"));
+    return frame.Done(T710CardInjectPlusOrg(unCardEntrance, ucTurnoverFlag));
 }
 
 extern "C" T710_API int T710_CALL T710CardInjectStop(unsigned char unCardEntrance) {
     T710ExportFrame frame("T710CardInjectStop");
     if (frame.status() != 0) return frame.status();
     frame.Param("unCardEntrance", unCardEntrance);
-    return frame.Done(T710NotYetOrg("T710CardInjectStop"));
+    return frame.Done(T710CardInjectStopOrg(unCardEntrance));
 }
 
 extern "C" T710_API int T710_CALL T710CardMove(unsigned char ucDestPos) {
     T710ExportFrame frame("T710CardMove");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardMove"));
+    return frame.Done(T710CardMoveOrg(ucDestPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardMoveImpr(unsigned char ucDestPos) {
     T710ExportFrame frame("T710CardMoveImpr");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardMoveImpr"));
+    return frame.Done(T710CardMoveImprOrg(ucDestPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardRecycling(unsigned char ucHoldingPos, unsigned char ucTurnoverFlag, unsigned char ucRecyclingPos, unsigned char ucCardBoxNum) {
@@ -113,7 +115,7 @@ extern "C" T710_API int T710_CALL T710CardRecycling(unsigned char ucHoldingPos, 
     frame.Param("ucTurnoverFlag", ucTurnoverFlag);
     frame.Param("ucRecyclingPos", ucRecyclingPos);
     frame.Param("ucCardBoxNum", ucCardBoxNum);
-    return frame.Done(T710NotYetOrg("T710CardRecycling"));
+    return frame.Done(T710CardRecyclingOrg(ucHoldingPos, ucTurnoverFlag, ucRecyclingPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardSettingsRW(int nMode, unsigned short* pCardType, unsigned short* pFontOrthTime, unsigned short* pBackOrthTime, unsigned short* pStdCardExitPos, unsigned short* pErrorCardExitPos, unsigned short* pSSSetting, unsigned short* pCardEjectSide) {
@@ -133,7 +135,7 @@ extern "C" T710_API int T710_CALL T710CardSettingsRW(int nMode, unsigned short* 
 extern "C" T710_API int T710_CALL T710CardTurnover(void) {
     T710ExportFrame frame("T710CardTurnover");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710CardTurnover"));
+    return frame.Done(T710ReversalOrg());
 }
 
 extern "C" T710_API int T710_CALL T710EnumTcpPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
@@ -187,7 +189,7 @@ extern "C" T710_API int T710_CALL T710GetCardPos(int* pPos) {
     T710ExportFrame frame("T710GetCardPos");
     if (frame.status() != 0) return frame.status();
     frame.Param("pPos", pPos);
-    return frame.Done(T710NotYetOrg("T710GetCardPos"));
+    return frame.Done(T710GetCardPosExOrg(pPos));
 }
 
 extern "C" T710_API int T710_CALL T710GetCardPrtBoot(unsigned int* mainBoot, unsigned int* subBoot1, unsigned int* subBoot2) {
@@ -407,7 +409,7 @@ extern "C" T710_API int T710_CALL T710MAGCardRead(unsigned char ucTimeout, unsig
     frame.Param("pTrack2DataLen", pTrack2DataLen);
     frame.Param("pTrack3Data", pTrack3Data);
     frame.Param("pTrack3DataLen", pTrack3DataLen);
-    return frame.Done(T710NotYetOrg("T710MAGCardRead"));
+    return frame.Done(T710MAGCardReadOrg(ucTimeout, pTrack1Data, pTrack1DataLen, pTrack2Data, pTrack2DataLen, pTrack3Data, pTrack3DataLen, true));
 }
 
 extern "C" T710_API int T710_CALL T710MAGCardWrite(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int pTrack1DataLen, unsigned char* pTrack2Data, unsigned int pTrack2DataLen, unsigned char* pTrack3Data, unsigned int pTrack3DataLen) {
@@ -420,7 +422,7 @@ extern "C" T710_API int T710_CALL T710MAGCardWrite(unsigned char ucTimeout, unsi
     frame.Param("pTrack2DataLen", pTrack2DataLen);
     frame.Param("pTrack3Data", pTrack3Data);
     frame.Param("pTrack3DataLen", pTrack3DataLen);
-    return frame.Done(T710NotYetOrg("T710MAGCardWrite"));
+    return frame.Done(T710MAGCardWriteOrg(pTrack1Data, pTrack1DataLen, pTrack2Data, pTrack2DataLen, pTrack3Data, pTrack3DataLen));
 }
 
 extern "C" T710_API int T710_CALL T710OprRetryCtrl(unsigned int iMode, unsigned char cTryTimes) {
@@ -435,7 +437,7 @@ extern "C" T710_API int T710_CALL T710PreCardInject(unsigned char mode) {
     T710ExportFrame frame("T710PreCardInject");
     if (frame.status() != 0) return frame.status();
     frame.Param("mode", mode);
-    return frame.Done(T710NotYetOrg("T710PreCardInject"));
+    return frame.Done(T710PreCardInjectOrg(mode));
 }
 
 extern "C" T710_API int T710_CALL T710PrePrintDraw(const char* SzImgFront, const char* SzImgBack) {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "io/T710Comm.h"
+#include "ops/T710MagOps.h"
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
 #include "runtime/T710CommData.h"
@@ -66,6 +67,8 @@ int T710InitLibraryOrg() {
     area.sharpenMode = 0;
     VTCommSetHeadMate(g_commData->commandHeadMate);
     g_isLibInit = true;
+    // The magnetic module's tunnel: the callbacks are fixed, so this cannot fail.
+    T710MagInit();
     code = LoadPluginLib(*g_commData);
     return PrtLogFail(code, "");
 }
