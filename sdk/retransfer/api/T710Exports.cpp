@@ -8,6 +8,7 @@
 #include "ops/T710MoveOps.h"
 #include "ops/T710PrintOps.h"
 #include "ops/T710SettingsOps.h"
+#include "ops/T710SmartCardOps.h"
 #include "ops/T710StatusOps.h"
 #include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
@@ -29,7 +30,7 @@ extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDU(int nSlotNum, unsigned
     frame.Param("ucApduLen", ucApduLen);
     frame.Param("pRApdu", pRApdu);
     frame.Param("pRApduLen", pRApduLen);
-    return frame.Done(T710NotYetOrg("T710CPUCardExchangeAPDU"));
+    return frame.Done(T710CPUExchangeAPDUShort(nSlotNum, pSApdu, ucApduLen, pRApdu, pRApduLen));
 }
 
 extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDUImpr(int nSlotNum, unsigned char* pSApdu, unsigned int unSApduLen, unsigned char* pRApdu, unsigned int* pRApduLen) {
@@ -40,7 +41,7 @@ extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDUImpr(int nSlotNum, unsi
     frame.Param("unSApduLen", unSApduLen);
     frame.Param("pRApdu", pRApdu);
     frame.Param("pRApduLen", pRApduLen);
-    return frame.Done(T710NotYetOrg("T710CPUCardExchangeAPDUImpr"));
+    return frame.Done(T710CPUExchangeAPDUOrg(nSlotNum, pSApdu, unSApduLen, pRApdu, pRApduLen));
 }
 
 extern "C" T710_API int T710_CALL T710CPUCardReset(int nSlotNum, char* pResetInfo, unsigned char* pResetInfolen, char* pUid, unsigned char* pUidLen) {
@@ -51,7 +52,7 @@ extern "C" T710_API int T710_CALL T710CPUCardReset(int nSlotNum, char* pResetInf
     frame.Param("pResetInfolen", pResetInfolen);
     frame.Param("pUid", pUid);
     frame.Param("pUidLen", pUidLen);
-    return frame.Done(T710NotYetOrg("T710CPUCardReset"));
+    return frame.Done(T710CPUResetUserCardOrg(nSlotNum, pResetInfo, pResetInfolen, pUid, pUidLen));
 }
 
 extern "C" T710_API int T710_CALL T710CardEject(unsigned char ucDestPos) {
@@ -205,7 +206,7 @@ extern "C" T710_API int T710_CALL T710GetCardType(int* pType) {
     T710ExportFrame frame("T710GetCardType");
     if (frame.status() != 0) return frame.status();
     frame.Param("pType", pType);
-    return frame.Done(T710NotYetOrg("T710GetCardType"));
+    return frame.Done(T710GetCardTypeOrg(pType));
 }
 
 extern "C" T710_API int T710_CALL T710GetCheckStatusMsg(unsigned int statusCode, char* outputstr, int* len) {
@@ -362,13 +363,13 @@ extern "C" T710_API int T710_CALL T710M1CardGetSN(unsigned char ucMode, unsigned
     if (frame.status() != 0) return frame.status();
     frame.Param("ucMode", ucMode);
     frame.Param("pSnrstr", pSnrstr);
-    return frame.Done(T710NotYetOrg("T710M1CardGetSN"));
+    return frame.Done(T710M1CardNumOrg(ucMode, pSnrstr));
 }
 
 extern "C" T710_API int T710_CALL T710M1CardHalt(void) {
     T710ExportFrame frame("T710M1CardHalt");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710M1CardHalt"));
+    return frame.Done(T710M1CardHaltOrg());
 }
 
 extern "C" T710_API int T710_CALL T710M1CardPwdAuth(int nIsHexPwd, unsigned char ucPwdType, unsigned char ucAddr, const char* szPwd) {
@@ -378,7 +379,7 @@ extern "C" T710_API int T710_CALL T710M1CardPwdAuth(int nIsHexPwd, unsigned char
     frame.Param("ucPwdType", ucPwdType);
     frame.Param("ucAddr", ucAddr);
     frame.Param("szPwd", szPwd);
-    return frame.Done(T710NotYetOrg("T710M1CardPwdAuth"));
+    return frame.Done(T710M1VerifyCardOrg(nIsHexPwd, ucPwdType, ucAddr, szPwd));
 }
 
 extern "C" T710_API int T710_CALL T710M1CardRead(int nIsHexReading, unsigned char ucAddr, char* pData) {
@@ -387,7 +388,7 @@ extern "C" T710_API int T710_CALL T710M1CardRead(int nIsHexReading, unsigned cha
     frame.Param("nIsHexReading", nIsHexReading);
     frame.Param("ucAddr", ucAddr);
     frame.Param("pData", pData);
-    return frame.Done(T710NotYetOrg("T710M1CardRead"));
+    return frame.Done(T710M1CardReadOrg(nIsHexReading, ucAddr, pData));
 }
 
 extern "C" T710_API int T710_CALL T710M1CardWrite(int nIsHexWritting, unsigned char ucAddr, const char* pData) {
@@ -396,7 +397,7 @@ extern "C" T710_API int T710_CALL T710M1CardWrite(int nIsHexWritting, unsigned c
     frame.Param("nIsHexWritting", nIsHexWritting);
     frame.Param("ucAddr", ucAddr);
     frame.Param("pData", pData);
-    return frame.Done(T710NotYetOrg("T710M1CardWrite"));
+    return frame.Done(T710M1CardWriteOrg(nIsHexWritting, ucAddr, pData));
 }
 
 extern "C" T710_API int T710_CALL T710MAGCardRead(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int* pTrack1DataLen, unsigned char* pTrack2Data, unsigned int* pTrack2DataLen, unsigned char* pTrack3Data, unsigned int* pTrack3DataLen) {
@@ -542,7 +543,7 @@ extern "C" T710_API int T710_CALL T710ReaderHaveCard(int* pFlag) {
     T710ExportFrame frame("T710ReaderHaveCard");
     if (frame.status() != 0) return frame.status();
     frame.Param("pFlag", pFlag);
-    return frame.Done(T710NotYetOrg("T710ReaderHaveCard"));
+    return frame.Done(T710ReaderHaveCardExport(pFlag));
 }
 
 extern "C" T710_API int T710_CALL T710RibbonSettingsRW(int nMode, unsigned char* pRibbonNearEnd, unsigned char* pFilmNearEnd) {

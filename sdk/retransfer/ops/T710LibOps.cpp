@@ -5,6 +5,7 @@
 #include "ops/T710MagOps.h"
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
+#include "readers/T710CardReader.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Config.h"
 #include "runtime/T710Images.h"
@@ -89,8 +90,10 @@ int T710ExitLibraryOrg() {
         }
     }
     g_commData->usbPrinterList.clear();
+    const bool readerLoaded = g_commData->isReaderLibLoaded;
     DropContext();
     FreePluginLib(true);
+    if (readerLoaded) VTFreeCardReaderLib();
     vtpq5x::VTSleep(100);
     return PrtLogFail(0, "");
 }

@@ -80,8 +80,7 @@ int T710MAGCardReadOrg(unsigned char timeout, unsigned char* t1, unsigned int* l
     if (!g_commData->isOpenMag) {
         ReaderSession reader;
         if (reader.openCode() != 0) return PrtLogFail(reader.openCode(), "");
-        // The external reader's magnetic read is not part of this build.
-        return PrtLogFail(SDK_CARD_READER_LoadFailure, "");
+        return PrtLogFail(VTMAGCardRead(timeout, t1, l1, t2, l2, t3, l3), "");
     }
     int code = T710CardMoveImprOrg(6);
     if (code != 0) return PrtLogFail(code, T710_GBK("移卡磁条预刷位失败"));
