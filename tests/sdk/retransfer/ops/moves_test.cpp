@@ -1,5 +1,7 @@
 // Card moves and magnetic stripes against the packet printer with its card
 // state and its magnetic module, every pause on the test clock.
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -10,7 +12,10 @@
 #include "OpsFixture.h"
 #include "ops/T710MagOps.h"
 #include "ops/T710MoveOps.h"
+#include "ops/T710Ops.h"
 #include "ops/T710StatusOps.h"
+#include "readers/T710CardReader.h"
+#include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
 #include "runtime/VTClock.h"
 
@@ -186,6 +191,23 @@ TEST_F(Moves, EjectPutsTheExitPositionBack) {
     std::vector<uint8_t> want = card;
     want.resize(32, 0);
     EXPECT_EQ(prt_->Block(0x43), want);
+    // The print end gets no answer: the eject fails, the exit position is put back all the same.
+    ASSERT_EQ(VTTcpSetTimeOutOrg(300, 300), 0);
+    prt_->SetCard(2, 1);
+    for (int i = 0; i < 6; ++i) prt_->QueueFault({vtsim::PacketFault::None});
+    prt_->QueueFault({vtsim::PacketFault::NoReply});
+    prt_->TakeRequests();
+    EXPECT_NE(T710PrintEjectOrg(3), 0);
+    ASSERT_EQ(VTTcpSetTimeOutOrg(3500, 3500), 0);  // the connection layer's default again
+    EXPECT_EQ(prt_->Block(0x43), want);
+    int writes = 0;
+    bool ended = false;
+    for (const auto& r : prt_->TakeRequests()) {
+        writes += r.bytes[0] == 0x1C && r.bytes[1] == 0x77 && r.bytes[2] == 0x43;
+        ended = ended || (r.bytes[0] == 0x1B && r.bytes[1] == 0x45);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(writes, 2);  // the exit position 3, then the one read
     prt_->SetCard(0, 1);
     EXPECT_EQ(T710PrintEjectOrg(2), static_cast<int>(SDK_libVTRetransfer710_Status_PrinterNotHadCard));
     prt_->SetCard(0xFF, 1);
@@ -272,6 +294,54 @@ TEST_F(Moves, MagneticArgumentChecks) {
     uint32_t count = 1017;
     EXPECT_EQ(MagRecvData(big.data(), &count, 0), static_cast<int>(SDK_libVTRetransfer710_COMM_IsParBeyond));
     EXPECT_EQ(count, 0u);
+}
+
+TEST_F(Moves, ThreeInOneHandOverOpensAndClosesTheReaderInside) {
+    ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+    void* sim = dlopen((LibraryDir() + "libdcrf32.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(sim, nullptr);
+    auto setup = reinterpret_cast<int (*)(const char*)>(dlsym(sim, "dcsim_setup"));
+    auto log = reinterpret_cast<int (*)(char*, int)>(dlsym(sim, "dcsim_log"));
+    ASSERT_TRUE(setup && log);
+    auto Log = [&] {
+        std::vector<char> buf(1 << 16);
+        log(buf.data(), static_cast<int>(buf.size()));
+        return std::string(buf.data());
+    };
+    auto Count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+        return n;
+    };
+    g_commData->isThreeInOneReader = true;
+    prt_->SetMaintenance(4, {0, 0, 1, 1, 1});
+    setup("reset");  // the reader reports a card from the hand-over on
+    prt_->SetCard(2, 1);
+    prt_->TakeRequests();
+    ASSERT_EQ(T710CardMoveImprOrg(3), 0);
+    EXPECT_EQ(Moved(), "I1.0 I1.1");
+    std::string calls = Log();
+    EXPECT_NE(calls.find("dc_SelfServiceDeviceCardInject"), std::string::npos);
+    EXPECT_NE(calls.find("dc_SelfServiceDeviceCardMove(3,1)"), std::string::npos) << calls;
+    EXPECT_EQ(Count(calls, "dc_init("), Count(calls, "dc_exit("));
+    int pos = 0;
+    ASSERT_EQ(T710GetCardPosExOrg(&pos), 0);
+    EXPECT_EQ(pos, 4);
+    // A move inside the reader turns nothing over.
+    EXPECT_EQ(T710CardMoveImprOrg(0x84), static_cast<int>(SDK_libVTRetransfer710_Status_CardMoveAbnormalOperation));
+    // A failing reader call still closes the reader.
+    setup("reset;fail=dc_SelfServiceDeviceCardMove");
+    EXPECT_EQ(T710CardMoveImprOrg(4), static_cast<int>(SDK_CARD_READER_FunctionError));
+    calls = Log();
+    EXPECT_EQ(Count(calls, "dc_init("), Count(calls, "dc_exit("));
+    // No reader fitted: refused before any hand-over.
+    prt_->SetMaintenance(4, {0, 0, 0, 1, 1});
+    prt_->SetCard(2, 1);
+    prt_->TakeRequests();
+    EXPECT_EQ(T710CardMoveImprOrg(3), static_cast<int>(SDK_libVTRetransfer710_Status_No3In1Reader));
+    EXPECT_EQ(Moved(), "");
+    dlclose(sim);
+    EXPECT_EQ(VTFreeCardReaderLib(), 0);
 }
 
 }  // namespace
