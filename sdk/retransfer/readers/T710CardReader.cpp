@@ -95,7 +95,10 @@ void Resolve(void* module, T& slot, const char* name) {
     slot = reinterpret_cast<T>(dlsym(module, name));
 }
 
-int LoadFundcrf32(const std::string& path) {
+}  // namespace
+
+int VTLoadFundcrf32(const std::string& path) {
+    std::lock_guard<std::recursive_mutex> guard(R().lock);
     T710OpFrame frame("VTLoadFundcrf32");
     if (frame.status() != 0) return frame.status();
     ReaderState& r = R();
@@ -131,6 +134,8 @@ int LoadFundcrf32(const std::string& path) {
     r.module = module;
     return End(0, "dcrf32动态库接口导入成功");
 }
+
+namespace {
 
 int CloseLocked() {
     ReaderState& r = R();
@@ -170,7 +175,7 @@ int VOR_EnumComReader(std::string& ports, const char* filter) {
 
 int VTLoadCardReaderLib(const char* name) {
     READER_CALL("VTLoadCardReaderLib");
-    if (name && std::strcmp(name, kVendor) == 0) return PrtLogFail(LoadFundcrf32(LibraryDir() + "libdcrf32.so"), "");
+    if (name && std::strcmp(name, kVendor) == 0) return PrtLogFail(VTLoadFundcrf32(LibraryDir() + "libdcrf32.so"), "");
     if (name && std::strcmp(name, "none") == 0) return PrtLogFail(0, "");
     return PrtLogFail(SDK_CARD_READER_DllIsNotExsit, "");
 }

@@ -8,6 +8,9 @@
 namespace t710 {
 
 int VTLoadCardReaderLib(const char* name);
+// Loads the vendor library from this full path (VTLoadCardReaderLib takes it
+// from beside this library).
+int VTLoadFundcrf32(const std::string& path);
 int VTFreeCardReaderLib();
 int VTIsCloseBeep(unsigned char ucbeep);
 int VTOpenCardReader();

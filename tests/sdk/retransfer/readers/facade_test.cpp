@@ -185,4 +185,32 @@ TEST_F(Facade, NothingWorksWithoutTheLibrary) {
     ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
 }
 
+TEST_F(Facade, MissingEntryPointsAreNeverCalled) {
+    ASSERT_EQ(VTFreeCardReaderLib(), 0);
+    ASSERT_EQ(VTLoadFundcrf32(T710_PARTIAL_DCRF32), 0);
+    EXPECT_EQ(VTOpenCardReader(), 0);
+    bool flag = false;
+    int type = 0;
+    unsigned char snr[32];
+    EXPECT_EQ(VTReaderHaveCard(&flag), static_cast<int>(SDK_CARD_READER_DllNotExistThisFun));
+    EXPECT_EQ(VTGetCardType(&type), static_cast<int>(SDK_CARD_READER_DllNotExistThisFun));
+    EXPECT_EQ(VTM1CardNum(0, snr), static_cast<int>(SDK_CARD_READER_DllNotExistThisFun));
+    EXPECT_EQ(VTCardMove(3, 0), static_cast<int>(SDK_CARD_READER_DllNotExistThisFun));
+    EXPECT_EQ(VTCloseCardReader(), 0);
+    ASSERT_EQ(VTFreeCardReaderLib(), 0);
+    ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+}
+
+TEST_F(Facade, BeepOnOpenWhenSwitchedOn) {
+    ASSERT_EQ(VTIsCloseBeep(1), 0);
+    setup_("reset");
+    ASSERT_EQ(VTOpenCardReader(), 0);
+    EXPECT_NE(Log().find("dc_beep("), std::string::npos);
+    ASSERT_EQ(VTCloseCardReader(), 0);
+    ASSERT_EQ(VTIsCloseBeep(0), 0);
+    setup_("reset");
+    ASSERT_EQ(VTOpenCardReader(), 0);
+    EXPECT_EQ(Log().find("dc_beep("), std::string::npos);
+}
+
 }  // namespace
