@@ -76,6 +76,18 @@ std::vector<uint8_t> PacketPrinterSim::Block(uint8_t group) const {
   return it == m_blocks.end() ? std::vector<uint8_t>() : it->second;
 }
 
+void PacketPrinterSim::SetMaintenance(uint8_t n, const std::vector<uint8_t>& block) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_maintenance[n] = block;
+  m_maintenance[n].resize(32, 0);
+}
+
+std::vector<uint8_t> PacketPrinterSim::Maintenance(uint8_t n) const {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_maintenance.find(n);
+  return it == m_maintenance.end() ? std::vector<uint8_t>(32, 0) : it->second;
+}
+
 void PacketPrinterSim::SetAnswer(const std::vector<uint8_t>& head3, const std::vector<uint8_t>& answer) {
   std::lock_guard<std::mutex> g(m_lock);
   m_answers[head3] = answer;
@@ -91,6 +103,21 @@ std::vector<PacketRequest> PacketPrinterSim::TakeRequests() {
 void PacketPrinterSim::KeepPlaneBodies(bool keep) {
   std::lock_guard<std::mutex> g(m_lock);
   m_keepBodies = keep;
+}
+
+void PacketPrinterSim::SetPrintSteps(bool on) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_printSteps = on;
+}
+
+void PacketPrinterSim::SetCardMoves(bool on) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_cardMoves = on;
+}
+
+void PacketPrinterSim::AttachMagModule(MagModuleSim* module) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_mag = module;
 }
 
 void PacketPrinterSim::QueueFault(PacketFaultSpec f) {
@@ -221,6 +248,45 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
   auto given = m_answers.find(h3);
   if (given != m_answers.end()) return given->second;
   const uint8_t cls = h3[0], cmd = h3[1], sub = h3[2];
+  if (m_printSteps && cls == 0x1B && cmd == 0x54) m_status[0] = 0x0106004D;
+  if (m_printSteps && cls == 0x1B && cmd == 0x52 && sub == 0 && r.head.size() > 3 && r.head[3] == 0)
+    m_status[0] = 0x0107004D;
+  if (m_mag && cls == 0x1C && cmd == 0xAA && sub == 0xA4) {
+    if (r.bytes.size() > 8) m_mag->Feed(r.bytes.data() + 8, r.bytes.size() - 8);
+    return Head(h3, 0);
+  }
+  if (m_mag && cls == 0x1C && cmd == 0xAA && sub == 0xA3) {
+    const uint32_t wanted = r.bytes.size() >= 12 ? GetU32(&r.bytes[8]) : 0;
+    std::vector<uint8_t> bytes(wanted);
+    bytes.resize(m_mag->Read(bytes.data(), bytes.size()));
+    std::vector<uint8_t> a = Head(h3, static_cast<uint32_t>(bytes.size()));
+    a.insert(a.end(), bytes.begin(), bytes.end());
+    return a;
+  }
+  if (m_cardMoves) {
+    const uint8_t* p = r.bytes.size() >= 24 ? &r.bytes[8] : nullptr;
+    if (cls == 0x1B && cmd == 0x50 && m_cardPos == 0 && m_feeder) m_cardPos = 2;
+    if (cls == 0x1B && cmd == 0x45) m_cardPos = 0;
+    if (cls == 0x1C && cmd == 0xAA && sub == 0x91) m_cardPos = 0;
+    if (cls == 0x1C && cmd == 0xAA && sub == 0x80 && p && p[15] == 1) {
+      const uint8_t station = p[14] & 0x0F;
+      if (station == 0 && m_cardPos == 3) m_cardPos = 2;  // off the turner
+      else if (station == 0 || station == 2) m_cardPos = 1;
+      if (station == 1) m_cardPos = 0;
+      if (station == 3) m_cardPos = 5;
+      if (station == 4) {
+        m_cardPos = 6;
+        if (m_mag) m_mag->Swipe();
+      }
+    }
+    if (cls == 0x1C && cmd == 0xAA && sub == 0x82 && p && p[15] == 1) m_cardPos = 2;
+  }
+  // A transfer is seen done once; the printer is ready after it.
+  struct AfterTransfer {
+    bool on;
+    uint32_t& main;
+    ~AfterTransfer() { if (on && main == 0x0106004D) main = 0x0102004D; }
+  } after{m_printSteps && ((cls == 0x1C && cmd == 0xAA && sub == 0x8C) || (cls == 0x1C && cmd == 0x41 && sub == 0x50)), m_status[0]};
   if (cls == 0x1D) {
     if (cmd == 0x54 && sub == 0x04) return {};  // technical test card: no answer
     std::vector<uint8_t> a = {cls, cmd, sub};
@@ -258,6 +324,15 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
       a.insert(a.end(), m_identity.begin(), m_identity.end());
       return a;
     }
+  }
+  if (cls == 0x1C && (cmd == 0x72 || cmd == 0x77) && sub == 0x4D && r.head.size() > 3) {
+    std::vector<uint8_t>& block = m_maintenance[r.head[3]];
+    block.resize(32, 0);
+    if (cmd == 0x77 && r.bytes.size() >= 40) block.assign(r.bytes.begin() + 8, r.bytes.begin() + 40);
+    std::vector<uint8_t> a = Head(h3, 32);
+    a[3] = r.head[3];
+    a.insert(a.end(), block.begin(), block.end());
+    return a;
   }
   if (cls == 0x1C && (cmd == 0x72 || cmd == 0x77) && m_blocks.count(sub)) {
     if (cmd == 0x77 && r.bytes.size() >= 40) m_blocks[sub].assign(r.bytes.begin() + 8, r.bytes.begin() + 40);

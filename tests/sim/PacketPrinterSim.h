@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "MagModuleSim.h"
 #include "SimDevice.h"
 
 namespace vtsim {
@@ -60,8 +61,26 @@ class PacketPrinterSim : public SimDevice {
   // A settings group's 32-byte block as the next read answers it.
   void SetBlock(uint8_t group, const std::vector<uint8_t>& block);
   std::vector<uint8_t> Block(uint8_t group) const;
+  // Maintenance block n (1C 72 4D n; 32 bytes); a write (1C 77 4D n) replaces it.
+  void SetMaintenance(uint8_t n, const std::vector<uint8_t>& block);
+  std::vector<uint8_t> Maintenance(uint8_t n) const;
   // Raw answer for any other head (3 bytes), over the built-in ones.
   void SetAnswer(const std::vector<uint8_t>& head3, const std::vector<uint8_t>& answer);
+
+  // Stepwise print states: a transfer (1B 54) reports 0x0106004D once and
+  // then ready (0x0102004D); a turn-over (1B 52 00 00) reports 0x0107004D.
+  void SetPrintSteps(bool on);
+
+  // Card moves change the card position byte: print begin takes a card to
+  // the print position (2), print end and recycling let it out (0), the
+  // station command (1C AA 80, step 1) takes it to the encoding station (1,
+  // stations 0 and 2), the pre-swipe (5, station 3) or the swipe position
+  // (6, station 4; the attached module sees the card), or hands it over to
+  // the three-in-one reader (0, station 1); the stop command (1C AA 82,
+  // step 1) brings it back to the print position.
+  void SetCardMoves(bool on);
+  // The magnetic module behind 1C AA A4 (bytes in) and 1C AA A3 (bytes out).
+  void AttachMagModule(MagModuleSim* module);
 
   void QueueFault(PacketFaultSpec f);
   // Keeps whole planes in Requests() (bytes) for byte-for-byte checks.
@@ -96,10 +115,14 @@ class PacketPrinterSim : public SimDevice {
   std::string m_serial = "SN0001";
   uint8_t m_cardPos = 0, m_feeder = 1;
   std::map<uint8_t, std::vector<uint8_t>> m_blocks;
+  std::map<uint8_t, std::vector<uint8_t>> m_maintenance;
   std::map<std::vector<uint8_t>, std::vector<uint8_t>> m_answers;
   uint64_t m_planeBytes = 0;
   uint64_t m_bytes = 0;
   bool m_keepBodies = false;
+  bool m_printSteps = false;
+  bool m_cardMoves = false;
+  MagModuleSim* m_mag = nullptr;
 };
 
 }  // namespace vtsim

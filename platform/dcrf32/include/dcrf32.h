@@ -26,6 +26,10 @@ DCRF32_API int16_t dc_SelfServiceDeviceSensorStatus(DC_HANDLE icdev, uint8_t* st
 DCRF32_API int16_t dc_SelfServiceDeviceCardInject(DC_HANDLE icdev, uint8_t times, uint8_t mode);
 DCRF32_API int16_t dc_SelfServiceDeviceCardEject(DC_HANDLE icdev, uint8_t times, uint8_t mode);
 
+DCRF32_API int16_t dc_SelfServiceDeviceCardMove(DC_HANDLE icdev, uint8_t times, uint8_t mode);
+/* The card type (0 no card, 1 MIFARE, 2 contact CPU) or a negative status. */
+DCRF32_API int16_t dc_SelfServiceDeviceCheckCardType(DC_HANDLE icdev);
+
 DCRF32_API int16_t dc_setcpu(DC_HANDLE icdev, uint8_t slot);
 DCRF32_API int16_t dc_reset(DC_HANDLE icdev, uint16_t msec);
 DCRF32_API int16_t dc_config_card(DC_HANDLE icdev, uint8_t cardType);
@@ -39,6 +43,8 @@ DCRF32_API int16_t dc_select2(DC_HANDLE icdev, uint32_t snr, uint8_t* size);
 DCRF32_API int16_t dc_card(DC_HANDLE icdev, uint8_t mode, uint32_t* snr);
 DCRF32_API int16_t dc_card_n(DC_HANDLE icdev, uint8_t mode, uint32_t* length, uint8_t* snr);
 DCRF32_API int16_t dc_card_n_hex(DC_HANDLE icdev, uint8_t mode, uint32_t* length, char* snr);
+DCRF32_API int16_t dc_card_hex(DC_HANDLE icdev, uint8_t mode, char* snr);
+DCRF32_API int16_t dc_halt(DC_HANDLE icdev);
 DCRF32_API int16_t dc_card_b(DC_HANDLE icdev, uint8_t* atqb);
 DCRF32_API int16_t dc_card_b_hex(DC_HANDLE icdev, char* atqb);
 
@@ -55,12 +61,16 @@ DCRF32_API int16_t dc_write_hex(DC_HANDLE icdev, uint8_t block, const char* data
 /* CPU cards: reset answers and APDUs (lengths in bytes in both forms) */
 DCRF32_API int16_t dc_cpureset(DC_HANDLE icdev, uint8_t* length, uint8_t* data);
 DCRF32_API int16_t dc_cpureset_hex(DC_HANDLE icdev, uint8_t* length, char* data);
+DCRF32_API int16_t dc_cpuhotreset_hex(DC_HANDLE icdev, uint8_t* length, char* data);
+DCRF32_API int16_t dc_pro_reset_hex(DC_HANDLE icdev, uint8_t* length, char* data);
 DCRF32_API int16_t dc_pro_resetInt(DC_HANDLE icdev, uint8_t* length, uint8_t* data);
 DCRF32_API int16_t dc_pro_resetInt_hex(DC_HANDLE icdev, uint8_t* length, char* data);
 DCRF32_API int16_t dc_cpuapduInt(DC_HANDLE icdev, uint32_t slen, const uint8_t* sbuf, uint32_t* rlen,
                                  uint8_t* rbuf);
 DCRF32_API int16_t dc_cpuapduInt_hex(DC_HANDLE icdev, uint32_t slen, const char* sbuf, uint32_t* rlen,
                                      char* rbuf);
+DCRF32_API int16_t dc_procommandInt(DC_HANDLE icdev, uint32_t slen, const uint8_t* sbuf, uint32_t* rlen,
+                                    uint8_t* rbuf, uint8_t timeout);
 DCRF32_API int16_t dc_pro_commandlinkInt(DC_HANDLE icdev, uint32_t slen, const uint8_t* sbuf, uint32_t* rlen,
                                          uint8_t* rbuf, uint8_t timeout);
 DCRF32_API int16_t dc_pro_commandlinkInt_hex(DC_HANDLE icdev, uint32_t slen, const char* sbuf, uint32_t* rlen,
@@ -80,10 +90,16 @@ DCRF32_API int16_t dc_readmagcardall(DC_HANDLE icdev, uint8_t timeout, uint8_t* 
      "inject=<status>"            status of the next card intakes
      "sensor=<byte>"              sensor status byte
      "tracks=<t1>,<t2>,<t3>"      the magnetic tracks
+     "nocard"                     no card in the reader (sensor 0xFF,
+                                  card type 0, no MIFARE answer)
    Returns 0, or -1 for an item it does not know. */
 DCRF32_API int dcsim_setup(const char* script);
 /* Number of calls of a function since the last set-up. */
 DCRF32_API int dcsim_calls(const char* function);
+/* The calls since the last set-up, one a line as "name(arguments)". Keys
+   and card data appear as their lengths only. Copies at most capacity - 1
+   bytes and a terminator; returns the full length. */
+DCRF32_API int dcsim_log(char* out, int capacity);
 /* Handles open now. */
 DCRF32_API int dcsim_open_handles(void);
 

@@ -26,6 +26,8 @@ struct Sim {
     intptr_t nextHandle = 0x1000;
     std::set<std::string> failing;
     std::map<std::string, int> calls;
+    std::string log;
+    bool noCard = false;
     int apduLen = -1;
     int inject = 0;
     int sensor = 0x00;
@@ -44,6 +46,8 @@ struct Sim {
         readers.back().eeprom.resize(64, 0);
         failing.clear();
         calls.clear();
+        log.clear();
+        noCard = false;
         apduLen = -1;
         inject = 0;
         sensor = 0x00;
@@ -71,11 +75,18 @@ Sim& S() {
     return sim;
 }
 
-// Counts the call; true when the test made this function fail.
-bool Enter(const char* name) {
+// Counts and logs the call; true when the test made this function fail.
+bool Enter(const char* name, const std::string& args = "") {
     Sim& s = S();
     ++s.calls[name];
+    s.log += std::string(name) + "(" + args + ")\n";
     return s.failing.count(name) != 0;
+}
+
+std::string Args(std::initializer_list<long long> values) {
+    std::string out;
+    for (long long v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
+    return out;
 }
 
 bool Known(intptr_t h) { return S().open.count(h) != 0; }
@@ -131,7 +142,7 @@ extern "C" {
 
 DC_HANDLE dc_init(int16_t port, int32_t) {
     std::lock_guard<std::mutex> g(S().lock);
-    if (Enter("dc_init")) return -1;
+    if (Enter("dc_init", Args({port, 9600}))) return -1;
     for (const Reader& r : S().readers) {
         if (r.port != port) continue;
         const intptr_t h = S().nextHandle++;
@@ -197,7 +208,35 @@ int16_t dc_swr_eeprom(DC_HANDLE h, int16_t offset, int16_t length, const uint8_t
 int16_t dc_SelfServiceDeviceSensorStatus(DC_HANDLE h, uint8_t* status) {
     std::lock_guard<std::mutex> g(S().lock);
     if (Enter("dc_SelfServiceDeviceSensorStatus") || !Known(h) || !status) return -1;
-    *status = static_cast<uint8_t>(S().sensor);
+    *status = static_cast<uint8_t>(S().noCard ? 0xFF : S().sensor);
+    return 0;
+}
+
+int16_t dc_SelfServiceDeviceCardMove(DC_HANDLE h, uint8_t times, uint8_t mode) {
+    std::lock_guard<std::mutex> g(S().lock);
+    return Enter("dc_SelfServiceDeviceCardMove", Args({times, mode})) || !Known(h) ? -1 : 0;
+}
+
+int16_t dc_SelfServiceDeviceCheckCardType(DC_HANDLE h) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (Enter("dc_SelfServiceDeviceCheckCardType") || !Known(h)) return -1;
+    return S().noCard ? 0 : 1;
+}
+
+int16_t dc_card_hex(DC_HANDLE h, uint8_t mode, char* snr) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (Enter("dc_card_hex", Args({mode})) || !Known(h) || !snr || S().noCard) return 1;
+    const uint32_t u = S().uid;
+    const uint8_t b[4] = {static_cast<uint8_t>(u >> 24), static_cast<uint8_t>(u >> 16), static_cast<uint8_t>(u >> 8),
+                          static_cast<uint8_t>(u)};
+    std::memcpy(snr, Hex(b, 4).c_str(), 9);
+    return 0;
+}
+
+int16_t dc_halt(DC_HANDLE h) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (Enter("dc_halt") || !Known(h)) return 1;
+    S().authSector.erase(h);
     return 0;
 }
 
@@ -345,7 +384,7 @@ int16_t dc_authentication_pass(DC_HANDLE h, uint8_t mode, uint8_t sector, const 
 int16_t dc_authentication_pass_hex(DC_HANDLE h, uint8_t mode, uint8_t sector, const char* key) {
     std::lock_guard<std::mutex> g(S().lock);
     std::vector<uint8_t> k;
-    if (Enter("dc_authentication_pass_hex") || !key || std::strlen(key) != 12 || !Unhex(key, 12, k)) return -1;
+    if (Enter("dc_authentication_pass_hex", "len=" + std::to_string(key ? std::strlen(key) : 0)) || !key || std::strlen(key) != 12 || !Unhex(key, 12, k)) return -1;
     return Auth(h, mode, sector, k.data());
 }
 
@@ -400,6 +439,14 @@ int16_t dc_cpureset_hex(DC_HANDLE h, uint8_t* length, char* data) {
     std::lock_guard<std::mutex> g(S().lock);
     return Reset("dc_cpureset_hex", h, kContactAtr, sizeof kContactAtr, length, nullptr, data);
 }
+int16_t dc_cpuhotreset_hex(DC_HANDLE h, uint8_t* length, char* data) {
+    std::lock_guard<std::mutex> g(S().lock);
+    return Reset("dc_cpuhotreset_hex", h, kContactAtr, sizeof kContactAtr, length, nullptr, data);
+}
+int16_t dc_pro_reset_hex(DC_HANDLE h, uint8_t* length, char* data) {
+    std::lock_guard<std::mutex> g(S().lock);
+    return Reset("dc_pro_reset_hex", h, kAts, sizeof kAts, length, nullptr, data);
+}
 int16_t dc_pro_resetInt(DC_HANDLE h, uint8_t* length, uint8_t* data) {
     std::lock_guard<std::mutex> g(S().lock);
     return Reset("dc_pro_resetInt", h, kAts, sizeof kAts, length, data, nullptr);
@@ -411,7 +458,7 @@ int16_t dc_pro_resetInt_hex(DC_HANDLE h, uint8_t* length, char* data) {
 
 static int16_t Exchange(const char* name, intptr_t h, uint32_t slen, const uint8_t* s, const char* stext,
                         uint32_t* rlen, uint8_t* r, char* rtext) {
-    if (Enter(name) || !Known(h) || !rlen) return -1;
+    if (Enter(name, "slen=" + std::to_string(slen)) || !Known(h) || !rlen) return -1;
     std::vector<uint8_t> cmd;
     if (stext) {
         if (!Unhex(stext, slen * 2, cmd)) return -1;
@@ -433,6 +480,10 @@ static int16_t Exchange(const char* name, intptr_t h, uint32_t slen, const uint8
 int16_t dc_cpuapduInt(DC_HANDLE h, uint32_t slen, const uint8_t* sbuf, uint32_t* rlen, uint8_t* rbuf) {
     std::lock_guard<std::mutex> g(S().lock);
     return Exchange("dc_cpuapduInt", h, slen, sbuf, nullptr, rlen, rbuf, nullptr);
+}
+int16_t dc_procommandInt(DC_HANDLE h, uint32_t slen, const uint8_t* sbuf, uint32_t* rlen, uint8_t* rbuf, uint8_t) {
+    std::lock_guard<std::mutex> g(S().lock);
+    return Exchange("dc_procommandInt", h, slen, sbuf, nullptr, rlen, rbuf, nullptr);
 }
 int16_t dc_cpuapduInt_hex(DC_HANDLE h, uint32_t slen, const char* sbuf, uint32_t* rlen, char* rbuf) {
     std::lock_guard<std::mutex> g(S().lock);
@@ -495,9 +546,11 @@ int dcsim_setup(const char* script) {
         else if (key == "tracks") {
             std::stringstream t(value);
             for (auto& track : s.tracks) std::getline(t, track, ',');
-        } else if (!key.empty()) rc = -1;
+        } else if (key == "nocard") s.noCard = true;
+        else if (!key.empty()) rc = -1;
     }
     s.calls.clear();
+    s.log.clear();
     return rc;
 }
 
@@ -505,6 +558,17 @@ int dcsim_calls(const char* function) {
     std::lock_guard<std::mutex> g(S().lock);
     auto it = S().calls.find(function ? function : "");
     return it == S().calls.end() ? 0 : it->second;
+}
+
+int dcsim_log(char* out, int capacity) {
+    std::lock_guard<std::mutex> g(S().lock);
+    const std::string& log = S().log;
+    if (out && capacity > 0) {
+        const size_t n = log.size() < static_cast<size_t>(capacity - 1) ? log.size() : static_cast<size_t>(capacity - 1);
+        std::memcpy(out, log.data(), n);
+        out[n] = 0;
+    }
+    return static_cast<int>(log.size());
 }
 
 int dcsim_open_handles(void) {

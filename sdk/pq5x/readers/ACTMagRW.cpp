@@ -1,6 +1,8 @@
 #define VT_LOG_SOURCE "ACTMagRW"
 #include "readers/ACTMagRW.h"
 
+#include "io/basic/ReaderFrames.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -304,29 +306,7 @@ bool IsUtf8(const unsigned char* s, size_t n) {
 
 }  // namespace
 
-namespace {
-
-// CRC-16/XMODEM (polynomial 0x1021, start 0) a byte at a time.
-struct CrcTable {
-    uint16_t v[256];
-    constexpr CrcTable() : v() {
-        for (int n = 0; n < 256; ++n) {
-            uint16_t crc = static_cast<uint16_t>(n << 8);
-            for (int b = 0; b < 8; ++b) crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
-            v[n] = crc;
-        }
-    }
-};
-constexpr CrcTable kCrcTable;
-
-}  // namespace
-
-uint16_t CalcCRC16(const uint8_t* data, uint16_t length) {
-    uint16_t crc = 0;
-    for (uint16_t i = 0; i < length; ++i)
-        crc = static_cast<uint16_t>((crc << 8) ^ kCrcTable.v[((crc >> 8) ^ data[i]) & 0xFF]);
-    return crc;
-}
+uint16_t CalcCRC16(const uint8_t* data, uint16_t length) { return vtreader::CalcCRC16(data, length); }
 
 std::string BinToHexStr(const uint8_t* data, uint32_t count) {
     static const char kHex[] = "0123456789ABCDEF";
@@ -374,18 +354,8 @@ uint32_t ACTClearRSBuff() {
 uint32_t PackData(uint8_t* frame, uint32_t* frameLen, uint8_t cmd, uint8_t param, const uint8_t* data,
                   uint32_t dataLen) {
     if (!frame || !frameLen || (dataLen && !data)) return MagLogResult(kNullPointer, nullptr);
-    if (dataLen > ACT_FRAME_MAX - 8) return MagLogResult(kInvalidParam, nullptr);
-    frame[0] = ACT_STX;
-    frame[1] = static_cast<uint8_t>((dataLen + 3) >> 8);
-    frame[2] = static_cast<uint8_t>((dataLen + 3) & 0xFF);
-    frame[3] = 'C';
-    frame[4] = cmd;
-    frame[5] = param;
-    if (dataLen) std::memcpy(frame + 6, data, dataLen);
-    const uint16_t crc = CalcCRC16(frame, static_cast<uint16_t>(dataLen + 6));
-    frame[6 + dataLen] = static_cast<uint8_t>(crc >> 8);
-    frame[7 + dataLen] = static_cast<uint8_t>(crc & 0xFF);
-    *frameLen = dataLen + 8;
+    if (!vtreader::PackModuleFrame(frame, ACT_FRAME_MAX, frameLen, cmd, param, data, dataLen))
+        return MagLogResult(kInvalidParam, nullptr);
     return 0;
 }
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "readers/ReaderBackends.h"
+
+#include "io/basic/ReaderFrames.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
 
@@ -145,22 +147,7 @@ VTRESULT OpenAppointReader(Dcrf32Entries* fn, void* lib, int32_t mode, const cha
     return r;
 }
 
-std::string ReadLine(const std::string& path) {
-    std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);
-    while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
-    return line;
-}
 
-std::string LinkName(const std::string& path) {
-    char buf[PATH_MAX];
-    const ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
-    if (n <= 0) return "";
-    buf[n] = 0;
-    const char* slash = std::strrchr(buf, '/');
-    return slash ? slash + 1 : buf;
-}
 
 }  // namespace
 
@@ -659,42 +646,12 @@ VTRESULT DC_EepRomRW(void* lib, int64_t dev, int32_t count, char* text) {
 }
 
 VTRESULT VOR_EnumComReader(std::string& list, const char* filter, const char* sysRoot) {
-    list.clear();
-    const std::string root = std::string(sysRoot ? sysRoot : "/sys") + "/class/tty";
-    DIR* dir = opendir(root.c_str());
-    if (!dir) {
+    const int rc = vtreader::EnumComPorts(list, filter, sysRoot);
+    if (rc == vtreader::kEnumNoFolder) {
         VT_LOG_ERROR("Failed to call 'SetupDiGetClassDevs', system error code: %d", errno);
         return VTMakeSysResult(109);
     }
-    std::vector<std::string> ports;
-    while (dirent* e = readdir(dir))
-        if (std::strncmp(e->d_name, "ttyUSB", 6) == 0) ports.push_back(e->d_name);
-    closedir(dir);
-    std::sort(ports.begin(), ports.end(), [](const std::string& a, const std::string& b) {
-        return std::atoi(a.c_str() + 6) < std::atoi(b.c_str() + 6);
-    });
-    static const std::regex kCom(R"(\(\s*(COM\d{1,3})\s*\))");
-    for (const std::string& port : ports) {
-        // A friendly name as the serial driver would give it, "name (COMn)",
-        // with ttyUSBk as COMk+1.
-        const std::string device = root + "/" + port + "/device";
-        const std::string driver = LinkName(device + "/driver");
-        std::string name;
-        if (driver == "cp210x") {
-            name = "Silicon Labs CP210x USB to UART Bridge";
-        } else {
-            char real[PATH_MAX];
-            if (realpath(device.c_str(), real)) name = ReadLine(std::string(real) + "/../../product");
-            if (name.empty()) name = driver;
-        }
-        if (name.empty()) continue;
-        name += " (COM" + std::to_string(std::atoi(port.c_str() + 6) + 1) + ")";
-        if (filter && name.find(filter) == std::string::npos) continue;
-        std::smatch m;
-        if (std::regex_search(name, m, kCom)) list += m[1].str() + "\n";
-    }
-    if (!list.empty()) list.pop_back();
-    return list.empty() ? VTMakeResult(80111) : 0;
+    return rc == vtreader::kEnumNoPort ? VTMakeResult(80111) : 0;
 }
 
 }  // namespace vtpq5x

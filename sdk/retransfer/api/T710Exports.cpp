@@ -4,6 +4,12 @@
 
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
+#include "ops/T710MagOps.h"
+#include "ops/T710MoveOps.h"
+#include "ops/T710PrintOps.h"
+#include "ops/T710SettingsOps.h"
+#include "ops/T710SmartCardOps.h"
+#include "ops/T710StatusOps.h"
 #include "runtime/T710Images.h"
 #include "runtime/T710ExportFrame.h"
 
@@ -24,7 +30,7 @@ extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDU(int nSlotNum, unsigned
     frame.Param("ucApduLen", ucApduLen);
     frame.Param("pRApdu", pRApdu);
     frame.Param("pRApduLen", pRApduLen);
-    return frame.Done(T710NotYetOrg("T710CPUCardExchangeAPDU"));
+    return frame.Done(T710CPUExchangeAPDUShort(nSlotNum, pSApdu, ucApduLen, pRApdu, pRApduLen));
 }
 
 extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDUImpr(int nSlotNum, unsigned char* pSApdu, unsigned int unSApduLen, unsigned char* pRApdu, unsigned int* pRApduLen) {
@@ -35,7 +41,7 @@ extern "C" T710_API int T710_CALL T710CPUCardExchangeAPDUImpr(int nSlotNum, unsi
     frame.Param("unSApduLen", unSApduLen);
     frame.Param("pRApdu", pRApdu);
     frame.Param("pRApduLen", pRApduLen);
-    return frame.Done(T710NotYetOrg("T710CPUCardExchangeAPDUImpr"));
+    return frame.Done(T710CPUExchangeAPDUOrg(nSlotNum, pSApdu, unSApduLen, pRApdu, pRApduLen));
 }
 
 extern "C" T710_API int T710_CALL T710CPUCardReset(int nSlotNum, char* pResetInfo, unsigned char* pResetInfolen, char* pUid, unsigned char* pUidLen) {
@@ -46,14 +52,14 @@ extern "C" T710_API int T710_CALL T710CPUCardReset(int nSlotNum, char* pResetInf
     frame.Param("pResetInfolen", pResetInfolen);
     frame.Param("pUid", pUid);
     frame.Param("pUidLen", pUidLen);
-    return frame.Done(T710NotYetOrg("T710CPUCardReset"));
+    return frame.Done(T710CPUResetUserCardOrg(nSlotNum, pResetInfo, pResetInfolen, pUid, pUidLen));
 }
 
 extern "C" T710_API int T710_CALL T710CardEject(unsigned char ucDestPos) {
     T710ExportFrame frame("T710CardEject");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardEject"));
+    return frame.Done(T710PrintEjectOrg(ucDestPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardEjectHoldingSettingsRW(int nRWMode, int nExit, unsigned char* pHoldingFlag) {
@@ -62,14 +68,14 @@ extern "C" T710_API int T710_CALL T710CardEjectHoldingSettingsRW(int nRWMode, in
     frame.Param("nRWMode", nRWMode);
     frame.Param("nExit", nExit);
     frame.Param("pHoldingFlag", pHoldingFlag);
-    return frame.Done(T710NotYetOrg("T710CardEjectHoldingSettingsRW"));
+    return frame.Done(T710CardEjectHoldingSettingsRWOrg(nRWMode, nExit, pHoldingFlag));
 }
 
 extern "C" T710_API int T710_CALL T710CardInject(unsigned char ucDestPos) {
     T710ExportFrame frame("T710CardInject");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardInject"));
+    return frame.Done(T710PrintInjectNewOrg(ucDestPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardInjectPlus(unsigned char unCardEntrance, unsigned char ucCardBoxNum, unsigned char ucTurnoverFlag, unsigned char ucDestPos) {
@@ -79,28 +85,28 @@ extern "C" T710_API int T710_CALL T710CardInjectPlus(unsigned char unCardEntranc
     frame.Param("ucCardBoxNum", ucCardBoxNum);
     frame.Param("ucTurnoverFlag", ucTurnoverFlag);
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardInjectPlus"));
+    return frame.Done(T710CardInjectPlusOrg(unCardEntrance, ucTurnoverFlag));
 }
 
 extern "C" T710_API int T710_CALL T710CardInjectStop(unsigned char unCardEntrance) {
     T710ExportFrame frame("T710CardInjectStop");
     if (frame.status() != 0) return frame.status();
     frame.Param("unCardEntrance", unCardEntrance);
-    return frame.Done(T710NotYetOrg("T710CardInjectStop"));
+    return frame.Done(T710CardInjectStopOrg(unCardEntrance));
 }
 
 extern "C" T710_API int T710_CALL T710CardMove(unsigned char ucDestPos) {
     T710ExportFrame frame("T710CardMove");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardMove"));
+    return frame.Done(T710CardMoveOrg(ucDestPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardMoveImpr(unsigned char ucDestPos) {
     T710ExportFrame frame("T710CardMoveImpr");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucDestPos", ucDestPos);
-    return frame.Done(T710NotYetOrg("T710CardMoveImpr"));
+    return frame.Done(T710CardMoveImprOrg(ucDestPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardRecycling(unsigned char ucHoldingPos, unsigned char ucTurnoverFlag, unsigned char ucRecyclingPos, unsigned char ucCardBoxNum) {
@@ -110,7 +116,7 @@ extern "C" T710_API int T710_CALL T710CardRecycling(unsigned char ucHoldingPos, 
     frame.Param("ucTurnoverFlag", ucTurnoverFlag);
     frame.Param("ucRecyclingPos", ucRecyclingPos);
     frame.Param("ucCardBoxNum", ucCardBoxNum);
-    return frame.Done(T710NotYetOrg("T710CardRecycling"));
+    return frame.Done(T710CardRecyclingOrg(ucHoldingPos, ucTurnoverFlag, ucRecyclingPos));
 }
 
 extern "C" T710_API int T710_CALL T710CardSettingsRW(int nMode, unsigned short* pCardType, unsigned short* pFontOrthTime, unsigned short* pBackOrthTime, unsigned short* pStdCardExitPos, unsigned short* pErrorCardExitPos, unsigned short* pSSSetting, unsigned short* pCardEjectSide) {
@@ -124,13 +130,13 @@ extern "C" T710_API int T710_CALL T710CardSettingsRW(int nMode, unsigned short* 
     frame.Param("pErrorCardExitPos", pErrorCardExitPos);
     frame.Param("pSSSetting", pSSSetting);
     frame.Param("pCardEjectSide", pCardEjectSide);
-    return frame.Done(T710NotYetOrg("T710CardSettingsRW"));
+    return frame.Done(T710SetCardOrg(nMode, pCardType, pFontOrthTime, pBackOrthTime, pStdCardExitPos, pErrorCardExitPos, pSSSetting, pCardEjectSide));
 }
 
 extern "C" T710_API int T710_CALL T710CardTurnover(void) {
     T710ExportFrame frame("T710CardTurnover");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710CardTurnover"));
+    return frame.Done(T710ReversalOrg());
 }
 
 extern "C" T710_API int T710_CALL T710EnumTcpPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
@@ -160,7 +166,7 @@ extern "C" T710_API int T710_CALL T710EthernetSetup(int mode, unsigned char* Pri
     frame.Param("StaticIPAddress", StaticIPAddress);
     frame.Param("GatewayIPAddress", GatewayIPAddress);
     frame.Param("SubnetMask", SubnetMask);
-    return frame.Done(T710NotYetOrg("T710EthernetSetup"));
+    return frame.Done(T710EthernetSetupOrg(mode, PrinterID, IPAddressType, StaticIPAddress, GatewayIPAddress, SubnetMask));
 }
 
 extern "C" T710_API int T710_CALL T710ExtFunction(const char* szCallInfo, unsigned int uiCallInfoLen, void* pOutData, unsigned int* pUnOutDataLen) {
@@ -184,7 +190,7 @@ extern "C" T710_API int T710_CALL T710GetCardPos(int* pPos) {
     T710ExportFrame frame("T710GetCardPos");
     if (frame.status() != 0) return frame.status();
     frame.Param("pPos", pPos);
-    return frame.Done(T710NotYetOrg("T710GetCardPos"));
+    return frame.Done(T710GetCardPosExOrg(pPos));
 }
 
 extern "C" T710_API int T710_CALL T710GetCardPrtBoot(unsigned int* mainBoot, unsigned int* subBoot1, unsigned int* subBoot2) {
@@ -193,14 +199,14 @@ extern "C" T710_API int T710_CALL T710GetCardPrtBoot(unsigned int* mainBoot, uns
     frame.Param("mainBoot", mainBoot);
     frame.Param("subBoot1", subBoot1);
     frame.Param("subBoot2", subBoot2);
-    return frame.Done(T710NotYetOrg("T710GetCardPrtBoot"));
+    return frame.Done(T710GetCardPrtBootOrg(mainBoot, subBoot1, subBoot2));
 }
 
 extern "C" T710_API int T710_CALL T710GetCardType(int* pType) {
     T710ExportFrame frame("T710GetCardType");
     if (frame.status() != 0) return frame.status();
     frame.Param("pType", pType);
-    return frame.Done(T710NotYetOrg("T710GetCardType"));
+    return frame.Done(T710GetCardTypeOrg(pType));
 }
 
 extern "C" T710_API int T710_CALL T710GetCheckStatusMsg(unsigned int statusCode, char* outputstr, int* len) {
@@ -209,7 +215,7 @@ extern "C" T710_API int T710_CALL T710GetCheckStatusMsg(unsigned int statusCode,
     frame.Param("statusCode", statusCode);
     frame.Param("outputstr", outputstr);
     frame.Param("len", len);
-    return frame.Done(T710NotYetOrg("T710GetCheckStatusMsg"));
+    return frame.Done(T710GetCheckStatusMsgOrg(statusCode, outputstr, len));
 }
 
 extern "C" T710_API int T710_CALL T710GetDLibVersion(char* pVersion, int* pVersionLen) {
@@ -254,7 +260,7 @@ extern "C" T710_API int T710_CALL T710GetPrtCleanInfo(unsigned int* ucCleanCnt, 
     frame.Param("PrePrnRec", PrePrnRec);
     frame.Param("TblIdx", TblIdx);
     frame.Param("PeriodTbl", PeriodTbl);
-    return frame.Done(T710NotYetOrg("T710GetPrtCleanInfo"));
+    return frame.Done(T710GetPrtCleanInfoOrg(ucCleanCnt, CleanMaxPrn, PrePrnRec, TblIdx, PeriodTbl));
 }
 
 extern "C" T710_API int T710_CALL T710GetPrtInfo(unsigned int* pPrintheadPrintCount, unsigned int* pCardPrintCount, unsigned int* pMainFWVer, unsigned int* pSubFWVer, unsigned int* pFPGAVer) {
@@ -265,7 +271,7 @@ extern "C" T710_API int T710_CALL T710GetPrtInfo(unsigned int* pPrintheadPrintCo
     frame.Param("pMainFWVer", pMainFWVer);
     frame.Param("pSubFWVer", pSubFWVer);
     frame.Param("pFPGAVer", pFPGAVer);
-    return frame.Done(T710NotYetOrg("T710GetPrtInfo"));
+    return frame.Done(T710GetVerInfoOrg(pPrintheadPrintCount, pCardPrintCount, pMainFWVer, pSubFWVer, pFPGAVer));
 }
 
 extern "C" T710_API int T710_CALL T710GetPrtManufInfo(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen) {
@@ -281,7 +287,7 @@ extern "C" T710_API int T710_CALL T710GetPrtManufInfo(char* szPrtName, int* pPrt
     frame.Param("pDateLen", pDateLen);
     frame.Param("szMainFWVer", szMainFWVer);
     frame.Param("pMainFWVerLen", pMainFWVerLen);
-    return frame.Done(T710NotYetOrg("T710GetPrtManufInfo"));
+    return frame.Done(T710GetPrtInfoOrg(szPrtName, pPrtNameLen, szManuf, pManufLen, szPrtSN, pPrtSNLen, szDate, pDateLen, szMainFWVer, pMainFWVerLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetPrtManufInfoEX(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen, char* PNPModel, int* PNPModelLen) {
@@ -299,14 +305,14 @@ extern "C" T710_API int T710_CALL T710GetPrtManufInfoEX(char* szPrtName, int* pP
     frame.Param("pMainFWVerLen", pMainFWVerLen);
     frame.Param("PNPModel", PNPModel);
     frame.Param("PNPModelLen", PNPModelLen);
-    return frame.Done(T710NotYetOrg("T710GetPrtManufInfoEX"));
+    return frame.Done(T710GetPrtInfoEXOrg(szPrtName, pPrtNameLen, szManuf, pManufLen, szPrtSN, pPrtSNLen, szDate, pDateLen, szMainFWVer, pMainFWVerLen, PNPModel, PNPModelLen));
 }
 
 extern "C" T710_API int T710_CALL T710GetPrtUCLInfo(unsigned short* usPrtUCL) {
     T710ExportFrame frame("T710GetPrtUCLInfo");
     if (frame.status() != 0) return frame.status();
     frame.Param("usPrtUCL", usPrtUCL);
-    return frame.Done(T710NotYetOrg("T710GetPrtUCLInfo"));
+    return frame.Done(T710GetPrtUCLInfoOrg(usPrtUCL));
 }
 
 extern "C" T710_API int T710_CALL T710GetRbnAndFilmRemaining(unsigned short* pRbnRemaining, unsigned short* pFilmRemaining) {
@@ -314,7 +320,7 @@ extern "C" T710_API int T710_CALL T710GetRbnAndFilmRemaining(unsigned short* pRb
     if (frame.status() != 0) return frame.status();
     frame.Param("pRbnRemaining", pRbnRemaining);
     frame.Param("pFilmRemaining", pFilmRemaining);
-    return frame.Done(T710NotYetOrg("T710GetRbnAndFilmRemaining"));
+    return frame.Done(T710RbnAndFilmSurplusOrg(pRbnRemaining, pFilmRemaining));
 }
 
 extern "C" T710_API int T710_CALL T710GetSN(char Dev, char* szSN, int* szSNLen) {
@@ -323,21 +329,21 @@ extern "C" T710_API int T710_CALL T710GetSN(char Dev, char* szSN, int* szSNLen) 
     frame.Param("Dev", Dev);
     frame.Param("szSN", szSN);
     frame.Param("szSNLen", szSNLen);
-    return frame.Done(T710NotYetOrg("T710GetSN"));
+    return frame.Done(T710GetSNOrg(Dev, szSN, szSNLen));
 }
 
 extern "C" T710_API int T710_CALL T710IsFeederNoEmpty(int* pflag) {
     T710ExportFrame frame("T710IsFeederNoEmpty");
     if (frame.status() != 0) return frame.status();
     frame.Param("pflag", pflag);
-    return frame.Done(T710NotYetOrg("T710IsFeederNoEmpty"));
+    return frame.Done(T710IsFeederNoEmptyOrg(pflag));
 }
 
 extern "C" T710_API int T710_CALL T710IsPrtHaveCard(unsigned char* pFlag) {
     T710ExportFrame frame("T710IsPrtHaveCard");
     if (frame.status() != 0) return frame.status();
     frame.Param("pFlag", pFlag);
-    return frame.Done(T710NotYetOrg("T710IsPrtHaveCard"));
+    return frame.Done(T710PrtHaveCardOrg(pFlag));
 }
 
 extern "C" T710_API int T710_CALL T710LibClear(void) {
@@ -357,13 +363,13 @@ extern "C" T710_API int T710_CALL T710M1CardGetSN(unsigned char ucMode, unsigned
     if (frame.status() != 0) return frame.status();
     frame.Param("ucMode", ucMode);
     frame.Param("pSnrstr", pSnrstr);
-    return frame.Done(T710NotYetOrg("T710M1CardGetSN"));
+    return frame.Done(T710M1CardNumOrg(ucMode, pSnrstr));
 }
 
 extern "C" T710_API int T710_CALL T710M1CardHalt(void) {
     T710ExportFrame frame("T710M1CardHalt");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710M1CardHalt"));
+    return frame.Done(T710M1CardHaltOrg());
 }
 
 extern "C" T710_API int T710_CALL T710M1CardPwdAuth(int nIsHexPwd, unsigned char ucPwdType, unsigned char ucAddr, const char* szPwd) {
@@ -373,7 +379,7 @@ extern "C" T710_API int T710_CALL T710M1CardPwdAuth(int nIsHexPwd, unsigned char
     frame.Param("ucPwdType", ucPwdType);
     frame.Param("ucAddr", ucAddr);
     frame.Param("szPwd", szPwd);
-    return frame.Done(T710NotYetOrg("T710M1CardPwdAuth"));
+    return frame.Done(T710M1VerifyCardOrg(nIsHexPwd, ucPwdType, ucAddr, szPwd));
 }
 
 extern "C" T710_API int T710_CALL T710M1CardRead(int nIsHexReading, unsigned char ucAddr, char* pData) {
@@ -382,7 +388,7 @@ extern "C" T710_API int T710_CALL T710M1CardRead(int nIsHexReading, unsigned cha
     frame.Param("nIsHexReading", nIsHexReading);
     frame.Param("ucAddr", ucAddr);
     frame.Param("pData", pData);
-    return frame.Done(T710NotYetOrg("T710M1CardRead"));
+    return frame.Done(T710M1CardReadOrg(nIsHexReading, ucAddr, pData));
 }
 
 extern "C" T710_API int T710_CALL T710M1CardWrite(int nIsHexWritting, unsigned char ucAddr, const char* pData) {
@@ -391,7 +397,7 @@ extern "C" T710_API int T710_CALL T710M1CardWrite(int nIsHexWritting, unsigned c
     frame.Param("nIsHexWritting", nIsHexWritting);
     frame.Param("ucAddr", ucAddr);
     frame.Param("pData", pData);
-    return frame.Done(T710NotYetOrg("T710M1CardWrite"));
+    return frame.Done(T710M1CardWriteOrg(nIsHexWritting, ucAddr, pData));
 }
 
 extern "C" T710_API int T710_CALL T710MAGCardRead(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int* pTrack1DataLen, unsigned char* pTrack2Data, unsigned int* pTrack2DataLen, unsigned char* pTrack3Data, unsigned int* pTrack3DataLen) {
@@ -404,7 +410,7 @@ extern "C" T710_API int T710_CALL T710MAGCardRead(unsigned char ucTimeout, unsig
     frame.Param("pTrack2DataLen", pTrack2DataLen);
     frame.Param("pTrack3Data", pTrack3Data);
     frame.Param("pTrack3DataLen", pTrack3DataLen);
-    return frame.Done(T710NotYetOrg("T710MAGCardRead"));
+    return frame.Done(T710MAGCardReadOrg(ucTimeout, pTrack1Data, pTrack1DataLen, pTrack2Data, pTrack2DataLen, pTrack3Data, pTrack3DataLen, true));
 }
 
 extern "C" T710_API int T710_CALL T710MAGCardWrite(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int pTrack1DataLen, unsigned char* pTrack2Data, unsigned int pTrack2DataLen, unsigned char* pTrack3Data, unsigned int pTrack3DataLen) {
@@ -417,7 +423,7 @@ extern "C" T710_API int T710_CALL T710MAGCardWrite(unsigned char ucTimeout, unsi
     frame.Param("pTrack2DataLen", pTrack2DataLen);
     frame.Param("pTrack3Data", pTrack3Data);
     frame.Param("pTrack3DataLen", pTrack3DataLen);
-    return frame.Done(T710NotYetOrg("T710MAGCardWrite"));
+    return frame.Done(T710MAGCardWriteOrg(pTrack1Data, pTrack1DataLen, pTrack2Data, pTrack2DataLen, pTrack3Data, pTrack3DataLen));
 }
 
 extern "C" T710_API int T710_CALL T710OprRetryCtrl(unsigned int iMode, unsigned char cTryTimes) {
@@ -432,7 +438,7 @@ extern "C" T710_API int T710_CALL T710PreCardInject(unsigned char mode) {
     T710ExportFrame frame("T710PreCardInject");
     if (frame.status() != 0) return frame.status();
     frame.Param("mode", mode);
-    return frame.Done(T710NotYetOrg("T710PreCardInject"));
+    return frame.Done(T710PreCardInjectOrg(mode));
 }
 
 extern "C" T710_API int T710_CALL T710PrePrintDraw(const char* SzImgFront, const char* SzImgBack) {
@@ -440,7 +446,7 @@ extern "C" T710_API int T710_CALL T710PrePrintDraw(const char* SzImgFront, const
     if (frame.status() != 0) return frame.status();
     frame.Param("SzImgFront", SzImgFront);
     frame.Param("SzImgBack", SzImgBack);
-    return frame.Done(T710NotYetOrg("T710PrePrintDraw"));
+    return frame.Done(T710PrePrintImageOrg(SzImgFront, SzImgBack));
 }
 
 extern "C" T710_API int T710_CALL T710PrintDraw(const char* szImgFront, const char* szImgBack) {
@@ -448,52 +454,51 @@ extern "C" T710_API int T710_CALL T710PrintDraw(const char* szImgFront, const ch
     if (frame.status() != 0) return frame.status();
     frame.Param("szImgFront", szImgFront);
     frame.Param("szImgBack", szImgBack);
-    return frame.Done(T710NotYetOrg("T710PrintDraw"));
+    return frame.Done(T710PrintImageNewOrg(szImgFront, szImgBack));
 }
 
 extern "C" T710_API int T710_CALL T710PrintTechTestCard(void) {
     T710ExportFrame frame("T710PrintTechTestCard");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710PrintTechTestCard"));
+    return frame.Done(T710PrintTechTestCardOrg());
 }
 
 extern "C" T710_API int T710_CALL T710PrintTestCard(void) {
     T710ExportFrame frame("T710PrintTestCard");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710PrintTestCard"));
+    return frame.Done(T710PrintTestCardOrg());
 }
 
 extern "C" T710_API int T710_CALL T710PrtGetCardInfo(unsigned int* ucissueNumber) {
     T710ExportFrame frame("T710PrtGetCardInfo");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucissueNumber", ucissueNumber);
-    return frame.Done(T710NotYetOrg("T710PrtGetCardInfo"));
+    return frame.Done(T710PrtGetCardInfoOrg(ucissueNumber));
 }
 
 extern "C" T710_API int T710_CALL T710PrtGetModelID(unsigned char* ucModelID) {
     T710ExportFrame frame("T710PrtGetModelID");
     if (frame.status() != 0) return frame.status();
-    frame.Param("ucModelID", ucModelID);
-    return frame.Done(T710NotYetOrg("T710PrtGetModelID"));
+    return frame.Done(T710PrtGetModelIDOrg(ucModelID));
 }
 
 extern "C" T710_API int T710_CALL T710PrtRecordErrCode(unsigned char* ucPrtErrCodes) {
     T710ExportFrame frame("T710PrtRecordErrCode");
     if (frame.status() != 0) return frame.status();
     frame.Param("ucPrtErrCodes", ucPrtErrCodes);
-    return frame.Done(T710NotYetOrg("T710PrtRecordErrCode"));
+    return frame.Done(T710PrtRecordErrCodeOrg(ucPrtErrCodes));
 }
 
 extern "C" T710_API int T710_CALL T710PrtReset(void) {
     T710ExportFrame frame("T710PrtReset");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710PrtReset"));
+    return frame.Done(T710ResetOrg());
 }
 
 extern "C" T710_API int T710_CALL T710PrtRestart(void) {
     T710ExportFrame frame("T710PrtRestart");
     if (frame.status() != 0) return frame.status();
-    return frame.Done(T710NotYetOrg("T710PrtRestart"));
+    return frame.Done(T710ClearCacheOrg());
 }
 
 extern "C" T710_API int T710_CALL T710PrtSettingsRW(int nMode, unsigned char* pBuzzer, unsigned char* pPowerOffDelayTime, unsigned char* pSleepTime, char* pYellow_Color_Shift, char* pMazenta_Color_Shift, char* pCyan_Color_Shift, char* pBlack_Color_Shift, char* pYellow_Color_Shift_Back, char* pMazenta_Color_Shift_Back, char* pCyan_Color_Shift_Back, char* pBlack_Color_Shift_Back, short* p2ndPrintingOffset) {
@@ -512,40 +517,33 @@ extern "C" T710_API int T710_CALL T710PrtSettingsRW(int nMode, unsigned char* pB
     frame.Param("pCyan_Color_Shift_Back", pCyan_Color_Shift_Back);
     frame.Param("pBlack_Color_Shift_Back", pBlack_Color_Shift_Back);
     frame.Param("p2ndPrintingOffset", p2ndPrintingOffset);
-    return frame.Done(T710NotYetOrg("T710PrtSettingsRW"));
+    return frame.Done(T710AdvancedConfigRWOrg(nMode, pBuzzer, pPowerOffDelayTime, pSleepTime, pYellow_Color_Shift, pMazenta_Color_Shift, pCyan_Color_Shift, pBlack_Color_Shift, pYellow_Color_Shift_Back, pMazenta_Color_Shift_Back, pCyan_Color_Shift_Back, pBlack_Color_Shift_Back, p2ndPrintingOffset));
 }
 
 extern "C" T710_API int T710_CALL T710QueryPrtStatus(unsigned short* pAuxValue1, unsigned short* pAuxValue2, unsigned short* pAuxValue3, unsigned int* pMainStatus, unsigned int* pSubStatus, unsigned int* pErrorStatus, unsigned int* pWarningStatus, unsigned char* pMainCode, unsigned char* pSubCode) {
     T710ExportFrame frame("T710QueryPrtStatus");
     if (frame.status() != 0) return frame.status();
-    frame.Param("pAuxValue1", pAuxValue1);
-    frame.Param("pAuxValue2", pAuxValue2);
-    frame.Param("pAuxValue3", pAuxValue3);
     frame.Param("pMainStatus", pMainStatus);
-    frame.Param("pSubStatus", pSubStatus);
     frame.Param("pErrorStatus", pErrorStatus);
     frame.Param("pWarningStatus", pWarningStatus);
-    frame.Param("pMainCode", pMainCode);
-    frame.Param("pSubCode", pSubCode);
-    return frame.Done(T710NotYetOrg("T710QueryPrtStatus"));
+    return frame.Done(T710CheckStatusOrg(pAuxValue1, pAuxValue2, pAuxValue3, pMainStatus, pSubStatus, pErrorStatus, pWarningStatus, pMainCode, pSubCode, true));
 }
 
 extern "C" T710_API int T710_CALL T710QueryPrtStatusEx(unsigned int* mainStatus, unsigned int* subStatus, unsigned int* errorStatus, unsigned int* warningStatus, unsigned int* externMainStatus) {
     T710ExportFrame frame("T710QueryPrtStatusEx");
     if (frame.status() != 0) return frame.status();
     frame.Param("mainStatus", mainStatus);
-    frame.Param("subStatus", subStatus);
     frame.Param("errorStatus", errorStatus);
     frame.Param("warningStatus", warningStatus);
     frame.Param("externMainStatus", externMainStatus);
-    return frame.Done(T710NotYetOrg("T710QueryPrtStatusEx"));
+    return frame.Done(T710CheckStatusExOrg(mainStatus, subStatus, errorStatus, warningStatus, externMainStatus, true));
 }
 
 extern "C" T710_API int T710_CALL T710ReaderHaveCard(int* pFlag) {
     T710ExportFrame frame("T710ReaderHaveCard");
     if (frame.status() != 0) return frame.status();
     frame.Param("pFlag", pFlag);
-    return frame.Done(T710NotYetOrg("T710ReaderHaveCard"));
+    return frame.Done(T710ReaderHaveCardExport(pFlag));
 }
 
 extern "C" T710_API int T710_CALL T710RibbonSettingsRW(int nMode, unsigned char* pRibbonNearEnd, unsigned char* pFilmNearEnd) {
@@ -554,7 +552,8 @@ extern "C" T710_API int T710_CALL T710RibbonSettingsRW(int nMode, unsigned char*
     frame.Param("nMode", nMode);
     frame.Param("pRibbonNearEnd", pRibbonNearEnd);
     frame.Param("pFilmNearEnd", pFilmNearEnd);
-    return frame.Done(T710NotYetOrg("T710RibbonSettingsRW"));
+    unsigned char ribbonType = 0, filmType = 0;
+    return frame.Done(T710PrtFilmRWOrg(nMode, &ribbonType, &filmType, pRibbonNearEnd, pFilmNearEnd));
 }
 
 extern "C" T710_API int T710_CALL T710SelectPrt(const char* Prt) {
@@ -568,7 +567,7 @@ extern "C" T710_API int T710_CALL T710SingleSidePrint(const char* szCommitOutput
     T710ExportFrame frame("T710SingleSidePrint");
     if (frame.status() != 0) return frame.status();
     frame.Param("szCommitOutput", szCommitOutput);
-    return frame.Done(T710NotYetOrg("T710SingleSidePrint"));
+    return frame.Done(T710PrintImageImprOrg(szCommitOutput));
 }
 
 extern "C" T710_API int T710_CALL T710TcpSetTimeout(int nReadTimeout, int nWriteTimeout) {
@@ -585,7 +584,7 @@ extern "C" T710_API int T710_CALL T710TranslatePrtCode(unsigned int statusCode, 
     frame.Param("statusCode", statusCode);
     frame.Param("outputstr", outputstr);
     frame.Param("len", len);
-    return frame.Done(T710NotYetOrg("T710TranslatePrtCode"));
+    return frame.Done(T710GetCheckStatusMsgOrg(statusCode, outputstr, len));
 }
 
 extern "C" T710_API int T710_CALL T710TranslateSDKErrCode(unsigned int errcode, char* outputstr, int* len) {

@@ -2,8 +2,10 @@
 #include <thread>
 
 #include "io/T710Comm.h"
+#include "ops/T710MagOps.h"
 #include "ops/T710Ops.h"
 #include "ops/T710Plugin.h"
+#include "readers/T710CardReader.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Config.h"
 #include "runtime/T710Images.h"
@@ -66,6 +68,8 @@ int T710InitLibraryOrg() {
     area.sharpenMode = 0;
     VTCommSetHeadMate(g_commData->commandHeadMate);
     g_isLibInit = true;
+    // The magnetic module's tunnel: the callbacks are fixed, so this cannot fail.
+    T710MagInit();
     code = LoadPluginLib(*g_commData);
     return PrtLogFail(code, "");
 }
@@ -86,8 +90,10 @@ int T710ExitLibraryOrg() {
         }
     }
     g_commData->usbPrinterList.clear();
+    const bool readerLoaded = g_commData->isReaderLibLoaded;
     DropContext();
     FreePluginLib(true);
+    if (readerLoaded) VTFreeCardReaderLib();
     vtpq5x::VTSleep(100);
     return PrtLogFail(0, "");
 }

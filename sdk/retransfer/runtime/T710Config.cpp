@@ -167,16 +167,17 @@ int ReadReaderAndRest(const Reader& r, CPrtFunCommData& ctx) {
     }
     if (TiXmlElement* mag = r.root()->FirstChildElement("MagReader"))
         ctx.isOpenMag = r.Leading(mag, "IsOpenMag") != 0;
+    ReaderHooks().isCloseBeep(static_cast<unsigned char>(ctx.isCloseBeep));
     if (ctx.readerVendor == "0") {
-        // The desktop reader back-end is not part of this build yet.
-        ctx.isThreeInOneReader = false;
-        ctx.isReaderLibLoaded = false;
-        return PrtLogFail(SDK_CARD_READER_LoadFailure, "");
+        ctx.isThreeInOneReader = ctx.readerModel == "0";
+        const int code = ReaderHooks().load("DeCard");
+        ctx.isReaderLibLoaded = code == 0;
+        return code == 0 ? 0 : PrtLogFail(code, "");
     }
     if (ctx.readerVendor == "none") {
         ctx.isThreeInOneReader = false;
         ctx.isReaderLibLoaded = false;
-        return 0;
+        return ReaderHooks().load("none");
     }
     ctx.isThreeInOneReader = false;
     ctx.isReaderLibLoaded = false;
@@ -184,6 +185,15 @@ int ReadReaderAndRest(const Reader& r, CPrtFunCommData& ctx) {
 }
 
 }  // namespace
+
+ReaderLoadHooks& ReaderHooks() {
+    static ReaderLoadHooks hooks{
+        [](const char* key) -> int {
+            return key && std::strcmp(key, "none") == 0 ? 0 : static_cast<int>(SDK_CARD_READER_LoadFailure);
+        },
+        [](unsigned char) -> int { return 0; }};
+    return hooks;
+}
 
 int InitLogPath() {
     const std::string root = TempRoot();

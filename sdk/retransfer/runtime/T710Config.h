@@ -15,6 +15,14 @@ int InitXmlFile(CPrtFunCommData& ctx);
 // The fallback log: "T710Log/" under the per-user temp root.
 int InitLogPath();
 
+// What the configuration asks of the card-reader layer, which sits above
+// this one and installs itself; until then only "none" loads.
+struct ReaderLoadHooks {
+    int (*load)(const char* vendorKey);
+    int (*isCloseBeep)(unsigned char beep);
+};
+ReaderLoadHooks& ReaderHooks();
+
 bool IsUtf8String(const char* text);
 std::string BytesToHexString(const unsigned char* data, int length);
 

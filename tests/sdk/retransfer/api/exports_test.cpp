@@ -151,7 +151,7 @@ TEST_F(T710Lib, Lifecycle) {
     EXPECT_EQ(turnover(), 0x800011);
     EXPECT_EQ(init(), 0);
     EXPECT_EQ(init(), 0x800012);
-    EXPECT_EQ(turnover(), 0x800002);  // comes with the printer operations
+    EXPECT_EQ(turnover(), 0x5010004);  // no printer selected on this thread
     EXPECT_EQ(select("usb"), 0x804000);  // never listed
     EXPECT_EQ(clear(), 0);
     EXPECT_EQ(clear(), 0x800011);

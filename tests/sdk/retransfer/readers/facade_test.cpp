@@ -1,0 +1,216 @@
+// The reader facade over the vendor library's stand-in: port discovery from
+// a device tree the test builds, the open search, the smart-card
+// operations, and what reaches the vendor library (its call log, read by
+// opening the same file).
+#include <dlfcn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ops/T710Ops.h"
+#include "ops/T710SmartCardOps.h"
+#include "readers/T710CardReader.h"
+#include "runtime/T710CommData.h"
+#include "runtime/T710Error.h"
+#include "runtime/VTClock.h"
+
+using namespace t710;
+
+namespace {
+
+class Facade : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(T710InitLibraryOrg(), 0);
+        clock_ = std::make_unique<vtpq5x::VTTestClock>(true);
+        vtpq5x::VTSetClock(clock_.get());
+        char tmpl[] = "/tmp/t710sysXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root_ = tmpl;
+        VORSetSysRoot(root_);
+        ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+        sim_ = dlopen((LibraryDir() + "libdcrf32.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(sim_, nullptr) << "the library loads the stand-in beside the program";
+        setup_ = reinterpret_cast<int (*)(const char*)>(dlsym(sim_, "dcsim_setup"));
+        log_ = reinterpret_cast<int (*)(char*, int)>(dlsym(sim_, "dcsim_log"));
+        ASSERT_TRUE(setup_ && log_);
+        ASSERT_EQ(setup_("reset"), 0);
+    }
+    void TearDown() override {
+        VTCloseCardReader();
+        if (sim_) dlclose(sim_);
+        EXPECT_EQ(VTFreeCardReaderLib(), 0);
+        VORSetSysRoot("");
+        vtpq5x::VTSetClock(nullptr);
+        EXPECT_EQ(T710ExitLibraryOrg(), 0);
+        std::system(("rm -rf '" + root_ + "'").c_str());
+    }
+    // A USB-to-serial bridge at ttyUSB<index> with its driver.
+    void Bridge(int index, const std::string& driver) {
+        const std::string dev = root_ + "/class/tty/ttyUSB" + std::to_string(index) + "/device";
+        std::system(("mkdir -p '" + dev + "' '" + root_ + "/drivers/" + driver + "'").c_str());
+        ASSERT_EQ(symlink((root_ + "/drivers/" + driver).c_str(), (dev + "/driver").c_str()), 0);
+    }
+    std::string Log() {
+        std::vector<char> buf(1 << 16);
+        log_(buf.data(), static_cast<int>(buf.size()));
+        return buf.data();
+    }
+    int Count(const std::string& log, const std::string& what) {
+        int n = 0;
+        for (size_t p = log.find(what); p != std::string::npos; p = log.find(what, p + 1)) ++n;
+        return n;
+    }
+    std::unique_ptr<vtpq5x::VTTestClock> clock_;
+    std::string root_;
+    void* sim_ = nullptr;
+    int (*setup_)(const char*) = nullptr;
+    int (*log_)(char*, int) = nullptr;
+};
+
+TEST_F(Facade, PortDiscoveryGivesTheInitPort) {
+    struct Case {
+        int tty;
+        const char* driver;
+        const char* sim;
+        const char* wantInit;
+        int code;
+    } cases[] = {
+        {6, "cp210x", "clear;reader=6", "dc_init(6,9600)", 0},
+        {11, "cp210x", "clear;reader=11", "dc_init(11,9600)", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tty);
+        std::system(("rm -rf '" + root_ + "/class' '" + root_ + "/drivers'").c_str());
+        Bridge(c.tty, c.driver);
+        std::string ports;
+        ASSERT_EQ(VOR_EnumComReader(ports, "CP210x"), 0);
+        EXPECT_EQ(ports, "COM" + std::to_string(c.tty + 1));
+        setup_(c.sim);
+        EXPECT_EQ(VTOpenCardReader(), c.code);
+        EXPECT_EQ(Log().rfind(c.wantInit, 0), 0u) << Log();
+        EXPECT_EQ(VTCloseCardReader(), 0);
+    }
+    // Another bridge's name does not match: the search runs 100 to 199.
+    std::system(("rm -rf '" + root_ + "/class' '" + root_ + "/drivers'").c_str());
+    Bridge(3, "ftdi_sio");
+    std::string ports;
+    EXPECT_EQ(VOR_EnumComReader(ports, "CP210x"), static_cast<int>(SDK_libVTPrtIO_Reader_NoConformComReader));
+    setup_("clear;reader=150");
+    EXPECT_EQ(VTOpenCardReader(), 0);
+    std::string log = Log();
+    EXPECT_EQ(Count(log, "dc_init("), 51);
+    EXPECT_NE(log.find("dc_init(100,9600)"), std::string::npos);
+    EXPECT_NE(log.find("dc_init(150,9600)"), std::string::npos);
+    EXPECT_EQ(VTCloseCardReader(), 0);
+    setup_("clear");
+    EXPECT_EQ(VTOpenCardReader(), static_cast<int>(SDK_CARD_READER_OpenFailure));
+    EXPECT_EQ(Count(Log(), "dc_init("), 100);
+    VORSetSysRoot(root_ + "/nothing");
+    EXPECT_EQ(VOR_EnumComReader(ports, "CP210x"), static_cast<int>(SDK_libVTPrtIO_Reader_HDEVINFOIsNULL));
+}
+
+TEST_F(Facade, SmartCardOperations) {
+    // M1 with the factory keys: authenticate, write a block in hex, read it back.
+    char snr[32] = {};
+    ASSERT_EQ(T710M1CardNumOrg(0, reinterpret_cast<unsigned char*>(snr)), 0);
+    EXPECT_STREQ(snr, "8A1B2C3D");
+    setup_("reset");
+    EXPECT_EQ(T710M1VerifyCardOrg(1, 0, 4, "FFFFFFFFFFFF"), 0);
+    EXPECT_NE(Log().find("dc_authentication_pass_hex(len=12)"), std::string::npos);
+    // Keys of the wrong length never reach the vendor library.
+    setup_("reset");
+    for (const char* key : {"FFFFFFFFFFF", "FFFFFFFFFFFFF"})
+        EXPECT_EQ(T710M1VerifyCardOrg(1, 0, 4, key), static_cast<int>(SDK_CARD_M1_PwdFormatError)) << key;
+    for (const char* key : {"12345", "1234567"})
+        EXPECT_EQ(T710M1VerifyCardOrg(0, 0, 4, key), static_cast<int>(SDK_CARD_M1_PwdFormatError)) << key;
+    EXPECT_EQ(Log().find("dc_authentication"), std::string::npos);
+    EXPECT_EQ(Log().find("FFFF"), std::string::npos) << "no key in the call log";
+    EXPECT_EQ(T710M1CardWriteOrg(1, 4, "00112233"), static_cast<int>(SDK_CARD_M1_WriteHexIsNot32Bytes));
+
+    // CPU cards: the serial length is twice the byte count, an answer is cut to the capacity.
+    char atr[256] = {}, uid[32] = {};
+    unsigned char atrLen = 200, uidLen = 20;
+    ASSERT_EQ(T710CPUResetUserCardOrg(0, atr, &atrLen, uid, &uidLen), 0);
+    EXPECT_EQ(uidLen, 8);
+    EXPECT_STREQ(uid, "8A1B2C3D");
+    atrLen = 127;
+    EXPECT_EQ(T710CPUResetUserCardOrg(11, atr, &atrLen, uid, &uidLen), static_cast<int>(SDK_CARD_CPU_ResetInfoLengthTooLow));
+    setup_("apdu_len=300");
+    unsigned char cmd[300] = {0x00, 0x84, 0x00, 0x00, 0x08};
+    std::vector<unsigned char> answer(256, 0xEE);
+    unsigned int answerLen = 256;
+    ASSERT_EQ(T710CPUExchangeAPDUOrg(11, cmd, 300, answer.data(), &answerLen), 0);
+    EXPECT_EQ(answerLen, 256u);
+    EXPECT_EQ(answer[255], 255);
+    EXPECT_NE(Log().find("dc_cpuapduInt(slen=300)"), std::string::npos);
+    // The one-byte form: capacity 0 gives 0 bytes; a null length is refused.
+    unsigned char small = 0;
+    char shortAnswer[8];
+    EXPECT_EQ(T710CPUExchangeAPDUShort(0, cmd, 5, shortAnswer, &small), 0);
+    EXPECT_EQ(small, 0);
+    EXPECT_EQ(T710CPUExchangeAPDUShort(0, cmd, 5, shortAnswer, nullptr), static_cast<int>(SDK_libVTRetransfer710_COMM_IsInvalidPointer));
+
+    // No card: no serial, presence 0, card type 0.
+    setup_("nocard");
+    EXPECT_EQ(T710M1CardNumOrg(0, reinterpret_cast<unsigned char*>(snr)), static_cast<int>(SDK_CARD_M1_FindCardFailure));
+    int flag = -1;
+    ASSERT_EQ(T710ReaderHaveCardExport(&flag), 0);
+    EXPECT_EQ(flag, 0);
+    int type = 7;
+    ASSERT_EQ(T710GetCardTypeOrg(&type), 0);
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(T710GetCardTypeOrg(nullptr), static_cast<int>(SDK_libVTRetransfer710_COMM_IsInvalidPointer));
+    // Every operation opened and closed the reader.
+    const std::string log = Log();
+    EXPECT_EQ(Count(log, "dc_init("), Count(log, "dc_exit("));
+}
+
+TEST_F(Facade, NothingWorksWithoutTheLibrary) {
+    ASSERT_EQ(VTFreeCardReaderLib(), 0);
+    int type = 5;
+    EXPECT_EQ(T710GetCardTypeOrg(&type), static_cast<int>(SDK_CARD_READER_LoadFailure));
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(VTOpenCardReader(), static_cast<int>(SDK_CARD_READER_LoadFailure));
+    EXPECT_EQ(VTFreeCardReaderLib(), static_cast<int>(SDK_CARD_READER_DllHMODULEIsNULL));
+    EXPECT_EQ(VTLoadCardReaderLib("Other"), static_cast<int>(SDK_CARD_READER_DllIsNotExsit));
+    EXPECT_EQ(VTLoadCardReaderLib("none"), 0);
+    ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+}
+
+TEST_F(Facade, MissingEntryPointsAreNeverCalled) {
+    ASSERT_EQ(VTFreeCardReaderLib(), 0);
+    ASSERT_EQ(VTLoadFundcrf32(T710_PARTIAL_DCRF32), 0);
+    EXPECT_EQ(VTOpenCardReader(), 0);
+    bool flag = false;
+    int type = 0;
+    unsigned char snr[32];
+    EXPECT_EQ(VTReaderHaveCard(&flag), static_cast<int>(SDK_CARD_READER_DllNotExistThisFun));
+    EXPECT_EQ(VTGetCardType(&type), static_cast<int>(SDK_CARD_READER_DllNotExistThisFun));
+    EXPECT_EQ(VTM1CardNum(0, snr), static_cast<int>(SDK_CARD_READER_DllNotExistThisFun));
+    EXPECT_EQ(VTCardMove(3, 0), static_cast<int>(SDK_CARD_READER_DllNotExistThisFun));
+    EXPECT_EQ(VTCloseCardReader(), 0);
+    ASSERT_EQ(VTFreeCardReaderLib(), 0);
+    ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+}
+
+TEST_F(Facade, BeepOnOpenWhenSwitchedOn) {
+    ASSERT_EQ(VTIsCloseBeep(1), 0);
+    setup_("reset");
+    ASSERT_EQ(VTOpenCardReader(), 0);
+    EXPECT_NE(Log().find("dc_beep("), std::string::npos);
+    ASSERT_EQ(VTCloseCardReader(), 0);
+    ASSERT_EQ(VTIsCloseBeep(0), 0);
+    setup_("reset");
+    ASSERT_EQ(VTOpenCardReader(), 0);
+    EXPECT_EQ(Log().find("dc_beep("), std::string::npos);
+}
+
+}  // namespace
