@@ -1,5 +1,6 @@
 #include "clientinfo/browser/InfoTabWidget.h"
 
+#include "clientinfo/ClientInfoResources.h"
 #include "clientinfo/browser/ExInfoTabPage.h"
 #include "clientinfo/tables/InfoTabPage.h"
 #include "common/style/StyleSheets.h"
@@ -45,6 +46,7 @@ InfoTabWidget::~InfoTabWidget()
 
 void InfoTabWidget::setupUi()
 {
+    initClientInfoResources();
     setMovable(true);
     setTabPosition(QTabWidget::South);
     tabBar()->setDrawBase(true);

@@ -1,5 +1,6 @@
 #include "clientinfo/generate/GenerateCardDialog.h"
 
+#include "clientinfo/ClientInfoResources.h"
 #include "clientinfo/generate/SelectedListWidget.h"
 #include "common/style/StyleSheets.h"
 
@@ -41,6 +42,7 @@ QVBoxLayout *buttonColumn(QPushButton *top, QPushButton *bottom)
 GenerateCardDialog::GenerateCardDialog(QWidget *parent) : BaseInteractDlg(QSize(850, 500), parent, 30, QString(),
                                                                           QStringLiteral("#F6F6F6"))
 {
+    initClientInfoResources();
     buildUi();
 }
 

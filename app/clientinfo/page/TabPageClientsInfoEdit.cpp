@@ -1,5 +1,6 @@
 #include "clientinfo/page/TabPageClientsInfoEdit.h"
 
+#include "clientinfo/ClientInfoResources.h"
 #include "clientinfo/page/ToolBarMenu.h"
 #include "common/style/StyleSheets.h"
 #include "common/tools/Tools.h"
@@ -15,6 +16,7 @@
 
 TabPageClientsInfoEdit::TabPageClientsInfoEdit(QWidget *parent) : QWidget(parent)
 {
+    initClientInfoResources();
     setupUi();
     hideAllSections();
     showLocalButtons();

@@ -1,5 +1,6 @@
 #include "clientinfo/tables/ImportDialog.h"
 
+#include "clientinfo/ClientInfoResources.h"
 #include "common/style/StyleSheets.h"
 
 #include "pavo/LenConverter.h"
@@ -37,6 +38,7 @@ void setContent(QPushButton *b, const QString &picture, const QString &colour)
 ImportDialog::ImportDialog(const QString &text, QWidget *parent)
     : BaseInteractDlg(QSize(361, 283), parent, 30, QString(), QStringLiteral("#F6F6F6")), question(text)
 {
+    initClientInfoResources();
     auto *layout = new QVBoxLayout(centerWidget());
     layout->setAlignment(Qt::AlignHCenter);
     auto *head = new QLabel(QFontMetrics(QFont()).elidedText(question, Qt::ElideRight, LenConverter::iniRemToPx(220)));

@@ -1,5 +1,6 @@
 #include "clientinfo/tables/ReportSpace.h"
 
+#include "clientinfo/ClientInfoResources.h"
 #include "clientinfo/tables/ImageViewDelegate.h"
 #include "clientinfo/tables/PagedSqlTableModel.h"
 #include "clientinfo/tables/ReportHeaderView.h"
@@ -56,6 +57,7 @@ bool ReportSpace::isDirty()
 
 void ReportSpace::setupUi()
 {
+    initClientInfoResources();
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
