@@ -11,7 +11,11 @@
 
 #include "pavo/PavoInputs.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QMenu>
+#include <QTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -301,6 +305,46 @@ private slots:
         QCOMPARE(p.saveChanges(), 0);
         QCOMPARE(fx.sqlite3("SELECT typeof(Photo) FROM " + table + " WHERE id=2"), QStringLiteral("null"));
         QVERIFY(p.tableModel()->index(1, 3).data().isNull());
+    }
+
+    void pictureMenuFollowsTheCell()
+    {
+        QVERIFY(ClientInfoFixture::makeTable("T", kNameCols, 1, 0, {QStringLiteral("Photo")}));
+        InfoTabPage p(QStringLiteral("T"));
+        ReportTableView *v = p.tableView();
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        // The texts of the menu shown for the current cell, closed unanswered.
+        auto menuTexts = [v] {
+            QStringList texts;
+            auto *poll = new QTimer(v);
+            connect(poll, &QTimer::timeout, poll, [poll, &texts] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                poll->stop();
+                for (QAction *a : menu->actions())
+                    texts << a->text();
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
+            poll->start(5);
+            QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(5, 5), v->viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(v->viewport(), &ev);
+            delete poll;
+            return texts;
+        };
+        v->setCurrentIndex(p.tableModel()->index(0, 3));
+        QCOMPARE(menuTexts(), QStringList({"Insert", "Generate card"}));
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        emit v->imageArrayData(p.tableModel()->index(0, 3), Tools::imageToBytes(img));
+        QCOMPARE(menuTexts(), QStringList({"Clear", "Updata", "Generate card"}));
+        emit v->clearCurrentImage(p.tableModel()->index(0, 3));
+        QCOMPARE(p.saveChanges(), 0);
+        v->setCurrentIndex(p.tableModel()->index(0, 3));
+        QCOMPARE(menuTexts(), QStringList({"Insert", "Generate card"}));
+        v->setCurrentIndex(p.tableModel()->index(0, 1));
+        QCOMPARE(menuTexts(), QStringList({"Generate card"}));
     }
 
     void lockedPageRefusesEditsAndAnswersThePictureRequest()
