@@ -156,7 +156,15 @@ private slots:
             made << k;
             return new RecordingProtocol;
         };
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
         InfoTabWidget w(QStringLiteral("db"), 1, settingsOf(kind), nullptr, factory);
+        qInstallMessageHandler(previous);
+        // The log line names the connection, never its password.
+        QVERIFY(logged.filter(":sqlserver").size() == 1);
+        QVERIFY(logged.filter("secret").isEmpty());
         QCOMPARE(made, QStringList{kind});
         QCOMPARE(RecordingProtocol::log, QStringList{received});
         QCOMPARE(w.connectResult(), 0);
