@@ -480,6 +480,25 @@ private slots:
         QCOMPARE(shownNames(p), names);
     }
 
+    void headerRightClickAsksToRenameThatColumn()
+    {
+        QVERIFY(ClientInfoFixture::makeTable("T", kNameCols, 2));
+        InfoTabPage p(QStringLiteral("T"));
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QSignalSpy spy(&p, &ReportSpace::modifyColumnSignal);
+        QHeaderView *h = p.horizontalHeaderView();
+        const QPoint at(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2);
+        QTest::mousePress(h->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(h->viewport(), Qt::RightButton, {}, at);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().first().toString(), QStringLiteral("Dept"));
+        // The row header's press does nothing more.
+        QHeaderView *rows = p.tableView()->verticalHeader();
+        QTest::mousePress(rows->viewport(), Qt::RightButton, {}, QPoint(5, rows->sectionViewportPosition(0) + 5));
+        QCOMPARE(spy.size(), 1);
+    }
+
     void cardRequest()
     {
         QVERIFY(ClientInfoFixture::makeTable("T", kNameCols, 45, 0, {QStringLiteral("Photo")}));
