@@ -1,0 +1,41 @@
+#pragma once
+
+#include "clientinfo/generate/GenerateCardInfo.h"
+
+#include <QWidget>
+
+class InfoTabWidget;
+class QStackedWidget;
+class SqlProtocol;
+
+// The stack of data sources under the browser's tab bar: page 0 the local
+// database, one page per external connection after it. Also runs the export
+// and the import of the local tables as a pool job behind a wait dialog.
+class BrowseWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BrowseWidget(QWidget *parent = nullptr);
+
+    void setCurrentIndex(int index);
+    int currentIndex() const;
+    int count() const;
+    InfoTabWidget *currentInfoTabWidget() const;
+    InfoTabWidget *infoTabWidgetAt(int index) const;
+    InfoTabWidget *infoTabWidgetByName(const QString &name) const;
+    SqlProtocol *sqlProtocolByName(const QString &name) const;
+    int addInfoTabWidget(const QString &unused, const QString &name, const DatabaseInfo &info);
+    void showConnection(const QString &name);
+    void removeConnection(const QString &name);
+    void closeCurrentConnection();
+    void refreshExternalPage();
+    void exportToExcel();
+    bool importFromFile();
+    int addImportedTablePages(const QStringList &names);
+
+signals:
+    void generateCardRequested(GenerateCardInfo info);
+
+private:
+    QStackedWidget *stack = nullptr;
+};
