@@ -1,0 +1,16 @@
+#include "cards/CardPagesResources.h"
+
+#include <QtGlobal>
+
+// Outside any namespace, as Q_INIT_RESOURCE needs.
+static bool registerCardPages()
+{
+    Q_INIT_RESOURCE(cardpages);
+    return true;
+}
+
+void initCardPagesResources()
+{
+    static const bool registered = registerCardPages();
+    Q_UNUSED(registered);
+}
