@@ -61,7 +61,9 @@ bool HistoryFile::load(const QString &path, QList<HistoryEntry> *entries)
 bool HistoryFile::save(const QString &path, const QList<HistoryEntry> &entries)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (a full disk, a size limit) shows here
+    // and the side file is dropped instead of renamed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = toBytes(entries);
     if (file.write(bytes) != bytes.size()) {
