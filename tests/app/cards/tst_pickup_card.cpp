@@ -235,6 +235,19 @@ void TstPickupCard::pasteOfAGoneSourceOrCancelled()
     DialogAnswers::queue(input(QString(), false));
     QVERIFY(!m_manage->pasteCard(pasted));
     QCOMPARE(names(page(m_manage.get(), QStringLiteral("U2"))), QStringList{"b1"});
+
+    // A store copy that fails (the target's row is gone) asks again.
+    DialogAnswers::clear();
+    {
+        std::unique_ptr<FolderService> folders(createFolderService());
+        QVERIFY(folders->renameFolder(QStringLiteral("U2"), QStringLiteral("U2 elsewhere")));
+    }
+    DialogAnswers::queue(input(QStringLiteral("new")));
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(input(QString(), false));
+    QVERIFY(!m_manage->pasteCard(pasted));
+    QCOMPARE(DialogAnswers::asked(), (QStringList{"Paste", "Failed to Paste.", "Paste"}));
+    QCOMPARE(names(page(m_manage.get(), QStringLiteral("U2"))), QStringList{"b1"});
     QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT COUNT(*) FROM card_detail;")), QStringLiteral("5"));
 }
 
