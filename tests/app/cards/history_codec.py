@@ -4,6 +4,10 @@
 
   history_codec.py encode FILE   reads JSON [[card, folder, template], ...] on stdin
   history_codec.py decode FILE   prints that JSON (null for a null string)
+  history_codec.py serve         one JSON request a line on stdin, one answer
+                                 a line on stdout: {"op": "encode", "path": F,
+                                 "entries": [...]} gives "ok", {"op": "decode",
+                                 "path": F} the entries (or {"error": ...})
 """
 
 import json
@@ -11,8 +15,7 @@ import struct
 import sys
 
 
-def encode(path):
-    entries = json.load(sys.stdin)
+def encode_entries(path, entries):
     out = bytearray()
     for entry in entries:
         for text in entry:
@@ -25,7 +28,11 @@ def encode(path):
         f.write(out)
 
 
-def decode(path):
+def encode(path):
+    encode_entries(path, json.load(sys.stdin))
+
+
+def decode_entries(path):
     with open(path, "rb") as f:
         data = f.read()
     strings, at = [], 0
@@ -38,9 +45,28 @@ def decode(path):
         strings.append(data[at:at + n].decode("utf-16-be"))
         at += n
     if len(strings) % 3:
-        raise SystemExit("not whole entries")
-    json.dump([strings[i:i + 3] for i in range(0, len(strings), 3)], sys.stdout, ensure_ascii=False)
+        raise ValueError("not whole entries")
+    return [strings[i:i + 3] for i in range(0, len(strings), 3)]
+
+
+def decode(path):
+    json.dump(decode_entries(path), sys.stdout, ensure_ascii=False)
+
+
+def serve(_):
+    for line in sys.stdin:
+        request = json.loads(line)
+        try:
+            if request["op"] == "encode":
+                encode_entries(request["path"], request["entries"])
+                answer = "ok"
+            else:
+                answer = decode_entries(request["path"])
+        except (OSError, ValueError, struct.error) as e:
+            answer = {"error": str(e)}
+        sys.stdout.write(json.dumps(answer, ensure_ascii=False) + "\n")
+        sys.stdout.flush()
 
 
 if __name__ == "__main__":
-    {"encode": encode, "decode": decode}[sys.argv[1]](sys.argv[2])
+    {"encode": encode, "decode": decode, "serve": serve}[sys.argv[1]](sys.argv[2] if len(sys.argv) > 2 else None)

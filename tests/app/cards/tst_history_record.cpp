@@ -15,6 +15,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -31,19 +32,28 @@ const QString codec = QStringLiteral(HISTORY_CODEC);
 
 using Entries = QList<QStringList>; // card, folder, template
 
-bool runCodec(const QStringList &args, const QByteArray &input, QByteArray *output)
+// One codec process for the whole run: starting Python is slow on a busy
+// machine, so every request goes to the same process, a line each way.
+QProcess *codecProcess()
 {
-    QProcess p;
-    p.start(QStringLiteral("python3"), QStringList{codec} + args);
-    if (!p.waitForStarted(60000))
-        return false;
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        return false;
-    if (output)
-        *output = p.readAllStandardOutput();
-    return true;
+    static QProcess *p = [] {
+        auto *process = new QProcess;
+        process->start(QStringLiteral("python3"), {codec, QStringLiteral("serve")});
+        process->waitForStarted(120000);
+        return process;
+    }();
+    return p;
+}
+
+QJsonValue ask(const QJsonObject &request)
+{
+    QProcess *p = codecProcess();
+    p->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    while (!p->canReadLine())
+        if (!p->waitForReadyRead(120000))
+            return QJsonValue(QStringLiteral("codec failed"));
+    const QByteArray line = p->readLine();
+    return QJsonDocument::fromJson("[" + line + "]").array().at(0);
 }
 
 bool writeFile(const QString &path, const Entries &entries)
@@ -51,16 +61,16 @@ bool writeFile(const QString &path, const Entries &entries)
     QJsonArray all;
     for (const QStringList &e : entries)
         all.append(QJsonArray::fromStringList(e));
-    return runCodec({QStringLiteral("encode"), path}, QJsonDocument(all).toJson(), nullptr);
+    return ask({{"op", "encode"}, {"path", path}, {"entries", all}}) == QJsonValue(QStringLiteral("ok"));
 }
 
 Entries readFile(const QString &path)
 {
-    QByteArray out;
-    if (!runCodec({QStringLiteral("decode"), path}, QByteArray(), &out))
+    const QJsonValue answer = ask({{"op", "decode"}, {"path", path}});
+    if (!answer.isArray())
         return {{QStringLiteral("codec failed")}};
     Entries result;
-    for (const QJsonValue &v : QJsonDocument::fromJson(out).array()) {
+    for (const QJsonValue &v : answer.toArray()) {
         QStringList e;
         for (const QJsonValue &s : v.toArray())
             e.append(s.toString());
@@ -140,6 +150,10 @@ void TstHistoryRecord::initTestCase()
 
 void TstHistoryRecord::cleanupTestCase()
 {
+    QProcess *p = codecProcess();
+    p->closeWriteChannel();
+    p->waitForFinished(120000);
+    delete p;
     m_fx.tearDown();
 }
 
