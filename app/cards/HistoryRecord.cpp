@@ -1,0 +1,391 @@
+#include "cards/HistoryRecord.h"
+
+#include "cards/Card.h"
+#include "cards/CardPagesResources.h"
+#include "cards/HistoryFile.h"
+
+#include "common/dialogs/MessageDialogs.h"
+#include "common/style/StyleSheets.h"
+#include "common/tools/Tools.h"
+#include "database/local/CardDetailService.h"
+#include "documents/XmlDatabaseSource.h"
+#include "pavo/LenConverter.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStyleOption>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+QLabel *styledLabel(const QString &text, double size, const char *colour)
+{
+    auto *label = new QLabel(text);
+    applyFontHinting(label);
+    applyLabelStyle(label, size, QString::fromLatin1(colour));
+    return label;
+}
+} // namespace
+
+HistoryRecord::HistoryRecord(QWidget *parent) : QWidget(parent)
+{
+    initCardPagesResources();
+    m_filePath = Tools::applicationDirectory + QStringLiteral("/history");
+    const int width = LenConverter::deviceWidth();
+    m_columns = width > 2048 ? 4 : 5;
+    m_tileWidth = (width - LenConverter::iniRemToPx(150) - LenConverter::iniRemToPx(25) -
+                   LenConverter::iniRemToPx(15) - 100) /
+                  double(m_columns);
+    m_buttonGroup = new QButtonGroup(this);
+    m_buttonGroup->setExclusive(true);
+
+    setStyleSheet(QStringLiteral("HistoryRecord{background-color: #FFFFFF;}"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // Title bar.
+    m_titleBar = new QWidget;
+    m_titleBar->setObjectName(QStringLiteral("m_titleBar"));
+    m_titleBar->setStyleSheet(QStringLiteral("QWidget#m_titleBar{border:none}"));
+    m_titleBar->setFixedHeight(LenConverter::iniRemToPx(60));
+    applyFontHinting(m_titleBar);
+    auto *titleLayout = new QHBoxLayout(m_titleBar);
+    titleLayout->setAlignment(Qt::AlignLeft);
+    titleLayout->addSpacing(LenConverter::iniRemToPx(20));
+    titleLayout->addWidget(styledLabel(tr("History"), 20, "#404040"));
+    titleLayout->addSpacing(LenConverter::iniRemToPx(15));
+    titleLayout->addWidget(styledLabel(tr("total"), 16, "#8C8C8C"));
+    m_countLabel = styledLabel(QStringLiteral("0"), 16, "#1d643c");
+    titleLayout->addWidget(m_countLabel);
+    titleLayout->addWidget(styledLabel(tr("card(s)"), 16, "#8C8C8C"));
+    titleLayout->addItem(new QSpacerItem(100, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
+    m_clearButton = createPushButton(Tools::languageIndex == 4 ? 180 : 140, 30, tr("Clear History"));
+    m_clearButton->setCursor(Qt::PointingHandCursor);
+    applyFlatButtonStyle(m_clearButton, 16, QStringLiteral("#8C8C8C"), QStringLiteral("#FFFFFF"));
+    titleLayout->addWidget(m_clearButton);
+    titleLayout->addSpacing(LenConverter::iniRemToPx(20));
+    layout->addWidget(m_titleBar);
+
+    // Record area.
+    m_recordWidget = new QWidget;
+    m_recordWidget->setObjectName(QStringLiteral("m_recordWidget"));
+    m_recordWidget->setStyleSheet(QStringLiteral("QWidget#m_recordWidget{background-color: #FFFFFF;}"));
+    m_gridLayout = new QGridLayout(m_recordWidget);
+    m_gridLayout->setHorizontalSpacing(0);
+    m_gridLayout->setVerticalSpacing(0);
+    m_gridLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_recordWidget->setFixedHeight(LenConverter::iniRemToPx(410));
+    layout->addWidget(m_recordWidget);
+
+    // Expand bar.
+    m_expandBar = new QWidget;
+    m_expandBar->setObjectName(QStringLiteral("m_expandBar"));
+    m_expandBar->setFixedHeight(LenConverter::iniRemToPx(80));
+    m_expandBar->setStyleSheet(
+        QStringLiteral("QWidget#m_expandBar{background-color: #FFFFFF;border-top: 1px solid #E8E8E8;}"));
+    auto *expandLayout = new QHBoxLayout(m_expandBar);
+    expandLayout->addStretch();
+    m_expandButton = createPushButton(250, 80, tr("Expand"));
+    applyFlatButtonStyle(m_expandButton, 18, QStringLiteral("#8C8C8C"), QStringLiteral("#FFFFFF"));
+    m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/expand.svg")));
+    expandLayout->addWidget(m_expandButton);
+    expandLayout->addStretch();
+    layout->addWidget(m_expandBar);
+
+    connect(m_expandButton, &QPushButton::clicked, this, &HistoryRecord::onClickedExpand);
+    connect(m_clearButton, &QPushButton::clicked, this, &HistoryRecord::onClickedClearButton);
+}
+
+HistoryRecord::~HistoryRecord()
+{
+    save();
+}
+
+void HistoryRecord::save()
+{
+    HistoryFile::save(m_filePath, m_entries);
+}
+
+void HistoryRecord::load()
+{
+    HistoryFile::load(m_filePath, &m_entries);
+}
+
+void HistoryRecord::refresh()
+{
+    load();
+    if (m_entries.isEmpty()) {
+        showFirstRow();
+        buildEmptyRecordWidget();
+        m_gridLayout->addWidget(m_emptyRecordWidget, 0, 0);
+        m_expandButton->setText(tr("Nothing to show"));
+    } else if (m_entries.size() > m_columns) {
+        if (m_expanded) {
+            m_expandButton->setText(tr("Unexpand"));
+            showAllRecords();
+        } else {
+            m_expandButton->setText(tr("Expand"));
+            showFirstRow();
+        }
+    } else {
+        showFirstRow();
+        m_expandButton->setText(tr("Nothing to show"));
+    }
+    m_countLabel->setText(QString::number(m_entries.size()));
+}
+
+void HistoryRecord::addRecord(const QString &templateName, const QString &folderName, const QString &cardName)
+{
+    const HistoryEntry entry{cardName, folderName, templateName};
+    const int at = m_entries.indexOf(entry);
+    if (at >= 0)
+        m_entries.removeAt(at);
+    if (m_entries.size() == maxEntries)
+        m_entries.removeLast();
+    m_entries.prepend(entry);
+    save();
+    refresh();
+}
+
+void HistoryRecord::updateCardEntry(const QString &oldTemplate, const QString &oldCard, const QString &oldFolder,
+                                    const QString &newTemplate, const QString &newCard, const QString &newFolder)
+{
+    Card *tile = tileNamed(oldCard);
+    if (!tile)
+        return;
+    tile->setCardName(newCard);
+    tile->setFolderName(newFolder);
+    const int at = m_entries.indexOf(HistoryEntry{oldCard, oldFolder, oldTemplate});
+    if (at >= 0)
+        m_entries[at] = HistoryEntry{newCard, newFolder, newTemplate};
+}
+
+void HistoryRecord::removeCardEntry(const QString &cardName)
+{
+    Card *tile = tileNamed(cardName);
+    if (!tile)
+        return;
+    const int at = m_entries.indexOf(HistoryEntry{tile->cardName(), tile->folderName(), tile->templateName()});
+    if (at >= 0)
+        m_entries.removeAt(at);
+    save();
+    refresh();
+}
+
+void HistoryRecord::clearAll()
+{
+    m_entries.clear();
+    save();
+}
+
+bool HistoryRecord::hasCard(const QString &cardName) const
+{
+    return tileNamed(cardName) != nullptr;
+}
+
+int HistoryRecord::tileCount() const
+{
+    return m_gridLayout->count();
+}
+
+Card *HistoryRecord::selectedCard() const
+{
+    return qobject_cast<Card *>(m_buttonGroup->checkedButton());
+}
+
+void HistoryRecord::clearSelection()
+{
+    QAbstractButton *checked = m_buttonGroup->checkedButton();
+    if (!checked)
+        return;
+    m_buttonGroup->removeButton(checked);
+    checked->setChecked(false);
+    m_buttonGroup->addButton(checked);
+}
+
+QList<Card *> HistoryRecord::tiles() const
+{
+    QList<Card *> result;
+    for (int i = 0; i < m_gridLayout->count(); ++i)
+        if (auto *card = qobject_cast<Card *>(m_gridLayout->itemAt(i)->widget()))
+            result.append(card);
+    return result;
+}
+
+Card *HistoryRecord::tileNamed(const QString &cardName) const
+{
+    for (Card *card : tiles())
+        if (card->objectName() == cardName)
+            return card;
+    return nullptr;
+}
+
+void HistoryRecord::clearTiles()
+{
+    m_row = 0;
+    m_column = 0;
+    while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
+        if (auto *card = qobject_cast<Card *>(item->widget())) {
+            m_buttonGroup->removeButton(card);
+            delete card;
+        }
+        delete item;
+    }
+    delete m_emptyRecordWidget;
+    m_emptyRecordWidget = nullptr;
+    m_addButton = nullptr;
+}
+
+void HistoryRecord::showAllRecords()
+{
+    clearTiles();
+    const QList<HistoryEntry> copy = m_entries;
+    for (const HistoryEntry &entry : copy)
+        addRecordTile(entry);
+    m_gridLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_recordWidget->setFixedHeight((m_row + 1) * (LenConverter::iniRemToPx(84) + LenConverter::iniRemToPx(330)));
+}
+
+void HistoryRecord::showFirstRow()
+{
+    clearTiles();
+    const QList<HistoryEntry> copy = m_entries;
+    for (int i = 0; i < copy.size() && i < m_columns; ++i)
+        addRecordTile(copy.at(i));
+    m_gridLayout->setAlignment(Qt::AlignCenter);
+    m_recordWidget->setFixedHeight(LenConverter::iniRemToPx(330) + LenConverter::iniRemToPx(84));
+}
+
+void HistoryRecord::addRecordTile(const HistoryEntry &entry)
+{
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        if (!cards->countByName(entry.cardName)) {
+            const int at = m_entries.indexOf(entry);
+            if (at >= 0)
+                m_entries.removeAt(at);
+            m_countLabel->setText(QString::number(m_entries.size()));
+            return;
+        }
+    }
+    const XmlDatabaseSource source(entry.cardName, 1);
+    const CardDetailRecord record = source.cardNamesWithDatabase(entry.cardName);
+    const QPixmap front = source.screenShot(record, QStringLiteral("frontScreenShot"));
+    const QPixmap back = source.screenShot(record, QStringLiteral("backScreenShot"));
+    const QString sizeText = source.cardSize(record);
+    const QString dbName = source.databaseName(record);
+    if (m_column >= m_columns) {
+        ++m_row;
+        m_column = 0;
+    }
+    auto *tile = new Card(0, entry.cardName, sizeText, dbName, entry.templateName, entry.folderName, front, back,
+                          true, 1, m_tileWidth, nullptr);
+    m_gridLayout->addWidget(tile, m_row, m_column);
+    m_buttonGroup->addButton(tile);
+    connect(tile, &Card::cardSignal, this,
+            [this](const QString &temp, const QString &folder, const QString &card, Card_Context_Option option) {
+                Q_EMIT recordSelected(temp, folder, card, int(option));
+            });
+    connect(tile, &QAbstractButton::clicked, this, [this](bool) { Q_EMIT selectChanged(); });
+    ++m_column;
+}
+
+void HistoryRecord::buildEmptyRecordWidget()
+{
+    delete m_emptyRecordWidget;
+    m_emptyRecordWidget = new QWidget;
+    m_emptyRecordWidget->setObjectName(QStringLiteral("m_emptyRecordWidget"));
+    m_emptyRecordWidget->setStyleSheet(
+        QStringLiteral("QWidget#m_emptyRecordWidget{background-color: #FFFFFF;border: none;}"));
+    auto *layout = new QVBoxLayout(m_emptyRecordWidget);
+    m_addButton = createPushButton(230, 196, QString());
+    m_addButton->setCursor(Qt::PointingHandCursor);
+    m_addButton->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/common/Images/Commen_Big_Add.png);}"));
+    layout->addWidget(m_addButton, 0, Qt::AlignHCenter);
+    layout->addSpacing(LenConverter::iniRemToPx(60));
+    QLabel *title = createLabel(tr("Add New Record"), 230, 32);
+    title->setAlignment(Qt::AlignCenter);
+    applyLabelStyle(title, 22, QStringLiteral("#404040"));
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addSpacing(LenConverter::iniRemToPx(30));
+    QLabel *hint = createLabel(tr("Add a new record right now ~~"), 400, 24);
+    hint->setAlignment(Qt::AlignCenter);
+    applyLabelStyle(hint, 14, QStringLiteral("#8C8C8C"));
+    layout->addWidget(hint, 0, Qt::AlignHCenter);
+    connect(m_addButton, &QPushButton::clicked, this, &HistoryRecord::onClickedAddButton);
+}
+
+void HistoryRecord::onClickedAddButton()
+{
+    // One announcement per burst of clicks: a running timer is not restarted.
+    if (m_addTimerId == 0)
+        m_addTimerId = startTimer(300, Qt::CoarseTimer);
+}
+
+void HistoryRecord::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_addTimerId || m_addTimerId == 0)
+        return;
+    killTimer(m_addTimerId);
+    m_addTimerId = 0;
+    Q_EMIT emptyRecordClicked();
+}
+
+void HistoryRecord::onClickedExpand()
+{
+    if (m_entries.size() <= m_columns)
+        return;
+    clearTiles();
+    if (m_expanded) {
+        m_expandButton->setText(tr("Expand"));
+        m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/expand.svg")));
+        showFirstRow();
+        Q_EMIT historyRecordUnexpanded();
+    } else {
+        m_expandButton->setText(tr("Unexpand"));
+        m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/unexpand.svg")));
+        showAllRecords();
+    }
+    m_expanded = !m_expanded;
+}
+
+void HistoryRecord::onClickedClearButton()
+{
+    if (m_gridLayout->count() == 0)
+        return;
+    if (!showMessageDialog(tr("Do you want to clear all history?"),
+                           tr("After clearing the history, the history cannot be \nrecovered!"), Tips, true, 416, 188))
+        return;
+    m_entries.clear();
+    save();
+    refresh();
+}
+
+void HistoryRecord::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    QAbstractButton *checked = m_buttonGroup->checkedButton();
+    if (!checked)
+        return;
+    m_buttonGroup->setExclusive(false);
+    checked->setChecked(false);
+    Q_EMIT selectChanged();
+    m_buttonGroup->setExclusive(true);
+}
+
+void HistoryRecord::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

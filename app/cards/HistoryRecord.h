@@ -1,0 +1,97 @@
+#pragma once
+
+#include "cards/HistoryEntry.h"
+
+#include <QList>
+#include <QWidget>
+
+class Card;
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+// The print page's panel of recently handled cards, newest first, as card
+// tiles: one row collapsed, every entry expanded. The list lives in the
+// file "history" of the application directory (at most 30 entries kept by
+// adding); the tiles are rebuilt from the card store on every refresh.
+class HistoryRecord : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxEntries = 30;
+
+    explicit HistoryRecord(QWidget *parent = nullptr);
+    ~HistoryRecord() override;
+
+    void refresh();
+    void addRecord(const QString &templateName, const QString &folderName, const QString &cardName);
+    void updateCardEntry(const QString &oldTemplate, const QString &oldCard, const QString &oldFolder,
+                         const QString &newTemplate, const QString &newCard, const QString &newFolder);
+    void removeCardEntry(const QString &cardName);
+    void clearAll();
+    bool hasCard(const QString &cardName) const;
+    int tileCount() const;
+    Card *selectedCard() const;
+    void clearSelection();
+
+    // What the card list page and tests look at.
+    QList<HistoryEntry> entries() const { return m_entries; }
+    QString filePath() const { return m_filePath; }
+    int columns() const { return m_columns; }
+    bool isExpanded() const { return m_expanded; }
+    QList<Card *> tiles() const;
+    QLabel *countLabel() const { return m_countLabel; }
+    QPushButton *expandButton() const { return m_expandButton; }
+    QPushButton *clearButton() const { return m_clearButton; }
+    QPushButton *addButton() const { return m_addButton; }
+    QWidget *emptyRecordWidget() const { return m_emptyRecordWidget; }
+    QWidget *recordWidget() const { return m_recordWidget; }
+
+Q_SIGNALS:
+    void recordSelected(QString temp, QString folder, QString card, int option);
+    void selectChanged();
+    void historyRecordUnexpanded();
+    void emptyRecordClicked();
+
+public Q_SLOTS:
+    void onClickedClearButton();
+    void onClickedAddButton();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void save();
+    void load();
+    void clearTiles();
+    void showAllRecords();
+    void showFirstRow();
+    void addRecordTile(const HistoryEntry &entry);
+    void buildEmptyRecordWidget();
+    void onClickedExpand();
+    Card *tileNamed(const QString &cardName) const;
+
+    QList<HistoryEntry> m_entries;
+    QString m_filePath;
+    bool m_expanded = false;
+    int m_columns = 5;
+    double m_tileWidth = 0;
+    int m_row = 0;
+    int m_column = 0;
+    int m_addTimerId = 0;
+    QButtonGroup *m_buttonGroup = nullptr;
+
+    QWidget *m_titleBar = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QWidget *m_recordWidget = nullptr;
+    QGridLayout *m_gridLayout = nullptr;
+    QWidget *m_expandBar = nullptr;
+    QPushButton *m_expandButton = nullptr;
+    QWidget *m_emptyRecordWidget = nullptr;
+    QPushButton *m_addButton = nullptr;
+};

@@ -1,0 +1,450 @@
+// The history panel over a real PLDB.ac1 and a real "history" file, the file
+// written and read back by an independent Python codec: first start, the
+// move to the head, the 30 rule, cards gone from the store, columns and
+// expanding, the add button, clearing, renames, a save that fails for want
+// of room, and damaged files.
+#include "cards/Card.h"
+#include "cards/HistoryFile.h"
+#include "cards/HistoryRecord.h"
+
+#include "LocalStoreFixture.h"
+#include "common/dialogs/DialogAnswers.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
+#include "pavo/LenConverter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+const QString codec = QStringLiteral(HISTORY_CODEC);
+
+using Entries = QList<QStringList>; // card, folder, template
+
+// One codec process for the whole run: starting Python is slow on a busy
+// machine, so every request goes to the same process, a line each way.
+QProcess *codecProcess()
+{
+    static QProcess *p = [] {
+        auto *process = new QProcess;
+        process->start(QStringLiteral("python3"), {codec, QStringLiteral("serve")});
+        process->waitForStarted(120000);
+        return process;
+    }();
+    return p;
+}
+
+QJsonValue ask(const QJsonObject &request)
+{
+    QProcess *p = codecProcess();
+    p->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    while (!p->canReadLine())
+        if (!p->waitForReadyRead(120000))
+            return QJsonValue(QStringLiteral("codec failed"));
+    const QByteArray line = p->readLine();
+    return QJsonDocument::fromJson("[" + line + "]").array().at(0);
+}
+
+bool writeFile(const QString &path, const Entries &entries)
+{
+    QJsonArray all;
+    for (const QStringList &e : entries)
+        all.append(QJsonArray::fromStringList(e));
+    return ask({{"op", "encode"}, {"path", path}, {"entries", all}}) == QJsonValue(QStringLiteral("ok"));
+}
+
+Entries readFile(const QString &path)
+{
+    const QJsonValue answer = ask({{"op", "decode"}, {"path", path}});
+    if (!answer.isArray())
+        return {{QStringLiteral("codec failed")}};
+    Entries result;
+    for (const QJsonValue &v : answer.toArray()) {
+        QStringList e;
+        for (const QJsonValue &s : v.toArray())
+            e.append(s.toString());
+        result.append(e);
+    }
+    return result;
+}
+
+QStringList e(const QString &card)
+{
+    return {card, QStringLiteral("F1"), QStringLiteral("User template")};
+}
+
+Entries cards(int from, int to)
+{
+    Entries result;
+    for (int i = from; i <= to; ++i)
+        result.append(e(QStringLiteral("c%1").arg(i)));
+    return result;
+}
+
+Entries toEntries(const QList<HistoryEntry> &list)
+{
+    Entries result;
+    for (const HistoryEntry &h : list)
+        result.append({h.cardName, h.folderName, h.templateName});
+    return result;
+}
+} // namespace
+
+class TstHistoryRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void firstStartIsEmpty();
+    void addingMovesToTheHead();
+    void thirtyRule();
+    void goneCardsLeaveOnlyTheMemory();
+    void columnsAndExpanding();
+    void columnsByScreenWidth();
+    void addButtonBurstGivesOneSignal();
+    void clearingAsksFirst();
+    void renameAndRemoveFollowTiles();
+    void pressClearsTheSelection();
+    void failedSaveKeepsTheOldFile();
+    void damagedFiles_data();
+    void damagedFiles();
+
+private:
+    QString path() const { return m_fx.dir->filePath(QStringLiteral("history")); }
+    LocalStoreFixture m_fx;
+};
+
+void TstHistoryRecord::initTestCase()
+{
+    QVERIFY(m_fx.setUp());
+    std::unique_ptr<CardDetailService> store(createCardDetailService());
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(store->createTable(QStringLiteral("PLDB.ac1")));
+    QVERIFY(folders->createTable(QStringLiteral("PLDB.ac1")));
+    BaseDictionary top;
+    top.setItemName(QStringLiteral("User template"));
+    QVERIFY(folders->createFirstLevelFolder({top}));
+    BaseDictionary f1;
+    f1.setItemName(QStringLiteral("F1"));
+    QVERIFY(folders->createUserFolder({f1}));
+    const BaseDictionary home = folders->folderByName(QStringLiteral("User template"));
+    const BaseDictionary folder = folders->folderByName(QStringLiteral("F1"));
+    for (int i = 1; i <= 40; ++i)
+        QVERIFY(store->insertCard(QStringLiteral("c%1").arg(i), home, folder, "<PlaquetteDoc/>", 0));
+}
+
+void TstHistoryRecord::cleanupTestCase()
+{
+    QProcess *p = codecProcess();
+    p->closeWriteChannel();
+    p->waitForFinished(120000);
+    delete p;
+    m_fx.tearDown();
+}
+
+void TstHistoryRecord::init()
+{
+    LenConverter::setDeviceWidth(1920);
+    QFile::remove(path());
+    DialogAnswers::clear();
+}
+
+void TstHistoryRecord::cleanup()
+{
+    LenConverter::setDeviceWidth(0);
+    DialogAnswers::clear();
+}
+
+void TstHistoryRecord::firstStartIsEmpty()
+{
+    HistoryRecord panel;
+    panel.refresh();
+    QCOMPARE(panel.countLabel()->text(), QStringLiteral("0"));
+    QCOMPARE(panel.expandButton()->text(), QStringLiteral("Nothing to show"));
+    QVERIFY(panel.emptyRecordWidget());
+    QCOMPARE(panel.tileCount(), 1);
+    QVERIFY(panel.tiles().isEmpty());
+}
+
+void TstHistoryRecord::addingMovesToTheHead()
+{
+    {
+        HistoryRecord panel;
+        panel.refresh();
+        for (const char *c : {"c1", "c2", "c3"})
+            panel.addRecord(QStringLiteral("User template"), QStringLiteral("F1"), QString::fromLatin1(c));
+        QCOMPARE(readFile(path()), (Entries{e("c3"), e("c2"), e("c1")}));
+        panel.addRecord(QStringLiteral("User template"), QStringLiteral("F1"), QStringLiteral("c1"));
+        QCOMPARE(readFile(path()), (Entries{e("c1"), e("c3"), e("c2")}));
+        // The same card from another folder is another entry.
+        panel.addRecord(QStringLiteral("User template"), QStringLiteral("F2"), QStringLiteral("c1"));
+        QCOMPARE(readFile(path()).size(), 4);
+        QCOMPARE(panel.countLabel()->text(), QStringLiteral("4"));
+        QCOMPARE(panel.tiles().first()->objectName(), QStringLiteral("c1"));
+        QCOMPARE(panel.tiles().first()->tileKind(), 1);
+        QVERIFY(panel.tiles().first()->isTopping());
+    }
+    // The destructor saved the same list.
+    QCOMPARE(readFile(path()).size(), 4);
+}
+
+void TstHistoryRecord::thirtyRule()
+{
+    QVERIFY(writeFile(path(), cards(1, 30)));
+    {
+        HistoryRecord panel;
+        panel.refresh();
+        panel.addRecord(QStringLiteral("User template"), QStringLiteral("F1"), QStringLiteral("c31"));
+        const Entries stored = readFile(path());
+        QCOMPARE(stored.size(), 30);
+        QCOMPARE(stored.first(), e("c31"));
+        QCOMPARE(stored.last(), e("c29"));
+    }
+    // A longer file is read whole and stays long: the drop is at exactly 30.
+    QVERIFY(writeFile(path(), cards(1, 31)));
+    HistoryRecord panel;
+    panel.refresh();
+    QCOMPARE(panel.entries().size(), 31);
+    QCOMPARE(panel.countLabel()->text(), QStringLiteral("31"));
+    panel.addRecord(QStringLiteral("User template"), QStringLiteral("F1"), QStringLiteral("c32"));
+    QCOMPARE(readFile(path()).size(), 32);
+}
+
+void TstHistoryRecord::goneCardsLeaveOnlyTheMemory()
+{
+    const Entries file{e("c1"), e("gone"), e("c2"), e("c3"), e("c4"), e("c5")};
+    QVERIFY(writeFile(path(), file));
+    HistoryRecord panel;
+    panel.refresh();
+    // The gone card still took one of the five attempts of the first row.
+    QCOMPARE(panel.tiles().size(), 4);
+    QCOMPARE(panel.countLabel()->text(), QStringLiteral("5"));
+    QCOMPARE(panel.entries().size(), 5);
+    QVERIFY(!panel.hasCard(QStringLiteral("gone")));
+    QCOMPARE(readFile(path()), file);
+    // The file is the truth: the next refresh reads it again.
+    panel.refresh();
+    QCOMPARE(panel.entries().size(), 5);
+    QCOMPARE(readFile(path()), file);
+}
+
+void TstHistoryRecord::columnsAndExpanding()
+{
+    QVERIFY(writeFile(path(), cards(1, 5)));
+    HistoryRecord panel;
+    QSignalSpy collapsed(&panel, &HistoryRecord::historyRecordUnexpanded);
+    panel.refresh();
+    QCOMPARE(panel.columns(), 5);
+    QCOMPARE(panel.expandButton()->text(), QStringLiteral("Nothing to show"));
+    panel.expandButton()->click();
+    QVERIFY(!panel.isExpanded());
+    QCOMPARE(panel.tiles().size(), 5);
+
+    QVERIFY(writeFile(path(), cards(1, 6)));
+    panel.refresh();
+    QCOMPARE(panel.expandButton()->text(), QStringLiteral("Expand"));
+    QCOMPARE(panel.tiles().size(), 5);
+    const int rowHeight = LenConverter::iniRemToPx(84) + LenConverter::iniRemToPx(330);
+    QCOMPARE(panel.recordWidget()->height(), LenConverter::iniRemToPx(330) + LenConverter::iniRemToPx(84));
+    panel.expandButton()->click();
+    QVERIFY(panel.isExpanded());
+    QCOMPARE(panel.expandButton()->text(), QStringLiteral("Unexpand"));
+    QCOMPARE(panel.tiles().size(), 6);
+    QCOMPARE(panel.recordWidget()->height(), 2 * rowHeight);
+    QCOMPARE(collapsed.count(), 0);
+    // A refresh keeps the view state.
+    panel.refresh();
+    QCOMPARE(panel.tiles().size(), 6);
+    panel.expandButton()->click();
+    QCOMPARE(collapsed.count(), 1);
+    QCOMPARE(panel.tiles().size(), 5);
+    QCOMPARE(panel.expandButton()->text(), QStringLiteral("Expand"));
+}
+
+void TstHistoryRecord::columnsByScreenWidth()
+{
+    for (const auto &c : {qMakePair(2048, 5), qMakePair(2049, 4), qMakePair(1024, 5)}) {
+        LenConverter::setDeviceWidth(c.first);
+        HistoryRecord panel;
+        QCOMPARE(panel.columns(), c.second);
+    }
+}
+
+void TstHistoryRecord::addButtonBurstGivesOneSignal()
+{
+    HistoryRecord panel;
+    panel.refresh();
+    QSignalSpy clicked(&panel, &HistoryRecord::emptyRecordClicked);
+    QVERIFY(panel.addButton());
+    panel.addButton()->click();
+    panel.addButton()->click();
+    QVERIFY(clicked.wait(60000));
+    QCOMPARE(clicked.count(), 1);
+    panel.addButton()->click();
+    QVERIFY(clicked.wait(60000));
+    QCOMPARE(clicked.count(), 2);
+}
+
+void TstHistoryRecord::clearingAsksFirst()
+{
+    HistoryRecord panel;
+    panel.refresh();
+    // The empty-history widget counts as an item: the question comes.
+    DialogAnswers::queue(false);
+    panel.onClickedClearButton();
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Do you want to clear all history?")});
+
+    QVERIFY(writeFile(path(), cards(1, 3)));
+    panel.refresh();
+    DialogAnswers::queue(false);
+    panel.clearButton()->click();
+    QCOMPARE(readFile(path()).size(), 3);
+    DialogAnswers::queue(true);
+    panel.clearButton()->click();
+    QCOMPARE(readFile(path()), Entries{});
+    QVERIFY(panel.emptyRecordWidget());
+    QCOMPARE(panel.countLabel()->text(), QStringLiteral("0"));
+}
+
+void TstHistoryRecord::renameAndRemoveFollowTiles()
+{
+    QVERIFY(writeFile(path(), cards(1, 7)));
+    HistoryRecord panel;
+    panel.refresh();
+    // c7 has no tile in the first row: nothing changes.
+    panel.updateCardEntry(QStringLiteral("User template"), QStringLiteral("c7"), QStringLiteral("F1"),
+                          QStringLiteral("User template"), QStringLiteral("n7"), QStringLiteral("F1"));
+    QCOMPARE(toEntries(panel.entries()).last(), e("c7"));
+    panel.updateCardEntry(QStringLiteral("User template"), QStringLiteral("c2"), QStringLiteral("F1"),
+                          QStringLiteral("User template"), QStringLiteral("c2"), QStringLiteral("F9"));
+    QCOMPARE(toEntries(panel.entries()).at(1),
+             (QStringList{QStringLiteral("c2"), QStringLiteral("F9"), QStringLiteral("User template")}));
+    QCOMPARE(panel.tiles().at(1)->folderName(), QStringLiteral("F9"));
+    // Not saved until the next save.
+    QCOMPARE(readFile(path()).at(1), e("c2"));
+
+    panel.removeCardEntry(QStringLiteral("c7"));
+    QCOMPARE(readFile(path()).size(), 7);
+    panel.removeCardEntry(QStringLiteral("c1"));
+    const Entries stored = readFile(path());
+    QCOMPARE(stored.size(), 6);
+    QCOMPARE(stored.first(), (QStringList{QStringLiteral("c2"), QStringLiteral("F9"), QStringLiteral("User template")}));
+}
+
+void TstHistoryRecord::pressClearsTheSelection()
+{
+    QVERIFY(writeFile(path(), cards(1, 2)));
+    HistoryRecord panel;
+    panel.resize(1200, 700);
+    panel.show();
+    panel.refresh();
+    QSignalSpy changed(&panel, &HistoryRecord::selectChanged);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(changed.count(), 0);
+    panel.tiles().first()->click();
+    QCOMPARE(panel.selectedCard(), panel.tiles().first());
+    QCOMPARE(changed.count(), 1);
+    panel.clearSelection();
+    QVERIFY(!panel.selectedCard());
+    QCOMPARE(changed.count(), 1);
+    panel.tiles().last()->click();
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(!panel.selectedCard());
+    QCOMPARE(changed.count(), 3);
+}
+
+void TstHistoryRecord::failedSaveKeepsTheOldFile()
+{
+    const Entries old = cards(1, 3);
+    QVERIFY(writeFile(path(), old));
+    HistoryRecord panel;
+    panel.refresh();
+    const QString longName = QString(200, QLatin1Char('x'));
+
+    struct rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    panel.addRecord(QStringLiteral("User template"), QStringLiteral("F1"), longName);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(readFile(path()), old);
+    QCOMPARE(QDir(m_fx.dir->path()).entryList({QStringLiteral("history*")}, QDir::Files),
+             QStringList{QStringLiteral("history")});
+}
+
+void TstHistoryRecord::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QStringList>("last");
+
+    const auto str = [](const QString &s) {
+        QByteArray b;
+        const QByteArray utf16(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
+        QByteArray be;
+        for (int i = 0; i < utf16.size(); i += 2)
+            be.append(utf16.at(i + 1)).append(utf16.at(i));
+        const quint32 n = quint32(be.size());
+        b.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+        return b + be;
+    };
+    const QByteArray one = str(QStringLiteral("c1")) + str(QStringLiteral("F")) + str(QStringLiteral("T"));
+    const QByteArray nullString("\xff\xff\xff\xff", 4);
+    QTest::newRow("empty") << QByteArray() << 0 << QStringList();
+    QTest::newRow("whole") << one + one << 2 << QStringList{"c1", "F", "T"};
+    QTest::newRow("ends between strings") << one + str(QStringLiteral("c2")) << 2 << QStringList{"c2", "", ""};
+    QTest::newRow("null strings") << one + nullString + nullString + nullString << 2 << QStringList{"", "", ""};
+    QTest::newRow("null card gets no tile") << nullString + nullString + nullString + one << 2 << QStringList{"c1", "F", "T"};
+    QTest::newRow("odd count") << one + QByteArray("\0\0\0\3abc", 7) << 1 << QStringList{"c1", "F", "T"};
+    QTest::newRow("count past the end") << one + str(QStringLiteral("b")) + QByteArray("\0\0\1\0ab", 6) << 1
+                                        << QStringList{"c1", "F", "T"};
+    QTest::newRow("huge count") << one + QByteArray("\x7f\xff\xff\xfe", 4) << 1 << QStringList{"c1", "F", "T"};
+    QTest::newRow("short count") << one + QByteArray("\0\0", 2) << 1 << QStringList{"c1", "F", "T"};
+}
+
+void TstHistoryRecord::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, entries);
+    QFETCH(QStringList, last);
+    const QList<HistoryEntry> read = HistoryFile::fromBytes(bytes);
+    QCOMPARE(read.size(), entries);
+    if (entries > 0)
+        QCOMPARE(toEntries(read).last(), last);
+
+    // The panel over the same file shows the entries before the damage.
+    QFile f(path());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    HistoryRecord panel;
+    panel.refresh();
+    QList<HistoryEntry> shown = read;
+    shown.erase(std::remove_if(shown.begin(), shown.end(),
+                               [](const HistoryEntry &h) { return h.cardName != QLatin1String("c1") &&
+                                                                  h.cardName != QLatin1String("c2"); }),
+                shown.end());
+    QCOMPARE(toEntries(panel.entries()), toEntries(shown));
+}
+
+QTEST_MAIN(TstHistoryRecord)
+#include "tst_history_record.moc"
