@@ -4,6 +4,7 @@
 #include "common/tools/TextUtilities.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
+#include "database/external/SqlProtocolFactory.h"
 #include "database/local/InfoTableService.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
@@ -179,6 +180,32 @@ CardType* PrintThreadObject::createJobCardType()
 {
     auto* job = new CardType(nullptr);
     job->copyFrom(m_card);
+    // The copy does not carry the print-flag settings; the job reads them
+    // where the card does.
+    job->loadPrintFlagSettings();
+    // A connection serves only the thread that opened it: the job reads its
+    // records through its own connection to the same source.
+    if (SqlProtocol* source = job->externalSource()) {
+        std::unique_ptr<SqlProtocol> own(createSqlProtocol(source->kind));
+        if (own) {
+            own->kind = source->kind;
+            own->databaseName = source->databaseName;
+            own->driverLabel = source->driverLabel;
+            own->userName = source->userName;
+            own->password = source->password;
+            own->hostName = source->hostName;
+            own->port = source->port;
+            own->integratedSecurity = source->integratedSecurity;
+            own->currentRow = source->currentRow;
+            const QString error = own->open();
+            if (error.isEmpty()) {
+                m_jobSource = std::move(own);
+                job->setExternalSource(m_jobSource.get());
+            } else {
+                qWarning() << "print job: the data source cannot be opened:" << error;
+            }
+        }
+    }
     connect(job, &CardType::vernierSignals, this, &PrintThreadObject::vernierSignals);
     connect(job, &CardType::NextRecordClick, this, &PrintThreadObject::NextRecordClick);
     connect(job, &CardType::PreviousRecordClick, this, &PrintThreadObject::PreviousRecordClick);
@@ -271,8 +298,35 @@ void PrintThreadObject::finishJob(int reported)
     emit changedCurrentPrintRecord(reported);
     if (m_dialog && m_dialog->hasDataSource())
         m_jobCard->stepRecordForPrint();
+    deleteJobCard();
+}
+
+void PrintThreadObject::deleteJobCard()
+{
     delete m_jobCard;
     m_jobCard = nullptr;
+    if (m_jobSource) {
+        m_jobSource->close();
+        m_jobSource.reset();
+    }
+}
+
+QString PrintThreadObject::storeUid(CardType* guiCard, const QString& uid)
+{
+    if (!m_jobCard)
+        return tr("No card is being printed.");
+    // The job's own connection belongs to the worker thread: the GUI card
+    // writes through its connection, at the job's record.
+    SqlProtocol* jobSource = m_jobCard->externalSource();
+    SqlProtocol* guiSource = guiCard ? guiCard->externalSource() : nullptr;
+    if (jobSource && jobSource == m_jobSource.get() && guiSource) {
+        const int saved = guiSource->currentRow;
+        guiSource->currentRow = jobSource->currentRow;
+        const QString result = guiCard->writeUidToRecord(uid);
+        guiSource->currentRow = saved;
+        return result;
+    }
+    return m_jobCard->writeUidToRecord(uid);
 }
 
 void PrintThreadObject::recordPrintHistory()
@@ -457,8 +511,7 @@ void PrintThreadObject::printNormal()
     m_painter.begin(m_printer);
     if (!m_painter.isActive()) {
         m_painter.end();
-        delete m_jobCard;
-        m_jobCard = nullptr;
+        deleteJobCard();
         m_errorText = tr("painter start failure");
         return;
     }
@@ -802,8 +855,9 @@ QString PrintThreadObject::uhfDatabaseValue(const QString& table, const QString&
     if (!m_dialog || !m_dialog->hasDataSource())
         return QString();
     // Names from the card file go to the source only when it lists them.
-    if (SqlProtocol* source = m_dialog->externalSource()) {
-        if (!source->tableNames().contains(table))
+    if (m_dialog->externalSource()) {
+        SqlProtocol* source = m_jobCard ? m_jobCard->externalSource() : nullptr;
+        if (!source || !source->tableNames().contains(table))
             return QString();
         bool known = false;
         for (const auto& column : source->fieldTypes(table))

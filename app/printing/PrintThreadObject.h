@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 #include "design/document/MagneticEntity.h"
 
@@ -22,6 +23,7 @@ class PrintDialog_Design;
 class PrinterJobServices;
 class QPrinter;
 class ScenixPicture;
+class SqlProtocol;
 
 // The worker of every print job. Lives in the controller's worker thread;
 // each job prints a copy of the card, card by card or as one job, and
@@ -59,6 +61,8 @@ public:
     // The job's copy of the card; the GUI thread touches it only while the
     // worker waits for its answer.
     CardType* jobCard() const { return m_jobCard; }
+    // GUI thread, while the worker waits: the UID into the job's record.
+    QString storeUid(CardType* guiCard, const QString& uid);
 
     // The bytes for the EPC and USER banks of the job's UHF item.
     QByteArray epcData();
@@ -118,6 +122,7 @@ private:
     bool backPrints() const { return m_backContent || m_backLayers; }
 
     CardType* createJobCardType();
+    void deleteJobCard();
     void setRecordRange(bool uhf);
     void stepRecord(int i, bool markNow = true);
     void setOrientation();
@@ -174,6 +179,7 @@ private:
     // Rows of the external source whose print mark waits for the job's hand-over.
     QList<int> m_pendingMarks;
 
+    std::unique_ptr<SqlProtocol> m_jobSource;
     PrinterJobServices* m_services;
     PrinterJobServices* m_ownServices;
     PrintClock* m_clock;

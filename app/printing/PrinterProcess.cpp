@@ -421,8 +421,7 @@ void PrinterProcess::onPrintThreadFinished()
 
 void PrinterProcess::onWriteUidToDB(QString uid)
 {
-    CardType* job = m_worker->jobCard();
-    m_worker->setErrorText(job ? job->writeUidToRecord(uid) : tr("No card is being printed."));
+    m_worker->setErrorText(m_worker->storeUid(m_card, uid));
     emit m_worker->writeUidToDBfinish();
 }
 
