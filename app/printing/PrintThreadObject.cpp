@@ -31,8 +31,6 @@
 #include <QPageSize>
 #include <QPrinter>
 
-#include <cups/cups.h>
-
 #include <memory>
 
 namespace {
@@ -478,10 +476,12 @@ void PrintThreadObject::printFace(bool isFront, bool forUhf, Page& page)
 bool PrintThreadObject::endPainter()
 {
     const bool ended = m_painter.end();
-    if (!ended || m_printer->printerState() == QPrinter::Error) {
-        const char* why = cupsLastErrorString();
-        m_errorText = tr("The printer refused the print job: %1")
-                          .arg(why && *why ? QString::fromUtf8(why) : tr("unknown error"));
+    // A job the spooler refuses still ends the painter well; ask the spooler.
+    const QString refused = ended && m_printer->outputFormat() == QPrinter::NativeFormat
+        ? printspool::lastSubmissionError()
+        : QString();
+    if (!ended || m_printer->printerState() == QPrinter::Error || !refused.isEmpty()) {
+        m_errorText = tr("The printer refused the print job: %1").arg(refused.isEmpty() ? tr("unknown error") : refused);
         return false;
     }
     return true;

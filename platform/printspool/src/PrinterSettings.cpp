@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <cups/cups.h>
+
 namespace printspool {
 
 namespace {
@@ -51,6 +53,14 @@ void setBlackCheck(QPrinter* printer, bool on)
 bool blackCheck(QPrinter* printer)
 {
     return jobOption(printer, QString::fromLatin1(kBlackPanelOption)) != QLatin1String("false");
+}
+
+QString lastSubmissionError()
+{
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return QString();
+    const char* why = cupsLastErrorString();
+    return QString::fromUtf8(why && *why ? why : "print job refused");
 }
 
 void applyToPrinter(const DevMode* mode, QPrinter* printer)

@@ -22,4 +22,9 @@ bool blackCheck(QPrinter* printer);
 void setJobOption(QPrinter* printer, const QString& name, const QString& value);
 QString jobOption(QPrinter* printer, const QString& name);
 
+// Why the spooler refused the last job this thread handed to it through a
+// printer (Qt's painter reports such a job as done); empty when it took it.
+// Call right after QPainter::end.
+QString lastSubmissionError();
+
 } // namespace printspool
