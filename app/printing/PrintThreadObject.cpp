@@ -1027,14 +1027,12 @@ void PrintThreadObject::printUhf(bool direct)
             }
             if (direct)
                 moveCardToPrintPosition();
-            const QString before = m_errorText;
             if (!printCardJob(page, true, frontOn, backOn, false, true, n)) {
                 // An unopened painter ends the job; a refused or unreadable
                 // queue does as well, with its text.
                 painterFailed = true;
                 break;
             }
-            Q_UNUSED(before)
             if (direct && m_uhfWorker->isPrinterError()) {
                 m_printerError = true;
                 ++n;

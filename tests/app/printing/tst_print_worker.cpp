@@ -8,6 +8,7 @@
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
+#include "AbstractUHFWorker.h"
 #include "face_fixture.h"
 #include "print_fixture.h"
 #include "printing/PrintDialog_Design.h"
@@ -150,6 +151,54 @@ void writePrintFlags(const QString& dir)
     runTool(QStringLiteral("python3"), {QStringLiteral("-c"), script, dir + QStringLiteral("/printflag.ini")});
 }
 
+// A separate UHF reader: a card is in the field once fed; scripted tag
+// write failures by card.
+struct FakeUhfWorker : AbstractUHFWorker
+{
+    QList<int> failingCards; // 1-based
+    int writes = 0;
+    int feeds = 0;
+    int ejects = 0;
+    bool cardReady = false;
+    QList<QByteArray> epcs;
+
+    FakeUhfWorker() { setUHFPrinterType(UHF_Erase); }
+    void closePort() override {}
+    bool openDevicePort(const QString&) override { return true; }
+    bool insertCardToPrint() override { ++feeds; cardReady = true; return true; }
+    bool ejectCard() override { ++ejects; cardReady = false; return true; }
+    bool isPrinterIdle() override { return cardReady; }
+    bool isCardInReadPosition() override { return cardReady; }
+    bool isCardContainerEmpty() override { return false; }
+    QByteArray readEPC(int, uint, bool) override { return {}; }
+    bool writeEPC(QByteArray epc, uint, bool) override
+    {
+        ++writes;
+        epcs << epc;
+        if (failingCards.contains(writes)) {
+            m_errMsg = QStringLiteral("tag lost");
+            return false;
+        }
+        cardReady = false;
+        return true;
+    }
+    QByteArray readUser(int, uint, bool) override { return {}; }
+    bool writeUser(QByteArray, uint, bool) override { return true; }
+    QByteArray readTID() override { return {}; }
+    QByteArray getKillPassword() override { return {}; }
+    bool setKillPassword(const QByteArray&) override { return true; }
+    QByteArray getAccessPassword() override { return {}; }
+    bool setAccessPassword(const QByteArray&) override { return true; }
+    bool killTag(const QByteArray&) override { return true; }
+    quint16 getReadPower() override { return 0; }
+    bool setReadPower(int) override { return true; }
+    quint16 getWritePower() override { return 0; }
+    bool setWritePower(int) override { return true; }
+    uchar getRegion() override { return 0; }
+    bool setRegion(uchar) override { return true; }
+    bool isPrinterError() override { return false; }
+};
+
 } // namespace
 
 class TestPrintWorker : public QObject
@@ -170,6 +219,7 @@ private Q_SLOTS:
     void uhfBytes_data();
     void uhfBytes();
     void refusedRequests();
+    void uhfErase();
 };
 
 void TestPrintWorker::plainJobWithLayers()
@@ -511,6 +561,37 @@ void TestPrintWorker::refusedRequests()
     rig.printer.setOutputFormat(QPrinter::PdfFormat);
     QVERIFY(rig.run(1, 1, 0));
     QCOMPARE(rig.worker.errorText(), QStringLiteral("painter start failure"));
+}
+
+void TestPrintWorker::uhfErase()
+{
+    JobRig rig;
+    std::unique_ptr<ScenixPicture> item(qobject_cast<ScenixPicture*>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_UHF_RFID)));
+    item->setIsEpcCheck(true);
+    item->setEpcSourceType(UHF_SOURCE_COUNTER);
+    item->setEpcCounterText(QStringLiteral("7"));
+    item->setEpcCounterDigits(4);
+    item->setIsEpcCounterHexData(true);
+    FakeUhfWorker uhf;
+    uhf.failingCards = {2};
+    rig.worker.configure(rig.dialog.get(), &rig.printer, &rig.card, 3, 1, false, 1, item.get(), &uhf);
+    QCOMPARE(rig.worker.jobMode(), 2);
+    rig.finished = false;
+    rig.thread.start();
+    QVERIFY(QTest::qWaitFor([&] { return rig.finished; }, 240000));
+    rig.thread.quit();
+    rig.thread.wait();
+    QCOMPARE(rig.worker.errorText(), QString());
+    QCOMPARE(uhf.writes, 3);
+    QCOMPARE(uhf.ejects, 1);
+    QCOMPARE(rig.worker.deliveredCards(), 2);
+    QCOMPARE(uhf.epcs, (QList<QByteArray>{QByteArray::fromHex("0007"), QByteArray::fromHex("0008"), QByteArray::fromHex("0009")}));
+    QCOMPARE(item->epcCounterText(), QStringLiteral("10"));
+    const QStringList lines = rig.worker.uhfResultLines();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QString::fromUtf8("第1张\n Epc: Success  \n\r\n"));
+    QCOMPARE(lines.at(1), QString::fromUtf8("第2张\n Epc: Failure  tag lost\n\r\n"));
+    QCOMPARE(rig.reports.last(), 4);
 }
 
 QTEST_MAIN(TestPrintWorker)
