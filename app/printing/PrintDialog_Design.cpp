@@ -53,6 +53,7 @@ PrintDialog_Design::PrintDialog_Design(QPrinter* printer, QWidget* parent, print
                                        printspool::OptionsSheet* sheet)
     : BaseInteractDlg(QSize(536, 640), parent, 30, QString(), QStringLiteral("#F6F6F6"), true, QString(), 6)
     , m_printer(printer)
+    , m_ownerWidget(parent)
     , m_spooler(spooler ? spooler : printspool::systemSpooler())
     , m_sheet(sheet ? sheet : printspool::systemOptionsSheet())
 {
@@ -464,7 +465,7 @@ void PrintDialog_Design::onClicked_AdvOptions(bool isCurrentParent)
     // No record to show the sheet on: there is nothing it could change.
     if (!mode)
         return;
-    QWidget* owner = isCurrentParent ? this : parentWidget();
+    QWidget* owner = isCurrentParent ? static_cast<QWidget*>(this) : m_ownerWidget.data();
     if (m_sheet->exec(owner, m_printerName, mode)) {
         m_copies = mode->dmCopies;
         if (m_copiesBox->isEnabled())

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include "common/dialogs/BaseInteractDlg.h"
@@ -130,6 +131,9 @@ private:
     void updateLayerContainerHeights(int rows);
 
     QPrinter* m_printer;
+    // The window the driver's sheet belongs to for the panel's requests: the
+    // parent given at construction, kept even when the owner re-parents us.
+    QPointer<QWidget> m_ownerWidget;
     printspool::Spooler* m_spooler;
     printspool::OptionsSheet* m_sheet;
     int m_differentCards = 1;
