@@ -1,53 +1,156 @@
 #pragma once
 
+#include <QDateTime>
+#include <QImage>
+#include <QPointer>
 #include <QString>
 
-#include "design/widgets/PrintController.h"
+#include <functional>
+#include <memory>
 
+#include "design/widgets/PrintController.h"
+#include "printing/PrintLayerChecks.h"
+
+class AbstractUHFWorker;
+class BatchPrintMonitorDialog;
 class CardType;
+class PrintClock;
+class PrintDialog_Design;
+class PrinterJobServices;
+class PrintThreadObject;
+class PrintWidget_Print;
+class QPrinter;
+class QThread;
+class QWidget;
+class ScenixPicture;
 class SqlProtocol;
 class UHFRFIDDialog;
 
-// The print controller of the print page. Least form: it keeps what it was
-// handed; printing itself is not here.
+namespace printspool {
+class OptionsSheet;
+class Spooler;
+} // namespace printspool
+
+// The print controller: every print request of the program becomes a job
+// here. It owns the job printer, the print dialog and panel, the batch
+// monitor and the worker thread, positions the records, runs the monitor
+// while the worker prints and reports the outcome.
 class PrinterProcess : public PrintController
 {
     Q_OBJECT
 
 public:
-    explicit PrinterProcess(QObject* parent = nullptr) : PrintController(parent) {}
+    using Print_Mode = int;
+    // A message box: title text, detail, kind (0 information, 1 warning,
+    // 2 question), with a second button; true for Ok or Yes.
+    using MessageFunction = std::function<bool(const QString&, const QString&, int, bool)>;
 
-    void setTableName(const QString& table) override { m_table = table; }
-    void setDataSource(SqlProtocol* source, bool isLocalDb) override
-    {
-        m_source = source;
-        m_isLocalDb = isLocalDb;
-    }
-    void preparePrint(CardType* card, const QString& cardPath, bool fromDesign, int cardCount,
-                      UHFRFIDDialog* uhfDialog, bool singleCard) override
-    {
-        Q_UNUSED(fromDesign)
-        Q_UNUSED(cardCount)
-        Q_UNUSED(uhfDialog)
-        Q_UNUSED(singleCard)
-        m_card = card;
-        m_cardPath = cardPath;
-        ++m_prepared;
-    }
-    void showEmpInfoDialog() override {}
+    explicit PrinterProcess(QObject* parent = nullptr, printspool::Spooler* spooler = nullptr,
+                            printspool::OptionsSheet* sheet = nullptr);
+    ~PrinterProcess() override;
 
-    QString tableName() const { return m_table; }
-    SqlProtocol* dataSource() const { return m_source; }
-    bool isLocalDb() const { return m_isLocalDb; }
+    // PrintController
+    void setTableName(const QString& table) override;
+    void setDataSource(SqlProtocol* source, bool isLocalDb) override;
+    void preparePrint(CardType* card, const QString& cardPath, bool fromDesign, int startRecord,
+                      UHFRFIDDialog* uhfDialog, bool isUniquePrintMode) override;
+    void showEmpInfoDialog() override;
+
+    // The entry of every request; false when nothing was started (dialog not
+    // accepted, or a job still running).
+    bool prepareJob(CardType* card, const QString& cardPath, bool showDialog, int startRecord,
+                    bool isUniquePrintMode);
+    bool startPrint(bool isUniquePrintMode);
+    void copyPrintWidgetOptions();
+    void setBarcodeEncoding(bool on);
+    void onPrintThreadFinished();
+
+    // The UHF dialog's worker and options for the next request.
+    void setUhfJob(AbstractUHFWorker* worker, bool printFailureCard, bool displayLogFile,
+                   std::function<void()> jobFinished = {});
+
+    PrintWidget_Print* printWidget() const;
+    PrintDialog_Design* printDialog() const { return m_printDialog.get(); }
+    PrintThreadObject* printThreadObject() const { return m_worker.get(); }
+    BatchPrintMonitorDialog* monitor() const { return m_monitor.get(); }
+    QPrinter* printer() const { return m_printer.get(); }
+    int printCount() const { return m_printCount; }
+    int printerResolution() const;
+    bool isJobRunning() const;
+    QString lastJobName() const { return m_jobName; }
+    // The last request as it came in.
+    int preparedCount() const { return m_prepared; }
     CardType* preparedCard() const { return m_card; }
     QString preparedCardPath() const { return m_cardPath; }
-    int preparedCount() const { return m_prepared; }
+    QString tableName() const { return m_tableName; }
+    SqlProtocol* dataSource() const { return m_externalSource; }
+    bool isLocalDb() const { return m_isLocalDb; }
+    QString lastErrorText() const { return m_lastError; }
+
+    // Seams for tests: the message boxes, the job services, the worker's
+    // clock and the time that names a job.
+    void setMessageFunction(MessageFunction function);
+    void setJobServices(PrinterJobServices* services);
+    void setClock(PrintClock* clock);
+    void setNowFunction(std::function<QDateTime()> now);
+    // What the "Print record" dialog is shown with (default: run it).
+    void setPrintLogFunction(std::function<void(const QString&)> show);
+
+public Q_SLOTS:
+    void process(Print_Mode mode = 0);
+    void UHFProcess();
+    void setPrinter(CardType* cardType);
+    void updatePrintDialog(bool isUniquePrintMode);
+    // The employee dialog's photo and texts into the card's front objects.
+    void updateEmployeeInfo(const QImage& photo, const QString& name, const QString& department,
+                            const QString& employeeId);
+    void printWidgetRequested();
+    void onWriteUidToDB(QString uid);
+    void onShowIsSkipCardTip();
+    void onClickedEmployeePrint();
+
+Q_SIGNALS:
+    void PreviousRecordClick();
+    void NextRecordClick();
+    void vernierSignals(int indx);
+    void signalType(int type);
+    void printHistoryRequested(QString employeeId, QString employeeName);
+    // The worker has finished and the controller has handled it.
+    void jobFinished();
 
 private:
-    QString m_table;
-    SqlProtocol* m_source = nullptr;
-    bool m_isLocalDb = false;
+    QWidget* ownerWidget() const;
+    void createPrintWidgets(printspool::Spooler* spooler, printspool::OptionsSheet* sheet);
+    void createPrintThread();
+    void applyPrinterResolution();
+    void runJob(int monitorMode);
+    PrintLayerList cardLayerList() const;
+
     CardType* m_card = nullptr;
     QString m_cardPath;
+    QString m_tableName;
+    bool m_isLocalDb = false;
     int m_prepared = 0;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PrintDialog_Design> m_printDialog;
+    QPointer<PrintWidget_Print> m_printWidget;
+    SqlProtocol* m_externalSource = nullptr;
+    std::unique_ptr<PrintThreadObject> m_worker;
+    QThread* m_thread = nullptr;
+    std::unique_ptr<BatchPrintMonitorDialog> m_monitor;
+    printspool::Spooler* m_spooler = nullptr;
+    int m_printCount = 1;
+    bool m_showDialog = false;
+    bool m_printFailureCard = false;
+    bool m_displayLogFile = false;
+    ScenixPicture* m_uhfItem = nullptr;
+    AbstractUHFWorker* m_uhfWorker = nullptr;
+    std::function<void()> m_uhfJobFinished;
+    bool m_jobRunning = false;
+    bool m_uhfJob = false;
+    QString m_jobName;
+    QString m_lastError;
+    MessageFunction m_message;
+    std::function<QDateTime()> m_now;
+    std::function<void(const QString&)> m_showPrintLog;
 };

@@ -16,6 +16,7 @@
 #include "documents/FileDataStreamHandle.h"
 #include "design/face/Overlayer.h"
 #include "printing/PrintPagePanels.h"
+#include "printing/PrinterDriverOverlayStore.h"
 
 #include "pavo/LenConverter.h"
 
@@ -72,6 +73,8 @@ int main(int argc, char *argv[])
     splash->setFixedSize(LenConverter::iniRemToPxSz(480, 332));
 
     AppEnvironment::setRunningAsAdministrator(winsys::isRunningAsAdministrator());
+    // Driver hand-over of jobs more than two days old, before any job runs.
+    cleanupDriverOverlayKeys();
 
     const QString databaseError = Tools::openLocalDatabase();
     if (!databaseError.isEmpty())

@@ -32,6 +32,8 @@ QString Tools::applicationDirectory;
 QString Tools::overlayDirectory;
 int Tools::languageIndex = -1;
 QString Tools::currentPrinterName;
+double Tools::cardPageWidth = 0;
+double Tools::cardPageHeight = 0;
 QStringList Tools::templateFolderNameList;
 QHash<QString, QString> Tools::dataSourceDrivers;
 QString Tools::userTemplateName;

@@ -55,6 +55,11 @@ public:
     static int languageIndex;
     // The printer chosen for printing and encoding.
     static QString currentPrinterName;
+    // Page size of the card being printed, in millimetres; set by the print
+    // controller for the card it prints, handed to the driver by the print
+    // dialog and the print panel.
+    static double cardPageWidth;
+    static double cardPageHeight;
     // Template folder names, filled at start-up.
     static QStringList templateFolderNameList;
     // ODBC data-source name -> driver description; filled by

@@ -1,0 +1,1050 @@
+#include "printing/PrintThreadObject.h"
+
+#include "binding/DecimalStrings.h"
+#include "common/tools/TextUtilities.h"
+#include "common/tools/Tools.h"
+#include "database/external/SqlProtocol.h"
+#include "database/external/SqlProtocolFactory.h"
+#include "database/local/InfoTableService.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+#include "encoding/printer/PrinterJobServices.h"
+#include "printing/PrintClock.h"
+#include "printing/PrintDialog_Design.h"
+#include "printing/PrinterDriverOverlayStore.h"
+
+#include "AbstractUHFWorker.h"
+#include "UHFDirectWorker.h"
+#include "printspool/PrinterSettings.h"
+#include "scenix/scenixbarcode.h"
+#include "scenix/scenixpicture.h"
+#include "scenix/scenixprototype.h"
+#include "scenix/scenixtext.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+
+#include <memory>
+
+namespace {
+
+const int kPausePollMs = 100;
+const int kCardFeedPollMs = 500;
+const int kEjectPollMs = 200;
+const int kSpoolerSettleMs = 6000;
+const int kSpoolerPollMs = 500;
+const int kReleaseWaitMs = 500;
+
+// Runs request and waits in a local loop for the sender's signal; the
+// connection exists before the request, and a signal sent during the
+// request itself is not missed.
+template <typename Sender, typename Signal, typename Request>
+void waitForSignal(const Sender* sender, Signal signal, Request request)
+{
+    QEventLoop loop;
+    bool done = false;
+    const QMetaObject::Connection connection = QObject::connect(sender, signal, &loop, [&done, &loop] {
+        done = true;
+        loop.quit();
+    });
+    request();
+    if (!done)
+        loop.exec();
+    QObject::disconnect(connection);
+}
+
+QString articleText(int n, const QString& error)
+{
+    return QStringLiteral("Article ") + QString::number(n) + QStringLiteral(" Record:") + error;
+}
+
+// Hexadecimal digits as bytes; the digits of an odd count end in a nibble.
+QByteArray hexBytes(const QByteArray& digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+} // namespace
+
+PrintThreadObject::PrintThreadObject(QObject* parent)
+    : QObject(parent)
+    , m_ownServices(new PrinterJobServices(this))
+    , m_clock(PrintClock::system())
+{
+    m_services = m_ownServices;
+}
+
+PrintThreadObject::~PrintThreadObject()
+{
+    delete m_jobCard;
+}
+
+void PrintThreadObject::setJobServices(PrinterJobServices* services)
+{
+    m_services = services ? services : m_ownServices;
+}
+
+void PrintThreadObject::setClock(PrintClock* clock)
+{
+    m_clock = clock ? clock : PrintClock::system();
+}
+
+void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer, CardType* card, int cardCount,
+                                  int copies, bool printFailureCard, int mode, ScenixPicture* uhfItem,
+                                  AbstractUHFWorker* uhfWorker)
+{
+    m_printer = printer;
+    m_dialog = dialog;
+    m_card = card;
+    m_cardCount = cardCount;
+    m_copies = qMax(1, copies);
+    m_uhfItem = uhfItem;
+    m_uhfWorker = uhfWorker;
+    m_printFailureCard = printFailureCard;
+    if (dialog) {
+        m_frontContent = dialog->frontContent();
+        m_backContent = dialog->backContent();
+        m_blackElements = dialog->blackElements();
+        m_frontLayers = dialog->hasFrontLayers();
+        m_backLayers = dialog->hasBackLayers();
+    }
+    m_errorText.clear();
+    if (mode == 1) {
+        // A UHF request without a worker of a known kind is refused rather
+        // than run in the mode of the previous job.
+        m_jobMode = -1;
+        if (!uhfWorker) {
+            m_errorText = tr("No UHF reader is set up for this printer.");
+        } else {
+            uhfWorker->openDevicePort(Tools::currentPrinterName);
+            const int type = uhfWorker->getUHFPrinterType();
+            if (type == UHF_Erase)
+                m_jobMode = 2;
+            else if (type == UHF_Direct)
+                m_jobMode = 3;
+            else
+                m_errorText = tr("The UHF reader of this printer is of an unknown kind.");
+        }
+    } else if (mode == 0 || (mode >= 4 && mode <= 7)) {
+        m_jobMode = mode;
+    } else {
+        m_jobMode = -1;
+        m_errorText = tr("Unknown print mode %1.").arg(mode);
+    }
+}
+
+void PrintThreadObject::run()
+{
+    m_deliveredCards = 0;
+    m_pendingMarks.clear();
+    switch (m_jobMode) {
+    case 0:
+        printNormal();
+        break;
+    case 2:
+        printUhf(false);
+        break;
+    case 3:
+        printUhf(true);
+        break;
+    case 4:
+        startMagneticWriteThenPrint();
+        return;
+    case 5:
+        printWithMagneticWrite();
+        break;
+    case 6:
+        writeMagneticOnly();
+        break;
+    case 7:
+        printWithContactlessUid();
+        break;
+    default:
+        break;
+    }
+    emit finished();
+}
+
+// ------------------------------------------------------------- job set-up ---
+
+CardType* PrintThreadObject::createJobCardType()
+{
+    auto* job = new CardType(nullptr);
+    job->copyFrom(m_card);
+    // The copy does not carry the print-flag settings; the job reads them
+    // where the card does.
+    job->loadPrintFlagSettings();
+    // A connection serves only the thread that opened it: the job reads its
+    // records through its own connection to the same source.
+    if (SqlProtocol* source = job->externalSource()) {
+        std::unique_ptr<SqlProtocol> own(createSqlProtocol(source->kind));
+        if (own) {
+            own->kind = source->kind;
+            own->databaseName = source->databaseName;
+            own->driverLabel = source->driverLabel;
+            own->userName = source->userName;
+            own->password = source->password;
+            own->hostName = source->hostName;
+            own->port = source->port;
+            own->integratedSecurity = source->integratedSecurity;
+            own->currentRow = source->currentRow;
+            const QString error = own->open();
+            if (error.isEmpty()) {
+                m_jobSource = std::move(own);
+                job->setExternalSource(m_jobSource.get());
+            } else {
+                qWarning() << "print job: the data source cannot be opened:" << error;
+            }
+        }
+    }
+    connect(job, &CardType::vernierSignals, this, &PrintThreadObject::vernierSignals);
+    connect(job, &CardType::NextRecordClick, this, &PrintThreadObject::NextRecordClick);
+    connect(job, &CardType::PreviousRecordClick, this, &PrintThreadObject::PreviousRecordClick);
+    return job;
+}
+
+void PrintThreadObject::setRecordRange(bool uhf)
+{
+    if (!m_dialog || !m_dialog->hasDataSource())
+        return;
+    m_jobCard->setPrintStartRecord(m_dialog->startRecord());
+    m_jobCard->setPrintEndRecord(m_dialog->endRecord());
+    m_jobCard->toPrintStartRecord();
+    if (!uhf)
+        return;
+    m_descending = m_dialog->endRecord() < m_dialog->startRecord();
+    m_uhfVernier = m_dialog->startRecord() - 2;
+    if (m_dialog->externalSource())
+        m_uhfRecordCount = m_jobCard->externalRecordCount();
+    else if (m_dialog->isLocalSource())
+        m_uhfRecordCount = m_jobCard->localRecordCount();
+    else
+        return;
+    if (m_descending)
+        m_uhfVernier = m_dialog->startRecord();
+}
+
+void PrintThreadObject::stepRecord(int i, bool markNow)
+{
+    if (markNow) {
+        const QString error = m_jobCard->writeBackPrintFlag();
+        if (!error.isEmpty())
+            qWarning() << "print mark:" << error;
+    } else if (SqlProtocol* source = m_jobCard->externalSource()) {
+        m_pendingMarks << source->currentRow;
+    }
+    if (m_dialog && m_dialog->hasDataSource() && m_cardCount != i + 1) {
+        if (m_dialog->startRecord() < m_dialog->endRecord())
+            m_jobCard->nextRecord();
+        else if (m_dialog->endRecord() < m_dialog->startRecord())
+            m_jobCard->previousRecord();
+    }
+}
+
+void PrintThreadObject::setOrientation()
+{
+    m_printer->setPageOrientation(m_jobCard->orientation() == 0 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void PrintThreadObject::setPageOptions()
+{
+    m_printer->setFromTo(1, 2);
+    m_printer->setDuplex(frontPrints() && backPrints() ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+    printspool::setBlackCheck(m_printer, m_blackElements);
+}
+
+void PrintThreadObject::setPageSize()
+{
+    m_printer->setFullPage(true);
+    // The card size put on the printer before the request stays in force;
+    // only the margins go.
+    m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void PrintThreadObject::prepareFaces()
+{
+    for (Canvas* face : {m_jobCard->frontCanvas(), m_jobCard->backCanvas()}) {
+        face->setSquareCorners(true);
+        face->setIsOversize(false);
+    }
+}
+
+QRectF PrintThreadObject::targetRect(int resolution, const QSizeF& faceMm)
+{
+    return QRectF(0, 0, resolution * faceMm.width() / 25.4, resolution * faceMm.height() / 25.4);
+}
+
+bool PrintThreadObject::setUpJob(bool uhf)
+{
+    m_jobCard = createJobCardType();
+    setRecordRange(uhf);
+    setOrientation();
+    setPageOptions();
+    setPageSize();
+    return true;
+}
+
+void PrintThreadObject::finishJob(int reported)
+{
+    emit changedCurrentPrintRecord(reported);
+    if (m_dialog && m_dialog->hasDataSource())
+        m_jobCard->stepRecordForPrint();
+    deleteJobCard();
+}
+
+void PrintThreadObject::deleteJobCard()
+{
+    delete m_jobCard;
+    m_jobCard = nullptr;
+    if (m_jobSource) {
+        m_jobSource->close();
+        m_jobSource.reset();
+    }
+}
+
+QString PrintThreadObject::storeUid(CardType* guiCard, const QString& uid)
+{
+    if (!m_jobCard)
+        return tr("No card is being printed.");
+    // The job's own connection belongs to the worker thread: the GUI card
+    // writes through its connection, at the job's record.
+    SqlProtocol* jobSource = m_jobCard->externalSource();
+    SqlProtocol* guiSource = guiCard ? guiCard->externalSource() : nullptr;
+    if (jobSource && jobSource == m_jobSource.get() && guiSource) {
+        const int saved = guiSource->currentRow;
+        guiSource->currentRow = jobSource->currentRow;
+        const QString result = guiCard->writeUidToRecord(uid);
+        guiSource->currentRow = saved;
+        return result;
+    }
+    return m_jobCard->writeUidToRecord(uid);
+}
+
+void PrintThreadObject::recordPrintHistory()
+{
+    QString id;
+    QString name;
+    for (ScenixPrototype* item : m_jobCard->frontCanvas()->objManage()->objList()) {
+        auto* text = dynamic_cast<ScenixText*>(item);
+        if (!text)
+            continue;
+        if (item->objID() == QLatin1String("Emp_ID"))
+            id = text->fontText();
+        else if (item->objID() == QLatin1String("Emp_Name"))
+            name = text->fontText();
+    }
+    emit printHistoryRequested(id, name);
+}
+
+// ------------------------------------------------------------ face pages ---
+
+void PrintThreadObject::setPrintingItemState(Canvas* scene, bool printFlag)
+{
+    for (ScenixPrototype* item : scene->objManage()->objList())
+        item->setVisible(printFlag ? item->isPrint() : true);
+}
+
+void PrintThreadObject::updateObjBeforePrinting(Canvas* scene)
+{
+    for (ScenixPrototype* item : scene->objManage()->objList()) {
+        const int shape = item->objShape();
+        if (shape == 5 || shape == 6 || shape == 7) {
+            if (auto* text = dynamic_cast<ScenixText*>(item)) {
+                text->updateContentTextDsp();
+                text->resizeToByLineType();
+            }
+        } else if (shape == 9 || shape == 10) {
+            if (auto* barcode = dynamic_cast<ScenixBarcode*>(item))
+                barcode->updateBarcodeWithContent();
+        }
+    }
+}
+
+void PrintThreadObject::updateObjAfterPrinting(Canvas* scene)
+{
+    const bool bound = m_dialog && m_dialog->hasDataSource();
+    for (ScenixPrototype* item : scene->objManage()->objList()) {
+        if (item->objType() != 0)
+            continue;
+        auto* text = dynamic_cast<ScenixText*>(item);
+        if (!text)
+            continue;
+        if (item->objShape() == 6) {
+            if (bound) {
+                text->increaseCounter();
+            } else {
+                text->increaseCounterByValue(text->fontIncreaseValue());
+                if (compareDecimalStrings(text->fontCounter(), text->fontMaxValue()))
+                    text->setFontCounter(text->fontMaxValue());
+                else if (!compareDecimalStrings(text->fontCounter(), text->fontMinValue()))
+                    text->setFontCounter(text->fontMinValue());
+            }
+        }
+        text->updateContentTextDsp();
+        text->resizeToByLineType();
+    }
+}
+
+void PrintThreadObject::updateAllAfterPrinting()
+{
+    const int pairs = m_jobCard->overlayerIds().size();
+    updateObjAfterPrinting(m_jobCard->frontCanvas());
+    for (int i = 0; i < pairs; ++i)
+        updateObjAfterPrinting(m_jobCard->frontOverlayer(i));
+    updateObjAfterPrinting(m_jobCard->backCanvas());
+    for (int i = 0; i < pairs; ++i)
+        updateObjAfterPrinting(m_jobCard->backOverlayer(i));
+}
+
+void PrintThreadObject::createOverlayerDirectory(QString jobName)
+{
+    PrinterDriverOverlayStore::makePrivateDirectory(PrinterDriverOverlayStore::jobDirectory(jobName));
+}
+
+void PrintThreadObject::sendOverlayer(Overlayer* ptrOverlayer, QSize bmpSz, QString destPath)
+{
+    // A one-bit image, not a pixmap: this runs on the worker thread.
+    QImage bitmap = ptrOverlayer->toMonoImage(bmpSz);
+    if (bitmap.format() != QImage::Format_Mono)
+        bitmap = bitmap.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    bitmap.save(destPath, "BMP", 100);
+}
+
+int PrintThreadObject::nextRunningNumber(const QString& letterText)
+{
+    const int type = layerTypeOfLetter(letterText);
+    if (type < 1 || type > 8)
+        return 1;
+    return m_runningNumbers[type - 1]++;
+}
+
+void PrintThreadObject::printFace(bool isFront, bool forUhf, Page& page)
+{
+    if (!page.first)
+        m_printer->newPage();
+    PrinterDriverOverlayStore store(m_printer->printerName(), m_printer->docName());
+    Canvas* face = isFront ? m_jobCard->frontCanvas() : m_jobCard->backCanvas();
+    const bool content = isFront ? m_frontContent : m_backContent;
+    const bool layers = isFront ? m_frontLayers : m_backLayers;
+    if (!content && layers) {
+        face->objManage()->clearAll();
+        face->clear();
+        face->setIsColorMode(true);
+        face->setBackgroundColor(QColor(QStringLiteral("#FFFFFF")));
+        face->setNFolder(false);
+    }
+    setPrintingItemState(face, true);
+    updateObjBeforePrinting(face);
+    for (int& number : m_runningNumbers)
+        number = 1;
+    const QList<int> chosen = isFront ? m_dialog->frontCheckedIndexes() : m_dialog->backCheckedIndexes();
+    const int pairs = m_jobCard->overlayerIds().size();
+    for (int i = 0; i < pairs; ++i) {
+        if (!chosen.contains(i + 1))
+            continue;
+        Overlayer* layer = isFront ? m_jobCard->frontOverlayer(i) : m_jobCard->backOverlayer(i);
+        if (!layer)
+            continue;
+        setPrintingItemState(layer, true);
+        updateObjBeforePrinting(layer);
+        const QString letterText = layerLetterOfType(layer->layerType());
+        const QString letter = letterText.isEmpty() ? QStringLiteral("O") : letterText.left(1);
+        // A layer without a letter counts with the "O" layers, so two of them
+        // on one page do not share a name.
+        const int number = nextRunningNumber(letterText.isEmpty() ? layerLetterOfType(2) : letterText);
+        const QString path = page.overlayDir + QStringLiteral("%1_%2_%3.bmp").arg(page.number).arg(letter).arg(number);
+        sendOverlayer(layer, page.bitmapSize, path);
+        store.setPageOverlay(page.number, letter, number, path);
+    }
+    face->renderToPainter(&m_painter, page.target);
+    if (!forUhf) {
+        updateObjAfterPrinting(face);
+        for (int i = 0; i < pairs; ++i)
+            updateObjAfterPrinting(isFront ? m_jobCard->frontOverlayer(i) : m_jobCard->backOverlayer(i));
+    }
+    page.number += 1;
+    page.first = false;
+}
+
+bool PrintThreadObject::endPainter()
+{
+    const bool ended = m_painter.end();
+    // A job the spooler refuses still ends the painter well; ask the spooler.
+    const QString refused = ended && m_printer->outputFormat() == QPrinter::NativeFormat
+        ? printspool::lastSubmissionError()
+        : QString();
+    if (!ended || m_printer->printerState() == QPrinter::Error || !refused.isEmpty()) {
+        m_errorText = tr("The printer refused the print job: %1").arg(refused.isEmpty() ? tr("unknown error") : refused);
+        return false;
+    }
+    return true;
+}
+
+bool PrintThreadObject::pausedUntilStop()
+{
+    while (m_pauseRequested.load(std::memory_order_relaxed)) {
+        m_clock->sleep(kPausePollMs);
+        if (m_stopRequested.load(std::memory_order_relaxed))
+            return true;
+    }
+    return m_stopRequested.load(std::memory_order_relaxed);
+}
+
+// ----------------------------------------------------------------- mode 0 ---
+
+void PrintThreadObject::printNormal()
+{
+    m_pauseRequested = false;
+    m_stopRequested = false;
+    m_errorText = m_services->releaseMagneticPrinter();
+    if (!m_errorText.isEmpty())
+        return;
+    m_clock->sleep(kReleaseWaitMs);
+    setUpJob(false);
+    m_painter.begin(m_printer);
+    if (!m_painter.isActive()) {
+        m_painter.end();
+        deleteJobCard();
+        m_errorText = tr("painter start failure");
+        return;
+    }
+    m_painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    prepareFaces();
+    Page page;
+    page.target = targetRect(m_printer->resolution(), m_jobCard->frontCanvas()->cardSize());
+    page.bitmapSize = QSize(int(page.target.width()), int(page.target.height()));
+    page.overlayDir = PrinterDriverOverlayStore::jobDirectory(m_printer->docName()) + QLatin1Char('/');
+    if (m_frontLayers || m_backLayers)
+        createOverlayerDirectory(m_printer->docName());
+
+    int i = 0;
+    while (i < m_cardCount) {
+        if (pausedUntilStop())
+            break;
+        if (frontPrints())
+            printFace(true, false, page);
+        if (backPrints())
+            printFace(false, false, page);
+        recordPrintHistory();
+        // The mark waits until the job has reached the spooler.
+        stepRecord(i, false);
+        ++i;
+        emit changedCurrentPrintRecord(i);
+    }
+    if (endPainter()) {
+        m_deliveredCards = i;
+        if (SqlProtocol* source = m_jobCard->externalSource()) {
+            const int row = source->currentRow;
+            for (int markRow : qAsConst(m_pendingMarks)) {
+                source->currentRow = markRow;
+                const QString error = m_jobCard->writeBackPrintFlag();
+                if (!error.isEmpty())
+                    qWarning() << "print mark:" << error;
+            }
+            source->currentRow = row;
+        }
+    }
+    m_pendingMarks.clear();
+    finishJob(m_cardCount + 1);
+}
+
+// ----------------------------------------------------------------- mode 4 ---
+
+void PrintThreadObject::startMagneticWriteThenPrint()
+{
+    connect(m_services, &PrinterJobServices::writeAndPrintMagneticCardCompleted, this,
+            &PrintThreadObject::onWriteAndPrintMagneticCardCompleted, Qt::UniqueConnection);
+    m_services->writeAndPrintMagneticCard(&m_card->m_magneticEntity);
+}
+
+void PrintThreadObject::onWriteAndPrintMagneticCardCompleted()
+{
+    disconnect(m_services, &PrinterJobServices::writeAndPrintMagneticCardCompleted, this,
+               &PrintThreadObject::onWriteAndPrintMagneticCardCompleted);
+    m_errorText = m_card->m_magneticEntity.errorText;
+    if (m_errorText.isEmpty())
+        printNormal();
+    emit finished();
+}
+
+// -------------------------------------------------- card-by-card helpers ---
+
+bool PrintThreadObject::waitForEmptyQueue()
+{
+    const QString name = m_printer->printerName();
+    while (true) {
+        const int jobs = m_services->printerQueueJobCount(name);
+        if (jobs == 0)
+            return true;
+        if (jobs < 0) {
+            m_errorText = tr("The print queue of %1 cannot be read.").arg(name);
+            return false;
+        }
+        if (m_stopRequested.load(std::memory_order_relaxed))
+            return true;
+        m_clock->sleep(kSpoolerPollMs);
+    }
+}
+
+bool PrintThreadObject::printCardJob(Page& page, bool forUhf, bool frontOn, bool backOn, bool history,
+                                     bool reportBeforeEnd, int n)
+{
+    m_painter.begin(m_printer);
+    if (!m_painter.isActive()) {
+        m_painter.end();
+        m_errorText = tr("painter start failure");
+        return false;
+    }
+    m_painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    page.first = true;
+    if (frontOn)
+        printFace(true, forUhf, page);
+    if (backOn)
+        printFace(false, forUhf, page);
+    if (history)
+        recordPrintHistory();
+    if (reportBeforeEnd)
+        emit changedCurrentPrintRecord(n);
+    if (!endPainter())
+        return false;
+    ++m_deliveredCards;
+    if (!forUhf)
+        m_clock->sleep(kSpoolerSettleMs);
+    return waitForEmptyQueue();
+}
+
+bool PrintThreadObject::writeMagneticTracks(int operation)
+{
+    m_magneticEntity = MagneticEntity();
+    m_magneticEntity.operation = operation;
+    m_jobCard->applyMagneticData(&m_magneticEntity);
+    const bool wanted[3] = {m_magneticEntity.track1, m_magneticEntity.track2, m_magneticEntity.track3};
+    const QString data[3] = {m_magneticEntity.trackData1, m_magneticEntity.trackData2, m_magneticEntity.trackData3};
+    for (int t = 0; t < 3; ++t) {
+        if (wanted[t] && data[t].isEmpty()) {
+            m_errorText = QStringLiteral("Track %1 data is empty").arg(t + 1);
+            return false;
+        }
+    }
+    waitForSignal(m_services, &PrinterJobServices::writeAndPrintMagneticCardCompleted,
+                  [this] { m_services->writeAndPrintMagneticCard(&m_magneticEntity); });
+    if (!m_magneticEntity.errorText.isEmpty()) {
+        m_errorText = m_magneticEntity.errorText;
+        return false;
+    }
+    return true;
+}
+
+
+// ----------------------------------------------------------------- mode 5 ---
+
+void PrintThreadObject::printWithMagneticWrite()
+{
+    m_pauseRequested = false;
+    m_stopRequested = false;
+    m_errorText.clear();
+    setUpJob(false);
+    prepareFaces();
+    Page page;
+    page.target = targetRect(m_printer->resolution(), m_jobCard->frontCanvas()->cardSize());
+    page.bitmapSize = QSize(int(page.target.width()), int(page.target.height()));
+    page.overlayDir = PrinterDriverOverlayStore::jobDirectory(m_printer->docName()) + QLatin1Char('/');
+    if (m_frontLayers || m_backLayers)
+        createOverlayerDirectory(m_printer->docName());
+    int n = 1;
+    for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
+        for (int c = 0; c < m_copies; ++c) {
+            if (pausedUntilStop())
+                break;
+            if (!writeMagneticTracks(2))
+                break;
+            m_errorText = m_services->releaseMagneticPrinter();
+            if (!m_errorText.isEmpty())
+                break;
+            if (!printCardJob(page, false, frontPrints(), backPrints(), true, false, n))
+                break;
+            ++n;
+            emit changedCurrentPrintRecord(n);
+        }
+        if (!m_errorText.isEmpty()) {
+            m_errorText = articleText(n, m_errorText);
+            break;
+        }
+        if (m_stopRequested)
+            break;
+        stepRecord(i);
+    }
+    finishJob(m_cardCount * m_copies + 1);
+}
+
+// ----------------------------------------------------------------- mode 6 ---
+
+void PrintThreadObject::writeMagneticOnly()
+{
+    m_errorText.clear();
+    m_pauseRequested = false;
+    m_stopRequested = false;
+    m_jobCard = createJobCardType();
+    setRecordRange(false);
+    int n = 1;
+    for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
+        for (int c = 0; c < m_copies; ++c) {
+            if (pausedUntilStop())
+                break;
+            if (!writeMagneticTracks(3))
+                break;
+            ++m_deliveredCards;
+            ++n;
+            emit changedCurrentPrintRecord(n);
+        }
+        if (!m_errorText.isEmpty()) {
+            m_errorText = articleText(n, m_errorText);
+            break;
+        }
+        if (m_stopRequested)
+            break;
+        stepRecord(i);
+    }
+    finishJob(m_cardCount * m_copies + 1);
+}
+
+// ----------------------------------------------------------------- mode 7 ---
+
+bool PrintThreadObject::readContactlessUid(QString* uid)
+{
+    QString port;
+    if (!m_services->resolvePort(m_printer->printerName(), &port)) {
+        m_errorText = QStringLiteral("Don't find the printer port.");
+        return false;
+    }
+    PrinterJobRequest request;
+    request.portName = port;
+    waitForSignal(m_services, &PrinterJobServices::readNonContactUIDCompleted,
+                  [this, &request, uid] { m_services->readNonContactUID(&request, uid); });
+    if (!request.errorText.isEmpty()) {
+        m_errorText = request.errorText;
+        return false;
+    }
+    return true;
+}
+
+void PrintThreadObject::requestWriteUidToDB(const QString& uid)
+{
+    waitForSignal(this, &PrintThreadObject::writeUidToDBfinish, [this, &uid] { emit writeUidToDBSignal(uid); });
+}
+
+void PrintThreadObject::requestSkipCardAnswer()
+{
+    waitForSignal(this, &PrintThreadObject::showIsSkipCardTipfinish, [this] { emit showIsSkipCardTipSignal(); });
+}
+
+bool PrintThreadObject::ejectCard()
+{
+    PrinterJobRequest request;
+    waitForSignal(m_services, &PrinterJobServices::outCardCompleted,
+                  [this, &request] { m_services->outCard(&request); });
+    if (!request.errorText.isEmpty()) {
+        m_errorText = request.errorText;
+        return false;
+    }
+    return true;
+}
+
+void PrintThreadObject::printWithContactlessUid()
+{
+    m_pauseRequested = false;
+    m_stopRequested = false;
+    m_errorText.clear();
+    setUpJob(false);
+    prepareFaces();
+    Page page;
+    page.target = targetRect(m_printer->resolution(), m_jobCard->frontCanvas()->cardSize());
+    page.bitmapSize = QSize(int(page.target.width()), int(page.target.height()));
+    page.overlayDir = PrinterDriverOverlayStore::jobDirectory(m_printer->docName()) + QLatin1Char('/');
+    if (m_frontLayers || m_backLayers)
+        createOverlayerDirectory(m_printer->docName());
+    int n = 1;
+    for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
+        for (int c = 0; c < m_copies;) {
+            if (pausedUntilStop())
+                break;
+            QString uid;
+            if (readContactlessUid(&uid)) {
+                m_errorText = m_services->releaseSdkPrinter();
+                if (!m_errorText.isEmpty())
+                    break;
+                requestWriteUidToDB(uid);
+                if (!m_errorText.isEmpty())
+                    break;
+                if (!printCardJob(page, false, frontPrints(), backPrints(), true, false, n))
+                    break;
+                ++n;
+                emit changedCurrentPrintRecord(n);
+                ++c;
+                continue;
+            }
+            requestSkipCardAnswer();
+            if (!m_skipCardAnswer || !ejectCard())
+                break;
+            // The same copy again, on the next card.
+            m_errorText.clear();
+        }
+        if (!m_errorText.isEmpty()) {
+            m_errorText = articleText(n, m_errorText);
+            break;
+        }
+        if (m_stopRequested)
+            break;
+        stepRecord(i);
+    }
+    const bool local = m_jobCard->isLocalDb();
+    const QString table = m_jobCard->m_uidTable;
+    finishJob(m_cardCount * m_copies + 1);
+    emit updateInfoTabPage(local, table);
+}
+
+// ------------------------------------------------------------- UHF modes ---
+
+bool PrintThreadObject::waitCardForRfid(bool direct)
+{
+    bool inserted = false;
+    while (true) {
+        if (m_uhfWorker->isPrinterIdle() && m_uhfWorker->isCardInReadPosition())
+            return true;
+        if (pausedUntilStop())
+            return false;
+        if (!m_uhfWorker->isCardContainerEmpty() && !inserted) {
+            inserted = true;
+            if (direct) {
+                if (auto* worker = qobject_cast<UHFDirectWorker*>(m_uhfWorker))
+                    worker->insertCardToRead();
+                else
+                    m_uhfWorker->insertCardToPrint();
+            } else {
+                m_uhfWorker->insertCardToPrint();
+            }
+        }
+        m_clock->sleep(kCardFeedPollMs);
+        if (direct && m_stopRequested)
+            return false;
+        if (m_uhfWorker->isPrinterError()) {
+            m_printerError = true;
+            return false;
+        }
+    }
+}
+
+bool PrintThreadObject::moveCardToPrintPosition()
+{
+    if (auto* worker = qobject_cast<UHFDirectWorker*>(m_uhfWorker)) {
+        if (worker->isCardInPrintPosition())
+            return true;
+    }
+    return m_uhfWorker->insertCardToPrint();
+}
+
+QString PrintThreadObject::uhfDatabaseValue(const QString& table, const QString& field)
+{
+    if (!m_dialog || !m_dialog->hasDataSource())
+        return QString();
+    // Names from the card file go to the source only when it lists them.
+    if (m_dialog->externalSource()) {
+        SqlProtocol* source = m_jobCard ? m_jobCard->externalSource() : nullptr;
+        if (!source || !source->tableNames().contains(table))
+            return QString();
+        bool known = false;
+        for (const auto& column : source->fieldTypes(table))
+            known = known || column.first == field;
+        if (!known)
+            return QString();
+        return source->value(table, field, m_uhfVernier).toString().trimmed();
+    }
+    if (m_dialog->isLocalSource()) {
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        if (!service || !service->tableNames().contains(table) || !service->columnNames(table).contains(field))
+            return QString();
+        return service->value(table, field, m_uhfVernier).toString();
+    }
+    return QString();
+}
+
+QByteArray PrintThreadObject::bankData(bool epc)
+{
+    if (!m_uhfItem || !(epc ? m_uhfItem->isEpcCheck() : m_uhfItem->isUserCheck()))
+        return QByteArray();
+    QByteArray bytes;
+    const int source = epc ? m_uhfItem->epcSourceType() : m_uhfItem->userSourceType();
+    switch (source) {
+    case UHF_SOURCE_HEX:
+    case UHF_SOURCE_TEXT:
+        bytes = epc ? m_uhfItem->epcWriteArray() : m_uhfItem->userWriteArray();
+        break;
+    case UHF_SOURCE_DATETIME: {
+        const QString format = epc ? m_uhfItem->epcDateTimeFormat() : m_uhfItem->userDateTimeFormat();
+        bytes = hexBytes(QDateTime::currentDateTime().toString(format).toLatin1());
+        break;
+    }
+    case UHF_SOURCE_COUNTER: {
+        const QString counter = epc ? m_uhfItem->epcCounterText() : m_uhfItem->userCounterText();
+        const int digits = epc ? m_uhfItem->epcCounterDigits() : m_uhfItem->userCounterDigits();
+        const QString text = counter.rightJustified(digits, QLatin1Char('0'));
+        const bool hex = epc ? m_uhfItem->isEpcCounterHexData() : m_uhfItem->isUserCounterHexData();
+        bytes = hex ? hexBytes(text.toLatin1()) : text.toLocal8Bit();
+        break;
+    }
+    case UHF_SOURCE_DATABASE: {
+        const QString value = epc ? uhfDatabaseValue(m_uhfItem->epcTableName(), m_uhfItem->epcFiledName())
+                                  : uhfDatabaseValue(m_uhfItem->userTableName(), m_uhfItem->userFiledName());
+        const bool hex = epc ? m_uhfItem->isEpcDBHexData() : m_uhfItem->isUserDBHexData();
+        bytes = hex ? hexBytes(value.toLatin1()) : value.toLocal8Bit();
+        break;
+    }
+    default:
+        break;
+    }
+    if (bytes.size() % 2 != 0)
+        bytes.append('\0');
+    return bytes;
+}
+
+QByteArray PrintThreadObject::epcData()
+{
+    return bankData(true);
+}
+
+QByteArray PrintThreadObject::userData()
+{
+    return bankData(false);
+}
+
+bool PrintThreadObject::writeUhfData(int n)
+{
+    m_uhfWorker->clearErrMsg();
+    m_epcError.clear();
+    m_userError.clear();
+    bool ok = true;
+    const bool epc = m_uhfItem && m_uhfItem->isEpcCheck();
+    const bool user = m_uhfItem && m_uhfItem->isUserCheck();
+    if (epc && !m_uhfWorker->writeEPC(epcData(), 2, true)) {
+        m_epcError = m_uhfWorker->errMsg();
+        ok = false;
+    }
+    if (user && !m_uhfWorker->writeUser(userData(), 0, true)) {
+        m_userError = m_uhfWorker->errMsg();
+        ok = false;
+    }
+    auto part = [this](bool written, const QString& label, const QString& error) {
+        if (!written)
+            return QString();
+        return label + (error.isEmpty() ? tr("Success") : tr("Failure")) + QStringLiteral("  ") + error;
+    };
+    m_uhfResultLines << tr("第") + QString::number(n) + tr("张") + QStringLiteral("\n")
+            + part(epc, QStringLiteral(" Epc: "), m_epcError) + QStringLiteral("\n")
+            + part(user, QStringLiteral(" User: "), m_userError) + QStringLiteral("\r\n");
+    return ok;
+}
+
+void PrintThreadObject::stepUhfVernier()
+{
+    if (!m_dialog || !m_dialog->hasDataSource())
+        return;
+    if (m_descending)
+        m_uhfVernier = qMax(0, m_uhfVernier - 1);
+    else
+        m_uhfVernier += 1;
+    m_uhfVernier = qMin(m_uhfVernier, qMax(0, m_uhfRecordCount - 1));
+}
+
+void PrintThreadObject::advanceUhfCounters()
+{
+    if (m_uhfItem && m_uhfItem->isEpcCheck())
+        m_uhfItem->setEpcCounterText(addDecimalStrings(m_uhfItem->epcCounterText(), QStringLiteral("1")));
+    if (m_uhfItem && m_uhfItem->isUserCheck())
+        m_uhfItem->setUserCounterText(addDecimalStrings(m_uhfItem->userCounterText(), QStringLiteral("1")));
+    stepUhfVernier();
+}
+
+void PrintThreadObject::printUhf(bool direct)
+{
+    m_pauseRequested = false;
+    m_stopRequested = false;
+    m_errorText = m_services->releaseMagneticPrinter();
+    if (!m_errorText.isEmpty())
+        return;
+    setUpJob(true);
+    prepareFaces();
+    Page page;
+    page.target = targetRect(m_printer->resolution(), m_jobCard->frontCanvas()->cardSize());
+    page.bitmapSize = QSize(int(page.target.width()), int(page.target.height()));
+    page.overlayDir = PrinterDriverOverlayStore::jobDirectory(m_printer->docName()) + QLatin1Char('/');
+    if (m_frontLayers || m_backLayers)
+        createOverlayerDirectory(m_printer->docName());
+    m_printerError = false;
+    m_uhfResultLines.clear();
+    stepUhfVernier();
+    const bool frontOn = direct ? m_frontContent : frontPrints();
+    const bool backOn = direct ? m_backContent : backPrints();
+    int n = 1;
+    bool painterFailed = false;
+    for (int i = 0; i < m_cardCount && !m_printerError && !m_stopRequested && !painterFailed; ++i) {
+        for (int c = 0; c < m_copies; ++c) {
+            if (pausedUntilStop())
+                break;
+            if (!waitCardForRfid(direct) && (m_printerError || m_stopRequested))
+                break;
+            if (m_stopRequested)
+                break;
+            const bool written = writeUhfData(n);
+            if (m_stopRequested)
+                break;
+            if (!written && !m_printFailureCard) {
+                emit changedCurrentPrintRecord(n);
+                m_uhfWorker->ejectCard();
+                bool leave = false;
+                while (direct ? !m_uhfWorker->isPrinterIdle() : m_uhfWorker->isPrinterIdle()) {
+                    if (m_uhfWorker->isPrinterError()) {
+                        m_printerError = true;
+                        leave = true;
+                        break;
+                    }
+                    if (m_stopRequested) {
+                        leave = true;
+                        break;
+                    }
+                    m_clock->sleep(kEjectPollMs);
+                }
+                ++n;
+                if (leave)
+                    break;
+                continue;
+            }
+            if (direct)
+                moveCardToPrintPosition();
+            if (!printCardJob(page, true, frontOn, backOn, false, true, n)) {
+                // An unopened painter ends the job; a refused or unreadable
+                // queue does as well, with its text.
+                painterFailed = true;
+                break;
+            }
+            if (direct && m_uhfWorker->isPrinterError()) {
+                m_printerError = true;
+                ++n;
+                break;
+            }
+            ++n;
+        }
+        if (painterFailed)
+            break;
+        stepRecord(i);
+        advanceUhfCounters();
+        updateAllAfterPrinting();
+    }
+    finishJob(m_cardCount * m_copies + 1);
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+#include "design/document/MagneticEntity.h"
+
+class AbstractUHFWorker;
+class Canvas;
+class CardType;
+class Overlayer;
+class PrintClock;
+class PrintDialog_Design;
+class PrinterJobServices;
+class QPrinter;
+class ScenixPicture;
+class SqlProtocol;
+
+// The worker of every print job. Lives in the controller's worker thread;
+// each job prints a copy of the card, card by card or as one job, and
+// encodes magnetic stripes, contactless UIDs or UHF tags on the way.
+class PrintThreadObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PrintThreadObject(QObject* parent = nullptr);
+    ~PrintThreadObject() override;
+
+    // Called on the GUI thread while the worker thread is stopped.
+    void configure(PrintDialog_Design* dialog, QPrinter* printer, CardType* card, int cardCount, int copies,
+                   bool printFailureCard, int mode, ScenixPicture* uhfItem, AbstractUHFWorker* uhfWorker);
+    // Not owned; null restores the stand-ins and the real clock.
+    void setJobServices(PrinterJobServices* services);
+    void setClock(PrintClock* clock);
+    PrinterJobServices* jobServices() const { return m_services; }
+
+    std::atomic<bool>* pauseFlag() { return &m_pauseRequested; }
+    std::atomic<bool>* stopFlag() { return &m_stopRequested; }
+    QStringList uhfResultLines() const { return m_uhfResultLines; }
+    bool isPrinterError() const { return m_printerError; }
+    int jobMode() const { return m_jobMode; }
+    // Cards of the last job whose print job reached the spooler (written
+    // cards in mode 6).
+    int deliveredCards() const { return m_deliveredCards; }
+
+    // The job's error text; empty means success. The GUI thread writes it
+    // while the worker waits for its answer.
+    QString errorText() const { return m_errorText; }
+    void setErrorText(const QString& text) { m_errorText = text; }
+    void setSkipCardAnswer(bool skip) { m_skipCardAnswer = skip; }
+    // The job's copy of the card; the GUI thread touches it only while the
+    // worker waits for its answer.
+    CardType* jobCard() const { return m_jobCard; }
+    // GUI thread, while the worker waits: the UID into the job's record.
+    QString storeUid(CardType* guiCard, const QString& uid);
+
+    // The bytes for the EPC and USER banks of the job's UHF item.
+    QByteArray epcData();
+    QByteArray userData();
+    // Target rectangle of a face at the printer's resolution.
+    static QRectF targetRect(int resolution, const QSizeF& faceMm);
+
+public Q_SLOTS:
+    void run();
+    void setPrintingItemState(Canvas* scene, bool printFlag);
+    void sendOverlayer(Overlayer* ptrOverlayer, QSize bmpSz, QString destPath);
+    void createOverlayerDirectory(QString jobName);
+    void updateObjBeforePrinting(Canvas* scene);
+    void updateObjAfterPrinting(Canvas* scene);
+    void onWriteAndPrintMagneticCardCompleted();
+
+Q_SIGNALS:
+    void finished();
+    void PreviousRecordClick();
+    void NextRecordClick();
+    void changedCurrentPrintRecord(int vernier);
+    void vernierSignals(int indx);
+    void writeUidToDBSignal(QString uid);
+    void writeUidToDBfinish();
+    void updateInfoTabPage(bool islocaldatabase, QString tableName);
+    void showIsSkipCardTipSignal();
+    void showIsSkipCardTipfinish();
+    // One employee print-record line; the employee dialog decides, on its
+    // own thread, whether it records it.
+    void printHistoryRequested(QString employeeId, QString employeeName);
+
+private:
+    struct Page
+    {
+        QString overlayDir;
+        QSize bitmapSize;
+        QRectF target;
+        int number = 1;
+        bool first = true;
+    };
+
+    void printNormal();
+    void startMagneticWriteThenPrint();
+    void printWithMagneticWrite();
+    void writeMagneticOnly();
+    void printWithContactlessUid();
+    void printUhf(bool direct);
+
+    bool setUpJob(bool uhf);
+    void finishJob(int reported);
+    void printFace(bool isFront, bool forUhf, Page& page);
+    bool printCardJob(Page& page, bool forUhf, bool frontOn, bool backOn, bool history, bool reportBeforeEnd, int n);
+    bool endPainter();
+    bool waitForEmptyQueue();
+    bool pausedUntilStop();
+    bool frontPrints() const { return m_frontContent || m_frontLayers; }
+    bool backPrints() const { return m_backContent || m_backLayers; }
+
+    CardType* createJobCardType();
+    void deleteJobCard();
+    void setRecordRange(bool uhf);
+    void stepRecord(int i, bool markNow = true);
+    void setOrientation();
+    void setPageOptions();
+    void setPageSize();
+    void prepareFaces();
+    void recordPrintHistory();
+    void updateAllAfterPrinting();
+    int nextRunningNumber(const QString& letterText);
+
+    bool writeMagneticTracks(int operation);
+    bool readContactlessUid(QString* uid);
+    void requestWriteUidToDB(const QString& uid);
+    void requestSkipCardAnswer();
+    bool ejectCard();
+    bool waitCardForRfid(bool direct);
+    bool moveCardToPrintPosition();
+    bool writeUhfData(int n);
+    QByteArray bankData(bool epc);
+    void stepUhfVernier();
+    void advanceUhfCounters();
+    QString uhfDatabaseValue(const QString& table, const QString& field);
+
+    QString m_errorText;
+    bool m_skipCardAnswer = false;
+    PrintDialog_Design* m_dialog = nullptr;
+    QPrinter* m_printer = nullptr;
+    CardType* m_card = nullptr;
+    CardType* m_jobCard = nullptr;
+    ScenixPicture* m_uhfItem = nullptr;
+    AbstractUHFWorker* m_uhfWorker = nullptr;
+    MagneticEntity m_magneticEntity;
+    bool m_frontContent = true;
+    bool m_backContent = true;
+    bool m_blackElements = true;
+    bool m_frontLayers = false;
+    bool m_backLayers = false;
+    int m_cardCount = 1;
+    bool m_printFailureCard = false;
+    std::atomic<bool> m_pauseRequested{false};
+    std::atomic<bool> m_stopRequested{false};
+    int m_copies = 1;
+    QPainter m_painter;
+    int m_runningNumbers[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    QString m_epcError;
+    QString m_userError;
+    int m_jobMode = 0;
+    QStringList m_uhfResultLines;
+    int m_uhfVernier = -1;
+    int m_uhfRecordCount = 1;
+    bool m_descending = false;
+    bool m_printerError = false;
+    int m_deliveredCards = 0;
+    // Rows of the external source whose print mark waits for the job's hand-over.
+    QList<int> m_pendingMarks;
+
+    std::unique_ptr<SqlProtocol> m_jobSource;
+    PrinterJobServices* m_services;
+    PrinterJobServices* m_ownServices;
+    PrintClock* m_clock;
+};

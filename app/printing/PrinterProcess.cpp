@@ -1,0 +1,511 @@
+#include "printing/PrinterProcess.h"
+
+#include "common/dialogs/MessageDialogs.h"
+#include "common/tools/Tools.h"
+#include "database/external/SqlProtocol.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+#include "printing/BatchPrintMonitorDialog.h"
+#include "printing/PrintDialog_Design.h"
+#include "printing/PrintLogDialog.h"
+#include "printing/PrintWidget_Print.h"
+#include "printing/PrintThreadObject.h"
+#include "printing/PrintWidget_Print.h"
+
+#include "printspool/Spooler.h"
+#include "scenix/scenixpicture.h"
+#include "scenix/scenixtext.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QThread>
+#include <QWidget>
+
+namespace {
+// Qt gives a high-resolution printer 1200 dpi whatever the device does; a
+// destination that does not say prints at this.
+const int kDefaultResolution = 300;
+} // namespace
+
+PrinterProcess::PrinterProcess(QObject* parent, printspool::Spooler* spooler, printspool::OptionsSheet* sheet)
+    : PrintController(parent)
+    , m_spooler(spooler ? spooler : printspool::systemSpooler())
+{
+    m_message = [](const QString& text, const QString& detail, int kind, bool withCancel) {
+        return showMessageDialog(text, detail, kind, withCancel, 416, 188);
+    };
+    m_now = [] { return QDateTime::currentDateTime(); };
+    m_showPrintLog = [](const QString& text) {
+        PrintLogDialog dialog(nullptr);
+        dialog.setText(text);
+        dialog.exec();
+    };
+    createPrintWidgets(spooler, sheet);
+    createPrintThread();
+}
+
+PrinterProcess::~PrinterProcess()
+{
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_worker.reset();
+    m_monitor.reset();
+    delete m_printWidget.data();
+    m_printDialog.reset();
+    m_printer.reset();
+}
+
+QWidget* PrinterProcess::ownerWidget() const
+{
+    // The fourth widget up from the controller, or the highest there is.
+    QWidget* owner = nullptr;
+    int found = 0;
+    for (QObject* o = parent(); o && found < 4; o = o->parent()) {
+        if (auto* widget = qobject_cast<QWidget*>(o)) {
+            owner = widget;
+            ++found;
+        }
+    }
+    return owner;
+}
+
+void PrinterProcess::createPrintWidgets(printspool::Spooler* spooler, printspool::OptionsSheet* sheet)
+{
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    applyPrinterResolution();
+    m_printDialog = std::make_unique<PrintDialog_Design>(m_printer.get(), ownerWidget(), spooler, sheet);
+    m_printDialog->setParent(nullptr, m_printDialog->windowFlags());
+    m_printWidget = new PrintWidget_Print(m_printer.get(), nullptr, spooler);
+    m_printWidget->setPrinterMaps(m_printDialog->printerMaps());
+    connect(m_printDialog.get(), &PrintDialog_Design::updatePrinterMaps, m_printWidget.data(),
+            &PrintWidget_Print::setPrinterMaps);
+    connect(m_printWidget.data(), &PrintWidget_Print::clearDevmode, m_printDialog.get(),
+            &PrintDialog_Design::onClicked_ClrOptions);
+    connect(m_printWidget.data(), &PrintWidget_Print::refreshDevmode, m_printDialog.get(),
+            &PrintDialog_Design::onClicked_Reflash);
+    connect(m_printWidget.data(), &PrintWidget_Print::printerChanged, m_printDialog.get(),
+            &PrintDialog_Design::onSelectChange_PrinterName);
+    connect(m_printWidget.data(), &PrintWidget_Print::advancedSettings, m_printDialog.get(),
+            &PrintDialog_Design::onClicked_AdvOptions);
+    connect(m_printWidget.data(), &PrintWidget_Print::printRequested, this, &PrinterProcess::printWidgetRequested);
+}
+
+void PrinterProcess::createPrintThread()
+{
+    m_thread = new QThread;
+    m_worker = std::make_unique<PrintThreadObject>();
+    m_worker->moveToThread(m_thread);
+    m_monitor = std::make_unique<BatchPrintMonitorDialog>(nullptr);
+    m_monitor->setPauseFlag(m_worker->pauseFlag());
+    m_monitor->setStopFlag(m_worker->stopFlag());
+    connect(m_worker.get(), &PrintThreadObject::changedCurrentPrintRecord, m_monitor.get(),
+            &BatchPrintMonitorDialog::setCurrent);
+    connect(m_worker.get(), &PrintThreadObject::writeUidToDBSignal, this, &PrinterProcess::onWriteUidToDB);
+    connect(m_worker.get(), &PrintThreadObject::showIsSkipCardTipSignal, this, &PrinterProcess::onShowIsSkipCardTip);
+    connect(m_thread, &QThread::started, m_worker.get(), &PrintThreadObject::run);
+    connect(m_worker.get(), &PrintThreadObject::vernierSignals, this, &PrinterProcess::vernierSignals);
+    connect(m_worker.get(), &PrintThreadObject::NextRecordClick, this, &PrinterProcess::NextRecordClick);
+    connect(m_worker.get(), &PrintThreadObject::PreviousRecordClick, this, &PrinterProcess::PreviousRecordClick);
+    connect(m_worker.get(), &PrintThreadObject::printHistoryRequested, this, &PrinterProcess::printHistoryRequested);
+    connect(m_worker.get(), &PrintThreadObject::finished, this, &PrinterProcess::onPrintThreadFinished);
+}
+
+void PrinterProcess::applyPrinterResolution()
+{
+    if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+        if (m_printer->resolution() != kDefaultResolution)
+            m_printer->setResolution(kDefaultResolution);
+        return;
+    }
+    const int dpi = m_spooler->resolution(m_printer->printerName());
+    m_printer->setResolution(dpi > 0 ? dpi : kDefaultResolution);
+}
+
+int PrinterProcess::printerResolution() const
+{
+    return m_printer->resolution();
+}
+
+bool PrinterProcess::isJobRunning() const
+{
+    return m_jobRunning || m_thread->isRunning();
+}
+
+void PrinterProcess::setMessageFunction(MessageFunction function)
+{
+    m_message = std::move(function);
+}
+
+void PrinterProcess::setJobServices(PrinterJobServices* services)
+{
+    m_worker->setJobServices(services);
+}
+
+void PrinterProcess::setClock(PrintClock* clock)
+{
+    m_worker->setClock(clock);
+}
+
+void PrinterProcess::setNowFunction(std::function<QDateTime()> now)
+{
+    m_now = std::move(now);
+}
+
+void PrinterProcess::setPrintLogFunction(std::function<void(const QString&)> show)
+{
+    m_showPrintLog = std::move(show);
+}
+
+void PrinterProcess::setUhfJob(AbstractUHFWorker* worker, bool printFailureCard, bool displayLogFile,
+                               std::function<void()> jobFinished)
+{
+    m_uhfWorker = worker;
+    m_printFailureCard = printFailureCard;
+    m_displayLogFile = displayLogFile;
+    m_uhfJobFinished = std::move(jobFinished);
+}
+
+// ------------------------------------------------------------- requests ---
+
+void PrinterProcess::setTableName(const QString& table)
+{
+    m_tableName = table;
+    m_printDialog->setTableName(table);
+    m_printWidget->setTableName(table);
+}
+
+void PrinterProcess::setDataSource(SqlProtocol* source, bool isLocalDb)
+{
+    m_externalSource = source;
+    m_isLocalDb = isLocalDb;
+    m_printDialog->setDataSource(source, isLocalDb);
+    m_printWidget->setDataSource(source, isLocalDb);
+}
+
+void PrinterProcess::preparePrint(CardType* card, const QString& cardPath, bool fromDesign, int startRecord,
+                                  UHFRFIDDialog* uhfDialog, bool isUniquePrintMode)
+{
+    Q_UNUSED(uhfDialog)
+    prepareJob(card, cardPath, fromDesign, startRecord, isUniquePrintMode);
+}
+
+bool PrinterProcess::prepareJob(CardType* card, const QString& cardPath, bool showDialog, int startRecord,
+                                bool isUniquePrintMode)
+{
+    ++m_prepared;
+    if (isJobRunning()) {
+        // The worker is still finishing the last job; it is not reconfigured.
+        qWarning() << "print request refused: a job is still running";
+        return false;
+    }
+    m_card = card;
+    m_cardPath = cardPath;
+    if (!card)
+        return false;
+    m_jobName = QFileInfo(cardPath).completeBaseName() + QLatin1Char('_')
+        + m_now().toString(QStringLiteral("yyyyMMddhhmmss"));
+    m_printer->setDocName(m_jobName);
+    m_uhfItem = card->uhfRfidItem();
+    m_showDialog = showDialog;
+    if (showDialog)
+        m_printDialog->setStartRecordValue(startRecord);
+    return startPrint(isUniquePrintMode);
+}
+
+PrintLayerList PrinterProcess::cardLayerList() const
+{
+    PrintLayerList layers;
+    for (int i = 0; i < m_card->overlayerIds().size(); ++i) {
+        Overlayer* layer = m_card->frontOverlayer(i);
+        layers << qMakePair(m_card->overlayerIdAt(i), layer ? layer->layerType() : 0);
+    }
+    return layers;
+}
+
+bool PrinterProcess::startPrint(bool isUniquePrintMode)
+{
+    updatePrintDialog(isUniquePrintMode);
+    m_printDialog->setLayerList(cardLayerList());
+    if (m_showDialog) {
+        m_printDialog->prepare(isUniquePrintMode, m_card);
+        if (m_printDialog->exec() != 1)
+            return false;
+        if (m_uhfItem) {
+            UHFProcess();
+            return true;
+        }
+        if (isUniquePrintMode) {
+            switch (m_card->encodeFlag()) {
+            case 1: process(4); break;
+            case 2: process(5); break;
+            case 3: process(6); break;
+            case 4: process(7); break;
+            default: break;
+            }
+            return true;
+        }
+        process(0);
+        return true;
+    }
+    m_printDialog->applyCardPageSize(m_card);
+    copyPrintWidgetOptions();
+    if (m_printer->printerName().isEmpty() && m_printer->outputFileName().isEmpty()) {
+        // Nothing could take the job; said without holding the page up.
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Tips"), tr("No printer is available."));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        return false;
+    }
+    if (m_uhfItem)
+        UHFProcess();
+    else
+        process(0);
+    return true;
+}
+
+void PrinterProcess::copyPrintWidgetOptions()
+{
+    m_printDialog->setStartRecord(m_printWidget->startRecord());
+    m_printDialog->setEndRecord(m_printWidget->endRecord());
+    m_printDialog->setCopies(m_printWidget->copies());
+    m_printDialog->setDifferentCardsNum(m_printWidget->differentCardsNum());
+    m_printDialog->setFrontLayerChecks(m_printWidget->frontCheckedIndexes());
+    m_printDialog->setBackLayerChecks(m_printWidget->backCheckedIndexes());
+    m_printDialog->setBlackElements(m_printWidget->blackElements());
+    m_printDialog->setCurrentRecordOnly(m_printWidget->isCurrentRecordOnly());
+    m_printDialog->onSelectChange_PrinterName(m_printWidget->printerName());
+}
+
+void PrinterProcess::setBarcodeEncoding(bool on)
+{
+    if (!m_card)
+        return;
+    for (Canvas* face : m_card->allFaces()) {
+        if (face)
+            face->setBarcodeEncoding(on);
+    }
+}
+
+void PrinterProcess::process(Print_Mode mode)
+{
+    if (!m_card || isJobRunning())
+        return;
+    m_uhfJob = false;
+    m_card->frontCanvas()->clearSelection();
+    m_card->backCanvas()->clearSelection();
+    if (mode == 0)
+        m_printer->setCopyCount(m_printDialog->copies());
+    const int copies = m_printDialog->copies();
+    m_printCount = 1;
+    const int start = m_printDialog->startRecord();
+    const int end = m_printDialog->endRecord();
+    if (m_printDialog->hasDataSource()) {
+        if (m_externalSource) {
+            m_externalSource->currentRow = start - 2;
+            emit NextRecordClick();
+            m_card->setExternalSource(m_externalSource);
+        }
+        if (m_printDialog->isLocalSource()) {
+            emit vernierSignals(start - 2);
+            if (start < end) {
+                emit NextRecordClick();
+            } else {
+                emit vernierSignals(start);
+                emit PreviousRecordClick();
+            }
+            m_card->setLocalDb(true);
+        }
+        m_printCount = m_printDialog->isCurrentRecordOnly() ? 1 : qAbs(end - start) + 1;
+    } else {
+        m_printCount = m_printDialog->differentCardsNum();
+    }
+    // Modes that repeat each card themselves count every copy; mode 7 does
+    // as well, or its monitor would close in the middle of the job.
+    const bool perCopy = mode == 5 || mode == 6 || mode == 7;
+    m_monitor->setTotal(perCopy ? m_printCount * copies : m_printCount);
+    m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, m_printCount, copies, false, mode, nullptr,
+                        nullptr);
+    runJob(mode);
+}
+
+void PrinterProcess::UHFProcess()
+{
+    if (!m_card || isJobRunning())
+        return;
+    m_uhfJob = true;
+    m_card->frontCanvas()->clearSelection();
+    m_card->backCanvas()->clearSelection();
+    const int copies = m_printDialog->copies();
+    const int start = m_printDialog->startRecord();
+    const int end = m_printDialog->endRecord();
+    m_printCount = 1;
+    if (m_printDialog->hasDataSource()) {
+        if (m_externalSource) {
+            m_externalSource->currentRow = start - 2;
+            emit NextRecordClick();
+            m_card->setExternalSource(m_externalSource);
+        }
+        if (m_printDialog->isLocalSource()) {
+            emit vernierSignals(start - 2);
+            if (start < end) {
+                emit NextRecordClick();
+            } else {
+                emit vernierSignals(start);
+                emit PreviousRecordClick();
+            }
+            m_card->setLocalDb(true);
+        }
+        m_printCount = m_printDialog->isCurrentRecordOnly() ? 1 : qAbs(end - start) + 1;
+    } else {
+        m_printCount = m_printDialog->differentCardsNum();
+    }
+    m_monitor->setTotal(m_printCount * copies);
+    m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, m_printCount, copies, m_printFailureCard, 1,
+                        m_uhfItem, m_uhfWorker);
+    runJob(0);
+}
+
+void PrinterProcess::runJob(int monitorMode)
+{
+    m_lastError.clear();
+    applyPrinterResolution();
+    setBarcodeEncoding(false);
+    m_jobRunning = true;
+    QEventLoop tail;
+    const QMetaObject::Connection done = connect(this, &PrinterProcess::jobFinished, &tail, &QEventLoop::quit);
+    m_thread->start(QThread::InheritPriority);
+    m_monitor->start(monitorMode);
+    // The monitor closes on the worker's last report, a moment before the
+    // worker has finished; the request ends with the job.
+    if (m_jobRunning)
+        tail.exec();
+    disconnect(done);
+}
+
+void PrinterProcess::onPrintThreadFinished()
+{
+    m_thread->quit();
+    m_thread->wait();
+    m_monitor->hide();
+    m_monitor->accept();
+    setBarcodeEncoding(true);
+    // The GUI card advances by the cards that reached the spooler.
+    m_printCount = m_worker->deliveredCards();
+    if (m_uhfJob) {
+        if (m_uhfJobFinished)
+            m_uhfJobFinished();
+        if (m_displayLogFile) {
+            if (m_worker->isPrinterError())
+                QMessageBox::information(nullptr, tr("Error"), tr("Printer error!"), QMessageBox::Ok);
+            const QStringList lines = m_worker->uhfResultLines();
+            if (!lines.isEmpty()) {
+                QString text;
+                for (const QString& line : lines)
+                    text += line + QLatin1Char('\n');
+                m_showPrintLog(text);
+            }
+        }
+    }
+    m_lastError = m_worker->errorText();
+    m_jobRunning = false;
+    if (!m_lastError.isEmpty())
+        m_message(tr("Tips"), m_lastError, 1, false);
+    emit jobFinished();
+}
+
+void PrinterProcess::onWriteUidToDB(QString uid)
+{
+    m_worker->setErrorText(m_worker->storeUid(m_card, uid));
+    emit m_worker->writeUidToDBfinish();
+}
+
+void PrinterProcess::onShowIsSkipCardTip()
+{
+    const QString text = m_worker->errorText()
+        + QStringLiteral(":Do you want to skip this card,continue with the next card printing task?");
+    m_worker->setSkipCardAnswer(m_message(tr("Tips"), text, 2, true));
+    emit m_worker->showIsSkipCardTipfinish();
+}
+
+void PrinterProcess::showEmpInfoDialog()
+{
+    // The employee card dialog comes with the employee tool; nothing to show yet.
+}
+
+void PrinterProcess::onClickedEmployeePrint()
+{
+    if (!m_card || isJobRunning())
+        return;
+    m_uhfJob = false;
+    m_printCount = 1;
+    m_monitor->setTotal(1);
+    m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, 1, 1, false, 0, nullptr, nullptr);
+    runJob(0);
+}
+
+void PrinterProcess::updateEmployeeInfo(const QImage& photo, const QString& name, const QString& department,
+                                        const QString& employeeId)
+{
+    if (!m_card)
+        return;
+    for (ScenixPrototype* item : m_card->frontCanvas()->objManage()->objList()) {
+        const QString id = item->objID();
+        if (id == QLatin1String("Emp_Image")) {
+            if (auto* picture = dynamic_cast<ScenixPicture*>(item)) {
+                picture->setPictureImage(photo);
+                picture->updatePictureDisplayRect();
+            }
+        } else if (auto* text = dynamic_cast<ScenixText*>(item)) {
+            if (id == QLatin1String("Emp_Name"))
+                text->setFontText(name);
+            else if (id == QLatin1String("Emp_Department"))
+                text->setFontText(department);
+            else if (id == QLatin1String("Emp_ID"))
+                text->setFontText(QStringLiteral("ID:%1").arg(employeeId));
+        }
+    }
+    m_card->frontCanvas()->update();
+}
+
+void PrinterProcess::printWidgetRequested()
+{
+    emit signalType(77);
+}
+
+void PrinterProcess::setPrinter(CardType* cardType)
+{
+    m_card = cardType;
+    if (!cardType)
+        return;
+    const QSizeF size = cardType->cardSize();
+    if (cardType->orientation() == 0) {
+        Tools::cardPageWidth = size.height();
+        Tools::cardPageHeight = size.width();
+    } else {
+        Tools::cardPageWidth = size.width();
+        Tools::cardPageHeight = size.height();
+    }
+}
+
+void PrinterProcess::updatePrintDialog(bool isUniquePrintMode)
+{
+    if (isUniquePrintMode && m_card) {
+        const int kind = m_card->encodeFlag();
+        if (kind == 2 || kind == 3)
+            m_printDialog->setTableName(m_card->m_magneticTable);
+        else if (kind == 4)
+            m_printDialog->setTableName(m_card->m_uidTable);
+    }
+    m_printDialog->refreshDataSource();
+}
+
+PrintWidget_Print* PrinterProcess::printWidget() const
+{
+    return m_printWidget.data();
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include "common/tools/Tools.h"
+#include "design/document/MagneticEntity.h"
+#include "encoding/printer/PrinterJobServices.h"
+#include "printing/PrintClock.h"
+#include "printspool/Spooler.h"
+#include "winsys/registry.h"
+
+// A spooler of named printers; names in `unopenable` cannot be opened,
+// those in `noRecord` give no settings.
+struct FakeSpooler : printspool::Spooler
+{
+    QStringList names;
+    QStringList unopenable;
+    QStringList noRecord;
+    QString defaultName;
+    int copies = 1;
+    int dpi = 0;
+    int opens = 0;
+
+    QStringList printerNames() override { return names; }
+    QString defaultPrinterName() override { return defaultName; }
+    bool open(const QString& name, QString* error) override
+    {
+        ++opens;
+        if (!names.contains(name) || unopenable.contains(name)) {
+            *error = QStringLiteral("cannot open %1").arg(name);
+            return false;
+        }
+        return true;
+    }
+    bool settings(const QString& name, printspool::DevMode* mode) override
+    {
+        if (noRecord.contains(name))
+            return false;
+        *mode = printspool::DevMode();
+        mode->dmCopies = qint16(copies);
+        mode->dmFields = printspool::DevMode::FieldCopies;
+        return true;
+    }
+    int resolution(const QString&) override { return dpi; }
+    int queuedJobCount(const QString&) override { return 0; }
+};
+
+// A sheet that records what it was shown and answers with its own edit.
+struct FakeSheet : printspool::OptionsSheet
+{
+    bool accept = true;
+    int setCopies = 5;
+    QList<int> shownCopies;
+    QList<QWidget*> owners;
+    bool exec(QWidget* owner, const QString&, printspool::DevMode* mode) override
+    {
+        owners << owner;
+        shownCopies << mode->dmCopies;
+        mode->dmCopies = qint16(setCopies);
+        return accept;
+    }
+};
+
+// Waits recorded, none made; a hook may act at a given wait.
+struct FakeClock : PrintClock
+{
+    QList<int> sleeps;
+    std::function<void(int index, int ms)> onSleep;
+    void sleep(int ms) override
+    {
+        sleeps << ms;
+        if (onSleep)
+            onSleep(sleeps.size() - 1, ms);
+    }
+};
+
+// The printer's services answered at once, scripted per call.
+struct FakeServices : PrinterJobServices
+{
+    QList<MagneticEntity> writes;
+    QStringList magneticErrors;   // per write, empty: success
+    QStringList uidAnswers;       // per read: "!text" fails with text, else the UID
+    int ejects = 0;
+    QString ejectError;
+    bool portFound = true;
+    QList<int> queueCounts;       // per poll; 0 once used up
+    int queuePolls = 0;
+    int releases = 0;
+
+    QString releaseMagneticPrinter() override { ++releases; return QString(); }
+    QString releaseSdkPrinter() override { ++releases; return QString(); }
+    void writeAndPrintMagneticCard(MagneticEntity* entity) override
+    {
+        entity->errorText = magneticErrors.value(writes.size());
+        writes << *entity;
+        emit writeAndPrintMagneticCardCompleted();
+    }
+    void readNonContactUID(PrinterJobRequest* request, QString* uid) override
+    {
+        const QString answer = uidAnswers.isEmpty() ? QStringLiteral("!no card") : uidAnswers.takeFirst();
+        if (answer.startsWith(QLatin1Char('!')))
+            request->errorText = answer.mid(1);
+        else
+            *uid = answer;
+        emit readNonContactUIDCompleted();
+    }
+    void outCard(PrinterJobRequest* request) override
+    {
+        ++ejects;
+        request->errorText = ejectError;
+        emit outCardCompleted();
+    }
+    bool resolvePort(const QString&, QString* port) override
+    {
+        *port = QStringLiteral("USB001");
+        return portFound;
+    }
+    int printerQueueJobCount(const QString&) override
+    {
+        return queueCounts.value(queuePolls++, 0);
+    }
+};
+
+// Temporary directory, registry files and overlay directory of one test.
+struct PrintEnvironment
+{
+    QTemporaryDir dir;
+    QByteArray savedTmp = qgetenv("TMPDIR");
+    QString savedOverlay = Tools::overlayDirectory;
+    QString savedAppDir = Tools::applicationDirectory;
+
+    PrintEnvironment()
+    {
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        winsys::RegistryStore::setBaseDirectory(dir.filePath(QStringLiteral("registry")));
+        Tools::overlayDirectory = QDir::tempPath() + QStringLiteral("/Plaquette/Overlayers/");
+        Tools::applicationDirectory = dir.path();
+    }
+    ~PrintEnvironment()
+    {
+        winsys::RegistryStore::setBaseDirectory(QString());
+        Tools::overlayDirectory = savedOverlay;
+        Tools::applicationDirectory = savedAppDir;
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+// Runs a program; its standard output, or a null text when it failed.
+inline QString runTool(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000))
+        return QString();
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}

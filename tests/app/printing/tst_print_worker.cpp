@@ -1,0 +1,598 @@
+#include <QFile>
+#include <QPrinter>
+#include <QThread>
+#include <QtTest>
+
+#include "common/settings/ConfigSettings.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+#include "AbstractUHFWorker.h"
+#include "face_fixture.h"
+#include "print_fixture.h"
+#include "printing/PrintDialog_Design.h"
+#include "printing/PrintThreadObject.h"
+#include "printing/PrinterDriverOverlayStore.h"
+#include "scenix/canvasfactory.h"
+#include "scenix/scenixbarcode.h"
+#include "scenix/scenixpicture.h"
+#include "scenix/scenixtext.h"
+#include "sqlite_source.h"
+
+namespace {
+
+ScenixPrototype* addTo(Canvas* face, int type, int shape, const QRectF& mm)
+{
+    ScenixPrototype* o = makeObject(face, type, shape, mm);
+    face->objManage()->registerItem(o);
+    face->addItem(o);
+    return o;
+}
+
+const QString kJob = QStringLiteral("Staff card_20210304050607");
+
+// A worker in its own thread on a 300 dpi PDF printer, with fake services
+// and clock; answers of the GUI thread come from the test.
+struct JobRig
+{
+    PrintEnvironment env;
+    FakeSpooler spooler;
+    FakeSheet sheet;
+    QPrinter printer{QPrinter::HighResolution};
+    std::unique_ptr<PrintDialog_Design> dialog;
+    CardType card;
+    FakeClock clock;
+    FakeServices services;
+    QThread thread;
+    PrintThreadObject worker;
+    QList<int> reports;
+    bool finished = false;
+    QObject context;
+    ScenixPicture* uhfItem = nullptr;
+
+    JobRig()
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(env.path(QStringLiteral("job.pdf")));
+        printer.setResolution(300);
+        printer.setDocName(kJob);
+        dialog = std::make_unique<PrintDialog_Design>(&printer, nullptr, &spooler, &sheet);
+        card.setSize(QSizeF(85.6, 53.98));
+        card.setOrientation(0);
+        card.setSceneSize(QSizeF(856, 539.8));
+        Tools::cardPageWidth = 53.98;
+        Tools::cardPageHeight = 85.6;
+        dialog->applyPageSize();
+        worker.setClock(&clock);
+        worker.setJobServices(&services);
+        worker.moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, &worker, &PrintThreadObject::run);
+        QObject::connect(&worker, &PrintThreadObject::changedCurrentPrintRecord, &context, [this](int n) { reports << n; });
+        QObject::connect(&worker, &PrintThreadObject::finished, &context, [this] { finished = true; });
+    }
+    ~JobRig()
+    {
+        thread.quit();
+        thread.wait();
+    }
+
+    bool run(int cards, int copies, int mode)
+    {
+        finished = false;
+        reports.clear();
+        worker.configure(dialog.get(), &printer, &card, cards, copies, false, mode, uhfItem, nullptr);
+        thread.start();
+        const bool ok = QTest::qWaitFor([this] { return finished; }, 240000);
+        thread.quit();
+        thread.wait();
+        return ok;
+    }
+};
+
+// The card of the print tests: a QR code and back content on the faces, a
+// counter (0, step 5, 0 to 12) on a UV layer, a second UV layer and a
+// layer without a letter.
+void buildCard(CardType& card)
+{
+    card.addOverlayer(2, 3);
+    card.addOverlayer(3, 3);
+    card.addOverlayer(4, 0);
+    auto* code = qobject_cast<ScenixBarcode*>(addTo(card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+    code->setContentText(QStringLiteral("PLQ-1"));
+    code->updateBarcodeWithContent();
+    auto* counter = qobject_cast<ScenixText*>(addTo(card.frontOverlayer(0), OBJ_TEXT, SHAPE_COUNTER, QRectF(40, 10, 40, 12)));
+    counter->setTextSource(0);
+    counter->setFontPtSz(28);
+    counter->setFontCounter(QStringLiteral("0"));
+    counter->setFontMinValue(QStringLiteral("0"));
+    counter->setFontMaxValue(QStringLiteral("12"));
+    counter->setFontIncreaseValue(5);
+    counter->updateContentTextDsp();
+    addTo(card.frontOverlayer(1), OBJ_SHAPE, SHAPE_RECT, QRectF(40, 30, 20, 10));
+    addTo(card.frontOverlayer(2), OBJ_SHAPE, SHAPE_ELLIPSE, QRectF(10, 38, 20, 10));
+    addTo(card.backCanvas(), OBJ_SHAPE, SHAPE_RECT, QRectF(10, 10, 30, 20));
+}
+
+QString pdfInfo(const QString& pdf, const QString& field)
+{
+    for (const QString& line : runTool(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n'))) {
+        if (line.startsWith(field + QLatin1Char(':')))
+            return line.mid(field.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+// The decoded symbols of one PDF page.
+QString codesOnPage(const QString& pdf, int page, const QString& dir)
+{
+    const QString prefix = dir + QStringLiteral("/page%1").arg(page);
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), QString::number(page),
+                                         QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
+                                         QStringLiteral("-png"), pdf, prefix});
+    return runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), prefix + QStringLiteral(".png")}).trimmed();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writePrintFlags(const QString& dir)
+{
+    const QString script = QStringLiteral(
+        "import configparser,sys\n"
+        "c=configparser.ConfigParser(interpolation=None)\nc.optionxform=str\n"
+        "c['\u6253\u5370\u6807\u8bc6']={'\u6253\u5370\u6807\u8bc6\u8868':'people','\u5b58\u50a8\u6807\u8bc6\u5b57\u6bb5':'printed',"
+        "'\u5df2\u6253\u5370\u6807\u8bb0':'Y','\u6253\u5370\u6807\u8bc6\u5b57\u6bb5':'id','\u6253\u5370\u65f6\u95f4':'at',"
+        "'\u6253\u5370\u5b8c\u6210\u56de\u5199\u6570\u636e\u5e93':'1'}\n"
+        "with open(sys.argv[1],'w',encoding='utf-8') as f: c.write(f)\n");
+    runTool(QStringLiteral("python3"), {QStringLiteral("-c"), script, dir + QStringLiteral("/printflag.ini")});
+}
+
+// A separate UHF reader: a card is in the field once fed; scripted tag
+// write failures by card.
+struct FakeUhfWorker : AbstractUHFWorker
+{
+    QList<int> failingCards; // 1-based
+    int writes = 0;
+    int feeds = 0;
+    int ejects = 0;
+    bool cardReady = false;
+    QList<QByteArray> epcs;
+
+    FakeUhfWorker() { setUHFPrinterType(UHF_Erase); }
+    void closePort() override {}
+    bool openDevicePort(const QString&) override { return true; }
+    bool insertCardToPrint() override { ++feeds; cardReady = true; return true; }
+    bool ejectCard() override { ++ejects; cardReady = false; return true; }
+    bool isPrinterIdle() override { return cardReady; }
+    bool isCardInReadPosition() override { return cardReady; }
+    bool isCardContainerEmpty() override { return false; }
+    QByteArray readEPC(int, uint, bool) override { return {}; }
+    bool writeEPC(QByteArray epc, uint, bool) override
+    {
+        ++writes;
+        epcs << epc;
+        if (failingCards.contains(writes)) {
+            m_errMsg = QStringLiteral("tag lost");
+            return false;
+        }
+        cardReady = false;
+        return true;
+    }
+    QByteArray readUser(int, uint, bool) override { return {}; }
+    bool writeUser(QByteArray, uint, bool) override { return true; }
+    QByteArray readTID() override { return {}; }
+    QByteArray getKillPassword() override { return {}; }
+    bool setKillPassword(const QByteArray&) override { return true; }
+    QByteArray getAccessPassword() override { return {}; }
+    bool setAccessPassword(const QByteArray&) override { return true; }
+    bool killTag(const QByteArray&) override { return true; }
+    quint16 getReadPower() override { return 0; }
+    bool setReadPower(int) override { return true; }
+    quint16 getWritePower() override { return 0; }
+    bool setWritePower(int) override { return true; }
+    uchar getRegion() override { return 0; }
+    bool setRegion(uchar) override { return true; }
+    bool isPrinterError() override { return false; }
+};
+
+} // namespace
+
+class TestPrintWorker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { initLayerTypeLetters(); }
+    void init() { programSettings = ConfigSettings(); }
+    void plainJobWithLayers();
+    void layersWithoutContent();
+    void targetSize();
+    void magneticModes_data();
+    void magneticModes();
+    void contactlessSkipAndStore();
+    void stopDuringSpoolerPoll();
+    void printMarksAfterHandOver();
+    void uhfBytes_data();
+    void uhfBytes();
+    void refusedRequests();
+    void uhfErase();
+};
+
+void TestPrintWorker::plainJobWithLayers()
+{
+    JobRig rig;
+    buildCard(rig.card);
+    rig.dialog->setLayerList({{2, 3}, {3, 3}, {4, 0}});
+    rig.dialog->setFrontLayerChecks({0, 1, 2, 3});
+    rig.dialog->setBackLayerChecks({0});
+    rig.dialog->setDifferentCardsNum(5);
+    QVERIFY(rig.run(5, 1, 0));
+    QCOMPARE(rig.worker.errorText(), QString());
+    QCOMPARE(rig.reports, (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(rig.clock.sleeps, QList<int>{500});
+    QCOMPARE(rig.worker.deliveredCards(), 5);
+
+    const QString pdf = rig.printer.outputFileName();
+    QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("10"));
+    const QStringList size = pdfInfo(pdf, QStringLiteral("Page size")).split(QLatin1Char(' '));
+    QVERIFY2(size.size() >= 3 && qAbs(size.at(0).toDouble() - 242.6) <= 1 && qAbs(size.at(2).toDouble() - 153.0) <= 1,
+             qPrintable(size.join(QLatin1Char(' '))));
+    for (int page = 1; page <= 10; page += 3)
+        QCOMPARE(codesOnPage(pdf, page, rig.env.dir.path()), page % 2 ? QStringLiteral("PLQ-1") : QString());
+
+    // The bitmaps of the chosen layers, one-bit and of the cut target size.
+    const QString dir = PrinterDriverOverlayStore::jobDirectory(kJob) + QLatin1Char('/');
+    const QStringList names = {QStringLiteral("1_U_1"), QStringLiteral("1_U_2"), QStringLiteral("1_O_1"),
+                               QStringLiteral("3_U_1"), QStringLiteral("5_U_1"), QStringLiteral("7_U_1"), QStringLiteral("9_U_1")};
+    const QString script = QStringLiteral(
+        "import struct,sys\n"
+        "for p in sys.argv[1:]:\n"
+        "  b=open(p,'rb').read()\n"
+        "  w,h=struct.unpack('<ii',b[18:26]); bpp=struct.unpack('<H',b[28:30])[0]\n"
+        "  print(b[:2].decode(),w,abs(h),bpp)\n");
+    QStringList paths;
+    for (const QString& n : names)
+        paths << dir + n + QStringLiteral(".bmp");
+    const QString headers = runTool(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + paths);
+    QCOMPARE(headers.count(QStringLiteral("BM 1011 637 1\n")), names.size());
+    QVERIFY(!QFileInfo::exists(dir + QStringLiteral("2_U_1.bmp")));
+    // Counter 0, 5, 10, 12, 12 on cards 1 to 5.
+    QVERIFY(fileBytes(paths.at(3)) != fileBytes(paths.at(0)));
+    QVERIFY(fileBytes(paths.at(4)) != fileBytes(paths.at(3)));
+    QCOMPARE(fileBytes(paths.at(5)), fileBytes(paths.at(6)));
+    QVERIFY(fileBytes(paths.at(5)) != fileBytes(paths.at(4)));
+    // The GUI card is not stepped by the job.
+    auto* counter = qobject_cast<ScenixText*>(rig.card.frontOverlayer(0)->objManage()->objList().first());
+    QCOMPARE(counter->fontCounter(), QStringLiteral("0"));
+
+    auto key = winsys::RegistryStore::open(PrinterDriverOverlayStore::keyPath(QString(), kJob));
+    QCOMPARE(key->value(QStringLiteral("Overlayer_Dir")).toString(), PrinterDriverOverlayStore::driverPath(dir.chopped(1)));
+    QCOMPARE(key->value(QStringLiteral("9_U_1")).toString(), PrinterDriverOverlayStore::driverPath(paths.at(6)));
+    QVERIFY(!key->contains(QStringLiteral("2_U_1")));
+}
+
+void TestPrintWorker::layersWithoutContent()
+{
+    JobRig rig;
+    buildCard(rig.card);
+    rig.dialog->setLayerList({{2, 3}, {3, 3}, {4, 0}});
+    rig.dialog->setFrontLayerChecks({2});
+    rig.dialog->setBackLayerChecks({});
+    QVERIFY(rig.run(2, 1, 0));
+    const QString pdf = rig.printer.outputFileName();
+    QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+    QCOMPARE(codesOnPage(pdf, 1, rig.env.dir.path()), QString());
+    const QImage page(rig.env.path(QStringLiteral("page1.png")));
+    QVERIFY(!page.isNull());
+    // A white face: the layer goes only as a bitmap.
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    int darkest = 255;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            darkest = qMin(darkest, int(grey.constScanLine(y)[x]));
+    QVERIFY2(darkest > 240, qPrintable(QString::number(darkest)));
+    const QString dir = PrinterDriverOverlayStore::jobDirectory(kJob) + QLatin1Char('/');
+    QVERIFY(QFileInfo::exists(dir + QStringLiteral("1_U_1.bmp")));
+    QVERIFY(QFileInfo::exists(dir + QStringLiteral("2_U_1.bmp")));
+    QVERIFY(!QFileInfo::exists(dir + QStringLiteral("1_U_2.bmp")));
+}
+
+void TestPrintWorker::targetSize()
+{
+    const QRectF target = PrintThreadObject::targetRect(300, QSizeF(85.6, 53.98));
+    QVERIFY(qAbs(target.width() - 1011.02) < 0.01);
+    QVERIFY(qAbs(target.height() - 637.56) < 0.01);
+    QCOMPARE(QSize(int(target.width()), int(target.height())), QSize(1011, 637));
+}
+
+void TestPrintWorker::magneticModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("emptyTrackRows");  // rows whose track 1 is empty
+    QTest::addColumn<QStringList>("magneticErrors");
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<int>("delivered");
+    QTest::addColumn<QList<int>>("reports");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("6: empty track on record 3") << 6 << 4 << 1 << QStringLiteral("3") << QStringList() << 2 << 2
+                                               << QList<int>{2, 3, 5} << QStringLiteral("Article 3 Record:Track 1 data is empty");
+    QTest::newRow("5: 2 records, 3 copies") << 5 << 2 << 3 << QString() << QStringList() << 6 << 6
+                                           << QList<int>{2, 3, 4, 5, 6, 7, 7} << QString();
+    QTest::newRow("5: write fails on card 2") << 5 << 2 << 1 << QString() << QStringList{QString(), QStringLiteral("jammed")} << 2 << 1
+                                             << QList<int>{2, 3} << QStringLiteral("Article 2 Record:jammed");
+    QTest::newRow("4: one write, one job") << 4 << 3 << 1 << QString() << QStringList() << 1 << 3
+                                          << QList<int>{1, 2, 3, 4} << QString();
+    QTest::newRow("4: write fails") << 4 << 3 << 1 << QString() << QStringList{QStringLiteral("no stripe")} << 1 << 0
+                                   << QList<int>{} << QStringLiteral("no stripe");
+}
+
+void TestPrintWorker::magneticModes()
+{
+    QFETCH(int, mode);
+    QFETCH(int, records);
+    QFETCH(int, copies);
+    QFETCH(QString, emptyTrackRows);
+    QFETCH(QStringList, magneticErrors);
+    QFETCH(int, writes);
+    QFETCH(int, delivered);
+    QFETCH(QList<int>, reports);
+    QFETCH(QString, error);
+    JobRig rig;
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    QString sql = QStringLiteral("CREATE TABLE people (id TEXT, t1 TEXT);");
+    for (int i = 1; i <= records; ++i)
+        sql += QStringLiteral("INSERT INTO people VALUES ('k%1', '%2');")
+                   .arg(i)
+                   .arg(emptyTrackRows.contains(QString::number(i)) ? QString() : QStringLiteral("T%1").arg(i));
+    sqlite3(file, sql);
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    rig.card.setExternalSource(db.get());
+    rig.card.m_magneticTable = QStringLiteral("people");
+    rig.card.m_trackField1 = QStringLiteral("t1");
+    rig.card.m_magneticEntity.track1 = true;
+    rig.card.m_magneticEntity.trackData1 = QStringLiteral("ONCE");
+    rig.dialog->setTableName(QStringLiteral("people"));
+    rig.dialog->setDataSource(db.get(), false);
+    rig.dialog->setStartRecord(1);
+    rig.dialog->setEndRecord(records);
+    rig.services.magneticErrors = magneticErrors;
+    QVERIFY(rig.run(records, copies, mode));
+    QCOMPARE(rig.worker.errorText(), error);
+    QCOMPARE(rig.services.writes.size(), writes);
+    QCOMPARE(rig.worker.deliveredCards(), delivered);
+    QCOMPARE(rig.reports, reports);
+    if (mode == 4) {
+        QCOMPARE(rig.services.writes.first().trackData1, QStringLiteral("ONCE"));
+    } else {
+        for (int w = 0; w < writes; ++w)
+            QCOMPARE(rig.services.writes.at(w).operation, mode == 6 ? 3 : 2);
+        if (mode == 5 && error.isEmpty()) {
+            QCOMPARE(rig.services.writes.at(3).trackData1, QStringLiteral("T2"));
+            QCOMPARE(rig.clock.sleeps.count(6000), 6);
+        }
+    }
+    db->close();
+}
+
+void TestPrintWorker::contactlessSkipAndStore()
+{
+    JobRig rig;
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT, uid TEXT);"
+                                 "INSERT INTO people VALUES ('k1', NULL); INSERT INTO people VALUES ('k2', NULL);"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    rig.card.setExternalSource(db.get());
+    rig.card.m_uidTable = QStringLiteral("people");
+    rig.card.m_uidKeyField = QStringLiteral("id");
+    rig.card.m_uidField = QStringLiteral("uid");
+    rig.card.m_uidKeyValues = {QStringLiteral("k1"), QStringLiteral("k2")};
+    rig.dialog->setDataSource(db.get(), false);
+    rig.dialog->setStartRecord(1);
+    rig.dialog->setEndRecord(2);
+    rig.services.uidAnswers = QStringList{QStringLiteral("!no card in the field"), QStringLiteral("04A1B2C3"), QStringLiteral("04D4E5F6")};
+    QStringList asked;
+    QObject::connect(&rig.worker, &PrintThreadObject::showIsSkipCardTipSignal, &rig.context, [&] {
+        asked << rig.worker.errorText();
+        rig.worker.setSkipCardAnswer(true);
+        emit rig.worker.showIsSkipCardTipfinish();
+    });
+    QObject::connect(&rig.worker, &PrintThreadObject::writeUidToDBSignal, &rig.context, [&](const QString& uid) {
+        rig.worker.setErrorText(rig.worker.storeUid(&rig.card, uid));
+        emit rig.worker.writeUidToDBfinish();
+    });
+    QVERIFY(rig.run(2, 1, 7));
+    QCOMPARE(rig.worker.errorText(), QString());
+    QCOMPARE(asked, QStringList{QStringLiteral("no card in the field")});
+    QCOMPARE(rig.services.ejects, 1);
+    QCOMPARE(rig.worker.deliveredCards(), 2);
+    QCOMPARE(rig.reports, (QList<int>{2, 3, 3}));
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT id || '=' || uid FROM people ORDER BY id")),
+             QStringLiteral("k1=04A1B2C3\nk2=04D4E5F6"));
+
+    // Answered No: the read error ends the job, numbered by its card.
+    db->close();
+    db = openSqlite(file);
+    rig.card.setExternalSource(db.get());
+    rig.dialog->setDataSource(db.get(), false);
+    rig.services.uidAnswers = QStringList{QStringLiteral("!reader gone")};
+    QObject::disconnect(&rig.worker, &PrintThreadObject::showIsSkipCardTipSignal, &rig.context, nullptr);
+    QObject::connect(&rig.worker, &PrintThreadObject::showIsSkipCardTipSignal, &rig.context, [&] {
+        rig.worker.setSkipCardAnswer(false);
+        emit rig.worker.showIsSkipCardTipfinish();
+    });
+    QVERIFY(rig.run(2, 1, 7));
+    QCOMPARE(rig.worker.errorText(), QStringLiteral("Article 1 Record:reader gone"));
+    db->close();
+}
+
+void TestPrintWorker::stopDuringSpoolerPoll()
+{
+    JobRig rig;
+    rig.services.queueCounts = {2, 2, 2, 2, 2, 2, 2, 2};
+    // The second poll's wait presses Stop.
+    rig.clock.onSleep = [&](int, int ms) {
+        if (ms == 500 && rig.clock.sleeps.count(500) == 2)
+            rig.worker.stopFlag()->store(true);
+    };
+    QVERIFY(rig.run(3, 1, 5));
+    QCOMPARE(rig.services.writes.size(), 1);
+    QCOMPARE(rig.worker.deliveredCards(), 1);
+    QCOMPARE(rig.services.queuePolls, 3);
+    QCOMPARE(rig.reports.last(), 4);
+
+    // A queue that cannot be read ends the job with a text.
+    rig.clock.onSleep = nullptr;
+    rig.services.queueCounts = {1, -1};
+    rig.services.queuePolls = 0;
+    QVERIFY(rig.run(3, 1, 5));
+    QVERIFY2(rig.worker.errorText().startsWith(QStringLiteral("Article 1 Record:The print queue")), qPrintable(rig.worker.errorText()));
+}
+
+void TestPrintWorker::printMarksAfterHandOver()
+{
+    JobRig rig;
+    writePrintFlags(rig.env.dir.path());
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    QString sql = QStringLiteral("CREATE TABLE people (id TEXT, printed TEXT, at TEXT);");
+    for (int i = 1; i <= 5; ++i)
+        sql += QStringLiteral("INSERT INTO people VALUES ('k%1', NULL, NULL);").arg(i);
+    sqlite3(file, sql);
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    rig.card.setExternalSource(db.get());
+    rig.dialog->setDataSource(db.get(), false);
+    rig.dialog->setStartRecord(1);
+    rig.dialog->setEndRecord(5);
+    QVERIFY(rig.run(5, 1, 0));
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT group_concat(id) FROM people WHERE printed = 'Y'")),
+             QStringLiteral("k1,k2,k3,k4,k5"));
+
+    // Stop after two cards: the two that reached the spooler are marked.
+    sqlite3(file, QStringLiteral("UPDATE people SET printed = NULL, at = NULL"));
+    QObject::connect(&rig.worker, &PrintThreadObject::changedCurrentPrintRecord, &rig.worker,
+                     [&](int n) {
+                         if (n == 2)
+                             rig.worker.stopFlag()->store(true);
+                     },
+                     Qt::DirectConnection);
+    QVERIFY(rig.run(5, 1, 0));
+    QCOMPARE(rig.worker.deliveredCards(), 2);
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT group_concat(id) FROM people WHERE printed = 'Y'")),
+             QStringLiteral("k1,k2"));
+
+    // A job the printer cannot take marks nothing.
+    sqlite3(file, QStringLiteral("UPDATE people SET printed = NULL, at = NULL"));
+    rig.printer.setOutputFileName(rig.env.path(QStringLiteral("no/such/dir/job.pdf")));
+    QVERIFY(rig.run(5, 1, 0));
+    QVERIFY(!rig.worker.errorText().isEmpty());
+    QCOMPARE(rig.worker.deliveredCards(), 0);
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT count(*) FROM people WHERE printed = 'Y'")), QStringLiteral("0"));
+    QCOMPARE(sqlite3(file, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    db->close();
+}
+
+void TestPrintWorker::uhfBytes_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("text");   // counter text or date format
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("expectedHex"); // for Python's bytes.fromhex
+    QTest::newRow("counter text") << 3 << QStringLiteral("41") << 6 << false << QStringLiteral("303030303431");
+    QTest::newRow("counter hex, padded") << 3 << QStringLiteral("41") << 6 << true << QStringLiteral("00004100");
+    QTest::newRow("fixed bytes") << 0 << QString() << 0 << false << QStringLiteral("e2003412");
+    QTest::newRow("date yyyyMMdd") << 2 << QStringLiteral("yyyyMMdd") << 0 << false << QString();
+    QTest::newRow("date yyMMdd, padded") << 2 << QStringLiteral("yyMMdd") << 0 << false << QString();
+}
+
+void TestPrintWorker::uhfBytes()
+{
+    QFETCH(int, source);
+    QFETCH(QString, text);
+    QFETCH(int, digits);
+    QFETCH(bool, hex);
+    QFETCH(QString, expectedHex);
+    JobRig rig;
+    std::unique_ptr<ScenixPicture> item(qobject_cast<ScenixPicture*>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_UHF_RFID)));
+    QVERIFY(item);
+    item->setIsEpcCheck(true);
+    item->setEpcSourceType(UHF_SOURCETYPE(source));
+    item->setEpcCounterText(text);
+    item->setEpcCounterDigits(digits);
+    item->setIsEpcCounterHexData(hex);
+    item->setEpcDateTimeFormat(text);
+    item->setEpcWriteArray(QByteArray::fromHex("e2003412"));
+    rig.worker.configure(rig.dialog.get(), &rig.printer, &rig.card, 1, 1, false, 0, item.get(), nullptr);
+    const QDate before = QDate::currentDate();
+    const QByteArray bytes = rig.worker.epcData();
+    if (source == 2) {
+        QByteArray digitsText = before.toString(text).toLatin1();
+        if (digitsText.size() % 4)
+            digitsText += "00";
+        expectedHex = QString::fromLatin1(digitsText);
+        if (QDate::currentDate() != before)
+            QSKIP("midnight passed");
+    }
+    const QString python = runTool(QStringLiteral("python3"),
+                                   {QStringLiteral("-c"), QStringLiteral("import sys;print(bytes.fromhex(sys.argv[1]).hex())"), expectedHex}).trimmed();
+    QCOMPARE(QString::fromLatin1(bytes.toHex()), python);
+    QCOMPARE(bytes.size() % 2, 0);
+    QCOMPARE(rig.worker.userData(), QByteArray());
+}
+
+void TestPrintWorker::refusedRequests()
+{
+    JobRig rig;
+    QVERIFY(rig.run(1, 1, 1));
+    QVERIFY(!rig.worker.errorText().isEmpty());
+    QCOMPARE(rig.reports, QList<int>());
+    QVERIFY(!QFileInfo::exists(rig.printer.outputFileName()));
+
+    // A painter that cannot open says so.
+    rig.printer.setOutputFileName(QString());
+    rig.printer.setOutputFormat(QPrinter::PdfFormat);
+    QVERIFY(rig.run(1, 1, 0));
+    QCOMPARE(rig.worker.errorText(), QStringLiteral("painter start failure"));
+}
+
+void TestPrintWorker::uhfErase()
+{
+    JobRig rig;
+    std::unique_ptr<ScenixPicture> item(qobject_cast<ScenixPicture*>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_UHF_RFID)));
+    item->setIsEpcCheck(true);
+    item->setEpcSourceType(UHF_SOURCE_COUNTER);
+    item->setEpcCounterText(QStringLiteral("7"));
+    item->setEpcCounterDigits(4);
+    item->setIsEpcCounterHexData(true);
+    FakeUhfWorker uhf;
+    uhf.failingCards = {2};
+    rig.worker.configure(rig.dialog.get(), &rig.printer, &rig.card, 3, 1, false, 1, item.get(), &uhf);
+    QCOMPARE(rig.worker.jobMode(), 2);
+    rig.finished = false;
+    rig.thread.start();
+    QVERIFY(QTest::qWaitFor([&] { return rig.finished; }, 240000));
+    rig.thread.quit();
+    rig.thread.wait();
+    QCOMPARE(rig.worker.errorText(), QString());
+    QCOMPARE(uhf.writes, 3);
+    QCOMPARE(uhf.ejects, 1);
+    QCOMPARE(rig.worker.deliveredCards(), 2);
+    QCOMPARE(uhf.epcs, (QList<QByteArray>{QByteArray::fromHex("0007"), QByteArray::fromHex("0008"), QByteArray::fromHex("0009")}));
+    QCOMPARE(item->epcCounterText(), QStringLiteral("10"));
+    const QStringList lines = rig.worker.uhfResultLines();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QString::fromUtf8("第1张\n Epc: Success  \n\r\n"));
+    QCOMPARE(lines.at(1), QString::fromUtf8("第2张\n Epc: Failure  tag lost\n\r\n"));
+    QCOMPARE(rig.reports.last(), 4);
+}
+
+QTEST_MAIN(TestPrintWorker)
+#include "tst_print_worker.moc"
