@@ -62,6 +62,16 @@ public:
         ++statements;
         return SqlQtDatabase::imageValue(t, c, r);
     }
+    QHash<QString, QString> rowTexts(const QString& t, int r) override
+    {
+        ++statements;
+        return SqlQtDatabase::rowTexts(t, r);
+    }
+    QStringList columnValues(const QString& t, const QString& c, int* n) override
+    {
+        ++statements;
+        return SqlQtDatabase::columnValues(t, c, n);
+    }
 };
 
 struct Fixture

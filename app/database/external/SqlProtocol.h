@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPair>
 #include <QString>
@@ -10,8 +11,8 @@
 class QAbstractTableModel;
 
 // The one interface to a user's own database. The caller creates a back
-// end, fills the connection members, calls open, uses it on the same thread,
-// calls close and deletes it through this interface.
+// end, fills the connection members, calls open, uses it, calls close and
+// deletes it through this interface.
 class SqlProtocol
 {
 public:
@@ -53,6 +54,16 @@ public:
     virtual int rowCount(const QString &table) = 0;
     virtual QVariant value(const QString &table, const QString &column, int row) = 0;
     virtual QVariant imageValue(const QString &table, const QString &column, int row) = 0;
+    // Every text field of one row, by name, each as value() gives it: one
+    // read serves all objects bound to the row. Back ends without a row
+    // read answer field by field.
+    virtual QHash<QString, QString> rowTexts(const QString &table, int row)
+    {
+        QHash<QString, QString> texts;
+        for (const QString &field : textFieldNames(table))
+            texts.insert(field, value(table, field, row).toString());
+        return texts;
+    }
     // Owned by the back end and replaced by the next call.
     virtual QAbstractTableModel *tableModel(const QString &table) = 0;
     virtual void *reservedOperation(const QVariant &first, const QVariant &second, const QVariant &third) = 0;

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QMutexLocker>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -17,6 +19,12 @@
 
 namespace {
 std::atomic<quint64> openSequence{0};
+std::atomic<quint64> threadSequence{0};
+
+bool hasRowLimit(const QString &effectiveKind)
+{
+    return effectiveKind == QLatin1String("SQLite3") || effectiveKind == QLatin1String("MySQL");
+}
 } // namespace
 
 SqlQtDatabase::SqlQtDatabase()
@@ -41,9 +49,68 @@ bool SqlQtDatabase::onOwnerThread() const
     return false;
 }
 
-QSqlDatabase SqlQtDatabase::handle() const
+QString SqlQtDatabase::threadConnectionName()
 {
-    return QSqlDatabase::database(m_connectionName, false);
+    QThread *current = QThread::currentThread();
+    if (current == owner || !registered)
+        return m_connectionName;
+    QMutexLocker lock(&threadLock);
+    const auto found = threadConnections.constFind(current);
+    if (found != threadConnections.constEnd())
+        return found->name;
+    ThreadConnection connection;
+    connection.name = m_connectionName + QStringLiteral("#thread") + QString::number(++threadSequence);
+    {
+        // Made on this thread, so its driver belongs to it.
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(m_connectionName, connection.name);
+        if (!db.open())
+            qInfo().noquote() << "external database: no connection for a worker thread:" << db.lastError().text();
+    }
+    // Removed on the finishing thread itself, before it ends.
+    connection.finishedHook = QObject::connect(
+        current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
+        Qt::DirectConnection);
+    threadConnections.insert(current, connection);
+    return connection.name;
+}
+
+QSqlDatabase SqlQtDatabase::handle()
+{
+    return QSqlDatabase::database(threadConnectionName(), false);
+}
+
+void SqlQtDatabase::dropThreadConnection(QThread *thread)
+{
+    ThreadConnection connection;
+    {
+        QMutexLocker lock(&threadLock);
+        const auto found = threadConnections.find(thread);
+        if (found == threadConnections.end())
+            return;
+        connection = *found;
+        threadConnections.erase(found);
+    }
+    QObject::disconnect(connection.finishedHook);
+    QSqlDatabase::removeDatabase(connection.name);
+}
+
+void SqlQtDatabase::dropThreadConnections()
+{
+    QHash<QThread *, ThreadConnection> all;
+    {
+        QMutexLocker lock(&threadLock);
+        all.swap(threadConnections);
+    }
+    for (const ThreadConnection &connection : qAsConst(all)) {
+        QObject::disconnect(connection.finishedHook);
+        QSqlDatabase::removeDatabase(connection.name);
+    }
+}
+
+int SqlQtDatabase::threadConnectionCount() const
+{
+    QMutexLocker lock(&threadLock);
+    return threadConnections.size();
 }
 
 QString SqlQtDatabase::open()
@@ -95,8 +162,13 @@ QString SqlQtDatabase::open()
 
 void SqlQtDatabase::removeConnection()
 {
+    dropThreadConnections();
     {
-        QSqlDatabase db = handle();
+        QMutexLocker lock(&threadLock);
+        knownTables.clear();
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen())
             db.close();
     }
@@ -148,7 +220,7 @@ QString SqlQtDatabase::databaseKind()
 
 QString SqlQtDatabase::connectionName()
 {
-    return m_connectionName;
+    return threadConnectionName();
 }
 
 QString SqlQtDatabase::wholeTableStatement(const QString &effectiveKind, const QString &table)
@@ -161,19 +233,75 @@ QString SqlQtDatabase::wholeTableStatement(const QString &effectiveKind, const Q
     return QStringLiteral("SELECT * FROM ") + name;
 }
 
-bool SqlQtDatabase::readWholeTable(const QString &table)
+QString SqlQtDatabase::tableTarget(QSqlDatabase &db, const QString &table, const QString &effectiveKind)
 {
-    if (!queryModel || !onOwnerThread())
-        return false;
-    const QString sql = wholeTableStatement(databaseKind(), table);
-    if (sql.isEmpty()) {
-        queryModel->clear();
-        return false;
+    if (table.isEmpty())
+        return QString();
+    if (!hasRowLimit(effectiveKind))
+        return QtDBTabelModel::quoted(effectiveKind, table);
+    // Both take table names without regard to case, as the whole-table
+    // statement did.
+    const QString key = table.toLower();
+    bool known;
+    {
+        QMutexLocker lock(&threadLock);
+        known = knownTables.contains(key);
     }
-    queryModel->setQuery(sql, handle());
-    while (queryModel->canFetchMore())
-        queryModel->fetchMore();
-    return !queryModel->lastError().isValid();
+    if (!known) {
+        // A miss asks the database again: tables made after the open count.
+        QSet<QString> names;
+        for (const QString &name : db.tables(QSql::Tables) + db.tables(QSql::Views))
+            names.insert(name.toLower());
+        QMutexLocker lock(&threadLock);
+        knownTables = names;
+        known = knownTables.contains(key);
+    }
+    if (!known || !db.driver())
+        return QString();
+    return db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
+}
+
+bool SqlQtDatabase::selectWholeTable(QSqlQuery &query, const QString &table, const QString &effectiveKind)
+{
+    QSqlDatabase db = handle();
+    const QString target = tableTarget(db, table, effectiveKind);
+    if (target.isEmpty())
+        return false;
+    query = QSqlQuery(db);
+    query.setForwardOnly(true);
+    const QString sql = effectiveKind == QLatin1String("Oracle")
+        ? QStringLiteral("SELECT * FROM ") + target + QLatin1Char(' ')
+        : QStringLiteral("SELECT * FROM ") + target;
+    return query.exec(sql);
+}
+
+bool SqlQtDatabase::readRow(const QString &table, int row, QSqlRecord *out, const QString &effectiveKind)
+{
+    if (row < 0)
+        return false;
+    QSqlDatabase db = handle();
+    const QString target = tableTarget(db, table, effectiveKind);
+    if (target.isEmpty())
+        return false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (hasRowLimit(effectiveKind)) {
+        // The same scan as the whole-table statement, stopped at the row.
+        if (!query.prepare(QStringLiteral("SELECT * FROM ") + target + QStringLiteral(" LIMIT 1 OFFSET ?")))
+            return false;
+        query.addBindValue(row);
+        if (!query.exec() || !query.next())
+            return false;
+    } else {
+        if (!selectWholeTable(query, table, effectiveKind))
+            return false;
+        for (int i = 0; i <= row; ++i) {
+            if (!query.next())
+                return false;
+        }
+    }
+    *out = query.record();
+    return true;
 }
 
 QString SqlQtDatabase::textOf(const QVariant &value, const QString &effectiveKind) const
@@ -243,9 +371,11 @@ QStringList SqlQtDatabase::rowValues(const QString &table, const int &fieldCount
     QStringList values;
     if (!usable() || table.isEmpty())
         return values;
-    readWholeTable(table);
+    QSqlRecord record;
+    if (fieldCount > 0)
+        readRow(table, row, &record, databaseKind());
     for (int column = 0; column < fieldCount; ++column)
-        values << queryModel->data(queryModel->index(row, column)).toString();
+        values << record.value(column).toString();
     return values;
 }
 
@@ -261,11 +391,13 @@ QStringList SqlQtDatabase::columnValues(const QString &table, const QString &col
     QStringList values;
     if (!usable() || table.isEmpty() || column.isEmpty())
         return values;
-    if (!readWholeTable(table))
-        return values;
     const QString effective = databaseKind();
-    for (int row = 0; row < queryModel->rowCount(); ++row)
-        values << textOf(queryModel->record(row).value(column), effective);
+    QSqlQuery query;
+    if (!selectWholeTable(query, table, effective))
+        return values;
+    const int field = query.record().indexOf(column);
+    while (query.next())
+        values << textOf(field < 0 ? QVariant() : query.value(field), effective);
     return values;
 }
 
@@ -291,7 +423,7 @@ bool SqlQtDatabase::insertRecord(const QString &, const QStringList &, const QSt
 
 bool SqlQtDatabase::execute(const QString &statement)
 {
-    if (!onOwnerThread())
+    if (!registered)
         return false;
     QSqlQuery q(handle());
     return q.exec(statement);
@@ -299,27 +431,58 @@ bool SqlQtDatabase::execute(const QString &statement)
 
 int SqlQtDatabase::rowCount(const QString &table)
 {
-    if (!queryModel || !readWholeTable(table))
+    // After close there is nothing to ask.
+    if (!registered || !queryModel)
         return 0;
-    return queryModel->rowCount();
+    const QString effective = databaseKind();
+    QSqlDatabase db = handle();
+    const QString target = tableTarget(db, table, effective);
+    if (target.isEmpty())
+        return 0;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + target) || !query.next())
+        return 0;
+    return query.value(0).toInt();
 }
 
 QVariant SqlQtDatabase::value(const QString &table, const QString &column, int row)
 {
     if (!usable() || table.isEmpty() || column.isEmpty())
         return QVariant(QString());
-    if (!readWholeTable(table) || row < 0 || row >= queryModel->rowCount())
+    const QString effective = databaseKind();
+    QSqlRecord record;
+    if (!readRow(table, row, &record, effective))
         return QVariant(QStringLiteral(""));
-    return QVariant(textOf(queryModel->record(row).value(column), databaseKind()));
+    return QVariant(textOf(record.value(column), effective));
+}
+
+QHash<QString, QString> SqlQtDatabase::rowTexts(const QString &table, int row)
+{
+    QHash<QString, QString> texts;
+    if (!usable() || table.isEmpty())
+        return texts;
+    const QString effective = databaseKind();
+    QSqlRecord record;
+    if (!readRow(table, row, &record, effective)) {
+        // A row outside the table: every field reads as an empty text.
+        for (const QString &field : textFieldNames(table))
+            texts.insert(field, QStringLiteral(""));
+        return texts;
+    }
+    for (int i = 0; i < record.count(); ++i)
+        texts.insert(record.fieldName(i), textOf(record.value(i), effective));
+    return texts;
 }
 
 QVariant SqlQtDatabase::imageValue(const QString &table, const QString &column, int row)
 {
     if (!usable() || table.isEmpty() || column.isEmpty())
         return QVariant(QImage());
-    if (!readWholeTable(table) || row < 0 || row >= queryModel->rowCount())
+    QSqlRecord record;
+    if (!readRow(table, row, &record, databaseKind()))
         return QVariant(QImage());
-    const QByteArray bytes = queryModel->record(row).value(column).toByteArray();
+    const QByteArray bytes = record.value(column).toByteArray();
     QImage image;
     if (databaseKind() == QLatin1String("Microsoft Access"))
         image = imageFromAccessOleBytes(bytes);
@@ -380,12 +543,13 @@ QString SqlQtDatabase::checkKeyColumn(const QString &table, const QString &colum
 {
     if (!usable())
         return QObject::tr("DataBase open fail.");
-    if (!readWholeTable(table) || queryModel->rowCount() == 0)
+    QSqlQuery query;
+    if (!selectWholeTable(query, table, databaseKind()) || !query.next())
         return QObject::tr("DataBase record is empty.");
-    for (int row = 0; row < queryModel->rowCount(); ++row) {
-        if (queryModel->record(row).value(column).type() != QVariant::Int)
+    do {
+        if (query.record().value(column).type() != QVariant::Int)
             return QObject::tr("Primatykey record formal error.");
-    }
+    } while (query.next());
     return QString();
 }
 
@@ -393,9 +557,11 @@ QString SqlQtDatabase::checkColumn(const QString &table, const QString &column, 
 {
     if (!usable())
         return QObject::tr("DataBase open fail.");
-    if (!readWholeTable(table) || queryModel->rowCount() == 0)
+    QSqlQuery query;
+    if (!selectWholeTable(query, table, databaseKind()) || !query.next())
         return QObject::tr("DataBase record is empty.");
-    for (int row = 0; row < queryModel->rowCount(); ++row)
-        values << queryModel->record(row).value(column);
+    do
+        values << query.record().value(column);
+    while (query.next());
     return QString();
 }

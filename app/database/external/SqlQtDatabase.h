@@ -2,21 +2,30 @@
 
 #include "database/external/SqlProtocol.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 
 #include <memory>
 
+class QSqlQuery;
 class QSqlQueryModel;
+class QSqlRecord;
 class QThread;
 class QtDBTabelModel;
 
 // The external database back end over Qt SQL: "MySQL", "ODBC", "SQLite3"
-// and "Oracle". Every data request reads the whole table anew.
+// and "Oracle". Every data request asks the database anew; a value read
+// fetches only the row it needs.
 //
-// Used only on the thread that opened it: calls from any other thread get
-// the empty results of a closed connection.
+// A Qt SQL connection serves only the thread that made it, and a bound card
+// is read from the print worker as well as from the GUI thread. So each
+// other thread that reads gets a clone of the named connection, made on its
+// first read and removed when that thread finishes or the source closes.
+// open, close and tableModel belong to the opening thread.
 class SqlQtDatabase : public QObject, public SqlProtocol
 {
     Q_OBJECT
@@ -40,11 +49,14 @@ public:
     bool createTable(const QString &table, const QStringList &columns) override;
     bool insertRecord(const QString &table, const QStringList &columns, const QStringList &values) override;
     QString databaseKind() override;
+    // The connection of the calling thread: the named one on the opening
+    // thread, that thread's own clone elsewhere.
     QString connectionName() override;
     bool execute(const QString &statement) override;
     int rowCount(const QString &table) override;
     QVariant value(const QString &table, const QString &column, int row) override;
     QVariant imageValue(const QString &table, const QString &column, int row) override;
+    QHash<QString, QString> rowTexts(const QString &table, int row) override;
     QAbstractTableModel *tableModel(const QString &table) override;
     void *reservedOperation(const QVariant &first, const QVariant &second, const QVariant &third) override;
     // True only when the database took the statement.
@@ -57,12 +69,25 @@ public:
     // effective kind; empty when the name cannot be written safely.
     static QString wholeTableStatement(const QString &effectiveKind, const QString &table);
 
+    // Clones made for other threads and still registered (for tests).
+    int threadConnectionCount() const;
+
 private:
     bool onOwnerThread() const;
-    bool usable() const { return isOpen && onOwnerThread(); }
-    QSqlDatabase handle() const;
-    // Reads every row of the table into queryModel; false when it failed.
-    bool readWholeTable(const QString &table);
+    bool usable() const { return isOpen && registered; }
+    QString threadConnectionName();
+    QSqlDatabase handle();
+    void dropThreadConnection(QThread *thread);
+    void dropThreadConnections();
+    // The table as it goes into a statement: for SQLite and MySQL a name
+    // the database lists, quoted by its driver; the dialect's quoting
+    // otherwise. Empty when the name cannot be used.
+    QString tableTarget(QSqlDatabase &db, const QString &table, const QString &effectiveKind);
+    // Runs the whole-table statement forward only; false when it failed.
+    bool selectWholeTable(QSqlQuery &query, const QString &table, const QString &effectiveKind);
+    // The fields of one row in the order of the whole-table statement;
+    // false when the row is not there or the read failed.
+    bool readRow(const QString &table, int row, QSqlRecord *out, const QString &effectiveKind);
     QString textOf(const QVariant &value, const QString &effectiveKind) const;
     void removeConnection();
 
@@ -71,4 +96,13 @@ private:
     QPointer<QtDBTabelModel> activeTableModel;
     QThread *owner = nullptr;
     bool registered = false;
+
+    struct ThreadConnection
+    {
+        QString name;
+        QMetaObject::Connection finishedHook;
+    };
+    mutable QMutex threadLock;
+    QHash<QThread *, ThreadConnection> threadConnections;
+    QSet<QString> knownTables;
 };

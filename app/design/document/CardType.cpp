@@ -11,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QAtomicInt>
 #include <QThread>
 #include <QtDebug>
 #include <algorithm>
@@ -624,11 +623,48 @@ void CardType::refreshRecord()
         fillFaceFromExternalRecord(face);
 }
 
+namespace {
+
+// One record's reads for a face: each table is counted and its row read
+// once, whatever the number of objects bound to it.
+class ExternalRecordReader
+{
+public:
+    explicit ExternalRecordReader(SqlProtocol* db) : m_db(db) {}
+
+    int rowCount(const QString& table)
+    {
+        auto found = m_counts.constFind(table);
+        if (found == m_counts.constEnd())
+            found = m_counts.insert(table, m_db->rowCount(table));
+        return *found;
+    }
+
+    QString value(const QString& table, const QString& field, int row)
+    {
+        auto found = m_rows.constFind(table);
+        if (found == m_rows.constEnd())
+            found = m_rows.insert(table, m_db->rowTexts(table, row));
+        const auto text = found->constFind(field);
+        if (text != found->constEnd())
+            return *text;
+        return m_db->value(table, field, row).toString();
+    }
+
+private:
+    SqlProtocol* m_db;
+    QHash<QString, int> m_counts;
+    QHash<QString, QHash<QString, QString>> m_rows;
+};
+
+} // namespace
+
 void CardType::fillFaceFromExternalRecord(Canvas* face)
 {
     if (!face || !m_externalSource)
         return;
     SqlProtocol* db = m_externalSource;
+    ExternalRecordReader record(db);
     for (ScenixPrototype* object : face->objManage()->objList()) {
         ScenixPrototype* item = asCardObject(object);
         const int r = db->currentRow;
@@ -637,9 +673,9 @@ void CardType::fillFaceFromExternalRecord(Canvas* face)
             if (!isDatabasePicture(source))
                 continue;
             m_currentTable = picture->pictureTable();
-            const int c = db->rowCount(picture->pictureTable());
+            const int c = record.rowCount(picture->pictureTable());
             if (r < c && picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
-                const QString p = db->value(picture->pictureTable(), picture->pictureField(), r).toString().trimmed();
+                const QString p = record.value(picture->pictureTable(), picture->pictureField(), r).trimmed();
                 fillPictureFromPath(picture, p, true);
             } else if (r < c && picture->isReadImgPath()) {
                 fillPictureByFolderRule(picture);
@@ -656,8 +692,8 @@ void CardType::fillFaceFromExternalRecord(Canvas* face)
         } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
             if (barcode->textScource() == 3) {
                 m_currentTable = barcode->table();
-                const int c = db->rowCount(barcode->table());
-                barcode->setContentText(r < c ? db->value(barcode->table(), barcode->field(), r).toString().trimmed()
+                const int c = record.rowCount(barcode->table());
+                barcode->setContentText(r < c ? record.value(barcode->table(), barcode->field(), r).trimmed()
                                               : QString());
             }
             cutCode128(barcode);
@@ -665,8 +701,8 @@ void CardType::fillFaceFromExternalRecord(Canvas* face)
         } else if (auto* text = qobject_cast<ScenixText*>(item)) {
             if (text->textSource() == 3) {
                 m_currentTable = text->fontTable();
-                const int c = db->rowCount(text->fontTable());
-                text->setFontText(r < c ? db->value(text->fontTable(), text->fontField(), r).toString().trimmed()
+                const int c = record.rowCount(text->fontTable());
+                text->setFontText(r < c ? record.value(text->fontTable(), text->fontField(), r).trimmed()
                                         : QString());
             }
             fillTextOutput(text);
@@ -862,53 +898,16 @@ void CardType::skipPrintedRecords()
     const QString force = m_printFlagSettings.value(keyForce());
     if (table.isEmpty() || markColumn.isEmpty() || mark.isEmpty() || force == QLatin1String("1"))
         return;
-    const int count = m_externalSource->rowCount(table);
+    // One read of the mark column, not one per row.
+    const QStringList marks = m_externalSource->columnValuesCounted(table, markColumn);
+    const int count = marks.size();
     for (int i = qMax(0, m_externalSource->currentRow); i < count; ++i) {
-        if (m_externalSource->value(table, markColumn, i).toString().trimmed() != mark) {
+        if (marks.at(i).trimmed() != mark) {
             m_externalSource->currentRow = i;
             return;
         }
     }
 }
-
-namespace {
-
-// A connection of the calling thread to the source's database. The print job
-// writes back from its worker thread, and a Qt SQL connection serves only the
-// thread that opened it, so the write-back never borrows the source's own.
-class CallingThreadConnection
-{
-public:
-    explicit CallingThreadConnection(const QString& sourceName)
-    {
-        static QAtomicInt serial;
-        m_name = QStringLiteral("printflag-writeback-%1").arg(serial.fetchAndAddRelaxed(1));
-        if (!sourceName.isEmpty() && QSqlDatabase::contains(sourceName)) {
-            m_db = QSqlDatabase::cloneDatabase(sourceName, m_name);
-            if (m_db.isValid())
-                m_db.open();
-        }
-    }
-    ~CallingThreadConnection()
-    {
-        const bool registered = m_db.isValid();
-        if (m_db.isOpen())
-            m_db.close();
-        m_db = QSqlDatabase();
-        if (registered)
-            QSqlDatabase::removeDatabase(m_name);
-    }
-    CallingThreadConnection(const CallingThreadConnection&) = delete;
-    CallingThreadConnection& operator=(const CallingThreadConnection&) = delete;
-
-    QSqlDatabase& db() { return m_db; }
-
-private:
-    QString m_name;
-    QSqlDatabase m_db;
-};
-
-} // namespace
 
 QString CardType::writeBackPrintFlag()
 {
@@ -925,8 +924,9 @@ QString CardType::writeBackPrintFlag()
         return QString();
 
     QString error;
-    CallingThreadConnection connection(source->connectionName());
-    QSqlDatabase& handle = connection.db();
+    // The source's connection for this thread (the print job writes back
+    // from its worker).
+    QSqlDatabase handle = QSqlDatabase::database(source->connectionName(), false);
     QSqlDriver* driver = handle.isOpen() ? handle.driver() : nullptr;
     if (!driver) {
         error = QStringLiteral("no open connection");
@@ -954,21 +954,7 @@ QString CardType::writeBackPrintFlag()
     const QString quotedTable = quote(table, QSqlDriver::TableName);
 
     // The key of the current row, in the order the source reads the table.
-    QString keyValue;
-    {
-        QSqlQuery read(handle);
-        read.setForwardOnly(true);
-        if (!read.exec(QStringLiteral("SELECT * FROM ") + quotedTable)) {
-            error = read.lastError().text();
-        } else {
-            for (int i = 0; read.next(); ++i) {
-                if (i == row) {
-                    keyValue = read.record().value(keyColumn).toString().trimmed();
-                    break;
-                }
-            }
-        }
-    }
+    const QString keyValue = source->value(table, keyColumn, row).toString().trimmed();
     if (error.isEmpty() && !keyValue.isEmpty()) {
         const QString statement = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                                       .arg(quotedTable, quote(markColumn, QSqlDriver::FieldName),

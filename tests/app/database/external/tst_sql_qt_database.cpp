@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMutex>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -12,8 +13,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -40,6 +43,51 @@ struct Closer
 };
 using Connection = std::unique_ptr<SqlProtocol, Closer>;
 
+// Collects every Qt warning while it lives; Qt SQL refuses a connection of
+// another thread, or removes one still in use, only with a warning.
+class WarningTrap
+{
+public:
+    WarningTrap()
+    {
+        active = this;
+        previous = qInstallMessageHandler(&WarningTrap::handle);
+    }
+    ~WarningTrap()
+    {
+        qInstallMessageHandler(previous);
+        active = nullptr;
+    }
+    QStringList seen() const
+    {
+        QMutexLocker lock(&mutex);
+        return texts;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && active) {
+            QMutexLocker lock(&active->mutex);
+            active->texts << text;
+        } else if (previous) {
+            previous(type, context, text);
+        }
+    }
+    static inline WarningTrap *active = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+    mutable QMutex mutex;
+    QStringList texts;
+};
+
+// Runs a job on a thread with its own event loop and waits for it to end.
+void runOn(QThread &thread, const std::function<void()> &job)
+{
+    QObject context;
+    context.moveToThread(&thread);
+    QMetaObject::invokeMethod(&context, job, Qt::BlockingQueuedConnection);
+}
+
 } // namespace
 
 class TestSqlQtDatabase : public QObject
@@ -57,7 +105,10 @@ private slots:
     void updateValueAnswersWhetherTaken();
     void checks();
     void closeResetsAndRemovesConnection();
-    void otherThreadGetsNothing();
+    void otherThreadsReadOnConnectionsOfTheirOwn();
+    void threadConnectionsEndWithThreadOrClose();
+    void singleRowReads_data();
+    void singleRowReads();
     void tableModelIsReplaced();
 
     void accessPictureScan();
@@ -266,22 +317,142 @@ void TestSqlQtDatabase::closeResetsAndRemovesConnection()
     QVERIFY(!c->updateValue(QStringLiteral("person"), "id", 1, "name", "x"));
 }
 
-void TestSqlQtDatabase::otherThreadGetsNothing()
+// A bound card is read on the print worker too: every read there answers
+// as on the opening thread, without a warning, and the worker's connection
+// goes when the worker finishes.
+void TestSqlQtDatabase::otherThreadsReadOnConnectionsOfTheirOwn()
 {
     Connection c = openSqlite();
+    auto *source = static_cast<SqlQtDatabase *>(c.get());
+    const int before = QSqlDatabase::connectionNames().size();
+    const QString guiName = c->connectionName();
+    WarningTrap trap;
+    struct Seen
+    {
+        int rows = -1;
+        QString name, missing, workerName;
+        QStringList row, column, tables;
+        QHash<QString, QString> texts;
+        bool picture = false, updated = false, checked = false;
+        int clones = -1, types = -1;
+    } seen;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        seen.rows = c->rowCount(QStringLiteral("person"));
+        seen.name = c->value(QStringLiteral("person"), QStringLiteral("name"), 2).toString();
+        seen.missing = c->value(QStringLiteral("person"), QStringLiteral("name"), 3).toString();
+        seen.row = c->rowValues(QStringLiteral("person"), 2, 1);
+        seen.column = c->columnValuesCounted(QStringLiteral("person"), QStringLiteral("name"));
+        seen.texts = c->rowTexts(QStringLiteral("person"), 0);
+        seen.picture = !c->imageValue(QStringLiteral("person"), QStringLiteral("photo"), 0).value<QImage>().isNull();
+        seen.tables = c->tableNames();
+        seen.types = c->fieldTypes(QStringLiteral("person")).size();
+        seen.updated = c->updateValue(QStringLiteral("person"), QStringLiteral("id"), 2, QStringLiteral("name"), "Bo");
+        QList<QVariant> values;
+        seen.checked = c->checkColumn(QStringLiteral("person"), QStringLiteral("name"), values).isEmpty()
+            && values == QList<QVariant>({"Ann", "Bo", "Cy"});
+        seen.workerName = c->connectionName();
+        seen.clones = source->threadConnectionCount();
+    }));
+    worker->start();
+    QVERIFY(worker->wait());
+    QCOMPARE(trap.seen(), QStringList());
+    QCOMPARE(seen.rows, 3);
+    QCOMPARE(seen.name, QStringLiteral("Cy"));
+    QCOMPARE(seen.missing, QString(""));
+    QCOMPARE(seen.row, QStringList({"2", "Bob"}));
+    QCOMPARE(seen.column, QStringList({"Ann", "Bob", "Cy"}));
+    QCOMPARE(seen.texts.value(QStringLiteral("name")), QStringLiteral("Ann"));
+    QCOMPARE(seen.texts.value(QStringLiteral("born")), QStringLiteral("2024-05-01 08:15:00"));
+    QVERIFY(seen.picture);
+    QVERIFY(seen.tables.contains(QStringLiteral("person")));
+    QCOMPARE(seen.types, 4);
+    QVERIFY(seen.updated);
+    QVERIFY(seen.checked);
+    QCOMPARE(sqlite3(QStringLiteral("SELECT name FROM person WHERE id = 2")), QStringLiteral("Bo"));
+    QCOMPARE(seen.clones, 1);
+    QVERIFY(seen.workerName != guiName);
+    // Gone with the worker; the opening thread keeps its own.
+    QCOMPARE(source->threadConnectionCount(), 0);
+    QVERIFY(!QSqlDatabase::contains(seen.workerName));
+    QCOMPARE(QSqlDatabase::connectionNames().size(), before);
+    QCOMPARE(c->connectionName(), guiName);
+    QCOMPARE(c->value(QStringLiteral("person"), QStringLiteral("name"), 1), QVariant(QStringLiteral("Bo")));
+}
+
+// A print worker that lives on runs job after job on one connection, and
+// closing the source removes it; a thread Qt did not start drops its own
+// when it ends.
+void TestSqlQtDatabase::threadConnectionsEndWithThreadOrClose()
+{
+    Connection c = openSqlite();
+    auto *source = static_cast<SqlQtDatabase *>(c.get());
+    const int before = QSqlDatabase::connectionNames().size();
+    WarningTrap trap;
+    QThread printer;
+    printer.start();
+    QStringList names;
+    for (int job = 0; job < 3; ++job) {
+        runOn(printer, [&] { names << c->value(QStringLiteral("person"), QStringLiteral("name"), job).toString(); });
+        QCOMPARE(source->threadConnectionCount(), 1);
+    }
+    QCOMPARE(names, QStringList({"Ann", "Bob", "Cy"}));
+    std::thread plain([&] { names << c->value(QStringLiteral("codes"), QStringLiteral("code"), 0).toString(); });
+    plain.join();
+    QCOMPARE(names.last(), QStringLiteral("A1"));
+    QCOMPARE(source->threadConnectionCount(), 1);
+    QCOMPARE(QSqlDatabase::connectionNames().size(), before + 1);
+
+    c->close();
+    QCOMPARE(source->threadConnectionCount(), 0);
+    QCOMPARE(QSqlDatabase::connectionNames().size(), before - 1);
+    // After close the worker finds nothing and makes nothing.
     int rows = -1;
-    QStringList tables{QStringLiteral("x")};
-    bool updated = true;
-    std::thread other([&] {
-        rows = c->rowCount(QStringLiteral("person"));
-        tables = c->tableNames();
-        updated = c->updateValue(QStringLiteral("person"), "id", 1, "name", "x");
-    });
-    other.join();
+    runOn(printer, [&] { rows = c->rowCount(QStringLiteral("person")); });
     QCOMPARE(rows, 0);
-    QVERIFY(tables.isEmpty());
-    QVERIFY(!updated);
+    QCOMPARE(source->threadConnectionCount(), 0);
+    printer.quit();
+    QVERIFY(printer.wait());
+    QCOMPARE(trap.seen(), QStringList());
+}
+
+// One-row reads answer as the whole-table read did: rows by position in the
+// table's own order, names checked against the schema.
+void TestSqlQtDatabase::singleRowReads_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first") << "person" << "name" << 0 << "Ann";
+    QTest::newRow("last") << "person" << "name" << 2 << "Cy";
+    QTest::newRow("past the end") << "person" << "name" << 3 << "";
+    QTest::newRow("negative") << "person" << "name" << -1 << "";
+    QTest::newRow("null field") << "person" << "born" << 1 << "";
+    QTest::newRow("unknown column") << "person" << "nope" << 0 << "";
+    QTest::newRow("unknown table") << "nothing" << "name" << 0 << "";
+    QTest::newRow("view") << "names" << "name" << 1 << "Bob";
+    QTest::newRow("name in other case") << "PERSON" << "name" << 1 << "Bob";
+    QTest::newRow("position, not key") << "shuffled" << "v" << 1 << "second";
+    QTest::newRow("table made after open") << "later" << "v" << 0 << "new";
+    QTest::newRow("statement in a name") << "person\" WHERE 0 --" << "name" << 0 << "";
+    QTest::newRow("quoted name") << "\"person\"" << "name" << 0 << "";
+}
+
+void TestSqlQtDatabase::singleRowReads()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(int, row);
+    QFETCH(QString, expected);
+    sqlite3(QStringLiteral("CREATE TABLE shuffled (id INTEGER PRIMARY KEY, v TEXT);"
+                           "INSERT INTO shuffled VALUES (9, 'third'), (5, 'second'), (1, 'first');"));
+    Connection c = openSqlite();
     QCOMPARE(c->rowCount(QStringLiteral("person")), 3);
+    sqlite3(QStringLiteral("CREATE TABLE later (v TEXT); INSERT INTO later VALUES ('new');"));
+    QCOMPARE(c->value(table, column, row), QVariant(expected));
+    const QHash<QString, QString> texts = c->rowTexts(table, row);
+    QCOMPARE(texts.value(column), expected);
+    QCOMPARE(sqlite3(QStringLiteral("SELECT count(*) FROM person")), QStringLiteral("3"));
 }
 
 void TestSqlQtDatabase::tableModelIsReplaced()

@@ -161,6 +161,7 @@ private slots:
     void cleanupTestCase();
 
     void mysqlTablesAndValues();
+    void mysqlReadsOnAWorkerThread();
     void mysqlWrongPassword();
     void mysqlModelEditWithoutPrimaryKey();
     void odbcEffectiveKinds_data();
@@ -287,6 +288,55 @@ void TestSqlServers::mysqlTablesAndValues()
     QVERIFY(!c->updateValue(QStringLiteral("person"), QStringLiteral("id"), 2, QStringLiteral("nope"), "x"));
     QCOMPARE(maria->sql(QStringLiteral("SELECT GROUP_CONCAT(name ORDER BY id) FROM cards.person")),
              QStringLiteral("Ann,Bea"));
+}
+
+namespace {
+QStringList *workerWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && workerWarnings)
+        workerWarnings->append(text);
+    else if (previousHandler)
+        previousHandler(type, context, text);
+}
+} // namespace
+
+// A bound card is read on the print worker: the server answers there on a
+// connection of that thread, one row per value read.
+void TestSqlServers::mysqlReadsOnAWorkerThread()
+{
+    if (!mariaError.isEmpty())
+        QSKIP(qPrintable(mariaError));
+    Connection c = openMysql();
+    QVERIFY(c->isOpen);
+    const int connections = QSqlDatabase::connectionNames().size();
+    QStringList warnings;
+    workerWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(collectWarnings);
+    int rows = -1;
+    QString second, past;
+    QStringList column;
+    QHash<QString, QString> texts;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        rows = c->rowCount(QStringLiteral("loose"));
+        second = c->value(QStringLiteral("loose"), QStringLiteral("note"), 1).toString();
+        past = c->value(QStringLiteral("loose"), QStringLiteral("name"), 3).toString();
+        column = c->columnValuesCounted(QStringLiteral("loose"), QStringLiteral("name"));
+        texts = c->rowTexts(QStringLiteral("loose"), 2);
+    }));
+    worker->start();
+    QVERIFY(worker->wait());
+    qInstallMessageHandler(previousHandler);
+    workerWarnings = nullptr;
+    QCOMPARE(warnings, QStringList());
+    QCOMPARE(rows, 3);
+    QCOMPARE(second, QStringLiteral("x"));
+    QCOMPARE(past, QString());
+    QCOMPARE(column, QStringList({"Ann", "Ann", "Bob"}));
+    QCOMPARE(texts.value(QStringLiteral("name")), QStringLiteral("Bob"));
+    QCOMPARE(texts.value(QStringLiteral("note")), QString());
+    QCOMPARE(QSqlDatabase::connectionNames().size(), connections);
 }
 
 void TestSqlServers::mysqlWrongPassword()

@@ -7,6 +7,11 @@
 
 #include "common/tools/Tools.h"
 #include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "face_fixture.h"
+#include "scenix/scenixbarcode.h"
+#include "scenix/scenixtext.h"
 #include "sqlite_source.h"
 
 namespace {
@@ -65,6 +70,7 @@ private Q_SLOTS:
     void writeBackOff();
     void writeBackRejectsNames();
     void writeBackOnThePrintThread();
+    void printThreadReadsTheSharedSource();
 
 private:
     void makeRows(const QString& marks);
@@ -227,6 +233,80 @@ void TestPrintFlags::writeBackOnThePrintThread()
              QStringLiteral("k0=\nk1=\nk2=Y"));
     // The source's own connection still serves the GUI thread.
     QCOMPARE(db->value(QStringLiteral("P"), QStringLiteral("printed"), 2).toString(), QStringLiteral("Y"));
+}
+
+// The print job's copy of the card reads the edited card's source from the
+// worker: the skip scan, the refill of bound objects and the magnetic fill
+// all see the table's values, with no Qt warning, and the worker leaves no
+// connection behind.
+void TestPrintFlags::printThreadReadsTheSharedSource()
+{
+    QVERIFY(writeIni(dir->path(), fullSettings()));
+    sqlite3(file, QStringLiteral("CREATE TABLE P (id TEXT, printed TEXT, at TEXT, name TEXT, t1 TEXT, t2 TEXT);"
+                                 "INSERT INTO P VALUES ('k0', 'Y', NULL, 'Ann', '%A0', '00'),"
+                                 " ('k1', ' Y ', NULL, 'Bob', '%B1', '11'), ('k2', NULL, NULL, ' Cy ', '%C2', '22'),"
+                                 " ('k3', NULL, NULL, 'Dee', '%D3', '33');"));
+    db = openSqlite(file);
+    QVERIFY(db);
+    const int connections = QSqlDatabase::connectionNames().size();
+    QStringList seen;
+    warnings = &seen;
+    previousHandler = qInstallMessageHandler(collectWarnings);
+    struct
+    {
+        int row = -1;
+        QString text, barcode, nextText;
+        MagneticEntity magnetic;
+        QString writeBack = QStringLiteral("not run");
+    } out;
+    QThread* worker = QThread::create([this, &out] {
+        CardType copy;
+        copy.setSceneSize(QSizeF(856, 539.8));
+        copy.setExternalSource(db.get());
+        auto* text = qobject_cast<ScenixText*>(
+            makeObject(copy.frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(5, 5, 40, 6)));
+        text->setTextSource(3);
+        text->setFontTable(QStringLiteral("P"));
+        text->setFontField(QStringLiteral("name"));
+        copy.frontCanvas()->objManage()->registerItem(text);
+        copy.frontCanvas()->addItem(text);
+        auto* barcode = qobject_cast<ScenixBarcode*>(
+            makeObject(copy.backCanvas(), OBJ_BARCODE, SHAPE_BARCODE_1D, QRectF(5, 5, 40, 10)));
+        barcode->setTextScource(3);
+        barcode->setTable(QStringLiteral("P"));
+        barcode->setField(QStringLiteral("t2"));
+        copy.backCanvas()->objManage()->registerItem(barcode);
+        copy.backCanvas()->addItem(barcode);
+        copy.refreshRecord();
+        out.row = db->currentRow;
+        out.text = text->fontText();
+        out.barcode = barcode->contentText();
+        copy.m_magneticTable = QStringLiteral("P");
+        copy.m_trackField1 = QStringLiteral("t1");
+        copy.m_trackField3 = QStringLiteral("t2");
+        copy.applyMagneticData(&out.magnetic);
+        out.writeBack = copy.writeBackPrintFlag();
+        copy.nextRecord();
+        out.nextText = text->fontText();
+        copy.setExternalSource(nullptr);
+    });
+    worker->start();
+    QVERIFY(worker->wait());
+    delete worker;
+    qInstallMessageHandler(previousHandler);
+    warnings = nullptr;
+    QCOMPARE(seen, QStringList());
+    QCOMPARE(out.row, 2); // rows 0 and 1 are printed
+    QCOMPARE(out.text, QStringLiteral("Cy"));
+    QCOMPARE(out.barcode, QStringLiteral("22"));
+    QVERIFY(out.magnetic.track1 && !out.magnetic.track2 && out.magnetic.track3);
+    QCOMPARE(out.magnetic.trackData1, QStringLiteral("%C2"));
+    QCOMPARE(out.magnetic.trackData3, QStringLiteral("22"));
+    QCOMPARE(out.writeBack, QString());
+    QCOMPARE(out.nextText, QStringLiteral("Dee"));
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT id FROM P WHERE printed = 'Y'")), QStringLiteral("k0\nk2"));
+    QCOMPARE(QSqlDatabase::connectionNames().size(), connections);
+    QCOMPARE(db->threadConnectionCount(), 0);
 }
 
 QTEST_MAIN(TestPrintFlags)

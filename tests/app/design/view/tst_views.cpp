@@ -1,7 +1,9 @@
 #include <QGraphicsScene>
+#include <QImage>
 #include <QScrollBar>
 #include <QtTest>
 
+#include "common/style/KitResources.h"
 #include "design/face/Canvas.h"
 #include "design/view/CanvasView.h"
 #include "design/view/PrintCanvasView.h"
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void printZoom();
     void printZoomByValue_data();
     void printZoomByValue();
+    void printLayerEyePictures();
 };
 
 void TestViews::designZoomLimits()
@@ -172,6 +175,23 @@ void TestViews::printZoomByValue()
         QCOMPARE(view.inverseZoom(), 1.0);
         QVERIFY(qFuzzyCompare(view.transform().m11(), 1.0));
     }
+}
+
+// The layer bars of the print page show one of these per layer: both are
+// compiled in, draw something and tell open from closed.
+void TestViews::printLayerEyePictures()
+{
+    initKitResources();
+    QImage open(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Print_OpenEye.svg"));
+    QImage closed(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Print_CloseEye.svg"));
+    QVERIFY(!open.isNull() && !closed.isNull());
+    QCOMPARE(open.size(), QSize(16, 16));
+    QVERIFY(open != closed);
+    int inked = 0;
+    for (int y = 0; y < open.height(); ++y)
+        for (int x = 0; x < open.width(); ++x)
+            inked += qAlpha(open.pixel(x, y)) > 0;
+    QVERIFY(inked > 20);
 }
 
 QTEST_MAIN(TestViews)
