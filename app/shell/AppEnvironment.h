@@ -19,7 +19,7 @@ public:
     static QString appDirPath();
     static void setAppDirPath(const QString &path);
 
-    // QDir::tempPath() + "/Plaquette/Overlayers/"; not created here.
+    // QDir::tempPath() + "/Plaquette-<uid>/Overlayers/"; not created here.
     static QString overlayDirPath();
     static void setOverlayDirPath(const QString &path);
 

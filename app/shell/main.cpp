@@ -35,6 +35,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 static void initShellResources()
 {
     Q_INIT_RESOURCE(shell);
@@ -65,7 +67,10 @@ int main(int argc, char *argv[])
     // The data files are found through the application directory, so it is
     // known before language.dat is read.
     AppEnvironment::setAppDirPath(QCoreApplication::applicationDirPath());
-    AppEnvironment::setOverlayDirPath(QDir::tempPath() + QStringLiteral("/Plaquette/Overlayers/"));
+    // The printer driver reads the overlay pictures from here: a folder of
+    // this user's own, since any user could make a shared name in /tmp first.
+    AppEnvironment::setOverlayDirPath(QDir::tempPath()
+                                      + QStringLiteral("/Plaquette-%1/Overlayers/").arg(::getuid()));
     readLanguageIndex();
 
     auto *splash = new QSplashScreen(QPixmap(splashImagePath(AppEnvironment::languageIndex())),

@@ -48,7 +48,7 @@ public:
     // language.dat, Templates/, ...). Set by the shell right after the
     // application object exists, from QCoreApplication::applicationDirPath().
     static QString applicationDirectory;
-    // QDir::tempPath() + "/Plaquette/Overlayers/"; set by the shell.
+    // QDir::tempPath() + "/Plaquette-<uid>/Overlayers/"; set by the shell.
     static QString overlayDirectory;
     // UI language: -1 none chosen, 0 English, 1 Chinese, 2 Japanese,
     // 3 German, 4 French, 5 Spanish. Read from language.dat by the shell.
