@@ -4,7 +4,7 @@
 
 #include "pavo/PavoContainer.h"
 #include "properties/BarcodeCounterPart.h"
-#include "properties/BarcodeDateTimePart.h"
+#include "binding/BarcodeDateTimePart.h"
 #include "properties/BarcodePart.h"
 #include "properties/CardInfoExpandable.h"
 #include "properties/DatabaseInfoExpandable.h"
@@ -16,7 +16,7 @@
 #include "properties/PicturePart.h"
 #include "properties/RotationPart.h"
 #include "properties/TextCounterPart.h"
-#include "properties/TextDateTimePart.h"
+#include "binding/TextDateTimePart.h"
 #include "properties/TypographyPart.h"
 
 class AbstractPart;
