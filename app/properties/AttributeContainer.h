@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "pavo/PavoContainer.h"
-#include "properties/BarcodeCounterPart.h"
+#include "binding/BarcodeCounterPart.h"
 #include "binding/BarcodeDateTimePart.h"
 #include "properties/BarcodePart.h"
 #include "properties/CardInfoExpandable.h"
@@ -15,7 +15,7 @@
 #include "properties/OutlineAndShapePart.h"
 #include "properties/PicturePart.h"
 #include "properties/RotationPart.h"
-#include "properties/TextCounterPart.h"
+#include "binding/TextCounterPart.h"
 #include "binding/TextDateTimePart.h"
 #include "properties/TypographyPart.h"
 
