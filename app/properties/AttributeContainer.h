@@ -3,8 +3,8 @@
 #include <QList>
 
 #include "pavo/PavoContainer.h"
-#include "properties/BarcodeCounterPart.h"
-#include "properties/BarcodeDateTimePart.h"
+#include "binding/BarcodeCounterPart.h"
+#include "binding/BarcodeDateTimePart.h"
 #include "properties/BarcodePart.h"
 #include "properties/CardInfoExpandable.h"
 #include "properties/DatabaseInfoExpandable.h"
@@ -15,8 +15,8 @@
 #include "properties/OutlineAndShapePart.h"
 #include "properties/PicturePart.h"
 #include "properties/RotationPart.h"
-#include "properties/TextCounterPart.h"
-#include "properties/TextDateTimePart.h"
+#include "binding/TextCounterPart.h"
+#include "binding/TextDateTimePart.h"
 #include "properties/TypographyPart.h"
 
 class AbstractPart;

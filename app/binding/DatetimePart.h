@@ -1,0 +1,29 @@
+#pragma once
+
+#include "properties/AbstractPart.h"
+
+class PavoComboBox;
+class ScenixBarcode;
+class ScenixText;
+
+// "Date Time" panel: the format of a date text or of a barcode's date
+// content, chosen from a fixed list.
+class DatetimePart : public AbstractPart
+{
+    Q_OBJECT
+
+public:
+    explicit DatetimePart(bool expanded = false);
+
+    void setObj(ScenixPrototype*) override {}
+
+    PavoComboBox* formatCombo;
+
+protected:
+    // Selects the entry of the format; a format outside the list leaves
+    // the combo where it was.
+    void syncFormat(const QString& format);
+
+    ScenixText* textTarget = nullptr;
+    ScenixBarcode* barcodeTarget = nullptr;
+};
