@@ -79,7 +79,7 @@ void BM_FaceToFrames(benchmark::State& state) {
   if (!cmd) return state.SkipWithError("no PrintCard command");
   CFilmParam p;
   p.ribbonType = 1;
-  double ours = 0, copy = 0, fresh = 0;
+  double ours = 0, copy = 0, fresh = 0, planes = 0;
   size_t bytes = 0;
   // Baseline: one memcpy pass over the job's output bytes into a buffer kept
   // warm across the run, so no allocator or page-fault state enters it.
@@ -88,9 +88,10 @@ void BM_FaceToFrames(benchmark::State& state) {
     auto t0 = Clock::now();
     CFilmFactory f;
     SendItems items;
-    if (f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t) ||
-        FunGetSendData(&face.t, "PrintCard", cmd, &f, items))
+    if (f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t))
       return state.SkipWithError("panel data failed");
+    planes += Seconds(t0);
+    if (FunGetSendData(&face.t, "PrintCard", cmd, &f, items)) return state.SkipWithError("frames failed");
     ours += Seconds(t0);
     bytes = 0;
     for (auto& i : items) bytes += i->data.size();
@@ -122,6 +123,7 @@ void BM_FaceToFrames(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
   state.counters["ours_ms"] = 1000 * ours / n;
   state.counters["memcpy_ms"] = 1000 * copy / n;
+  state.counters["planes_ms"] = 1000 * planes / n;  // of ours: the panel planes, before the frames
   state.counters["ratio_to_memcpy"] = copy > 0 ? ours / copy : 0;
   state.counters["ratio_to_fresh_memcpy"] = fresh > 0 ? ours / fresh : 0;
 }

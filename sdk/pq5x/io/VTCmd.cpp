@@ -7,6 +7,10 @@
 #include <mutex>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #define PQ5X_IO_FILE "VTCmd"
 #include "io/IoRuntime.h"
 
@@ -60,6 +64,34 @@ struct FrameValue {
   const uint8_t* data() const { return borrowed ? borrowed : bytes.data(); }
   size_t size() const { return borrowed ? borrowedLen : bytes.size(); }
 };
+
+// Copies n bytes and gives their sum: the data checksum taken in the same
+// pass as the copy into the frame.
+uint64_t CopyAndSum(uint8_t* dst, const uint8_t* src, size_t n) {
+  uint64_t sum = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  __m128i acc = zero;
+  for (; i + 64 <= n; i += 64) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 32));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 48));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 16), b);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 32), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 48), d);
+    acc = _mm_add_epi64(acc, _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a, zero), _mm_sad_epu8(b, zero)),
+                                           _mm_add_epi64(_mm_sad_epu8(c, zero), _mm_sad_epu8(d, zero))));
+  }
+  alignas(16) uint64_t lanes[2];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
+  sum = lanes[0] + lanes[1];
+#endif
+  for (; i < n; ++i) sum += dst[i] = src[i];
+  return sum;
+}
 
 // The first n bytes of the parts [from, to) laid end to end.
 Bytes Head(const std::vector<FrameValue>& parts, size_t from, size_t to, size_t n) {
@@ -212,11 +244,30 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
   for (size_t i = 0; dlIndex >= 0 && i < static_cast<size_t>(dlIndex); ++i)
     front.insert(front.end(), parts[i].data(), parts[i].data() + parts[i].size());
   uint64_t dataSize = 0, dataSum = 0;
-  for (size_t i = dataFrom; i < parts.size(); ++i) {
-    dataSize += parts[i].size();
-    const uint8_t* d = parts[i].data();
-    for (size_t k = 0, n = parts[i].size(); k < n; ++k) dataSum += d[k];
+  for (size_t i = dataFrom; i < parts.size(); ++i) dataSize += parts[i].size();
+  // The data checksum is taken while the data is copied into the frame and
+  // written into the header afterwards, unless a header checksum behind it
+  // covers it: then it is needed before the header is built.
+  bool sumAhead = false;
+  if (HasHeader()) {
+    bool seenData = false;
+    for (auto& hf : m_pHeader->m_vtFields) {
+      if (hf->m_sFillName == "DataChksum") seenData = true;
+      else if (hf->m_sFillName == "HdrChksum" && seenData) sumAhead = true;
+    }
   }
+  if (sumAhead) {
+    for (size_t i = dataFrom; i < parts.size(); ++i) {
+      const uint8_t* d = parts[i].data();
+      for (size_t k = 0, n = parts[i].size(); k < n; ++k) dataSum += d[k];
+    }
+  }
+  struct SumPatch {
+    size_t at;
+    int width;
+    bool be;
+  };
+  std::vector<SumPatch> patches;
   if (dlIndex >= 0) {
     int w = static_cast<int>(parts[dlIndex].size());
     int64_t len = static_cast<int32_t>(dataSize);
@@ -251,6 +302,7 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
         }
         if (done && be) std::reverse(b.begin(), b.end());
       } else if ((fn == "HdrChksum" || fn == "DataChksum") && w >= 1 && w <= 4) {
+        if (fn == "DataChksum" && !sumAhead) patches.push_back({out.size(), w, be});
         uint64_t sum = fn == "HdrChksum" ? SumBytes(out) : dataSum;
         PutLE(b, static_cast<uint32_t>(sum), w);
         if (be) std::reverse(b.begin(), b.end());
@@ -278,10 +330,18 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
   // An empty part has no buffer to copy from.
   if (!out.empty()) std::memcpy(p, out.data(), out.size());
   size_t at = out.size();
+  uint64_t copiedSum = 0;
   for (size_t i = dataFrom; i < parts.size(); ++i) {
     if (parts[i].size() == 0) continue;
-    std::memcpy(p + at, parts[i].data(), parts[i].size());
+    if (patches.empty()) std::memcpy(p + at, parts[i].data(), parts[i].size());
+    else copiedSum += CopyAndSum(p + at, parts[i].data(), parts[i].size());
     at += parts[i].size();
+  }
+  for (const SumPatch& s : patches) {
+    Bytes b;
+    PutLE(b, static_cast<uint32_t>(copiedSum), s.width);
+    if (s.be) std::reverse(b.begin(), b.end());
+    std::memcpy(p + s.at, b.data(), b.size());
   }
   std::string hex;
   if (wantHex) hex = iort::BinToHex(p, total > 300 ? 80 : static_cast<int64_t>(total));

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define PQ5X_PLANE_BLOCKS 1
+#endif
+
 #include "render/AlgorithmUtils.h"
 #include "render/ImageCommUtils.h"
 #include "render/VTPrtDrawImpl.h"
@@ -16,6 +21,8 @@ namespace {
 // Rows are walked in bands and columns in tiles, so the column-major writes
 // stay within a few cache lines per band.
 constexpr int32_t kTile = 64;
+// Rows a band of the block transpose: each column gets a 64-byte run a band.
+constexpr int32_t kBlockBand = 64;
 
 struct Rect {
     int32_t x0, y0, w, h;
@@ -79,22 +86,278 @@ struct Columns {
     size_t operator()(int32_t x) const { return 3 * static_cast<size_t>(mirror ? width - 1 - x : x); }
 };
 
-// A blocked transpose of r: per band of kTile rows, column after column,
-// so each column's bytes are written in one run while the band's rows stay
-// in the cache. strip(x, yTop, n, rows, off) gets the band's n row starts
-// and the byte offset of column x in them; it returns whether any of those
-// n pixels is inked, which marks the column in `inked`.
+// A blocked transpose of part (inside r, whose first column is x0): per
+// band of kTile rows, column after column, so each column's bytes are
+// written in one run while the band's rows stay in the cache.
+// strip(x, yTop, n, rows, off) gets the band's n row starts and the byte
+// offset of column x in them; it returns whether any of those n pixels is
+// inked, which marks the column in `inked`.
 template <class Strip>
-void ForEachStrip(CxImage& img, const Rect& r, bool mirror, std::vector<char>& inked, Strip&& strip) {
+void ForEachStrip(CxImage& img, const Rect& part, int32_t x0, bool mirror, std::vector<char>& inked,
+                  Strip&& strip) {
     const int32_t H = img.GetHeight();
     const Columns col{img.GetWidth(), mirror};
     const uint8_t* rows[kTile];
-    for (int32_t by = r.y0; by < r.y0 + r.h; by += kTile) {
-        const int32_t n = std::min(kTile, r.y0 + r.h - by);
+    for (int32_t by = part.y0; by < part.y0 + part.h; by += kTile) {
+        const int32_t n = std::min(kTile, part.y0 + part.h - by);
         for (int32_t i = 0; i < n; ++i) rows[i] = img.GetBits(H - 1 - (by + i));
-        for (int32_t x = r.x0; x < r.x0 + r.w; ++x)
-            if (strip(x, by, n, rows, col(x))) inked[x - r.x0] = 1;
+        for (int32_t x = part.x0; x < part.x0 + part.w; ++x)
+            if (strip(x, by, n, rows, col(x))) inked[x - x0] = 1;
     }
+}
+
+// What a plane makes of a pixel.
+enum class PlaneKind { Ymc, K, Heating };
+
+#ifdef PQ5X_PLANE_BLOCKS
+// The 16x16 blocks of r (whole blocks only) with SSSE3: each row's 16
+// pixels are split into their three channels by byte shuffles, turned into
+// plane bytes 16 at a time, and the 16 rows transposed into 16 columns.
+
+bool HasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// Shuffle masks gathering channel c of 16 pixels from the three 16-byte
+// parts of their 48 bytes, in reading order or mirrored.
+struct ChannelMasks {
+    alignas(16) uint8_t m[2][3][3][16];
+    ChannelMasks() {
+        for (int mirror = 0; mirror < 2; ++mirror)
+            for (int c = 0; c < 3; ++c)
+                for (int part = 0; part < 3; ++part)
+                    for (int lane = 0; lane < 16; ++lane) {
+                        const int pixel = mirror ? 15 - lane : lane;
+                        const int byte = 3 * pixel + c;
+                        m[mirror][c][part][lane] = byte / 16 == part ? static_cast<uint8_t>(byte % 16) : 0x80;
+                    }
+    }
+};
+
+const ChannelMasks& Masks() {
+    static const ChannelMasks masks;
+    return masks;
+}
+
+// x[i] lane j becomes x[kBitReversed[j]] lane i.
+__attribute__((target("ssse3"))) inline void Transpose16(__m128i* x) {
+    __m128i t[16];
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm_unpacklo_epi16(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm_unpackhi_epi16(t[2 * i], t[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm_unpacklo_epi64(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm_unpackhi_epi64(t[2 * i], t[2 * i + 1]);
+    }
+}
+constexpr int kBitReversed[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+
+__attribute__((target("ssse3"))) inline void StoreColumns(__m128i* x, uint8_t* out, size_t stride) {
+    Transpose16(x);
+    for (int j = 0; j < 16; ++j)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + static_cast<size_t>(j) * stride), x[kBitReversed[j]]);
+}
+
+// One block: rows[i] + off are the 16 pixels of row i (in reading order;
+// `mask` mirrors them), out[k] the plane bytes of the block's first column
+// and row. Gives the block's inked columns as bits.
+template <PlaneKind Kind>
+__attribute__((target("ssse3"))) unsigned Block16(const uint8_t* const* rows, size_t off,
+                                                  const uint8_t (*mask)[3][16], uint8_t* const* out,
+                                                  size_t stride, uint8_t value) {
+    const __m128i ones = _mm_set1_epi8(static_cast<char>(0xFF));
+    __m128i mk[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int part = 0; part < 3; ++part)
+            mk[c][part] = _mm_load_si128(reinterpret_cast<const __m128i*>(mask[c][part]));
+    __m128i a[3][16];
+    __m128i acc = Kind == PlaneKind::K ? _mm_setzero_si128() : ones;
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t* p = rows[i] + off;
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+        __m128i ch[3];
+        for (int c = 0; c < 3; ++c)
+            ch[c] = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v0, mk[c][0]), _mm_shuffle_epi8(v1, mk[c][1])),
+                                 _mm_shuffle_epi8(v2, mk[c][2]));
+        if (Kind == PlaneKind::Ymc) {
+            for (int c = 0; c < 3; ++c) a[c][i] = _mm_xor_si128(ch[c], ones);
+            acc = _mm_and_si128(acc, _mm_and_si128(ch[0], _mm_and_si128(ch[1], ch[2])));
+        } else if (Kind == PlaneKind::K) {
+            // Near white: every channel above 252.
+            const __m128i low = _mm_min_epu8(ch[0], _mm_min_epu8(ch[1], ch[2]));
+            const __m128i nearWhite = _mm_cmpeq_epi8(_mm_max_epu8(low, _mm_set1_epi8(static_cast<char>(253))), low);
+            a[0][i] = _mm_xor_si128(nearWhite, ones);
+            acc = _mm_or_si128(acc, a[0][i]);
+        } else {
+            const __m128i white =
+                _mm_cmpeq_epi8(_mm_and_si128(ch[0], _mm_and_si128(ch[1], ch[2])), ones);
+            a[0][i] = _mm_andnot_si128(white, _mm_set1_epi8(static_cast<char>(value)));
+        }
+    }
+    unsigned inked = 0;
+    if (Kind == PlaneKind::Ymc) {
+        for (int c = 0; c < 3; ++c) StoreColumns(a[c], out[c], stride);
+        inked = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(acc, ones))) & 0xFFFF;
+    } else {
+        StoreColumns(a[0], out[0], stride);
+        if (Kind == PlaneKind::K)
+            inked = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(acc, _mm_setzero_si128()))) & 0xFFFF;
+    }
+    return inked;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+__attribute__((target("avx2"))) inline __m256i Load2(const uint8_t* lo, const uint8_t* hi) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
+}
+
+// Transpose16 in each half of the registers, then one 32-byte store a column.
+__attribute__((target("avx2"))) inline void StoreColumns32(__m256i* x, uint8_t* o, size_t stride) {
+    __m256i t[16];
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm256_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm256_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm256_unpacklo_epi16(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm256_unpackhi_epi16(t[2 * i], t[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm256_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm256_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm256_unpacklo_epi64(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm256_unpackhi_epi64(t[2 * i], t[2 * i + 1]);
+    }
+    for (int j = 0; j < 16; ++j)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + static_cast<size_t>(j) * stride), x[kBitReversed[j]]);
+}
+
+// Block16 for 32 rows at once: rows i and i + 16 share a register, one in
+// each half, so a column's 32 bytes come out of the transpose in one store.
+template <PlaneKind Kind>
+__attribute__((target("avx2"))) unsigned Block32(const uint8_t* const* rows, size_t off,
+                                                 const uint8_t (*mask)[3][16], uint8_t* const* out, size_t stride,
+                                                 uint8_t value) {
+    const __m256i ones = _mm256_set1_epi8(static_cast<char>(0xFF));
+    __m256i mk[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int part = 0; part < 3; ++part)
+            mk[c][part] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(mask[c][part])));
+    __m256i a[3][16];
+    __m256i acc = Kind == PlaneKind::K ? _mm256_setzero_si256() : ones;
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t* p = rows[i] + off;
+        const uint8_t* q = rows[i + 16] + off;
+        const __m256i v0 = Load2(p, q), v1 = Load2(p + 16, q + 16), v2 = Load2(p + 32, q + 32);
+        __m256i ch[3];
+        for (int c = 0; c < 3; ++c)
+            ch[c] = _mm256_or_si256(
+                _mm256_or_si256(_mm256_shuffle_epi8(v0, mk[c][0]), _mm256_shuffle_epi8(v1, mk[c][1])),
+                _mm256_shuffle_epi8(v2, mk[c][2]));
+        if (Kind == PlaneKind::Ymc) {
+            for (int c = 0; c < 3; ++c) a[c][i] = _mm256_xor_si256(ch[c], ones);
+            acc = _mm256_and_si256(acc, _mm256_and_si256(ch[0], _mm256_and_si256(ch[1], ch[2])));
+        } else if (Kind == PlaneKind::K) {
+            const __m256i low = _mm256_min_epu8(ch[0], _mm256_min_epu8(ch[1], ch[2]));
+            const __m256i nearWhite =
+                _mm256_cmpeq_epi8(_mm256_max_epu8(low, _mm256_set1_epi8(static_cast<char>(253))), low);
+            a[0][i] = _mm256_xor_si256(nearWhite, ones);
+            acc = _mm256_or_si256(acc, a[0][i]);
+        } else {
+            const __m256i white = _mm256_cmpeq_epi8(_mm256_and_si256(ch[0], _mm256_and_si256(ch[1], ch[2])), ones);
+            a[0][i] = _mm256_andnot_si256(white, _mm256_set1_epi8(static_cast<char>(value)));
+        }
+    }
+    const __m128i lo = _mm256_castsi256_si128(acc), hi = _mm256_extracti128_si256(acc, 1);
+    unsigned inked = 0;
+    if (Kind == PlaneKind::Ymc) {
+        for (int c = 0; c < 3; ++c) StoreColumns32(a[c], out[c], stride);
+        inked = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(lo, hi), _mm_set1_epi8(-1)))) &
+                0xFFFF;
+    } else {
+        StoreColumns32(a[0], out[0], stride);
+        if (Kind == PlaneKind::K)
+            inked = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(lo, hi), _mm_setzero_si128()))) &
+                    0xFFFF;
+    }
+    return inked;
+}
+
+// The whole 16x16 blocks of r into the planes (r.h bytes a column).
+template <PlaneKind Kind>
+__attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r, bool mirror,
+                                                    std::vector<char>& inked, uint8_t* const* planes,
+                                                    uint8_t value) {
+    const int32_t H = img.GetHeight(), W = img.GetWidth();
+    const uint8_t(*mask)[3][16] = Masks().m[mirror ? 1 : 0];
+    const int32_t h16 = r.h & ~15, w16 = r.w & ~15;
+    const size_t stride = static_cast<size_t>(r.h);
+    const int planeCount = Kind == PlaneKind::Ymc ? 3 : 1;
+    const bool avx2 = HasAvx2();
+    const uint8_t* rows[kBlockBand];
+    for (int32_t band = 0; band < h16; band += kBlockBand) {
+        const int32_t n = std::min(kBlockBand, h16 - band);
+        for (int32_t i = 0; i < n; ++i) rows[i] = img.GetBits(H - 1 - (r.y0 + band + i));
+        for (int32_t xg = 0; xg < w16; xg += 16) {
+            const int32_t first = mirror ? W - 1 - (r.x0 + xg) - 15 : r.x0 + xg;
+            const size_t off = 3 * static_cast<size_t>(first);
+            unsigned ink = 0;
+            for (int32_t s = 0; s < n;) {
+                uint8_t* out[3] = {};
+                const size_t at = static_cast<size_t>(xg) * stride + static_cast<size_t>(band + s);
+                for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + at;
+                if (avx2 && s + 32 <= n) {
+                    ink |= Block32<Kind>(rows + s, off, mask, out, stride, value);
+                    s += 32;
+                } else {
+                    ink |= Block16<Kind>(rows + s, off, mask, out, stride, value);
+                    s += 16;
+                }
+            }
+            for (int j = 0; ink; ++j, ink >>= 1)
+                if (ink & 1) inked[xg + j] = 1;
+        }
+    }
+}
+#endif
+
+// Every pixel of r into the planes: the whole 16x16 blocks by ExtractBlocks
+// where the processor has it, the rest (and everything without it) by strip.
+template <PlaneKind Kind, class Strip>
+void Extract(CxImage& img, const Rect& r, bool mirror, std::vector<char>& inked, uint8_t* const* planes,
+             uint8_t value, Strip&& strip) {
+    int32_t h16 = 0, w16 = 0;
+#ifdef PQ5X_PLANE_BLOCKS
+    if (r.w >= 16 && r.h >= 16 && HasSsse3()) {
+        h16 = r.h & ~15;
+        w16 = r.w & ~15;
+        ExtractBlocks<Kind>(img, r, mirror, inked, planes, value);
+    }
+#else
+    (void)planes;
+    (void)value;
+#endif
+    if (w16 < r.w && h16 > 0) ForEachStrip(img, Rect{r.x0 + w16, r.y0, r.w - w16, h16}, r.x0, mirror, inked, strip);
+    if (h16 < r.h) ForEachStrip(img, Rect{r.x0, r.y0 + h16, r.w, r.h - h16}, r.x0, mirror, inked, strip);
 }
 
 bool NearWhite(const uint8_t* p) { return (p[0] > 252) & (p[1] > 252) & (p[2] > 252); }
@@ -147,7 +410,9 @@ VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* p
         return PRTDRAW_ERROR_NOT_ENOUGH_BUFFER;
     }
     std::vector<char> inked(static_cast<size_t>(std::max(r.w, 0)), 0);
-    ForEachStrip(*canvas->m_pCanvas, r, bMirror == 1, inked,
+    uint8_t* const ymc[3] = {reinterpret_cast<uint8_t*>(pY), reinterpret_cast<uint8_t*>(pM),
+                             reinterpret_cast<uint8_t*>(pC)};
+    Extract<PlaneKind::Ymc>(*canvas->m_pCanvas, r, bMirror == 1, inked, ymc, 0,
                  [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
                      const size_t o = static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
                      uint8_t* y = reinterpret_cast<uint8_t*>(pY) + o;
@@ -192,7 +457,8 @@ VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_
         return PRTDRAW_ERROR_NOT_ENOUGH_BUFFER;
     }
     std::vector<char> inked(static_cast<size_t>(std::max(r.w, 0)), 0);
-    ForEachStrip(img, r, mirror, inked,
+    uint8_t* const kPlane[1] = {reinterpret_cast<uint8_t*>(pK)};
+    Extract<PlaneKind::K>(img, r, mirror, inked, kPlane, 0,
                  [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
                      uint8_t* k = reinterpret_cast<uint8_t*>(pK) + static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
                      unsigned ink = 0;
@@ -261,7 +527,8 @@ VTRESULT DrawContextImpl::GetHeatingData(CanvasContext* canvas, char* pData, int
     }
     const uint8_t value = static_cast<uint8_t>(iValue & 0xFF);
     std::vector<char> unused(static_cast<size_t>(std::max(r.w, 0)), 0);
-    ForEachStrip(*canvas->m_pCanvas, r, bMirror == 1, unused,
+    uint8_t* const plane[1] = {reinterpret_cast<uint8_t*>(pData)};
+    Extract<PlaneKind::Heating>(*canvas->m_pCanvas, r, bMirror == 1, unused, plane, value,
                  [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
                      uint8_t* d = reinterpret_cast<uint8_t*>(pData) + static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
                      for (int32_t i = 0; i < n; ++i) {

@@ -80,6 +80,117 @@ TEST_F(Planes, WideningOfThinLines) {
     EXPECT_EQ(static_cast<uint8_t>(k[0]), 250);
 }
 
+// Every plane, mirrored or not, trimmed or not, over canvases and regions
+// whose sides are and are not multiples of the 16-pixel blocks, against a
+// pixel-by-pixel reading of the canvas.
+TEST_F(Planes, BlocksAndLeftoversMatchAPixelByPixelReading) {
+    struct Case {
+        int W, H, x, y, w, h;  // canvas, then the region asked for (all 0: the whole canvas)
+    };
+    const Case cases[] = {{16, 16, 0, 0, 0, 0},  {37, 45, 0, 0, 0, 0},   {70, 83, 3, 5, 50, 66},
+                          {200, 20, 0, 0, 0, 0}, {12, 40, 0, 0, 0, 0},   {90, 140, 0, 0, 0, 0},
+                          {64, 64, 17, 16, 33, 48}};
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (const Case& k : cases) {
+        void* c = Committed(k.W, k.H);
+        cximage::CxImage& img = *C(c)->m_pCanvas;
+        // Ink only between two columns; white, near white and barely-not-white elsewhere.
+        const int inkFrom = static_cast<int>(next() % k.W), inkTo = std::min(k.W, inkFrom + 1 + static_cast<int>(next() % 20));
+        for (int yy = 0; yy < k.H; ++yy)
+            for (int xx = 0; xx < k.W; ++xx) {
+                const unsigned pick = next() % 16;
+                Rgb v = kWhite;
+                if (xx >= inkFrom && xx < inkTo && pick < 8)
+                    v = Rgb{static_cast<int>(next() % 256), static_cast<int>(next() % 256), static_cast<int>(next() % 256)};
+                else if (xx % 7 == 3 && pick == 9)
+                    v = Rgb{253, 255, 254};  // inked for colour, near white for black
+                Put(img, xx, yy, v);
+            }
+        const int x0 = k.w ? k.x : 0, y0 = k.w ? k.y : 0;
+        const int w = k.w ? std::min(k.w, k.W - x0) : k.W, h = k.w ? std::min(k.h, k.H - y0) : k.H;
+        const size_t n = static_cast<size_t>(w) * h;
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            // The reference planes, column by column, and the inked columns of each.
+            std::vector<uint8_t> ry(n), rm(n), rc(n), rk(n), rh(n);
+            std::vector<bool> inkYmc(w), inkK(w);
+            for (int xx = 0; xx < w; ++xx)
+                for (int yy = 0; yy < h; ++yy) {
+                    const int sx = mirror ? k.W - 1 - (x0 + xx) : x0 + xx;
+                    const Rgb p = Pix(img, sx, y0 + yy);
+                    const size_t o = static_cast<size_t>(xx) * h + yy;
+                    ry[o] = static_cast<uint8_t>(255 - p.b);
+                    rm[o] = static_cast<uint8_t>(255 - p.g);
+                    rc[o] = static_cast<uint8_t>(255 - p.r);
+                    const bool nearWhite = p.r > 252 && p.g > 252 && p.b > 252;
+                    rk[o] = nearWhite ? 0 : 255;
+                    rh[o] = p == kWhite ? 0 : 77;
+                    if (!(p == kWhite)) inkYmc[xx] = true;
+                    if (!nearWhite) inkK[xx] = true;
+                }
+            for (int trim = 0; trim < 2; ++trim) {
+                SCOPED_TRACE(::testing::Message() << k.W << "x" << k.H << " region " << x0 << "," << y0 << " " << w
+                                                  << "x" << h << " mirror " << mirror << " trim " << trim);
+                // What trimming leaves of a reference plane: its first to last inked column.
+                auto trimmed = [&](const std::vector<uint8_t>& plane, const std::vector<bool>& inked, int& tx,
+                                   int& tw) {
+                    tx = x0;
+                    tw = w;
+                    if (!trim) return plane;
+                    int first = -1, last = -1;
+                    for (int i = 0; i < w; ++i)
+                        if (inked[i]) {
+                            if (first < 0) first = i;
+                            last = i;
+                        }
+                    if (first < 0) return std::vector<uint8_t>();
+                    tx = x0 + first;
+                    tw = last - first + 1;
+                    return std::vector<uint8_t>(plane.begin() + static_cast<std::ptrdiff_t>(first) * h,
+                                                plane.begin() + static_cast<std::ptrdiff_t>(last + 1) * h);
+                };
+                std::vector<char> y(n + 1), m(n + 1), cy(n + 1), kp(n + 1), hp(n + 1);
+                int yl = static_cast<int>(n), ml = yl, cl = yl, kl = yl, hl = yl;
+                int x = k.x, ww = k.w;
+                ASSERT_EQ(m_draw.GetYMCData(c, y.data(), &yl, m.data(), &ml, cy.data(), &cl, x, k.y, ww, k.h, trim,
+                                            mirror),
+                          0u);
+                int tx = 0, tw = 0;
+                const std::vector<uint8_t> ey = trimmed(ry, inkYmc, tx, tw), em = trimmed(rm, inkYmc, tx, tw),
+                                           ec = trimmed(rc, inkYmc, tx, tw);
+                ASSERT_EQ(yl, static_cast<int>(ey.size()));
+                EXPECT_EQ(ml, yl);
+                EXPECT_EQ(cl, yl);
+                if (trim && !ey.empty()) {
+                    EXPECT_EQ(x, tx);
+                    EXPECT_EQ(ww, tw);
+                }
+                EXPECT_TRUE(std::equal(ey.begin(), ey.end(), reinterpret_cast<const uint8_t*>(y.data())));
+                EXPECT_TRUE(std::equal(em.begin(), em.end(), reinterpret_cast<const uint8_t*>(m.data())));
+                EXPECT_TRUE(std::equal(ec.begin(), ec.end(), reinterpret_cast<const uint8_t*>(cy.data())));
+
+                x = k.x;
+                ww = k.w;
+                ASSERT_EQ(m_draw.GetKData(c, kp.data(), &kl, x, k.y, ww, k.h, trim, mirror), 0u);
+                const std::vector<uint8_t> ek = trimmed(rk, inkK, tx, tw);
+                ASSERT_EQ(kl, static_cast<int>(ek.size()));
+                if (trim && !ek.empty()) {
+                    EXPECT_EQ(x, tx);
+                    EXPECT_EQ(ww, tw);
+                }
+                EXPECT_TRUE(std::equal(ek.begin(), ek.end(), reinterpret_cast<const uint8_t*>(kp.data())));
+
+                if (trim) continue;  // heating planes are never trimmed
+                x = k.x;
+                ww = k.w;
+                ASSERT_EQ(m_draw.GetHeatingData(c, hp.data(), &hl, 77, x, k.y, ww, k.h, mirror), 0u);
+                ASSERT_EQ(hl, static_cast<int>(n));
+                EXPECT_TRUE(std::equal(rh.begin(), rh.end(), reinterpret_cast<const uint8_t*>(hp.data())));
+            }
+        }
+    }
+}
+
 TEST_F(Planes, HeatingCapacityAndRange) {
     void* c = Committed(5, 2);
     Put(*C(c)->m_pCanvas, 0, 0, Rgb{254, 255, 255});
