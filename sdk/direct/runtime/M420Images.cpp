@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "io/T710Comm.h"
 #include "runtime/M420Error.h"
 #include "runtime/M420Scramble.h"
 #include "runtime/T710Log.h"
@@ -86,6 +87,7 @@ int OnSettingsConfig(CPrtFunCommData& ctx, TiXmlElement* section) {
         ctx.netWhiteListCheck = e->GetText() && std::string(e->GetText()) == "1";
     else
         result = SDK_libVTDirect420_XML_IMGCfgRootEleNotFound;
+    t710::PrtCommSetIsNeedWhiteListCheck(ctx.usbWhiteListCheck != 0, ctx.netWhiteListCheck != 0);
     TiXmlElement* series = section->FirstChildElement("PrtSeries");
     if (!series) return SDK_libVTDirect420_XML_IMGCfgRootEleNotFound;
     if (series->GetText() && *series->GetText()) {
@@ -146,6 +148,7 @@ int OnManufacturer(CPrtFunCommData& ctx, TiXmlElement* section, bool usb) {
     if (!vtpq5x::VTIsUtf8String(text)) return SDK_libVTDirect420_XML_EleMisMatch;
     const std::string local = Utf8ToGbk(text);
     if (local.empty()) return SDK_libVTDirect420_XML_IMGCfgRootEleNotFound;
+    t710::VTCommWhiteList(local.c_str(), usb ? "usb" : "net");
     (usb ? ctx.usbWhiteList : ctx.netWhiteList).push_back(local);
     return 0;
 }
@@ -159,7 +162,10 @@ int OnCommandContrast(CPrtFunCommData& ctx, TiXmlElement* section) {
             if (!src || !dst || !*src->Value() || !*dst->Value()) continue;
             std::vector<uint8_t> from = HexTextToBytes(NoBlanks(src->Value()));
             std::vector<uint8_t> to = HexTextToBytes(NoBlanks(dst->Value()));
-            if (!from.empty() && !to.empty()) ctx.headContrast.emplace_back(std::move(from), std::move(to));
+            if (from.empty() || to.empty()) continue;
+            t710::VTCommSetHeadContrast(from.data(), static_cast<int>(from.size()), to.data(),
+                                        static_cast<int>(to.size()));
+            ctx.headContrast.emplace_back(std::move(from), std::move(to));
         }
     }
     return 0;
