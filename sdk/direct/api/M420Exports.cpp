@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ops/M420DeviceOps.h"
 #include "ops/M420LibOps.h"
 #include "runtime/M420Error.h"
 #include "runtime/T710ExportFrame.h"
@@ -101,14 +102,14 @@ M420QE_API unsigned int M420QeEnumUsbPrt(char* szEnumList, unsigned int* pEnumLi
     frame.Param("szEnumList", szEnumList);
     frame.Param("pEnumListLen", pEnumListLen);
     frame.Param("pNum", pNum);
-    return NotBuilt();
+    return m420::M420QeEnumUsbPrtOrg(szEnumList, pEnumListLen, pNum);
 }
 
 M420QE_API unsigned int M420QeUsbSetTimeOut(int nReadTimeout, int nWriteTimeout) {
     M420_FRAME("M420QeUsbSetTimeOut");
     frame.Param("nReadTimeout", nReadTimeout);
     frame.Param("nWriteTimeout", nWriteTimeout);
-    return NotBuilt();
+    return m420::VTUsbSetTimeOutOrg(nReadTimeout, nWriteTimeout);
 }
 
 M420QE_API unsigned int M420QeEnumTcpPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
@@ -116,14 +117,14 @@ M420QE_API unsigned int M420QeEnumTcpPrt(char* szEnumList, unsigned int* pEnumLi
     frame.Param("szEnumList", szEnumList);
     frame.Param("pEnumListLen", pEnumListLen);
     frame.Param("pNum", pNum);
-    return NotBuilt();
+    return m420::M420QeEnumTcpPrtOrg(szEnumList, pEnumListLen, pNum);
 }
 
 M420QE_API unsigned int M420QeTcpSetTimeout(int nReadTimeout, int nWriteTimeout) {
     M420_FRAME("M420QeTcpSetTimeout");
     frame.Param("nReadTimeout", nReadTimeout);
     frame.Param("nWriteTimeout", nWriteTimeout);
-    return NotBuilt();
+    return m420::VTTcpSetTimeOutOrg(nReadTimeout, nWriteTimeout);
 }
 
 M420QE_API unsigned int M420QeSelectPrt(const char* Prt) {

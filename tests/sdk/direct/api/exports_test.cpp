@@ -80,6 +80,28 @@ TEST_F(M420Library, StartUpReleaseAndOperationsNotYetBuilt) {
     EXPECT_EQ(clear(), 0u);
 }
 
+TEST_F(M420Library, TimeOutsAndEnumerationChecks) {
+    auto init = Fn<unsigned int()>("M420QeLibInit");
+    auto clear = Fn<unsigned int()>("M420QeLibClear");
+    auto usbTimes = Fn<unsigned int(int, int)>("M420QeUsbSetTimeOut");
+    auto tcpTimes = Fn<unsigned int(int, int)>("M420QeTcpSetTimeout");
+    auto enumUsb = Fn<unsigned int(char*, unsigned int*, int*)>("M420QeEnumUsbPrt");
+    char list[256];
+    unsigned int size = sizeof list;
+    int count = 0;
+    EXPECT_EQ(usbTimes(0, 0), 0x80000Bu);
+    EXPECT_EQ(enumUsb(list, &size, &count), 0x80000Bu);
+    ASSERT_EQ(init(), 0u);
+    struct Case { int read, write; unsigned result; };
+    for (const Case& c : {Case{0, 0, 0}, Case{3000, 5000, 0}, Case{-1, 0, 0x80000A}, Case{0, -5, 0x80000A}}) {
+        EXPECT_EQ(usbTimes(c.read, c.write), c.result) << c.read << "/" << c.write;
+        EXPECT_EQ(tcpTimes(c.read, c.write), c.result) << c.read << "/" << c.write;
+    }
+    EXPECT_EQ(enumUsb(nullptr, &size, &count), 0x800000u);
+    EXPECT_EQ(enumUsb(list, nullptr, &count), 0x800000u);
+    EXPECT_EQ(clear(), 0u);
+}
+
 TEST_F(M420Library, ErrorFileExport) {
     auto gen = Fn<int(const char*)>("M420QeGenErrFile");
     EXPECT_EQ(gen(nullptr), -1);
