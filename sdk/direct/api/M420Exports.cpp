@@ -7,6 +7,7 @@
 
 #include "ops/M420DeviceOps.h"
 #include "ops/M420LibOps.h"
+#include "ops/M420StatusOps.h"
 #include "runtime/M420Error.h"
 #include "runtime/T710ExportFrame.h"
 
@@ -291,7 +292,7 @@ M420QE_API unsigned int M420QeTranslatePrtCode(unsigned int unPrtCode, char* szD
     frame.Param("unPrtCode", unPrtCode);
     frame.Param("szDesc", szDesc);
     frame.Param("pLen", pLen);
-    return NotBuilt();
+    return m420::M420QeGetCheckStatusMsgOrg(unPrtCode, szDesc, pLen);
 }
 
 M420QE_API unsigned int M420QeGetCheckStatusMsg(unsigned int statusCode, char* outputstr, int* len) {
@@ -299,7 +300,7 @@ M420QE_API unsigned int M420QeGetCheckStatusMsg(unsigned int statusCode, char* o
     frame.Param("statusCode", statusCode);
     frame.Param("outputstr", outputstr);
     frame.Param("len", len);
-    return NotBuilt();
+    return m420::M420QeGetCheckStatusMsgOrg(statusCode, outputstr, len);
 }
 
 M420QE_API unsigned int M420QeGetSensorPosStatus(unsigned char ucSensorNum, unsigned char* pUCStatus) {

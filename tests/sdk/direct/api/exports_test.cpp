@@ -98,6 +98,15 @@ TEST_F(M420Library, TimeOutsAndEnumerationChecks) {
         EXPECT_EQ(tcpTimes(c.read, c.write), c.result) << c.read << "/" << c.write;
     }
     EXPECT_EQ(enumUsb(nullptr, &size, &count), 0x800000u);
+    // Both status-text exports run the same operation.
+    for (const char* name : {"M420QeTranslatePrtCode", "M420QeGetCheckStatusMsg"}) {
+        char text[64] = {};
+        int length = sizeof text;
+        EXPECT_EQ(Fn<Lookup>(name)(3001, text, &length), 0u) << name;
+        EXPECT_STREQ(text, "Card jam") << name;
+        EXPECT_EQ(length, 8) << name;
+        EXPECT_EQ(Fn<Lookup>(name)(5000, text, &length), 0x80800Cu) << name;
+    }
     EXPECT_EQ(enumUsb(list, nullptr, &count), 0x800000u);
     EXPECT_EQ(clear(), 0u);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ops/M420LibOps.h"
+#include "ops/M420StatusOps.h"
 #include "runtime/M420CommData.h"
 #include "runtime/M420Config.h"
 #include "runtime/M420Images.h"
@@ -194,4 +195,42 @@ TEST(M420Images, IdentityAgainstTheLibraryBlock) {
     EXPECT_EQ(on_xml_load_text(ctx, Replace(good, key, "other"), 1), 0x81000F);
     EXPECT_EQ(on_xml_load_text(ctx, Replace(good, "<Version>" M420_VERSION, "<Version>9.9"), 1), 0x810010);
     EXPECT_EQ(GetAppendedPublicInfo((ctx.moduleDir + "M420_Cfg").c_str(), "MatchKey", key, sizeof key), 0);
+}
+
+TEST(M420Status, WordsAndTextsThroughTheShippedTables) {
+    ClockGuard clock;
+    EXPECT_EQ(M420QeGetCheckStatusMsgOrg(1000, nullptr, nullptr), 0x80000B);
+    ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+    // Words as kept: little-endian values of the reply bytes 4D 00 02 01 and 45 00 00 00.
+    uint32_t main = 0x0102004D, warning = 0x00000057, error = 0x00000045;
+    ASSERT_EQ(TranslateStatusWords(&main, &warning, &error), 0);
+    EXPECT_EQ(main, 1000u);
+    EXPECT_EQ(warning, 2000u);
+    EXPECT_EQ(error, 3000u);
+    main = 0x0102004D;
+    warning = 0x12345678;  // no entry
+    error = 0x00000045;
+    EXPECT_EQ(TranslateStatusWords(&main, &warning, &error), 0x80800B);
+    EXPECT_EQ(main, 1000u);         // translated before the failure
+    EXPECT_EQ(error, 0x00000045u);  // not reached
+    EXPECT_EQ(TranslateStatusWords(nullptr, nullptr, &main), 0x80800C);
+
+    struct Case { unsigned code; int capacity; int result; int after; const char* text; };
+    const Case cases[] = {
+        {1000, 64, 0, 14, "Ready to print"}, {3001, 64, 0, 8, "Card jam"}, {8001, 64, 0, 12, "Sub CPU busy"},
+        {1000, 14, 0x800007, 14, nullptr},   {1000, 15, 0, 14, "Ready to print"},
+        {1999, 64, 0x80800C, 64, nullptr},   {4000, 64, 0x80800C, 64, nullptr},
+    };
+    for (const Case& c : cases) {
+        char buffer[64] = {};
+        int capacity = c.capacity;
+        EXPECT_EQ(M420QeGetCheckStatusMsgOrg(c.code, buffer, &capacity), c.result) << c.code;
+        EXPECT_EQ(capacity, c.after) << c.code;
+        if (c.text) {
+            EXPECT_STREQ(buffer, c.text) << c.code;
+        }
+    }
+    int capacity = 10;
+    EXPECT_EQ(M420QeGetCheckStatusMsgOrg(1000, nullptr, &capacity), 0x800000);
+    EXPECT_EQ(M420QeExitLibraryOrg(), 0);
 }
