@@ -203,3 +203,11 @@ int InitXmlText(CPrtFunCommData& ctx, const std::string& text) {
 }
 
 }  // namespace m420
+
+namespace m420 {
+namespace {
+// Until the settings file names a folder, the log writes to "M420Log/" in
+// the temporary folder.
+const bool g_logFolderSet = (t710::PrtLogSetDefaultFolder("M420Log/"), true);
+}  // namespace
+}  // namespace m420

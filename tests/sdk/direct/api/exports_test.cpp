@@ -2,8 +2,11 @@
 // lookups, the error-table file, start-up and release, and the operations
 // that have not landed yet.
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -33,6 +36,16 @@ void* M420Library::handle_ = nullptr;
 using Lookup = unsigned int(unsigned int, char*, int*);
 
 }  // namespace
+
+TEST_F(M420Library, LogBeforeStartUpGoesToTheLibraryFolder) {
+    // The first test of the program: nothing has named a log folder yet.
+    char text[64];
+    int length = sizeof text;
+    Fn<Lookup>("M420QeTranslatePrtCode")(1000, text, &length);
+    const std::string root = std::string(std::getenv("TMPDIR")) + "/vtsdk-" + std::to_string(geteuid()) + "/M420Log";
+    struct stat st{};
+    EXPECT_EQ(stat(root.c_str(), &st), 0) << root;
+}
 
 TEST_F(M420Library, LookupResultsAsOneTable) {
     const std::string notInit = "Dynamic link library is not initialized, please initialize first.";
@@ -122,3 +135,4 @@ TEST_F(M420Library, ErrorFileExport) {
     for (std::string line; std::getline(in, line);) ++lines;
     EXPECT_EQ(lines, 271);
 }
+
