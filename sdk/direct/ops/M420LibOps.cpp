@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 
+#include "io/T710Comm.h"
 #include "runtime/M420CommData.h"
 #include "runtime/M420Config.h"
 #include "runtime/M420Error.h"
@@ -76,6 +78,8 @@ int M420QeExitLibraryOrg() {
     if (g_initCount == 0) return 0;
     --g_initCount;
     if (g_commData == nullptr) return t710::PrtLogFail(SDK_libVTDirect420_COMM_LibraryNotInit, "g_commData \xCE\xAA\xBF\xD5\xD6\xB8\xD5\xEB");
+    for (const std::string& conn : g_commData->usbList) t710::VTCloseUsbPrt(conn.c_str());
+    g_commData->usbList.clear();
     DropContext();
     g_initialised = false;
     vtpq5x::VTGetClock().SleepMs(300);
