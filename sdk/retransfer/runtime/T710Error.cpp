@@ -13,10 +13,15 @@ constexpr int kNoSuchCodeCapacity = 16;
 std::vector<SdkErrorItem> BuildTable() {
     std::vector<SdkErrorItem> table;
     table.reserve(280);
+#ifdef T710_ERROR_ROWS
+    // Another library built from these sources brings its own rows.
+#include T710_ERROR_ROWS
+#else
 #define T710_ERR(m, g, i, sym, err, outer) \
     table.push_back(SdkErrorItem{m, g, i, MakeSdkCode(m, g, i), err, outer, #sym});
 #include "runtime/T710ErrorTable.inc"
 #undef T710_ERR
+#endif
     return table;
 }
 

@@ -189,7 +189,14 @@ FILE* OpenAppend(const std::string& path) {
     return f;
 }
 
+// A library built from these sources may name its own folder (set at load).
+std::string& DefaultFolderName() {
+    static std::string name;
+    return name;
+}
+
 std::string DefaultDir() {
+    if (!DefaultFolderName().empty()) return TempRoot() + "/" + DefaultFolderName();
     char exe[4096];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string base = "host";
@@ -591,6 +598,13 @@ std::string PrtLogFailLine(const char* function, int line) {
         text += "[Msg: " + msg;
     }
     return text;
+}
+
+void PrtLogSetDefaultFolder(const char* name) {
+    DefaultFolderName() = name ? name : "";
+    LogGlobalInfo& g = Global();
+    std::lock_guard<std::mutex> lock(g.dirMutex);
+    if (!g.dirSet && !DefaultFolderName().empty()) g.logDir = TempRoot() + "/" + DefaultFolderName();
 }
 
 int setLogOpt(int writeMode, const char* directory) {

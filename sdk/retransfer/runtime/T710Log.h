@@ -84,6 +84,9 @@ int PrtLogWrite(int level, const char* scope, const char* text, bool flush);
 
 // Configuration: write mode and directory; "%temp%" means the per-user temp root.
 int setLogOpt(int writeMode, const char* directory);
+// The folder under the temporary folder used until setLogOpt runs (by
+// default the host program's name followed by "Log/").
+void PrtLogSetDefaultFolder(const char* name);
 void PrtLogSetMaxLevel(int level);
 void PrtLogSetRetentionDays(int days);
 int PrtLogMaxLevel();

@@ -1,0 +1,39 @@
+// The direct-to-card library's stored files as start-up reads them: the
+// first byte picks the settings file, "M420.img", "M420_Cfg" or the library
+// file with its appended block; the rest is the file as stored.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "fuzz_env.h"
+#include "runtime/M420Config.h"
+#include "runtime/M420Images.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string dir = fuzzenv::PrivateTempDir() + "/";
+  if (size < 1) return 0;
+  const int kind = data[0] % 4;
+  const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
+  m420::CPrtFunCommData ctx;
+  ctx.moduleDir = dir;
+  if (kind == 0) {
+    m420::InitXmlText(ctx, body);
+    return 0;
+  }
+  const std::string name = kind == 1 ? m420::kIdentityImage : kind == 2 ? m420::kConfigImage : m420::kLibraryFile;
+  FILE* f = std::fopen((dir + name).c_str(), "wb");
+  if (!f) return 0;
+  std::fwrite(body.data(), 1, body.size(), f);
+  std::fclose(f);
+  if (kind == 3) {
+    char out[1024];
+    m420::GetAppendedPublicInfo((dir + name).c_str(), "Public", out, sizeof out);
+  } else {
+    m420::load_config(ctx, name.c_str(), kind == 1 ? 1 : 0);
+  }
+  m420::SystemStatusTable.clear();
+  m420::WarningStatusTable.clear();
+  m420::ErrorStatusTable.clear();
+  m420::SubCpuStatusTable.clear();
+  return 0;
+}

@@ -1,0 +1,834 @@
+// The exported functions: each opens the log, holds a traced scope named after
+// itself, logs its parameters and runs one operation. Operations that have not
+// landed yet answer "not implemented".
+#include "VTDirect420QeApp.h"
+
+#include <string>
+
+#include "ops/M420DeviceOps.h"
+#include "ops/M420LibOps.h"
+#include "ops/M420StatusOps.h"
+#include "runtime/M420Error.h"
+#include "runtime/T710ExportFrame.h"
+
+namespace {
+
+// A wide text as the log writes it: 32-bit characters become UTF-16.
+std::u16string Wide(const wchar_t* text) {
+    std::u16string out;
+    if (!text) return out;
+    for (; *text; ++text) {
+        const uint32_t c = static_cast<uint32_t>(*text);
+        if (c >= 0x10000 && c <= 0x10FFFF) {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c > 0x10FFFF ? 0xFFFD : c);
+        }
+    }
+    return out;
+}
+
+unsigned int NotBuilt() { return m420::SDK_libVTDirect420_COMM_NOIMPLEMENT; }
+
+}  // namespace
+
+#define M420_FRAME(name)                 \
+    t710::T710ExportFrame frame(name);   \
+    if (frame.status() != 0) return frame.status()
+
+M420QE_API unsigned int M420QeLibInit(void) {
+    M420_FRAME("M420QeLibInit");
+    return m420::M420QeInitLibraryOrg();
+}
+
+M420QE_API unsigned int M420QeLibClear(void) {
+    M420_FRAME("M420QeLibClear");
+    return m420::M420QeExitLibraryOrg();
+}
+
+M420QE_API unsigned int M420QeGetErrorInfo(unsigned int errcode, char* outputstr, int* len) {
+    M420_FRAME("M420QeGetErrorInfo");
+    frame.Param("errcode", errcode);
+    frame.Param("outputstr", outputstr);
+    frame.Param("len", len);
+    return m420::M420QeGetErrorInfoByCode(errcode, outputstr, len);
+}
+
+M420QE_API unsigned int M420QeTranslateSDKErrCode(unsigned int unSDKErrCode, char* szDesc, int* pLen) {
+    M420_FRAME("M420QeTranslateSDKErrCode");
+    frame.Param("unSDKErrCode", unSDKErrCode);
+    frame.Param("szDesc", szDesc);
+    frame.Param("pLen", pLen);
+    return m420::M420QeGetErrorOuterInfoByCode(unSDKErrCode, szDesc, pLen);
+}
+
+M420QE_API unsigned int M420QeGetErrorOuterInfo(unsigned int errcode, char* outputstr, int* len) {
+    M420_FRAME("M420QeGetErrorOuterInfo");
+    frame.Param("errcode", errcode);
+    frame.Param("outputstr", outputstr);
+    frame.Param("len", len);
+    return m420::M420QeGetErrorOuterInfoByCode(errcode, outputstr, len);
+}
+
+M420QE_API int M420QeGenErrFile(const char* fileName) {
+    M420_FRAME("M420QeGenErrFile");
+    frame.Param("fileName", fileName);
+    return t710::T710GenErrFileWrite(fileName);
+}
+
+M420QE_API unsigned int M420QeGetDLibInfo(void* pDLibInfo, int* pLen) {
+    M420_FRAME("M420QeGetDLibInfo");
+    (void)pDLibInfo;
+    (void)pLen;
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetDLibVersion(char* pVersion, int* pVersionLen) {
+    M420_FRAME("M420QeGetDLibVersion");
+    (void)pVersion;
+    (void)pVersionLen;
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeOprRetryCtrl(unsigned int iMode, unsigned char cTryTimes) {
+    M420_FRAME("M420QeOprRetryCtrl");
+    frame.Param("iMode", iMode);
+    frame.Param("cTryTimes", cTryTimes);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeEnumUsbPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
+    M420_FRAME("M420QeEnumUsbPrt");
+    frame.Param("szEnumList", szEnumList);
+    frame.Param("pEnumListLen", pEnumListLen);
+    frame.Param("pNum", pNum);
+    return m420::M420QeEnumUsbPrtOrg(szEnumList, pEnumListLen, pNum);
+}
+
+M420QE_API unsigned int M420QeUsbSetTimeOut(int nReadTimeout, int nWriteTimeout) {
+    M420_FRAME("M420QeUsbSetTimeOut");
+    frame.Param("nReadTimeout", nReadTimeout);
+    frame.Param("nWriteTimeout", nWriteTimeout);
+    return m420::VTUsbSetTimeOutOrg(nReadTimeout, nWriteTimeout);
+}
+
+M420QE_API unsigned int M420QeEnumTcpPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
+    M420_FRAME("M420QeEnumTcpPrt");
+    frame.Param("szEnumList", szEnumList);
+    frame.Param("pEnumListLen", pEnumListLen);
+    frame.Param("pNum", pNum);
+    return m420::M420QeEnumTcpPrtOrg(szEnumList, pEnumListLen, pNum);
+}
+
+M420QE_API unsigned int M420QeTcpSetTimeout(int nReadTimeout, int nWriteTimeout) {
+    M420_FRAME("M420QeTcpSetTimeout");
+    frame.Param("nReadTimeout", nReadTimeout);
+    frame.Param("nWriteTimeout", nWriteTimeout);
+    return m420::VTTcpSetTimeOutOrg(nReadTimeout, nWriteTimeout);
+}
+
+M420QE_API unsigned int M420QeSelectPrt(const char* Prt) {
+    M420_FRAME("M420QeSelectPrt");
+    frame.Param("Prt", Prt);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeDataTransmit(const char* pSendData, int nSendLen, char* pRecvData, int* pRecvDataLen) {
+    M420_FRAME("M420QeDataTransmit");
+    (void)pSendData;
+    (void)nSendLen;
+    (void)pRecvData;
+    (void)pRecvDataLen;
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QePrtReset(void) {
+    M420_FRAME("M420QePrtReset");
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QePrtRestart(void) {
+    M420_FRAME("M420QePrtRestart");
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeEnterCleanMode(void) {
+    M420_FRAME("M420QeEnterCleanMode");
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeIsFeederEmpty(int* pflag) {
+    M420_FRAME("M420QeIsFeederEmpty");
+    frame.Param("pflag", pflag);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetPrtManufInfo(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen) {
+    M420_FRAME("M420QeGetPrtManufInfo");
+    frame.Param("szPrtName", szPrtName);
+    frame.Param("pPrtNameLen", pPrtNameLen);
+    frame.Param("szManuf", szManuf);
+    frame.Param("pManufLen", pManufLen);
+    frame.Param("szPrtSN", szPrtSN);
+    frame.Param("pPrtSNLen", pPrtSNLen);
+    frame.Param("szDate", szDate);
+    frame.Param("pDateLen", pDateLen);
+    frame.Param("szMainFWVer", szMainFWVer);
+    frame.Param("pMainFWVerLen", pMainFWVerLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetPrtManufInfoEX(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen, char* PNPModel, int* PNPModelLen) {
+    M420_FRAME("M420QeGetPrtManufInfoEX");
+    frame.Param("szPrtName", szPrtName);
+    frame.Param("pPrtNameLen", pPrtNameLen);
+    frame.Param("szManuf", szManuf);
+    frame.Param("pManufLen", pManufLen);
+    frame.Param("szPrtSN", szPrtSN);
+    frame.Param("pPrtSNLen", pPrtSNLen);
+    frame.Param("szDate", szDate);
+    frame.Param("pDateLen", pDateLen);
+    frame.Param("szMainFWVer", szMainFWVer);
+    frame.Param("pMainFWVerLen", pMainFWVerLen);
+    frame.Param("PNPModel", PNPModel);
+    frame.Param("PNPModelLen", PNPModelLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetPrtInfo(unsigned int* pPrintheadPrintCount, unsigned int* pCardPrintCount, unsigned int* pMainFWVer, unsigned int* pFPGAVer) {
+    M420_FRAME("M420QeGetPrtInfo");
+    frame.Param("pPrintheadPrintCount", pPrintheadPrintCount);
+    frame.Param("pCardPrintCount", pCardPrintCount);
+    frame.Param("pMainFWVer", pMainFWVer);
+    frame.Param("pFPGAVer", pFPGAVer);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetSN(char Dev, char* szSN, int* szSNLen) {
+    M420_FRAME("M420QeGetSN");
+    frame.Param("Dev", Dev);
+    frame.Param("szSN", szSN);
+    frame.Param("szSNLen", szSNLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QePrtGetModelID(unsigned char* ucModelID) {
+    M420_FRAME("M420QePrtGetModelID");
+    (void)ucModelID;
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QePrtGetCardInfo(unsigned int* ucissueNumber) {
+    M420_FRAME("M420QePrtGetCardInfo");
+    frame.Param("ucissueNumber", ucissueNumber);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetCardPrtBoot(unsigned int* mainBoot, unsigned int* subBoot1, unsigned int* subBoot2) {
+    M420_FRAME("M420QeGetCardPrtBoot");
+    frame.Param("mainBoot", mainBoot);
+    frame.Param("subBoot1", subBoot1);
+    frame.Param("subBoot2", subBoot2);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QePrtRecordErrCode(unsigned char* ucPrtErrCodes) {
+    M420_FRAME("M420QePrtRecordErrCode");
+    frame.Param("ucPrtErrCodes", ucPrtErrCodes);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetPrtCleanInfo(unsigned int* ucCleanCnt, unsigned int* CleanMaxPrn, unsigned int* PrePrnRec, unsigned int* TblIdx, unsigned char* PeriodTbl) {
+    M420_FRAME("M420QeGetPrtCleanInfo");
+    frame.Param("ucCleanCnt", ucCleanCnt);
+    frame.Param("CleanMaxPrn", CleanMaxPrn);
+    frame.Param("PrePrnRec", PrePrnRec);
+    frame.Param("TblIdx", TblIdx);
+    frame.Param("PeriodTbl", PeriodTbl);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardRWGetDevInfo(unsigned int uiType, unsigned char* pUcBuf, unsigned int* pUiBufLen) {
+    M420_FRAME("M420QeCardRWGetDevInfo");
+    frame.Param("uiType", uiType);
+    frame.Param("pUcBuf", pUcBuf);
+    frame.Param("pUiBufLen", pUiBufLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QePrintTest(void) {
+    M420_FRAME("M420QePrintTest");
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeQueryPrtStatus(short* pChassisTemp, short* pPrintheadTemp, unsigned int* pMainStatus, unsigned int* pSubStatus, unsigned int* pErrorStatus, unsigned int* pWarningStatus, unsigned char* pMainCode, unsigned char* pSubCode) {
+    M420_FRAME("M420QeQueryPrtStatus");
+    frame.Param("pChassisTemp", pChassisTemp);
+    frame.Param("pPrintheadTemp", pPrintheadTemp);
+    frame.Param("pMainStatus", pMainStatus);
+    frame.Param("pSubStatus", pSubStatus);
+    frame.Param("pErrorStatus", pErrorStatus);
+    frame.Param("pWarningStatus", pWarningStatus);
+    frame.Param("pMainCode", pMainCode);
+    frame.Param("pSubCode", pSubCode);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeIsPrtHaveCard(unsigned char* pFlag) {
+    M420_FRAME("M420QeIsPrtHaveCard");
+    frame.Param("pFlag", pFlag);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetRibbonRemaining(int* pRemaining) {
+    M420_FRAME("M420QeGetRibbonRemaining");
+    frame.Param("pRemaining", pRemaining);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeTranslatePrtCode(unsigned int unPrtCode, char* szDesc, int* pLen) {
+    M420_FRAME("M420QeTranslatePrtCode");
+    frame.Param("unPrtCode", unPrtCode);
+    frame.Param("szDesc", szDesc);
+    frame.Param("pLen", pLen);
+    return m420::M420QeGetCheckStatusMsgOrg(unPrtCode, szDesc, pLen);
+}
+
+M420QE_API unsigned int M420QeGetCheckStatusMsg(unsigned int statusCode, char* outputstr, int* len) {
+    M420_FRAME("M420QeGetCheckStatusMsg");
+    frame.Param("statusCode", statusCode);
+    frame.Param("outputstr", outputstr);
+    frame.Param("len", len);
+    return m420::M420QeGetCheckStatusMsgOrg(statusCode, outputstr, len);
+}
+
+M420QE_API unsigned int M420QeGetSensorPosStatus(unsigned char ucSensorNum, unsigned char* pUCStatus) {
+    M420_FRAME("M420QeGetSensorPosStatus");
+    frame.Param("ucSensorNum", ucSensorNum);
+    frame.Param("pUCStatus", pUCStatus);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetCardPos(int* pPos) {
+    M420_FRAME("M420QeGetCardPos");
+    frame.Param("pPos", pPos);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeRibbonSettingsRW(int nMode, unsigned short* pNearEnd) {
+    M420_FRAME("M420QeRibbonSettingsRW");
+    frame.Param("nMode", nMode);
+    frame.Param("pNearEnd", pNearEnd);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QePrtSettingsRW(int nMode, unsigned char* pBuzzer, unsigned char* pPowerSaveMode, unsigned short* pPowerSaveDuration, short* pYellowOffset, short* pMazentaOffset, short* pCyanOffset, short* pBlackOffset, unsigned char ucPrintSide, unsigned char ucOffsetDir, unsigned char* pPrintMode) {
+    M420_FRAME("M420QePrtSettingsRW");
+    frame.Param("nMode", nMode);
+    frame.Param("pBuzzer", pBuzzer);
+    frame.Param("pPowerSaveMode", pPowerSaveMode);
+    frame.Param("pPowerSaveDuration", pPowerSaveDuration);
+    frame.Param("pYellowOffset", pYellowOffset);
+    frame.Param("pMazentaOffset", pMazentaOffset);
+    frame.Param("pCyanOffset", pCyanOffset);
+    frame.Param("pBlackOffset", pBlackOffset);
+    frame.Param("ucPrintSide", ucPrintSide);
+    frame.Param("ucOffsetDir", ucOffsetDir);
+    frame.Param("pPrintMode", pPrintMode);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardSettingsRW(int nMode, unsigned short* pCardType, unsigned short* pStdCardExitPos, unsigned short* pErrorCardExitPos, unsigned short* pCardInjectMode) {
+    M420_FRAME("M420QeCardSettingsRW");
+    frame.Param("nMode", nMode);
+    frame.Param("pCardType", pCardType);
+    frame.Param("pStdCardExitPos", pStdCardExitPos);
+    frame.Param("pErrorCardExitPos", pErrorCardExitPos);
+    frame.Param("pCardInjectMode", pCardInjectMode);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeEthernetSetup(int mode, unsigned char* PrinterID, unsigned char* IPAddressType, unsigned int* StaticIPAddress, unsigned int* GatewayIPAddress, unsigned int* SubnetMask) {
+    M420_FRAME("M420QeEthernetSetup");
+    frame.Param("mode", mode);
+    frame.Param("PrinterID", PrinterID);
+    frame.Param("IPAddressType", IPAddressType);
+    frame.Param("StaticIPAddress", StaticIPAddress);
+    frame.Param("GatewayIPAddress", GatewayIPAddress);
+    frame.Param("SubnetMask", SubnetMask);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetRibbonOpt(unsigned char isWrite, unsigned int key, char* value, unsigned int valueLen) {
+    M420_FRAME("M420QeSetRibbonOpt");
+    frame.Param("isWrite", isWrite);
+    frame.Param("key", key);
+    frame.Param("value", value);
+    frame.Param("valueLen", valueLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeIsClipCardRW(unsigned char mode, unsigned char* isClipCard) {
+    M420_FRAME("M420QeIsClipCardRW");
+    frame.Param("mode", mode);
+    frame.Param("isClipCard", isClipCard);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardEjectHoldingSettingsRW(unsigned char mode, unsigned char* isClipCard) {
+    M420_FRAME("M420QeCardEjectHoldingSettingsRW");
+    frame.Param("mode", mode);
+    frame.Param("isClipCard", isClipCard);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetMagCardOpt(unsigned char ucMode) {
+    M420_FRAME("M420QeSetMagCardOpt");
+    frame.Param("ucMode", ucMode);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetCanvasPortrait(int nPortrait) {
+    M420_FRAME("M420QeSetCanvasPortrait");
+    frame.Param("nPortrait", nPortrait);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QePrepareCanvas(int nChromaticMode, int nMonoChroMode) {
+    M420_FRAME("M420QePrepareCanvas");
+    frame.Param("nChromaticMode", nChromaticMode);
+    frame.Param("nMonoChroMode", nMonoChroMode);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeClearCanvas(void) {
+    M420_FRAME("M420QeClearCanvas");
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetImgSharpLv(char cSharpLv) {
+    M420_FRAME("M420QeSetImgSharpLv");
+    frame.Param("cSharpLv", cSharpLv);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCommitCanvas(char* szImgInfo, int* pImgInfoLen) {
+    M420_FRAME("M420QeCommitCanvas");
+    frame.Param("szImgInfo", szImgInfo);
+    frame.Param("pImgInfoLen", pImgInfoLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetCodeColor(int nR, int nG, int nB) {
+    M420_FRAME("M420QeSetCodeColor");
+    frame.Param("nR", nR);
+    frame.Param("nG", nG);
+    frame.Param("nB", nB);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetBarCodePara(int nSymbology, int nHumanRead, int nRotation) {
+    M420_FRAME("M420QeSetBarCodePara");
+    frame.Param("nSymbology", nSymbology);
+    frame.Param("nHumanRead", nHumanRead);
+    frame.Param("nRotation", nRotation);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetQRCodePara(int iErrorCorrectLevel) {
+    M420_FRAME("M420QeSetQRCodePara");
+    frame.Param("iErrorCorrectLevel", iErrorCorrectLevel);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetFont(const wchar_t* szFontName, float fSize) {
+    M420_FRAME("M420QeSetFont");
+    const std::u16string szFontNameText = Wide(szFontName);
+    frame.Param("szFontName", szFontName ? szFontNameText.c_str() : static_cast<const char16_t*>(nullptr));
+    frame.Param("fSize", fSize);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetTextColor(int nR, int nG, int nB) {
+    M420_FRAME("M420QeSetTextColor");
+    frame.Param("nR", nR);
+    frame.Param("nG", nG);
+    frame.Param("nB", nB);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetTextIsStrong(int nStrong) {
+    M420_FRAME("M420QeSetTextIsStrong");
+    frame.Param("nStrong", nStrong);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetTextFontWeight(int nFontWeights) {
+    M420_FRAME("M420QeSetTextFontWeight");
+    frame.Param("nFontWeights", nFontWeights);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetTextIsItalic(int nItalic) {
+    M420_FRAME("M420QeSetTextIsItalic");
+    frame.Param("nItalic", nItalic);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetTextIsUnderline(int nUnderline) {
+    M420_FRAME("M420QeSetTextIsUnderline");
+    frame.Param("nUnderline", nUnderline);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetTextDecorate(int nLandScape, int nReverseSequence, int nAutoLineFeed, int nLayDown) {
+    M420_FRAME("M420QeSetTextDecorate");
+    frame.Param("nLandScape", nLandScape);
+    frame.Param("nReverseSequence", nReverseSequence);
+    frame.Param("nAutoLineFeed", nAutoLineFeed);
+    frame.Param("nLayDown", nLayDown);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetTextSpacing(double lineSpacing, double charSpacing) {
+    M420_FRAME("M420QeSetTextSpacing");
+    frame.Param("lineSpacing", lineSpacing);
+    frame.Param("charSpacing", charSpacing);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetTextRotation(int nRotation) {
+    M420_FRAME("M420QeSetTextRotation");
+    frame.Param("nRotation", nRotation);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetImagePara(int nWhiteTransparent, int nRotation, float fScale) {
+    M420_FRAME("M420QeSetImagePara");
+    frame.Param("nWhiteTransparent", nWhiteTransparent);
+    frame.Param("nRotation", nRotation);
+    frame.Param("fScale", fScale);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetHalftoneMethod(int nMode, int nValueThreshold) {
+    M420_FRAME("M420QeSetHalftoneMethod");
+    frame.Param("nMode", nMode);
+    frame.Param("nValueThreshold", nValueThreshold);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetAddImageMode(int nMode, int nValueThreshold) {
+    M420_FRAME("M420QeSetAddImageMode");
+    frame.Param("nMode", nMode);
+    frame.Param("nValueThreshold", nValueThreshold);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeDrawBarCode(double dX, double dY, double dWidth, double dHeight, const char* szData, int nSetNoAbsoluteBlack) {
+    M420_FRAME("M420QeDrawBarCode");
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szData", szData);
+    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeDrawQRCode(double dX, double dY, double dWidth, double dHeight, const char* szData, int nSetNoAbsoluteBlack) {
+    M420_FRAME("M420QeDrawQRCode");
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szData", szData);
+    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeDrawImage(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, int nSetNoAbsoluteBlack) {
+    M420_FRAME("M420QeDrawImage");
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szImgFilePath", szImgFilePath);
+    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeDrawImageBuffer(double dX, double dY, double dWidth, double dHeight, const unsigned char* imagedata, unsigned int imagedataLen, int imageType, int nSetNoAbsoluteBlack) {
+    M420_FRAME("M420QeDrawImageBuffer");
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("imagedataLen", imagedataLen);
+    frame.Param("imageType", imageType);
+    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
+    (void)imagedata;
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeDrawText(double x, double y, double dwidth, double dheight, const wchar_t* szText, int nSetNoAbsoluteBlack) {
+    M420_FRAME("M420QeDrawText");
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("dwidth", dwidth);
+    frame.Param("dheight", dheight);
+    const std::u16string szTextText = Wide(szText);
+    frame.Param("szText", szText ? szTextText.c_str() : static_cast<const char16_t*>(nullptr));
+    frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeDrawWaterMark(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath) {
+    M420_FRAME("M420QeDrawWaterMark");
+    frame.Param("dX", dX);
+    frame.Param("dY", dY);
+    frame.Param("dWidth", dWidth);
+    frame.Param("dHeight", dHeight);
+    frame.Param("szImgFilePath", szImgFilePath);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetWaterMarkParam(int nRotation, unsigned char ucIsNeedMirror) {
+    M420_FRAME("M420QeSetWaterMarkParam");
+    frame.Param("nRotation", nRotation);
+    frame.Param("ucIsNeedMirror", ucIsNeedMirror);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetWaterMarkHalftone(unsigned int unAlgorithm, unsigned int unThreshold) {
+    M420_FRAME("M420QeSetWaterMarkHalftone");
+    frame.Param("unAlgorithm", unAlgorithm);
+    frame.Param("unThreshold", unThreshold);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetPreviewImg(const char* szImgInfo, char* preview, int* previewLen) {
+    M420_FRAME("M420QeGetPreviewImg");
+    frame.Param("szImgInfo", szImgInfo);
+    frame.Param("preview", preview);
+    frame.Param("previewLen", previewLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeIsEntireRotate180(unsigned char isRotate) {
+    M420_FRAME("M420QeIsEntireRotate180");
+    frame.Param("isRotate", isRotate);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetHalfFilmOffset(double offset) {
+    M420_FRAME("M420QeSetHalfFilmOffset");
+    frame.Param("offset", offset);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetPrintRgn(int xoffset, int yoffset, int cardSizeWidth, int cardSizeHeight, unsigned char isGlobal) {
+    M420_FRAME("M420QeSetPrintRgn");
+    frame.Param("xoffset", xoffset);
+    frame.Param("yoffset", yoffset);
+    frame.Param("cardSizeWidth", cardSizeWidth);
+    frame.Param("cardSizeHeight", cardSizeHeight);
+    frame.Param("isGlobal", isGlobal);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetCoatRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
+    M420_FRAME("M420QeSetCoatRgn");
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("isFront", isFront);
+    frame.Param("isMeansErase", isMeansErase);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetYmcRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase, unsigned char NotPrintMixBlack) {
+    M420_FRAME("M420QeSetYmcRgn");
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("isFront", isFront);
+    frame.Param("isMeansErase", isMeansErase);
+    frame.Param("NotPrintMixBlack", NotPrintMixBlack);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeSetKRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
+    M420_FRAME("M420QeSetKRgn");
+    frame.Param("x", x);
+    frame.Param("y", y);
+    frame.Param("width", width);
+    frame.Param("height", height);
+    frame.Param("isFront", isFront);
+    frame.Param("isMeansErase", isMeansErase);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QePrintDraw(const char* szImgFront, const char* szImgBack) {
+    M420_FRAME("M420QePrintDraw");
+    frame.Param("szImgFront", szImgFront);
+    frame.Param("szImgBack", szImgBack);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardInject(unsigned char ucDestPos) {
+    M420_FRAME("M420QeCardInject");
+    frame.Param("ucDestPos", ucDestPos);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardMove(unsigned char ucDestPos) {
+    M420_FRAME("M420QeCardMove");
+    frame.Param("ucDestPos", ucDestPos);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardMoveImpr(unsigned char ucDestPos) {
+    M420_FRAME("M420QeCardMoveImpr");
+    frame.Param("ucDestPos", ucDestPos);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardEject(unsigned char ucDestPos) {
+    M420_FRAME("M420QeCardEject");
+    frame.Param("ucDestPos", ucDestPos);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardTurnover(void) {
+    M420_FRAME("M420QeCardTurnover");
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardHoldRecycle(unsigned char recycleWay, unsigned char* retMode) {
+    M420_FRAME("M420QeCardHoldRecycle");
+    frame.Param("recycleWay", recycleWay);
+    frame.Param("retMode", retMode);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCardRecycling(unsigned char ucHoldingPos, unsigned char ucTurnoverFlag, unsigned char ucRecyclingPos, unsigned char ucCardBoxNum) {
+    M420_FRAME("M420QeCardRecycling");
+    frame.Param("ucHoldingPos", ucHoldingPos);
+    frame.Param("ucTurnoverFlag", ucTurnoverFlag);
+    frame.Param("ucRecyclingPos", ucRecyclingPos);
+    frame.Param("ucCardBoxNum", ucCardBoxNum);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeReaderHaveCard(int* pFlag) {
+    M420_FRAME("M420QeReaderHaveCard");
+    frame.Param("pFlag", pFlag);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeGetCardType(int* pType) {
+    M420_FRAME("M420QeGetCardType");
+    frame.Param("pType", pType);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeM1CardGetSN(unsigned char ucMode, unsigned char* pSnrstr) {
+    M420_FRAME("M420QeM1CardGetSN");
+    frame.Param("ucMode", ucMode);
+    frame.Param("pSnrstr", pSnrstr);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeM1CardPwdAuth(int nIsHexPwd, unsigned char ucPwdType, unsigned char ucAddr, const char* szPwd) {
+    M420_FRAME("M420QeM1CardPwdAuth");
+    frame.Param("nIsHexPwd", nIsHexPwd);
+    frame.Param("ucPwdType", ucPwdType);
+    frame.Param("ucAddr", ucAddr);
+    frame.Param("szPwd", szPwd);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeM1CardRead(int nIsHexReading, unsigned char ucAdr, char* pData) {
+    M420_FRAME("M420QeM1CardRead");
+    frame.Param("nIsHexReading", nIsHexReading);
+    frame.Param("ucAdr", ucAdr);
+    frame.Param("pData", pData);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeM1CardWrite(int nIsHexWritting, unsigned char ucAdr, const char* pData) {
+    M420_FRAME("M420QeM1CardWrite");
+    frame.Param("nIsHexWritting", nIsHexWritting);
+    frame.Param("ucAdr", ucAdr);
+    frame.Param("pData", pData);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeM1CardHalt(void) {
+    M420_FRAME("M420QeM1CardHalt");
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCPUCardReset(int nSlotNum, char* pResetInfo, unsigned char* pResetInfolen, char* pUid, unsigned char* pUidLen) {
+    M420_FRAME("M420QeCPUCardReset");
+    frame.Param("nSlotNum", nSlotNum);
+    frame.Param("pResetInfo", pResetInfo);
+    frame.Param("pResetInfolen", pResetInfolen);
+    frame.Param("pUid", pUid);
+    frame.Param("pUidLen", pUidLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCPUCardExchangeAPDU(int nSlotNum, unsigned char* pSApdu, unsigned char ucApduLen, char* pRApdu, unsigned char* pRApduLen) {
+    M420_FRAME("M420QeCPUCardExchangeAPDU");
+    frame.Param("nSlotNum", nSlotNum);
+    frame.Param("pSApdu", pSApdu);
+    frame.Param("ucApduLen", ucApduLen);
+    frame.Param("pRApdu", pRApdu);
+    frame.Param("pRApduLen", pRApduLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeCPUCardExchangeAPDUImpr(int nSlotNum, unsigned char* pSApdu, unsigned int ucApduLen, unsigned char* pRApdu, unsigned int* pRApduLen) {
+    M420_FRAME("M420QeCPUCardExchangeAPDUImpr");
+    frame.Param("nSlotNum", nSlotNum);
+    frame.Param("pSApdu", pSApdu);
+    frame.Param("ucApduLen", ucApduLen);
+    frame.Param("pRApdu", pRApdu);
+    frame.Param("pRApduLen", pRApduLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeIcCardPowerOff(unsigned int uiType) {
+    M420_FRAME("M420QeIcCardPowerOff");
+    frame.Param("uiType", uiType);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeMAGCardRead(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int* pTrack1DataLen, unsigned char* pTrack2Data, unsigned int* pTrack2DataLen, unsigned char* pTrack3Data, unsigned int* pTrack3DataLen) {
+    M420_FRAME("M420QeMAGCardRead");
+    frame.Param("ucTimeout", ucTimeout);
+    frame.Param("pTrack1Data", pTrack1Data);
+    frame.Param("pTrack1DataLen", pTrack1DataLen);
+    frame.Param("pTrack2Data", pTrack2Data);
+    frame.Param("pTrack2DataLen", pTrack2DataLen);
+    frame.Param("pTrack3Data", pTrack3Data);
+    frame.Param("pTrack3DataLen", pTrack3DataLen);
+    return NotBuilt();
+}
+
+M420QE_API unsigned int M420QeMAGCardWrite(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int pTrack1DataLen, unsigned char* pTrack2Data, unsigned int pTrack2DataLen, unsigned char* pTrack3Data, unsigned int pTrack3DataLen) {
+    M420_FRAME("M420QeMAGCardWrite");
+    frame.Param("ucTimeout", ucTimeout);
+    frame.Param("pTrack1Data", pTrack1Data);
+    frame.Param("pTrack1DataLen", pTrack1DataLen);
+    frame.Param("pTrack2Data", pTrack2Data);
+    frame.Param("pTrack2DataLen", pTrack2DataLen);
+    frame.Param("pTrack3Data", pTrack3Data);
+    frame.Param("pTrack3DataLen", pTrack3DataLen);
+    return NotBuilt();
+}

@@ -1,0 +1,138 @@
+// The shipped library through dlopen, as a host program uses it: the text
+// lookups, the error-table file, start-up and release, and the operations
+// that have not landed yet.
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class M420Library : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        handle_ = dlopen(M420_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr) << dlerror();
+    }
+    static void TearDownTestSuite() {
+        if (handle_) dlclose(handle_);
+        handle_ = nullptr;
+    }
+    template <class F>
+    static F* Fn(const char* name) {
+        void* sym = dlsym(handle_, name);
+        EXPECT_NE(sym, nullptr) << name;
+        return reinterpret_cast<F*>(sym);
+    }
+    static void* handle_;
+};
+void* M420Library::handle_ = nullptr;
+
+using Lookup = unsigned int(unsigned int, char*, int*);
+
+}  // namespace
+
+TEST_F(M420Library, LogBeforeStartUpGoesToTheLibraryFolder) {
+    // The first test of the program: nothing has named a log folder yet.
+    char text[64];
+    int length = sizeof text;
+    Fn<Lookup>("M420QeTranslatePrtCode")(1000, text, &length);
+    const std::string root = std::string(std::getenv("TMPDIR")) + "/vtsdk-" + std::to_string(geteuid()) + "/M420Log";
+    struct stat st{};
+    EXPECT_EQ(stat(root.c_str(), &st), 0) << root;
+}
+
+TEST_F(M420Library, LookupResultsAsOneTable) {
+    const std::string notInit = "Dynamic link library is not initialized, please initialize first.";
+    const std::string noSuch = "There is no such error code";
+    struct Case {
+        const char* fn; unsigned code; int capacity; bool nullBuffer; unsigned result; int after; std::string text;
+    };
+    const Case cases[] = {
+        {"M420QeGetErrorInfo", 0x80000B, 4, false, 0, int(notInit.size()) + 1, ""},
+        {"M420QeGetErrorInfo", 0x80000B, int(notInit.size()) + 1, false, 1, int(notInit.size()) + 1, notInit},
+        {"M420QeGetErrorInfo", 0x800011, 28, false, 0, 28, noSuch},
+        {"M420QeGetErrorInfo", 0x80000B, 100, true, 1, 100, ""},
+        {"M420QeGetErrorOuterInfo", 0x800014, 16, false, 0, 28, ""},
+        {"M420QeGetErrorOuterInfo", 0x800014, 28, false, 1, 28, noSuch},
+        {"M420QeGetErrorOuterInfo", 0x808006, 100, false, 0, 10, "Card jam. "},
+        {"M420QeTranslateSDKErrCode", 0x810011, 28, false, 1, 28, noSuch},
+        {"M420QeTranslateSDKErrCode", 0x80000B, 100, true, 1, 100, ""},
+        {"M420QeTranslateSDKErrCode", 0x808006, 100, false, 0, 10, "Card jam. "},
+        {"M420QeGetErrorInfo", 0x808006, 100, false, 1, 100, "Card jam."},
+    };
+    for (const Case& c : cases) {
+        char buffer[128];
+        std::memset(buffer, 'x', sizeof buffer);
+        int capacity = c.capacity;
+        const unsigned result = Fn<Lookup>(c.fn)(c.code, c.nullBuffer ? nullptr : buffer, &capacity);
+        EXPECT_EQ(result, c.result) << c.fn << " " << std::hex << c.code;
+        EXPECT_EQ(capacity, c.after) << c.fn << " " << std::hex << c.code;
+        if (!c.nullBuffer && !c.text.empty()) EXPECT_EQ(std::string(buffer), c.text) << c.fn;
+    }
+}
+
+TEST_F(M420Library, StartUpReleaseAndOperationsNotYetBuilt) {
+    auto init = Fn<unsigned int()>("M420QeLibInit");
+    auto clear = Fn<unsigned int()>("M420QeLibClear");
+    auto reset = Fn<unsigned int()>("M420QePrtReset");
+    auto italic = Fn<unsigned int(int)>("M420QeSetTextIsItalic");
+    EXPECT_EQ(clear(), 0x80000Bu);
+    ASSERT_EQ(init(), 0u);
+    EXPECT_EQ(init(), 0x80000Du);
+    EXPECT_EQ(reset(), 0x800002u);
+    EXPECT_EQ(italic(7), 0x800002u);
+    EXPECT_EQ(clear(), 0u);
+    EXPECT_EQ(clear(), 0x80000Bu);
+    ASSERT_EQ(init(), 0u);  // a released library starts again
+    EXPECT_EQ(clear(), 0u);
+}
+
+TEST_F(M420Library, TimeOutsAndEnumerationChecks) {
+    auto init = Fn<unsigned int()>("M420QeLibInit");
+    auto clear = Fn<unsigned int()>("M420QeLibClear");
+    auto usbTimes = Fn<unsigned int(int, int)>("M420QeUsbSetTimeOut");
+    auto tcpTimes = Fn<unsigned int(int, int)>("M420QeTcpSetTimeout");
+    auto enumUsb = Fn<unsigned int(char*, unsigned int*, int*)>("M420QeEnumUsbPrt");
+    char list[256];
+    unsigned int size = sizeof list;
+    int count = 0;
+    EXPECT_EQ(usbTimes(0, 0), 0x80000Bu);
+    EXPECT_EQ(enumUsb(list, &size, &count), 0x80000Bu);
+    ASSERT_EQ(init(), 0u);
+    struct Case { int read, write; unsigned result; };
+    for (const Case& c : {Case{0, 0, 0}, Case{3000, 5000, 0}, Case{-1, 0, 0x80000A}, Case{0, -5, 0x80000A}}) {
+        EXPECT_EQ(usbTimes(c.read, c.write), c.result) << c.read << "/" << c.write;
+        EXPECT_EQ(tcpTimes(c.read, c.write), c.result) << c.read << "/" << c.write;
+    }
+    EXPECT_EQ(enumUsb(nullptr, &size, &count), 0x800000u);
+    // Both status-text exports run the same operation.
+    for (const char* name : {"M420QeTranslatePrtCode", "M420QeGetCheckStatusMsg"}) {
+        char text[64] = {};
+        int length = sizeof text;
+        EXPECT_EQ(Fn<Lookup>(name)(3001, text, &length), 0u) << name;
+        EXPECT_STREQ(text, "Card jam") << name;
+        EXPECT_EQ(length, 8) << name;
+        EXPECT_EQ(Fn<Lookup>(name)(5000, text, &length), 0x80800Cu) << name;
+    }
+    EXPECT_EQ(enumUsb(list, nullptr, &count), 0x800000u);
+    EXPECT_EQ(clear(), 0u);
+}
+
+TEST_F(M420Library, ErrorFileExport) {
+    auto gen = Fn<int(const char*)>("M420QeGenErrFile");
+    EXPECT_EQ(gen(nullptr), -1);
+    EXPECT_EQ(gen("/nonexistent-dir/x/errors.txt"), -1);
+    const std::string path = testing::TempDir() + "/m420_errors.txt";
+    ASSERT_EQ(gen(path.c_str()), 0);
+    std::ifstream in(path, std::ios::binary);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, 271);
+}
+
