@@ -228,6 +228,50 @@ struct BusyGuard {
     std::atomic<uint8_t>& flag;
 };
 
+uint32_t LeU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// True when the request is one command and the bytes read are exactly its
+// answer: the 8-byte head echoing the command, then the count it announces.
+bool OnePacketAnswered(const uint8_t* in, int inLen, const uint8_t* out, int64_t got) {
+    if (!in || inLen < 3 || got < 8) return false;
+    if (in[0] == 0x1B || in[0] == 0x1C) {
+        if (inLen < 8 || static_cast<uint64_t>(inLen) != 8 + uint64_t(LeU32(in + 4))) return false;
+    } else if (in[0] == 0x1D) {
+        // Short commands are 3 to 7 bytes; a second one could follow a 0x1D.
+        if (inLen > 7) return false;
+        for (int i = 3; i + 3 <= inLen; ++i)
+            if (in[i] == 0x1D) return false;
+    } else {
+        return false;
+    }
+    if (out[0] != in[0] || out[1] != in[1] || out[2] != in[2]) return false;
+    return static_cast<uint64_t>(got) == 8 + uint64_t(LeU32(out + 4));
+}
+
+// The answer to one request: up to three waits of the receive time-out for
+// the first bytes, then 50 ms turns until three stay empty. A complete
+// answer to a single command ends the read at once: waiting for silence
+// after it only costs time.
+int64_t ReadTcpAnswer(const uint8_t* address, NetHandle* h, const uint8_t* in, int inLen, uint8_t* out,
+                      int outLen, uint32_t* sysErr) {
+    int64_t got = 0;
+    int empty = 0;
+    while (got < outLen && empty < 3) {
+        int64_t n = 0;
+        io_comm::_net_read(address, h, out + got, outLen - got, &n, 0, got > 0 ? 50 : -1, sysErr);
+        if (n <= 0) {
+            ++empty;
+            continue;
+        }
+        got += n;
+        empty = 0;
+        if (OnePacketAnswered(in, inLen, out, got)) break;
+    }
+    return got;
+}
+
 int ConnTransfer(PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out, int outLen, int* rLen, int* wLen,
                  bool* reopened, std::string* list) {
     if (!c) return SDK_COMM_Error_HandelIsNull;
@@ -274,10 +318,9 @@ int ConnTransfer(PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out, i
         if (doRead) {
             *rLen = 0;
             if (outLen == 0) return SDK_libVTPrtIO_Tcp_RecvFail;
-            int64_t got = 0;
-            int r = io_comm::_net_read(c->address, h, out, outLen, &got, 3, -1, &sysErr);
+            const int64_t got = ReadTcpAnswer(c->address, h, in, inLen, out, outLen, &sysErr);
             *rLen = static_cast<int>(got);
-            if (r != 0) return SDK_libVTPrtIO_Tcp_RecvFail;
+            if (got <= 0) return SDK_libVTPrtIO_Tcp_RecvFail;
         }
         return 0;
     }

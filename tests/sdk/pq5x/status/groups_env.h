@@ -21,7 +21,7 @@ inline std::string Hex(const Bytes& b) {
 
 // struct.pack(fmt, value) as hex, by Python.
 inline std::string PyPack(const std::string& fmt, const std::string& value) {
-  const std::string cmd = "python3 -c \"import struct;print(struct.pack('" + fmt + "', " + value + ").hex().upper())\"";
+  const std::string cmd = Python() + " -c \"import struct;print(struct.pack('" + fmt + "', " + value + ").hex().upper())\"";
   std::string out;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     char buf[256];
@@ -61,7 +61,7 @@ inline Strings PyDetail(const std::string& json) {
   if (fd < 0) return {"<no temp file>"};
   if (write(fd, json.data(), json.size()) != static_cast<ssize_t>(json.size())) return {"<short write>"};
   close(fd);
-  const std::string cmd = std::string("python3 -c \"import json,sys\n"
+  const std::string cmd = Python() + std::string(" -c \"import json,sys\n"
                                       "d=json.load(open(sys.argv[1]),object_pairs_hook=lambda p:p)\n"
                                       "for k,v in dict(d)['RtnDetail']:\n"
                                       " if isinstance(v,str): print(k+'='+v)\n"

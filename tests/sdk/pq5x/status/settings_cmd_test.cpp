@@ -11,7 +11,7 @@ using Keys_ = std::vector<std::string>;
 
 // struct.pack(fmt, value) as hex, by Python.
 std::string PyPack(const std::string& fmt, const std::string& value) {
-  const std::string cmd = "python3 -c \"import struct;print(struct.pack('" + fmt + "', " + value + ").hex().upper())\"";
+  const std::string cmd = Python() + " -c \"import struct;print(struct.pack('" + fmt + "', " + value + ").hex().upper())\"";
   std::string out;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     char buf[256];

@@ -103,6 +103,24 @@ inline std::vector<std::string> Lines(const std::string& json) {
   return out;
 }
 
+// The interpreter behind "python3", asked once: a version manager's shim in
+// PATH can take seconds per start on a busy machine.
+inline const std::string& Python() {
+  static const std::string cmd = [] {
+    std::string out;
+    if (FILE* p = popen("python3 -c \"import sys;print(sys.executable)\" 2>/dev/null", "r")) {
+      char buf[4096];
+      while (fgets(buf, sizeof buf, p)) out += buf;
+      pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    if (out.empty() || out.find('\'') != std::string::npos || access(out.c_str(), X_OK) != 0)
+      return std::string("python3");
+    return "'" + out + "'";
+  }();
+  return cmd;
+}
+
 inline std::vector<std::string> PyRead(const std::string& json) {
   ReadReplies().push_back(json);
   return Lines(json);
@@ -119,7 +137,7 @@ inline void CheckWithPython() {
     for (auto& l : Lines(replies[i])) want.push_back(l);
     want.push_back("--");
   }
-  const std::string cmd = std::string("python3 -c \"import json,sys,os\n"
+  const std::string cmd = Python() + std::string(" -c \"import json,sys,os\n"
                                       "d=sys.argv[1]\n"
                                       "def walk(p,pre):\n"
                                       " for k,v in p:\n"
