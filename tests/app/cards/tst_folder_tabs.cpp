@@ -194,7 +194,9 @@ void TstFolderTabs::createRemoveRename()
     QCOMPARE(multi.count(), 1);
     QCOMPARE(multi.first().first().toBool(), true);
 
-    // Removing a folder takes its cards off "All" and shows "All".
+    // Removing a folder takes its cards off "All" and shows "All": the cards
+    // its page holds, so the page has loaded them first.
+    QTRY_COMPARE_WITH_TIMEOUT(group.folderByName(QStringLiteral("U1"))->cards().size(), 3, loadTimeout);
     group.removeFolder(QStringLiteral("U1"));
     QVERIFY(!group.folderByName(QStringLiteral("U1")));
     QCOMPARE(cardNames(all), QStringList{"b1"});
