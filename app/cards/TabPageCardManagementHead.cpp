@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace {
-struct ButtonSpec
+struct ButtonEntry
 {
     int section;
     const char *name;
@@ -30,7 +30,7 @@ struct ButtonSpec
     int code;
 };
 
-const ButtonSpec buttonSpecs[] = {
+const ButtonEntry buttonEntries[] = {
     {1, "Paste", true, true, 39, 51, 24, ":/common/Images/Commen_Paste.svg", QT_TRANSLATE_NOOP("TabPageCardManagementHead", "Paste"),
      QT_TRANSLATE_NOOP("TabPageCardManagementHead", "Paste the card on the clipboard into the folder"), "Paste", 0},
     {1, "Cut", false, false, 70, 44, 25, ":/common/Images/Commen_Cut.svg", QT_TRANSLATE_NOOP("TabPageCardManagementHead", "Cut"),
@@ -111,27 +111,27 @@ TabPageCardManagementHead::TabPageCardManagementHead(QWidget *parent, RibbonPart
         m_row->addWidget(section);
     m_row->addStretch();
 
-    for (const ButtonSpec &spec : buttonSpecs) {
-        const QIcon icon(QString::fromLatin1(spec.image));
-        const QString text = tr(spec.text);
-        const QString tip = tr(spec.tip);
-        const QSize size(spec.width, spec.height);
-        const QSize iconSize(spec.icon, spec.icon);
-        QAbstractButton *button = spec.tool ? maker->createToolButton(icon, text, tip, size, iconSize, 13)
+    for (const ButtonEntry &entry : buttonEntries) {
+        const QIcon icon(QString::fromLatin1(entry.image));
+        const QString text = tr(entry.text);
+        const QString tip = tr(entry.tip);
+        const QSize size(entry.width, entry.height);
+        const QSize iconSize(entry.icon, entry.icon);
+        QAbstractButton *button = entry.tool ? maker->createToolButton(icon, text, tip, size, iconSize, 13)
                                             : maker->createPushButton(icon, text, tip, size, iconSize);
-        QWidget *section = m_sections.at(spec.section - 1);
-        if (spec.large) {
+        QWidget *section = m_sections.at(entry.section - 1);
+        if (entry.large) {
             maker->addLargeButton(section, button);
         } else {
             // Cut on the first row, then Copy on the next.
-            if (qstrcmp(spec.name, "Copy") == 0)
+            if (qstrcmp(entry.name, "Copy") == 0)
                 maker->newRow(section);
             maker->addSmallButton(section, button);
         }
-        m_buttons.insert(QString::fromLatin1(spec.name), button);
-        if (spec.key)
-            m_widgets.insert(QString::fromLatin1(spec.key), button);
-        const auto code = MENU_SIGNAL_TYPE(spec.code);
+        m_buttons.insert(QString::fromLatin1(entry.name), button);
+        if (entry.key)
+            m_widgets.insert(QString::fromLatin1(entry.key), button);
+        const auto code = MENU_SIGNAL_TYPE(entry.code);
         connect(button, &QAbstractButton::clicked, this, [this, code] { Q_EMIT signalType(code); });
     }
     m_widgets.insert(QStringLiteral("FolderEdit"), m_sections.at(1));
