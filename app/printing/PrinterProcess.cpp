@@ -302,7 +302,20 @@ void PrinterProcess::process(Print_Mode mode)
     if (mode == 0)
         m_printer->setCopyCount(m_printDialog->copies());
     const int copies = m_printDialog->copies();
-    m_printCount = 1;
+    m_printCount = cardsToPrint();
+    // Modes that repeat each card themselves count every copy; mode 7 does
+    // as well, or its monitor would close in the middle of the job.
+    const bool perCopy = mode == 5 || mode == 6 || mode == 7;
+    m_monitor->setTotal(perCopy ? m_printCount * copies : m_printCount);
+    m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, m_printCount, copies, false, mode, nullptr,
+                        nullptr);
+    runJob(mode);
+}
+
+int PrinterProcess::cardsToPrint()
+{
+    // Puts the card on the first record of the range, so the job's first step
+    // lands on it, and counts the cards the range gives.
     const int start = m_printDialog->startRecord();
     const int end = m_printDialog->endRecord();
     if (m_printDialog->hasDataSource()) {
@@ -321,17 +334,9 @@ void PrinterProcess::process(Print_Mode mode)
             }
             m_card->setLocalDb(true);
         }
-        m_printCount = m_printDialog->isCurrentRecordOnly() ? 1 : qAbs(end - start) + 1;
-    } else {
-        m_printCount = m_printDialog->differentCardsNum();
+        return m_printDialog->isCurrentRecordOnly() ? 1 : qAbs(end - start) + 1;
     }
-    // Modes that repeat each card themselves count every copy; mode 7 does
-    // as well, or its monitor would close in the middle of the job.
-    const bool perCopy = mode == 5 || mode == 6 || mode == 7;
-    m_monitor->setTotal(perCopy ? m_printCount * copies : m_printCount);
-    m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, m_printCount, copies, false, mode, nullptr,
-                        nullptr);
-    runJob(mode);
+    return m_printDialog->differentCardsNum();
 }
 
 void PrinterProcess::UHFProcess()
@@ -342,29 +347,7 @@ void PrinterProcess::UHFProcess()
     m_card->frontCanvas()->clearSelection();
     m_card->backCanvas()->clearSelection();
     const int copies = m_printDialog->copies();
-    const int start = m_printDialog->startRecord();
-    const int end = m_printDialog->endRecord();
-    m_printCount = 1;
-    if (m_printDialog->hasDataSource()) {
-        if (m_externalSource) {
-            m_externalSource->currentRow = start - 2;
-            emit NextRecordClick();
-            m_card->setExternalSource(m_externalSource);
-        }
-        if (m_printDialog->isLocalSource()) {
-            emit vernierSignals(start - 2);
-            if (start < end) {
-                emit NextRecordClick();
-            } else {
-                emit vernierSignals(start);
-                emit PreviousRecordClick();
-            }
-            m_card->setLocalDb(true);
-        }
-        m_printCount = m_printDialog->isCurrentRecordOnly() ? 1 : qAbs(end - start) + 1;
-    } else {
-        m_printCount = m_printDialog->differentCardsNum();
-    }
+    m_printCount = cardsToPrint();
     m_monitor->setTotal(m_printCount * copies);
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, m_printCount, copies, m_printFailureCard, 1,
                         m_uhfItem, m_uhfWorker);

@@ -124,6 +124,7 @@ private:
     void createPrintThread();
     void applyPrinterResolution();
     void runJob(int monitorMode);
+    int cardsToPrint();
     PrintLayerList cardLayerList() const;
 
     CardType* m_card = nullptr;
