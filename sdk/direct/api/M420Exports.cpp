@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ops/M420CardPath.h"
 #include "ops/M420DeviceOps.h"
 #include "ops/M420LibOps.h"
 #include "ops/M420StatusOps.h"
@@ -272,7 +273,8 @@ M420QE_API unsigned int M420QeQueryPrtStatus(short* pChassisTemp, short* pPrinth
     frame.Param("pWarningStatus", pWarningStatus);
     frame.Param("pMainCode", pMainCode);
     frame.Param("pSubCode", pSubCode);
-    return NotBuilt();
+    return m420::M420QeCheckStatusOrg(pChassisTemp, pPrintheadTemp, pMainStatus, pSubStatus, pErrorStatus,
+                                      pWarningStatus, pMainCode, pSubCode, nullptr, 1, nullptr);
 }
 
 M420QE_API unsigned int M420QeIsPrtHaveCard(unsigned char* pFlag) {
@@ -307,13 +309,13 @@ M420QE_API unsigned int M420QeGetSensorPosStatus(unsigned char ucSensorNum, unsi
     M420_FRAME("M420QeGetSensorPosStatus");
     frame.Param("ucSensorNum", ucSensorNum);
     frame.Param("pUCStatus", pUCStatus);
-    return NotBuilt();
+    return m420::M420QeGetSensorPosStatusOrg(ucSensorNum, pUCStatus);
 }
 
 M420QE_API unsigned int M420QeGetCardPos(int* pPos) {
     M420_FRAME("M420QeGetCardPos");
     frame.Param("pPos", pPos);
-    return NotBuilt();
+    return m420::M420QeGetCardPosOrg(pPos);
 }
 
 M420QE_API unsigned int M420QeRibbonSettingsRW(int nMode, unsigned short* pNearEnd) {
