@@ -327,3 +327,59 @@ TEST(DirectWorker, LocalDateAndTime) {
     EXPECT_EQ(std::string(time).substr(8), "-00123");
     vtpq5x::VTSetClock(nullptr);
 }
+
+namespace {
+
+// One printer at the first enumeration, a second one from the next on; every
+// enumeration moves the clock on by 1500 ms.
+class GrowingBus : public vtsim::SimUsbBackend {
+public:
+    GrowingBus(vtsim::PacketPrinterSim& prt, vtpq5x::VTTestClock& clock) : prt_(prt), clock_(clock) {
+        AddDevice(Desc(1), &prt_);
+    }
+    std::vector<vtpq5x::UsbDeviceDesc> Enumerate() override {
+        if (++calls_ == 2) AddDevice(Desc(4), &prt_);
+        clock_.Advance(1500);
+        return SimUsbBackend::Enumerate();
+    }
+    static vtpq5x::UsbDeviceDesc Desc(int port) {
+        vtpq5x::UsbDeviceDesc d;
+        d.path = vtpq5x::UsbInterfacePath(0x0483, 0x7101, 0, "6&1a2b3c&0&" + std::to_string(port));
+        d.portDescription = "VTM420Qe";
+        d.serialNumber = "SN000" + std::to_string(port);
+        d.portNumber = port;
+        return d;
+    }
+    int calls_ = 0;
+
+private:
+    vtsim::PacketPrinterSim& prt_;
+    vtpq5x::VTTestClock& clock_;
+};
+
+}  // namespace
+
+TEST(DirectWorker, ReEnumerationStartsEachPassWithTheFullBuffer) {
+    vtpq5x::VTTestClock clock(true);
+    vtpq5x::VTSetClock(&clock);
+    ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+    vtsim::PacketPrinterSim prt;
+    GrowingBus bus(prt, clock);
+    vtpq5x::SetUsbBackend(&bus);
+    // Passes at 0, 1500 and 3000 ms: the third is past the 2000 ms window.
+    EXPECT_EQ(EnumUsbPrtThread(nullptr), 0);
+    EXPECT_EQ(bus.calls_, 3);
+    // Lines outside a traced scope are written with the next scope's end.
+    EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+    // The second pass lists both printers although the first list was shorter.
+    const std::string online = "\xD4\xDA\xCF\xDF\xC9\xE8\xB1\xB8:";
+    const std::string log = LogText();
+    bool both = false;
+    for (size_t at = log.find(online); at != std::string::npos; at = log.find(online, at + 1)) {
+        const std::string line = log.substr(at, 400);
+        both = both || (line.find("SN0001_USB001.") != std::string::npos && line.find("SN0004_USB004.") != std::string::npos);
+    }
+    EXPECT_TRUE(both);
+    vtpq5x::SetUsbBackend(nullptr);
+    vtpq5x::VTSetClock(nullptr);
+}
