@@ -278,6 +278,28 @@ TEST_F(DirectUsb, UnplugQueuesOneReEnumeration) {
     EXPECT_EQ(OddJobsQueued(), queued + 1);
 }
 
+TEST_F(DirectUsb, ReopenDuringAnExchangeProbesWithoutTheLock) {
+    ASSERT_EQ(Select(), 0);
+    const uint8_t cmd[8] = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
+    uint8_t reply[40];
+    int got = 0;
+    const uint64_t started = OddJobsStarted();
+    backend_.Unplug(desc_.path);
+    EXPECT_NE(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0);
+    ASSERT_TRUE(WaitOddJobsStarted(started + 1, 30000));
+    // Plugged in again and listed: the next exchange opens it afresh, and the
+    // open callback probes on this thread inside the exchange (mode 2).
+    backend_.AddDevice(desc_, &prt_);
+    char list[1024] = {};
+    unsigned size = sizeof list;
+    int count = 0;
+    ASSERT_EQ(M420QeEnumUsbPrtOrg(list, &size, &count), 0);
+    prt_.TakeRequests();
+    ASSERT_EQ(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0);
+    EXPECT_EQ(got, 40);
+    EXPECT_EQ(StatusQueries(), 2u);  // the exchange's own and the probe
+}
+
 TEST(DirectWorker, JobResultsAndReleaseDuringReEnumeration) {
     vtpq5x::VTTestClock clock(true);
     vtpq5x::VTSetClock(&clock);
