@@ -66,6 +66,7 @@ private slots:
     void sizeBeyondIntReadsNegative();
     void cancelDuringDownloadReportsOperationCanceled();
     void dontRemindIsKept();
+    void closingWhileCheckingEndsQuietly();
 
 private:
     void writeFile(const QString &relative, const QByteArray &bytes);
@@ -356,6 +357,27 @@ void TestUpdateDialog::dontRemindIsKept()
 
     UpdateDialog again(kProduct);
     QVERIFY(child<QCheckBox>(again, "dontRemindBox")->isChecked());
+}
+
+void TestUpdateDialog::closingWhileCheckingEndsQuietly()
+{
+    serve("package");
+    {
+        UpdateDialog dlg(kProduct);
+        attachStarter(dlg, false);
+        dlg.show();
+        QCOMPARE(tips(dlg), QStringLiteral("Checking ..."));
+        // No download runs: closing has nothing to cancel.
+        dlg.reject();
+        QCOMPARE(tips(dlg), QStringLiteral("Checking ..."));
+        QCOMPARE(page(dlg), 0);
+    } // the checker goes with the dialog, its request aborted
+
+    // A later dialog's whole check runs through the same event loop.
+    UpdateDialog later(kProduct);
+    later.show();
+    QTRY_COMPARE_WITH_TIMEOUT(page(later), 1, kWait);
+    QVERIFY(m_starts.isEmpty());
 }
 
 QTEST_MAIN(TestUpdateDialog)
