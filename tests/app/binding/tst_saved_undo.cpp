@@ -293,6 +293,13 @@ private slots:
                 if (r[i]->isChecked())
                     checked = checked == -1 ? i : 99;
             }
+            // The list of the chosen state shows, the other one not.
+            QWidget* sizeList = which == MicroQR ? static_cast<QWidget*>(section<SectionMicroQR>(f, MicroQR)->versionBox)
+                                                 : section<SectionAztecCode>(f, AztecCode)->sizeBox;
+            QWidget* errorList = which == MicroQR ? static_cast<QWidget*>(section<SectionMicroQR>(f, MicroQR)->errorBox)
+                                                  : section<SectionAztecCode>(f, AztecCode)->errorBox;
+            if (sizeList->isHidden() == (checked == 1) || errorList->isHidden() == (checked == 2))
+                return -2;
             return checked;
         };
         QCOMPARE(b->autoSize(), 0);
