@@ -26,6 +26,10 @@ void BarcodeDateTimePart::setObjs(const QVector<ScenixPrototype*>& objects)
 
 void BarcodeDateTimePart::onDateTimeFormatChanged()
 {
-    if (barcodeTarget)
-        push(new BarcodeDateFormatCommand(barcodeTarget, barcodeTarget->dateFormat(), formatCombo->currentText()));
+    if (!barcodeTarget)
+        return;
+    auto* step = new BarcodeDateFormatCommand(barcodeTarget, barcodeTarget->dateFormat(), formatCombo->currentText());
+    if (dateClock)
+        step->setClock(dateClock);
+    push(step);
 }

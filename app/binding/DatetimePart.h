@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binding/BarcodeUpdateCommand.h"
 #include "properties/AbstractPart.h"
 
 class PavoComboBox;
@@ -17,6 +18,10 @@ public:
 
     void setObj(ScenixPrototype*) override {}
 
+    // The clock the barcode's date content is built from; the local time
+    // when unset. Handed to every step this panel pushes.
+    void setClock(BarcodeUpdateCommand::Clock clock) { dateClock = std::move(clock); }
+
     PavoComboBox* formatCombo;
 
 protected:
@@ -26,4 +31,5 @@ protected:
 
     ScenixText* textTarget = nullptr;
     ScenixBarcode* barcodeTarget = nullptr;
+    BarcodeUpdateCommand::Clock dateClock;
 };

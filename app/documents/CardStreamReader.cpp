@@ -166,7 +166,7 @@ void applyBarcode(ScenixBarcode *code, const BarcodeBlock &b)
     code->setBarcodeFormat(b.format);
     code->setIsComponent(b.isComponent);
     code->setComponentText(b.componentText);
-    code->setAutoSize(b.autoSize != 0);
+    code->setAutoSize(b.autoSize);
     code->setContentText(b.contentText);
     // A version 4 record keeps the colours and input mode of its symbol
     // block; the others take the block's colours (or their defaults).

@@ -23,6 +23,14 @@
 
 const int TypographyPart::alignmentCodes[9] = {33, 36, 34, 129, 132, 130, 65, 68, 66};
 
+// Outside any namespace, as Q_INIT_RESOURCE needs.
+static void registerTypographyPictures()
+{
+    // The pictures live in the static archive: without this reference the
+    // linker leaves them out.
+    Q_INIT_RESOURCE(TypographyPart);
+}
+
 namespace {
 
 constexpr int kLeftVCenter = 129;
@@ -65,6 +73,8 @@ TypographyPart::TypographyPart(bool expanded)
     , m_capitalization(new PavoComboBox(0))
     , m_outputType(new PavoComboBox(0))
 {
+    static const bool pictures = (registerTypographyPictures(), true);
+    Q_UNUSED(pictures)
     buildFontGroup();
     buildStyleGroup();
     buildFormatGroup();

@@ -154,9 +154,9 @@ SCENIX_BARCODE_SETTER(setTextScource, textScource, const int&)
 
 #undef SCENIX_BARCODE_SETTER
 
-void ScenixBarcode::setAutoSize(const bool& on)
+void ScenixBarcode::setAutoSize(const int& state)
 {
-    m_bp.autoSize = on ? 1 : 0;
+    m_bp.autoSize = (state >= 0 && state <= 2) ? state : 1;
     markModified();
 }
 

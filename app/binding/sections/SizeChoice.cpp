@@ -4,7 +4,5 @@
 
 int sizeChoiceOf(const ScenixBarcode* barcode)
 {
-    // The item keeps the choice as a flag: a chosen error level reads back
-    // as a chosen size.
-    return barcode->autoSize() ? 1 : 0;
+    return barcode->autoSize();
 }

@@ -221,7 +221,7 @@ void BarcodeSizingCommand::apply(int mode, int size, int errorCorrection)
     if (!m_barcode)
         return;
     applySizing(m_barcode, size, errorCorrection);
-    m_barcode->setAutoSize(mode != 0);
+    m_barcode->setAutoSize(mode);
     updateScene(m_scene);
     setText(stepText());
 }

@@ -105,8 +105,11 @@ public:
     void setTable(const QString& t);
     QString field() const { return m_bp.field; }
     void setField(const QString& f);
-    bool autoSize() const { return m_bp.autoSize != 0; }
-    void setAutoSize(const bool& on);
+    // Size choice of the square symbols: 0 automatic, 1 a chosen size, 2 a
+    // chosen error level. Read as a flag it still says "not automatic".
+    int autoSize() const { return m_bp.autoSize; }
+    // Any other value counts as 1, as the flag it once was.
+    void setAutoSize(const int& state);
     QString dateFormat() const { return m_bp.dateFormat; }
     void setDateFormat(const QString& f);
     QString counter() const { return m_bp.counter; }

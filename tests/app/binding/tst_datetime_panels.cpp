@@ -7,6 +7,7 @@
 #include "scenix/scenixbarcode.h"
 #include "scenix/scenixenums.h"
 #include "scenix/scenixtext.h"
+#include "scenix/zintwrapper.h"
 
 class TstDatetimePanels : public QObject
 {
@@ -54,6 +55,33 @@ private slots:
         QCOMPARE(f.stack()->count(), 1);
         QCOMPARE(b->dateFormat(), QString("hh:mm:ss"));
         QCOMPARE(b->contentText(), QString("12"));
+    }
+
+    // The barcode's date content comes from the clock handed to the panel,
+    // on the step and on its undo.
+    void barcodeDateFollowsThePanelClock()
+    {
+        PanelFixture f;
+        auto* b = static_cast<ScenixBarcode*>(f.add(SHAPE_BARCODE_1D));
+        b->setTextScource(1);
+        b->setDateFormat("yyyy-MM-dd");
+        f.select({b});
+        BarcodeDateTimePart* p = f.container->barcodeDateTimePart();
+        const QDateTime fixed(QDate(2031, 2, 3), QTime(4, 5, 6));
+        int reads = 0;
+        p->setClock([&] {
+            ++reads;
+            return fixed;
+        });
+        p->formatCombo->setCurrentText("dd-MMM-yyyy");
+        QCOMPARE(f.stack()->count(), 1);
+        QCOMPARE(b->contentText(), QString("03-Feb-2031"));
+        QCOMPARE(b->zintWrapper()->encodeData(), QByteArray("03-Feb-2031"));
+        f.undo();
+        QCOMPARE(b->contentText(), QString("2031-02-03"));
+        f.redo();
+        QCOMPARE(b->contentText(), QString("03-Feb-2031"));
+        QCOMPARE(reads, 3);
     }
 };
 

@@ -1,4 +1,7 @@
 #include <QButtonGroup>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QtTest>
 #include <functional>
 
@@ -139,6 +142,7 @@ private Q_SLOTS:
     void grayscaleChoice();
     void keepAspect();
     void targetsFollowTheSelection();
+    void picturesAreCompiledIn();
 };
 
 void TestTypography::edits()
@@ -420,6 +424,50 @@ void TestTypography::targetsFollowTheSelection()
     QCOMPARE(a->fontPtSz(), 50.0);
     QVERIFY(!a->isBold());
     QCOMPARE(f.stack()->count(), 0);
+}
+
+
+namespace {
+QStringList g_messages;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_messages << text;
+}
+} // namespace
+
+void TestTypography::picturesAreCompiledIn()
+{
+    // Built, shown and drawn without a word from Qt about its pictures.
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    QStringList pictures;
+    {
+        TypographyPart part;
+        part.show();
+        QVERIFY(!part.grab().isNull());
+        for (PavoButton* b : {part.boldButton(), part.italicButton(), part.underlineButton(), part.strikeOutButton(),
+                              part.overlineButton()})
+            QVERIFY(!b->icon().pixmap(QSize(10, 10)).isNull());
+        const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+        for (int code : {33, 36, 34, 129, 132, 130, 65, 68, 66}) {
+            auto it = url.globalMatch(part.alignmentButton(code)->styleSheet());
+            while (it.hasNext())
+                pictures << it.next().captured(1);
+        }
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_messages.filter(QRegularExpression(QStringLiteral("FontStyle|textAlign|svg|image"))).isEmpty(),
+             qPrintable(g_messages.join('\n')));
+    for (const char* name : {"bold", "italic", "underline", "strikeline", "upperline"})
+        pictures << QStringLiteral(":/FontStyle/images/%1.svg").arg(QLatin1String(name));
+    // Nine positions, each checked and unchecked (the first rule names the
+    // unchecked picture twice).
+    pictures.removeDuplicates();
+    QCOMPARE(pictures.size(), 18 + 5);
+    for (const QString& path : pictures) {
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(path));
+    }
 }
 
 QTEST_MAIN(TestTypography)

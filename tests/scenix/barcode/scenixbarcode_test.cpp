@@ -430,6 +430,26 @@ TEST(ScenixBarcodeRecord, PropertiesStoreOnly)
     EXPECT_TRUE(b.isModified());
 }
 
+TEST(ScenixBarcodeRecord, SizeChoiceKeepsItsThreeStates)
+{
+    ScenixBarcode b(SHAPE_BARCODE_2D);
+    EXPECT_EQ(b.autoSize(), 0);
+    // 0 automatic, 1 a chosen size, 2 a chosen error level; anything else
+    // is "not automatic", as the flag once read.
+    for (const auto& [given, kept] : {std::pair<int, int>{2, 2}, {1, 1}, {0, 0}, {7, 1}, {-1, 1}}) {
+        b.setIsModified(false);
+        b.setAutoSize(given);
+        EXPECT_EQ(b.autoSize(), kept) << given;
+        EXPECT_EQ(b.barcodeProperties().autoSize, kept) << given;
+        EXPECT_TRUE(b.isModified()) << given;
+    }
+    // Callers that hand a flag.
+    b.setAutoSize(true);
+    EXPECT_EQ(b.autoSize(), 1);
+    b.setAutoSize(false);
+    EXPECT_FALSE(b.autoSize());
+}
+
 // --- Handle drags ------------------------------------------------------------
 
 TEST(ScenixBarcodeResize, BottomRightOutwardsFollowsThePointer)
