@@ -1,5 +1,7 @@
 #include "ops/M420CardBase.h"
 
+#include "ops/M420DeviceOps.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -12,25 +14,6 @@
 #include "transport/M420Port.h"
 
 namespace m420 {
-namespace {
-
-void Head8(uint8_t* b, uint8_t cls, uint8_t cmd, uint8_t sub, uint8_t arg, uint32_t count, int total) {
-    std::memset(b, 0, static_cast<size_t>(total));
-    b[0] = cls;
-    b[1] = cmd;
-    b[2] = sub;
-    b[3] = arg;
-    for (int i = 0; i < 4; ++i) b[4 + i] = static_cast<uint8_t>(count >> (8 * i));
-}
-
-// A short command with an 8-byte reply.
-int Simple(const uint8_t* cmd, int len) {
-    uint8_t reply[8] = {};
-    int got = 0;
-    return Exchange(cmd, len, reply, sizeof reply, &got);
-}
-
-}  // namespace
 
 std::string Local(const char* utf8) { return Gbk(utf8); }
 
@@ -92,7 +75,6 @@ int ReadHwConfig(HwConfig& hw) {
     hw.contactless = b[2];
     hw.turner = b[3];
     hw.encoder = b[8];
-    hw.feederSensor = b[6];
     return 0;
 }
 
@@ -105,75 +87,31 @@ int ConfirmPosition(uint8_t target) { return M420QeSyncCardChnlMoveRst(target); 
 int SensorState(uint8_t sensor, uint8_t* state) { return M420QeGetSensorPosStatusOrg(sensor, state); }
 int WaitMoveDone() { return M420QeCardMoveWaitDone(); }
 
-int CardTakeIn(uint8_t turnOver) {
-    uint8_t cmd[16];
-    Head8(cmd, 0x1B, 0x50, turnOver, 0, 8, 16);
-    return Simple(cmd, 16);
-}
-
-int StationStep(uint8_t kind, uint8_t step) {
-    uint8_t cmd[24];
-    Head8(cmd, 0x1C, 0xAA, 0x80, 0, 16, 24);
-    std::memcpy(cmd + 8, "RFID Find Card", 14);
-    cmd[22] = kind;
-    cmd[23] = step;
-    return Simple(cmd, 24);
-}
-
-int StationLeave(uint8_t step) {
-    uint8_t cmd[24];
-    VQPLBuildRFIDEject(cmd, nullptr, step);
-    return Simple(cmd, 24);
-}
+int CardTakeIn(uint8_t turnOver) { return M420QePrintBeginOrg(turnOver); }
+int StationStep(uint8_t kind, uint8_t step) { return M420QeRFIDInjectOrg(kind, step); }
+int StationLeave(uint8_t step) { return M420QeRFIDEjectOrg(step); }
 
 int PrintEnd() {
-    uint8_t cmd[16];
-    Head8(cmd, 0x1B, 0x45, 0, 0, 8, 16);
-    return Simple(cmd, 16);
+    uint8_t cmd[16] = {0x1B, 0x45, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00};
+    uint8_t reply[8] = {};
+    int got = 0;
+    return Exchange(cmd, 16, reply, sizeof reply, &got);
 }
 
-int ReadCardSettings(uint16_t v[4]) {
-    uint8_t cmd[8];
-    int n = 0;
-    VQPLBuildSetCard(cmd, &n, 'r', 0, 0, 0, 0);
-    uint8_t r[40] = {};
-    int len = 0;
-    if (int code = Exchange(cmd, n, r, sizeof r, &len)) return code;
-    return VQPLParseSetCard(r, len, &v[0], &v[1], &v[2], &v[3]);
-}
+int ReadCardSettings(uint16_t v[4]) { return M420QeSetCardOrg(0, &v[0], &v[1], &v[2], &v[3]); }
 
 int WriteCardSettings(const uint16_t v[4]) {
-    uint8_t cmd[40];
-    int n = 0;
-    VQPLBuildSetCard(cmd, &n, 'w', v[0], v[1], v[2], v[3]);
-    uint8_t r[40] = {};
-    int len = 0;
-    return Exchange(cmd, n, r, sizeof r, &len);
+    uint16_t w[4] = {v[0], v[1], v[2], v[3]};
+    return M420QeSetCardOrg(1, &w[0], &w[1], &w[2], &w[3]);
 }
 
 int FeederEmpty(bool* empty) {
-    HwConfig hw;
-    if (int code = ReadHwConfig(hw)) return code;
-    if (hw.feederSensor == 0) {
-        *empty = false;
-        return 0;
-    }
-    uint32_t word = 0;
-    if (int code = M420QeSensorStatusOrg(&word)) return code;
-    const bool bit = ((word >> 24) & 4u) != 0;
-    const std::string series = g_commData ? g_commData->prtSeries : std::string();
-    if (series == "M420Qe") *empty = !bit;
-    else if (series == "M420C") *empty = bit;
-    return 0;
+    int flag = *empty ? 1 : 0;
+    const int code = M420QeIsFeederEmptyOrg(&flag);
+    if (code == 0) *empty = flag != 0;
+    return code;
 }
 
-int ChannelHasCard(uint8_t* flag) {
-    uint8_t cmd[16];
-    VQPLBuildCardStatus(cmd, nullptr);
-    uint8_t r[8] = {};
-    int len = 0;
-    if (int code = Exchange(cmd, 16, r, sizeof r, &len)) return code;
-    return VQPLParseCardPos(r, len, flag);
-}
+int ChannelHasCard(uint8_t* flag) { return M420QePrtHaveCardOrg(flag); }
 
 }  // namespace m420

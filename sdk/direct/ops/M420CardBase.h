@@ -28,7 +28,6 @@ bool IsCardJam(uint32_t error);
 
 struct HwConfig {
     uint8_t reader3in1 = 0, contact = 0, contactless = 0, turner = 0, encoder = 0;
-    uint8_t feederSensor = 0;  // block byte 16: the feeder has a sensor
 };
 int ReadHwConfig(HwConfig& hw);
 // The settings file names the 3-in-1 reader ("DeCard" loaded, model "0").

@@ -210,7 +210,7 @@ int M420QeSyncCardChnlMoveRst(uint8_t target) {
 int M420QeCardMoveWaitDone() {
     t710::T710OpFrame frame("M420QeCardMoveWaitDone");
     if (frame.status() != 0) return frame.status();
-    const uint64_t start = vtpq5x::VTTickCount();
+    int polls = 1;
     M420RawStatus st;
     if (int code = M420QeQueryRawStatus(&st)) return code;
     while (st.errorStatus == kErrorNone) {
@@ -228,7 +228,8 @@ int M420QeCardMoveWaitDone() {
             vtpq5x::VTSleep(kWaitPauseMs);
         }
         // Without a bound a printer that never settles would hold the caller for ever.
-        if (vtpq5x::VTTickCount() - start >= kCardMoveWaitLimitMs) return SDK_libVTDirect420_COMM_WaitForPrtReadyTimeout;
+        if (polls >= kCardMoveWaitPolls) return SDK_libVTDirect420_COMM_WaitForPrtReadyTimeout;
+        ++polls;
         if (int code = M420QeQueryRawStatus(&st)) return code;
     }
     LogStatusError(st);

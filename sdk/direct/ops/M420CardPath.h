@@ -79,8 +79,9 @@ int M420QeGetSensorPosStatusOrg(uint8_t sensor, uint8_t* state);
 // step setting is off; the target's time-out code otherwise. No failure line.
 int M420QeSyncCardChnlMoveRst(uint8_t target);
 // Waits for the end of a move of the older move family (200 ms polls). No
-// failure line. Bounded: 0x800006 after kCardMoveWaitLimitMs of clock time.
+// failure line. Bounded: 0x800006 after kCardMoveWaitPolls status queries
+// (about 65.6 s at 200 ms, the span of the step confirmation).
 int M420QeCardMoveWaitDone();
-constexpr uint32_t kCardMoveWaitLimitMs = 65500;
+constexpr int kCardMoveWaitPolls = 328;
 
 }  // namespace m420

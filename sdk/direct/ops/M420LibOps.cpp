@@ -15,6 +15,7 @@
 #include "runtime/M420Images.h"
 #include "runtime/T710ExportFrame.h"
 #include "runtime/VTClock.h"
+#include "transport/M420Worker.h"
 
 namespace m420 {
 namespace {
@@ -47,7 +48,7 @@ int M420QeInitLibraryOrg() {
     int code = InitXmlFile(*g_commData);
     if (code != 0) {
         DropContext();
-        return t710::PrtLogFail(code, "\xBC\xD3\xD4\xD8Direct420Qe_SDKCfg.xml\xCA\xA7\xB0\xDC\xA3\xA1");
+        return t710::PrtLogFail(code, "\xBC\xD3\xD4\xD8" "Direct420Qe_SDKCfg.xml\xCA\xA7\xB0\xDC\xA3\xA1");
     }
     // Both images are read, the message names the first that failed.
     const int imgCode = load_config(*g_commData, kIdentityImage, 1);
@@ -72,6 +73,7 @@ int M420QeInitLibraryOrg() {
     g_initCount = 1;
     g_initialised = true;
     if (int code = M420QeMagInit()) return t710::PrtLogFail(code, Local("加载磁条库失败！").c_str());
+    StartOddJobWorker();
     return t710::PrtLogFail(0, "");
 }
 
@@ -86,6 +88,9 @@ int M420QeExitLibraryOrg() {
     if (g_commData->readerLoaded) {
         if (int code = VTFreeCardReaderLib()) return t710::PrtLogFail(code, "");
     }
+    // The worker reads the context: it ends (a job in progress at its next
+    // pass) before the context goes.
+    StopOddJobWorker();
     for (const std::string& conn : g_commData->usbList) t710::VTCloseUsbPrt(conn.c_str());
     g_commData->usbList.clear();
     DropContext();

@@ -162,8 +162,7 @@ TEST_F(CardPath, CompletionWait) {
 
     // A printer that never settles: the wait ends at its bound.
     prt_->SetStatus(0x0106004D, 0, 0x45, 0x57);
-    slept = clock_->SleptMs();
+    const size_t queries = prt_->StatusQueries();
     EXPECT_EQ(M420QeCardMoveWaitDone(), 0x800006);
-    EXPECT_GE(clock_->SleptMs() - slept, uint64_t(kCardMoveWaitLimitMs));
-    EXPECT_LT(clock_->SleptMs() - slept, uint64_t(kCardMoveWaitLimitMs) + 400);
+    EXPECT_EQ(prt_->StatusQueries() - queries, size_t(kCardMoveWaitPolls));
 }
