@@ -1,6 +1,7 @@
 // The direct-to-card library's maintenance replies (network settings, model
 // identifier, boot versions) and the magnetic tunnel's receive callback on
 // printer answers: the first byte picks the reader, the rest is the reply.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
