@@ -140,8 +140,10 @@ int M420QeCardMoveCrossing(int position, unsigned char destination) {
             M420_TRY(StationLeave(0));
             vtpq5x::VTSleep(800);
             M420_TRY(VTEjectCardReader(2, 1));
+            // Asked on the reader this move holds open: reopening it here
+            // would close it under the take-in that follows.
             char have = 0;
-            M420_TRY(M420QeReaderHaveCardOrg(&have, false));
+            M420_TRY(M420QeReaderHaveCardOrg(&have, true));
             if (!have) break;
             M420_TRY(StationStep(1, 0));
             M420_TRY(VTInjectCardReader(3));

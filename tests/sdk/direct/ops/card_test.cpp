@@ -8,6 +8,7 @@
 #include "CardFixture.h"
 #include "ops/M420EjectOps.h"
 #include "ops/M420InjectOps.h"
+#include "ops/M420MagOps.h"
 #include "ops/M420MaintenanceOps.h"
 #include "ops/M420MoveOps.h"
 #include "ops/M420ReaderOps.h"
@@ -44,6 +45,28 @@ TEST_F(Card, InjectionRoutinesByDestination) {
         EXPECT_EQ(prt_->Position(), c.endPos) << int(c.dest);
         EXPECT_EQ(clock_->SleptMs() - before, c.pausesMs) << int(c.dest);
     }
+}
+
+TEST_F(Card, StepConfirmationGivesUpAfter131Polls) {
+    prt_->SetPosition(0);
+    prt_->SetCardMoves(false);  // the card never arrives
+    const uint64_t before = clock_->SleptMs();
+    EXPECT_EQ(M420QePrintInjectNewOrg(0), 0x808012u);
+    EXPECT_EQ(clock_->SleptMs() - before, 131u * 500);
+}
+
+TEST_F(Card, CrossingMoveFromTheReaderBackToAStation) {
+    prt_->SetModules(1, true, true, true, true);
+    Configure3In1(true);
+    // The reader hands the card back; the printer then reports it at the print position.
+    prt_->SetPosition(1);
+    dcSetup_("nocard");
+    EXPECT_EQ(M420QeCardMoveCrossing(6, 2), 0);
+    const std::string log = ReaderLog();
+    EXPECT_EQ(log.find("dc_init("), log.rfind("dc_init(")) << "one open for the whole move";
+    EXPECT_NE(log.find("dc_SelfServiceDeviceSensorStatus()"), std::string::npos);
+    EXPECT_EQ(prt_->TakeMoves(), "E0 I2.0 I2.1");
+    EXPECT_EQ(prt_->Position(), 4);
 }
 
 TEST_F(Card, InjectionPreCheckRefusals) {
@@ -492,6 +515,19 @@ TEST_F(Card, LibraryValuesAndOptions) {
     std::strcpy(value, "20");
     EXPECT_EQ(M420QeSetFilmOptOrg(true, 1, value, 1), 0x80000Au);
     EXPECT_EQ(M420QeSetFilmOptOrg(true, 1, nullptr, 4), 0x800000u);
+}
+
+TEST_F(Card, TunnelReceiveAsksForAtMost1016Bytes) {
+    prt_->TakeRequests();
+    uint8_t buf[2048];
+    uint32_t count = 2000;
+    ASSERT_EQ(MagRecvData(buf, &count, 0), 0);
+    EXPECT_EQ(count, 0u) << "nothing came";
+    const auto sent = prt_->TakeRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(sent[0][8] | sent[0][9] << 8, 1016);
+    EXPECT_EQ(MagRecvData(nullptr, &count, 0), 0x800000u);
 }
 
 }  // namespace
