@@ -1,6 +1,7 @@
 #include "DirectCardChannelSim.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace vtsim {
@@ -159,6 +160,11 @@ std::vector<std::vector<uint8_t>> DirectCardChannelSim::TakeRequests() {
   return out;
 }
 
+bool DirectCardChannelSim::WaitRequests(size_t n, int guardMs) const {
+  std::unique_lock<std::mutex> g(m_lock);
+  return m_cv.wait_for(g, std::chrono::milliseconds(guardMs), [&] { return m_requests.size() >= n; });
+}
+
 std::string DirectCardChannelSim::TakeMoves() {
   std::lock_guard<std::mutex> g(m_lock);
   std::string out;
@@ -217,6 +223,7 @@ std::vector<Output> DirectCardChannelSim::Feed(const uint8_t* data, size_t len) 
       std::vector<uint8_t> r;
       r.swap(m_pending);
       m_requests.push_back(r);
+      m_cv.notify_all();
       bool known = true;
       std::vector<uint8_t> a = Answer(r, &known);
       if (!known && fallback) {

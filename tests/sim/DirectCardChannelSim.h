@@ -13,6 +13,7 @@
 // else they are acknowledged with an 8-byte head.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -64,6 +65,9 @@ class DirectCardChannelSim : public SimDevice {
   // Every packet so far, whole, in order.
   std::vector<std::vector<uint8_t>> Requests() const;
   std::vector<std::vector<uint8_t>> TakeRequests();
+  // Waits (real time, as a guard only) until n packets have come: a
+  // send-only exchange returns before its bytes reached the printer.
+  bool WaitRequests(size_t n, int guardMs = 30000) const;
   // The card commands since the last call, as "B<p>" take-in, "I<kind>.<step>"
   // station, "E<step>" leave, "X" print end, "H<b8><b9><b10>" hold-recycle,
   // "W" card-settings write, "C" hold-block write; queries left out.
@@ -74,6 +78,7 @@ class DirectCardChannelSim : public SimDevice {
   std::vector<uint8_t> Answer(const std::vector<uint8_t>& r, bool* known);
 
   mutable std::mutex m_lock;
+  mutable std::condition_variable m_cv;
   std::vector<uint8_t> m_pending;
   std::vector<std::vector<uint8_t>> m_requests;
   size_t m_movesFrom = 0;

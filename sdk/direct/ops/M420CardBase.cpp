@@ -30,7 +30,7 @@ const char* MsgRange() {
     return text.c_str();
 }
 
-int Exchange(const uint8_t* cmd, int cmdLen, uint8_t* reply, int replyCap, int* replyLen) {
+int CardExchange(const uint8_t* cmd, int cmdLen, uint8_t* reply, int replyCap, int* replyLen) {
     return VTPortWriteAndRead_EX(cmd, cmdLen, reply, replyCap, replyLen, nullptr);
 }
 
@@ -95,7 +95,7 @@ int PrintEnd() {
     uint8_t cmd[16] = {0x1B, 0x45, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00};
     uint8_t reply[8] = {};
     int got = 0;
-    return Exchange(cmd, 16, reply, sizeof reply, &got);
+    return CardExchange(cmd, 16, reply, sizeof reply, &got);
 }
 
 int ReadCardSettings(uint16_t v[4]) { return M420QeSetCardOrg(0, &v[0], &v[1], &v[2], &v[3]); }

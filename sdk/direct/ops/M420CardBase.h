@@ -52,7 +52,7 @@ int FeederEmpty(bool* empty);
 int ChannelHasCard(uint8_t* flag);
 
 // One command, its reply into reply (capacity replyCap), the length in *replyLen.
-int Exchange(const uint8_t* cmd, int cmdLen, uint8_t* reply, int replyCap, int* replyLen);
+int CardExchange(const uint8_t* cmd, int cmdLen, uint8_t* reply, int replyCap, int* replyLen);
 
 // The messages of the checks, in the local code page.
 const char* MsgNotInit();

@@ -38,7 +38,7 @@ int HoldRecycle(uint8_t b8, uint8_t b9, uint8_t b10) {
     cmd[10] = b10;
     uint8_t reply[8] = {};
     int got = 0;
-    return Exchange(cmd, n, reply, sizeof reply, &got);
+    return CardExchange(cmd, n, reply, sizeof reply, &got);
 }
 
 bool StepEnded(uint32_t main) { return main == 0x0102004D || main == 0x0202004D; }
@@ -292,13 +292,13 @@ int M420QePrtUphold5Org(unsigned char mode, unsigned char* clip, unsigned short*
     int got = 0;
     if (mode == 0) {
         VQPLBuildUphold5(cmd, &n, 'r', 0, 0, 0);
-        M420_TRY(Exchange(cmd, n, reply, sizeof reply, &got));
+        M420_TRY(CardExchange(cmd, n, reply, sizeof reply, &got));
         return PrtLogFail(VQPLParseUphold5(reply, got, clip, value1, value2), "");
     }
     if (mode == 1) {
         VQPLBuildUphold5(cmd, &n, 'w', *clip, *value1, *value2);
-        M420_TRY(Exchange(cmd, n, reply, sizeof reply, &got));
-        return PrtLogFail(Exchange(cmd, n, reply, sizeof reply, &got), "");
+        M420_TRY(CardExchange(cmd, n, reply, sizeof reply, &got));
+        return PrtLogFail(CardExchange(cmd, n, reply, sizeof reply, &got), "");
     }
     return PrtLogFail(0, "");
 }

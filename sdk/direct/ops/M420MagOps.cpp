@@ -58,7 +58,7 @@ int MagSendData(const uint8_t* data, uint32_t count, int) {
         std::memcpy(cmd + 8, data + done, n);
         uint8_t reply[260] = {};
         int got = 0;
-        if (int code = Exchange(cmd, static_cast<int>(8 + n), reply, sizeof reply, &got)) return PrtLogFail(code, "");
+        if (int code = CardExchange(cmd, static_cast<int>(8 + n), reply, sizeof reply, &got)) return PrtLogFail(code, "");
         done += n;
     } while (done < count);
     return PrtLogFail(0, "");
@@ -74,7 +74,7 @@ int MagRecvData(uint8_t* buffer, uint32_t* count, uint32_t) {
                              static_cast<uint8_t>(wanted >> 8), 0, 0};
     uint8_t reply[1024] = {};
     int got = 0;
-    if (int code = Exchange(cmd, 12, reply, static_cast<int>(wanted + 8), &got)) return PrtLogFail(code, "");
+    if (int code = CardExchange(cmd, 12, reply, static_cast<int>(wanted + 8), &got)) return PrtLogFail(code, "");
     // What came, never more than was wanted, never a negative count.
     uint32_t n = got > 8 ? static_cast<uint32_t>(got - 8) : 0;
     if (n > wanted) n = wanted;

@@ -19,11 +19,13 @@
 
 namespace t710 {
 namespace VTDRAW {
-// The print-job settings' ribbon options; the job settings of this library
+namespace card {
+// The card job settings' ribbon options; the job settings of this library
 // supply it, until then the option store answers "not implemented".
 __attribute__((weak)) int ImgUtilSetFilmOpt(uint8_t, unsigned, char*, unsigned) {
     return m420::SDK_libVTDirect420_COMM_NOIMPLEMENT;
 }
+}  // namespace card
 }  // namespace VTDRAW
 }  // namespace t710
 
@@ -78,7 +80,7 @@ int M420QeEthernetSetupOrg(int mode, unsigned char* printerId, unsigned char* ad
     if (mode == 0) {
         uint8_t cmd[8];
         Query8(cmd, 0x72, 0x45, 0);
-        M420_TRY(Exchange(cmd, 8, reply, sizeof reply, &got));
+        M420_TRY(CardExchange(cmd, 8, reply, sizeof reply, &got));
         EthernetSettings e;
         M420_TRY(ParseEthernet(reply, got, &e));
         *printerId = e.printerId;
@@ -98,8 +100,8 @@ int M420QeEthernetSetupOrg(int mode, unsigned char* printerId, unsigned char* ad
         uint8_t cmd[40];
         int n = 0;
         BuildEthernetWrite(cmd, &n, e);
-        M420_TRY(Exchange(cmd, n, reply, sizeof reply, &got));
-        return PrtLogFail(Exchange(cmd, n, reply, sizeof reply, &got), "");
+        M420_TRY(CardExchange(cmd, n, reply, sizeof reply, &got));
+        return PrtLogFail(CardExchange(cmd, n, reply, sizeof reply, &got), "");
     }
     return PrtLogFail(SDK_libVTDirect420_COMM_IsInvalidParameter, Local("传入参数mode无效，必须是0或1").c_str());
 }
@@ -119,7 +121,7 @@ int M420QeSetFilmOptOrg(bool write, unsigned int key, char* value, unsigned int 
             return PrtLogFail(SDK_libVTDirect420_COMM_IsBeyondParameter, Local("O层数值得范围是[0,255]").c_str());
     }
     if (valueLen < 2) return PrtLogFail(SDK_libVTDirect420_COMM_IsBeyondParameter, Local("valueLen值必须大于等于2").c_str());
-    return PrtLogFail(t710::VTDRAW::ImgUtilSetFilmOpt(write ? 1 : 0, key, value, valueLen), "");
+    return PrtLogFail(t710::VTDRAW::card::ImgUtilSetFilmOpt(write ? 1 : 0, key, value, valueLen), "");
 }
 
 int M420QePrtGetModelIDOrg(unsigned char* modelId) {
@@ -130,7 +132,7 @@ int M420QePrtGetModelIDOrg(unsigned char* modelId) {
     Query8(cmd, 0x72, 0x81, 0);
     uint8_t reply[17] = {};
     int got = 0;
-    M420_TRY(Exchange(cmd, 8, reply, sizeof reply, &got));
+    M420_TRY(CardExchange(cmd, 8, reply, sizeof reply, &got));
     return PrtLogFail(ParseModelId(reply, got, modelId), "");
 }
 
@@ -142,7 +144,7 @@ int M420QePrtGetCardInfoOrg(unsigned int* issueNumber) {
     Query8(cmd, 0x72, 0x4D, 0x01);
     uint8_t reply[40] = {};
     int got = 0;
-    M420_TRY(Exchange(cmd, 8, reply, sizeof reply, &got));
+    M420_TRY(CardExchange(cmd, 8, reply, sizeof reply, &got));
     uint32_t number = 0;
     M420_TRY(VQPLParseCardInfo(reply, got, nullptr, &number, nullptr));
     *issueNumber = number & 0xFFFFFFu;
@@ -157,7 +159,7 @@ int M420QeGetCardPrtBootOrg(unsigned int* mainBoot, unsigned int* subBoot1, unsi
     Query8(cmd, 0x72, 0x49, 0x02);
     uint8_t reply[40] = {};
     int got = 0;
-    M420_TRY(Exchange(cmd, 8, reply, sizeof reply, &got));
+    M420_TRY(CardExchange(cmd, 8, reply, sizeof reply, &got));
     uint32_t a = 0, b = 0, c = 0;
     M420_TRY(ParseBoot(reply, got, &a, &b, &c));
     *mainBoot = a;
@@ -173,7 +175,7 @@ int M420QePrtRecordErrCodeOrg(unsigned char* errCodes) {
     const uint8_t cmd[3] = {0x1D, 0x52, 0x84};
     uint8_t reply[2048] = {};
     int got = 0;
-    M420_TRY(Exchange(cmd, 3, reply, sizeof reply, &got));
+    M420_TRY(CardExchange(cmd, 3, reply, sizeof reply, &got));
     if (got > 0) std::memcpy(errCodes, reply, static_cast<size_t>(got < 2048 ? got : 2048));
     return PrtLogFail(0, "");
 }
@@ -187,7 +189,7 @@ int M420QeGetPrtCleanInfoOrg(unsigned int* cleanCount, unsigned int* cleanMax, u
     const uint8_t cmd[3] = {0x1D, 0x52, 0x89};
     uint8_t reply[133] = {};
     int got = 0;
-    M420_TRY(Exchange(cmd, 3, reply, sizeof reply, &got));
+    M420_TRY(CardExchange(cmd, 3, reply, sizeof reply, &got));
     uint32_t a = 0, b = 0, c = 0, d = 0;
     char table[96] = {};
     M420_TRY(VQPLParseCleanInfo(reply, got, &a, &b, &c, &d, table));
@@ -207,7 +209,7 @@ int M420QeEnterCleanModeOrg() {
     VQPLBuildCleanMode(cmd, &n);
     uint8_t reply[8] = {};
     int got = 0;
-    return PrtLogFail(Exchange(cmd, n, reply, sizeof reply, &got), "");
+    return PrtLogFail(CardExchange(cmd, n, reply, sizeof reply, &got), "");
 }
 
 int M420QePrintTestOrg() {
@@ -215,7 +217,7 @@ int M420QePrintTestOrg() {
     if (!LibraryInitialised()) return NotInit();
     uint8_t cmd[24] = {0x1D, 0x54, 0x04};
     // The printer answers nothing: the command is only written.
-    return PrtLogFail(Exchange(cmd, sizeof cmd, nullptr, 0, nullptr), "");
+    return PrtLogFail(CardExchange(cmd, sizeof cmd, nullptr, 0, nullptr), "");
 }
 
 int M420QeOprRetryCtrlOrg(unsigned int mode, unsigned char tryTimes) {

@@ -451,6 +451,7 @@ TEST_F(Card, MaintenanceQueries) {
     EXPECT_EQ(record[63], 61);
     prt_->TakeRequests();
     ASSERT_EQ(M420QePrintTestOrg(), 0);
+    ASSERT_TRUE(prt_->WaitRequests(1)) << "the test card command reaches the printer";
     ASSERT_EQ(M420QeEnterCleanModeOrg(), 0);
     const auto sent = prt_->TakeRequests();
     ASSERT_EQ(sent.size(), 2u);
