@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CardFixture.h"
+#include "VTDirect420QeApp.h"
 #include "ops/M420EjectOps.h"
 #include "ops/M420InjectOps.h"
 #include "ops/M420MagOps.h"
@@ -516,6 +517,22 @@ TEST_F(Card, LibraryValuesAndOptions) {
     std::strcpy(value, "20");
     EXPECT_EQ(M420QeSetFilmOptOrg(true, 1, value, 1), 0x80000Au);
     EXPECT_EQ(M420QeSetFilmOptOrg(true, 1, nullptr, 4), 0x800000u);
+}
+
+TEST_F(Card, ApduExportWithAOneByteReplyLength) {
+    dcSetup_("apdu_len=20");
+    unsigned char apdu[5] = {0, 0x84, 0, 0, 8};
+    char answer[32] = {};
+    unsigned char len = 16;
+    ASSERT_EQ(M420QeCPUCardExchangeAPDU(0, apdu, 5, answer, &len), 0u);
+    EXPECT_EQ(len, 16);
+    EXPECT_EQ(answer[15], 15);
+    EXPECT_EQ(answer[16], 0) << "no more than the caller's room";
+    EXPECT_EQ(M420QeCPUCardExchangeAPDU(0, apdu, 5, answer, nullptr), 0x800000u);
+    int flag = -1;
+    ASSERT_EQ(M420QeReaderHaveCard(&flag), 0u);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(M420QeReaderHaveCard(nullptr), 0x800000u);
 }
 
 TEST_F(Card, TunnelReceiveAsksForAtMost1016Bytes) {

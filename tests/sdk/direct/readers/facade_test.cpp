@@ -62,6 +62,19 @@ protected:
     int (*log_)(char*, int) = nullptr;
 };
 
+TEST_F(Facade, LoaderKeepsTheFirstCopyAndRefusesUnknownNames) {
+    EXPECT_EQ(VTLoadCardReaderLib("DeCard"), 0) << "loaded already: kept";
+    EXPECT_EQ(VTLoadCardReaderLib("Other"), t710::SDK_CARD_READER_DllIsNotExsit);
+    EXPECT_EQ(VTLoadCardReaderLib("none"), 0);
+    EXPECT_EQ(VTCloseCardReader(), 0) << "nothing open";
+    ASSERT_EQ(VTFreeCardReaderLib(), 0);
+    EXPECT_EQ(VTOpenCardReader(), t710::SDK_CARD_READER_LoadFailure);
+    bool flag = false;
+    EXPECT_EQ(VTReaderHaveCard(&flag), t710::SDK_CARD_READER_LoadFailure);
+    EXPECT_EQ(VTFreeCardReaderLib(), t710::SDK_CARD_READER_DllHMODULEIsNULL);
+    ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+}
+
 TEST_F(Facade, MoveHasFixedTimeAndEjectTakesTheCallersTimeAndMode) {
     ASSERT_EQ(VTOpenCardReader(), 0);
     setup_("");
