@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "readers/M420MagModule.h"
 #include "readers/T710MagModule.h"
 #include "runtime/M420CommData.h"
+#include "runtime/M420Config.h"
 #include "runtime/T710Error.h"
 #include "runtime/VTClock.h"
 
@@ -73,6 +76,32 @@ TEST_F(Facade, LoaderKeepsTheFirstCopyAndRefusesUnknownNames) {
     EXPECT_EQ(VTReaderHaveCard(&flag), t710::SDK_CARD_READER_LoadFailure);
     EXPECT_EQ(VTFreeCardReaderLib(), t710::SDK_CARD_READER_DllHMODULEIsNULL);
     ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+}
+
+TEST_F(Facade, SettingsNameTheReaderBackEnd) {
+    std::ifstream in(ModuleFolder() + "Direct420Qe_SDKCfg.xml");
+    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(shipped.find("<Vendor>none</Vendor>"), std::string::npos);
+    auto with = [&](const std::string& vendor, const std::string& model) {
+        std::string text = shipped;
+        text.replace(text.find("<Vendor>none</Vendor>"), 21, "<Vendor>" + vendor + "</Vendor>");
+        const size_t m = text.find("<Model>0</Model>");
+        text.replace(m, 16, "<Model>" + model + "</Model>");
+        return text;
+    };
+    struct Case {
+        const char* vendor;
+        const char* model;
+        int code;
+        uint8_t loaded, threeInOne;
+    } cases[] = {{"0", "0", 0, 1, 1}, {"0", "2", 0, 1, 0}, {"0", "7", 0x81000A, 0, 0}, {"none", "0", 0, 0, 0},
+                 {"DeCard", "0", 0x81000A, 0, 0}};
+    for (const Case& c : cases) {
+        CPrtFunCommData ctx;
+        EXPECT_EQ(InitXmlText(ctx, with(c.vendor, c.model)), c.code) << c.vendor << "/" << c.model;
+        EXPECT_EQ(ctx.readerLoaded, c.loaded) << c.vendor << "/" << c.model;
+        EXPECT_EQ(ctx.readerModelFlag, c.threeInOne) << c.vendor << "/" << c.model;
+    }
 }
 
 TEST_F(Facade, MoveHasFixedTimeAndEjectTakesTheCallersTimeAndMode) {
