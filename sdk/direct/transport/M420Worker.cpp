@@ -11,6 +11,7 @@
 #include <list>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include "io/T710Comm.h"
@@ -111,7 +112,17 @@ void StartOddJobWorker() {
         W().ended = false;
     }
     W().run = true;
-    W().thread = std::thread(ThreadProc_OddJob);
+    try {
+        W().thread = std::thread(ThreadProc_OddJob);
+    } catch (const std::system_error&) {
+        // Not an error of the initialisation: the library works without it.
+        W().run = false;
+        {
+            std::lock_guard<std::mutex> e(W().endLock);
+            W().ended = true;
+        }
+        t710::PrtLogText(t710::kLogError, "\xB4\xB4\xBD\xA8ThreadProc_OddJob\xCF\xDF\xB3\xCC\xCA\xA7\xB0\xDC\xA3\xA1");
+    }
 }
 
 void StopOddJobWorker() {

@@ -278,6 +278,28 @@ TEST_F(DirectUsb, UnplugQueuesOneReEnumeration) {
     EXPECT_EQ(OddJobsQueued(), queued + 1);
 }
 
+TEST_F(DirectUsb, ReopenDuringAnExchangeProbesWithoutTheLock) {
+    ASSERT_EQ(Select(), 0);
+    const uint8_t cmd[8] = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
+    uint8_t reply[40];
+    int got = 0;
+    const uint64_t started = OddJobsStarted();
+    backend_.Unplug(desc_.path);
+    EXPECT_NE(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0);
+    ASSERT_TRUE(WaitOddJobsStarted(started + 1, 30000));
+    // Plugged in again and listed: the next exchange opens it afresh, and the
+    // open callback probes on this thread inside the exchange (mode 2).
+    backend_.AddDevice(desc_, &prt_);
+    char list[1024] = {};
+    unsigned size = sizeof list;
+    int count = 0;
+    ASSERT_EQ(M420QeEnumUsbPrtOrg(list, &size, &count), 0);
+    prt_.TakeRequests();
+    ASSERT_EQ(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0);
+    EXPECT_EQ(got, 40);
+    EXPECT_EQ(StatusQueries(), 2u);  // the exchange's own and the probe
+}
+
 TEST(DirectWorker, JobResultsAndReleaseDuringReEnumeration) {
     vtpq5x::VTTestClock clock(true);
     vtpq5x::VTSetClock(&clock);
@@ -325,5 +347,61 @@ TEST(DirectWorker, LocalDateAndTime) {
     EXPECT_EQ(stamp, 1700000000123LL);
     EXPECT_EQ(std::strlen(date), 10u);
     EXPECT_EQ(std::string(time).substr(8), "-00123");
+    vtpq5x::VTSetClock(nullptr);
+}
+
+namespace {
+
+// One printer at the first enumeration, a second one from the next on; every
+// enumeration moves the clock on by 1500 ms.
+class GrowingBus : public vtsim::SimUsbBackend {
+public:
+    GrowingBus(vtsim::PacketPrinterSim& prt, vtpq5x::VTTestClock& clock) : prt_(prt), clock_(clock) {
+        AddDevice(Desc(1), &prt_);
+    }
+    std::vector<vtpq5x::UsbDeviceDesc> Enumerate() override {
+        if (++calls_ == 2) AddDevice(Desc(4), &prt_);
+        clock_.Advance(1500);
+        return SimUsbBackend::Enumerate();
+    }
+    static vtpq5x::UsbDeviceDesc Desc(int port) {
+        vtpq5x::UsbDeviceDesc d;
+        d.path = vtpq5x::UsbInterfacePath(0x0483, 0x7101, 0, "6&1a2b3c&0&" + std::to_string(port));
+        d.portDescription = "VTM420Qe";
+        d.serialNumber = "SN000" + std::to_string(port);
+        d.portNumber = port;
+        return d;
+    }
+    int calls_ = 0;
+
+private:
+    vtsim::PacketPrinterSim& prt_;
+    vtpq5x::VTTestClock& clock_;
+};
+
+}  // namespace
+
+TEST(DirectWorker, ReEnumerationStartsEachPassWithTheFullBuffer) {
+    vtpq5x::VTTestClock clock(true);
+    vtpq5x::VTSetClock(&clock);
+    ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+    vtsim::PacketPrinterSim prt;
+    GrowingBus bus(prt, clock);
+    vtpq5x::SetUsbBackend(&bus);
+    // Passes at 0, 1500 and 3000 ms: the third is past the 2000 ms window.
+    EXPECT_EQ(EnumUsbPrtThread(nullptr), 0);
+    EXPECT_EQ(bus.calls_, 3);
+    // Lines outside a traced scope are written with the next scope's end.
+    EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+    // The second pass lists both printers although the first list was shorter.
+    const std::string online = "\xD4\xDA\xCF\xDF\xC9\xE8\xB1\xB8:";
+    const std::string log = LogText();
+    bool both = false;
+    for (size_t at = log.find(online); at != std::string::npos; at = log.find(online, at + 1)) {
+        const std::string line = log.substr(at, 400);
+        both = both || (line.find("SN0001_USB001.") != std::string::npos && line.find("SN0004_USB004.") != std::string::npos);
+    }
+    EXPECT_TRUE(both);
+    vtpq5x::SetUsbBackend(nullptr);
     vtpq5x::VTSetClock(nullptr);
 }
