@@ -42,6 +42,12 @@ TEST_F(DeviceOps, IdentityAndSerial) {
     EXPECT_STREQ(fw, "V2.0.1");
     EXPECT_STREQ(pnp, "PNP420");
     EXPECT_EQ(fwLen, 6);
+    // A reply head that differs from the command's mapped head is not refused.
+    prt_->QueueFault({vtsim::PacketFault::WrongHead});
+    nameLen = 32;
+    EXPECT_EQ(M420QeGetPrtInfoOrg(name, &nameLen, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr), 0);
+    EXPECT_STREQ(name, "M420Qe");
     // Only the serial asked for; a buffer too small reports the length needed.
     serialLen = 32;
     ASSERT_EQ(M420QeGetPrtInfoOrg(nullptr, nullptr, nullptr, nullptr, serial, &serialLen, nullptr, nullptr, nullptr,
