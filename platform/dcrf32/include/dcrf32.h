@@ -79,6 +79,11 @@ DCRF32_API int16_t dc_pro_commandlinkInt_hex(DC_HANDLE icdev, uint32_t slen, con
 DCRF32_API int16_t dc_readmagcardall(DC_HANDLE icdev, uint8_t timeout, uint8_t* track1, uint32_t* len1,
                                      uint8_t* track2, uint32_t* len2, uint8_t* track3, uint32_t* len3);
 
+/* The reader's firmware version text (terminated). */
+DCRF32_API int16_t dc_getver(DC_HANDLE icdev, uint8_t* version);
+/* Powers the contact CPU card down. */
+DCRF32_API int16_t dc_cpudown(DC_HANDLE icdev);
+
 /* Simulation set-up, items separated by ';':
      "reset"                      the default: USB port 100, EEPROM text
                                   "VTREADER0001", a MIFARE 1K card with factory
@@ -92,6 +97,7 @@ DCRF32_API int16_t dc_readmagcardall(DC_HANDLE icdev, uint8_t timeout, uint8_t* 
      "tracks=<t1>,<t2>,<t3>"      the magnetic tracks
      "nocard"                     no card in the reader (sensor 0xFF,
                                   card type 0, no MIFARE answer)
+     "version=<text>"             the reader's version text
    Returns 0, or -1 for an item it does not know. */
 DCRF32_API int dcsim_setup(const char* script);
 /* Number of calls of a function since the last set-up. */

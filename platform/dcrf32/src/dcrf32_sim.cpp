@@ -37,6 +37,7 @@ struct Sim {
     std::map<intptr_t, int> authSector;
     std::map<intptr_t, std::vector<uint8_t>> loadedKeys;
     uint32_t uid = 0x8A1B2C3D;
+    std::string version = "DC-RF32 V3.2";
     char fieldType = 'A';
 
     void Defaults() {
@@ -66,6 +67,7 @@ struct Sim {
         std::memcpy(blocks[0].data(), b0, 16);
         authSector.clear();
         loadedKeys.clear();
+        version = "DC-RF32 V3.2";
     }
     Sim() { Defaults(); }
 };
@@ -517,6 +519,18 @@ int16_t dc_readmagcardall(DC_HANDLE h, uint8_t, uint8_t* t1, uint32_t* l1, uint8
     return 0;
 }
 
+int16_t dc_getver(DC_HANDLE h, uint8_t* version) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (Enter("dc_getver") || !Known(h) || !version) return -1;
+    std::memcpy(version, S().version.c_str(), S().version.size() + 1);
+    return 0;
+}
+
+int16_t dc_cpudown(DC_HANDLE h) {
+    std::lock_guard<std::mutex> g(S().lock);
+    return Enter("dc_cpudown") || !Known(h) ? -1 : 0;
+}
+
 int dcsim_setup(const char* script) {
     Sim& s = S();
     std::lock_guard<std::mutex> g(s.lock);
@@ -547,6 +561,7 @@ int dcsim_setup(const char* script) {
             std::stringstream t(value);
             for (auto& track : s.tracks) std::getline(t, track, ',');
         } else if (key == "nocard") s.noCard = true;
+        else if (key == "version") s.version = value;
         else if (!key.empty()) rc = -1;
     }
     s.calls.clear();

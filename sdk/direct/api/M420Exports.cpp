@@ -6,6 +6,12 @@
 #include <string>
 
 #include "ops/M420CardPath.h"
+#include "ops/M420EjectOps.h"
+#include "ops/M420InjectOps.h"
+#include "ops/M420MagOps.h"
+#include "ops/M420MaintenanceOps.h"
+#include "ops/M420MoveOps.h"
+#include "ops/M420ReaderOps.h"
 #include "ops/M420DeviceOps.h"
 #include "ops/M420LibOps.h"
 #include "ops/M420StatusOps.h"
@@ -80,23 +86,19 @@ M420QE_API int M420QeGenErrFile(const char* fileName) {
 
 M420QE_API unsigned int M420QeGetDLibInfo(void* pDLibInfo, int* pLen) {
     M420_FRAME("M420QeGetDLibInfo");
-    (void)pDLibInfo;
-    (void)pLen;
-    return NotBuilt();
+    return m420::M420QeGetDLibInfoOrg(pDLibInfo, pLen);
 }
 
 M420QE_API unsigned int M420QeGetDLibVersion(char* pVersion, int* pVersionLen) {
     M420_FRAME("M420QeGetDLibVersion");
-    (void)pVersion;
-    (void)pVersionLen;
-    return NotBuilt();
+    return m420::M420QeGetDLibVersionOrg(pVersion, pVersionLen);
 }
 
 M420QE_API unsigned int M420QeOprRetryCtrl(unsigned int iMode, unsigned char cTryTimes) {
     M420_FRAME("M420QeOprRetryCtrl");
     frame.Param("iMode", iMode);
     frame.Param("cTryTimes", cTryTimes);
-    return NotBuilt();
+    return m420::M420QeOprRetryCtrlOrg(iMode, cTryTimes);
 }
 
 M420QE_API unsigned int M420QeEnumUsbPrt(char* szEnumList, unsigned int* pEnumListLen, int* pNum) {
@@ -152,7 +154,7 @@ M420QE_API unsigned int M420QePrtRestart(void) {
 
 M420QE_API unsigned int M420QeEnterCleanMode(void) {
     M420_FRAME("M420QeEnterCleanMode");
-    return NotBuilt();
+    return m420::M420QeEnterCleanModeOrg();
 }
 
 M420QE_API unsigned int M420QeIsFeederEmpty(int* pflag) {
@@ -214,14 +216,13 @@ M420QE_API unsigned int M420QeGetSN(char Dev, char* szSN, int* szSNLen) {
 
 M420QE_API unsigned int M420QePrtGetModelID(unsigned char* ucModelID) {
     M420_FRAME("M420QePrtGetModelID");
-    (void)ucModelID;
-    return NotBuilt();
+    return m420::M420QePrtGetModelIDOrg(ucModelID);
 }
 
 M420QE_API unsigned int M420QePrtGetCardInfo(unsigned int* ucissueNumber) {
     M420_FRAME("M420QePrtGetCardInfo");
     frame.Param("ucissueNumber", ucissueNumber);
-    return NotBuilt();
+    return m420::M420QePrtGetCardInfoOrg(ucissueNumber);
 }
 
 M420QE_API unsigned int M420QeGetCardPrtBoot(unsigned int* mainBoot, unsigned int* subBoot1, unsigned int* subBoot2) {
@@ -229,13 +230,13 @@ M420QE_API unsigned int M420QeGetCardPrtBoot(unsigned int* mainBoot, unsigned in
     frame.Param("mainBoot", mainBoot);
     frame.Param("subBoot1", subBoot1);
     frame.Param("subBoot2", subBoot2);
-    return NotBuilt();
+    return m420::M420QeGetCardPrtBootOrg(mainBoot, subBoot1, subBoot2);
 }
 
 M420QE_API unsigned int M420QePrtRecordErrCode(unsigned char* ucPrtErrCodes) {
     M420_FRAME("M420QePrtRecordErrCode");
     frame.Param("ucPrtErrCodes", ucPrtErrCodes);
-    return NotBuilt();
+    return m420::M420QePrtRecordErrCodeOrg(ucPrtErrCodes);
 }
 
 M420QE_API unsigned int M420QeGetPrtCleanInfo(unsigned int* ucCleanCnt, unsigned int* CleanMaxPrn, unsigned int* PrePrnRec, unsigned int* TblIdx, unsigned char* PeriodTbl) {
@@ -245,7 +246,7 @@ M420QE_API unsigned int M420QeGetPrtCleanInfo(unsigned int* ucCleanCnt, unsigned
     frame.Param("PrePrnRec", PrePrnRec);
     frame.Param("TblIdx", TblIdx);
     frame.Param("PeriodTbl", PeriodTbl);
-    return NotBuilt();
+    return m420::M420QeGetPrtCleanInfoOrg(ucCleanCnt, CleanMaxPrn, PrePrnRec, TblIdx, PeriodTbl);
 }
 
 M420QE_API unsigned int M420QeCardRWGetDevInfo(unsigned int uiType, unsigned char* pUcBuf, unsigned int* pUiBufLen) {
@@ -253,12 +254,12 @@ M420QE_API unsigned int M420QeCardRWGetDevInfo(unsigned int uiType, unsigned cha
     frame.Param("uiType", uiType);
     frame.Param("pUcBuf", pUcBuf);
     frame.Param("pUiBufLen", pUiBufLen);
-    return NotBuilt();
+    return m420::M420QeCardRWGetDevInfoOrg(uiType, pUcBuf, pUiBufLen);
 }
 
 M420QE_API unsigned int M420QePrintTest(void) {
     M420_FRAME("M420QePrintTest");
-    return NotBuilt();
+    return m420::M420QePrintTestOrg();
 }
 
 M420QE_API unsigned int M420QeQueryPrtStatus(short* pChassisTemp, short* pPrintheadTemp, unsigned int* pMainStatus, unsigned int* pSubStatus, unsigned int* pErrorStatus, unsigned int* pWarningStatus, unsigned char* pMainCode, unsigned char* pSubCode) {
@@ -363,7 +364,7 @@ M420QE_API unsigned int M420QeEthernetSetup(int mode, unsigned char* PrinterID, 
     frame.Param("StaticIPAddress", StaticIPAddress);
     frame.Param("GatewayIPAddress", GatewayIPAddress);
     frame.Param("SubnetMask", SubnetMask);
-    return NotBuilt();
+    return m420::M420QeEthernetSetupOrg(mode, PrinterID, IPAddressType, StaticIPAddress, GatewayIPAddress, SubnetMask);
 }
 
 M420QE_API unsigned int M420QeSetRibbonOpt(unsigned char isWrite, unsigned int key, char* value, unsigned int valueLen) {
@@ -372,27 +373,27 @@ M420QE_API unsigned int M420QeSetRibbonOpt(unsigned char isWrite, unsigned int k
     frame.Param("key", key);
     frame.Param("value", value);
     frame.Param("valueLen", valueLen);
-    return NotBuilt();
+    return m420::M420QeSetFilmOptOrg(isWrite != 0, key, value, valueLen);
 }
 
 M420QE_API unsigned int M420QeIsClipCardRW(unsigned char mode, unsigned char* isClipCard) {
     M420_FRAME("M420QeIsClipCardRW");
     frame.Param("mode", mode);
     frame.Param("isClipCard", isClipCard);
-    return NotBuilt();
+    return m420::M420QeIsClipCardRWOrg(mode, isClipCard);
 }
 
 M420QE_API unsigned int M420QeCardEjectHoldingSettingsRW(unsigned char mode, unsigned char* isClipCard) {
     M420_FRAME("M420QeCardEjectHoldingSettingsRW");
     frame.Param("mode", mode);
     frame.Param("isClipCard", isClipCard);
-    return NotBuilt();
+    return m420::M420QeIsClipCardRWOrg(mode, isClipCard);
 }
 
 M420QE_API unsigned int M420QeSetMagCardOpt(unsigned char ucMode) {
     M420_FRAME("M420QeSetMagCardOpt");
     frame.Param("ucMode", ucMode);
-    return NotBuilt();
+    return m420::M420QeSetMagCardOptOrg(ucMode);
 }
 
 M420QE_API unsigned int M420QeSetCanvasPortrait(int nPortrait) {
@@ -688,25 +689,25 @@ M420QE_API unsigned int M420QePrintDraw(const char* szImgFront, const char* szIm
 M420QE_API unsigned int M420QeCardInject(unsigned char ucDestPos) {
     M420_FRAME("M420QeCardInject");
     frame.Param("ucDestPos", ucDestPos);
-    return NotBuilt();
+    return m420::M420QePrintInjectNewOrg(ucDestPos);
 }
 
 M420QE_API unsigned int M420QeCardMove(unsigned char ucDestPos) {
     M420_FRAME("M420QeCardMove");
     frame.Param("ucDestPos", ucDestPos);
-    return NotBuilt();
+    return m420::M420QeCardMoveOrg(ucDestPos);
 }
 
 M420QE_API unsigned int M420QeCardMoveImpr(unsigned char ucDestPos) {
     M420_FRAME("M420QeCardMoveImpr");
     frame.Param("ucDestPos", ucDestPos);
-    return NotBuilt();
+    return m420::M420QeCardMoveImprOrg(ucDestPos);
 }
 
 M420QE_API unsigned int M420QeCardEject(unsigned char ucDestPos) {
     M420_FRAME("M420QeCardEject");
     frame.Param("ucDestPos", ucDestPos);
-    return NotBuilt();
+    return m420::M420QePrintEjectNewOrg(ucDestPos);
 }
 
 M420QE_API unsigned int M420QeCardTurnover(void) {
@@ -718,7 +719,7 @@ M420QE_API unsigned int M420QeCardHoldRecycle(unsigned char recycleWay, unsigned
     M420_FRAME("M420QeCardHoldRecycle");
     frame.Param("recycleWay", recycleWay);
     frame.Param("retMode", retMode);
-    return NotBuilt();
+    return m420::M420QeCardHoldRecycleOrg(recycleWay, retMode);
 }
 
 M420QE_API unsigned int M420QeCardRecycling(unsigned char ucHoldingPos, unsigned char ucTurnoverFlag, unsigned char ucRecyclingPos, unsigned char ucCardBoxNum) {
@@ -727,26 +728,29 @@ M420QE_API unsigned int M420QeCardRecycling(unsigned char ucHoldingPos, unsigned
     frame.Param("ucTurnoverFlag", ucTurnoverFlag);
     frame.Param("ucRecyclingPos", ucRecyclingPos);
     frame.Param("ucCardBoxNum", ucCardBoxNum);
-    return NotBuilt();
+    return m420::M420QeCardRecyclingOrg(ucHoldingPos, ucTurnoverFlag, ucRecyclingPos, ucCardBoxNum);
 }
 
 M420QE_API unsigned int M420QeReaderHaveCard(int* pFlag) {
     M420_FRAME("M420QeReaderHaveCard");
     frame.Param("pFlag", pFlag);
-    return NotBuilt();
+    char flag = 0;
+    const unsigned int code = m420::M420QeReaderHaveCardOrg(pFlag ? &flag : nullptr, false);
+    if (code == 0) *pFlag = flag;
+    return code;
 }
 
 M420QE_API unsigned int M420QeGetCardType(int* pType) {
     M420_FRAME("M420QeGetCardType");
     frame.Param("pType", pType);
-    return NotBuilt();
+    return m420::M420QeGetCardTypeOrg(pType);
 }
 
 M420QE_API unsigned int M420QeM1CardGetSN(unsigned char ucMode, unsigned char* pSnrstr) {
     M420_FRAME("M420QeM1CardGetSN");
     frame.Param("ucMode", ucMode);
     frame.Param("pSnrstr", pSnrstr);
-    return NotBuilt();
+    return m420::M420QeM1CardNumOrg(ucMode, pSnrstr);
 }
 
 M420QE_API unsigned int M420QeM1CardPwdAuth(int nIsHexPwd, unsigned char ucPwdType, unsigned char ucAddr, const char* szPwd) {
@@ -755,7 +759,7 @@ M420QE_API unsigned int M420QeM1CardPwdAuth(int nIsHexPwd, unsigned char ucPwdTy
     frame.Param("ucPwdType", ucPwdType);
     frame.Param("ucAddr", ucAddr);
     frame.Param("szPwd", szPwd);
-    return NotBuilt();
+    return m420::M420QeM1VerifyCardOrg(nIsHexPwd, ucPwdType, ucAddr, szPwd);
 }
 
 M420QE_API unsigned int M420QeM1CardRead(int nIsHexReading, unsigned char ucAdr, char* pData) {
@@ -763,7 +767,7 @@ M420QE_API unsigned int M420QeM1CardRead(int nIsHexReading, unsigned char ucAdr,
     frame.Param("nIsHexReading", nIsHexReading);
     frame.Param("ucAdr", ucAdr);
     frame.Param("pData", pData);
-    return NotBuilt();
+    return m420::M420QeM1CardReadOrg(nIsHexReading, ucAdr, pData);
 }
 
 M420QE_API unsigned int M420QeM1CardWrite(int nIsHexWritting, unsigned char ucAdr, const char* pData) {
@@ -771,12 +775,12 @@ M420QE_API unsigned int M420QeM1CardWrite(int nIsHexWritting, unsigned char ucAd
     frame.Param("nIsHexWritting", nIsHexWritting);
     frame.Param("ucAdr", ucAdr);
     frame.Param("pData", pData);
-    return NotBuilt();
+    return m420::M420QeM1CardWriteOrg(nIsHexWritting, ucAdr, pData);
 }
 
 M420QE_API unsigned int M420QeM1CardHalt(void) {
     M420_FRAME("M420QeM1CardHalt");
-    return NotBuilt();
+    return m420::M420QeM1CardHaltOrg();
 }
 
 M420QE_API unsigned int M420QeCPUCardReset(int nSlotNum, char* pResetInfo, unsigned char* pResetInfolen, char* pUid, unsigned char* pUidLen) {
@@ -786,7 +790,7 @@ M420QE_API unsigned int M420QeCPUCardReset(int nSlotNum, char* pResetInfo, unsig
     frame.Param("pResetInfolen", pResetInfolen);
     frame.Param("pUid", pUid);
     frame.Param("pUidLen", pUidLen);
-    return NotBuilt();
+    return m420::M420QeCPUResetUserCardOrg(nSlotNum, pResetInfo, pResetInfolen, pUid, pUidLen);
 }
 
 M420QE_API unsigned int M420QeCPUCardExchangeAPDU(int nSlotNum, unsigned char* pSApdu, unsigned char ucApduLen, char* pRApdu, unsigned char* pRApduLen) {
@@ -796,7 +800,13 @@ M420QE_API unsigned int M420QeCPUCardExchangeAPDU(int nSlotNum, unsigned char* p
     frame.Param("ucApduLen", ucApduLen);
     frame.Param("pRApdu", pRApdu);
     frame.Param("pRApduLen", pRApduLen);
-    return NotBuilt();
+    if (!pSApdu || !pRApdu || !pRApduLen)
+        return m420::M420QeCPUExchangeAPDUOrg(nSlotNum, pSApdu, ucApduLen, reinterpret_cast<unsigned char*>(pRApdu), nullptr);
+    unsigned int replyLen = *pRApduLen;
+    const unsigned int code =
+        m420::M420QeCPUExchangeAPDUOrg(nSlotNum, pSApdu, ucApduLen, reinterpret_cast<unsigned char*>(pRApdu), &replyLen);
+    *pRApduLen = static_cast<unsigned char>(replyLen);
+    return code;
 }
 
 M420QE_API unsigned int M420QeCPUCardExchangeAPDUImpr(int nSlotNum, unsigned char* pSApdu, unsigned int ucApduLen, unsigned char* pRApdu, unsigned int* pRApduLen) {
@@ -806,13 +816,13 @@ M420QE_API unsigned int M420QeCPUCardExchangeAPDUImpr(int nSlotNum, unsigned cha
     frame.Param("ucApduLen", ucApduLen);
     frame.Param("pRApdu", pRApdu);
     frame.Param("pRApduLen", pRApduLen);
-    return NotBuilt();
+    return m420::M420QeCPUExchangeAPDUOrg(nSlotNum, pSApdu, ucApduLen, pRApdu, pRApduLen);
 }
 
 M420QE_API unsigned int M420QeIcCardPowerOff(unsigned int uiType) {
     M420_FRAME("M420QeIcCardPowerOff");
     frame.Param("uiType", uiType);
-    return NotBuilt();
+    return m420::M420QeContactCPUPowerOffOrg();
 }
 
 M420QE_API unsigned int M420QeMAGCardRead(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int* pTrack1DataLen, unsigned char* pTrack2Data, unsigned int* pTrack2DataLen, unsigned char* pTrack3Data, unsigned int* pTrack3DataLen) {
@@ -824,7 +834,7 @@ M420QE_API unsigned int M420QeMAGCardRead(unsigned char ucTimeout, unsigned char
     frame.Param("pTrack2DataLen", pTrack2DataLen);
     frame.Param("pTrack3Data", pTrack3Data);
     frame.Param("pTrack3DataLen", pTrack3DataLen);
-    return NotBuilt();
+    return m420::M420QeMAGCardReadOrg(ucTimeout, pTrack1Data, pTrack1DataLen, pTrack2Data, pTrack2DataLen, pTrack3Data, pTrack3DataLen, nullptr);
 }
 
 M420QE_API unsigned int M420QeMAGCardWrite(unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int pTrack1DataLen, unsigned char* pTrack2Data, unsigned int pTrack2DataLen, unsigned char* pTrack3Data, unsigned int pTrack3DataLen) {
@@ -836,5 +846,5 @@ M420QE_API unsigned int M420QeMAGCardWrite(unsigned char ucTimeout, unsigned cha
     frame.Param("pTrack2DataLen", pTrack2DataLen);
     frame.Param("pTrack3Data", pTrack3Data);
     frame.Param("pTrack3DataLen", pTrack3DataLen);
-    return NotBuilt();
+    return m420::M420QeMAGCarWriteOrg(pTrack1Data, pTrack1DataLen, pTrack2Data, pTrack2DataLen, pTrack3Data, pTrack3DataLen);
 }

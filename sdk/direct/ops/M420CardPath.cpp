@@ -1,5 +1,9 @@
 #include "ops/M420CardPath.h"
 
+#include "ops/M420CardBase.h"
+#include "ops/M420ReaderOps.h"
+#include "readers/M420CardReader.h"
+
 #include <cstdio>
 
 #include "runtime/M420CommData.h"
@@ -32,12 +36,18 @@ void LogStatusError(const M420RawStatus& st) {
 }
 
 // ---- 3-in-1 reader hook ----
-// Whether the attached 3-in-1 reader holds a card: the reader operations
-// open the reader, ask it in its "already open" form and close it again
-// (closing also after a failure, whose code ends the position query).
-// Until they land the reader counts as empty.
+// Whether the attached 3-in-1 reader holds a card: the reader is opened,
+// asked in its "already open" form and closed again (also after a failure,
+// whose code ends the position query).
 int ReaderHoldsCard(bool* holds) {
     *holds = false;
+    ReaderSession reader;
+    if (reader.openCode() != 0) return reader.openCode();
+    char flag = 0;
+    const int code = M420QeReaderHaveCardOrg(&flag, true);
+    reader.Close();
+    if (code != 0) return code;
+    *holds = flag != 0;
     return 0;
 }
 
@@ -93,7 +103,7 @@ int M420QeGetCardPosOrg(int* pPos) {
         *pPos = pos;
         return t710::PrtLogFail(0, "");
     }
-    const bool readerConfigured = g_commData->readerVendor == "DeCard" && g_commData->readerModel == "0";
+    const bool readerConfigured = Reader3In1Configured();
     if (readerConfigured) {
         uint8_t b[12] = {};
         uint16_t w = 0;

@@ -1,5 +1,9 @@
 #include "ops/M420LibOps.h"
 
+#include "ops/M420CardBase.h"
+#include "ops/M420MagOps.h"
+#include "readers/M420CardReader.h"
+
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -68,6 +72,7 @@ int M420QeInitLibraryOrg() {
     }
     g_initCount = 1;
     g_initialised = true;
+    if (int code = M420QeMagInit()) return t710::PrtLogFail(code, Local("加载磁条库失败！").c_str());
     StartOddJobWorker();
     return t710::PrtLogFail(0, "");
 }
@@ -80,6 +85,9 @@ int M420QeExitLibraryOrg() {
     if (g_initCount == 0) return 0;
     --g_initCount;
     if (g_commData == nullptr) return t710::PrtLogFail(SDK_libVTDirect420_COMM_LibraryNotInit, "g_commData \xCE\xAA\xBF\xD5\xD6\xB8\xD5\xEB");
+    if (g_commData->readerLoaded) {
+        if (int code = VTFreeCardReaderLib()) return t710::PrtLogFail(code, "");
+    }
     // The worker reads the context: it ends (a job in progress at its next
     // pass) before the context goes.
     StopOddJobWorker();

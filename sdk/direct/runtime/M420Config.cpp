@@ -1,5 +1,7 @@
 #include "runtime/M420Config.h"
 
+#include "readers/M420CardReader.h"
+
 #include <tinyxml.h>
 
 #include <cstdlib>
@@ -143,15 +145,19 @@ int ReadRoot(CPrtFunCommData& ctx, TiXmlElement* root) {
     ctx.readerBeepOff = Number(reader, "IsCloseBeep") != 0;
     ctx.openMag = Number(reader, "IsOpenMag") != 0;
 
+    VTIsCloseBeep(ctx.readerBeepOff);
     if (ctx.readerVendor == "0") {
-        // The desktop reader's facade comes with the reader operations.
-        ctx.readerLoaded = 0;
-        return SDK_libVTDirect420_COMM_NOIMPLEMENT;
+        if (int code = VTLoadCardReaderLib("DeCard")) return code;
+        ctx.readerLoaded = 1;
+        if (ctx.readerModel == "0") ctx.readerModelFlag = 1;
+        else if (ctx.readerModel == "1" || ctx.readerModel == "2") ctx.readerModelFlag = 0;
+        else return SDK_libVTDirect420_XML_InitValueError;
+        return 0;
     }
     if (ctx.readerVendor == "none") {
         ctx.readerLoaded = 0;
         ctx.readerModelFlag = 0;
-        return 0;
+        return VTLoadCardReaderLib("none");
     }
     return SDK_libVTDirect420_XML_NoSupprotReaderBrand;
 }
