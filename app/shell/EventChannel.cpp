@@ -88,6 +88,16 @@ QString tabNameOf(const QString &databaseName)
     return QFileInfo(databaseName).completeBaseName();
 }
 
+// The tab name of the external database a work space is bound to; empty
+// when it is unbound or bound to the local database.
+QString boundTabName(WorkSpace *ws)
+{
+    if (!ws || ws->isLocalDb() || ws->databaseName().isEmpty())
+        return QString();
+    const QString full = ws->cardType() ? ws->cardType()->databaseInfo().DB_Name : QString();
+    return full.isEmpty() ? ws->databaseName() : tabNameOf(full);
+}
+
 bool isFileKind(const QString &kind)
 {
     return kind == QLatin1String("Microsoft Excel") || kind == QLatin1String("Microsoft Access")
@@ -303,9 +313,11 @@ QString EventChannel::proposedSaveAsPath(const QString &desktop, const QString &
     // the file, and a name of dots alone is no name.
     QString name = key;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.section(QLatin1Char('/'), -1);
-    if (name.endsWith(QLatin1String(".plx"), Qt::CaseInsensitive))
-        name.chop(4);
+    if (name.contains(QLatin1Char('/'))) {
+        name = name.section(QLatin1Char('/'), -1);
+        if (name.endsWith(QLatin1String(".plx"), Qt::CaseInsensitive))
+            name.chop(4);
+    }
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         name = QStringLiteral("card");
     return desktop + QLatin1Char('/') + name + QStringLiteral(".plx");
@@ -690,13 +702,7 @@ bool EventChannel::showExternalDB(SQL_INFO sqlInfo)
         const bool wide = language == 4 || language == 5;
         showMessageDialog(QObject::tr("Failed to connect!"), page ? page->lastError() : QString(), Warning, false,
                           506, wide ? 298 : 248);
-        m_ptrBrowseWidget->closeCurrentConnection();
-        {
-            // The bar would otherwise announce the next current tab.
-            const QSignalBlocker blocker(m_ptrSubTabBar);
-            m_ptrSubTabBar->removeTableTab(name);
-        }
-        m_ptrBrowseWidget->removeConnection(name);
+        closeAndRemoveConnection(name);
         return false;
     }
     m_ptrToolBar->clientsInfoEdit->showExternalSections();
@@ -760,7 +766,7 @@ QStringList EventChannel::cardListByConnectDB(bool isPrintTabBar, CardWorkSpace 
         if (!ws)
             continue;
         // Both sides as tab names, so a file's suffix never hides it.
-        if (!ws->isLocalDb() && !ws->databaseName().isEmpty() && tabNameOf(dbName) == tabNameOf(ws->databaseName()))
+        if (!dbName.isEmpty() && boundTabName(ws) == dbName)
             result << ws->cardPath();
     }
     return result;
@@ -779,8 +785,7 @@ QString EventChannel::unConnectTips(QStringList list, QString byTips)
 void EventChannel::disconnectDBFromAllCards(QString dbName, bool isLocal)
 {
     auto matches = [&](WorkSpace *ws) {
-        return (isLocal && ws->isLocalDb())
-            || (!ws->isLocalDb() && !ws->databaseName().isEmpty() && tabNameOf(dbName) == tabNameOf(ws->databaseName()));
+        return (isLocal && ws->isLocalDb()) || (!dbName.isEmpty() && boundTabName(ws) == dbName);
     };
     // A card without a work space is skipped, so later cards still let go.
     for (int i = 1; i < m_ptrPrintTab->count(); ++i) {
@@ -819,8 +824,22 @@ void EventChannel::updatePropertyInfo(CardWidget *widget)
 void EventChannel::closeDatabaseTab(const QString &name)
 {
     onDbTabClicked(name);
-    m_ptrBrowseWidget->closeCurrentConnection();
+    closeAndRemoveConnection(name);
+}
+
+void EventChannel::closeAndRemoveConnection(const QString &name)
+{
+    // The table pages read through the connection (an OLE DB page keeps the
+    // connection's record set): they go before it closes, as when the
+    // database page itself is destroyed.
+    if (InfoTabWidget *page = m_ptrBrowseWidget->infoTabWidgetByName(name)) {
+        const QSignalBlocker pageBlocker(page);
+        while (page->count() > 0)
+            page->removeTabAt(page->count() - 1);
+        page->closeConnection();
+    }
     if (m_ptrSubTabBar) {
+        // The bar would otherwise announce the next current tab.
         const QSignalBlocker blocker(m_ptrSubTabBar);
         m_ptrSubTabBar->removeTableTab(name);
     }
@@ -840,8 +859,8 @@ void EventChannel::tellChooserBound()
 void EventChannel::on_ClickUnConnectDatabase()
 {
     WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
-    const QString dbName = space ? space->databaseName() : QString();
     const bool local = space && space->isLocalDb();
+    const QString dbName = local ? space->databaseName() : boundTabName(space);
     const QStringList printList = cardListByConnectDB(true, m_ptrPrintWorkSpace, dbName);
     const QStringList designList = cardListByConnectDB(false, m_ptrDesignWorkSpace, dbName);
     // The card itself stands in the design list: any other card bound to the
@@ -859,7 +878,7 @@ void EventChannel::on_ClickUnConnectDatabase()
     };
     if (others <= 0 || local) {
         if (!local && !dbName.isEmpty())
-            closeDatabaseTab(tabNameOf(dbName));
+            closeDatabaseTab(dbName);
         unbindThisCard();
         return;
     }
@@ -868,7 +887,7 @@ void EventChannel::on_ClickUnConnectDatabase()
         + QLatin1Char('\n') + unConnectTips(designList, tr("Design"));
     switch (askDisconnectDatabase(text)) {
     case 0:
-        closeDatabaseTab(tabNameOf(dbName));
+        closeDatabaseTab(dbName);
         disconnectDBFromAllCards(dbName, local);
         tellChooserUnbound();
         break;
@@ -894,12 +913,7 @@ bool EventChannel::onDBTabClose(QString dbName, bool isLocal)
                                + designText,
                            Tips, true, 516, 248))
         return false;
-    m_ptrBrowseWidget->closeCurrentConnection();
-    {
-        const QSignalBlocker blocker(m_ptrSubTabBar);
-        m_ptrSubTabBar->removeTableTab(dbName);
-    }
-    m_ptrBrowseWidget->removeConnection(dbName);
+    closeAndRemoveConnection(dbName);
     disconnectDBFromAllCards(dbName, isLocal);
     return true;
 }

@@ -177,6 +177,7 @@ private:
     void setPrinterSource(WorkSpace *space);
     void setNoPrinterSource();
     void closeDatabaseTab(const QString &name);
+    void closeAndRemoveConnection(const QString &name);
     void tellChooserUnbound();
     void tellChooserBound();
     CardWorkSpace *recordWorkSpace() const;
