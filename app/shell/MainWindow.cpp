@@ -5,6 +5,7 @@
 #include "shell/MainWidget.h"
 #include "shell/Title.h"
 
+#include "common/dialogs/UpdateDialog.h"
 #include "common/settings/ConfigSettings.h"
 
 #include "novella/newversionchecker.h"
@@ -125,6 +126,8 @@ void MainWindow::onNewVersionFound()
 {
     m_mainWidget->showUpdateAvailable();
     if (!programSettings.isDontShowUpdate) {
-        // The update dialog joins here once it is built.
+        // Checks again by itself when shown.
+        UpdateDialog dialog(ApplicationInfo::productIdentifier());
+        dialog.exec();
     }
 }

@@ -38,6 +38,8 @@ void DownloadWorker::startDownload(const QString &directory, const QString &file
     abortDownload();
     m_directory = directory;
     m_received = 0;
+    m_verifiedSize = -1;
+    m_verifiedSha256.clear();
     // An installer from an earlier run is not this package.
     QFile::remove(QDir(directory).filePath(QLatin1String(kInstallerName)));
 
@@ -150,6 +152,8 @@ void DownloadWorker::onPackageFinished()
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                       | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                       | QFileDevice::ExeOther);
+    m_verifiedSize = m_received;
+    m_verifiedSha256 = m_manifest.sha256;
     m_part.reset();
     m_hash.reset();
     emit downloadFinished();

@@ -10,6 +10,8 @@
 #include "shell/MainWindow.h"
 #include "shell/Title.h"
 
+#include "common/dialogs/UpdateDialog.h"
+#include "common/settings/ConfigSettings.h"
 #include "common/tools/Tools.h"
 #include "database/local/LocalDatabase.h"
 
@@ -18,9 +20,11 @@
 
 #include <QApplication>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QNetworkProxy>
 #include <QtTest>
@@ -34,6 +38,7 @@ private slots:
     void pruneKeepsThreeDaysAndNonDates();
     void pruneWithoutLogDirectoryDoesNothing();
     void updateCheckRunsOnceAfterFirstShow();
+    void foundVersionOpensTheUpdateDialog();
     void handOverRestoresWindowAndOpensPath();
     void agreedCloseClosesLocalDatabase();
 
@@ -113,6 +118,8 @@ void TestShellMainWindow::updateCheckRunsOnceAfterFirstShow()
     }
 
     MainWindow window;
+    // Only the check itself here; the dialog it opens has its own test.
+    programSettings.isDontShowUpdate = true;
     QVERIFY(window.logPruningTimerId() != 0);
     QVERIFY(window.isMaximized() || window.windowState().testFlag(Qt::WindowMaximized));
     QCOMPARE(AppEnvironment::mainWindowHandle(), window.windowHandle());
@@ -138,6 +145,48 @@ void TestShellMainWindow::updateCheckRunsOnceAfterFirstShow()
     QTest::qWait(800);
     QCOMPARE(window.updateCheckTimerId(), 0);
     QCOMPARE(m_http.hits("/manifest.json"), 1);
+}
+
+void TestShellMainWindow::foundVersionOpensTheUpdateDialog()
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("version"), QStringLiteral("20.00.02.00"));
+    o.insert(QStringLiteral("fileName"), QStringLiteral("Vortan-Plaquette-20.00.02.00"));
+    o.insert(QStringLiteral("size"), 3);
+    o.insert(QStringLiteral("sha256"), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    o.insert(QStringLiteral("url"), QStringLiteral("/pkg.bin"));
+    m_http.setAnswer("/manifest.json", {200, QJsonDocument(o).toJson(), {}});
+    {
+        QSettings s(novella::settingsFile(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Update/ManifestUrl"), m_http.url(QStringLiteral("/manifest.json")));
+    }
+
+    MainWindow window;
+    programSettings.isDontShowUpdate = false;
+    // The dialog runs modally inside the check's answer; close it from
+    // within its own event loop as soon as it is up.
+    QString shownVersion;
+    bool sawDialog = false;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<UpdateDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog->parent())
+            return;
+        auto *version = dialog->findChild<QLabel *>(QStringLiteral("versionLabel"));
+        if (version->text().isEmpty())
+            return; // its own check has not answered yet
+        shownVersion = version->text();
+        sawDialog = true;
+        poll.stop();
+        dialog->reject();
+    });
+    poll.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(sawDialog, 60000);
+    QCOMPARE(shownVersion, QStringLiteral("20.00.02.00"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.mainWidget()->isUpdateAvailableShown(), 60000);
+    QTRY_VERIFY(window.findChildren<NewVersionChecker *>().isEmpty());
 }
 
 void TestShellMainWindow::handOverRestoresWindowAndOpensPath()

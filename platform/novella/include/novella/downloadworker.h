@@ -28,6 +28,12 @@ public:
     void abortDownload();
     bool isRunning() const;
 
+    // Size and SHA-256 of the package the last download placed as
+    // "installer.exe"; -1 and empty until a download has been verified
+    // (cleared again by startDownload).
+    qint64 verifiedSize() const { return m_verifiedSize; }
+    QByteArray verifiedSha256() const { return m_verifiedSha256; }
+
 signals:
     void downloadProgress(qint64 bytesReceived);
     void downloadFinished();
@@ -47,4 +53,6 @@ private:
     std::unique_ptr<QFile> m_part;
     std::unique_ptr<QCryptographicHash> m_hash;
     qint64 m_received = 0;
+    qint64 m_verifiedSize = -1;
+    QByteArray m_verifiedSha256;
 };
