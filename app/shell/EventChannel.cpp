@@ -48,11 +48,10 @@
 #include "properties/PropertyBar_Design.h"
 #include "properties/PropertyBar_Print.h"
 #include "shell/AppEnvironment.h"
+#include "shell/ApplicationInfo.h"
 
-#if __has_include("common/dialogs/AboutDialog.h")
 #include "common/dialogs/AboutDialog.h"
-#define PLAQUETTE_HAVE_ABOUT_DIALOG 1
-#endif
+
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -377,10 +376,8 @@ void EventChannel::setLockStatus()
 
 void EventChannel::onShowAboutDialog()
 {
-#ifdef PLAQUETTE_HAVE_ABOUT_DIALOG
-    AboutDialog dialog(nullptr);
+    AboutDialog dialog(ApplicationInfo::productIdentifier(), nullptr);
     dialog.exec();
-#endif
 }
 
 void EventChannel::setHelpStarter(HelpStarter starter)

@@ -1,5 +1,6 @@
 #include "shell/MainWidget.h"
 
+#include "shell/ApplicationInfo.h"
 #include "shell/EventChannel.h"
 #include "shell/HandOver.h"
 #include "shell/NavigationBar.h"
@@ -91,6 +92,7 @@ void MainWidget::setupUi()
     m_infoPage = new InfoWidget(this, m_databaseTab);
     m_pageStack->insertWidget(2, m_infoPage);
     m_settingsPage = new SettingsWidget(this, new FlowLayout(QMargins(23, 0, 0, 0), -1, -1));
+    m_settingsPage->setProductIdentifier(ApplicationInfo::productIdentifier());
     m_pageStack->insertWidget(3, m_settingsPage);
 
     m_eventChannel = new EventChannel(this, m_designTab, m_printTab, m_toolBar, m_rfidSettings, m_printPage,

@@ -3,16 +3,9 @@
 #include "common/dialogs/SettingsButton.h"
 #include "pavo/LenConverter.h"
 
-#if __has_include("common/dialogs/LanguageSelectDlg.h")
 #include "common/dialogs/LanguageSelectDlg.h"
-#define PLAQUETTE_HAVE_LANGUAGE_DIALOG 1
-#endif
-#if __has_include("common/dialogs/UpdateDialog.h")
 #include "common/dialogs/UpdateDialog.h"
-#define PLAQUETTE_HAVE_UPDATE_DIALOG 1
-#endif
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyleOption>
@@ -58,9 +51,7 @@ SettingsWidget::SettingsWidget(QWidget *parent, QLayout *tileLayout)
     connect(languageTile, &SettingsButton::clicked, this, &SettingsWidget::onClickedLanguage);
     connect(updateTile, &SettingsButton::clicked, this, &SettingsWidget::onClickedUpdate);
 
-#ifdef PLAQUETTE_HAVE_LANGUAGE_DIALOG
     languageDialog = new LanguageSelectDlg(this);
-#endif
 }
 
 SettingsWidget::~SettingsWidget()
@@ -70,18 +61,14 @@ SettingsWidget::~SettingsWidget()
 
 void SettingsWidget::onClickedLanguage()
 {
-#ifdef PLAQUETTE_HAVE_LANGUAGE_DIALOG
-    static_cast<LanguageSelectDlg *>(languageDialog)->checkCurrentLanguage();
+    languageDialog->checkCurrentLanguage();
     languageDialog->exec();
-#endif
 }
 
 void SettingsWidget::onClickedUpdate()
 {
-#ifdef PLAQUETTE_HAVE_UPDATE_DIALOG
-    UpdateDialog dialog(this);
+    UpdateDialog dialog(productIdentifier, this);
     dialog.exec();
-#endif
 }
 
 void SettingsWidget::showUpdateAvailable()

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class QDialog;
+class LanguageSelectDlg;
 class QLayout;
 class SettingsButton;
 
@@ -23,7 +23,9 @@ public:
 
     SettingsButton *languageButton() const { return languageTile; }
     SettingsButton *updateButton() const { return updateTile; }
-    QDialog *languageSelectDialog() const { return languageDialog; }
+    LanguageSelectDlg *languageSelectDialog() const { return languageDialog; }
+    // What the update check sends; the application identity lives above.
+    void setProductIdentifier(const QString &identifier) { productIdentifier = identifier; }
 
 signals:
     // Declared for the controller to connect; the page never emits it.
@@ -39,5 +41,6 @@ protected:
 private:
     SettingsButton *languageTile = nullptr;
     SettingsButton *updateTile = nullptr;
-    QDialog *languageDialog = nullptr;
+    LanguageSelectDlg *languageDialog = nullptr;
+    QString productIdentifier;
 };

@@ -65,12 +65,18 @@ SQL_INFO sqlInfo(const QString &kind, const QString &name)
     return info;
 }
 
-// Closes whatever modal dialog opens next, from inside its own event loop.
+// Closes whatever modal dialog opens next, from inside its own event loop,
+// and names its class.
+QString g_modalSeen;
+
 void closeNextModal()
 {
+    g_modalSeen.clear();
     QTimer::singleShot(0, [] {
-        if (QWidget *w = QApplication::activeModalWidget())
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            g_modalSeen = QString::fromLatin1(w->metaObject()->className());
             w->close();
+        }
     });
 }
 
@@ -388,8 +394,9 @@ void TstMainWidget::dispatcher_data()
     QTest::newRow("27 create table") << "title" << 27 << "Create Table" << "";
     QTest::newRow("43 find") << "info" << 43 << "" << "search";
     QTest::newRow("48 help") << "title" << 48 << "" << "help";
-    QTest::newRow("47 about") << "title" << 47 << "" << "modal";
-    QTest::newRow("95 about") << "settings" << 95 << "" << "modal";
+    QTest::newRow("47 about") << "title" << 47 << "" << "AboutDialog";
+    QTest::newRow("95 about") << "settings" << 95 << "" << "AboutDialog";
+    QTest::newRow("46 language") << "title" << 46 << "" << "LanguageSelectDlg";
     QTest::newRow("design work space 48") << "designSpace" << 48 << "" << "help";
     QTest::newRow("print work space 48") << "printSpace" << 48 << "" << "help";
 }
@@ -408,7 +415,8 @@ void TstMainWidget::dispatcher()
     // Any question is declined.
     for (int i = 0; i < 4; ++i)
         DialogAnswers::queue(QVariant());
-    if (effect == QLatin1String("modal"))
+    const bool modal = effect.endsWith(QLatin1String("Dialog")) || effect.endsWith(QLatin1String("Dlg"));
+    if (modal)
         closeNextModal();
 
     if (sender == QLatin1String("title"))
@@ -441,6 +449,8 @@ void TstMainWidget::dispatcher()
     QCOMPARE(w.title()->pageMode(), mode);
     QCOMPARE(m_helpOpened.size(), effect == QLatin1String("help") ? 1 : 0);
     QCOMPARE(w.infoPage()->searchDialog()->isVisible(), effect == QLatin1String("search"));
+    if (modal)
+        QCOMPARE(g_modalSeen, effect);
     if (effect == QLatin1String("counters"))
         QCOMPARE(printer()->preparedCount(), 0);
     w.infoPage()->searchDialog()->hide();
