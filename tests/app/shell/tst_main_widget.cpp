@@ -445,6 +445,8 @@ void TstMainWidget::dispatcher()
         QVERIFY2(questions.isEmpty(), qPrintable(questions.join(QLatin1Char('|'))));
     else
         QVERIFY2(questions.contains(asked), qPrintable(questions.join(QLatin1Char('|'))));
+    // Without a table no export file is asked for.
+    QVERIFY(!questions.contains(QStringLiteral("Save File")));
     QCOMPARE(w.pageStack()->currentIndex(), page);
     QCOMPARE(w.title()->pageMode(), mode);
     QCOMPARE(m_helpOpened.size(), effect == QLatin1String("help") ? 1 : 0);
