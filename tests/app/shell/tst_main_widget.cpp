@@ -13,6 +13,7 @@
 #include "shell/ToolBar.h"
 
 #include "CardStoreSeed.h"
+#include "face_fixture.h"
 #include "WorkbookFixture.h"
 #include "cards/CardManagementWidget.h"
 #include "cards/CardPrintWidget.h"
@@ -30,6 +31,8 @@
 #include "database/local/LocalDatabase.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "scenix/scenixtext.h"
 #include "design/widgets/CardWidget.h"
 #include "design/widgets/CardWorkSpace.h"
 #include "design/workspace/WorkSpace.h"
@@ -39,6 +42,7 @@
 #include "printing/PrinterProcess.h"
 
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -103,6 +107,7 @@ private slots:
     void unbindOneAndTwoBoundCards();
     void databaseTabCloseAsksAndCancelKeeps();
     void canCloseRefusedKeepsTheDatabase();
+    void printCountersAdvanceOnlyForAJobThatRan();
 
 private:
     CardWidget *openPrintCard(const QString &key, const SQL_INFO &info);
@@ -632,6 +637,36 @@ void TstMainWidget::canCloseRefusedKeepsTheDatabase()
     QVERIFY(!LocalDatabase::isOpen());
     QVERIFY(!w.designTabBar()->containsCard(QStringLiteral("changed")));
     QCOMPARE(Tools::openLocalDatabase(), QString());
+}
+
+void TstMainWidget::printCountersAdvanceOnlyForAJobThatRan()
+{
+    navigate(QStringLiteral("Print_Card"));
+    CardWidget *card = openPrintCard(QStringLiteral("counted"), SQL_INFO());
+    Canvas *face = card->printFrontWorkSpace()->cardType()->frontCanvas();
+    ScenixPrototype *made = makeObject(face, OBJ_TEXT, SHAPE_COUNTER, QRectF(5, 5, 20, 6));
+    face->objManage()->registerItem(made);
+    face->addItem(made);
+    auto *counter = qobject_cast<ScenixText *>(made);
+    QVERIFY(counter);
+    counter->setFontCounter(QStringLiteral("7"));
+    counter->setFontIncreaseValue(1);
+    counter->setFontMaxValue(QStringLiteral("100"));
+
+    // No printer takes the job: the request ran, the counter stays.
+    const int prepared = printer()->preparedCount();
+    emit printer()->signalType(77);
+    emit printer()->signalType(77);
+    QCOMPARE(printer()->preparedCount(), prepared + 2);
+    QCOMPARE(counter->fontCounter(), QStringLiteral("7"));
+
+    // A job that runs (into a file) moves the counter by its card count.
+    printer()->printer()->setOutputFileName(m_fx.dir->filePath(QStringLiteral("job.pdf")));
+    QSignalSpy finished(printer(), &PrinterProcess::jobFinished);
+    emit printer()->signalType(77);
+    QVERIFY(printer()->printCount() > 0);
+    QCOMPARE(counter->fontCounter(), QString::number(7 + printer()->printCount()));
+    QVERIFY(finished.count() > 0 || finished.wait(120000));
 }
 
 QTEST_MAIN(TstMainWidget)
