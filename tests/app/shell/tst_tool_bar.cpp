@@ -5,7 +5,9 @@
 #include "shell/ToolBar.h"
 
 #include "common/dialogs/SettingsButton.h"
+#include "common/dialogs/LanguageSelectDlg.h"
 #include "common/dialogs/SettingsWidget.h"
+#include "common/tools/Tools.h"
 #include "common/style/KitResources.h"
 #include "pavo/LenConverter.h"
 
@@ -13,6 +15,8 @@
 #include <QLayout>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -27,6 +31,7 @@ private slots:
     void buttonsFollowTheScrollRange();
     void stepsAndTheirAnimation();
     void settingsPageTiles();
+    void languageTileReusesItsDialog();
     void saveAsStaysOnTheDesktop_data();
     void saveAsStaysOnTheDesktop();
 };
@@ -122,6 +127,31 @@ void TstToolBar::settingsPageTiles()
     QVERIFY(container);
     QCOMPARE(container->layout()->itemAt(0)->widget(), static_cast<QWidget *>(language));
     QCOMPARE(container->layout()->itemAt(1)->widget(), static_cast<QWidget *>(update));
+}
+
+void TstToolBar::languageTileReusesItsDialog()
+{
+    SettingsWidget page;
+    LanguageSelectDlg *dialog = page.languageSelectDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parent(), &page);
+    const int saved = Tools::languageIndex;
+    QList<QWidget *> shown;
+    for (int language : {2, 4}) {
+        Tools::languageIndex = language;
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            shown << modal;
+            if (modal)
+                modal->close();
+        });
+        page.languageButton()->click();
+        // The current language is checked before the dialog shows.
+        QVERIFY(dialog->languageButton(language)->isChecked());
+    }
+    Tools::languageIndex = saved;
+    QCOMPARE(shown, (QList<QWidget *>{dialog, dialog}));
+    QCOMPARE(page.languageSelectDialog(), dialog);
 }
 
 void TstToolBar::saveAsStaysOnTheDesktop_data()
