@@ -8,6 +8,7 @@
 #include "shell/ParentTabBar.h"
 #include "shell/SubTabBar.h"
 #include "shell/TabPageCardDesign.h"
+#include "shell/ToolBarToolButton.h"
 #include "shell/TabPageSystemSettings.h"
 #include "shell/Title.h"
 #include "shell/ToolBar.h"
@@ -108,6 +109,7 @@ private slots:
     void databaseTabCloseAsksAndCancelKeeps();
     void canCloseRefusedKeepsTheDatabase();
     void printCountersAdvanceOnlyForAJobThatRan();
+    void cardTabsSetThePrintSource();
 
 private:
     CardWidget *openPrintCard(const QString &key, const SQL_INFO &info);
@@ -162,10 +164,11 @@ void TstMainWidget::cleanup()
     DialogAnswers::clear();
 }
 
+// Folder, then template type, as the card work space takes them.
 CardWidget *TstMainWidget::openPrintCard(const QString &key, const SQL_INFO &info)
 {
     CardWorkSpace *space = m_widget->printPage()->cardWorkSpace();
-    const int index = space->openCard(QStringLiteral("User template"), QStringLiteral("U1"), key, true,
+    const int index = space->openCard(QStringLiteral("U1"), QStringLiteral("User template"), key, true,
                                       m_widget->rfidSettings());
     space->setCurrentIndex(index);
     {
@@ -182,7 +185,7 @@ CardWidget *TstMainWidget::openPrintCard(const QString &key, const SQL_INFO &inf
 CardWidget *TstMainWidget::openDesignCard(const QString &key)
 {
     CardWorkSpace *space = m_widget->cardManagementPage()->cardWorkSpace();
-    const int index = space->openCard(QStringLiteral("User template"), QStringLiteral("U1"), key, true,
+    const int index = space->openCard(QStringLiteral("U1"), QStringLiteral("User template"), key, true,
                                       m_widget->rfidSettings());
     auto *card = qobject_cast<CardWidget *>(space->stack()->widget(index));
     card->designWorkSpace()->buildLayout({});
@@ -667,6 +670,45 @@ void TstMainWidget::printCountersAdvanceOnlyForAJobThatRan()
     QVERIFY(printer()->printCount() > 0);
     QCOMPARE(counter->fontCounter(), QString::number(7 + printer()->printCount()));
     QVERIFY(finished.count() > 0 || finished.wait(120000));
+}
+
+void TstMainWidget::cardTabsSetThePrintSource()
+{
+    MainWidget &w = *m_widget;
+    const QString db = m_fx.dir->filePath(QStringLiteral("tabs.db"));
+    QVERIFY(QProcess::execute(QStringLiteral("/usr/bin/sqlite3"), {db, "CREATE TABLE t(n TEXT);"}) == 0);
+    navigate(QStringLiteral("Print_Card"));
+    CardWidget *bound = openPrintCard(QStringLiteral("bound"), sqlInfo(QStringLiteral("SQLite3"), db));
+    openPrintCard(QStringLiteral("plain"), SQL_INFO());
+    auto *bottom = qobject_cast<BottomToolPagePrint *>(w.printPage()->cardWorkSpace()->bottomToolPage());
+
+    emit w.printTabBar()->tabClicked(QStringLiteral("bound"));
+    QCOMPARE(w.printPage()->cardWorkSpace()->currentCardWidget(), bound);
+    QCOMPARE(printer()->dataSource(), bound->printFrontWorkSpace()->externalSource());
+    QVERIFY(printer()->dataSource());
+    // A user-template card offers "Save" on the print page.
+    QVERIFY(bottom->isSaveButtonVisible());
+    QCOMPARE(w.title()->pageMode(), 1);
+    emit w.printTabBar()->tabClicked(QStringLiteral("plain"));
+    QCOMPARE(printer()->dataSource(), static_cast<SqlProtocol *>(nullptr));
+    QVERIFY(!printer()->isLocalDb());
+
+    // A design card without binding: no source, not local; without a UHF
+    // item its "UHF RFID" tool is offered.
+    navigate(QStringLiteral("Database"));
+    emit w.printTabBar()->tabClicked(QStringLiteral("bound"));
+    navigate(QStringLiteral("Create_Card"));
+    w.toolBar()->cardDesign->setToolBarEnabled(false);
+    openDesignCard(QStringLiteral("d1"));
+    emit w.designTabBar()->tabClicked(QStringLiteral("d1"));
+    QCOMPARE(printer()->dataSource(), static_cast<SqlProtocol *>(nullptr));
+    QVERIFY(!printer()->isLocalDb());
+    QVERIFY(w.toolBar()->cardDesign->uhfButton()->isEnabled());
+    QCOMPARE(w.cardManagementPage()->stack()->currentIndex(), 1);
+    // A tab of a card not open changes the page but selects nothing.
+    emit w.designTabBar()->tabClicked(QStringLiteral("unknown"));
+    QCOMPARE(w.title()->pageMode(), 3);
+    QCOMPARE(w.designTabBar()->tabText(w.designTabBar()->currentIndex()), QStringLiteral("d1"));
 }
 
 QTEST_MAIN(TstMainWidget)
