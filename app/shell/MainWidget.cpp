@@ -1,10 +1,23 @@
 #include "shell/MainWidget.h"
 
+#include "shell/ApplicationInfo.h"
+#include "shell/EventChannel.h"
 #include "shell/HandOver.h"
+#include "shell/NavigationBar.h"
+#include "shell/ParentTabBar.h"
+#include "shell/SubTabBar.h"
 #include "shell/Title.h"
+#include "shell/ToolBar.h"
 
+#include "cards/CardManagementWidget.h"
+#include "cards/CardPrintWidget.h"
+#include "cards/FlowLayout.h"
+#include "clientinfo/page/InfoWidget.h"
+#include "common/dialogs/SettingsButton.h"
+#include "common/dialogs/SettingsWidget.h"
 #include "common/settings/ConfigOperating.h"
 #include "common/tools/Tools.h"
+#include "encoding/RFIDSettings.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -38,16 +51,52 @@ void MainWidget::setupUi()
     connect(m_title, &Title::onCloseClicked, this, &MainWidget::onCloseRequest);
     connect(m_title, &Title::onMinClicked, this, &MainWidget::onMinRequest);
     connect(m_title, &Title::onMaxClicked, this, &MainWidget::onMaxRequest);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(m_title);
-    m_mainLayout->addLayout(titleRow);
+    m_titleRow = new QHBoxLayout;
+    m_titleRow->addWidget(m_title);
+    m_mainLayout->addLayout(m_titleRow);
 
-    auto *bodyRow = new QHBoxLayout;
-    bodyRow->setSpacing(0);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    m_mainLayout->addLayout(bodyRow, 1);
+    m_bodyRow = new QHBoxLayout;
+    m_bodyRow->setSpacing(0);
+    m_bodyRow->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->addLayout(m_bodyRow, 1);
+
+    m_navigationBar = new NavigationBar(nullptr);
+    m_bodyRow->addWidget(m_navigationBar);
+
+    m_rightColumn = new QVBoxLayout;
+    m_bodyRow->addLayout(m_rightColumn, 1);
+
+    m_designTab = new ParentTabBar(1, this);
+    m_rightColumn->addWidget(m_designTab);
+    m_printTab = new ParentTabBar(0, this);
+    m_rightColumn->addWidget(m_printTab);
+
+    m_pageColumn = new QVBoxLayout;
+    m_rightColumn->addLayout(m_pageColumn, 1);
+
+    m_toolBar = new ToolBar(this);
+    m_toolBar->hide();
+    m_pageColumn->addWidget(m_toolBar);
+
     m_pageStack = new QStackedWidget(nullptr);
-    bodyRow->addWidget(m_pageStack);
+    m_pageColumn->addWidget(m_pageStack, 1);
+
+    m_rfidSettings = new RFIDSettings(this);
+
+    m_printPage = new CardPrintWidget(m_rfidSettings, this);
+    m_pageStack->insertWidget(0, m_printPage);
+    m_cardManagementPage = new CardManagementWidget(m_rfidSettings, this);
+    m_pageStack->insertWidget(1, m_cardManagementPage);
+    // The client-information page shows the shell's database tab bar.
+    m_databaseTab = new SubTabBar(4, 1, 8, 2);
+    m_infoPage = new InfoWidget(this, m_databaseTab);
+    m_pageStack->insertWidget(2, m_infoPage);
+    m_settingsPage = new SettingsWidget(this, new FlowLayout(QMargins(23, 0, 0, 0), -1, -1));
+    m_settingsPage->setProductIdentifier(ApplicationInfo::productIdentifier());
+    m_pageStack->insertWidget(3, m_settingsPage);
+
+    m_eventChannel = new EventChannel(this, m_designTab, m_printTab, m_toolBar, m_rfidSettings, m_printPage,
+                                      m_cardManagementPage, m_infoPage, m_navigationBar, m_settingsPage, m_title);
 }
 
 void MainWidget::setCurrentPage(int index)
@@ -57,12 +106,15 @@ void MainWidget::setCurrentPage(int index)
 
 bool MainWidget::canClose()
 {
+    if (!m_eventChannel->canQuit())
+        return false;
     Tools::closeLocalDatabase();
     return true;
 }
 
 void MainWidget::openHandedOverFile()
 {
+    m_eventChannel->openHandedOverFile();
     QString path;
     if (!readOpenFileHandOver(&path))
         return;
@@ -72,5 +124,10 @@ void MainWidget::openHandedOverFile()
 
 void MainWidget::showUpdateAvailable()
 {
-    m_updateAvailable = true;
+    m_settingsPage->showUpdateAvailable();
+}
+
+bool MainWidget::isUpdateAvailableShown() const
+{
+    return m_settingsPage->updateButton()->iconPath().endsWith(QLatin1String("update_enable.svg"));
 }

@@ -2,13 +2,25 @@
 
 #include <QWidget>
 
+class CardManagementWidget;
+class CardPrintWidget;
 class ConfigOperating;
-class Title;
+class EventChannel;
+class InfoWidget;
+class NavigationBar;
+class ParentTabBar;
+class QHBoxLayout;
 class QStackedWidget;
 class QVBoxLayout;
+class RFIDSettings;
+class SettingsWidget;
+class SubTabBar;
+class Title;
+class ToolBar;
 
-// The central widget of the main window: the title bar above an empty page
-// area until the pages are built. It relays the title bar's window requests,
+// The central widget of the main window: title bar, navigation bar, the two
+// card tab bars, the ribbon and the stack of the four pages, wired together
+// by the controller made last. It relays the title bar's window requests,
 // decides whether the program may close, and writes the settings back when
 // it is destroyed.
 class MainWidget : public QWidget
@@ -20,6 +32,7 @@ public:
 
     Title *title() const { return m_title; }
     QStackedWidget *pageStack() const { return m_pageStack; }
+    // 0 print, 1 card management, 2 client information, 3 settings.
     void setCurrentPage(int index);
 
     // True when the program may quit; the local database is then closed.
@@ -28,7 +41,19 @@ public:
     void openHandedOverFile();
     // Marks the settings page's update entry.
     void showUpdateAvailable();
-    bool isUpdateAvailableShown() const { return m_updateAvailable; }
+    bool isUpdateAvailableShown() const;
+
+    NavigationBar *navigationBar() const { return m_navigationBar; }
+    ParentTabBar *designTabBar() const { return m_designTab; }
+    ParentTabBar *printTabBar() const { return m_printTab; }
+    ToolBar *toolBar() const { return m_toolBar; }
+    RFIDSettings *rfidSettings() const { return m_rfidSettings; }
+    CardPrintWidget *printPage() const { return m_printPage; }
+    CardManagementWidget *cardManagementPage() const { return m_cardManagementPage; }
+    InfoWidget *infoPage() const { return m_infoPage; }
+    SettingsWidget *settingsPage() const { return m_settingsPage; }
+    SubTabBar *databaseTabBar() const { return m_databaseTab; }
+    EventChannel *eventChannel() const { return m_eventChannel; }
 
 signals:
     void onCloseRequest();
@@ -42,7 +67,22 @@ private:
 
     QVBoxLayout *m_mainLayout = nullptr;
     Title *m_title = nullptr;
+    QHBoxLayout *m_titleRow = nullptr;
+    QHBoxLayout *m_bodyRow = nullptr;
+    NavigationBar *m_navigationBar = nullptr;
+    ParentTabBar *m_designTab = nullptr;
+    ParentTabBar *m_printTab = nullptr;
+    QVBoxLayout *m_pageColumn = nullptr;
     QStackedWidget *m_pageStack = nullptr;
+    QVBoxLayout *m_rightColumn = nullptr;
+    ToolBar *m_toolBar = nullptr;
+    RFIDSettings *m_rfidSettings = nullptr;
+    CardPrintWidget *m_printPage = nullptr;
+    CardManagementWidget *m_cardManagementPage = nullptr;
+    InfoWidget *m_infoPage = nullptr;
+    SettingsWidget *m_settingsPage = nullptr;
     ConfigOperating *m_configOperating = nullptr;
-    bool m_updateAvailable = false;
+    EventChannel *m_eventChannel = nullptr;
+    // The database tab bar the client-information page shows.
+    SubTabBar *m_databaseTab = nullptr;
 };

@@ -1,0 +1,1252 @@
+#include "shell/EventChannel.h"
+
+#include "shell/MainWidget.h"
+#include "shell/NavigationBar.h"
+#include "shell/ParentTabBar.h"
+#include "shell/SubTabBar.h"
+#include "shell/TabPageCardDesign.h"
+#include "shell/TabPageSystemSettings.h"
+#include "shell/Title.h"
+#include "shell/ToolBar.h"
+
+#include "cards/CardFolder.h"
+#include "cards/CardManagementWidget.h"
+#include "cards/CardPrintWidget.h"
+#include "cards/FolderTabWidget.h"
+#include "cards/HistoryRecord.h"
+#include "cards/PickupCard.h"
+#include "cards/TabPageCardManagementHead.h"
+#include "cards/TemplateNames.h"
+#include "cards/TempFolderWidget.h"
+#include "clientinfo/browser/BrowseWidget.h"
+#include "clientinfo/browser/InfoBrowseWidget.h"
+#include "clientinfo/browser/InfoTabWidget.h"
+#include "clientinfo/page/InfoWidget.h"
+#include "clientinfo/page/TabPageClientsInfoEdit.h"
+#include "clientinfo/tables/InfoTabPage.h"
+#include "clientinfo/tables/ReportSearchDialog.h"
+#include "common/dialogs/FileDialogs.h"
+#include "common/dialogs/SettingsWidget.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
+#include "design/document/CardType.h"
+#include "design/face/ObjManage.h"
+#include "design/view/PrintCanvasView.h"
+#include "design/widgets/CardWidget.h"
+#include "design/widgets/CardWorkSpace.h"
+#include "design/workspace/WorkSpace.h"
+#include "encoding/MagStripeBatchDlg.h"
+#include "encoding/MagStripeDlg.h"
+#include "encoding/NoContactDlg.h"
+#include "encoding/RFIDSettings.h"
+#include "printing/BottomToolPagePrint.h"
+#include "printing/PrintThreadObject.h"
+#include "printing/PrintWidget_Print.h"
+#include "printing/PrinterProcess.h"
+#include "properties/AttributeContainer.h"
+#include "properties/DatabaseInfoExpandable.h"
+#include "properties/PropertyBar_Design.h"
+#include "properties/PropertyBar_Print.h"
+#include "shell/AppEnvironment.h"
+#include "shell/ApplicationInfo.h"
+
+#include "common/dialogs/AboutDialog.h"
+
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <map>
+
+namespace {
+
+const QString kPrintKey = QStringLiteral("Print_Card");
+const QString kDesignKey = QStringLiteral("Create_Card");
+const QString kDatabaseKey = QStringLiteral("Database");
+const QString kSettingsKey = QStringLiteral("Settings");
+const QString kHelpKey = QStringLiteral("Help");
+const QString kTableIcon = QStringLiteral(":/Info/Edit/Images/Info_Table.svg");
+const QString kExcelKind = QStringLiteral("Microsoft Excel");
+
+EventChannel::HelpStarter &helpStarter()
+{
+    static EventChannel::HelpStarter starter;
+    return starter;
+}
+
+// Tab name of a database: the file or database name without directory and
+// without its last suffix.
+QString tabNameOf(const QString &databaseName)
+{
+    return QFileInfo(databaseName).completeBaseName();
+}
+
+// The tab name of the external database a work space is bound to; empty
+// when it is unbound or bound to the local database.
+QString boundTabName(WorkSpace *ws)
+{
+    if (!ws || ws->isLocalDb() || ws->databaseName().isEmpty())
+        return QString();
+    const QString full = ws->cardType() ? ws->cardType()->databaseInfo().DB_Name : QString();
+    return full.isEmpty() ? ws->databaseName() : tabNameOf(full);
+}
+
+bool isFileKind(const QString &kind)
+{
+    return kind == QLatin1String("Microsoft Excel") || kind == QLatin1String("Microsoft Access")
+        || kind == QLatin1String("SQLite3");
+}
+
+// The chooser being replaced offers these by name only in its newer form, so
+// they are reached through the meta-object: connected or called when offered.
+void connectByName(QObject *sender, const char *signal, QObject *receiver, const char *method)
+{
+    if (!sender)
+        return;
+    const QByteArray normalized = QMetaObject::normalizedSignature(signal);
+    if (sender->metaObject()->indexOfSignal(normalized.constData()) < 0)
+        return;
+    QObject::connect(sender, QByteArray(QByteArray("2") + normalized).constData(), receiver,
+                     QByteArray(QByteArray("1") + QMetaObject::normalizedSignature(method)).constData());
+}
+
+void invokeIfOffered(QObject *target, const char *method)
+{
+    if (target && target->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
+        QMetaObject::invokeMethod(target, method, Qt::DirectConnection);
+}
+
+} // namespace
+
+EventChannel::EventChannel(MainWidget *parent, ParentTabBar *designTab, ParentTabBar *printTab, ToolBar *toolBar,
+                           RFIDSettings *rfidSettings, CardPrintWidget *printWidget,
+                           CardManagementWidget *managementWidget, InfoWidget *infoWidget,
+                           NavigationBar *navigationBar, SettingsWidget *settingsWidget, Title *title)
+    : QObject(parent)
+    , m_ptrMainWidget(parent)
+    , m_ptrDesignTab(designTab)
+    , m_ptrPrintTab(printTab)
+    , m_ptrToolBar(toolBar)
+    , m_ptrNavigationBar(navigationBar)
+    , m_ptrRFIDSettings(rfidSettings)
+    , m_ptrCardPrintWidget(printWidget)
+    , m_ptrCardManagementWidget(managementWidget)
+    , m_ptrInfoWidget(infoWidget)
+    , m_ptrSettingsWidget(settingsWidget)
+    , m_ptrTitle(title)
+{
+    // Fetch order: print page, design page, client-information page.
+    m_ptrPrintPickupCard = m_ptrCardPrintWidget->pickupCard();
+    m_ptrPrintFolderTabWidget = m_ptrPrintPickupCard->folderTabWidget();
+    m_ptrHistoryRecord = m_ptrPrintPickupCard->historyRecord();
+    m_ptrPrintWorkSpace = m_ptrCardPrintWidget->cardWorkSpace();
+    m_ptrPropertyBarPrint = m_ptrCardPrintWidget->propertyBarPrint();
+    m_ptrPrintBarWidget = m_ptrCardPrintWidget->printBarWidget();
+    m_ptrBottomToolPagePrint = m_ptrPrintWorkSpace->bottomToolPage();
+    m_ptrPrinterProcess = qobject_cast<PrinterProcess *>(m_ptrPrintWorkSpace->printerProcess());
+    m_ptrDesignPickupCard = m_ptrCardManagementWidget->pickupCard();
+    m_ptrDesignFolderTabWidget = m_ptrDesignPickupCard->folderTabWidget();
+    m_ptrDesignWorkSpace = m_ptrCardManagementWidget->cardWorkSpace();
+    m_ptrSubTabBar = qobject_cast<SubTabBar *>(m_ptrInfoWidget->infoBrowseWidget()->subTabBar());
+    m_ptrBrowseWidget = m_ptrInfoWidget->infoBrowseWidget()->browseWidget();
+    m_ptrReportSearchDialog = m_ptrInfoWidget->searchDialog();
+
+    connectAll();
+}
+
+void EventChannel::connectAll()
+{
+    // 1-6: the ribbon and title senders.
+    connect(m_ptrTitle, &Title::signalType, this, &EventChannel::onToolBarToggled);
+    connect(m_ptrToolBar->cardManagementHead, &TabPageCardManagementHead::signalType, this,
+            &EventChannel::onToolBarToggled);
+    connect(m_ptrToolBar->clientsInfoEdit, &TabPageClientsInfoEdit::signalType, this,
+            &EventChannel::onToolBarToggled);
+    if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_ptrBottomToolPagePrint))
+        connect(bottom, &BottomToolPagePrint::signalType, this, &EventChannel::onToolBarToggled);
+    connect(m_ptrToolBar->cardDesign, &TabPageCardDesign::signalType, this, &EventChannel::onToolBarToggled);
+    connect(m_ptrToolBar->systemSettings, &TabPageSystemSettings::signalType, this,
+            &EventChannel::onToolBarToggled);
+
+    // 7-9: the database tab bar; only the two-argument close is connected.
+    if (m_ptrSubTabBar) {
+        connect(m_ptrSubTabBar, &SubTabBar::homeTabClicked, this, &EventChannel::onDbHomeTabClicked);
+        connect(m_ptrSubTabBar, &SubTabBar::tabClicked, this, &EventChannel::onDbTabClicked);
+        connect(m_ptrSubTabBar, &SubTabBar::tabAboutToClose, this, &EventChannel::onDBTabClose);
+    }
+    setLockStatus();
+
+    // 10-16: the client-information page.
+    connect(m_ptrInfoWidget, &InfoWidget::onFolderTabClicked, this, &EventChannel::setLockStatus);
+    connect(m_ptrInfoWidget, &InfoWidget::saveTableShortCutRequested, this, [this] { m_ptrInfoWidget->onSaveTable(); });
+    connect(m_ptrInfoWidget, &InfoWidget::generateCardRequested, this, &EventChannel::onGenerateCardFromDbTable);
+    connect(m_ptrBrowseWidget, &BrowseWidget::generateCardRequested, this, &EventChannel::onGenerateCardFromDbTable);
+    connect(m_ptrReportSearchDialog, &ReportSearchDialog::doSearchContent, this, &EventChannel::onSearchInfo);
+    connect(m_ptrReportSearchDialog, &ReportSearchDialog::doReplaceContent, this,
+            &EventChannel::onReplaceReportContent);
+    connect(m_ptrReportSearchDialog, &ReportSearchDialog::doReplaceAllContent, this,
+            &EventChannel::onReplaceReportAllContent);
+
+    // 17-22: the card tab bars.
+    connect(m_ptrPrintTab, &ParentTabBar::homeTabClicked, this, &EventChannel::onPrintHomeTabClicked);
+    connect(m_ptrPrintTab, &ParentTabBar::tabClicked, this, &EventChannel::onPrintTabClicked);
+    connect(m_ptrPrintTab, &ParentTabBar::tabAboutToClose, this, &EventChannel::onPrintTabClose);
+    connect(m_ptrDesignTab, &ParentTabBar::homeTabClicked, this, &EventChannel::onDesignHomeTabClicked);
+    connect(m_ptrDesignTab, &ParentTabBar::tabClicked, this, &EventChannel::onDesignTabClicked);
+    connect(m_ptrDesignTab, &ParentTabBar::tabAboutToClose, this, &EventChannel::onDesignTabClose);
+
+    // The pages match the entry shown at start, before any later connection.
+    onNavigationTextChanged(m_ptrNavigationBar->currentNavigation());
+
+    // 23-29: navigation and the card lists.
+    connect(m_ptrNavigationBar, &NavigationBar::navigationTextChanged, this, &EventChannel::onNavigationTextChanged);
+    connect(m_ptrDesignPickupCard, &PickupCard::addTabTrigger, this, &EventChannel::onCreateNewFolderRequested);
+    connect(m_ptrDesignPickupCard, &PickupCard::cardRequestedDelegate, this, &EventChannel::onCardRequested);
+    connect(m_ptrDesignPickupCard, &PickupCard::pasteCardRequested, this,
+            [this] { onToolBarToggled(MENU_SIGNAL_TYPE(0)); });
+    connect(m_ptrDesignPickupCard, &PickupCard::createFolderRequested, this,
+            [this] { onToolBarToggled(MENU_SIGNAL_TYPE(3)); });
+    connect(m_ptrDesignPickupCard, &PickupCard::onclickFolderTab, this, &EventChannel::onFolderTabClicked);
+    if (m_ptrDesignFolderTabWidget->count() > 0)
+        onFolderTabClicked(0);
+    m_ptrPrintFolderTabWidget->setCurrentFolder(QStringLiteral("All"));
+    connect(m_ptrPrintPickupCard, &PickupCard::cardRequestedDelegate, this, &EventChannel::onCardRequested);
+
+    // 30-37: the encoding chooser and its dialogs. The chooser's own
+    // requests exist only in its full form; they are connected when offered.
+    if (m_ptrRFIDSettings) {
+        connectByName(m_ptrRFIDSettings, "uhfPrintedRequest()", this, "onChooserPrintRequested()");
+        connectByName(m_ptrRFIDSettings, "databaseConnectRequest()", this, "showConnectDialogs()");
+        connectByName(m_ptrRFIDSettings->magStripeBatchPage(), "databaseDisconnectRequest()", this,
+                      "on_ClickUnConnectDatabase()");
+        connectByName(m_ptrRFIDSettings->noContactPage(), "databaseDisconnectRequest()", this,
+                      "on_ClickUnConnectDatabase()");
+        connectByName(m_ptrRFIDSettings->magStripeBatchPage(), "recordChangedRequest(int)", this,
+                      "onRecordChanged(int)");
+        connectByName(m_ptrRFIDSettings->magStripeBatchPage(), "designPrintRequested()", this,
+                      "onEncodingDialogPrintRequested()");
+        connectByName(m_ptrRFIDSettings->noContactPage(), "designPrintRequested()", this,
+                      "onEncodingDialogPrintRequested()");
+        connectByName(m_ptrRFIDSettings->magStripePage(), "designPrintRequested()", this,
+                      "onEncodingDialogPrintRequested()");
+    }
+
+    // 38-45: work spaces, the print controller and the settings page.
+    connect(m_ptrDesignWorkSpace, &CardWorkSpace::signalType, this, &EventChannel::onToolBarToggled);
+    if (m_ptrPrinterProcess) {
+        connect(m_ptrPrinterProcess, &PrinterProcess::NextRecordClick, this, &EventChannel::onNextRecordRequested);
+        connect(m_ptrPrinterProcess, &PrinterProcess::PreviousRecordClick, this,
+                &EventChannel::onPreviousRecordRequested);
+        connect(m_ptrPrinterProcess, &PrinterProcess::vernierSignals, this, &EventChannel::setVernierValue);
+        connect(m_ptrPrinterProcess, &PrinterProcess::signalType, this,
+                [this](int type) { onToolBarToggled(MENU_SIGNAL_TYPE(type)); });
+        // Emitted on the print worker's thread: automatic means queued here.
+        if (PrintThreadObject *worker = m_ptrPrinterProcess->printThreadObject())
+            connect(worker, &PrintThreadObject::updateInfoTabPage, this, &EventChannel::updateLocalDatabase);
+    }
+    connect(m_ptrPrintWorkSpace, &CardWorkSpace::signalType, this, &EventChannel::onToolBarToggled);
+    connect(m_ptrSettingsWidget, &SettingsWidget::signalType, this, &EventChannel::onSignalType);
+}
+
+// ------------------------------------------------------------- print requests
+
+void EventChannel::onChooserPrintRequested()
+{
+    printRequest(false, false);
+}
+
+void EventChannel::onEncodingDialogPrintRequested()
+{
+    printRequest(true, true);
+}
+
+void EventChannel::printRequest(bool encoding, bool uniquePrintMode)
+{
+    Q_UNUSED(uniquePrintMode)
+    if (m_ptrNavigationBar->currentNavigation() == kPrintKey) {
+        if (m_ptrPrinterProcess && m_ptrPrinterProcess->printWidget())
+            emit m_ptrPrinterProcess->printWidget()->printRequested();
+        return;
+    }
+    if (encoding)
+        onEncodingPrintRequested();
+    else
+        onDesignPrintRequested();
+}
+
+void EventChannel::onDesignPrintRequested()
+{
+    printCurrentDesignCard(false);
+}
+
+void EventChannel::onEncodingPrintRequested()
+{
+    printCurrentDesignCard(true);
+}
+
+void EventChannel::printCurrentDesignCard(bool isUniquePrintMode)
+{
+    if (!m_ptrPrinterProcess)
+        return;
+    const QSignalBlocker blocker(m_ptrPrintWorkSpace);
+    WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
+    if (!space)
+        return;
+    m_ptrPrinterProcess->setPrinter(space->cardType());
+    const int record = space->currentRecordNumber();
+    const QString key = m_ptrDesignWorkSpace->currentCardPath();
+    if (m_ptrPrinterProcess->prepareJob(m_ptrDesignWorkSpace->currentCardType(), key, true, record,
+                                        isUniquePrintMode))
+        space->advanceCounters(m_ptrPrinterProcess->printCount());
+}
+
+QString EventChannel::proposedSaveAsPath(const QString &desktop, const QString &key)
+{
+    // A key is a card name or a card file's path: only its last part names
+    // the file, and a name of dots alone is no name.
+    QString name = key;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (name.contains(QLatin1Char('/'))) {
+        name = name.section(QLatin1Char('/'), -1);
+        if (name.endsWith(QLatin1String(".plx"), Qt::CaseInsensitive))
+            name.chop(4);
+    }
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("card");
+    return desktop + QLatin1Char('/') + name + QStringLiteral(".plx");
+}
+
+void EventChannel::saveAs(WorkSpace *space, const QString &caption)
+{
+    if (!space)
+        return;
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString path = saveFileDialog(nullptr, caption, proposedSaveAsPath(desktop, space->cardPath()),
+                                        tr("Card File(*.plx)"));
+    if (path.isEmpty())
+        return;
+    space->setFilePath(path);
+    space->saveCardToFile();
+}
+
+void EventChannel::onDesignSaveAsRequested()
+{
+    saveAs(m_ptrDesignWorkSpace->currentWorkSpace(), tr("Save as"));
+}
+
+void EventChannel::onPrintSaveAsRequested()
+{
+    saveAs(m_ptrPrintWorkSpace->currentFrontWorkSpace(), tr("Save As"));
+}
+
+// --------------------------------------------------------- search and store
+
+void EventChannel::onSearchInfo(bool isPrecise, QString content)
+{
+    m_ptrInfoWidget->onSearchInfoContent(isPrecise, content);
+}
+
+void EventChannel::onReplaceReportContent(QString searchContent, QString replaceContent)
+{
+    m_ptrInfoWidget->onReplaceInfoContent(searchContent, replaceContent);
+}
+
+void EventChannel::onReplaceReportAllContent(bool isAllColumns, QString columnName, QString searchContent,
+                                             QString replaceContent)
+{
+    m_ptrInfoWidget->onReplaceInfoAllContent(isAllColumns, columnName, searchContent, replaceContent);
+}
+
+void EventChannel::setLockStatus()
+{
+    InfoTabWidget *tabs = m_ptrBrowseWidget->currentInfoTabWidget();
+    if (!tabs)
+        return;
+    InfoTabPage *page = tabs->currentInfoTabPage();
+    if (!page)
+        return;
+    m_ptrToolBar->clientsInfoEdit->setLockButton(page->isLocked());
+}
+
+void EventChannel::onShowAboutDialog()
+{
+    AboutDialog dialog(ApplicationInfo::productIdentifier(), nullptr);
+    dialog.exec();
+}
+
+void EventChannel::setHelpStarter(HelpStarter starter)
+{
+    helpStarter() = std::move(starter);
+}
+
+QString EventChannel::instructionBookPath(const QString &appDir, int languageIndex)
+{
+    QString file = QStringLiteral("/PL_English.chm");
+    if (languageIndex == 1)
+        file = QStringLiteral("/PL_Chinese.chm");
+    else if (languageIndex == 2)
+        file = QStringLiteral("/PL_Japanese.chm");
+    return appDir + QStringLiteral("/instructions/") + file;
+}
+
+void EventChannel::onOpenInstructionBook()
+{
+    const QString path = instructionBookPath(AppEnvironment::appDirPath(), AppEnvironment::languageIndex());
+    // A failure to start is not reported.
+    if (helpStarter())
+        helpStarter()(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool EventChannel::refuseIfCardOpen(const QString &card)
+{
+    if (!m_ptrDesignTab->containsCard(card) && !m_ptrPrintTab->containsCard(card))
+        return false;
+    showMessageDialog(QObject::tr("The operation could not be completed. \nBecause the %1 card is opening.").arg(card),
+                      QString(), Tips, false, 416, 188);
+    return true;
+}
+
+BaseDictionaryRecord EventChannel::cardFolderRecord(const QString &card)
+{
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    const int folderId = cards->folderIdOfCard(card);
+    std::unique_ptr<FolderService> folders(createFolderService());
+    return folders->folderById(folderId);
+}
+
+bool EventChannel::deleteCardFromDb(QString folder, QString card, bool isTopping)
+{
+    Q_UNUSED(folder)
+    Q_UNUSED(isTopping)
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    return cards->deleteCard(card);
+}
+
+bool EventChannel::renameCardFromDb(QString oldCard, QString newCard)
+{
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    return cards->renameCard(oldCard, newCard);
+}
+
+bool EventChannel::pasteCutCardFromDb(QString cardName)
+{
+    BaseDictionaryRecord record;
+    if (TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget()) {
+        if (CardFolder *folder = group->currentFolder()) {
+            const QList<BaseDictionary> records = folder->folderRecords();
+            if (!records.isEmpty())
+                record = records.first();
+        }
+    }
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    return cards->moveCardToFolder(record, cardName, false);
+}
+
+// ----------------------------------------------------------------- switching
+
+void EventChannel::onNavigationTextChanged(QString objectName)
+{
+    if (m_ptrNavigationBar->previousNavigation() == kDatabaseKey && m_ptrSubTabBar
+        && m_ptrSubTabBar->currentIndex() == 0)
+        m_ptrInfoWidget->confirmLeave();
+    if (objectName == kPrintKey)
+        showPrintPage();
+    else if (objectName == kDesignKey)
+        showDesignPage();
+    else if (objectName == kDatabaseKey)
+        showDatabasePage();
+    else if (objectName == kSettingsKey)
+        showSettingsPage();
+    else if (objectName == kHelpKey)
+        onOpenInstructionBook();
+}
+
+void EventChannel::showPrintPage()
+{
+    if (m_ptrPrintTab->currentIndex() == 0) {
+        onPrintHomeTabClicked();
+        return;
+    }
+    m_ptrDesignTab->hide();
+    m_ptrPrintTab->show();
+    m_ptrPrintBarWidget->show();
+    m_ptrTitle->setPageMode(1);
+    m_ptrMainWidget->setCurrentPage(0);
+    m_ptrCardPrintWidget->switchPage(1);
+    onPrintTabClicked(m_ptrPrintTab->tabText(m_ptrPrintTab->currentIndex()));
+}
+
+void EventChannel::showDesignPage()
+{
+    m_ptrToolBar->show();
+    m_ptrDesignTab->show();
+    m_ptrPrintBarWidget->hide();
+    if (m_ptrDesignTab->currentIndex() != 0) {
+        m_ptrPrintTab->hide();
+        m_ptrTitle->setPageMode(3);
+        m_ptrToolBar->setCurrentPage(1);
+        m_ptrCardManagementWidget->switchPage(1);
+        m_ptrMainWidget->setCurrentPage(1);
+    } else {
+        onDesignHomeTabClicked();
+    }
+}
+
+void EventChannel::showDatabasePage()
+{
+    m_ptrDesignTab->hide();
+    m_ptrPrintBarWidget->hide();
+    m_ptrTitle->setPageMode(4);
+    m_ptrToolBar->show();
+    m_ptrPrintTab->hide();
+    m_ptrToolBar->setCurrentPage(3);
+    m_ptrMainWidget->setCurrentPage(2);
+    m_ptrReportSearchDialog->reset(true);
+}
+
+void EventChannel::showSettingsPage()
+{
+    m_ptrDesignTab->hide();
+    m_ptrPrintTab->hide();
+    m_ptrPrintBarWidget->hide();
+    m_ptrTitle->setPageMode(5);
+    m_ptrToolBar->show();
+    m_ptrMainWidget->setCurrentPage(3);
+    m_ptrToolBar->setCurrentPage(4);
+}
+
+void EventChannel::onPrintHomeTabClicked()
+{
+    int mode = 0;
+    if (m_ptrPrintTab->currentIndex() != 0) {
+        m_ptrToolBar->show();
+        mode = 1;
+    } else {
+        m_ptrToolBar->hide();
+    }
+    m_ptrTitle->setPageMode(mode);
+    m_ptrDesignTab->hide();
+    m_ptrPrintTab->show();
+    m_ptrPrintBarWidget->hide();
+    m_ptrPrintTab->showHomeTab();
+    m_ptrMainWidget->setCurrentPage(0);
+    m_ptrCardPrintWidget->switchPage(0);
+}
+
+void EventChannel::onDesignHomeTabClicked()
+{
+    if (m_ptrDesignTab->currentIndex() != 0) {
+        m_ptrToolBar->setCurrentPage(1);
+        m_ptrTitle->setPageMode(3);
+    } else {
+        m_ptrTitle->setPageMode(2);
+        m_ptrToolBar->setCurrentPage(0);
+    }
+    m_ptrPrintTab->hide();
+    m_ptrDesignTab->show();
+    m_ptrDesignTab->showHomeTab();
+    m_ptrMainWidget->setCurrentPage(1);
+    m_ptrCardManagementWidget->switchPage(0);
+}
+
+void EventChannel::setNoPrinterSource()
+{
+    if (m_ptrPrinterProcess)
+        m_ptrPrinterProcess->setDataSource(nullptr, false);
+}
+
+void EventChannel::setPrinterSource(WorkSpace *space)
+{
+    if (!m_ptrPrinterProcess || !space)
+        return;
+    if (space->databaseName().isEmpty())
+        m_ptrPrinterProcess->setDataSource(nullptr, false);
+    else if (space->isLocalDb())
+        m_ptrPrinterProcess->setDataSource(nullptr, true);
+    else
+        m_ptrPrinterProcess->setDataSource(space->externalSource(), false);
+}
+
+void EventChannel::onPrintTabClicked(const QString &card)
+{
+    m_ptrTitle->setPageMode(1);
+    m_ptrToolBar->hide();
+    m_ptrPrintBarWidget->show();
+    m_ptrMainWidget->setCurrentPage(0);
+    if (!m_ptrPrintTab->containsCard(card))
+        return;
+    m_ptrPrintTab->setCurrentCardTab(card);
+    m_ptrCardPrintWidget->switchPage(1);
+    m_ptrPrintWorkSpace->showCard(card);
+    if (CardWidget *widget = m_ptrPrintWorkSpace->currentCardWidget())
+        widget->switchPrintBarPage(card);
+    WorkSpace *front = m_ptrPrintWorkSpace->currentFrontWorkSpace();
+    if (!front)
+        return;
+    front->syncRecordCursor();
+    if (front->view() && m_ptrBottomToolPagePrint)
+        m_ptrBottomToolPagePrint->setZoomValue(front->view()->zoomValue());
+    if (m_ptrPropertyBarPrint)
+        m_ptrPropertyBarPrint->setCardBinding(front->cardType());
+    if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_ptrBottomToolPagePrint))
+        bottom->setSaveButtonVisible(isUserTemplateFolderName(front->cardName()));
+    setPrinterSource(front);
+}
+
+void EventChannel::onDesignTabClicked(const QString &card)
+{
+    m_ptrTitle->setPageMode(3);
+    m_ptrToolBar->show();
+    m_ptrToolBar->setCurrentPage(1);
+    m_ptrMainWidget->setCurrentPage(1);
+    if (!m_ptrDesignTab->containsCard(card)) {
+        qDebug() << "design tab of a card not open:" << card;
+        return;
+    }
+    m_ptrDesignTab->setCurrentCardTab(card);
+    m_ptrCardManagementWidget->switchPage(1);
+    m_ptrDesignWorkSpace->showCard(card);
+    WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
+    if (!space)
+        return;
+    space->syncRecordCursor();
+    setPrinterSource(space);
+    updateUhfToolState(space);
+}
+
+void EventChannel::activatePrintTab(const QString &card)
+{
+    m_ptrTitle->setPageMode(1);
+    m_ptrToolBar->hide();
+    m_ptrMainWidget->setCurrentPage(0);
+    if (!m_ptrPrintTab->containsCard(card))
+        return;
+    m_ptrPrintTab->setCurrentCardTab(card);
+    m_ptrCardPrintWidget->switchPage(1);
+    m_ptrPrintWorkSpace->showCard(card);
+}
+
+void EventChannel::updateUhfToolState(WorkSpace *space)
+{
+    if (!space || !space->cardType())
+        return;
+    m_ptrToolBar->cardDesign->setToolBarEnabled(space->cardType()->uhfRfidItem() == nullptr);
+}
+
+void EventChannel::onFolderTabClicked(int index)
+{
+    if (index < m_ptrDesignFolderTabWidget->count())
+        m_ptrDesignFolderTabWidget->setCurrentIndex(index);
+    const QString text = m_ptrDesignFolderTabWidget->tabText(index);
+    if (text == QStringLiteral("User template") || text == QStringLiteral("用户模板")
+        || text == QStringLiteral("ユーザーテンプレート"))
+        m_ptrToolBar->cardManagementHead->showUserTemplateSections();
+    else
+        m_ptrToolBar->cardManagementHead->showSystemTemplateSections();
+}
+
+void EventChannel::onDbHomeTabClicked(const QString &title)
+{
+    Q_UNUSED(title)
+    if (m_ptrSubTabBar)
+        m_ptrSubTabBar->showHomeTab();
+    m_ptrBrowseWidget->setCurrentIndex(0);
+    m_ptrToolBar->clientsInfoEdit->showLocalSections();
+}
+
+void EventChannel::onDbTabClicked(const QString &title)
+{
+    if (!m_ptrSubTabBar)
+        return;
+    if (m_ptrSubTabBar->containsTable(title)) {
+        m_ptrSubTabBar->setCurrentTableTab(title);
+        m_ptrBrowseWidget->showConnection(title);
+    } else {
+        m_ptrSubTabBar->addTableTab(title, kTableIcon);
+    }
+    m_ptrToolBar->clientsInfoEdit->showExternalSections();
+}
+
+// ------------------------------------------------------------------- binding
+
+bool EventChannel::showExternalDB(SQL_INFO sqlInfo)
+{
+    const QString name = tabNameOf(sqlInfo.DB_Name);
+    if (!m_ptrSubTabBar)
+        return false;
+    if (m_ptrSubTabBar->containsTable(name)) {
+        m_ptrSubTabBar->setCurrentTableTab(name);
+        m_ptrBrowseWidget->showConnection(name);
+        return true;
+    }
+    {
+        const QSignalBlocker blocker(m_ptrSubTabBar);
+        m_ptrSubTabBar->addTableTab(name, kTableIcon);
+    }
+    const int index = m_ptrBrowseWidget->addInfoTabWidget(name, name, sqlInfo);
+    m_ptrBrowseWidget->setCurrentIndex(index);
+    InfoTabWidget *page = m_ptrBrowseWidget->currentInfoTabWidget();
+    if (!page || page->connectResult() == 19) {
+        const int language = AppEnvironment::languageIndex();
+        const bool wide = language == 4 || language == 5;
+        showMessageDialog(QObject::tr("Failed to connect!"), page ? page->lastError() : QString(), Warning, false,
+                          506, wide ? 298 : 248);
+        closeAndRemoveConnection(name);
+        return false;
+    }
+    m_ptrToolBar->clientsInfoEdit->showExternalSections();
+    return true;
+}
+
+void EventChannel::setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers)
+{
+    if (!space)
+        return;
+    space->initCard(layers, true);
+    if (load)
+        space->loadCard();
+    if (space->objManage())
+        space->objManage()->setPaintMode(1);
+    if (!load) {
+        if (CardWidget *widget = m_ptrPrintWorkSpace->currentCardWidget())
+            widget->showObjectList(space->cardPath());
+    }
+    const SQL_INFO info = space->cardType() ? space->cardType()->databaseInfo() : SQL_INFO();
+    if (info.DB_Name.isEmpty()) {
+        space->unbindDatabase();
+        setNoPrinterSource();
+    } else if (info.isLocalDB) {
+        space->bindLocalDatabase(info);
+        if (m_ptrPrinterProcess)
+            m_ptrPrinterProcess->setDataSource(nullptr, true);
+    } else if (isFileKind(info.DB_Type) && !QFileInfo::exists(info.DB_Name)) {
+        // Only a file can be missing; a server's name is no path.
+        space->unbindDatabase();
+        setNoPrinterSource();
+        showMessageDialog(QObject::tr("Database file:%1 does not exist!").arg(info.DB_Name), QString(), Tips, false,
+                          416, 188);
+    } else if (!showExternalDB(info)) {
+        space->unbindDatabase();
+        setNoPrinterSource();
+    } else {
+        SqlProtocol *source = m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
+        space->bindExternalSource(info, source);
+        if (m_ptrPrinterProcess)
+            m_ptrPrinterProcess->setDataSource(source, false);
+    }
+    space->showObjectLists(layers);
+    if (m_ptrPrinterProcess)
+        m_ptrPrinterProcess->setPrinter(space->cardType());
+    space->setSaved(true);
+}
+
+QStringList EventChannel::cardListByConnectDB(bool isPrintTabBar, CardWorkSpace *space, QString dbName)
+{
+    QStringList result;
+    ParentTabBar *bar = isPrintTabBar ? m_ptrPrintTab : m_ptrDesignTab;
+    if (!space)
+        return result;
+    for (int i = 1; i < bar->count(); ++i) {
+        // A card without a widget or work space is passed over, not the end.
+        CardWidget *widget = space->findCard(bar->tabText(i));
+        if (!widget)
+            continue;
+        WorkSpace *ws = space->mode() == 1 ? widget->designWorkSpace() : widget->printFrontWorkSpace();
+        if (!ws)
+            continue;
+        // Both sides as tab names, so a file's suffix never hides it.
+        if (!dbName.isEmpty() && boundTabName(ws) == dbName)
+            result << ws->cardPath();
+    }
+    return result;
+}
+
+QString EventChannel::unConnectTips(QStringList list, QString byTips)
+{
+    if (list.isEmpty())
+        return QString();
+    QString joined;
+    for (const QString &card : list)
+        joined += card + QStringLiteral("  ");
+    return byTips + tr("card: %1").arg(joined);
+}
+
+void EventChannel::disconnectDBFromAllCards(QString dbName, bool isLocal)
+{
+    auto matches = [&](WorkSpace *ws) {
+        return (isLocal && ws->isLocalDb()) || (!dbName.isEmpty() && boundTabName(ws) == dbName);
+    };
+    // A card without a work space is skipped, so later cards still let go.
+    for (int i = 1; i < m_ptrPrintTab->count(); ++i) {
+        CardWidget *widget = m_ptrPrintWorkSpace->findCard(m_ptrPrintTab->tabText(i));
+        if (!widget || !widget->printFrontWorkSpace())
+            continue;
+        WorkSpace *ws = widget->printFrontWorkSpace();
+        if (!matches(ws))
+            continue;
+        ws->unbindDatabase();
+        setNoPrinterSource();
+        updatePropertyInfo(widget);
+    }
+    for (int i = 1; i < m_ptrDesignTab->count(); ++i) {
+        CardWidget *widget = m_ptrDesignWorkSpace->findCard(m_ptrDesignTab->tabText(i));
+        if (!widget || !widget->designWorkSpace())
+            continue;
+        WorkSpace *ws = widget->designWorkSpace();
+        if (!matches(ws))
+            continue;
+        ws->unbindDatabase();
+        updatePropertyInfo(widget);
+    }
+}
+
+void EventChannel::updatePropertyInfo(CardWidget *widget)
+{
+    if (!widget)
+        return;
+    if (widget->mode() == 1)
+        widget->dbConnectionChanged();
+    if (WorkSpace *ws = widget->workSpace())
+        ws->clearAllSelections();
+}
+
+void EventChannel::closeDatabaseTab(const QString &name)
+{
+    onDbTabClicked(name);
+    closeAndRemoveConnection(name);
+}
+
+void EventChannel::closeAndRemoveConnection(const QString &name)
+{
+    // The table pages read through the connection (an OLE DB page keeps the
+    // connection's record set): they go before it closes, as when the
+    // database page itself is destroyed.
+    if (InfoTabWidget *page = m_ptrBrowseWidget->infoTabWidgetByName(name)) {
+        const QSignalBlocker pageBlocker(page);
+        while (page->count() > 0)
+            page->removeTabAt(page->count() - 1);
+        page->closeConnection();
+    }
+    if (m_ptrSubTabBar) {
+        // The bar would otherwise announce the next current tab.
+        const QSignalBlocker blocker(m_ptrSubTabBar);
+        m_ptrSubTabBar->removeTableTab(name);
+    }
+    m_ptrBrowseWidget->removeConnection(name);
+}
+
+void EventChannel::tellChooserUnbound()
+{
+    invokeIfOffered(m_ptrRFIDSettings, "onDatabaseUnbound");
+}
+
+void EventChannel::tellChooserBound()
+{
+    invokeIfOffered(m_ptrRFIDSettings, "onDatabaseBound");
+}
+
+void EventChannel::on_ClickUnConnectDatabase()
+{
+    WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
+    const bool local = space && space->isLocalDb();
+    const QString dbName = local ? space->databaseName() : boundTabName(space);
+    const QStringList printList = cardListByConnectDB(true, m_ptrPrintWorkSpace, dbName);
+    const QStringList designList = cardListByConnectDB(false, m_ptrDesignWorkSpace, dbName);
+    // The card itself stands in the design list: any other card bound to the
+    // same database, on either page, keeps the connection open.
+    const QString key = space ? space->cardPath() : QString();
+    const int others = printList.size() + designList.size() - (designList.contains(key) ? 1 : 0);
+    auto unbindThisCard = [&] {
+        if (space) {
+            space->unbindDatabase();
+            setNoPrinterSource();
+        }
+        if (CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget())
+            widget->dbConnectionChanged();
+        tellChooserUnbound();
+    };
+    if (others <= 0 || local) {
+        if (!local && !dbName.isEmpty())
+            closeDatabaseTab(dbName);
+        unbindThisCard();
+        return;
+    }
+    const QString text = tr("The database to which the following cards ") + QLatin1Char('\n')
+        + tr(" are connected will be disconnected at the same time:") + unConnectTips(printList, tr("Print"))
+        + QLatin1Char('\n') + unConnectTips(designList, tr("Design"));
+    switch (askDisconnectDatabase(text)) {
+    case 0:
+        closeDatabaseTab(dbName);
+        disconnectDBFromAllCards(dbName, local);
+        tellChooserUnbound();
+        break;
+    case 1:
+        unbindThisCard();
+        break;
+    default:
+        if (CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget())
+            widget->dbConnectionChanged();
+        break;
+    }
+}
+
+bool EventChannel::onDBTabClose(QString dbName, bool isLocal)
+{
+    m_ptrNavigationBar->setCurrentNavigation(kDatabaseKey);
+    onNavigationTextChanged(kDatabaseKey);
+    onDbTabClicked(dbName);
+    const QString printText = unConnectTips(cardListByConnectDB(true, m_ptrPrintWorkSpace, dbName), tr("Print"));
+    const QString designText = unConnectTips(cardListByConnectDB(false, m_ptrDesignWorkSpace, dbName), tr("Design"));
+    if (!showMessageDialog(QObject::tr("Close Current Database table: %1").arg(dbName),
+                           tr("Are You Sure Disconnect The Database Link ? \n") + printText + QLatin1Char('\n')
+                               + designText,
+                           Tips, true, 516, 248))
+        return false;
+    closeAndRemoveConnection(dbName);
+    disconnectDBFromAllCards(dbName, isLocal);
+    return true;
+}
+
+void EventChannel::updateLocalDatabase(bool islocaldatabase, QString tableName)
+{
+    if (!islocaldatabase) {
+        m_ptrBrowseWidget->refreshExternalPage();
+        return;
+    }
+    InfoTabWidget *local = m_ptrBrowseWidget->infoTabWidgetAt(0);
+    if (!local)
+        return;
+    if (InfoTabPage *page = local->infoTabPageByName(tableName))
+        page->onclickedGoto();
+}
+
+CardWorkSpace *EventChannel::recordWorkSpace() const
+{
+    const QString key = m_ptrNavigationBar->currentNavigation();
+    if (key == kDesignKey)
+        return m_ptrDesignWorkSpace;
+    if (key == kPrintKey)
+        return m_ptrPrintWorkSpace;
+    return nullptr;
+}
+
+void EventChannel::onPreviousRecordRequested()
+{
+    if (CardWorkSpace *space = recordWorkSpace())
+        space->onPreviousRecordRequested();
+}
+
+void EventChannel::onNextRecordRequested()
+{
+    if (CardWorkSpace *space = recordWorkSpace())
+        space->onNextRecordRequested();
+}
+
+void EventChannel::setVernierValue(int value)
+{
+    if (CardWorkSpace *space = recordWorkSpace())
+        space->setVernierValue(value);
+}
+
+void EventChannel::onRecordChanged(int vernier)
+{
+    CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget();
+    if (!widget || !widget->propertyBar() || !widget->propertyBar()->attributeContainer())
+        return;
+    if (DatabaseInfoExpandable *panel = widget->propertyBar()->attributeContainer()->databaseInfoExpandable())
+        panel->setRowSilently(vernier);
+}
+
+// ---------------------------------------------------------------- dispatcher
+
+void EventChannel::rebindAfterImport()
+{
+    m_ptrDesignWorkSpace->refreshAllBindings();
+    CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget();
+    if (!widget || !m_ptrDesignWorkSpace->rfidSettings() || !m_ptrRFIDSettings)
+        return;
+    WorkSpace *space = widget->workSpace();
+    m_ptrRFIDSettings->magStripeBatchPage()->setWorkSpace(space);
+    m_ptrRFIDSettings->setCardType(space ? space->cardType() : nullptr);
+    tellChooserBound();
+}
+
+void EventChannel::onToolBarToggled(MENU_SIGNAL_TYPE type)
+{
+    using Action = void (*)(EventChannel &);
+    static const std::map<int, Action> table = {
+        {0, [](EventChannel &c) { c.onPasteCardRequested(); }},
+        {1, [](EventChannel &c) { c.onCutCardRequested(); }},
+        {2, [](EventChannel &c) { c.onCopyCardRequested(); }},
+        {3, [](EventChannel &c) { c.onCreateNewFolderRequested(); }},
+        {4, [](EventChannel &c) { c.onDeleteCurrentFolderRequested(); }},
+        {6, [](EventChannel &c) { c.onRenameCurrentFolderRequested(); }},
+        {8, [](EventChannel &c) { c.showCardSizeDialog(GenerateCardInfo(), false); }},
+        {9, [](EventChannel &c) { c.onDeleteCardRequested(); }},
+        {10, [](EventChannel &c) { c.onRenameCardByToolBarRequested(); }},
+        {14, [](EventChannel &c) { c.onExportCardRequested(); }},
+        {15, [](EventChannel &c) { c.onExportFolderRequested(); }},
+        {16, [](EventChannel &c) { c.onImportCardRequested(); }},
+        {18, [](EventChannel &c) { c.m_ptrInfoWidget->onSaveTable(); }},
+        {19, [](EventChannel &c) { c.m_ptrInfoWidget->onRevertTable(); }},
+        {25, [](EventChannel &c) {
+             if (c.m_ptrInfoWidget->checkTables())
+                 c.m_ptrBrowseWidget->exportToExcel();
+         }},
+        {26, [](EventChannel &c) {
+             if (c.m_ptrBrowseWidget->importFromFile())
+                 c.rebindAfterImport();
+         }},
+        {27, [](EventChannel &c) { c.m_ptrInfoWidget->onCreateNewFolder(); }},
+        {28, [](EventChannel &c) { c.m_ptrInfoWidget->onCopyTable(); }},
+        {29, [](EventChannel &c) { c.m_ptrInfoWidget->onMenuDeleteFolder(); }},
+        {30, [](EventChannel &c) { c.m_ptrInfoWidget->onMenuRenameFolder(); }},
+        {31, [](EventChannel &c) {
+             if (c.m_ptrInfoWidget->onMenuLockFolder() == 0)
+                 c.setLockStatus();
+         }},
+        {32, [](EventChannel &c) { c.m_ptrInfoWidget->onMenuCreateColumn(); }},
+        {33, [](EventChannel &c) { c.m_ptrInfoWidget->onMenuModifyColumnName(); }},
+        {34, [](EventChannel &c) { c.m_ptrInfoWidget->onMenuDeleteColumn(); }},
+        {36, [](EventChannel &c) { c.m_ptrInfoWidget->onMenuCreateRow(); }},
+        {37, [](EventChannel &c) { c.m_ptrInfoWidget->onMenuPasteRow(); }},
+        {38, [](EventChannel &c) { c.m_ptrInfoWidget->onMenuCopyRow(); }},
+        {39, [](EventChannel &c) { c.m_ptrInfoWidget->onMenuDeleteRow(); }},
+        {43, [](EventChannel &c) {
+             c.m_ptrReportSearchDialog->setTableName(c.m_ptrInfoWidget->currentTableName());
+             c.m_ptrReportSearchDialog->show();
+         }},
+        {46, [](EventChannel &c) { c.m_ptrSettingsWidget->onClickedLanguage(); }},
+        {47, [](EventChannel &c) { c.onShowAboutDialog(); }},
+        {48, [](EventChannel &c) { c.onOpenInstructionBook(); }},
+        {49, [](EventChannel &c) { c.connectExternalSqlList(); }},
+        {50, [](EventChannel &c) { c.on_ClickUnConnectDatabase(); }},
+        {51, [](EventChannel &c) { c.m_ptrBrowseWidget->refreshExternalPage(); }},
+        {52, [](EventChannel &c) { c.showConnectDialogs(); }},
+        {53, [](EventChannel &c) { c.onDesignSaveRequested(); }},
+        {54, [](EventChannel &c) { c.onDesignSaveAsRequested(); }},
+        {55, [](EventChannel &c) { c.onDesignPrintRequested(); }},
+        {56, [](EventChannel &c) { c.showCardSizeDialog(GenerateCardInfo(), false); }},
+        {57, [](EventChannel &c) { c.onOpenOutSideCardRequested(); }},
+        {58, [](EventChannel &c) { c.onChangedSizeOrient(); }},
+        {72, [](EventChannel &c) {
+             if (WorkSpace *space = c.m_ptrDesignWorkSpace->currentWorkSpace())
+                 space->redo();
+         }},
+        {73, [](EventChannel &c) {
+             if (WorkSpace *space = c.m_ptrDesignWorkSpace->currentWorkSpace())
+                 space->undo();
+         }},
+        {74, [](EventChannel &c) { c.m_ptrDesignWorkSpace->onZoomInRequested(); }},
+        {75, [](EventChannel &c) { c.m_ptrDesignWorkSpace->onZoomOutRequested(); }},
+        {76, [](EventChannel &c) { c.m_ptrDesignWorkSpace->onZoomAutoRequested(); }},
+        {77, [](EventChannel &c) {
+             // The counters advance only for a job that ran.
+             WorkSpace *front = c.m_ptrPrintWorkSpace->currentFrontWorkSpace();
+             if (!front || !c.m_ptrPrinterProcess)
+                 return;
+             if (c.m_ptrPrinterProcess->prepareJob(front->cardType(), c.m_ptrPrintWorkSpace->currentCardPath(),
+                                                   false, 1, false))
+                 front->advanceCounters(c.m_ptrPrinterProcess->printCount());
+         }},
+        {78, [](EventChannel &c) { c.onDesignFromPrintRequested(); }},
+        {79, [](EventChannel &c) { c.m_ptrPrintWorkSpace->onZoomInRequested(); }},
+        {80, [](EventChannel &c) { c.m_ptrPrintWorkSpace->onZoomOutRequested(); }},
+        {87, [](EventChannel &c) { c.m_ptrDesignWorkSpace->onRFIDRequested(); }},
+        {88, [](EventChannel &c) {
+             if (c.m_ptrPrinterProcess)
+                 c.m_ptrPrinterProcess->showEmpInfoDialog();
+         }},
+        {89, [](EventChannel &c) { c.onPrintSaveRequested(); }},
+        {90, [](EventChannel &c) { c.onPrintSaveAsRequested(); }},
+        {95, [](EventChannel &c) { c.onShowAboutDialog(); }},
+    };
+    const auto it = table.find(int(type));
+    if (it != table.end())
+        it->second(*this);
+}
+
+// ----------------------------------------------------------- closing, quit
+
+Save_Dlg_Choices EventChannel::onDesignTabClose(QString card)
+{
+    m_ptrNavigationBar->setCurrentNavigation(kDesignKey);
+    onNavigationTextChanged(kDesignKey);
+    onDesignTabClicked(card);
+    CardWidget *widget = m_ptrDesignWorkSpace->findCard(card);
+    WorkSpace *space = widget ? widget->designWorkSpace() : nullptr;
+    if (m_ptrDesignWorkSpace->rfidSettings())
+        invokeIfOffered(m_ptrRFIDSettings ? m_ptrRFIDSettings->magStripeBatchPage() : nullptr, "clearWorkSpace");
+    Save_Dlg_Choices answer = DontSave_Choice;
+    if (space && !space->isSaved()) {
+        switch (askSaveChanges()) {
+        case 0:
+            onDesignSaveRequested();
+            answer = Save_Choice;
+            break;
+        case 1:
+            answer = DontSave_Choice;
+            break;
+        default:
+            return Cancel_Choice;
+        }
+    }
+    m_ptrDesignTab->removeCardTab(card);
+    m_ptrDesignWorkSpace->closeCard(card);
+    return answer;
+}
+
+Save_Dlg_Choices EventChannel::onPrintTabClose(QString card)
+{
+    m_ptrNavigationBar->setCurrentNavigation(kPrintKey);
+    onNavigationTextChanged(kPrintKey);
+    activatePrintTab(card);
+    CardWidget *widget = m_ptrPrintWorkSpace->findCard(card);
+    WorkSpace *front = widget ? widget->printFrontWorkSpace() : nullptr;
+    WorkSpace *back = widget ? widget->printBackWorkSpace() : nullptr;
+    Save_Dlg_Choices answer = DontSave_Choice;
+    const bool frontChanged = front && !front->isSaved();
+    const bool backChanged = back && !back->isSaved();
+    if (frontChanged || backChanged) {
+        switch (askSaveChanges()) {
+        case 0:
+            onPrintSaveRequested();
+            answer = Save_Choice;
+            break;
+        case 1:
+            answer = DontSave_Choice;
+            break;
+        default:
+            return Cancel_Choice;
+        }
+    }
+    m_ptrPrintTab->removeCardTab(card);
+    m_ptrPrintWorkSpace->closeCard(card);
+    return answer;
+}
+
+bool EventChannel::canQuit()
+{
+    if (m_ptrSubTabBar && m_ptrNavigationBar->currentNavigation() == kDatabaseKey
+        && m_ptrSubTabBar->currentIndex() == 0)
+        m_ptrInfoWidget->confirmLeave();
+    const QStringList designCards = m_ptrDesignTab->cardNames();
+    for (const QString &card : designCards) {
+        if (onDesignTabClose(card) == Cancel_Choice)
+            return false;
+    }
+    const QStringList printCards = m_ptrPrintTab->cardNames();
+    for (const QString &card : printCards) {
+        if (onPrintTabClose(card) == Cancel_Choice)
+            return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------- the card lifecycle's slots
+// Declared and connected here; their work comes with the card lifecycle.
+
+void EventChannel::openHandedOverFile() {}
+void EventChannel::onDesignSaveRequested() {}
+void EventChannel::onPrintSaveRequested() {}
+void EventChannel::onDesignFromPrintRequested() {}
+void EventChannel::onPrintTabCloseAll() {}
+void EventChannel::onDesignTabCloseAll() {}
+bool EventChannel::verifyFolderName(EDIT_DLG_DATA dlgData)
+{
+    Q_UNUSED(dlgData)
+    return false;
+}
+void EventChannel::onCreateNewFolderRequested() {}
+void EventChannel::onRenameCurrentFolderRequested() {}
+void EventChannel::onRenameFolderRequested(int indxOfTab) { Q_UNUSED(indxOfTab) }
+bool EventChannel::onRenameFolderFromDb(QString oldFolder, QString newFolder)
+{
+    Q_UNUSED(oldFolder)
+    Q_UNUSED(newFolder)
+    return false;
+}
+void EventChannel::onDeleteCurrentFolderRequested() {}
+void EventChannel::onDeleteFolderRequested(int indxOfTab) { Q_UNUSED(indxOfTab) }
+bool EventChannel::deleteFolderFromDb(QString folder)
+{
+    Q_UNUSED(folder)
+    return false;
+}
+QString EventChannel::newCardName() { return QString(); }
+void EventChannel::showCardSizeDialog(GenerateCardInfo info, bool isShowByDatabase)
+{
+    Q_UNUSED(info)
+    Q_UNUSED(isShowByDatabase)
+}
+bool EventChannel::isCardExists(QString Card)
+{
+    Q_UNUSED(Card)
+    return false;
+}
+void EventChannel::onCreateDesignSpace(QSizeF size, QString newName, ORIENT_TYPE orientation,
+                                       QList<QPair<int, Layer_Type>> layerTypeList, GenerateCardInfo info,
+                                       bool isShowByDatabase)
+{
+    Q_UNUSED(size)
+    Q_UNUSED(newName)
+    Q_UNUSED(orientation)
+    Q_UNUSED(layerTypeList)
+    Q_UNUSED(info)
+    Q_UNUSED(isShowByDatabase)
+}
+void EventChannel::onChangedDesignSpace(QSizeF size, ORIENT_TYPE orientation)
+{
+    Q_UNUSED(size)
+    Q_UNUSED(orientation)
+}
+void EventChannel::onChangedSizeOrient() {}
+void EventChannel::onOpenOutSideCardRequested() {}
+void EventChannel::onDeleteCardRequested() {}
+void EventChannel::onRenameCardByQuickBarRequested(QString temp, QString folder, QString card)
+{
+    Q_UNUSED(temp)
+    Q_UNUSED(folder)
+    Q_UNUSED(card)
+}
+void EventChannel::onRenameCardByToolBarRequested() {}
+void EventChannel::onCopyCardRequested() {}
+void EventChannel::onPasteCardRequested() {}
+void EventChannel::onCutCardRequested() {}
+void EventChannel::onImportCardRequested() {}
+void EventChannel::onExportCardRequested() {}
+void EventChannel::onExportFolderRequested() {}
+void EventChannel::onUnToppingRequested() {}
+void EventChannel::onToppingRequested() {}
+void EventChannel::synchronizatePrint(bool isTopping, QString card, QString foldername, QString tempname)
+{
+    Q_UNUSED(isTopping)
+    Q_UNUSED(card)
+    Q_UNUSED(foldername)
+    Q_UNUSED(tempname)
+}
+void EventChannel::synchronizateDesign(bool isTopping, QString card, QString foldername, QString tempname)
+{
+    Q_UNUSED(isTopping)
+    Q_UNUSED(card)
+    Q_UNUSED(foldername)
+    Q_UNUSED(tempname)
+}
+void EventChannel::onCardRequested(QString temp, QString folder, QString Card, int option)
+{
+    Q_UNUSED(temp)
+    Q_UNUSED(folder)
+    Q_UNUSED(Card)
+    Q_UNUSED(option)
+}
+void EventChannel::onGenerateCardFromDbTable(GenerateCardInfo info) { Q_UNUSED(info) }
+void EventChannel::showConnectDialogs() {}
+bool EventChannel::connectExternalSqlList() { return false; }

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "cards/NewCardByDefine.h"
+#include "clientinfo/generate/GenerateCardInfo.h"
+#include "common/dialogs/MenuSignalType.h"
+#include "common/dialogs/MessageDialogs.h"
+#include "database/local/BaseDictionaryRecord.h"
+#include "design/document/DatabaseInfo.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class BrowseWidget;
+class CardManagementWidget;
+class CardPrintWidget;
+class CardWidget;
+class CardWorkSpace;
+class FolderTabWidget;
+class HistoryRecord;
+class InfoWidget;
+class MainWidget;
+class NavigationBar;
+class ParentTabBar;
+class PickupCard;
+class PrinterProcess;
+class PropertyBar_Print;
+class RFIDSettings;
+class ReportSearchDialog;
+class SettingsWidget;
+class SubTabBar;
+class Title;
+class ToolBar;
+class WorkSpace;
+class ZoomBarPanel;
+
+// Answer of a close-tab save question: 0 Save, 1 Don't Save, 2 Cancel.
+enum Save_Dlg_Choices : int { Save_Choice = 0, DontSave_Choice = 1, Cancel_Choice = 2 };
+// Kind of an overlay layer, paired with the layer's id.
+using Layer_Type = int;
+
+// The controller: it holds plain pointers to the pages of the main widget,
+// connects their signals to its slots and carries every request from one
+// page to another. It keeps no state of its own: the current card, folder,
+// tab and navigation key are read from the pages each time.
+class EventChannel : public QObject
+{
+    Q_OBJECT
+public:
+    EventChannel(MainWidget *parent, ParentTabBar *designTab, ParentTabBar *printTab, ToolBar *toolBar,
+                 RFIDSettings *rfidSettings, CardPrintWidget *printWidget, CardManagementWidget *managementWidget,
+                 InfoWidget *infoWidget, NavigationBar *navigationBar, SettingsWidget *settingsWidget, Title *title);
+
+    // Runs the save questions of the open tables and cards; false keeps the
+    // program running.
+    bool canQuit();
+    void openHandedOverFile();
+
+    // Starts the help viewer with the file; the desktop's opener by default.
+    using HelpStarter = std::function<bool(const QString &path)>;
+    static void setHelpStarter(HelpStarter starter);
+    static QString instructionBookPath(const QString &appDir, int languageIndex);
+    // Where Save As proposes to save a card under its key: on the desktop,
+    // whatever separators or ".." the key holds.
+    static QString proposedSaveAsPath(const QString &desktop, const QString &key);
+
+    // Switching (also used by the card lifecycle).
+    void showPrintPage();
+    void showDesignPage();
+    void showDatabasePage();
+    void showSettingsPage();
+    void onPrintHomeTabClicked();
+    void onDesignHomeTabClicked();
+    void onPrintTabClicked(const QString &card);
+    void onDesignTabClicked(const QString &card);
+    void onFolderTabClicked(int index);
+    void onDbHomeTabClicked(const QString &title);
+    void onDbTabClicked(const QString &title);
+    void activatePrintTab(const QString &card);
+    void updateUhfToolState(WorkSpace *space);
+
+    // Printing and Save As.
+    void onDesignPrintRequested();
+    void onEncodingPrintRequested();
+    void onDesignSaveAsRequested();
+    void onPrintSaveAsRequested();
+    bool refuseIfCardOpen(const QString &card);
+    BaseDictionaryRecord cardFolderRecord(const QString &card);
+
+    // Binding of a card opened for printing (front with load true, then back).
+    void setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers);
+
+    // The card lifecycle's entries that other parts call.
+    void onDesignSaveRequested();
+    void onPrintSaveRequested();
+    void onDesignFromPrintRequested();
+
+private slots:
+    void onSearchInfo(bool isPrecise, QString content);
+    void onReplaceReportContent(QString searchContent, QString replaceContent);
+    void onReplaceReportAllContent(bool isAllColumns, QString columnName, QString searchContent,
+                                   QString replaceContent);
+    void onPrintTabCloseAll();
+    void onDesignTabCloseAll();
+    bool onDBTabClose(QString dbName, bool isLocal = false);
+    void updatePropertyInfo(CardWidget *widget);
+    QString unConnectTips(QStringList list, QString byTips);
+    QStringList cardListByConnectDB(bool isPrintTabBar, CardWorkSpace *space, QString dbName);
+    void disconnectDBFromAllCards(QString dbName, bool isLocal = false);
+    Save_Dlg_Choices onPrintTabClose(QString card);
+    Save_Dlg_Choices onDesignTabClose(QString card);
+    void onNavigationTextChanged(QString objectName);
+    // The command dispatcher; the settings page's wiring names it onSignalType.
+    void onToolBarToggled(MENU_SIGNAL_TYPE type);
+    void onSignalType(MENU_SIGNAL_TYPE type) { onToolBarToggled(type); }
+    bool verifyFolderName(EDIT_DLG_DATA dlgData);
+    void onCreateNewFolderRequested();
+    void onRenameCurrentFolderRequested();
+    void onRenameFolderRequested(int indxOfTab);
+    bool onRenameFolderFromDb(QString oldFolder, QString newFolder);
+    void onDeleteCurrentFolderRequested();
+    void onDeleteFolderRequested(int indxOfTab);
+    bool deleteFolderFromDb(QString folder);
+    QString newCardName();
+    void showCardSizeDialog(GenerateCardInfo info = {}, bool isShowByDatabase = false);
+    bool isCardExists(QString Card);
+    void onCreateDesignSpace(QSizeF size, QString newName, ORIENT_TYPE orientation,
+                             QList<QPair<int, Layer_Type>> layerTypeList, GenerateCardInfo info = {},
+                             bool isShowByDatabase = false);
+    void onChangedDesignSpace(QSizeF size, ORIENT_TYPE orientation);
+    void onChangedSizeOrient();
+    void onOpenOutSideCardRequested();
+    void onDeleteCardRequested();
+    void onRenameCardByQuickBarRequested(QString temp, QString folder, QString card);
+    void onRenameCardByToolBarRequested();
+    void onCopyCardRequested();
+    void onPasteCardRequested();
+    void onCutCardRequested();
+    void onImportCardRequested();
+    void onExportCardRequested();
+    void onExportFolderRequested();
+    bool deleteCardFromDb(QString folder, QString card, bool isTopping);
+    bool renameCardFromDb(QString oldCard, QString newCard);
+    bool pasteCutCardFromDb(QString cardName);
+    void onUnToppingRequested();
+    void onToppingRequested();
+    void synchronizatePrint(bool isTopping, QString card, QString foldername, QString tempname);
+    void synchronizateDesign(bool isTopping, QString card, QString foldername, QString tempname);
+    void onOpenInstructionBook();
+    void onShowAboutDialog();
+    void onCardRequested(QString temp, QString folder, QString Card, int option);
+    void onGenerateCardFromDbTable(GenerateCardInfo info);
+    void showConnectDialogs();
+    bool connectExternalSqlList();
+    bool showExternalDB(SQL_INFO sqlInfo);
+    void on_ClickUnConnectDatabase();
+    void setLockStatus();
+    void updateLocalDatabase(bool islocaldatabase, QString tableName);
+    void onPreviousRecordRequested();
+    void onNextRecordRequested();
+    void setVernierValue(int value);
+    void onRecordChanged(int vernier);
+    // The print requests of the encoding chooser and of its dialogs.
+    void onChooserPrintRequested();
+    void onEncodingDialogPrintRequested();
+
+private:
+    void connectAll();
+    void printRequest(bool encoding, bool uniquePrintMode);
+    void printCurrentDesignCard(bool isUniquePrintMode);
+    void saveAs(WorkSpace *space, const QString &caption);
+    void setPrinterSource(WorkSpace *space);
+    void setNoPrinterSource();
+    void closeDatabaseTab(const QString &name);
+    void closeAndRemoveConnection(const QString &name);
+    void tellChooserUnbound();
+    void tellChooserBound();
+    CardWorkSpace *recordWorkSpace() const;
+    void rebindAfterImport();
+
+    MainWidget *m_ptrMainWidget;
+    ParentTabBar *m_ptrDesignTab;
+    ParentTabBar *m_ptrPrintTab;
+    ToolBar *m_ptrToolBar;
+    NavigationBar *m_ptrNavigationBar;
+    RFIDSettings *m_ptrRFIDSettings;
+    CardPrintWidget *m_ptrCardPrintWidget;
+    CardManagementWidget *m_ptrCardManagementWidget;
+    PickupCard *m_ptrPrintPickupCard = nullptr;
+    PickupCard *m_ptrDesignPickupCard = nullptr;
+    InfoWidget *m_ptrInfoWidget;
+    FolderTabWidget *m_ptrDesignFolderTabWidget = nullptr;
+    FolderTabWidget *m_ptrPrintFolderTabWidget = nullptr;
+    CardWorkSpace *m_ptrPrintWorkSpace = nullptr;
+    ZoomBarPanel *m_ptrBottomToolPagePrint = nullptr;
+    PropertyBar_Print *m_ptrPropertyBarPrint = nullptr;
+    QWidget *m_ptrPrintBarWidget = nullptr;
+    CardWorkSpace *m_ptrDesignWorkSpace = nullptr;
+    PrinterProcess *m_ptrPrinterProcess = nullptr;
+    ReportSearchDialog *m_ptrReportSearchDialog = nullptr;
+    SubTabBar *m_ptrSubTabBar = nullptr;
+    BrowseWidget *m_ptrBrowseWidget = nullptr;
+    SettingsWidget *m_ptrSettingsWidget;
+    HistoryRecord *m_ptrHistoryRecord = nullptr;
+    Title *m_ptrTitle;
+};
