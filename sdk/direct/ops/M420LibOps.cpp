@@ -85,9 +85,10 @@ int M420QeExitLibraryOrg() {
     if (g_initCount == 0) return 0;
     --g_initCount;
     if (g_commData == nullptr) return t710::PrtLogFail(SDK_libVTDirect420_COMM_LibraryNotInit, "g_commData \xCE\xAA\xBF\xD5\xD6\xB8\xD5\xEB");
-    if (g_commData->readerLoaded) {
-        if (int code = VTFreeCardReaderLib()) return t710::PrtLogFail(code, "");
-    }
+    // A failed reader release is reported, but the library is released all
+    // the same: a context left behind would keep a later start-up from running.
+    int code = 0;
+    if (g_commData->readerLoaded) code = VTFreeCardReaderLib();
     // The worker reads the context: it ends (a job in progress at its next
     // pass) before the context goes.
     StopOddJobWorker();
@@ -96,7 +97,7 @@ int M420QeExitLibraryOrg() {
     DropContext();
     g_initialised = false;
     vtpq5x::VTGetClock().SleepMs(300);
-    return 0;
+    return code ? t710::PrtLogFail(code, "") : 0;
 }
 
 }  // namespace m420

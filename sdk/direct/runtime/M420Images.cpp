@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -211,12 +212,23 @@ int load_config(CPrtFunCommData& ctx, const char* name, int type) {
     return on_xml_load_text(ctx, std::string(data.begin(), data.end()), type);
 }
 
+// Bytes of the file's end searched for the appended block: room for the
+// largest block with ample slack.
+constexpr std::streamoff kAppendedWindow = 64 * 1024;
+
 int GetAppendedPublicInfo(const char* path, const char* item, char* buffer, int capacity) {
     if (!path || !item || !buffer || capacity <= 0) return 0;
-    std::ifstream in(path, std::ios::binary);
+    // The block is appended at the end of the library: only the file's tail
+    // is read (the library itself is megabytes long).
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return 0;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The last marker in the file, with a length that stays inside it.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return 0;
+    const std::streamoff window = std::min<std::streamoff>(size, kAppendedWindow);
+    std::vector<uint8_t> data(static_cast<size_t>(window));
+    in.seekg(size - window);
+    if (!in.read(reinterpret_cast<char*>(data.data()), window)) return 0;
+    // The last marker in the tail, with a length that stays inside it.
     size_t at = std::string::npos;
     for (size_t i = data.size() >= sizeof kBlockMarker + 2 ? data.size() - sizeof kBlockMarker - 2 + 1 : 0; i-- > 0;)
         if (std::memcmp(&data[i], kBlockMarker, sizeof kBlockMarker) == 0) {

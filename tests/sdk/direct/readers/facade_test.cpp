@@ -65,6 +65,21 @@ protected:
     int (*log_)(char*, int) = nullptr;
 };
 
+TEST_F(Facade, FailedReaderReleaseStillReleasesTheLibrary) {
+    // The reader library already let go: release reports it and frees the
+    // context, so the library starts up again.
+    g_commData->readerLoaded = 1;
+    if (sim_) dlclose(sim_);
+    sim_ = nullptr;
+    ASSERT_EQ(VTFreeCardReaderLib(), 0);
+    EXPECT_EQ(M420QeExitLibraryOrg(), static_cast<int>(t710::SDK_CARD_READER_DllHMODULEIsNULL));
+    EXPECT_EQ(g_commData, nullptr);
+    ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+    ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+    sim_ = dlopen((ModuleFolder() + "libdcrf32.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(sim_, nullptr);
+}
+
 TEST_F(Facade, LoaderKeepsTheFirstCopyAndRefusesUnknownNames) {
     EXPECT_EQ(VTLoadCardReaderLib("DeCard"), 0) << "loaded already: kept";
     EXPECT_EQ(VTLoadCardReaderLib("Other"), t710::SDK_CARD_READER_DllIsNotExsit);
