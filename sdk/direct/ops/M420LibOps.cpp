@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "draw/M420DrawApi.h"
 #include "io/T710Comm.h"
 #include "runtime/M420CommData.h"
 #include "runtime/M420Config.h"
@@ -65,6 +66,7 @@ int M420QeInitLibraryOrg() {
         DropContext();
         return t710::PrtLogFail(SDK_libVTDirect420_COMM_IsBeyondParameter, message);
     }
+    ApplyCanvasSettings();
     g_initCount = 1;
     g_initialised = true;
     return t710::PrtLogFail(0, "");
