@@ -248,6 +248,11 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
   auto given = m_answers.find(h3);
   if (given != m_answers.end()) return given->second;
   const uint8_t cls = h3[0], cmd = h3[1], sub = h3[2];
+  if (m_profile == Profile::Direct) {
+    bool handled = false;
+    std::vector<uint8_t> a = DirectAnswer(h3, &handled);
+    if (handled) return a;
+  }
   if (m_printSteps && cls == 0x1B && cmd == 0x54) m_status[0] = 0x0106004D;
   if (m_printSteps && cls == 0x1B && cmd == 0x52 && sub == 0 && r.head.size() > 3 && r.head[3] == 0)
     m_status[0] = 0x0107004D;
@@ -342,6 +347,90 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
   }
   // Everything else is acknowledged with its head.
   return Head(h3, 0);
+}
+
+// ---- direct-to-card profile ----
+
+void PacketPrinterSim::SetProfile(Profile p) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_profile = p;
+}
+
+void PacketPrinterSim::SetSensorWord(uint32_t word) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_sensor = word;
+}
+
+void PacketPrinterSim::SetStatusCodes(uint8_t mainCode, uint8_t subCode) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_mainCode = mainCode;
+  m_subCode = subCode;
+}
+
+void PacketPrinterSim::SetVersionBlock(const std::vector<uint8_t>& bytes32) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_version = bytes32;
+  m_version.resize(32, 0);
+}
+
+void PacketPrinterSim::QueueMainWords(const std::vector<uint32_t>& words) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_mainWords.insert(m_mainWords.end(), words.begin(), words.end());
+}
+
+void PacketPrinterSim::QueueCardPositions(const std::vector<uint8_t>& positions) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_positions.insert(m_positions.end(), positions.begin(), positions.end());
+}
+
+size_t PacketPrinterSim::StatusQueries() const {
+  std::lock_guard<std::mutex> g(m_lock);
+  return m_statusQueries;
+}
+
+// Called with m_lock held. Commands it does not know fall through to the
+// shared answers.
+std::vector<uint8_t> PacketPrinterSim::DirectAnswer(const std::vector<uint8_t>& h3, bool* handled) {
+  *handled = true;
+  const uint8_t cls = h3[0], cmd = h3[1], sub = h3[2];
+  if (cls == 0x1C && cmd == 0x41 && sub == 0x50) {
+    ++m_statusQueries;
+    if (!m_mainWords.empty()) {
+      m_status[0] = m_mainWords.front();
+      m_mainWords.pop_front();
+    }
+    std::vector<uint8_t> a = Head(h3, 32);
+    a.resize(40, 0);
+    a[10] = 25;  // chassis temperature
+    a[14] = 40;  // printhead temperature
+    for (int i = 0; i < 4; ++i) PutU32(a, 16 + 4 * size_t(i), m_status[i]);
+    a[32] = m_mainCode;
+    a[33] = m_subCode;
+    return a;
+  }
+  if (cls == 0x1C && cmd == 0xAA && sub == 0x8C) {
+    if (!m_positions.empty()) {
+      m_cardPos = m_positions.front();
+      m_positions.pop_front();
+    }
+    std::vector<uint8_t> a = Head(h3, 0);
+    a[6] = m_cardPos;
+    return a;
+  }
+  if (cls == 0x1D && cmd == 0x54 && sub == 0x02) {
+    std::vector<uint8_t> a = {cls, cmd, sub};
+    a.resize(13, 0);
+    a[4] = 5;  // the five bytes after the head, so a reader sees the answer whole
+    for (int i = 0; i < 4; ++i) a[9 + size_t(i)] = static_cast<uint8_t>(m_sensor >> (8 * i));
+    return a;
+  }
+  if (cls == 0x1C && cmd == 0x72 && sub == 0x49) {
+    std::vector<uint8_t> a = Head(h3, 32);
+    a.insert(a.end(), m_version.begin(), m_version.end());
+    return a;
+  }
+  *handled = false;
+  return {};
 }
 
 }  // namespace vtsim

@@ -82,6 +82,29 @@ class PacketPrinterSim : public SimDevice {
   // The magnetic module behind 1C AA A4 (bytes in) and 1C AA A3 (bytes out).
   void AttachMagModule(MagModuleSim* module);
 
+  // ---- direct-to-card profile ----
+  // The direct-to-card printer's layouts: the status answer (40 bytes,
+  // temperatures at 10 and 14, main/sub/error/warning words at 16-31, main
+  // and sub code at 32 and 33, progress at 39), the card position (1C AA 8C:
+  // 8 bytes, the position 0-10 in byte 6), the sensor word (1D 54 02: 13
+  // bytes, the word at 9) and the version block (1C 72 49: 40 bytes).
+  // Maintenance block 4 keeps the shared layout: block byte i is answer
+  // byte 8 + i.
+  enum class Profile { Retransfer, Direct };
+  void SetProfile(Profile p);
+  void SetSensorWord(uint32_t word);
+  void SetStatusCodes(uint8_t mainCode, uint8_t subCode);
+  // Bytes 8-39 of the version answer (head counts at 9, card counts at 13,
+  // main firmware at 17, FPGA at 33).
+  void SetVersionBlock(const std::vector<uint8_t>& bytes32);
+  // Main words answered by the next status queries, one each; the last one
+  // stays in force afterwards.
+  void QueueMainWords(const std::vector<uint32_t>& words);
+  // Card positions answered by the next position queries, one each; the
+  // last one stays in force afterwards.
+  void QueueCardPositions(const std::vector<uint8_t>& positions);
+  size_t StatusQueries() const;
+
   void QueueFault(PacketFaultSpec f);
   // Keeps whole planes in Requests() (bytes) for byte-for-byte checks.
   void KeepPlaneBodies(bool keep);
@@ -99,6 +122,8 @@ class PacketPrinterSim : public SimDevice {
   bool WaitBytes(uint64_t n, int guardMs = 30000) const;
 
  private:
+  std::vector<uint8_t> DirectAnswer(const std::vector<uint8_t>& h3, bool* handled);
+
   // Bytes a complete packet at the start of m_pending needs; 0 when unknown yet.
   uint64_t Needed() const;
   std::vector<uint8_t> Answer(const PacketRequest& r);
@@ -123,6 +148,14 @@ class PacketPrinterSim : public SimDevice {
   bool m_printSteps = false;
   bool m_cardMoves = false;
   MagModuleSim* m_mag = nullptr;
+  // Direct-to-card profile.
+  Profile m_profile = Profile::Retransfer;
+  uint32_t m_sensor = 0;
+  uint8_t m_mainCode = 0, m_subCode = 0;
+  std::vector<uint8_t> m_version = std::vector<uint8_t>(32, 0);
+  std::deque<uint32_t> m_mainWords;
+  std::deque<uint8_t> m_positions;
+  size_t m_statusQueries = 0;
 };
 
 }  // namespace vtsim

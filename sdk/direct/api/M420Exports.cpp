@@ -6,9 +6,11 @@
 #include <string>
 
 #include "ops/M420CanvasOps.h"
+#include "ops/M420CardPath.h"
 #include "ops/M420DeviceOps.h"
 #include "ops/M420FaceOps.h"
 #include "ops/M420LibOps.h"
+#include "ops/M420PrintOps.h"
 #include "ops/M420StatusOps.h"
 #include "runtime/M420Error.h"
 #include "runtime/T710ExportFrame.h"
@@ -133,26 +135,22 @@ M420QE_API unsigned int M420QeTcpSetTimeout(int nReadTimeout, int nWriteTimeout)
 M420QE_API unsigned int M420QeSelectPrt(const char* Prt) {
     M420_FRAME("M420QeSelectPrt");
     frame.Param("Prt", Prt);
-    return NotBuilt();
+    return m420::M420QeSelectPrtOrg(Prt);
 }
 
 M420QE_API unsigned int M420QeDataTransmit(const char* pSendData, int nSendLen, char* pRecvData, int* pRecvDataLen) {
     M420_FRAME("M420QeDataTransmit");
-    (void)pSendData;
-    (void)nSendLen;
-    (void)pRecvData;
-    (void)pRecvDataLen;
-    return NotBuilt();
+    return m420::M420QeDataTransmitOrg(pSendData, nSendLen, pRecvData, pRecvDataLen);
 }
 
 M420QE_API unsigned int M420QePrtReset(void) {
     M420_FRAME("M420QePrtReset");
-    return NotBuilt();
+    return m420::M420QeResetOrg();
 }
 
 M420QE_API unsigned int M420QePrtRestart(void) {
     M420_FRAME("M420QePrtRestart");
-    return NotBuilt();
+    return m420::M420QeClearCacheOrg();
 }
 
 M420QE_API unsigned int M420QeEnterCleanMode(void) {
@@ -163,7 +161,7 @@ M420QE_API unsigned int M420QeEnterCleanMode(void) {
 M420QE_API unsigned int M420QeIsFeederEmpty(int* pflag) {
     M420_FRAME("M420QeIsFeederEmpty");
     frame.Param("pflag", pflag);
-    return NotBuilt();
+    return m420::M420QeIsFeederEmptyOrg(pflag);
 }
 
 M420QE_API unsigned int M420QeGetPrtManufInfo(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen) {
@@ -178,7 +176,8 @@ M420QE_API unsigned int M420QeGetPrtManufInfo(char* szPrtName, int* pPrtNameLen,
     frame.Param("pDateLen", pDateLen);
     frame.Param("szMainFWVer", szMainFWVer);
     frame.Param("pMainFWVerLen", pMainFWVerLen);
-    return NotBuilt();
+    return m420::M420QeGetPrtInfoOrg(szPrtName, pPrtNameLen, szManuf, pManufLen, szPrtSN, pPrtSNLen, szDate, pDateLen,
+                                     szMainFWVer, pMainFWVerLen);
 }
 
 M420QE_API unsigned int M420QeGetPrtManufInfoEX(char* szPrtName, int* pPrtNameLen, char* szManuf, int* pManufLen, char* szPrtSN, int* pPrtSNLen, char* szDate, int* pDateLen, char* szMainFWVer, int* pMainFWVerLen, char* PNPModel, int* PNPModelLen) {
@@ -195,7 +194,8 @@ M420QE_API unsigned int M420QeGetPrtManufInfoEX(char* szPrtName, int* pPrtNameLe
     frame.Param("pMainFWVerLen", pMainFWVerLen);
     frame.Param("PNPModel", PNPModel);
     frame.Param("PNPModelLen", PNPModelLen);
-    return NotBuilt();
+    return m420::M420QeGetPrtInfoEXOrg(szPrtName, pPrtNameLen, szManuf, pManufLen, szPrtSN, pPrtSNLen, szDate,
+                                       pDateLen, szMainFWVer, pMainFWVerLen, PNPModel, PNPModelLen);
 }
 
 M420QE_API unsigned int M420QeGetPrtInfo(unsigned int* pPrintheadPrintCount, unsigned int* pCardPrintCount, unsigned int* pMainFWVer, unsigned int* pFPGAVer) {
@@ -204,7 +204,7 @@ M420QE_API unsigned int M420QeGetPrtInfo(unsigned int* pPrintheadPrintCount, uns
     frame.Param("pCardPrintCount", pCardPrintCount);
     frame.Param("pMainFWVer", pMainFWVer);
     frame.Param("pFPGAVer", pFPGAVer);
-    return NotBuilt();
+    return m420::M420QeGetVerInfoOrg(pPrintheadPrintCount, pCardPrintCount, pMainFWVer, pFPGAVer);
 }
 
 M420QE_API unsigned int M420QeGetSN(char Dev, char* szSN, int* szSNLen) {
@@ -212,7 +212,7 @@ M420QE_API unsigned int M420QeGetSN(char Dev, char* szSN, int* szSNLen) {
     frame.Param("Dev", Dev);
     frame.Param("szSN", szSN);
     frame.Param("szSNLen", szSNLen);
-    return NotBuilt();
+    return m420::M420QeGetSNOrg(static_cast<uint8_t>(Dev), szSN, szSNLen);
 }
 
 M420QE_API unsigned int M420QePrtGetModelID(unsigned char* ucModelID) {
@@ -274,19 +274,24 @@ M420QE_API unsigned int M420QeQueryPrtStatus(short* pChassisTemp, short* pPrinth
     frame.Param("pWarningStatus", pWarningStatus);
     frame.Param("pMainCode", pMainCode);
     frame.Param("pSubCode", pSubCode);
-    return NotBuilt();
+    return m420::M420QeCheckStatusOrg(pChassisTemp, pPrintheadTemp, pMainStatus, pSubStatus, pErrorStatus,
+                                      pWarningStatus, pMainCode, pSubCode, nullptr, 1, nullptr);
 }
 
 M420QE_API unsigned int M420QeIsPrtHaveCard(unsigned char* pFlag) {
     M420_FRAME("M420QeIsPrtHaveCard");
     frame.Param("pFlag", pFlag);
-    return NotBuilt();
+    return m420::M420QePrtHaveCardOrg(pFlag);
 }
 
 M420QE_API unsigned int M420QeGetRibbonRemaining(int* pRemaining) {
     M420_FRAME("M420QeGetRibbonRemaining");
     frame.Param("pRemaining", pRemaining);
-    return NotBuilt();
+    if (!pRemaining) return m420::M420QeRibbonSurplusOrg(nullptr);
+    int16_t remaining = 0;
+    const unsigned int code = m420::M420QeRibbonSurplusOrg(&remaining);
+    if (code == 0) *pRemaining = remaining;
+    return code;
 }
 
 M420QE_API unsigned int M420QeTranslatePrtCode(unsigned int unPrtCode, char* szDesc, int* pLen) {
@@ -309,20 +314,21 @@ M420QE_API unsigned int M420QeGetSensorPosStatus(unsigned char ucSensorNum, unsi
     M420_FRAME("M420QeGetSensorPosStatus");
     frame.Param("ucSensorNum", ucSensorNum);
     frame.Param("pUCStatus", pUCStatus);
-    return NotBuilt();
+    return m420::M420QeGetSensorPosStatusOrg(ucSensorNum, pUCStatus);
 }
 
 M420QE_API unsigned int M420QeGetCardPos(int* pPos) {
     M420_FRAME("M420QeGetCardPos");
     frame.Param("pPos", pPos);
-    return NotBuilt();
+    return m420::M420QeGetCardPosOrg(pPos);
 }
 
 M420QE_API unsigned int M420QeRibbonSettingsRW(int nMode, unsigned short* pNearEnd) {
     M420_FRAME("M420QeRibbonSettingsRW");
     frame.Param("nMode", nMode);
     frame.Param("pNearEnd", pNearEnd);
-    return NotBuilt();
+    int16_t ribbonType = 0;  // the first output is not handed out
+    return m420::M420QePrtFilmRWOrg(nMode, &ribbonType, pNearEnd);
 }
 
 M420QE_API unsigned int M420QePrtSettingsRW(int nMode, unsigned char* pBuzzer, unsigned char* pPowerSaveMode, unsigned short* pPowerSaveDuration, short* pYellowOffset, short* pMazentaOffset, short* pCyanOffset, short* pBlackOffset, unsigned char ucPrintSide, unsigned char ucOffsetDir, unsigned char* pPrintMode) {
@@ -338,7 +344,8 @@ M420QE_API unsigned int M420QePrtSettingsRW(int nMode, unsigned char* pBuzzer, u
     frame.Param("ucPrintSide", ucPrintSide);
     frame.Param("ucOffsetDir", ucOffsetDir);
     frame.Param("pPrintMode", pPrintMode);
-    return NotBuilt();
+    return m420::M420QeAdvancedConfigRWOrg(nMode, pBuzzer, pPowerSaveMode, pPowerSaveDuration, pYellowOffset,
+                                           pMazentaOffset, pCyanOffset, pBlackOffset, ucPrintSide, ucOffsetDir, pPrintMode);
 }
 
 M420QE_API unsigned int M420QeCardSettingsRW(int nMode, unsigned short* pCardType, unsigned short* pStdCardExitPos, unsigned short* pErrorCardExitPos, unsigned short* pCardInjectMode) {
@@ -348,7 +355,7 @@ M420QE_API unsigned int M420QeCardSettingsRW(int nMode, unsigned short* pCardTyp
     frame.Param("pStdCardExitPos", pStdCardExitPos);
     frame.Param("pErrorCardExitPos", pErrorCardExitPos);
     frame.Param("pCardInjectMode", pCardInjectMode);
-    return NotBuilt();
+    return m420::M420QeSetCardOrg(nMode, pCardType, pStdCardExitPos, pErrorCardExitPos, pCardInjectMode);
 }
 
 M420QE_API unsigned int M420QeEthernetSetup(int mode, unsigned char* PrinterID, unsigned char* IPAddressType, unsigned int* StaticIPAddress, unsigned int* GatewayIPAddress, unsigned int* SubnetMask) {
@@ -677,7 +684,7 @@ M420QE_API unsigned int M420QePrintDraw(const char* szImgFront, const char* szIm
     M420_FRAME("M420QePrintDraw");
     frame.Param("szImgFront", szImgFront);
     frame.Param("szImgBack", szImgBack);
-    return NotBuilt();
+    return m420::M420QePrintImageOrg(szImgFront, szImgBack);
 }
 
 M420QE_API unsigned int M420QeCardInject(unsigned char ucDestPos) {
@@ -706,7 +713,7 @@ M420QE_API unsigned int M420QeCardEject(unsigned char ucDestPos) {
 
 M420QE_API unsigned int M420QeCardTurnover(void) {
     M420_FRAME("M420QeCardTurnover");
-    return NotBuilt();
+    return m420::M420QeReversalOrg();
 }
 
 M420QE_API unsigned int M420QeCardHoldRecycle(unsigned char recycleWay, unsigned char* retMode) {

@@ -12,6 +12,7 @@
 #include "runtime/M420Images.h"
 #include "runtime/T710ExportFrame.h"
 #include "runtime/VTClock.h"
+#include "transport/M420Worker.h"
 
 namespace m420 {
 namespace {
@@ -44,7 +45,7 @@ int M420QeInitLibraryOrg() {
     int code = InitXmlFile(*g_commData);
     if (code != 0) {
         DropContext();
-        return t710::PrtLogFail(code, "\xBC\xD3\xD4\xD8Direct420Qe_SDKCfg.xml\xCA\xA7\xB0\xDC\xA3\xA1");
+        return t710::PrtLogFail(code, "\xBC\xD3\xD4\xD8" "Direct420Qe_SDKCfg.xml\xCA\xA7\xB0\xDC\xA3\xA1");
     }
     // Both images are read, the message names the first that failed.
     const int imgCode = load_config(*g_commData, kIdentityImage, 1);
@@ -69,6 +70,7 @@ int M420QeInitLibraryOrg() {
     ApplyCanvasSettings();
     g_initCount = 1;
     g_initialised = true;
+    StartOddJobWorker();
     return t710::PrtLogFail(0, "");
 }
 
@@ -80,6 +82,9 @@ int M420QeExitLibraryOrg() {
     if (g_initCount == 0) return 0;
     --g_initCount;
     if (g_commData == nullptr) return t710::PrtLogFail(SDK_libVTDirect420_COMM_LibraryNotInit, "g_commData \xCE\xAA\xBF\xD5\xD6\xB8\xD5\xEB");
+    // The worker reads the context: it ends (a job in progress at its next
+    // pass) before the context goes.
+    StopOddJobWorker();
     for (const std::string& conn : g_commData->usbList) t710::VTCloseUsbPrt(conn.c_str());
     g_commData->usbList.clear();
     DropContext();

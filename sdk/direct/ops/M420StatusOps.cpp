@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "runtime/M420Error.h"
+#include "transport/M420Packets.h"
+#include "transport/M420Port.h"
 #include "runtime/T710ExportFrame.h"
 
 namespace m420 {
@@ -26,6 +28,29 @@ int TranslateStatusWords(uint32_t* mainStatus, uint32_t* warningStatus, uint32_t
         *s.word = static_cast<uint32_t>(index);
     }
     return 0;
+}
+
+int M420QeCheckStatusOrg(int16_t* pChassisTemp, int16_t* pPrintheadTemp, uint32_t* pMainStatus, uint32_t* pSubStatus,
+                         uint32_t* pErrorStatus, uint32_t* pWarningStatus, uint8_t* pMainCode, uint8_t* pSubCode,
+                         uint8_t* pProgress, uint8_t bTranslate, const int* pTimeOuts) {
+    t710::T710OpFrame frame("M420QeCheckStatusOrg");
+    if (frame.status() != 0) return frame.status();
+    frame.Param("bTranslate", bTranslate);
+    if (!pChassisTemp && !pPrintheadTemp && !pMainStatus && !pSubStatus && !pErrorStatus && !pWarningStatus &&
+        !pMainCode && !pSubCode && !pProgress)
+        return t710::PrtLogFail(SDK_libVTDirect420_COMM_IsInvalidPointer, "\xB4\xAB\xC8\xEB\xD6\xB8\xD5\xEB\xCE\xAA\xBF\xD5");
+    if (!LibraryInitialised())
+        return t710::PrtLogFail(SDK_libVTDirect420_COMM_LibraryNotInit, "\xB6\xAF\xCC\xAC\xBF\xE2\xCE\xB4\xB3\xF5\xCA\xBC\xBB\xAF");
+    const uint8_t cmd[8] = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
+    uint8_t reply[40] = {};
+    int got = 0;
+    if (int code = VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, pTimeOuts))
+        return t710::PrtLogFail(code, "");
+    if (int code = VQPLParseCheckStatus(reply, got, pChassisTemp, pPrintheadTemp, pMainStatus, pSubStatus,
+                                        pErrorStatus, pWarningStatus, pMainCode, pSubCode, pProgress))
+        return t710::PrtLogFail(code, "");
+    if (bTranslate) return t710::PrtLogFail(TranslateStatusWords(pMainStatus, pWarningStatus, pErrorStatus), "");
+    return t710::PrtLogFail(0, "");
 }
 
 int M420QeGetCheckStatusMsgOrg(unsigned int statusCode, char* outputstr, int* pOutputLen) {

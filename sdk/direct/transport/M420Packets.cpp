@@ -167,6 +167,75 @@ void VQPLBuildCleanMode(uint8_t* cmd, int* len) {
     Emit(cmd, len, b, 24);
 }
 
+void VQPLBuildGetSN(uint8_t* cmd, int* len, uint8_t mode) {
+    const uint8_t b[4] = {0x1D, 0x52, 0x09, mode};
+    Emit(cmd, len, b, 4);
+}
+
+void VQPLBuildRFIDInject(uint8_t* cmd, int* len, uint8_t first, uint8_t second) {
+    uint8_t b[24];
+    Head(b, 0xAA, 0x80, 0, 16, 24);
+    std::memcpy(b + 8, "RFID Find Card", 14);
+    b[22] = first;
+    b[23] = second;
+    Emit(cmd, len, b, 24);
+}
+
+void VQPLBuildClearCache(uint8_t* cmd, int* len) {
+    uint8_t b[24];
+    Head(b, 0xAA, 0x89, 0, 16, 24);
+    Emit(cmd, len, b, 24);
+}
+
+int VQPLParseGetSN(const uint8_t* r, int len, char* sn, int* snLen) {
+    if (int code = Check(r, len, 6)) return code;
+    const int n = U16(r, len, 4);
+    // The printer's length is not trusted: the text must lie inside the reply.
+    if (6 + n > len) return t710::SDK_VQPL_LengthIsTooLow;
+    if (!snLen) return 0;
+    if (*snLen < n + 1) {
+        *snLen = n;
+        return t710::SDK_VQPL_LengthIsTooLow;
+    }
+    if (sn) {
+        std::memcpy(sn, r + 6, static_cast<size_t>(n));
+        sn[n] = 0;
+    }
+    *snLen = n;
+    return 0;
+}
+
+int VQPLParsePrtInfo(const uint8_t* r, int len, char* bufs[6], int* lens[6]) {
+    if (int code = Check(r, len, 8)) return code;
+    uint32_t count = U32(r, len, 4);
+    if (count > static_cast<uint32_t>(len - 8)) count = static_cast<uint32_t>(len - 8);
+    const std::string text(reinterpret_cast<const char*>(r + 8), strnlen(reinterpret_cast<const char*>(r + 8), count));
+    std::string pieces[6];
+    int found = 0;
+    size_t from = 0;
+    while (found < 6) {
+        const size_t end = text.find(';', from);
+        pieces[found++] = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    if (found < 6) return t710::SDK_VQPL_InsParseError;
+    static const int order[6] = {0, 1, 2, 3, 5, 4};
+    bool overflow = false;
+    for (int k = 0; k < 6; ++k) {
+        if (!bufs[k] || !lens[k]) continue;
+        const std::string& piece = pieces[order[k]];
+        const int n = static_cast<int>(piece.size());
+        if (*lens[k] < n + 1) {
+            overflow = true;
+        } else {
+            std::memcpy(bufs[k], piece.c_str(), piece.size() + 1);
+        }
+        *lens[k] = n;
+    }
+    return overflow ? static_cast<int>(t710::SDK_VQPL_LengthIsTooLow) : 0;
+}
+
 int VQPLParseSensorStatus(const uint8_t* r, int len, uint32_t* sensor) {
     if (int code = Check(r, len, 13)) return code;
     if (sensor) *sensor = U32(r, len, 9);

@@ -20,6 +20,20 @@ void VQPLBuildSetCard(uint8_t* cmd, int* len, char mode, uint16_t cardType, uint
 void VQPLBuildUphold5(uint8_t* cmd, int* len, char mode, uint8_t holding, uint16_t first, uint16_t second);
 void VQPLBuildCardHoldRecycle(uint8_t* cmd, int* len);
 void VQPLBuildCleanMode(uint8_t* cmd, int* len);
+// 1D 52 09 and the mode byte.
+void VQPLBuildGetSN(uint8_t* cmd, int* len, uint8_t mode);
+void VQPLBuildRFIDInject(uint8_t* cmd, int* len, uint8_t first, uint8_t second);
+void VQPLBuildClearCache(uint8_t* cmd, int* len);
+
+// The serial number: its 16-bit length at 4, the text at 6 (inside the
+// reply). len: in capacity, out length; a capacity below length + 1 is
+// 0x6000001 with the length needed.
+int VQPLParseGetSN(const uint8_t* reply, int len, char* sn, int* snLen);
+// The six ";"-separated texts of the identity reply (count at 4, text at 8)
+// in the order name, maker, serial, date, main firmware, PNP model. Null
+// pairs are skipped; a buffer too small gets 0x6000001 and the length needed;
+// fewer than six texts 0x6000002.
+int VQPLParsePrtInfo(const uint8_t* reply, int len, char* bufs[6], int* lens[6]);
 
 int VQPLParseSensorStatus(const uint8_t* reply, int len, uint32_t* sensor);
 int VQPLParseCardPos(const uint8_t* reply, int len, uint8_t* pos);

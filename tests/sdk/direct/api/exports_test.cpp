@@ -73,7 +73,9 @@ TEST_F(M420Library, LookupResultsAsOneTable) {
         const unsigned result = Fn<Lookup>(c.fn)(c.code, c.nullBuffer ? nullptr : buffer, &capacity);
         EXPECT_EQ(result, c.result) << c.fn << " " << std::hex << c.code;
         EXPECT_EQ(capacity, c.after) << c.fn << " " << std::hex << c.code;
-        if (!c.nullBuffer && !c.text.empty()) EXPECT_EQ(std::string(buffer), c.text) << c.fn;
+        if (!c.nullBuffer && !c.text.empty()) {
+            EXPECT_EQ(std::string(buffer), c.text) << c.fn;
+        }
     }
 }
 
@@ -85,7 +87,7 @@ TEST_F(M420Library, StartUpReleaseAndOperationsNotYetBuilt) {
     EXPECT_EQ(clear(), 0x80000Bu);
     ASSERT_EQ(init(), 0u);
     EXPECT_EQ(init(), 0x80000Du);
-    EXPECT_EQ(reset(), 0x800002u);
+    EXPECT_EQ(reset(), 0x5010004u);  // no printer selected on this thread
     EXPECT_EQ(italic(7), 0u);  // a flag: any non-zero value is true
     EXPECT_EQ(clear(), 0u);
     EXPECT_EQ(clear(), 0x80000Bu);
