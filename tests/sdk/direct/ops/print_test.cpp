@@ -17,6 +17,7 @@
 #include "render/T710CanvasEngine.h"
 #include "render/T710CardJobParam.h"
 #include "runtime/T710DrawObject.h"
+#include "transport/M420Port.h"
 
 using namespace m420;
 using Bytes = std::vector<uint8_t>;
@@ -264,11 +265,33 @@ TEST_F(Print, RibbonNineteenTurnsTheCardAfterProgressTwo) {
     const std::string back = Face();
     prt_->QueueMainWords({kReady, 0x0405004D, 0x0405004D, 0x0405004D, 0x0605004D, kReady});
     prt_->QueueProgress({0, 0, 0, 2, 0});
+    t710::VTUsbSetTimeOut(1234, 2345);
     ASSERT_EQ(M420QePrintImageOrg(front.c_str(), back.c_str()), 0);
+    int readMs = 0, writeMs = 0;
+    VTUsbGetTimeOut(&readMs, &writeMs);
+    EXPECT_EQ(readMs, 1234);  // the long time-outs of this ribbon end with the print
+    EXPECT_EQ(writeMs, 2345);
     EXPECT_EQ(PrintTraffic(), (Strings{"rgnK", "Black", "rgnO", "OverCort", "rgnO", "OverCort", "R", "rgnK", "Black",
                                        "rgnO", "OverCort", "rgnO", "OverCort"}));
     // An empty back key prints one side, also for this ribbon.
     prt_->QueueMainWords({kReady, 0x0605004D, kReady});
     ASSERT_EQ(M420QePrintImageOrg(front.c_str(), ""), 0);
     EXPECT_EQ(PrintTraffic(), (Strings{"rgnK", "Black", "rgnO", "OverCort", "rgnO", "OverCort"}));
+}
+
+TEST_F(Print, RegionsAreCardPixelsBesideTheMargins) {
+    namespace card = t710::VTDRAW::card;
+    t710::VTDRAW::ImgUtilJobParam* job = card::GetCardJobParam();
+    ASSERT_EQ(M420QeClearCanvasOrg(), 0);
+    ASSERT_EQ(M420QeReadyCanvasOrg(0, 0), 0);  // the shipped settings place the card (3, 9)
+    ASSERT_EQ(M420QeSetKRgnOrg(2.54, 5.08, 10, 5, true, false), 0);
+    ASSERT_EQ(job->blackRegions[0].size(), 1u);
+    const t710::VTDRAW::PrintRegion& r = job->blackRegions[0].back();
+    EXPECT_EQ(std::vector<int>({r.firstLine, r.firstByte, r.lineCount, r.byteCount}),
+              std::vector<int>({30 + 3, 60 + 9, 118, 59}));
+    EXPECT_EQ(job->blackErase[0], 0);
+    ASSERT_EQ(M420QeSetPrintRgnAndOffsetOrg(0, 0, 1016, 656, false), 0);  // the handle's own area
+    EXPECT_EQ(M420QeSetYmcRgnOrg(-0.2, 0, 5, 5, true, true, false), 0x1000001);
+    ASSERT_EQ(M420QeClearCanvasOrg(), 0);
+    EXPECT_TRUE(job->blackRegions[0].empty());
 }
