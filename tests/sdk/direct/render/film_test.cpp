@@ -265,3 +265,20 @@ TEST_F(CardFilm, HalfPanelChangesAreUndone) {
     EXPECT_EQ(job_->card[0].colourLines, 1016);
     EXPECT_EQ(job_->card[0].colourRegionFirst, 0);
 }
+
+TEST_F(CardFilm, YmckokOptionGivesTheBackOneBlackPanel) {
+    CxImage colour = Uniform(1016, 656, 0x40), mask = Uniform(1016, 656, 0);
+    job_->filmOptions[3] = "1";
+    auto film = Film(12);
+    ASSERT_EQ(film->procedure(&colour, &mask, &colour, &mask), 0);
+    EXPECT_EQ(Tokens(), "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort R rgnK Black2");
+    EXPECT_EQ(g_rec.sent.back()[22], 1);  // the two-black marker
+    uint32_t front = 0, back = 0;
+    film->SetPrtProcStatus(&front, &back);
+    EXPECT_EQ(back, 0x08u);
+    // Without the option both sides get every panel.
+    job_->filmOptions.erase(3);
+    g_rec = Recorder{};
+    ASSERT_EQ(Film(12)->procedure(&colour, &mask, &colour, &mask), 0);
+    EXPECT_EQ(Tokens(), "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort R rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort");
+}
