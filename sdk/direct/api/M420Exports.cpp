@@ -633,7 +633,7 @@ M420QE_API unsigned int M420QeIsEntireRotate180(unsigned char isRotate) {
 M420QE_API unsigned int M420QeSetHalfFilmOffset(double offset) {
     M420_FRAME("M420QeSetHalfFilmOffset");
     frame.Param("offset", offset);
-    return NotBuilt();
+    return m420::M420QeSetHalfFilmOffsetOrg(offset);
 }
 
 M420QE_API unsigned int M420QeSetPrintRgn(int xoffset, int yoffset, int cardSizeWidth, int cardSizeHeight, unsigned char isGlobal) {

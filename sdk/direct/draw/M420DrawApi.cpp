@@ -498,6 +498,8 @@ const char* PDGetCurrentKeyPath(PDHandle hHandle) {
     return Engine(hHandle)->currentLayerName().c_str();
 }
 
+void ReleaseCanvasStores() { t710::VTDRAW::FreeAllDrawStores(); }
+
 void ApplyCanvasSettings() {
     using namespace t710::VTDRAW;
     PrintAreaSettings& area = SharedPrintArea();

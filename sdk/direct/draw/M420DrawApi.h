@@ -81,5 +81,8 @@ const char* PDGetCurrentKeyPath(PDHandle hHandle);
 // after the colour conversion, the 300-dpi card area, its colour profile and
 // the switches of the settings file); run by initialisation.
 void ApplyCanvasSettings();
+// Library release: the layer stores and job settings of every thread (the
+// engine objects go with the context).
+void ReleaseCanvasStores();
 
 }  // namespace m420

@@ -461,7 +461,6 @@ int M420QeSetPrintRgnAndOffsetOrg(int xoffset, int yoffset, int width, int heigh
 int M420QeSetHalfFilmOffsetOrg(double offset) {
     OP_FRAME("M420QeSetHalfFilmOffsetOrg");
     frame.Param("offset", offset);
-    if (!LibraryInitialised()) return PrtLogFail(kNotInit, kNotInitText);
     return PrtLogFail(card::ImgUtilSetHalfFilmOffset(offset), "");
 }
 

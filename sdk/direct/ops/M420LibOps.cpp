@@ -88,6 +88,7 @@ int M420QeExitLibraryOrg() {
     for (const std::string& conn : g_commData->usbList) t710::VTCloseUsbPrt(conn.c_str());
     g_commData->usbList.clear();
     DropContext();
+    ReleaseCanvasStores();
     g_initialised = false;
     vtpq5x::VTGetClock().SleepMs(300);
     return 0;
