@@ -226,6 +226,16 @@ TEST_F(Print, YmckoJobWithABlackQrCodeDecodes) {
             for (int j = 0; j < 1016; ++j) out.put(k[32 + static_cast<size_t>(j) * 656 + i] ? '\0' : '\xFF');
     }
     EXPECT_NE(Shell("zbarimg -q --raw '" + pgm + "' 2>/dev/null").find(kQrText), std::string::npos);
+    // Not mirrored: the code drawn 10 mm from the left edge starts near line 118 plus the margin.
+    int firstInk = -1;
+    for (int j = 0; j < 1016 && firstInk < 0; ++j)
+        for (int i = 0; i < 656; ++i)
+            if (k[32 + static_cast<size_t>(j) * 656 + i] == 255) {
+                firstInk = j;
+                break;
+            }
+    EXPECT_GE(firstInk, 100);
+    EXPECT_LT(firstInk, 160);
     EXPECT_FALSE(ResolutionSent());
     // The committed face's preview decodes too.
     char path[512] = {};

@@ -348,3 +348,31 @@ TEST(CardJob, ResolutionTypesPerSide) {
     EXPECT_EQ(card::ImgUtilSetHalfFilmOffset(10.0), 0);
     EXPECT_EQ(p->halfPanelOffset, 118);
 }
+
+TEST(CardCanvas, SharpenedAfterTheConversionOnlyInTheColourMode) {
+    Settings settings;
+    CxImage src;
+    src.Create(200, 100, 24);
+    for (int y = 0; y < 100; ++y) {
+        uint8_t* p = src.GetBits(y);
+        for (int x = 0; x < 200; ++x) p[3 * x] = p[3 * x + 1] = p[3 * x + 2] = x < 100 ? 60 : 200;
+    }
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(src.Encode(png, cximage::CXIMAGE_FORMAT_PNG));
+    auto commit = [&](int halftone, int sharpness) {
+        VTDirectDrawEngine e;
+        EXPECT_EQ(e.gdiReadyCanvas(2, 1), 0);
+        e.SetAddImageMode(halftone, 127);
+        e.sharpenLevel = sharpness;
+        EXPECT_EQ(e.gdiDrawImageBuffer(png.data(), static_cast<unsigned>(png.size()), 4, 1, 100, 100, 200, 100), 0);
+        char name[64];
+        int len = sizeof name;
+        EXPECT_EQ(e.gdiCommitCanvas(name, &len), 0);
+        CxImage* colour = nullptr;
+        CxImage* mask = nullptr;
+        EXPECT_EQ(e.LayerComps(name, colour, mask), 0);
+        return std::vector<uint8_t>(colour->GetBits(0), colour->GetBits(0) + colour->GetSize());
+    };
+    EXPECT_NE(commit(0, 0), commit(0, 10));
+    EXPECT_EQ(commit(3, 0), commit(3, 10));
+}
