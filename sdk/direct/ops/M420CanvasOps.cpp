@@ -88,7 +88,7 @@ int M420QeSetPrintPortraitOrg(int nPortrait) {
     frame.Param("nPortrait", nPortrait);
     PDHandle h = nullptr;
     if (int r = Ready(h)) return r;
-    if (static_cast<unsigned>(nPortrait) > 1) return PrtLogFail(kRange, "\xCA\xFA\xC5\xC5\xB1\xD8\xD0\xEB\xCA\xC7" "0\xBA\xCD" "1");
+    if (static_cast<uint8_t>(nPortrait) > 1) return PrtLogFail(kRange, "\xCA\xFA\xC5\xC5\xB1\xD8\xD0\xEB\xCA\xC7" "0\xBA\xCD" "1");
     return PrtLogFail(PDSetPrintPortrait(h, nPortrait), "");
 }
 
