@@ -354,6 +354,11 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
 void PacketPrinterSim::SetProfile(Profile p) {
   std::lock_guard<std::mutex> g(m_lock);
   m_profile = p;
+  if (p == Profile::Direct) {
+    // The ribbon settings block holds only the ribbon's type and near-end value.
+    m_blocks[0x52] = {'R', 'T', 1, 0, 'R', 'N', 10, 0};
+    m_blocks[0x52].resize(32, 0);
+  }
 }
 
 void PacketPrinterSim::SetSensorWord(uint32_t word) {

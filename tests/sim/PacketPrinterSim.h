@@ -89,7 +89,7 @@ class PacketPrinterSim : public SimDevice {
   // 8 bytes, the position 0-10 in byte 6), the sensor word (1D 54 02: 13
   // bytes, the word at 9) and the version block (1C 72 49: 40 bytes).
   // Maintenance block 4 keeps the shared layout: block byte i is answer
-  // byte 8 + i.
+  // byte 8 + i. The ribbon settings block (0x52) starts as "RT" 1, "RN" 10.
   enum class Profile { Retransfer, Direct };
   void SetProfile(Profile p);
   void SetSensorWord(uint32_t word);

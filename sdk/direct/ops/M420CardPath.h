@@ -1,4 +1,4 @@
-// The card part's shared building blocks: positions, the raw status words,
+// The card operations' shared building blocks: positions, the raw status words,
 // the status gate, the hardware configuration block, the card-path sensors,
 // the step confirmation and the completion wait.
 //

@@ -210,12 +210,12 @@ int VQPLParsePrtInfo(const uint8_t* r, int len, char* bufs[6], int* lens[6]) {
     uint32_t count = U32(r, len, 4);
     if (count > static_cast<uint32_t>(len - 8)) count = static_cast<uint32_t>(len - 8);
     const std::string text(reinterpret_cast<const char*>(r + 8), strnlen(reinterpret_cast<const char*>(r + 8), count));
-    std::string pieces[6];
+    std::string texts[6];
     int found = 0;
     size_t from = 0;
     while (found < 6) {
         const size_t end = text.find(';', from);
-        pieces[found++] = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        texts[found++] = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
         if (end == std::string::npos) break;
         from = end + 1;
     }
@@ -224,12 +224,12 @@ int VQPLParsePrtInfo(const uint8_t* r, int len, char* bufs[6], int* lens[6]) {
     bool overflow = false;
     for (int k = 0; k < 6; ++k) {
         if (!bufs[k] || !lens[k]) continue;
-        const std::string& piece = pieces[order[k]];
-        const int n = static_cast<int>(piece.size());
+        const std::string& field = texts[order[k]];
+        const int n = static_cast<int>(field.size());
         if (*lens[k] < n + 1) {
             overflow = true;
         } else {
-            std::memcpy(bufs[k], piece.c_str(), piece.size() + 1);
+            std::memcpy(bufs[k], field.c_str(), field.size() + 1);
         }
         *lens[k] = n;
     }

@@ -263,6 +263,8 @@ int VTPortWriteAndRead_EX(const void* cmd, int cmdLen, void* reply, int replyCap
     t710::T710OpFrame frame("VTPortWriteAndRead_EX");
     if (frame.status() != 0) return frame.status();
     int written = 0;
+    // A length left from before would log and hand out bytes never read.
+    if (replyLen) *replyLen = 0;
     const int code = VTPortWriteAndRead(cmd, cmdLen, reply, replyCap, replyLen, nullptr, &written, timeOuts);
     if (g_commData && g_commData->outputIORaw) {
         const std::string sent = Hex(cmd, cmdLen);

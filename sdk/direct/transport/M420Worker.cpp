@@ -11,6 +11,7 @@
 #include <list>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include "io/T710Comm.h"
@@ -30,7 +31,8 @@ struct Worker {
     std::list<OddJob*> g_lstOddJob;
     std::condition_variable wake;
     std::atomic<bool> run{false};
-    std::atomic<uint64_t> started{0};
+    uint64_t started = 0;  // under endLock
+    uint64_t queued = 0;   // under g_mtxOddJob
     std::mutex threadLock;  // start and stop
     std::thread thread;
     std::mutex endLock;
@@ -54,25 +56,27 @@ void DropQueued() {
 int ThreadProc_OddJob() {
     std::printf("ThreadProc_OddJob Enter... \n");
     std::fflush(stdout);
-    while (W().run.load()) {
+    for (;;) {
         OddJob* job = nullptr;
         {
+            // Idle, the worker waits for a job or the stop instead of waking
+            // every turn: nothing else can change while the queue is empty.
             std::unique_lock<std::mutex> lock(W().g_mtxOddJob);
-            if (!W().g_lstOddJob.empty()) {
-                job = W().g_lstOddJob.front();
-                W().g_lstOddJob.pop_front();
-            }
+            W().wake.wait(lock, [] { return !W().run.load() || !W().g_lstOddJob.empty(); });
+            if (!W().run.load()) break;
+            job = W().g_lstOddJob.front();
+            W().g_lstOddJob.pop_front();
         }
-        if (job) {
-            W().started++;
-            const int32_t result = job->pfnCallback ? job->pfnCallback(job->pUserData) : 0;
-            std::free(job->pUserData);
-            delete job;
-            if (result != 0) break;
+        {
+            std::lock_guard<std::mutex> g(W().endLock);
+            ++W().started;
         }
-        // The turn between passes: a new job or the stop ends it early.
-        std::unique_lock<std::mutex> lock(W().g_mtxOddJob);
-        vtpq5x::VTWaitFor(W().wake, lock, kTurnMs, [] { return !W().run.load() || !W().g_lstOddJob.empty(); });
+        W().endCv.notify_all();
+        const int32_t result = job->pfnCallback ? job->pfnCallback(job->pUserData) : 0;
+        std::free(job->pUserData);
+        delete job;
+        if (result != 0) break;
+        vtpq5x::VTSleep(kTurnMs);
     }
     std::printf("ThreadProc_OddJob Exit... \n");
     std::fflush(stdout);
@@ -94,6 +98,7 @@ bool QueueOddJob(int32_t (*callback)(void*), void* userData) {
     {
         std::lock_guard<std::mutex> g(W().g_mtxOddJob);
         W().g_lstOddJob.push_back(job);
+        ++W().queued;
     }
     W().wake.notify_all();
     return true;
@@ -107,7 +112,17 @@ void StartOddJobWorker() {
         W().ended = false;
     }
     W().run = true;
-    W().thread = std::thread(ThreadProc_OddJob);
+    try {
+        W().thread = std::thread(ThreadProc_OddJob);
+    } catch (const std::system_error&) {
+        // Not an error of the initialisation: the library works without it.
+        W().run = false;
+        {
+            std::lock_guard<std::mutex> e(W().endLock);
+            W().ended = true;
+        }
+        t710::PrtLogText(t710::kLogError, "\xB4\xB4\xBD\xA8ThreadProc_OddJob\xCF\xDF\xB3\xCC\xCA\xA7\xB0\xDC\xA3\xA1");
+    }
 }
 
 void StopOddJobWorker() {
@@ -128,7 +143,20 @@ bool WaitOddJobWorkerEnded(int guardMs) {
     return W().endCv.wait_for(g, std::chrono::milliseconds(guardMs), [] { return W().ended; });
 }
 
-uint64_t OddJobsStarted() { return W().started.load(); }
+uint64_t OddJobsStarted() {
+    std::lock_guard<std::mutex> g(W().endLock);
+    return W().started;
+}
+
+bool WaitOddJobsStarted(uint64_t n, int guardMs) {
+    std::unique_lock<std::mutex> g(W().endLock);
+    return W().endCv.wait_for(g, std::chrono::milliseconds(guardMs), [n] { return W().started >= n; });
+}
+
+uint64_t OddJobsQueued() {
+    std::lock_guard<std::mutex> g(W().g_mtxOddJob);
+    return W().queued;
+}
 
 int32_t GetLocalDataAndTimeA(char* date, int32_t* dateSize, char* time, int32_t* timeSize, int64_t* stampMs) {
     if (!date || !dateSize || !time || !timeSize || !stampMs) {

@@ -16,14 +16,18 @@ struct OddJob {
 // Adds a job at the back of the queue; false when it cannot be allocated.
 bool QueueOddJob(int32_t (*callback)(void*), void* userData);
 // Started at the end of initialisation; the stop joins the thread (a job
-// in progress sees the stop at its next pass). Queued jobs are dropped.
+// in progress sees the stop at its next pass). Queued jobs are dropped. The
+// worker turns 10 ms (clock) after every job; idle it waits for a job.
 void StartOddJobWorker();
 void StopOddJobWorker();
 bool OddJobWorkerRunning();
 // Waits (real time, as a guard only) until the worker thread has ended.
 bool WaitOddJobWorkerEnded(int guardMs);
-// Jobs taken out of the queue so far (runs started), for the log and tests.
+// Jobs queued and jobs taken out of the queue (runs started) so far.
+uint64_t OddJobsQueued();
 uint64_t OddJobsStarted();
+// Waits (real time, as a guard only) until n runs have started.
+bool WaitOddJobsStarted(uint64_t n, int guardMs);
 
 // Repeats the USB enumeration for about 2000 ms of clock time; always 0.
 int32_t EnumUsbPrtThread(void* unused);

@@ -116,7 +116,7 @@ static void PrintCard(bool compress) {
     prt.SetProfile(vtsim::PacketPrinterSim::Profile::Direct);
     prt.SetStatus(0x0102004D, 0, 0x45, 0x57);
     prt.SetCard(1, 1);
-    Bytes ribbon = {'R', 'T', 4, 0, 'F', 'T', 1, 0, 'R', 'N', 10, 0};
+    Bytes ribbon = {'R', 'T', 4, 0, 'R', 'N', 10, 0};
     ribbon.resize(32, 0);
     prt.SetBlock(0x52, ribbon);
     prt.KeepPlaneBodies(true);

@@ -55,7 +55,7 @@ protected:
         Shell("rm -rf '" + tmp_ + "'");
     }
     void Ribbon(int type) {
-        Bytes block = {'R', 'T', static_cast<uint8_t>(type), 0, 'F', 'T', 1, 0, 'R', 'N', 10, 0};
+        Bytes block = {'R', 'T', static_cast<uint8_t>(type), 0, 'R', 'N', 10, 0};
         block.resize(32, 0);
         prt_->SetBlock(0x52, block);
     }

@@ -191,3 +191,35 @@ TEST(M420Packets, ParsedFields) {
     ASSERT_EQ(VQPLParseSensorStatus(sensor.data(), 13, &word), 0);
     EXPECT_EQ(word, 0x12345678u);
 }
+
+TEST(M420Packets, SerialAndIdentityTextsStayInsideTheReply) {
+    // Serial: length at 4, text at 6; a length past the reply is refused.
+    Bytes sn = {0x1D, 0x52, 0x09, 0x02, 3, 0, 'A', 'B', 'C'};
+    char text[8];
+    int len = sizeof text;
+    ASSERT_EQ(VQPLParseGetSN(sn.data(), 9, text, &len), 0);
+    EXPECT_STREQ(text, "ABC");
+    EXPECT_EQ(len, 3);
+    len = sizeof text;
+    EXPECT_EQ(VQPLParseGetSN(sn.data(), 8, text, &len), 0x6000001);
+    len = 3;  // no room for the terminator
+    EXPECT_EQ(VQPLParseGetSN(sn.data(), 9, text, &len), 0x6000001);
+    EXPECT_EQ(len, 3);
+    EXPECT_EQ(VQPLParseGetSN(sn.data(), 5, text, &len), 0x6000001);
+    EXPECT_EQ(VQPLParseGetSN(sn.data(), 0, text, &len), 0x6000000);
+
+    // Identity: the count is cut to the reply's own bytes.
+    const std::string body = "n;m;s;d;pnp;fw";
+    Bytes info = {0x1C, 0xAA, 0x83, 0, 200, 0, 0, 0};
+    info.insert(info.end(), body.begin(), body.end());
+    char bufs[6][8];
+    int lens[6];
+    char* b[6];
+    int* l[6];
+    for (int i = 0; i < 6; ++i) b[i] = bufs[i], lens[i] = 8, l[i] = &lens[i];
+    ASSERT_EQ(VQPLParsePrtInfo(info.data(), static_cast<int>(info.size()), b, l), 0);
+    EXPECT_STREQ(bufs[4], "fw");
+    EXPECT_STREQ(bufs[5], "pnp");
+    EXPECT_EQ(VQPLParsePrtInfo(info.data(), static_cast<int>(info.size()) - 7, b, l), 0x6000002);
+    EXPECT_EQ(VQPLParsePrtInfo(info.data(), 7, b, l), 0x6000001);
+}

@@ -1,0 +1,407 @@
+// The exchange, the per-exchange time-outs, the channel probe and drain, the
+// close events and the odd-job worker, in process on the test clock with the
+// direct-to-card printer behind the fake USB backend.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PacketPrinterSim.h"
+#include "SimTransports.h"
+#include "io/T710Comm.h"
+#include "io/basic/iousb.h"
+#include "ops/M420DeviceOps.h"
+#include "ops/M420LibOps.h"
+#include "runtime/M420CommData.h"
+#include "runtime/VTClock.h"
+#include "transport/M420Channel.h"
+#include "transport/M420Port.h"
+#include "transport/M420Worker.h"
+
+using namespace m420;
+
+namespace {
+
+// Remembers the write time-out of every transfer.
+class RecordingBackend : public vtsim::SimUsbBackend {
+public:
+    int Write(void* handle, const uint8_t* data, size_t len, size_t* written, uint32_t timeoutMs) override {
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            writeTimeOuts_.push_back(timeoutMs);
+        }
+        return SimUsbBackend::Write(handle, data, len, written, timeoutMs);
+    }
+    uint32_t LastWriteTimeOut() {
+        std::lock_guard<std::mutex> g(lock_);
+        return writeTimeOuts_.empty() ? 0 : writeTimeOuts_.back();
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<uint32_t> writeTimeOuts_;
+};
+
+// Every log line written so far under the library's log folder.
+std::string LogText() {
+    std::string all;
+    const std::string root = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/vtsdk-" +
+                             std::to_string(geteuid()) + "/M420Log";
+    std::vector<std::string> dirs{root};
+    while (!dirs.empty()) {
+        const std::string dir = dirs.back();
+        dirs.pop_back();
+        DIR* d = opendir(dir.c_str());
+        if (!d) continue;
+        while (dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..") continue;
+            const std::string path = dir + "/" + name;
+            if (e->d_type == DT_DIR) {
+                dirs.push_back(path);
+            } else {
+                std::ifstream in(path, std::ios::binary);
+                all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        }
+        closedir(d);
+    }
+    return all;
+}
+
+// Real time by default: a USB answer comes through the device's receive
+// thread, which an auto-advancing clock could outrun. The test clock is put in
+// for the exchanges whose time is measured.
+class DirectUsb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock_ = std::make_unique<vtpq5x::VTTestClock>(true);
+        ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+        prt_.SetProfile(vtsim::PacketPrinterSim::Profile::Direct);
+        prt_.SetStatus(0x0102004D, 0, 0x45, 0x57);
+        vtpq5x::SetUsbBackend(&backend_);
+        desc_.path = vtpq5x::UsbInterfacePath(0x0483, 0x7101, 0, "6&1a2b3c&0&1");
+        desc_.portDescription = "VTM420Qe";
+        desc_.serialNumber = "SN0001";
+        desc_.portNumber = 3;
+        backend_.AddDevice(desc_, &prt_);
+        char list[1024] = {};
+        unsigned size = sizeof list;
+        int count = 0;
+        ASSERT_EQ(M420QeEnumUsbPrtOrg(list, &size, &count), 0);
+        ASSERT_EQ(count, 1);
+        device_.assign(list, size);
+        while (!device_.empty() && device_.back() == '\n') device_.pop_back();
+        ASSERT_EQ(VTUsbSetTimeOutOrg(1000, 2000), 0);
+    }
+    void TearDown() override {
+        t710::VTCloseSelectPrt();
+        EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+        vtpq5x::SetUsbBackend(nullptr);
+        vtpq5x::VTSetClock(nullptr);
+    }
+    int Select() { return M420QeSelectPrtOrg(device_.c_str()); }
+    size_t StatusQueries() {
+        size_t n = 0;
+        for (const auto& r : prt_.Requests())
+            n += r.head.size() >= 3 && r.head[0] == 0x1C && r.head[1] == 0x41 && r.head[2] == 0x50;
+        return n;
+    }
+    // Clock time (ms slept by this thread's exchange) of one status query.
+    uint64_t StatusExchangeMs(const int* timeOuts, int* code) {
+        const uint8_t cmd[8] = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
+        uint8_t reply[40];
+        int got = 0;
+        vtpq5x::VTSetClock(clock_.get());
+        const uint64_t before = clock_->SleptMs();
+        *code = VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, timeOuts);
+        const uint64_t ms = clock_->SleptMs() - before;
+        vtpq5x::VTSetClock(nullptr);
+        return ms;
+    }
+    std::unique_ptr<vtpq5x::VTTestClock> clock_;
+    vtsim::PacketPrinterSim prt_;
+    RecordingBackend backend_;
+    vtpq5x::UsbDeviceDesc desc_;
+    std::string device_;
+};
+
+}  // namespace
+
+TEST_F(DirectUsb, SelectionProbesOnceAndKeepsTheTimeOuts) {
+    EXPECT_EQ(M420QeSelectPrtOrg("usb://not-listed"), 0x804000);
+    ASSERT_EQ(Select(), 0);
+    EXPECT_EQ(StatusQueries(), 1u);  // one probe, then a drain that sends nothing
+    EXPECT_EQ(prt_.RequestCount(), 1u);
+    int r = 0, w = 0;
+    ASSERT_EQ(VTUsbGetTimeOut(&r, &w), 0);
+    EXPECT_EQ(r, 1000);
+    EXPECT_EQ(w, 2000);
+    // The connection text of a USB connection.
+    char conn[kConnTextSize];
+    std::memset(conn, 'x', sizeof conn);
+    const uint8_t cmd[8] = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
+    uint8_t reply[40];
+    int got = 0;
+    ASSERT_EQ(VTPortWriteAndRead(cmd, 8, reply, sizeof reply, &got, conn, nullptr, nullptr), 0);
+    EXPECT_EQ(std::string(conn), device_);
+}
+
+TEST_F(DirectUsb, ProbeThatNeverAnswersIsTriedFiveTimes) {
+    for (int i = 0; i < 5; ++i) prt_.QueueFault({vtsim::PacketFault::NoReply});
+    vtpq5x::VTSetClock(clock_.get());  // no answer comes: nothing to outrun
+    ASSERT_EQ(M420QeSelectPrtOrg(device_.c_str()), 0);  // the connection stays
+    EXPECT_EQ(StatusQueries(), 5u);
+    int r = 0, w = 0;
+    VTUsbGetTimeOut(&r, &w);
+    EXPECT_EQ(r, 1000);
+    EXPECT_EQ(w, 2000);
+    EXPECT_GE(clock_->SleptMs(), 5u * 50u);  // the 50 ms pause after each failed probe
+    vtpq5x::VTSetClock(nullptr);
+    open_cb(device_.c_str(), 0, "", "", "", "", "");  // mode 0: only its log line
+    EXPECT_EQ(StatusQueries(), 5u);
+}
+
+TEST_F(DirectUsb, PerExchangeTimeOuts) {
+    ASSERT_EQ(Select(), 0);
+    struct Case { std::vector<int> pair; uint64_t readMs; uint32_t writeMs; };
+    const Case cases[] = {{{}, 1000, 2000}, {{0, 0}, 1000, 2000}, {{3000, -5}, 3000, 2000}, {{-1, 700}, 1000, 700}};
+    for (const Case& c : cases) {
+        prt_.QueueFault({vtsim::PacketFault::NoReply});
+        int code = 0;
+        const uint64_t ms = StatusExchangeMs(c.pair.empty() ? nullptr : c.pair.data(), &code);
+        EXPECT_EQ(code, 0x1804005) << c.readMs;
+        EXPECT_GE(ms, c.readMs);
+        EXPECT_LT(ms, c.readMs + 50);
+        EXPECT_EQ(backend_.LastWriteTimeOut(), c.writeMs);
+    }
+    // The pair was used once: the next exchange has the configured ones again.
+    int code = 0;
+    const int pair[2] = {3000, 4000};
+    StatusExchangeMs(pair, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(backend_.LastWriteTimeOut(), 4000u);
+    StatusExchangeMs(nullptr, &code);
+    EXPECT_EQ(backend_.LastWriteTimeOut(), 2000u);
+}
+
+TEST_F(DirectUsb, FailuresZeroTheReplyAndShortWritesLogAnError) {
+    ASSERT_EQ(Select(), 0);
+    g_commData->outputIORaw = 1;
+    const uint8_t cmd[8] = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
+    uint8_t reply[40];
+    int got = 7;
+    // A successful exchange logs what came back; a null length pointer logs -1.
+    ASSERT_EQ(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0);
+    EXPECT_EQ(got, 40);
+    ASSERT_EQ(VTPortWriteAndRead_EX(cmd, 8, nullptr, 0, nullptr, nullptr), 0);
+    std::string log = LogText();
+    EXPECT_NE(log.find("    RecvData[40]\xA3\xBA" "1C 41 50 00 20 00 00 00 "), std::string::npos);
+    EXPECT_NE(log.find("LVL_INFO:[ActuallyWriteLen:8; ActuallyReadBytes:-1]"), std::string::npos);
+
+    // Five of eight bytes written: an error line, the send line, no receive
+    // line, and a zeroed reply (last: the printer now holds half a command).
+    backend_.FailNextWrite(desc_.path, 5);
+    std::memset(reply, 0xAA, sizeof reply);
+    got = 7;
+    EXPECT_EQ(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0x1804002);
+    EXPECT_EQ(got, 0);
+    EXPECT_EQ(std::vector<uint8_t>(reply, reply + sizeof reply), std::vector<uint8_t>(sizeof reply, 0));
+    log = LogText();
+    EXPECT_NE(log.find("LVL_ERROR:[ActuallyWriteLen:5; ActuallyReadBytes:0]"), std::string::npos);
+    const size_t last = log.rfind("    SendData[8]\xA3\xBA" "1C 41 50 00 00 00 00 00 ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(log.find("RecvData", last), std::string::npos);
+}
+
+TEST_F(DirectUsb, NoSelectionAndParallelPortPause) {
+    // A thread without a printer: 0x5010004, a zeroed reply, written length 0.
+    std::thread([] {
+        const uint8_t cmd[8] = {0x1C, 0x41, 0x50};
+        uint8_t reply[16];
+        std::memset(reply, 0xAA, sizeof reply);
+        int got = 3;
+        EXPECT_EQ(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0x5010004);
+        EXPECT_EQ(got, 0);
+        EXPECT_EQ(std::vector<uint8_t>(reply, reply + 16), std::vector<uint8_t>(16, 0));
+    }).join();
+
+    vtpq5x::VTSetClock(clock_.get());
+    ASSERT_EQ(t710::VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    const uint8_t cmd[8] = {0x1B, 0x49};
+    int written = 0;
+    const int pause[2] = {200, 0};
+    uint64_t before = clock_->SleptMs();
+    EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, pause), 0);
+    EXPECT_EQ(clock_->SleptMs() - before, 200u);
+    EXPECT_EQ(written, 8);
+    before = clock_->SleptMs();
+    uint8_t reply[8];
+    int got = 5;
+    EXPECT_EQ(VTPortWriteAndRead(cmd, 8, reply, sizeof reply, &got, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(clock_->SleptMs() - before, 0u);
+    EXPECT_EQ(got, 0);
+    EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr), 0x1810008);
+    t710::VTCloseSelectPrt();
+
+    // A connection text of 256 bytes or more does not fit the caller's buffer.
+    std::string longPath = "lpt:///dev";
+    while (longPath.size() < 260) longPath += "/.";
+    longPath += "/null";
+    ASSERT_EQ(t710::VTSelectPrt(longPath.c_str(), nullptr, nullptr), 0);
+    char conn[kConnTextSize];
+    EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, conn, nullptr, nullptr), 0x1800000);
+}
+
+TEST_F(DirectUsb, UnplugQueuesOneReEnumeration) {
+    ASSERT_EQ(Select(), 0);
+    const uint64_t queued = OddJobsQueued();
+    for (int event : {2, 3, 0}) close_cb(device_.c_str(), event, "", "", "", "", "");
+    EXPECT_EQ(OddJobsQueued(), queued);
+    const uint64_t started = OddJobsStarted();
+    backend_.Unplug(desc_.path);
+    const uint8_t cmd[8] = {0x1C, 0x41, 0x50};
+    uint8_t reply[40];
+    int got = 0;
+    EXPECT_NE(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0);
+    // The receive thread reports the device's leaving: one job.
+    ASSERT_TRUE(WaitOddJobsStarted(started + 1, 30000));
+    EXPECT_EQ(OddJobsQueued(), queued + 1);
+}
+
+TEST_F(DirectUsb, ReopenDuringAnExchangeProbesWithoutTheLock) {
+    ASSERT_EQ(Select(), 0);
+    const uint8_t cmd[8] = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
+    uint8_t reply[40];
+    int got = 0;
+    const uint64_t started = OddJobsStarted();
+    backend_.Unplug(desc_.path);
+    EXPECT_NE(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0);
+    ASSERT_TRUE(WaitOddJobsStarted(started + 1, 30000));
+    // Plugged in again and listed: the next exchange opens it afresh, and the
+    // open callback probes on this thread inside the exchange (mode 2).
+    backend_.AddDevice(desc_, &prt_);
+    char list[1024] = {};
+    unsigned size = sizeof list;
+    int count = 0;
+    ASSERT_EQ(M420QeEnumUsbPrtOrg(list, &size, &count), 0);
+    prt_.TakeRequests();
+    ASSERT_EQ(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0);
+    EXPECT_EQ(got, 40);
+    EXPECT_EQ(StatusQueries(), 2u);  // the exchange's own and the probe
+}
+
+TEST(DirectWorker, JobResultsAndReleaseDuringReEnumeration) {
+    vtpq5x::VTTestClock clock(true);
+    vtpq5x::VTSetClock(&clock);
+    vtsim::SimUsbBackend noPrinters;  // the re-enumeration sees an empty bus
+    vtpq5x::SetUsbBackend(&noPrinters);
+    ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+    ASSERT_TRUE(OddJobWorkerRunning());
+    static std::atomic<int> ran;
+    ran = 0;
+    auto zero = [](void* p) -> int32_t { ++ran; return *static_cast<int*>(p) == 7 ? 0 : 5; };
+    int* value = static_cast<int*>(std::malloc(sizeof(int)));
+    *value = 7;
+    const uint64_t started = OddJobsStarted();
+    ASSERT_TRUE(QueueOddJob(zero, value));  // freed by the worker
+    ASSERT_TRUE(WaitOddJobsStarted(started + 1, 30000));
+    // A job returning non-zero ends the worker; later jobs never run.
+    ASSERT_TRUE(QueueOddJob([](void*) -> int32_t { ++ran; return 1; }, nullptr));
+    ASSERT_TRUE(WaitOddJobWorkerEnded(30000));
+    EXPECT_EQ(ran.load(), 2);
+    ASSERT_TRUE(QueueOddJob([](void*) -> int32_t { ++ran; return 0; }, nullptr));
+    EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+    EXPECT_EQ(ran.load(), 2);
+
+    // Release while a re-enumeration runs: the job ends at its next pass and
+    // the worker after it, before the context goes.
+    ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+    const uint64_t before = OddJobsStarted();
+    close_cb("usb://gone", 1, "", "", "", "", "");
+    ASSERT_TRUE(WaitOddJobsStarted(before + 1, 30000));
+    EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+    EXPECT_FALSE(OddJobWorkerRunning());
+    vtpq5x::SetUsbBackend(nullptr);
+    vtpq5x::VTSetClock(nullptr);
+}
+
+TEST(DirectWorker, LocalDateAndTime) {
+    vtpq5x::VTTestClock clock(true, 1700000000123LL);
+    vtpq5x::VTSetClock(&clock);
+    char date[64] = "untouched", time[64] = {};
+    int32_t dateSize = 63, timeSize = 63;
+    int64_t stamp = 0;
+    EXPECT_EQ(GetLocalDataAndTimeA(date, &dateSize, nullptr, &timeSize, &stamp), -1);
+    EXPECT_STREQ(date, "untouched");
+    ASSERT_EQ(GetLocalDataAndTimeA(date, &dateSize, time, &timeSize, &stamp), 0);
+    EXPECT_EQ(stamp, 1700000000123LL);
+    EXPECT_EQ(std::strlen(date), 10u);
+    EXPECT_EQ(std::string(time).substr(8), "-00123");
+    vtpq5x::VTSetClock(nullptr);
+}
+
+namespace {
+
+// One printer at the first enumeration, a second one from the next on; every
+// enumeration moves the clock on by 1500 ms.
+class GrowingBus : public vtsim::SimUsbBackend {
+public:
+    GrowingBus(vtsim::PacketPrinterSim& prt, vtpq5x::VTTestClock& clock) : prt_(prt), clock_(clock) {
+        AddDevice(Desc(1), &prt_);
+    }
+    std::vector<vtpq5x::UsbDeviceDesc> Enumerate() override {
+        if (++calls_ == 2) AddDevice(Desc(4), &prt_);
+        clock_.Advance(1500);
+        return SimUsbBackend::Enumerate();
+    }
+    static vtpq5x::UsbDeviceDesc Desc(int port) {
+        vtpq5x::UsbDeviceDesc d;
+        d.path = vtpq5x::UsbInterfacePath(0x0483, 0x7101, 0, "6&1a2b3c&0&" + std::to_string(port));
+        d.portDescription = "VTM420Qe";
+        d.serialNumber = "SN000" + std::to_string(port);
+        d.portNumber = port;
+        return d;
+    }
+    int calls_ = 0;
+
+private:
+    vtsim::PacketPrinterSim& prt_;
+    vtpq5x::VTTestClock& clock_;
+};
+
+}  // namespace
+
+TEST(DirectWorker, ReEnumerationStartsEachPassWithTheFullBuffer) {
+    vtpq5x::VTTestClock clock(true);
+    vtpq5x::VTSetClock(&clock);
+    ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+    vtsim::PacketPrinterSim prt;
+    GrowingBus bus(prt, clock);
+    vtpq5x::SetUsbBackend(&bus);
+    // Passes at 0, 1500 and 3000 ms: the third is past the 2000 ms window.
+    EXPECT_EQ(EnumUsbPrtThread(nullptr), 0);
+    EXPECT_EQ(bus.calls_, 3);
+    // Lines outside a traced scope are written with the next scope's end.
+    EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+    // The second pass lists both printers although the first list was shorter.
+    const std::string online = "\xD4\xDA\xCF\xDF\xC9\xE8\xB1\xB8:";
+    const std::string log = LogText();
+    bool both = false;
+    for (size_t at = log.find(online); at != std::string::npos; at = log.find(online, at + 1)) {
+        const std::string line = log.substr(at, 400);
+        both = both || (line.find("SN0001_USB001.") != std::string::npos && line.find("SN0004_USB004.") != std::string::npos);
+    }
+    EXPECT_TRUE(both);
+    vtpq5x::SetUsbBackend(nullptr);
+    vtpq5x::VTSetClock(nullptr);
+}
