@@ -197,3 +197,54 @@ static void PrintCard(bool compress) {
 
 TEST(M420NetnsPrint, YmckoCardWithABlackQrCode) { PrintCard(false); }
 TEST(M420NetnsPrint, CompressedPlanesReadBackThroughLzo) { PrintCard(true); }
+
+// The canvas and face checks through the exports, as a host sees them.
+TEST(M420NetnsPrint, CanvasAndFaceCodesThroughTheExports) {
+    char tmpl[] = "/tmp/m420exXXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    setenv("TMPDIR", dir.c_str(), 1);
+    Shell("cp '" + kSdk + "'/* '" + dir + "/'");
+    void* so = dlopen((dir + "/libVTDirect420QeApp.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(so, nullptr) << dlerror();
+    auto fn = [&](const char* name) { return dlsym(so, name); };
+    using Mm4 = unsigned (*)(double, double, double, double, const char*, int);
+    using Text = unsigned (*)(double, double, double, double, const wchar_t*, int);
+    using Wm = unsigned (*)(double, double, double, double, const char*);
+    auto text = reinterpret_cast<Text>(fn("M420QeDrawText"));
+    auto qr = reinterpret_cast<Mm4>(fn("M420QeDrawQRCode"));
+    auto image = reinterpret_cast<Mm4>(fn("M420QeDrawImage"));
+    auto wm = reinterpret_cast<Wm>(fn("M420QeDrawWaterMark"));
+    auto ready = reinterpret_cast<unsigned (*)(int, int)>(fn("M420QePrepareCanvas"));
+    EXPECT_EQ(ready(0, 0), 0x80000Bu);  // not initialised
+    ASSERT_EQ(reinterpret_cast<unsigned (*)()>(fn("M420QeLibInit"))(), 0u);
+    ASSERT_EQ(ready(0, 0), 0u);
+    struct Case {
+        const char* what;
+        unsigned got, code;
+    } cases[] = {
+        {"text 86 x 55.5", text(0, 0, 86, 55.5, L"Card", 0), 0},
+        {"text 86.1 wide", text(0, 0, 86.1, 10, L"Card", 0), 0x80000A},
+        {"text null", text(0, 0, 10, 10, nullptr, 0), 0x800000},
+        {"black flag any non-zero", text(1, 1, 10, 10, L"Card", 7), 0},
+        {"qr size 0", qr(0, 0, 0, 10, "1", 0), 0x80000A},
+        {"qr y 54.9", qr(0, 54.9, 1, 1, "1", 0), 0x80000A},
+        {"image 0 x 0 at x 1", image(1, 0, 0, 0, "/nonexistent.png", 0), 0x80000A},
+        {"scale 0.99", reinterpret_cast<unsigned (*)(int, int, float)>(fn("M420QeSetImagePara"))(0, 0, 0.99f), 0x80000A},
+        {"scale 1", reinterpret_cast<unsigned (*)(int, int, float)>(fn("M420QeSetImagePara"))(1, 90, 1.0f), 0},
+        {"font 62.5", reinterpret_cast<unsigned (*)(const wchar_t*, float)>(fn("M420QeSetFont"))(L"x", 62.5f), 0x80000A},
+        {"print area 1017", reinterpret_cast<unsigned (*)(int, int, int, int, unsigned char)>(fn("M420QeSetPrintRgn"))(0, 0, 1017, 656, 1), 0x800001},
+        {"print area 1016", reinterpret_cast<unsigned (*)(int, int, int, int, unsigned char)>(fn("M420QeSetPrintRgn"))(0, 0, 1016, 656, 1), 0},
+        {"watermark x -0.3", wm(-0.3, 0, 10, 10, "/nonexistent.png"), 0x80000A},
+        {"watermark halftone 0", reinterpret_cast<unsigned (*)(unsigned, unsigned)>(fn("M420QeSetWaterMarkHalftone"))(0, 100), 0x80000A},
+        {"watermark threshold 256", reinterpret_cast<unsigned (*)(unsigned, unsigned)>(fn("M420QeSetWaterMarkHalftone"))(2, 256), 0x80000A},
+        {"watermark rotation 45", reinterpret_cast<unsigned (*)(int, unsigned char)>(fn("M420QeSetWaterMarkParam"))(45, 0), 0x80000A},
+        {"rotate 180 by 2", reinterpret_cast<unsigned (*)(unsigned char)>(fn("M420QeIsEntireRotate180"))(2), 0x80000A},
+        {"preview null", reinterpret_cast<unsigned (*)(const char*, char*, int*)>(fn("M420QeGetPreviewImg"))("x", nullptr, nullptr), 0x800000},
+        {"half-panel offset 43.1", reinterpret_cast<unsigned (*)(double)>(fn("M420QeSetHalfFilmOffset"))(43.1), 0x1008001},
+        {"print without a printer", reinterpret_cast<unsigned (*)(const char*, const char*)>(fn("M420QePrintDraw"))("x", nullptr), 0x5010004},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.code) << c.what;
+    EXPECT_EQ(reinterpret_cast<unsigned (*)()>(fn("M420QeLibClear"))(), 0u);
+    dlclose(so);
+    Shell("rm -rf '" + dir + "'");
+}
