@@ -411,6 +411,11 @@ std::vector<uint8_t> PacketPrinterSim::DirectAnswer(const std::vector<uint8_t>& 
     for (int i = 0; i < 4; ++i) PutU32(a, 16 + 4 * size_t(i), m_status[i]);
     a[32] = m_mainCode;
     a[33] = m_subCode;
+    if (!m_progressQueue.empty()) {
+      m_progress = m_progressQueue.front();
+      m_progressQueue.pop_front();
+    }
+    a[39] = m_progress;
     return a;
   }
   if (cls == 0x1C && cmd == 0xAA && sub == 0x8C) {
@@ -436,6 +441,11 @@ std::vector<uint8_t> PacketPrinterSim::DirectAnswer(const std::vector<uint8_t>& 
   }
   *handled = false;
   return {};
+}
+
+void PacketPrinterSim::QueueProgress(const std::vector<uint8_t>& progress) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_progressQueue.insert(m_progressQueue.end(), progress.begin(), progress.end());
 }
 
 }  // namespace vtsim

@@ -104,6 +104,9 @@ class PacketPrinterSim : public SimDevice {
   // last one stays in force afterwards.
   void QueueCardPositions(const std::vector<uint8_t>& positions);
   size_t StatusQueries() const;
+  // Progress bytes (status answer byte 39) of the next status queries, one
+  // each; the last one stays in force afterwards.
+  void QueueProgress(const std::vector<uint8_t>& progress);
 
   void QueueFault(PacketFaultSpec f);
   // Keeps whole planes in Requests() (bytes) for byte-for-byte checks.
@@ -150,6 +153,8 @@ class PacketPrinterSim : public SimDevice {
   MagModuleSim* m_mag = nullptr;
   // Direct-to-card profile.
   Profile m_profile = Profile::Retransfer;
+  std::deque<uint8_t> m_progressQueue;
+  uint8_t m_progress = 0;
   uint32_t m_sensor = 0;
   uint8_t m_mainCode = 0, m_subCode = 0;
   std::vector<uint8_t> m_version = std::vector<uint8_t>(32, 0);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ops/M420CanvasOps.h"
 #include "ops/M420CardPath.h"
 #include "ops/M420EjectOps.h"
 #include "ops/M420InjectOps.h"
@@ -13,7 +14,9 @@
 #include "ops/M420MoveOps.h"
 #include "ops/M420ReaderOps.h"
 #include "ops/M420DeviceOps.h"
+#include "ops/M420FaceOps.h"
 #include "ops/M420LibOps.h"
+#include "ops/M420PrintOps.h"
 #include "ops/M420StatusOps.h"
 #include "runtime/M420Error.h"
 #include "runtime/T710ExportFrame.h"
@@ -399,32 +402,32 @@ M420QE_API unsigned int M420QeSetMagCardOpt(unsigned char ucMode) {
 M420QE_API unsigned int M420QeSetCanvasPortrait(int nPortrait) {
     M420_FRAME("M420QeSetCanvasPortrait");
     frame.Param("nPortrait", nPortrait);
-    return NotBuilt();
+    return m420::M420QeSetPrintPortraitOrg(nPortrait);
 }
 
 M420QE_API unsigned int M420QePrepareCanvas(int nChromaticMode, int nMonoChroMode) {
     M420_FRAME("M420QePrepareCanvas");
     frame.Param("nChromaticMode", nChromaticMode);
     frame.Param("nMonoChroMode", nMonoChroMode);
-    return NotBuilt();
+    return m420::M420QeReadyCanvasOrg(nChromaticMode, nMonoChroMode);
 }
 
 M420QE_API unsigned int M420QeClearCanvas(void) {
     M420_FRAME("M420QeClearCanvas");
-    return NotBuilt();
+    return m420::M420QeClearCanvasOrg();
 }
 
 M420QE_API unsigned int M420QeSetImgSharpLv(char cSharpLv) {
     M420_FRAME("M420QeSetImgSharpLv");
     frame.Param("cSharpLv", cSharpLv);
-    return NotBuilt();
+    return m420::M420QeSetImgSharpLvOrg(cSharpLv);
 }
 
 M420QE_API unsigned int M420QeCommitCanvas(char* szImgInfo, int* pImgInfoLen) {
     M420_FRAME("M420QeCommitCanvas");
     frame.Param("szImgInfo", szImgInfo);
     frame.Param("pImgInfoLen", pImgInfoLen);
-    return NotBuilt();
+    return m420::M420QeCommitCanvasOrg(szImgInfo, pImgInfoLen);
 }
 
 M420QE_API unsigned int M420QeSetCodeColor(int nR, int nG, int nB) {
@@ -432,7 +435,7 @@ M420QE_API unsigned int M420QeSetCodeColor(int nR, int nG, int nB) {
     frame.Param("nR", nR);
     frame.Param("nG", nG);
     frame.Param("nB", nB);
-    return NotBuilt();
+    return m420::M420QeSetCodeColorOrg(nR, nG, nB);
 }
 
 M420QE_API unsigned int M420QeSetBarCodePara(int nSymbology, int nHumanRead, int nRotation) {
@@ -440,13 +443,13 @@ M420QE_API unsigned int M420QeSetBarCodePara(int nSymbology, int nHumanRead, int
     frame.Param("nSymbology", nSymbology);
     frame.Param("nHumanRead", nHumanRead);
     frame.Param("nRotation", nRotation);
-    return NotBuilt();
+    return m420::M420QeSetBarCodeParaOrg(nSymbology, nHumanRead != 0, nRotation);
 }
 
 M420QE_API unsigned int M420QeSetQRCodePara(int iErrorCorrectLevel) {
     M420_FRAME("M420QeSetQRCodePara");
     frame.Param("iErrorCorrectLevel", iErrorCorrectLevel);
-    return NotBuilt();
+    return m420::M420QeSetQrCodeParaOrg(iErrorCorrectLevel);
 }
 
 M420QE_API unsigned int M420QeSetFont(const wchar_t* szFontName, float fSize) {
@@ -454,7 +457,7 @@ M420QE_API unsigned int M420QeSetFont(const wchar_t* szFontName, float fSize) {
     const std::u16string szFontNameText = Wide(szFontName);
     frame.Param("szFontName", szFontName ? szFontNameText.c_str() : static_cast<const char16_t*>(nullptr));
     frame.Param("fSize", fSize);
-    return NotBuilt();
+    return m420::M420QeSetFontOrg(szFontName ? &szFontNameText : nullptr, fSize);
 }
 
 M420QE_API unsigned int M420QeSetTextColor(int nR, int nG, int nB) {
@@ -462,31 +465,31 @@ M420QE_API unsigned int M420QeSetTextColor(int nR, int nG, int nB) {
     frame.Param("nR", nR);
     frame.Param("nG", nG);
     frame.Param("nB", nB);
-    return NotBuilt();
+    return m420::M420QeSetTextColorOrg(nR, nG, nB);
 }
 
 M420QE_API unsigned int M420QeSetTextIsStrong(int nStrong) {
     M420_FRAME("M420QeSetTextIsStrong");
     frame.Param("nStrong", nStrong);
-    return NotBuilt();
+    return m420::M420QeSetTextIsStrongOrg(nStrong != 0);
 }
 
 M420QE_API unsigned int M420QeSetTextFontWeight(int nFontWeights) {
     M420_FRAME("M420QeSetTextFontWeight");
     frame.Param("nFontWeights", nFontWeights);
-    return NotBuilt();
+    return m420::M420QeSetTextFontWeightOrg(nFontWeights);
 }
 
 M420QE_API unsigned int M420QeSetTextIsItalic(int nItalic) {
     M420_FRAME("M420QeSetTextIsItalic");
     frame.Param("nItalic", nItalic);
-    return NotBuilt();
+    return m420::M420QeSetTextIsItalicOrg(nItalic != 0);
 }
 
 M420QE_API unsigned int M420QeSetTextIsUnderline(int nUnderline) {
     M420_FRAME("M420QeSetTextIsUnderline");
     frame.Param("nUnderline", nUnderline);
-    return NotBuilt();
+    return m420::M420QeSetTextIsUnderlineOrg(nUnderline != 0);
 }
 
 M420QE_API unsigned int M420QeSetTextDecorate(int nLandScape, int nReverseSequence, int nAutoLineFeed, int nLayDown) {
@@ -495,20 +498,20 @@ M420QE_API unsigned int M420QeSetTextDecorate(int nLandScape, int nReverseSequen
     frame.Param("nReverseSequence", nReverseSequence);
     frame.Param("nAutoLineFeed", nAutoLineFeed);
     frame.Param("nLayDown", nLayDown);
-    return NotBuilt();
+    return m420::M420QeSetTextDirectionOrg(nLandScape != 0, nReverseSequence != 0, nAutoLineFeed != 0, nLayDown != 0);
 }
 
 M420QE_API unsigned int M420QeSetTextSpacing(double lineSpacing, double charSpacing) {
     M420_FRAME("M420QeSetTextSpacing");
     frame.Param("lineSpacing", lineSpacing);
     frame.Param("charSpacing", charSpacing);
-    return NotBuilt();
+    return m420::M420QeSetSpacingOrg(lineSpacing, charSpacing);
 }
 
 M420QE_API unsigned int M420QeSetTextRotation(int nRotation) {
     M420_FRAME("M420QeSetTextRotation");
     frame.Param("nRotation", nRotation);
-    return NotBuilt();
+    return m420::M420QeSetTextRotationOrg(nRotation);
 }
 
 M420QE_API unsigned int M420QeSetImagePara(int nWhiteTransparent, int nRotation, float fScale) {
@@ -516,21 +519,21 @@ M420QE_API unsigned int M420QeSetImagePara(int nWhiteTransparent, int nRotation,
     frame.Param("nWhiteTransparent", nWhiteTransparent);
     frame.Param("nRotation", nRotation);
     frame.Param("fScale", fScale);
-    return NotBuilt();
+    return m420::M420QeSetImageParaOrg(nWhiteTransparent != 0, nRotation, fScale);
 }
 
 M420QE_API unsigned int M420QeSetHalftoneMethod(int nMode, int nValueThreshold) {
     M420_FRAME("M420QeSetHalftoneMethod");
     frame.Param("nMode", nMode);
     frame.Param("nValueThreshold", nValueThreshold);
-    return NotBuilt();
+    return m420::M420QeSetAddImageModeOrg(nMode, nValueThreshold);
 }
 
 M420QE_API unsigned int M420QeSetAddImageMode(int nMode, int nValueThreshold) {
     M420_FRAME("M420QeSetAddImageMode");
     frame.Param("nMode", nMode);
     frame.Param("nValueThreshold", nValueThreshold);
-    return NotBuilt();
+    return m420::M420QeSetAddImageModeOrg(nMode, nValueThreshold);
 }
 
 M420QE_API unsigned int M420QeDrawBarCode(double dX, double dY, double dWidth, double dHeight, const char* szData, int nSetNoAbsoluteBlack) {
@@ -541,7 +544,7 @@ M420QE_API unsigned int M420QeDrawBarCode(double dX, double dY, double dWidth, d
     frame.Param("dHeight", dHeight);
     frame.Param("szData", szData);
     frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    return NotBuilt();
+    return m420::M420QeDrawBarCodeOrg(dX, dY, dWidth, dHeight, szData, nSetNoAbsoluteBlack != 0);
 }
 
 M420QE_API unsigned int M420QeDrawQRCode(double dX, double dY, double dWidth, double dHeight, const char* szData, int nSetNoAbsoluteBlack) {
@@ -552,7 +555,7 @@ M420QE_API unsigned int M420QeDrawQRCode(double dX, double dY, double dWidth, do
     frame.Param("dHeight", dHeight);
     frame.Param("szData", szData);
     frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    return NotBuilt();
+    return m420::M420QeDrawQRCodeOrg(dX, dY, dWidth, dHeight, szData, nSetNoAbsoluteBlack != 0);
 }
 
 M420QE_API unsigned int M420QeDrawImage(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath, int nSetNoAbsoluteBlack) {
@@ -563,7 +566,7 @@ M420QE_API unsigned int M420QeDrawImage(double dX, double dY, double dWidth, dou
     frame.Param("dHeight", dHeight);
     frame.Param("szImgFilePath", szImgFilePath);
     frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    return NotBuilt();
+    return m420::M420QeDrawImageOrg(dX, dY, dWidth, dHeight, szImgFilePath, nSetNoAbsoluteBlack != 0);
 }
 
 M420QE_API unsigned int M420QeDrawImageBuffer(double dX, double dY, double dWidth, double dHeight, const unsigned char* imagedata, unsigned int imagedataLen, int imageType, int nSetNoAbsoluteBlack) {
@@ -575,8 +578,7 @@ M420QE_API unsigned int M420QeDrawImageBuffer(double dX, double dY, double dWidt
     frame.Param("imagedataLen", imagedataLen);
     frame.Param("imageType", imageType);
     frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    (void)imagedata;
-    return NotBuilt();
+    return m420::M420QeDrawImageBufferOrg(imagedata, imagedataLen, imageType, nSetNoAbsoluteBlack != 0, dX, dY, dWidth, dHeight);
 }
 
 M420QE_API unsigned int M420QeDrawText(double x, double y, double dwidth, double dheight, const wchar_t* szText, int nSetNoAbsoluteBlack) {
@@ -588,7 +590,7 @@ M420QE_API unsigned int M420QeDrawText(double x, double y, double dwidth, double
     const std::u16string szTextText = Wide(szText);
     frame.Param("szText", szText ? szTextText.c_str() : static_cast<const char16_t*>(nullptr));
     frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    return NotBuilt();
+    return m420::M420QeDrawTextOrg(x, y, dwidth, dheight, szText ? &szTextText : nullptr, nSetNoAbsoluteBlack != 0);
 }
 
 M420QE_API unsigned int M420QeDrawWaterMark(double dX, double dY, double dWidth, double dHeight, const char* szImgFilePath) {
@@ -598,21 +600,21 @@ M420QE_API unsigned int M420QeDrawWaterMark(double dX, double dY, double dWidth,
     frame.Param("dWidth", dWidth);
     frame.Param("dHeight", dHeight);
     frame.Param("szImgFilePath", szImgFilePath);
-    return NotBuilt();
+    return m420::M420QeDrawWaterMarkOrg(dX, dY, dWidth, dHeight, szImgFilePath);
 }
 
 M420QE_API unsigned int M420QeSetWaterMarkParam(int nRotation, unsigned char ucIsNeedMirror) {
     M420_FRAME("M420QeSetWaterMarkParam");
     frame.Param("nRotation", nRotation);
     frame.Param("ucIsNeedMirror", ucIsNeedMirror);
-    return NotBuilt();
+    return m420::M420QeSetWaterMarkParamOrg(nRotation, ucIsNeedMirror);
 }
 
 M420QE_API unsigned int M420QeSetWaterMarkHalftone(unsigned int unAlgorithm, unsigned int unThreshold) {
     M420_FRAME("M420QeSetWaterMarkHalftone");
     frame.Param("unAlgorithm", unAlgorithm);
     frame.Param("unThreshold", unThreshold);
-    return NotBuilt();
+    return m420::M420QeSetWaterMarkHalftoneOrg(unAlgorithm, unThreshold);
 }
 
 M420QE_API unsigned int M420QeGetPreviewImg(const char* szImgInfo, char* preview, int* previewLen) {
@@ -620,19 +622,19 @@ M420QE_API unsigned int M420QeGetPreviewImg(const char* szImgInfo, char* preview
     frame.Param("szImgInfo", szImgInfo);
     frame.Param("preview", preview);
     frame.Param("previewLen", previewLen);
-    return NotBuilt();
+    return m420::M420QeGetPreviewImgOrg(szImgInfo, preview, previewLen);
 }
 
 M420QE_API unsigned int M420QeIsEntireRotate180(unsigned char isRotate) {
     M420_FRAME("M420QeIsEntireRotate180");
     frame.Param("isRotate", isRotate);
-    return NotBuilt();
+    return m420::M420QeIsEntireRotate180Org(isRotate);
 }
 
 M420QE_API unsigned int M420QeSetHalfFilmOffset(double offset) {
     M420_FRAME("M420QeSetHalfFilmOffset");
     frame.Param("offset", offset);
-    return NotBuilt();
+    return m420::M420QeSetHalfFilmOffsetOrg(offset);
 }
 
 M420QE_API unsigned int M420QeSetPrintRgn(int xoffset, int yoffset, int cardSizeWidth, int cardSizeHeight, unsigned char isGlobal) {
@@ -642,7 +644,7 @@ M420QE_API unsigned int M420QeSetPrintRgn(int xoffset, int yoffset, int cardSize
     frame.Param("cardSizeWidth", cardSizeWidth);
     frame.Param("cardSizeHeight", cardSizeHeight);
     frame.Param("isGlobal", isGlobal);
-    return NotBuilt();
+    return m420::M420QeSetPrintRgnAndOffsetOrg(xoffset, yoffset, cardSizeWidth, cardSizeHeight, isGlobal != 0);
 }
 
 M420QE_API unsigned int M420QeSetCoatRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
@@ -653,7 +655,7 @@ M420QE_API unsigned int M420QeSetCoatRgn(double x, double y, double width, doubl
     frame.Param("height", height);
     frame.Param("isFront", isFront);
     frame.Param("isMeansErase", isMeansErase);
-    return NotBuilt();
+    return m420::M420QeSetCoatRgnOrg(x, y, width, height, isFront != 0, isMeansErase != 0);
 }
 
 M420QE_API unsigned int M420QeSetYmcRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase, unsigned char NotPrintMixBlack) {
@@ -665,7 +667,7 @@ M420QE_API unsigned int M420QeSetYmcRgn(double x, double y, double width, double
     frame.Param("isFront", isFront);
     frame.Param("isMeansErase", isMeansErase);
     frame.Param("NotPrintMixBlack", NotPrintMixBlack);
-    return NotBuilt();
+    return m420::M420QeSetYmcRgnOrg(x, y, width, height, isFront != 0, isMeansErase != 0, NotPrintMixBlack != 0);
 }
 
 M420QE_API unsigned int M420QeSetKRgn(double x, double y, double width, double height, unsigned char isFront, unsigned char isMeansErase) {
@@ -676,14 +678,14 @@ M420QE_API unsigned int M420QeSetKRgn(double x, double y, double width, double h
     frame.Param("height", height);
     frame.Param("isFront", isFront);
     frame.Param("isMeansErase", isMeansErase);
-    return NotBuilt();
+    return m420::M420QeSetKRgnOrg(x, y, width, height, isFront != 0, isMeansErase != 0);
 }
 
 M420QE_API unsigned int M420QePrintDraw(const char* szImgFront, const char* szImgBack) {
     M420_FRAME("M420QePrintDraw");
     frame.Param("szImgFront", szImgFront);
     frame.Param("szImgBack", szImgBack);
-    return NotBuilt();
+    return m420::M420QePrintImageOrg(szImgFront, szImgBack);
 }
 
 M420QE_API unsigned int M420QeCardInject(unsigned char ucDestPos) {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "draw/M420DrawApi.h"
 #include "io/T710Comm.h"
 #include "runtime/M420CommData.h"
 #include "runtime/M420Config.h"
@@ -70,6 +71,7 @@ int M420QeInitLibraryOrg() {
         DropContext();
         return t710::PrtLogFail(SDK_libVTDirect420_COMM_IsBeyondParameter, message);
     }
+    ApplyCanvasSettings();
     g_initCount = 1;
     g_initialised = true;
     if (int code = M420QeMagInit()) return t710::PrtLogFail(code, Local("加载磁条库失败！").c_str());
@@ -95,6 +97,7 @@ int M420QeExitLibraryOrg() {
     for (const std::string& conn : g_commData->usbList) t710::VTCloseUsbPrt(conn.c_str());
     g_commData->usbList.clear();
     DropContext();
+    ReleaseCanvasStores();
     g_initialised = false;
     vtpq5x::VTGetClock().SleepMs(300);
     return code ? t710::PrtLogFail(code, "") : 0;

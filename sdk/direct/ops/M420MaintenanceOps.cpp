@@ -10,24 +10,13 @@
 #include "ops/M420MagOps.h"
 #include "readers/M420MagModule.h"
 #include "readers/M420Text.h"
+#include "render/T710CardJobParam.h"
 #include "runtime/M420CommData.h"
 #include "runtime/M420Error.h"
 #include "runtime/M420Images.h"
 #include "runtime/M420Scramble.h"
 #include "runtime/T710ExportFrame.h"
 #include "transport/M420Packets.h"
-
-namespace t710 {
-namespace VTDRAW {
-namespace card {
-// The card job settings' ribbon options; the job settings of this library
-// supply it, until then the option store answers "not implemented".
-__attribute__((weak)) int ImgUtilSetFilmOpt(uint8_t, unsigned, char*, unsigned) {
-    return m420::SDK_libVTDirect420_COMM_NOIMPLEMENT;
-}
-}  // namespace card
-}  // namespace VTDRAW
-}  // namespace t710
 
 namespace m420 {
 namespace {

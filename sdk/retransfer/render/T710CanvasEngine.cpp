@@ -140,7 +140,9 @@ int VTDirectDrawEngine::CheckPlacement(int& x, int& y, const char* scope) {
     const int mx = ownCardArea ? cardOffsetX : SharedPrintArea().offsetX;
     const int my = ownCardArea ? cardOffsetY : SharedPrintArea().offsetY;
     // Only the top-left corner is tested; the rest is cut off when composed.
-    if (x < -mx || x > m_colourW - mx || y < -my || y > m_colourH - my) return SDK_libVTPrtDraw_GDI_OutOfPrintRegion;
+    int cw = 0, ch = 0;
+    GetCanvasSize(cw, ch);
+    if (x < -mx || x > cw - mx || y < -my || y > ch - my) return SDK_libVTPrtDraw_GDI_OutOfPrintRegion;
     x += mx;
     y += my;
     return 0;
@@ -151,6 +153,7 @@ int VTDirectDrawEngine::updateColorLayerInfo(std::unique_ptr<cximage::CxImage> i
     ENGINE_SCOPE("updateColorLayerInfo");
     DrawLayerStore* store = GetTLSLayerStore();
     if (!store) return PrtLogFail(SDK_libVTPrtDraw_GDI_PointerIsNull, "\xBB\xF1\xC8\xA1TLS\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC");
+    ScaleColourRect(type, x, y, w, h);
     LayerElement e;
     e.image = std::move(image);
     e.index = static_cast<int32_t>(store->colourList.size());
@@ -185,6 +188,7 @@ int VTDirectDrawEngine::updateKLayerInfo(std::unique_ptr<cximage::CxImage> image
     ENGINE_SCOPE("updateKLayerInfo");
     DrawLayerStore* store = GetTLSLayerStore();
     if (!store) return PrtLogFail(SDK_libVTPrtDraw_GDI_PointerIsNull, "\xBB\xF1\xC8\xA1TLS\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC");
+    ScaleKRect(type, x, y, w, h);
     PrepareKCopy(*image, white);
     LayerElement e;
     e.image = std::move(image);

@@ -27,6 +27,11 @@ public:
 
     // ---- canvas life (these return 32-bit SDK codes, 0 for success)
     int gdiReadyCanvas();
+    // The card library's canvas: colour mode 0-3 and K mode 0-3 (300-dpi
+    // card space scaled into 300, 600 or 1200 dpi along the long side).
+    int gdiReadyCanvas(int colourMode, int kMode);
+    // The card space that drawing positions are given in.
+    void GetCanvasSize(int& w, int& h) const;
     int gdiClearCanvas();
     int SetPrintPortrait(int portrait);
     int SetPrintOffset(int x, int y, int isGlobal);
@@ -44,6 +49,8 @@ public:
     int gdiDrawImage(const char* path, int noAbsoluteBlack, int x, int y, int w, int h);
     static int GetRealImageType(const char* path, int& type, std::string& name);
     int handleImage1(const char* path, std::unique_ptr<cximage::CxImage>& out);
+    int gdiDrawImageBuffer(const uint8_t* data, unsigned length, int format, int noAbsoluteBlack, int x, int y,
+                           int w, int h);
     static int LoadImageIcc(const char* path, cximage::CxImage& image);
     static int MakeWhiteTransparent(cximage::CxImage& image);
 
@@ -97,6 +104,14 @@ public:
     bool canvasCreatedFlag() const { return canvasCreated; }
     int canvasWidth() const { return m_colourW; }
     int canvasHeight() const { return m_colourH; }
+    int kCanvasWidth() const { return m_kW; }
+    int kCanvasHeight() const { return m_kH; }
+    int colourResType() const { return m_colourResType; }
+    int kResType() const { return m_kResType; }
+    int dpi() const { return m_dpi; }
+    // Straightens one-row steps of long strokes in stretched small black
+    // text; 1 (nothing done) when the factor is below 2.
+    static int RepairSmallKText(cximage::CxImage& bitmap, int factor);
     bool colourContent() const { return m_colourContent; }
     bool kContent() const { return m_kContent; }
     bool thresholdMode() const { return m_thresholdMode; }
@@ -109,6 +124,10 @@ private:
     void InitDefaultFont();
     // Placement check; on success x and y include the margins.
     int CheckPlacement(int& x, int& y, const char* scope);
+    // GIF and palette PNG: 24 bits with alpha 0 at the transparent index.
+    static void MakePaletteTransparent(std::unique_ptr<cximage::CxImage>& img);
+    int PlaceImageElement(std::unique_ptr<cximage::CxImage> img, int noAbsoluteBlack, LayerType type, int rx, int ry,
+                          int rw, int rh);
     // Records a text, barcode or QR element by its colour.
     int RecordByColour(std::unique_ptr<cximage::CxImage> image, LayerType type, int value, const uint8_t rgb[3],
                        int noAbsoluteBlack, int x, int y, int w, int h);
@@ -122,12 +141,24 @@ private:
 
     int32_t m_colourW = 0, m_colourH = 0, m_kW = 0, m_kH = 0;
     int32_t m_dpi = 600;
+    int32_t m_colourResType = 0, m_kResType = 0;
+    // Rectangle of an element in canvas pixels from card-space pixels.
+    void ScaleColourRect(LayerType type, int& x, int& y, int& w, int& h) const;
+    void ScaleKRect(LayerType type, int& x, int& y, int& w, int& h) const;
     std::vector<std::u16string> m_fonts;
     bool m_thresholdMode = false, m_edfMode = false, m_ditherMode = false;
     bool m_colourContent = false, m_kContent = false;
     std::string m_currentLayer;
     std::unique_ptr<cximage::CxImage> m_waterMark;  // the watermark surface
 };
+
+// Set-up choices of the library that carries the engine: the card library
+// sharpens after the colour conversion and places its card by presets.
+struct EngineProfile {
+    bool sharpenAfterConversion = false;
+    bool offsetPosition = false;  // the card library's "OffSetPostion" setting
+};
+EngineProfile& SharedEngineProfile();
 
 // The thread's engine (the canvas object), made on first use; null when the
 // library holds no context.

@@ -251,6 +251,9 @@ int VTDirectDrawEngine::ColorlayerMix(const DrawLayerStore* store, cximage::CxIm
         SaveDebugImage(*e.image, "YMC_" + std::to_string(n));
         e.image->Draw(colour, e.x, e.y, e.w, e.h, e.type == LAYER_IMAGE);
     }
+    // Anti-aliased colour: drawn at double size, each pixel the mean of a 2 x 2 block.
+    if (m_colourResType == 1 && !colour.QIShrink(m_colourW / 2, m_colourH / 2))
+        return SDK_libVTPrtDraw_GDI_CreateCompatibleBitmapError;
     if (!m_edfMode) ApplyColorAdjust(colour);
     return 0;
 }
@@ -290,10 +293,14 @@ int VTDirectDrawEngine::output3Img(cximage::CxImage& mask, cximage::CxImage& col
     k.join();
     if (cResult != 0) colour.Destroy();
     if (kResult != 0) mask.Destroy();
-    if (colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0))
+    const bool sharpenAfter = SharedEngineProfile().sharpenAfterConversion;
+    if (!sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0))
         return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
     if (!m_edfMode && !m_ditherMode && !m_thresholdMode) {
         img2icm(colour);
+        // The card library sharpens the converted image; a failure does not stop the commit.
+        if (sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0))
+            return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
         return PrtLogFail(0, "");
     }
     if (m_edfMode) image2EDF(colour);

@@ -293,6 +293,26 @@ int VTDirectDrawEngine::MakeWhiteTransparent(cximage::CxImage& image) {
     return 0;
 }
 
+void VTDirectDrawEngine::MakePaletteTransparent(std::unique_ptr<cximage::CxImage>& img) {
+    // Palette pictures: 24 bits with alpha 0 at the transparent index.
+    const int32_t w = img->GetWidth(), h = img->GetHeight();
+    auto rgb = std::make_unique<cximage::CxImage>(*img);
+    rgb->AlphaDelete();
+    rgb->IncreaseBpp(24);
+    rgb->AlphaCreate();
+    const int32_t trans = img->GetTransIndex();
+    if (img->IsIndexed() && trans >= 0) {
+        ParallelRows(h, [&](int32_t y) {
+            for (int32_t x = 0; x < w; ++x)
+                if (img->GetPixelIndex(x, y) == trans) rgb->AlphaSet(x, y, 0);
+        });
+    } else if (img->AlphaIsValid()) {
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) rgb->AlphaSet(x, y, img->AlphaGet(x, y));
+    }
+    img = std::move(rgb);
+}
+
 int VTDirectDrawEngine::handleImage1(const char* path, std::unique_ptr<cximage::CxImage>& out) {
     T710OpFrame frame("VTDRAW::VTDirectDraw::handleImage1");
     if (frame.status() != 0) return frame.status();
@@ -333,29 +353,39 @@ int VTDirectDrawEngine::handleImage1(const char* path, std::unique_ptr<cximage::
         return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgTypeNoMatchSuffix, "\xCD\xBC\xC6\xAC\xC0\xE0\xD0\xCD\xD3\xEB\xBA\xF3\xD7\xBA\xB2\xBB\xC6\xA5\xC5\xE4");
     if (!img->IsValid() || img->GetWidth() <= 0 || img->GetHeight() <= 0)
         return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgLoadFailure, "\xCD\xBC\xC6\xAC\xBC\xD3\xD4\xD8\xCA\xA7\xB0\xDC");
-    if (id == cximage::CXIMAGE_FORMAT_GIF || (id == cximage::CXIMAGE_FORMAT_PNG && img->GetBpp() < 24)) {
-        // Palette pictures: 24 bits with alpha 0 at the transparent index.
-        const int32_t w = img->GetWidth(), h = img->GetHeight();
-        auto rgb = std::make_unique<cximage::CxImage>(*img);
-        rgb->AlphaDelete();
-        rgb->IncreaseBpp(24);
-        rgb->AlphaCreate();
-        const int32_t trans = img->GetTransIndex();
-        if (img->IsIndexed() && trans >= 0) {
-            ParallelRows(h, [&](int32_t y) {
-                for (int32_t x = 0; x < w; ++x)
-                    if (img->GetPixelIndex(x, y) == trans) rgb->AlphaSet(x, y, 0);
-            });
-        } else if (img->AlphaIsValid()) {
-            for (int32_t y = 0; y < h; ++y)
-                for (int32_t x = 0; x < w; ++x) rgb->AlphaSet(x, y, img->AlphaGet(x, y));
-        }
-        img = std::move(rgb);
-    }
+    if (id == cximage::CXIMAGE_FORMAT_GIF || (id == cximage::CXIMAGE_FORMAT_PNG && img->GetBpp() < 24))
+        MakePaletteTransparent(img);
     if (id == cximage::CXIMAGE_FORMAT_BMP && img->AlphaIsValid() && SharedEngineConfig().ignore32BitAlpha)
         img->AlphaDelete();
     out = std::move(img);
     return PrtLogFail(0, "\xCD\xBC\xC6\xAC\xBC\xD3\xD4\xD8\xB3\xC9\xB9\xA6");
+}
+
+// handleImage2 and the two elements of a picture: rx..rh is the colour
+// rectangle (a full picture's K rectangle is the K canvas).
+int VTDirectDrawEngine::PlaceImageElement(std::unique_ptr<cximage::CxImage> img, int noAbsoluteBlack, LayerType type,
+                                          int rx, int ry, int rw, int rh) {
+    const bool full = type == LAYER_FULLIMAGE;
+    // handleImage2: 24 bits; a turned picture is resampled to its box first.
+    img->IncreaseBpp(24);
+    int kw = full ? m_kW : rw, kh = full ? m_kH : rh;
+    if (imageRotation != 0) {
+        if (!img->Resample(std::max(1, rw), std::max(1, rh), 1)) return SDK_libVTPrtDraw_GDI_ImgLoadFailure;
+        if (imageRotation == 90) img->Rotate90();
+        else if (imageRotation == 180) img->Rotate180();
+        else if (imageRotation == 270) img->RotateLeft();
+        rw = img->GetWidth();
+        rh = img->GetHeight();
+        if (imageRotation == 90 || imageRotation == 270) std::swap(kw, kh);
+    }
+    if (whiteTransparent) MakeWhiteTransparent(*img);
+    auto copy = std::make_unique<cximage::CxImage>(*img);
+    if (int r = updateKLayerInfo(std::move(copy), type, 0, noAbsoluteBlack != 0, rx, ry, kw, kh))
+        return r;
+    if (int r = updateColorLayerInfo(std::move(img), type, 0, rx, ry, rw, rh)) return r;
+    m_colourContent = true;
+    if (noAbsoluteBlack == 0) m_kContent = true;
+    return 0;
 }
 
 int VTDirectDrawEngine::gdiDrawImage(const char* path, int noAbsoluteBlack, int x, int y, int w, int h) {
@@ -381,25 +411,7 @@ int VTDirectDrawEngine::gdiDrawImage(const char* path, int noAbsoluteBlack, int 
         rw = m_colourW;
         rh = m_colourH;
     }
-    // handleImage2: 24 bits; a turned picture is resampled to its box first.
-    img->IncreaseBpp(24);
-    int kw = rw, kh = rh;
-    if (imageRotation != 0) {
-        if (!img->Resample(std::max(1, rw), std::max(1, rh), 1)) return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgLoadFailure, "\xB4\xA6\xC0\xED\xCD\xBC\xC6\xAC\xCA\xA7\xB0\xDC");
-        if (imageRotation == 90) img->Rotate90();
-        else if (imageRotation == 180) img->Rotate180();
-        else if (imageRotation == 270) img->RotateLeft();
-        rw = img->GetWidth();
-        rh = img->GetHeight();
-        if (imageRotation == 90 || imageRotation == 270) std::swap(kw, kh);
-    }
-    if (whiteTransparent) MakeWhiteTransparent(*img);
-    auto copy = std::make_unique<cximage::CxImage>(*img);
-    if (int r = updateKLayerInfo(std::move(copy), type, 0, noAbsoluteBlack != 0, rx, ry, kw, kh))
-        return PrtLogFail(r, "");
-    if (int r = updateColorLayerInfo(std::move(img), type, 0, rx, ry, rw, rh)) return PrtLogFail(r, "");
-    m_colourContent = true;
-    if (noAbsoluteBlack == 0) m_kContent = true;
+    if (int r = PlaceImageElement(std::move(img), noAbsoluteBlack, type, rx, ry, rw, rh)) return PrtLogFail(r, "");
     return PrtLogFail(0, "\xCC\xED\xBC\xD3\xCD\xBC\xC6\xAC\xB3\xC9\xB9\xA6");
 }
 

@@ -68,7 +68,9 @@ int VTDirectDrawEngine::gdiDrawWaterMark(const char* path, int x, int y, int w, 
     if (!canvasCreated) return PrtLogFail(SDK_libVTPrtDraw_GDI_IsNotBegain, "\xBB\xAD\xB2\xBC\xC3\xBB\xD3\xD0\xB4\xB4\xBD\xA8");
     if (!m_waterMark) {
         auto surface = std::make_unique<cximage::CxImage>();
-        if (!surface->Create(m_colourW, m_colourH, 24))
+        int sw = 0, sh = 0;
+        GetCanvasSize(sw, sh);  // the watermark lies in card space
+        if (!surface->Create(sw, sh, 24))
             return PrtLogFail(SDK_libVTPrtDraw_GDI_CreateCompatibleBitmapError, "\xB4\xB4\xBD\xA8\xBC\xE6\xC8\xDD\xCE\xBB\xCD\xBC\xCA\xA7\xB0\xDC");
         surface->Clear(0xFF);
         m_waterMark = std::move(surface);
@@ -82,8 +84,7 @@ int VTDirectDrawEngine::gdiDrawWaterMark(const char* path, int x, int y, int w, 
     int tw = w, th = h;
     if (full) {
         px = py = 0;
-        tw = m_colourW;
-        th = m_colourH;
+        GetCanvasSize(tw, th);
     } else if (waterMarkRotation == 90 || waterMarkRotation == 270) {
         std::swap(tw, th);
     }

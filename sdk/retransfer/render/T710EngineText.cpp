@@ -65,13 +65,20 @@ int VTDirectDrawEngine::drawTextW(const std::u16string& text, int& boxW, int& bo
                                   std::unique_ptr<cximage::CxImage>& out) {
     T710OpFrame frame("VTDRAW::VTDirectDraw::drawTextW");
     if (frame.status() != 0) return frame.status();
-    (void)kText;  // the same rendering either way
-    const int W = boxW, H = boxH;
+    // Colour text on the anti-aliased canvas is drawn at twice the card
+    // space; the finer long side of the other canvases stretches the text.
+    const bool aa = !kText && m_colourResType == 1;
+    const int fontDpi = aa ? 2 * m_dpi : m_dpi, spacingDpi = aa ? 600 : m_dpi;
+    int sx = 1, sy = 1;
+    const int along = kText ? (m_kResType == 2 ? 2 : m_kResType == 3 ? 4 : 1) : (m_colourResType == 3 ? 2 : 1);
+    (portrait == 1 ? sy : sx) = along;
+    const bool stretched = sx != 1 || sy != 1;
+    const int W = aa ? 2 * boxW : boxW, H = aa ? 2 * boxH : boxH;
     vttext::FontRequest request;
     // No vertical-writing ("@" + name) twins here: the plain face with its
     // wide glyphs turned stands in for one.
     request.face = fontName;
-    request.pixels = std::max(1, MulDiv(static_cast<int>(fontSize * 100), m_dpi, 72) / 100);
+    request.pixels = std::max(1, MulDiv(static_cast<int>(fontSize * 100), fontDpi, 72) / 100);
     const bool numericWeight = textWeight != -10;
     request.weight = numericWeight ? textWeight : (bold ? 700 : 400);
     request.stroke = numericWeight && request.weight >= 700 ? std::min(3, (request.weight - 600) / 100) : 0;
@@ -80,14 +87,17 @@ int VTDirectDrawEngine::drawTextW(const std::u16string& text, int& boxW, int& bo
     vttext::GlyphRaster raster;
     raster.SetLayDown(layDown);
     if (!raster.Open(request)) return PrtLogFail(SDK_libVTPrtDraw_GDI_CreateCompatibleDCError, "\xB4\xB4\xBD\xA8XXX\xBC\xE6\xC8\xDD" "DC\xCA\xA7\xB0\xDC");
-    const int64_t bmpW = static_cast<int64_t>(std::max(1, W)) * (italic ? 2 : 1);
+    // Laid out in box units, drawn sx times wider and sy times higher.
+    raster.SetScale(sx, sy);
+    const int64_t bmpW = static_cast<int64_t>(std::max(1, W)) * (italic ? 2 : 1) * sx;
+    const int64_t bmpH = static_cast<int64_t>(std::max(1, H)) * sy;
     auto img = std::make_unique<cximage::CxImage>();
-    if (bmpW * std::max(1, H) > cximage::CxImage::kMaxPixels ||
-        !img->Create(static_cast<int32_t>(bmpW), std::max(1, H), 24))
+    if (bmpW * bmpH > cximage::CxImage::kMaxPixels ||
+        !img->Create(static_cast<int32_t>(bmpW), static_cast<int32_t>(bmpH), 24))
         return PrtLogFail(SDK_libVTPrtDraw_GDI_CreateCompatibleBitmapError, "\xB4\xB4\xBD\xA8XXX\xBC\xE6\xC8\xDD\xCE\xBB\xCD\xBC\xCA\xA7\xB0\xDC");
     img->Clear(0xFF);
     const int32_t color = Rgb(textColor);
-    const int extra = MulDiv(static_cast<int>(charSpacing * 100), m_dpi, 72) / 100;
+    const int extra = MulDiv(static_cast<int>(charSpacing * 100), spacingDpi, 72) / 100;
     const int lineH = raster.TmHeight() + raster.External();
     const int base = raster.Advance(0x6548);
     const int one = raster.Advance(0x4E00) + extra;
@@ -181,14 +191,27 @@ int VTDirectDrawEngine::drawTextW(const std::u16string& text, int& boxW, int& bo
             else if (resultW < W) resultW = W;
         }
     }
-    const int cw = std::max(1, std::min(resultW, img->GetWidth()));
-    const int ch = std::max(1, std::min(resultH, img->GetHeight()));
+    const int cw = std::max(1, std::min(resultW * sx, img->GetWidth()));
+    const int ch = std::max(1, std::min(resultH * sy, img->GetHeight()));
     img->Crop(0, 0, cw, ch);
+    if (kText && fontSize < 10.0f && portrait != 1 && stretched && (sx == 2 || sx == 4) && sy == 1)
+        RepairSmallKText(*img, sx);
     boxW = img->GetWidth();
     boxH = img->GetHeight();
-    if (textRotation == 90) img->Rotate90();
-    else if (textRotation == 180) img->Rotate180();
-    else if (textRotation == 270) img->RotateLeft();
+    if (textRotation == 180) {
+        img->Rotate180();
+    } else if ((textRotation == 90 || textRotation == 270) && !stretched) {
+        if (textRotation == 90) img->Rotate90();
+        else img->RotateLeft();
+    } else if (textRotation == 90 || textRotation == 270) {
+        // Square the pixels, turn, then squeeze the new height back so that
+        // the stretch stays along the canvas's horizontal axis.
+        const int rw = std::max(1, cw / sx), rh = std::max(1, ch / sy);
+        img->Resample(sx * rw, sx * rh, 1);
+        if (textRotation == 90) img->Rotate90();
+        else img->RotateLeft();
+        img->Resample(img->GetWidth(), std::max(1, img->GetHeight() / sx), 1);
+    }
     out = std::move(img);
     return PrtLogFail(0, "\xC9\xFA\xB3\xC9\xCE\xC4\xB1\xBE\xCD\xBC\xBF\xE9");
 }

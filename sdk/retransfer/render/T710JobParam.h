@@ -41,6 +41,18 @@ struct ImgUtilJobParam {
     uint8_t colourBlackRemoval[2] = {0, 0};
     uint8_t blackErase[2] = {1, 1};
     std::vector<PrintRegion> blackRegions[2];
+
+    // The card library's values per side ([0] front, [1] back), taken up
+    // with its defaults the first time that library asks for the settings.
+    struct CardSide {
+        int32_t colourDataMode = 1, blackDataMode = 1;
+        int32_t colourLines = 1016, blackLines = 1016;
+        int32_t colourRegionFirst = 0, colourRegionLines = 1016, colourRegionMode = 1;
+        int32_t blackRegionLines = 1016, blackRegionMode = 1;
+        int32_t halfRemainder = 0;
+    };
+    CardSide card[2];
+    bool cardDefaults = false;
 };
 
 // The thread's settings, made with the defaults and registered on first use.

@@ -88,7 +88,7 @@ TEST_F(M420Library, StartUpReleaseAndOperationsNotYetBuilt) {
     ASSERT_EQ(init(), 0u);
     EXPECT_EQ(init(), 0x80000Du);
     EXPECT_EQ(reset(), 0x5010004u);  // no printer selected on this thread
-    EXPECT_EQ(italic(7), 0x800002u);
+    EXPECT_EQ(italic(7), 0u);  // a flag: any non-zero value is true
     EXPECT_EQ(clear(), 0u);
     EXPECT_EQ(clear(), 0x80000Bu);
     ASSERT_EQ(init(), 0u);  // a released library starts again

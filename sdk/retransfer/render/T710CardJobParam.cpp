@@ -1,0 +1,225 @@
+#include "render/T710CardJobParam.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+
+#include "render/T710CanvasEngine.h"
+#include "runtime/T710Error.h"
+#include "runtime/T710ExportFrame.h"
+
+namespace t710 {
+namespace VTDRAW {
+namespace card {
+
+namespace {
+
+std::atomic<int> g_spePrint{0};
+
+int Round300(double mm) {
+    const double v = mm * 300.0 / 25.4;
+    return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+#define CARD_SCOPE(name)                                 \
+    T710OpFrame frame(name);                             \
+    if (frame.status() != 0) return frame.status()
+
+const char kNegative[] = "iXPixel\xBA\xCD" "iYPixel\xB2\xBB\xBF\xC9\xC4\xDC\xCE\xAA\xB8\xBA\xCA\xFD";
+
+int AddRegion(Panel panel, uint8_t kind, double x, double y, double w, double h, uint8_t isFront,
+              uint8_t isMeansErase) {
+    VTDirectDrawEngine* engine = GetTLSEngine(true);
+    if (!engine) return PrtLogFail(kJobNoDrawObject, "");
+    ImgUtilJobParam* p = GetCardJobParam();
+    if (!p) return PrtLogFail(kJobNoSettings, "");
+    const int side = isFront ? 0 : 1;
+    std::vector<PrintRegion>* list = panel == Panel::Overlay  ? &p->overlayRegions[side]
+                                     : panel == Panel::Colour ? &p->colourRegions[side]
+                                                              : &p->blackRegions[side];
+    uint8_t* erase = panel == Panel::Overlay  ? &p->overlayErase[side]
+                     : panel == Panel::Colour ? &p->colourErase[side]
+                                              : &p->blackErase[side];
+    if (x == 0 && y == 0 && w == 0 && h == 0) {
+        list->clear();
+        if (panel == Panel::Colour) p->colourBlackRemoval[side] = 0;
+        return PrtLogFail(0, "");
+    }
+    const int px = Round300(x), py = Round300(y), pw = Round300(w), ph = Round300(h);
+    const int ox = engine->ownCardArea ? engine->cardOffsetX : SharedPrintArea().offsetX;
+    const int oy = engine->ownCardArea ? engine->cardOffsetY : SharedPrintArea().offsetY;
+    const int64_t ax = static_cast<int64_t>(px) + ox, ay = static_cast<int64_t>(py) + oy;
+    if (ax < 0 || ay < 0 || pw < 0 || ph < 0) return PrtLogFail(kJobInvalidParameter, kNegative);
+    int64_t fl, fb, lc, bc;
+    if (engine->portrait != 1) {
+        fl = ax;
+        fb = ay;
+        lc = pw;
+        bc = ph;
+    } else {
+        fl = ay;
+        fb = kPlaneBytes - pw - ax;
+        lc = ph;
+        bc = pw;
+    }
+    int64_t lines = kPlaneLines;
+    if (panel == Panel::Colour) {
+        const int mode = p->card[side].colourDataMode;
+        fl *= mode;
+        lc *= mode;
+        lines = static_cast<int64_t>(kPlaneLines) * mode;
+    }
+    if (fl < 0 || fb < 0 || lc <= 0 || bc <= 0 || fl + lc > lines || fb + bc > kPlaneBytes)
+        return PrtLogFail(kJobInvalidParameter, "");
+    if (*erase != isMeansErase) {
+        list->clear();
+        if (panel == Panel::Colour) p->colourBlackRemoval[side] = 0;
+        *erase = isMeansErase;
+    }
+    if (SharedEngineConfig().rotate180) {
+        fl = lines - fl - lc;
+        fb = kPlaneBytes - fb - bc;
+    }
+    PrintRegion r;
+    r.firstLine = static_cast<int32_t>(fl);
+    r.firstByte = static_cast<int32_t>(fb);
+    r.lineCount = static_cast<int32_t>(lc);
+    r.byteCount = static_cast<int32_t>(bc);
+    r.kind = panel == Panel::Colour ? kind : 0;
+    list->push_back(r);
+    if (panel == Panel::Colour) {
+        if (isMeansErase == 1) p->colourBlackRemoval[side] = kind;
+        else if (kind == 1) p->colourBlackRemoval[side] = 1;
+    }
+    return PrtLogFail(0, "");
+}
+
+}  // namespace
+
+ImgUtilJobParam* GetCardJobParam() {
+    ImgUtilJobParam* p = GetTLSImgUtil(false);
+    if (p && !p->cardDefaults) {
+        p->cardDefaults = true;
+        p->colourLines = p->blackLines = p->waterMarkWidth = kPlaneLines;
+        p->colourBytes = p->blackBytes = p->waterMarkHeight = kPlaneBytes;
+        p->overlayErase[0] = p->overlayErase[1] = 1;
+        p->halfPanelOffset = 0;
+        p->jobCounter = 0;
+    }
+    return p;
+}
+
+int ImgUtilSetHalfFilmOffset(double mm) {
+    CARD_SCOPE("ImgUtilSetHalfFilmOffset");
+    PrtLogParam("offset", mm);
+    ImgUtilJobParam* p = GetCardJobParam();
+    if (!p) return PrtLogFail(kJobNoSettings, "");
+    if (mm > 43.0106)
+        return PrtLogFail(SDK_libVTImgUtils_CombinePrint_HalfFilmOffsetIsInvalid,
+                          "\xB0\xEB\xB8\xF1\xC9\xAB\xB4\xF8\xC6\xAB\xD2\xC6\xC1\xBF\xCE\xDE\xD0\xA7\xA3\xAC\xD0\xE8\xB2\xBB\xB4\xF3\xD3\xDA" "43.0106\xBA\xC1\xC3\xD7");
+    // Below 0 the colour planes would read before the image.
+    if (mm < 0) return PrtLogFail(kJobInvalidParameter, "");
+    p->halfPanelOffset = Round300(mm);
+    return PrtLogFail(0, "");
+}
+
+int ImgUtilPrintRgnSet4O(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase) {
+    CARD_SCOPE("ImgUtilPrintRgnSet4O");
+    PrtLogParam("x", x);
+    PrtLogParam("y", y);
+    PrtLogParam("w", w);
+    PrtLogParam("h", h);
+    PrtLogParam("isFront", isFront);
+    PrtLogParam("isMeansErase", isMeansErase);
+    return AddRegion(Panel::Overlay, 0, x, y, w, h, isFront, isMeansErase);
+}
+
+int ImgUtilPrintRgnSet4YMC(uint8_t notPrintMixBlack, double x, double y, double w, double h, uint8_t isFront,
+                           uint8_t isMeansErase) {
+    CARD_SCOPE("ImgUtilPrintRgnSet4YMC");
+    PrtLogParam("NotPrintMixBlack", notPrintMixBlack);
+    PrtLogParam("x", x);
+    PrtLogParam("y", y);
+    PrtLogParam("w", w);
+    PrtLogParam("h", h);
+    PrtLogParam("isFront", isFront);
+    PrtLogParam("isMeansErase", isMeansErase);
+    return AddRegion(Panel::Colour, notPrintMixBlack, x, y, w, h, isFront, isMeansErase);
+}
+
+int ImgUtilPrintRgnSet4K(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase) {
+    CARD_SCOPE("ImgUtilPrintRgnSet4K");
+    PrtLogParam("x", x);
+    PrtLogParam("y", y);
+    PrtLogParam("w", w);
+    PrtLogParam("h", h);
+    PrtLogParam("isFront", isFront);
+    PrtLogParam("isMeansErase", isMeansErase);
+    return AddRegion(Panel::Black, 0, x, y, w, h, isFront, isMeansErase);
+}
+
+int ImgUtilSetResolutionType(int ymcType, int kType, int IsFace) {
+    CARD_SCOPE("ImgUtilSetResolutionType");
+    PrtLogParam("ymcType", ymcType);
+    PrtLogParam("kType", kType);
+    PrtLogParam("IsFace", IsFace);
+    ImgUtilJobParam* p = GetCardJobParam();
+    if (!p) return PrtLogFail(kJobNoSettings, "");
+    ImgUtilJobParam::CardSide& s = p->card[IsFace == 1 ? 1 : 0];
+    const int colourLines = ymcType == 1 ? 1016 : ymcType == 2 ? 2032 : 0;
+    if (colourLines == 0) return PrtLogFail(kJobResolutionNotFound, "");
+    s.colourLines = s.colourRegionLines = colourLines;
+    s.colourDataMode = s.colourRegionMode = ymcType;
+    const int blackLines = kType == 1 ? 1016 : kType == 2 ? 2032 : kType == 4 ? 4064 : 0;
+    if (blackLines == 0)
+        return PrtLogFail(kJobResolutionNotFound, "\xC3\xBB\xD3\xD0\xB6\xD4\xD3\xA6\xB5\xC4\xB7\xD6\xB1\xE6\xC2\xCA\xC0\xE0\xD0\xCD");
+    s.blackLines = s.blackRegionLines = blackLines;
+    s.blackDataMode = s.blackRegionMode = kType;
+    return PrtLogFail(0, "");
+}
+
+int ImgUtilIsNeedRotate180(int flag) {
+    CARD_SCOPE("ImgUtilIsNeedRotate180");
+    PrtLogParam("flag", flag);
+    SharedEngineConfig().rotate180 = flag != 0;
+    return PrtLogFail(0, "");
+}
+
+int ImgUtilIsNeedPrnOutput(int flag) {
+    CARD_SCOPE("ImgUtilIsNeedPrnOutput");
+    PrtLogParam("flag", flag);
+    SharedEngineConfig().prnOutput = flag != 0;
+    return PrtLogFail(0, "");
+}
+
+int ImgUtilSetFilmOpt(uint8_t isWrite, unsigned key, char* value, unsigned valueLen) {
+    CARD_SCOPE("ImgUtilSetFilmOpt");
+    PrtLogParam("isWrite", isWrite);
+    PrtLogParam("key", key);
+    PrtLogParam("value", value);
+    PrtLogParam("valueLen", valueLen);
+    if (!GetCardJobParam()) return PrtLogFail(kJobNoSettings, "");
+    return VTDRAW::ImgUtilSetFilmOpt(isWrite, key, value, valueLen);
+}
+
+int SetRibbonSpePrint(int isSpePrint) {
+    CARD_SCOPE("SetRibbonSpePrint");
+    PrtLogParam("isSpePrint", isSpePrint);
+    g_spePrint = isSpePrint;
+    return PrtLogFail(0, "");
+}
+
+int RibbonSpePrint() { return g_spePrint.load(); }
+
+int FilmOptionNumber(const ImgUtilJobParam& job, unsigned key, int fallback) {
+    auto it = job.filmOptions.find(key);
+    if (it == job.filmOptions.end() || it->second.empty()) return fallback;
+    char* end = nullptr;
+    const long v = std::strtol(it->second.c_str(), &end, 10);
+    if (end == it->second.c_str()) return fallback;
+    return static_cast<int>(v);
+}
+
+}  // namespace card
+}  // namespace VTDRAW
+}  // namespace t710
