@@ -83,6 +83,22 @@ DCRF32_API int16_t dc_readmagcardall(DC_HANDLE icdev, uint8_t timeout, uint8_t* 
 DCRF32_API int16_t dc_getver(DC_HANDLE icdev, uint8_t* version);
 /* Powers the contact CPU card down. */
 DCRF32_API int16_t dc_cpudown(DC_HANDLE icdev);
+/* Resident identity cards: find, then a read opened with dc_start_i_d (a
+   context number, negative when none), the texts in the system's 8-bit code
+   page, the photo as a BMP into the caller's buffer (length: capacity in,
+   size out), and the read's end. */
+DCRF32_API int16_t dc_find_i_d(DC_HANDLE icdev);
+DCRF32_API int dc_start_i_d(DC_HANDLE icdev);
+DCRF32_API const char* dc_i_d_query_name(int context);
+DCRF32_API const char* dc_i_d_query_sex(int context);
+DCRF32_API const char* dc_i_d_query_nation(int context);
+DCRF32_API const char* dc_i_d_query_birth(int context);
+DCRF32_API const char* dc_i_d_query_address(int context);
+DCRF32_API const char* dc_i_d_query_id_number(int context);
+DCRF32_API const char* dc_i_d_query_department(int context);
+DCRF32_API const char* dc_i_d_query_expire_day(int context);
+DCRF32_API int16_t dc_i_d_query_photo_bmp_buffer(int context, uint8_t* buffer, int32_t* length);
+DCRF32_API int16_t dc_end_i_d(int context);
 
 /* Simulation set-up, items separated by ';':
      "reset"                      the default: USB port 100, EEPROM text
@@ -98,6 +114,14 @@ DCRF32_API int16_t dc_cpudown(DC_HANDLE icdev);
      "nocard"                     no card in the reader (sensor 0xFF,
                                   card type 0, no MIFARE answer)
      "version=<text>"             the reader's version text
+     "ultralight"                 the card is a MIFARE Ultralight (48 pages,
+                                  page n holding n 0 0 0)
+     "fail_read=<block>"          reading that block or page fails
+     "uid=<number>"               the card's serial number
+     "idcard"                     a resident identity card on the reader
+     "id_photo_fails"             its photo cannot be read
+     "id_photo_oversize"          the photo query reports 300000 bytes
+     "id_expiry=<text>"           its expiry text (16 digits by default)
    Returns 0, or -1 for an item it does not know. */
 DCRF32_API int dcsim_setup(const char* script);
 /* Number of calls of a function since the last set-up. */
@@ -106,6 +130,12 @@ DCRF32_API int dcsim_calls(const char* function);
    and card data appear as their lengths only. Copies at most capacity - 1
    bytes and a terminator; returns the full length. */
 DCRF32_API int dcsim_log(char* out, int capacity);
+/* The bytes stored on the card: a 1K block (16 bytes) or an Ultralight
+   page (4 bytes). 0, or -1 for a number out of range. */
+DCRF32_API int dcsim_block(int block, uint8_t* out);
+DCRF32_API int dcsim_set_block(int block, const uint8_t* in);
+DCRF32_API int dcsim_page(int page, uint8_t* out);
+DCRF32_API int dcsim_set_page(int page, const uint8_t* in);
 /* Handles open now. */
 DCRF32_API int dcsim_open_handles(void);
 
