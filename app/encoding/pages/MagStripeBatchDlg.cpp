@@ -11,6 +11,7 @@
 #include "common/dialogs/MessageDialogs.h"
 #include "common/style/StyleSheets.h"
 #include "encoding/EncodingMessages.h"
+#include "encoding/ExternalColumns.h"
 #include "database/external/SqlProtocol.h"
 #include "database/local/InfoTableService.h"
 #include "design/document/CardType.h"
@@ -200,7 +201,7 @@ QStringList MagStripeBatchDlg::columnList(const QString& table) const
         std::unique_ptr<InfoTableService> service(createInfoTableService());
         columns = service->columnNames(table);
     } else if (m_workSpace && m_workSpace->externalSource()) {
-        columns = m_workSpace->externalSource()->textFieldNames(table);
+        columns = externalTextColumns(m_workSpace->externalSource(), table);
     }
     // The local tables' row key is no track content.
     if (!columns.isEmpty() && columns.first() == QLatin1String("id"))

@@ -15,6 +15,7 @@
 #include "design/document/CardType.h"
 #include "design/workspace/WorkSpace.h"
 #include "encoding/EncodingMessages.h"
+#include "encoding/ExternalColumns.h"
 #include "encoding/pages/MagStripeBatchDlg.h"
 #include "pavo/LenConverter.h"
 
@@ -116,8 +117,7 @@ QStringList NoContactDlg::columnNames(const QString& table) const
         std::unique_ptr<InfoTableService> service(createInfoTableService());
         return service->columnNames(table);
     }
-    SqlProtocol* source = m_workSpace->externalSource();
-    return source ? source->textFieldNames(table) : QStringList();
+    return externalTextColumns(m_workSpace->externalSource(), table);
 }
 
 void NoContactDlg::on_m_writeTableBoxcurrentTextChanged(const QString& text)

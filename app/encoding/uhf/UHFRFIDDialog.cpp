@@ -30,6 +30,7 @@
 #include "database/external/SqlProtocol.h"
 #include "database/local/InfoTableService.h"
 #include "encoding/EncodingMessages.h"
+#include "encoding/ExternalColumns.h"
 #include "pavo/LenConverter.h"
 #include "pavo/PavoInputs.h"
 #include "scenix/scenixpicture.h"
@@ -988,7 +989,7 @@ void UHFRFIDDialog::onUserCounterDigitChanged() { onUserCounterValueFormatChange
 QStringList UHFRFIDDialog::textColumnsOf(const QString &table) const
 {
     if (m_source)
-        return m_source->textFieldNames(table);
+        return externalTextColumns(m_source, table);
     if (m_isLocalDb) {
         std::unique_ptr<InfoTableService> service(createInfoTableService());
         return service->textColumnNames(table);
