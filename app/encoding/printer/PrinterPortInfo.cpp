@@ -100,24 +100,26 @@ bool queueAttributes(const QString& printerName, QString* deviceUri, bool* remot
     return ok;
 }
 
-bool matches(const QUrl& uri, const PrinterUsbInterface& i)
+// usb://<maker>/<model>?serial=<serial>: the serial number when the URI
+// has one, else maker and model (read from the text: a URL host would be
+// folded to lower case).
+bool matches(const QString& deviceUri, const PrinterUsbInterface& i)
 {
-    const QUrlQuery query(uri);
+    const QUrlQuery query(QUrl(deviceUri).query());
     if (query.hasQueryItem(QStringLiteral("serial")))
         return query.queryItemValue(QStringLiteral("serial"), QUrl::FullyDecoded) == i.serial;
-    QString model = uri.path(QUrl::FullyDecoded);
-    if (model.startsWith(QLatin1Char('/')))
-        model.remove(0, 1);
-    return uri.host(QUrl::FullyDecoded) == i.manufacturer && model == i.model;
+    const QString rest = deviceUri.mid(int(qstrlen("usb://"))).section(QLatin1Char('?'), 0, 0);
+    const QString maker = QUrl::fromPercentEncoding(rest.section(QLatin1Char('/'), 0, 0).toUtf8());
+    const QString model = QUrl::fromPercentEncoding(rest.section(QLatin1Char('/'), 1).toUtf8());
+    return maker == i.manufacturer && model == i.model;
 }
 
 // The present interface of the queue's printer, opened for reading and
 // writing once to prove it is there. Every interface is examined.
 bool usbSearch(const QString& deviceUri)
 {
-    const QUrl uri(deviceUri);
     for (const PrinterUsbInterface& i : PrinterPortInfo::presentInterfaces()) {
-        if (!matches(uri, i))
+        if (!matches(deviceUri, i))
             continue;
         const int fd = ::open(i.node.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd < 0)
