@@ -10,6 +10,10 @@
 #include "design/workspace/WorkSpace.h"
 #include "encoding/pages/ContactDlg.h"
 #include "encoding/pages/ContactlessDlg.h"
+#include "encoding/pages/ID_Card_Dlg.h"
+#include "encoding/reader/IdCardInfo.h"
+
+#include "dcrf32.h"
 #include "encoding/pages/MagStripeDlg.h"
 #include "encoding/printer/CardPrinterPQ5X.h"
 #include "encoding/printer/PrinterJobClock.h"
@@ -17,6 +21,7 @@
 #include "pavo/PavoInputs.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -108,6 +113,9 @@ private Q_SLOTS:
     void frenchWidths();
     void contactApduAsTheCardGotIt();
     void contactlessResetShowsUidAndFailureKeepsFields();
+    void idCardReadAndPhotoKept();
+    void idCardLabelWidths_data();
+    void idCardLabelWidths();
 };
 
 void TestCardPages::refusalsSendNothing_data()
@@ -358,6 +366,71 @@ void TestCardPages::contactlessResetShowsUidAndFailureKeepsFields()
     dlg.button(0)->click();
     QTRY_VERIFY_WITH_TIMEOUT(dlg.button(0)->isEnabled(), 120000);
     QCOMPARE(lastAsked(), QStringLiteral("Inject card success"));
+}
+
+void TestCardPages::idCardReadAndPhotoKept()
+{
+    dcsim_setup("reset");
+    ID_Card_Dlg dlg;
+    dlg.show();
+    QCOMPARE(dcsim_open_handles(), 1); // open while shown
+    const QImage placeholder = dlg.photoLabel()->pixmap()->toImage();
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    dlg.readButton()->click();
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("No Available ID Card!")});
+    QCOMPARE(dlg.field(0)->text(), QString());
+
+    dcsim_setup("idcard");
+    dlg.readButton()->click();
+    // The page shows the simulator's record as the reader hands it out.
+    Card_Encoder_DeCard reader;
+    QVERIFY(reader.openReader(100, 0));
+    IdCardInfo info;
+    QVERIFY(reader.findIdCard() && reader.readIdCard(info));
+    const QString texts[8] = {info.name,    info.gender,   info.nation,     info.birthDate,
+                              info.address, info.idNumber, info.department, info.validity};
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(dlg.field(i)->text(), texts[i]);
+        QVERIFY(dlg.field(i)->isReadOnly());
+    }
+    QVERIFY(!info.name.isEmpty());
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}-\\d{4}\\.\\d{2}\\.\\d{2}$"))
+                 .match(dlg.field(7)->text()).hasMatch(),
+             qPrintable(dlg.field(7)->text()));
+    const QImage photo = dlg.photoLabel()->pixmap()->toImage();
+    QVERIFY(photo != placeholder);
+    reader.closeReader();
+
+    // A photo that cannot be read keeps the last one.
+    dcsim_setup("id_photo_fails");
+    dlg.readButton()->click();
+    QCOMPARE(dlg.field(0)->text(), info.name);
+    QCOMPARE(dlg.photoLabel()->pixmap()->toImage(), photo);
+    dlg.hide();
+    QCOMPARE(dcsim_open_handles(), 0);
+}
+
+void TestCardPages::idCardLabelWidths_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QList<int>>("widths"); // Name Gender Nation Birth Address ID Depart Expires
+    QTest::newRow("English") << 0 << QList<int>{70, 70, 70, 70, 70, 70, 70, 70};
+    QTest::newRow("German") << 3 << QList<int>{110, 110, 110, 110, 110, 110, 110, 110};
+    QTest::newRow("French") << 4 << QList<int>{70, 70, 140, 140, 70, 130, 70, 130};
+    QTest::newRow("Spanish") << 5 << QList<int>{70, 70, 110, 110, 130, 130, 130, 130};
+}
+
+void TestCardPages::idCardLabelWidths()
+{
+    QFETCH(int, language);
+    QFETCH(QList<int>, widths);
+    const int saved = Tools::languageIndex;
+    Tools::languageIndex = language;
+    ID_Card_Dlg dlg;
+    Tools::languageIndex = saved;
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(dlg.fieldLabel(i)->width(), LenConverter::iniRemToPx(widths[i]));
 }
 
 QTEST_MAIN(TestCardPages)
