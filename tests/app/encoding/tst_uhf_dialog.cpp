@@ -147,6 +147,8 @@ private Q_SLOTS:
     void statusTickClearsLines();
     void navigationShowsPrintOnlyOnLastPage();
     void busyPrintJobKeepsWorker();
+    void cardMoves_data();
+    void cardMoves();
     void languageWidths_data();
     void languageWidths();
 };
@@ -740,6 +742,47 @@ void TestUhfDialog::languageWidths()
     QCOMPARE(child<QLabel>(dlg, "uhfAccessPwdCaption")->width(), LenConverter::iniRemToPx(access));
     QCOMPARE(child<QLabel>(dlg, "uhfLockCaption4")->width(), LenConverter::iniRemToPx(access));
     QCOMPARE(child<QLabel>(dlg, "uhfEpcSourceCaption")->width(), LenConverter::iniRemToPx(source));
+}
+
+void TestUhfDialog::cardMoves_data()
+{
+    QTest::addColumn<bool>("erase");
+    QTest::addColumn<int>("position"); // 0 none, 1 read, 2 print
+    QTest::addColumn<int>("hopper");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("after");
+    QTest::newRow("to read, already there") << false << 1 << 5 << "uhfInsertToRead" << "Card is in position." << 1;
+    QTest::newRow("to read, empty hopper") << false << 0 << 0 << "uhfInsertToRead" << "Card container is empty." << 0;
+    QTest::newRow("to read") << false << 0 << 5 << "uhfInsertToRead" << "" << 1;
+    QTest::newRow("to print, already there") << false << 2 << 5 << "uhfInsertToPrint" << "Card is in position." << 2;
+    QTest::newRow("to print") << false << 0 << 5 << "uhfInsertToPrint" << "" << 2;
+    QTest::newRow("eject, no card") << false << 0 << 5 << "uhfEject" << "There is no card." << 0;
+    QTest::newRow("eject from print") << false << 2 << 5 << "uhfEject" << "" << 0;
+    QTest::newRow("erase, insert, empty") << true << 0 << 0 << "uhfInsert" << "Card container is empty." << 0;
+    QTest::newRow("erase, eject, no card") << true << 0 << 5 << "uhfEject" << "There is no card." << 0;
+}
+
+void TestUhfDialog::cardMoves()
+{
+    QFETCH(bool, erase);
+    QFETCH(int, position);
+    QFETCH(int, hopper);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    QFETCH(int, after);
+    uhfsim::Printer& p = erase ? *erasePrinter : *directPrinter;
+    p.position = uhfsim::Position(position);
+    p.hopper = hopper;
+    ScenixPicture item(SHAPE_UHF_RFID);
+    auto dlg = openDialog(erase ? kErase : kDirect, &item);
+    QVERIFY(dlg->isDeviceOpen());
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    child<QPushButton>(*dlg, button.toLatin1().constData())->click();
+    QCOMPARE(DialogAnswers::asked(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dlg->deviceStatusText(), message);
+    QCOMPARE(int(p.position), after);
 }
 
 QTEST_MAIN(TestUhfDialog)
