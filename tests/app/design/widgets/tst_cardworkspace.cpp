@@ -183,9 +183,9 @@ private Q_SLOTS:
         });
         cws.onRFIDRequested();
         QCOMPARE(rfid.cardType(), ws->cardType());
-        QCOMPARE(rfid.magStripeBatchPage()->workSpace(), ws);
-        QCOMPARE(rfid.magStripePage()->workSpace(), ws);
-        QCOMPARE(rfid.noContactPage()->workSpace(), ws);
+        QCOMPARE(rfid.magStripeBatchDialog()->workSpace(), ws);
+        QCOMPARE(rfid.magStripeDialog()->workSpace(), ws);
+        QCOMPARE(rfid.noContactDialog()->workSpace(), ws);
         // Closing wrote the single magnetic page back into the card.
         QCOMPARE(ws->cardType()->m_magneticEntity.operation, 2);
         QCOMPARE(ws->cardType()->encodeFlag(), 0);
