@@ -21,6 +21,6 @@ bool showTipsBox(const QString &text, int kind, bool withCancel, int width, int 
     QVariant answer;
     if (DialogAnswers::take(text, &answer))
         return answer.toBool();
-    return showMessageDialog(QCoreApplication::translate("EncodingMessages", "Tips"), text, kind, withCancel, width,
-                             height);
+    return showMessageDialog(QCoreApplication::translate("EncodingMessages", "Tips"), text, kind, withCancel,
+                             width, height);
 }

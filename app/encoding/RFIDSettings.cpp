@@ -22,8 +22,9 @@
 #include "encoding/uhf/UHFRFIDDialog.h"
 #include "pavo/LenConverter.h"
 
-RFIDSettings::RFIDSettings(QWidget* parent)
-    : EncodingSettingsPanel(1211, 544, parent, 65, QString(), QStringLiteral("#FFFFFF"), true, tr("Encoding"), 6)
+RFIDSettings::RFIDSettings(QWidget *parent)
+    : EncodingSettingsPanel(1211, 544, parent, 65, QString(), QStringLiteral("#FFFFFF"), true, tr("Encoding"),
+                            6)
 {
     m_mifareClassicDlg = new MifareClassicDlg(this);
     m_magStripeDlg = new MagStripeDlg(this);
@@ -66,9 +67,9 @@ void RFIDSettings::setupUi()
     m_layout->addWidget(m_subList);
 
     m_stack = new QStackedWidget;
-    for (QWidget* page : std::initializer_list<QWidget*>{m_mifareClassicDlg, m_magStripeDlg, m_idCardDlg,
-                                                         m_ultraLightDlg, m_magStripeBatchDlg, m_dbConnectDlg,
-                                                         m_noContactDlg, m_contactDlg, m_contactlessDlg})
+    for (QWidget *page : std::initializer_list<QWidget *>{
+             m_mifareClassicDlg, m_magStripeDlg, m_idCardDlg, m_ultraLightDlg, m_magStripeBatchDlg,
+             m_dbConnectDlg, m_noContactDlg, m_contactDlg, m_contactlessDlg})
         m_stack->addWidget(page);
     m_stack->setCurrentWidget(m_mifareClassicDlg);
     m_layout->addWidget(m_stack);
@@ -83,7 +84,7 @@ void RFIDSettings::setupUi()
     connect(m_dbConnectDlg, &DBConnectDlg::setdatabaseRequested, this, &RFIDSettings::onDbConnectSetDatabase);
 }
 
-void RFIDSettings::paintEvent(QPaintEvent*)
+void RFIDSettings::paintEvent(QPaintEvent *)
 {
     QStyleOption option;
     option.initFrom(this);
@@ -96,13 +97,20 @@ void RFIDSettings::onNavigationRowChanged(int row)
     m_subList->clear();
     switch (row) {
     case 0:
-        m_subList->addItems(
-            {QStringLiteral("MIFARE Classic"), QStringLiteral("ULTRALIGHT"), QStringLiteral("Contactless CPU")});
+        m_subList->addItems({QStringLiteral("MIFARE Classic"), QStringLiteral("ULTRALIGHT"),
+                             QStringLiteral("Contactless CPU")});
         break;
-    case 1: m_subList->addItem(tr("MagStripe")); break;
-    case 2: m_subList->addItem(tr("ID Card")); break;
-    case 3: m_subList->addItems({tr("Contact"), tr("Contactless")}); break;
-    default: break;
+    case 1:
+        m_subList->addItem(tr("MagStripe"));
+        break;
+    case 2:
+        m_subList->addItem(tr("ID Card"));
+        break;
+    case 3:
+        m_subList->addItems({tr("Contact"), tr("Contactless")});
+        break;
+    default:
+        break;
     }
     m_subList->setCurrentRow(0);
     showCurrentPage();
@@ -112,7 +120,7 @@ void RFIDSettings::showCurrentPage()
 {
     const int row = m_navList->currentRow();
     const int sub = m_subList->currentRow();
-    QWidget* page = nullptr;
+    QWidget *page = nullptr;
     switch (row) {
     case 0:
         if (sub == 0)
@@ -120,20 +128,23 @@ void RFIDSettings::showCurrentPage()
         else if (sub == 1)
             page = m_ultraLightDlg;
         else if (sub == 2 && m_card)
-            page = m_card->isDbBound() ? static_cast<QWidget*>(m_noContactDlg) : m_dbConnectDlg;
+            page = m_card->isDbBound() ? static_cast<QWidget *>(m_noContactDlg) : m_dbConnectDlg;
         break;
     case 1:
         if (m_card)
-            page = m_card->encodeType() != 0 ? static_cast<QWidget*>(m_magStripeBatchDlg) : m_magStripeDlg;
+            page = m_card->encodeType() != 0 ? static_cast<QWidget *>(m_magStripeBatchDlg) : m_magStripeDlg;
         break;
-    case 2: page = m_idCardDlg; break;
+    case 2:
+        page = m_idCardDlg;
+        break;
     case 3:
         if (sub == 0)
             page = m_contactDlg;
         else if (sub == 1)
             page = m_contactlessDlg;
         break;
-    default: break;
+    default:
+        break;
     }
     // A combination without a page, or a card-dependent entry before any
     // card was set, leaves the page as it is.
@@ -184,7 +195,7 @@ void RFIDSettings::onDatabaseUnbound()
         m_stack->setCurrentWidget(m_dbConnectDlg);
 }
 
-void RFIDSettings::prepareEncoding(WorkSpace* workSpace)
+void RFIDSettings::prepareEncoding(WorkSpace *workSpace)
 {
     m_magStripeBatchDlg->setWorkSpace(workSpace);
     m_magStripeBatchDlg->refreshBinding();
@@ -193,4 +204,7 @@ void RFIDSettings::prepareEncoding(WorkSpace* workSpace)
     m_noContactDlg->refreshBinding();
 }
 
-void RFIDSettings::finishEncoding() { m_magStripeDlg->syncTracksToCard(); }
+void RFIDSettings::finishEncoding()
+{
+    m_magStripeDlg->syncTracksToCard();
+}

@@ -27,14 +27,14 @@ class RFIDSettings : public EncodingSettingsPanel
     Q_OBJECT
 
 public:
-    explicit RFIDSettings(QWidget* parent = nullptr);
+    explicit RFIDSettings(QWidget *parent = nullptr);
 
-    UHFRFIDDialog* uhfDialog() const override { return m_uhfDialog; }
-    MagStripeDlg* magStripeDialog() const { return m_magStripeDlg; }
-    MagStripeBatchDlg* magStripeBatchDialog() const { return m_magStripeBatchDlg; }
-    NoContactDlg* noContactDialog() const { return m_noContactDlg; }
-    void setCardType(CardType* card) override { m_card = card; }
-    CardType* cardType() const { return m_card; }
+    UHFRFIDDialog *uhfDialog() const override { return m_uhfDialog; }
+    MagStripeDlg *magStripeDialog() const { return m_magStripeDlg; }
+    MagStripeBatchDlg *magStripeBatchDialog() const { return m_magStripeBatchDlg; }
+    NoContactDlg *noContactDialog() const { return m_noContactDlg; }
+    void setCardType(CardType *card) override { m_card = card; }
+    CardType *cardType() const { return m_card; }
     void showCurrentPage() override;
 
     void onNavigationRowChanged(int row);
@@ -43,23 +43,23 @@ public:
 
     // The opening sequence of the card work space: the pages bound to the
     // work space, and the single magnetic tracks written back on closing.
-    void prepareEncoding(WorkSpace* workSpace) override;
+    void prepareEncoding(WorkSpace *workSpace) override;
     void finishEncoding() override;
 
     // Older names of the page accessors.
-    MagStripeDlg* magStripePage() const { return m_magStripeDlg; }
-    MagStripeBatchDlg* magStripeBatchPage() const { return m_magStripeBatchDlg; }
-    NoContactDlg* noContactPage() const { return m_noContactDlg; }
+    MagStripeDlg *magStripePage() const { return m_magStripeDlg; }
+    MagStripeBatchDlg *magStripeBatchPage() const { return m_magStripeBatchDlg; }
+    NoContactDlg *noContactPage() const { return m_noContactDlg; }
 
-    QListWidget* navigationList() const { return m_navList; }
-    QListWidget* subList() const { return m_subList; }
-    QStackedWidget* stack() const { return m_stack; }
-    MifareClassicDlg* mifareClassicDialog() const { return m_mifareClassicDlg; }
-    UltraLightDlg* ultraLightDialog() const { return m_ultraLightDlg; }
-    ID_Card_Dlg* idCardDialog() const { return m_idCardDlg; }
-    DBConnectDlg* dbConnectDialog() const { return m_dbConnectDlg; }
-    ContactDlg* contactDialog() const { return m_contactDlg; }
-    ContactlessDlg* contactlessDialog() const { return m_contactlessDlg; }
+    QListWidget *navigationList() const { return m_navList; }
+    QListWidget *subList() const { return m_subList; }
+    QStackedWidget *stack() const { return m_stack; }
+    MifareClassicDlg *mifareClassicDialog() const { return m_mifareClassicDlg; }
+    UltraLightDlg *ultraLightDialog() const { return m_ultraLightDlg; }
+    ID_Card_Dlg *idCardDialog() const { return m_idCardDlg; }
+    DBConnectDlg *dbConnectDialog() const { return m_dbConnectDlg; }
+    ContactDlg *contactDialog() const { return m_contactDlg; }
+    ContactlessDlg *contactlessDialog() const { return m_contactlessDlg; }
 
 Q_SIGNALS:
     void uhfPrintedRequest();
@@ -67,26 +67,26 @@ Q_SIGNALS:
     void databaseConnectRequest();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void setupUi();
     void onMagStripeSetDatabase();
     void onDbConnectSetDatabase();
 
-    CardType* m_card = nullptr;
-    MifareClassicDlg* m_mifareClassicDlg = nullptr;
-    MagStripeDlg* m_magStripeDlg = nullptr;
-    ID_Card_Dlg* m_idCardDlg = nullptr;
-    UltraLightDlg* m_ultraLightDlg = nullptr;
-    UHFRFIDDialog* m_uhfDialog = nullptr;
-    MagStripeBatchDlg* m_magStripeBatchDlg = nullptr;
-    DBConnectDlg* m_dbConnectDlg = nullptr;
-    NoContactDlg* m_noContactDlg = nullptr;
-    ContactDlg* m_contactDlg = nullptr;
-    ContactlessDlg* m_contactlessDlg = nullptr;
-    QListWidget* m_navList = nullptr;
-    QListWidget* m_subList = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    QHBoxLayout* m_layout = nullptr;
+    CardType *m_card = nullptr;
+    MifareClassicDlg *m_mifareClassicDlg = nullptr;
+    MagStripeDlg *m_magStripeDlg = nullptr;
+    ID_Card_Dlg *m_idCardDlg = nullptr;
+    UltraLightDlg *m_ultraLightDlg = nullptr;
+    UHFRFIDDialog *m_uhfDialog = nullptr;
+    MagStripeBatchDlg *m_magStripeBatchDlg = nullptr;
+    DBConnectDlg *m_dbConnectDlg = nullptr;
+    NoContactDlg *m_noContactDlg = nullptr;
+    ContactDlg *m_contactDlg = nullptr;
+    ContactlessDlg *m_contactlessDlg = nullptr;
+    QListWidget *m_navList = nullptr;
+    QListWidget *m_subList = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QHBoxLayout *m_layout = nullptr;
 };

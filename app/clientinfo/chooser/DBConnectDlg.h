@@ -11,9 +11,9 @@ class DBConnectDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit DBConnectDlg(QWidget* parent = nullptr);
+    explicit DBConnectDlg(QWidget *parent = nullptr);
 
-    QPushButton* setDatabaseButton() const { return m_setDatabaseBtn; }
+    QPushButton *setDatabaseButton() const { return m_setDatabaseBtn; }
 
 Q_SIGNALS:
     void setdatabaseRequested();
@@ -22,5 +22,5 @@ public Q_SLOTS:
     void on_m_setDatabaseBtnClicked();
 
 private:
-    QPushButton* m_setDatabaseBtn;
+    QPushButton *m_setDatabaseBtn;
 };

@@ -8,11 +8,10 @@
 #include "encoding/EncodingMessages.h"
 #include "encoding/pages/CpuCardLayout.h"
 
-ContactDlg::ContactDlg(QWidget* parent)
-    : QDialog(parent)
+ContactDlg::ContactDlg(QWidget *parent) : QDialog(parent)
 {
-    QVBoxLayout* main = CpuCardLayout::mainLayout(this);
-    auto* rows = new QVBoxLayout;
+    QVBoxLayout *main = CpuCardLayout::mainLayout(this);
+    auto *rows = new QVBoxLayout;
     m_resetInfoEdit = CpuCardLayout::addFieldRow(rows, tr("Reset Info:"));
     m_commandEdit = CpuCardLayout::addFieldRow(rows, tr("Commd:"));
     m_receiveEdit = CpuCardLayout::addFieldRow(rows, tr("Recv:"));
@@ -30,7 +29,7 @@ ContactDlg::ContactDlg(QWidget* parent)
 
 void ContactDlg::setButtonsEnabled(bool enabled)
 {
-    for (QPushButton* b : m_buttons)
+    for (QPushButton *b : m_buttons)
         b->setEnabled(enabled);
 }
 
@@ -46,8 +45,9 @@ void ContactDlg::onInjectCardBtnClick()
 {
     status.errorText.clear();
     status.info.clear();
-    PrinterSDKService* service = PrinterSDKService::instance();
-    connect(service, &PrinterSDKService::inCardToContactCompleted, this, &ContactDlg::onInCardToContactCompleted, Qt::UniqueConnection);
+    PrinterSDKService *service = PrinterSDKService::instance();
+    connect(service, &PrinterSDKService::inCardToContactCompleted, this,
+            &ContactDlg::onInCardToContactCompleted, Qt::UniqueConnection);
     service->inCardToContact(&status);
     setButtonsEnabled(false);
 }
@@ -57,8 +57,9 @@ void ContactDlg::onFullResetBtnClick()
     status.errorText.clear();
     status.info.clear();
     resultText.clear();
-    PrinterSDKService* service = PrinterSDKService::instance();
-    connect(service, &PrinterSDKService::contactResetCompleted, this, &ContactDlg::onContactResetCompleted, Qt::UniqueConnection);
+    PrinterSDKService *service = PrinterSDKService::instance();
+    connect(service, &PrinterSDKService::contactResetCompleted, this, &ContactDlg::onContactResetCompleted,
+            Qt::UniqueConnection);
     service->contactReset(&status, &resultText);
     setButtonsEnabled(false);
 }
@@ -68,8 +69,9 @@ void ContactDlg::onSendBtnClick()
     status.errorText.clear();
     status.info.clear();
     resultText.clear();
-    PrinterSDKService* service = PrinterSDKService::instance();
-    connect(service, &PrinterSDKService::contactAPDUCompleted, this, &ContactDlg::onContactAPDUCompleted, Qt::UniqueConnection);
+    PrinterSDKService *service = PrinterSDKService::instance();
+    connect(service, &PrinterSDKService::contactAPDUCompleted, this, &ContactDlg::onContactAPDUCompleted,
+            Qt::UniqueConnection);
     // Sent as typed: the chip answers malformed commands itself.
     service->contactAPDU(&status, m_commandEdit->text(), &resultText);
     setButtonsEnabled(false);
@@ -79,15 +81,17 @@ void ContactDlg::onEjectCardBtnClick()
 {
     status.errorText.clear();
     status.info.clear();
-    PrinterSDKService* service = PrinterSDKService::instance();
-    connect(service, &PrinterSDKService::outCardCompleted, this, &ContactDlg::onOutCardCompleted, Qt::UniqueConnection);
+    PrinterSDKService *service = PrinterSDKService::instance();
+    connect(service, &PrinterSDKService::outCardCompleted, this, &ContactDlg::onOutCardCompleted,
+            Qt::UniqueConnection);
     service->outCard(&status);
     setButtonsEnabled(false);
 }
 
 void ContactDlg::onInCardToContactCompleted()
 {
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::inCardToContactCompleted, this, &ContactDlg::onInCardToContactCompleted);
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::inCardToContactCompleted, this,
+               &ContactDlg::onInCardToContactCompleted);
     if (!reportFailure())
         showTipsBox(tr("Inject card success"), Correct, false);
     setButtonsEnabled(true);
@@ -95,7 +99,8 @@ void ContactDlg::onInCardToContactCompleted()
 
 void ContactDlg::onContactResetCompleted()
 {
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::contactResetCompleted, this, &ContactDlg::onContactResetCompleted);
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::contactResetCompleted, this,
+               &ContactDlg::onContactResetCompleted);
     if (!reportFailure()) {
         m_resetInfoEdit->setText(resultText);
     }
@@ -104,7 +109,8 @@ void ContactDlg::onContactResetCompleted()
 
 void ContactDlg::onContactAPDUCompleted()
 {
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::contactAPDUCompleted, this, &ContactDlg::onContactAPDUCompleted);
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::contactAPDUCompleted, this,
+               &ContactDlg::onContactAPDUCompleted);
     if (!reportFailure())
         m_receiveEdit->setText(resultText);
     setButtonsEnabled(true);
@@ -112,7 +118,8 @@ void ContactDlg::onContactAPDUCompleted()
 
 void ContactDlg::onOutCardCompleted()
 {
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this, &ContactDlg::onOutCardCompleted);
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this,
+               &ContactDlg::onOutCardCompleted);
     if (!reportFailure())
         showTipsBox(tr("Eject card success"), Correct, false);
     setButtonsEnabled(true);

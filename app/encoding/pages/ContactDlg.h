@@ -16,12 +16,12 @@ class ContactDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit ContactDlg(QWidget* parent = nullptr);
+    explicit ContactDlg(QWidget *parent = nullptr);
 
-    QLineEdit* resetInfoEdit() const { return m_resetInfoEdit; }
-    QLineEdit* commandEdit() const { return m_commandEdit; }
-    QLineEdit* receiveEdit() const { return m_receiveEdit; }
-    QPushButton* button(int index) const { return m_buttons[index]; }
+    QLineEdit *resetInfoEdit() const { return m_resetInfoEdit; }
+    QLineEdit *commandEdit() const { return m_commandEdit; }
+    QLineEdit *receiveEdit() const { return m_receiveEdit; }
+    QPushButton *button(int index) const { return m_buttons[index]; }
 
 public Q_SLOTS:
     void onInjectCardBtnClick();
@@ -38,10 +38,10 @@ private:
     // Shows the job's error; false when there was one.
     bool reportFailure();
 
-    QLineEdit* m_resetInfoEdit;
-    QLineEdit* m_commandEdit;
-    QLineEdit* m_receiveEdit;
-    QPushButton* m_buttons[4];
+    QLineEdit *m_resetInfoEdit;
+    QLineEdit *m_commandEdit;
+    QLineEdit *m_receiveEdit;
+    QPushButton *m_buttons[4];
     PrinterJobStatus status;
     QString resultText;
 };

@@ -8,11 +8,10 @@
 #include "encoding/EncodingMessages.h"
 #include "encoding/pages/CpuCardLayout.h"
 
-ContactlessDlg::ContactlessDlg(QWidget* parent)
-    : QDialog(parent)
+ContactlessDlg::ContactlessDlg(QWidget *parent) : QDialog(parent)
 {
-    QVBoxLayout* main = CpuCardLayout::mainLayout(this);
-    auto* rows = new QVBoxLayout;
+    QVBoxLayout *main = CpuCardLayout::mainLayout(this);
+    auto *rows = new QVBoxLayout;
     m_uidEdit = CpuCardLayout::addFieldRow(rows, tr("Uid:"));
     m_resetInfoEdit = CpuCardLayout::addFieldRow(rows, tr("Reset Info:"));
     m_commandEdit = CpuCardLayout::addFieldRow(rows, tr("Commd:"));
@@ -31,7 +30,7 @@ ContactlessDlg::ContactlessDlg(QWidget* parent)
 
 void ContactlessDlg::setButtonsEnabled(bool enabled)
 {
-    for (QPushButton* b : m_buttons)
+    for (QPushButton *b : m_buttons)
         b->setEnabled(enabled);
 }
 
@@ -47,8 +46,9 @@ void ContactlessDlg::onInjectCardBtnClick()
 {
     status.errorText.clear();
     status.info.clear();
-    PrinterSDKService* service = PrinterSDKService::instance();
-    connect(service, &PrinterSDKService::inCardToMifareCompleted, this, &ContactlessDlg::onInCardToMifareCompleted, Qt::UniqueConnection);
+    PrinterSDKService *service = PrinterSDKService::instance();
+    connect(service, &PrinterSDKService::inCardToMifareCompleted, this,
+            &ContactlessDlg::onInCardToMifareCompleted, Qt::UniqueConnection);
     service->inCardToMifare(&status);
     setButtonsEnabled(false);
 }
@@ -59,8 +59,9 @@ void ContactlessDlg::onFullResetBtnClick()
     status.info.clear();
     resultText.clear();
     uidText.clear();
-    PrinterSDKService* service = PrinterSDKService::instance();
-    connect(service, &PrinterSDKService::contactlessResetCompleted, this, &ContactlessDlg::onContactlessResetCompleted, Qt::UniqueConnection);
+    PrinterSDKService *service = PrinterSDKService::instance();
+    connect(service, &PrinterSDKService::contactlessResetCompleted, this,
+            &ContactlessDlg::onContactlessResetCompleted, Qt::UniqueConnection);
     service->contactlessReset(&status, &resultText, &uidText);
     setButtonsEnabled(false);
 }
@@ -70,8 +71,9 @@ void ContactlessDlg::onSendBtnClick()
     status.errorText.clear();
     status.info.clear();
     resultText.clear();
-    PrinterSDKService* service = PrinterSDKService::instance();
-    connect(service, &PrinterSDKService::contactlessAPDUCompleted, this, &ContactlessDlg::onContactlessAPDUCompleted, Qt::UniqueConnection);
+    PrinterSDKService *service = PrinterSDKService::instance();
+    connect(service, &PrinterSDKService::contactlessAPDUCompleted, this,
+            &ContactlessDlg::onContactlessAPDUCompleted, Qt::UniqueConnection);
     // Sent as typed: the chip answers malformed commands itself.
     service->contactlessAPDU(&status, m_commandEdit->text(), &resultText);
     setButtonsEnabled(false);
@@ -81,15 +83,17 @@ void ContactlessDlg::onEjectCardBtnClick()
 {
     status.errorText.clear();
     status.info.clear();
-    PrinterSDKService* service = PrinterSDKService::instance();
-    connect(service, &PrinterSDKService::outCardCompleted, this, &ContactlessDlg::onOutCardCompleted, Qt::UniqueConnection);
+    PrinterSDKService *service = PrinterSDKService::instance();
+    connect(service, &PrinterSDKService::outCardCompleted, this, &ContactlessDlg::onOutCardCompleted,
+            Qt::UniqueConnection);
     service->outCard(&status);
     setButtonsEnabled(false);
 }
 
 void ContactlessDlg::onInCardToMifareCompleted()
 {
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::inCardToMifareCompleted, this, &ContactlessDlg::onInCardToMifareCompleted);
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::inCardToMifareCompleted, this,
+               &ContactlessDlg::onInCardToMifareCompleted);
     if (!reportFailure())
         showTipsBox(tr("Inject card success"), Correct, false);
     setButtonsEnabled(true);
@@ -97,7 +101,8 @@ void ContactlessDlg::onInCardToMifareCompleted()
 
 void ContactlessDlg::onContactlessResetCompleted()
 {
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::contactlessResetCompleted, this, &ContactlessDlg::onContactlessResetCompleted);
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::contactlessResetCompleted, this,
+               &ContactlessDlg::onContactlessResetCompleted);
     if (!reportFailure()) {
         m_resetInfoEdit->setText(resultText);
         m_uidEdit->setText(uidText);
@@ -107,7 +112,8 @@ void ContactlessDlg::onContactlessResetCompleted()
 
 void ContactlessDlg::onContactlessAPDUCompleted()
 {
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::contactlessAPDUCompleted, this, &ContactlessDlg::onContactlessAPDUCompleted);
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::contactlessAPDUCompleted, this,
+               &ContactlessDlg::onContactlessAPDUCompleted);
     if (!reportFailure())
         m_receiveEdit->setText(resultText);
     setButtonsEnabled(true);
@@ -115,7 +121,8 @@ void ContactlessDlg::onContactlessAPDUCompleted()
 
 void ContactlessDlg::onOutCardCompleted()
 {
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this, &ContactlessDlg::onOutCardCompleted);
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this,
+               &ContactlessDlg::onOutCardCompleted);
     if (!reportFailure())
         showTipsBox(tr("Eject card success"), Correct, false);
     setButtonsEnabled(true);

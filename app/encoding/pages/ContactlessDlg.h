@@ -15,13 +15,13 @@ class ContactlessDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit ContactlessDlg(QWidget* parent = nullptr);
+    explicit ContactlessDlg(QWidget *parent = nullptr);
 
-    QLineEdit* uidEdit() const { return m_uidEdit; }
-    QLineEdit* resetInfoEdit() const { return m_resetInfoEdit; }
-    QLineEdit* commandEdit() const { return m_commandEdit; }
-    QLineEdit* receiveEdit() const { return m_receiveEdit; }
-    QPushButton* button(int index) const { return m_buttons[index]; }
+    QLineEdit *uidEdit() const { return m_uidEdit; }
+    QLineEdit *resetInfoEdit() const { return m_resetInfoEdit; }
+    QLineEdit *commandEdit() const { return m_commandEdit; }
+    QLineEdit *receiveEdit() const { return m_receiveEdit; }
+    QPushButton *button(int index) const { return m_buttons[index]; }
 
 public Q_SLOTS:
     void onInjectCardBtnClick();
@@ -37,11 +37,11 @@ private:
     void setButtonsEnabled(bool enabled);
     bool reportFailure();
 
-    QLineEdit* m_uidEdit;
-    QLineEdit* m_resetInfoEdit;
-    QLineEdit* m_commandEdit;
-    QLineEdit* m_receiveEdit;
-    QPushButton* m_buttons[4];
+    QLineEdit *m_uidEdit;
+    QLineEdit *m_resetInfoEdit;
+    QLineEdit *m_commandEdit;
+    QLineEdit *m_receiveEdit;
+    QPushButton *m_buttons[4];
     PrinterJobStatus status;
     QString resultText;
     QString uidText;

@@ -12,9 +12,9 @@ class QWidget;
 // a row of the four action buttons.
 namespace CpuCardLayout {
 
-QLineEdit* addFieldRow(QVBoxLayout* rows, const QString& label);
+QLineEdit *addFieldRow(QVBoxLayout *rows, const QString &label);
 // Inject Card, Full Reset, Send, Eject Card, in this order.
-void addButtonRow(QVBoxLayout* main, QPushButton* (&buttons)[4], const QString (&texts)[4]);
-QVBoxLayout* mainLayout(QWidget* page);
+void addButtonRow(QVBoxLayout *main, QPushButton *(&buttons)[4], const QString (&texts)[4]);
+QVBoxLayout *mainLayout(QWidget *page);
 
 } // namespace CpuCardLayout

@@ -10,12 +10,12 @@
 
 #include "common/dialogs/MessageDialogs.h"
 #include "common/style/StyleSheets.h"
-#include "encoding/EncodingMessages.h"
-#include "encoding/ExternalColumns.h"
 #include "database/external/SqlProtocol.h"
 #include "database/local/InfoTableService.h"
 #include "design/document/CardType.h"
 #include "design/workspace/WorkSpace.h"
+#include "encoding/EncodingMessages.h"
+#include "encoding/ExternalColumns.h"
 #include "pavo/LenConverter.h"
 #include "pavo/PavoButton.h"
 #include "pavo/PavoInputs.h"
@@ -24,11 +24,13 @@
 const QString MagStripeBatchDlg::noColumn = QStringLiteral("----------------");
 
 namespace {
-int px(double rem) { return LenConverter::iniRemToPx(rem); }
+int px(double rem)
+{
+    return LenConverter::iniRemToPx(rem);
+}
 } // namespace
 
-MagStripeBatchDlg::MagStripeBatchDlg(QWidget* parent)
-    : QDialog(parent)
+MagStripeBatchDlg::MagStripeBatchDlg(QWidget *parent) : QDialog(parent)
 {
     setupUi();
     connectSignals();
@@ -36,18 +38,18 @@ MagStripeBatchDlg::MagStripeBatchDlg(QWidget* parent)
 
 void MagStripeBatchDlg::setupUi()
 {
-    auto* main = new QVBoxLayout(this);
-    const QString labelStyle =
-        QStringLiteral("QLabel{font-size:%1px;font-weight: bold;color:#62708D;}").arg(LenConverter::iniRemToStrPx(14));
-    auto rowLabel = [&](const QString& text) {
-        auto* label = new QLabel(text);
+    auto *main = new QVBoxLayout(this);
+    const QString labelStyle = QStringLiteral("QLabel{font-size:%1px;font-weight: bold;color:#62708D;}")
+                                   .arg(LenConverter::iniRemToStrPx(14));
+    auto rowLabel = [&](const QString &text) {
+        auto *label = new QLabel(text);
         label->setStyleSheet(labelStyle);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFixedSize(LenConverter::iniRemToPxSz(130, 35));
         return label;
     };
     auto comboBox = [] {
-        auto* box = new QComboBox;
+        auto *box = new QComboBox;
         applyFontHinting(box);
         applyComboBoxStyle(box, 14, QStringLiteral("14"));
         box->setMinimumSize(LenConverter::iniRemToPxSz(200, 35));
@@ -66,9 +68,9 @@ void MagStripeBatchDlg::setupUi()
         m_contents[i]->setEnabled(false);
     }
 
-    auto addRow = [&](double spacing, const QString& label, QWidget* widget) {
+    auto addRow = [&](double spacing, const QString &label, QWidget *widget) {
         main->addSpacing(px(spacing));
-        auto* row = new QHBoxLayout;
+        auto *row = new QHBoxLayout;
         row->addWidget(rowLabel(label));
         row->addWidget(widget);
         row->addStretch();
@@ -82,24 +84,25 @@ void MagStripeBatchDlg::setupUi()
     addRow(10, tr("Track 3 Field:"), m_trackBoxes[2]);
     addRow(5, tr("Track 3 Content:"), m_contents[2]);
 
-    auto* bound = new QLabel(tr("Database bound"));
-    bound->setStyleSheet(
-        QStringLiteral("QLabel{font-size:%1px;font-weight: bold;color:#1F5F3B;}").arg(LenConverter::iniRemToStrPx(14)));
-    auto* current = new QLabel(tr("Current:"));
-    current->setStyleSheet(
-        QStringLiteral("QLabel{font-size:%1px;font-weight: bold;color:#828282;}").arg(LenConverter::iniRemToStrPx(14)));
+    auto *bound = new QLabel(tr("Database bound"));
+    bound->setStyleSheet(QStringLiteral("QLabel{font-size:%1px;font-weight: bold;color:#1F5F3B;}")
+                             .arg(LenConverter::iniRemToStrPx(14)));
+    auto *current = new QLabel(tr("Current:"));
+    current->setStyleSheet(QStringLiteral("QLabel{font-size:%1px;font-weight: bold;color:#828282;}")
+                               .arg(LenConverter::iniRemToStrPx(14)));
 
     m_currentRecordEdit = new PavoSpinbox(1, 99999, 1, nullptr, true, 1.17);
     m_currentRecordEdit->setObjectName(QStringLiteral("magCurrentRecord"));
     m_currentRecordEdit->setRemSize(5, 2.17);
-    auto* slash = new PavoLabel(QStringLiteral("/"), 1);
+    auto *slash = new PavoLabel(QStringLiteral("/"), 1);
     slash->setFontRemSz(1.17);
     slash->setRemHeight(2.17);
     m_recordCountLabel = new PavoLabel(QStringLiteral("11234"), 1);
     m_recordCountLabel->setObjectName(QStringLiteral("magRecordCount"));
     m_recordCountLabel->setFontRemSz(1.17);
-    const char* icons[4] = {":/common/Images/Commen_First_Record.svg", ":/common/Images/Commen_Previous_Record.svg",
-                            ":/common/Images/Commen_Next_Record.svg", ":/common/Images/Commen_Last_Record.svg"};
+    const char *icons[4] = {
+        ":/common/Images/Commen_First_Record.svg", ":/common/Images/Commen_Previous_Record.svg",
+        ":/common/Images/Commen_Next_Record.svg", ":/common/Images/Commen_Last_Record.svg"};
     for (int i = 0; i < 4; ++i) {
         m_recordButtons[i] = new PavoButton(QIcon(QString::fromLatin1(icons[i])), QSizeF(2, 2), 4);
         m_recordButtons[i]->setRemSize(2.17, 2.17);
@@ -109,7 +112,7 @@ void MagStripeBatchDlg::setupUi()
     m_batchWriteBtn = createAccentButton(110, 35, 14, tr("Batch Write"));
 
     main->addStretch();
-    auto* bottom = new QHBoxLayout;
+    auto *bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(bound);
     bottom->addStretch();
@@ -163,10 +166,12 @@ void MagStripeBatchDlg::connectTrackBox(int index)
 {
     if (m_trackConnections[index])
         return;
-    void (MagStripeBatchDlg::*handlers[3])(const QString&) = {&MagStripeBatchDlg::on_m_trackBox1currentTextChanged,
-                                                           &MagStripeBatchDlg::on_m_trackBox2currentTextChanged,
-                                                           &MagStripeBatchDlg::on_m_trackBox3currentTextChanged};
-    m_trackConnections[index] = connect(m_trackBoxes[index], &QComboBox::currentTextChanged, this, handlers[index]);
+    void (MagStripeBatchDlg::*handlers[3])(const QString &) = {
+        &MagStripeBatchDlg::on_m_trackBox1currentTextChanged,
+        &MagStripeBatchDlg::on_m_trackBox2currentTextChanged,
+        &MagStripeBatchDlg::on_m_trackBox3currentTextChanged};
+    m_trackConnections[index] =
+        connect(m_trackBoxes[index], &QComboBox::currentTextChanged, this, handlers[index]);
 }
 
 void MagStripeBatchDlg::disconnectTrackBox(int index)
@@ -175,12 +180,12 @@ void MagStripeBatchDlg::disconnectTrackBox(int index)
     m_trackConnections[index] = {};
 }
 
-QString& MagStripeBatchDlg::trackMember(int index)
+QString &MagStripeBatchDlg::trackMember(int index)
 {
     return index == 0 ? m_card->m_trackField1 : index == 1 ? m_card->m_trackField2 : m_card->m_trackField3;
 }
 
-QString MagStripeBatchDlg::currentFieldValue(const QString& column) const
+QString MagStripeBatchDlg::currentFieldValue(const QString &column) const
 {
     if (!m_workSpace)
         return QString();
@@ -190,11 +195,11 @@ QString MagStripeBatchDlg::currentFieldValue(const QString& column) const
         std::unique_ptr<InfoTableService> service(createInfoTableService());
         return service->value(table, column, record).toString();
     }
-    SqlProtocol* source = m_workSpace->externalSource();
+    SqlProtocol *source = m_workSpace->externalSource();
     return source ? source->value(table, column, record).toString() : QString();
 }
 
-QStringList MagStripeBatchDlg::columnList(const QString& table) const
+QStringList MagStripeBatchDlg::columnList(const QString &table) const
 {
     QStringList columns;
     if (m_workSpace && m_workSpace->isLocalDb()) {
@@ -209,7 +214,7 @@ QStringList MagStripeBatchDlg::columnList(const QString& table) const
     return columns;
 }
 
-void MagStripeBatchDlg::fillTrackBox(QComboBox* box, const QString& savedName)
+void MagStripeBatchDlg::fillTrackBox(QComboBox *box, const QString &savedName)
 {
     box->clear();
     box->addItem(noColumn);
@@ -219,7 +224,7 @@ void MagStripeBatchDlg::fillTrackBox(QComboBox* box, const QString& savedName)
         box->setCurrentText(savedName);
 }
 
-void MagStripeBatchDlg::trackChanged(int index, const QString& field)
+void MagStripeBatchDlg::trackChanged(int index, const QString &field)
 {
     if (!m_card)
         return;
@@ -232,9 +237,18 @@ void MagStripeBatchDlg::trackChanged(int index, const QString& field)
     }
 }
 
-void MagStripeBatchDlg::on_m_trackBox1currentTextChanged(const QString& field) { trackChanged(0, field); }
-void MagStripeBatchDlg::on_m_trackBox2currentTextChanged(const QString& field) { trackChanged(1, field); }
-void MagStripeBatchDlg::on_m_trackBox3currentTextChanged(const QString& field) { trackChanged(2, field); }
+void MagStripeBatchDlg::on_m_trackBox1currentTextChanged(const QString &field)
+{
+    trackChanged(0, field);
+}
+void MagStripeBatchDlg::on_m_trackBox2currentTextChanged(const QString &field)
+{
+    trackChanged(1, field);
+}
+void MagStripeBatchDlg::on_m_trackBox3currentTextChanged(const QString &field)
+{
+    trackChanged(2, field);
+}
 
 void MagStripeBatchDlg::runTrackSlots()
 {
@@ -242,7 +256,7 @@ void MagStripeBatchDlg::runTrackSlots()
         trackChanged(i, m_trackBoxes[i]->currentText());
 }
 
-void MagStripeBatchDlg::on_m_tableBoxcurrentTextChanged(const QString& text)
+void MagStripeBatchDlg::on_m_tableBoxcurrentTextChanged(const QString &text)
 {
     for (int i = 0; i < 3; ++i)
         disconnectTrackBox(i);
@@ -256,7 +270,7 @@ void MagStripeBatchDlg::on_m_tableBoxcurrentTextChanged(const QString& text)
     }
     for (int i = 0; i < 3; ++i)
         connectTrackBox(i);
-    for (PavoLineEdit* line : m_contents)
+    for (PavoLineEdit *line : m_contents)
         line->clear();
     if (m_card)
         m_card->m_magneticTable = text;
@@ -310,7 +324,7 @@ void MagStripeBatchDlg::resetTrackFields()
     }
 }
 
-void MagStripeBatchDlg::setWorkSpace(WorkSpace* workSpace)
+void MagStripeBatchDlg::setWorkSpace(WorkSpace *workSpace)
 {
     if (m_workSpace)
         detachWorkSpace();
@@ -330,13 +344,16 @@ void MagStripeBatchDlg::detachWorkSpace()
 {
     if (!m_workSpace)
         return;
-    for (const QMetaObject::Connection& c : qAsConst(m_workSpaceConnections))
+    for (const QMetaObject::Connection &c : qAsConst(m_workSpaceConnections))
         disconnect(c);
     m_workSpaceConnections.clear();
     m_workSpace = nullptr;
 }
 
-void MagStripeBatchDlg::on_m_unboundBtnClick(bool) { emit databaseDisconnectRequest(); }
+void MagStripeBatchDlg::on_m_unboundBtnClick(bool)
+{
+    emit databaseDisconnectRequest();
+}
 
 void MagStripeBatchDlg::on_m_currentRecordEditValueChanged(int value)
 {
@@ -362,12 +379,12 @@ void MagStripeBatchDlg::onRecordChanged(int total, int current, bool isEditBlock
     runTrackSlots();
 }
 
-void MagStripeBatchDlg::requestBatch(const QString& question, int kind)
+void MagStripeBatchDlg::requestBatch(const QString &question, int kind)
 {
     if (!m_card)
         return;
     bool anyTrack = false;
-    for (QComboBox* box : m_trackBoxes)
+    for (QComboBox *box : m_trackBoxes)
         anyTrack = anyTrack || box->currentText() != noColumn;
     if (!anyTrack) {
         showTipsBox(tr("Please select magnetic track Field."), Warning, false);

@@ -22,32 +22,35 @@
 
 namespace {
 
-int px(double rem) { return LenConverter::iniRemToPx(rem); }
+int px(double rem)
+{
+    return LenConverter::iniRemToPx(rem);
+}
 
 QString trackLabelStyle(bool enabled)
 {
     return QStringLiteral("QLabel{font-size:%1px;color:%2;}")
-        .arg(LenConverter::iniRemToStrPx(16), enabled ? QStringLiteral("#404040") : QStringLiteral("#909090"));
+        .arg(LenConverter::iniRemToStrPx(16),
+             enabled ? QStringLiteral("#404040") : QStringLiteral("#909090"));
 }
 
 } // namespace
 
-MagStripeDlg::MagStripeDlg(QWidget* parent)
-    : QDialog(parent)
-    , m_spooler(printspool::systemSpooler())
+MagStripeDlg::MagStripeDlg(QWidget *parent) : QDialog(parent), m_spooler(printspool::systemSpooler())
 {
     initialize();
 
-    auto* main = new QVBoxLayout(this);
-    auto* printerRow = new QHBoxLayout;
+    auto *main = new QVBoxLayout(this);
+    auto *printerRow = new QHBoxLayout;
     printerRow->setSpacing(px(20));
     printerRow->addWidget(new QLabel(tr("Printer:")));
     m_printerBox = new PavoComboBox(0);
     m_printerBox->setFixedSize(LenConverter::iniRemToPxSz(246, 28));
     fillPrinterBox();
     printerRow->addWidget(m_printerBox);
-    m_refreshBtn = createColouredButton(51, 28, 14, QString(), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
-                                        QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
+    m_refreshBtn =
+        createColouredButton(51, 28, 14, QString(), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
+                             QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
     m_refreshBtn->setIcon(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Refresh.svg")));
     m_refreshBtn->setIconSize(LenConverter::iniRemToPxSz(18, 14));
     m_refreshBtn->setToolTip(tr("Refresh"));
@@ -55,11 +58,11 @@ MagStripeDlg::MagStripeDlg(QWidget* parent)
     printerRow->addStretch();
     main->addLayout(printerRow);
 
-    auto* tracks = new QVBoxLayout;
+    auto *tracks = new QVBoxLayout;
     tracks->setSpacing(2 * px(20));
     const int maxLengths[3] = {79, 40, 107};
     for (int i = 0; i < 3; ++i) {
-        auto* row = new QHBoxLayout;
+        auto *row = new QHBoxLayout;
         row->setSpacing(0);
         row->addSpacing(px(20));
         m_checks[i] = new PavoCheckBox(QString());
@@ -80,8 +83,8 @@ MagStripeDlg::MagStripeDlg(QWidget* parent)
     main->addLayout(tracks);
 
     const bool french = Tools::languageIndex == 4;
-    auto button = [french](const QString& text, bool widened) {
-        QPushButton* b = createAccentButton(95, 35, 14, text);
+    auto button = [french](const QString &text, bool widened) {
+        QPushButton *b = createAccentButton(95, 35, 14, text);
         if (french && widened)
             b->setFixedWidth(px(110));
         return b;
@@ -93,14 +96,14 @@ MagStripeDlg::MagStripeDlg(QWidget* parent)
     m_writeBtn = button(tr("Write Tracks"), true);
 
     main->addSpacing(px(10));
-    auto* row1 = new QHBoxLayout;
+    auto *row1 = new QHBoxLayout;
     row1->addStretch();
     row1->addWidget(m_readBtn);
     row1->addSpacing(px(10));
     row1->addWidget(m_outBtn);
     main->addLayout(row1);
     main->addSpacing(px(5));
-    auto* row2 = new QHBoxLayout;
+    auto *row2 = new QHBoxLayout;
     row2->addStretch();
     row2->addWidget(m_setDatabaseBtn);
     row2->addSpacing(px(10));
@@ -119,17 +122,19 @@ MagStripeDlg::MagStripeDlg(QWidget* parent)
     connect(m_checks[0], &QCheckBox::stateChanged, this, &MagStripeDlg::on_m_trackCkx_1Changed);
     connect(m_checks[1], &QCheckBox::stateChanged, this, &MagStripeDlg::on_m_trackCkx_2Changed);
     connect(m_checks[2], &QCheckBox::stateChanged, this, &MagStripeDlg::on_m_trackCkx_3Changed);
-    MagneticService* service = MagneticService::instance();
-    connect(service, &MagneticService::readMagneticCardCompleted, this, &MagStripeDlg::onReadMagneticCardCompleted);
+    MagneticService *service = MagneticService::instance();
+    connect(service, &MagneticService::readMagneticCardCompleted, this,
+            &MagStripeDlg::onReadMagneticCardCompleted);
     connect(service, &MagneticService::outCardCompleted, this, &MagStripeDlg::onOutCardCompleted);
-    connect(service, &MagneticService::writeMagneticCardCompleted, this, &MagStripeDlg::onWriteMagneticCardCompleted);
+    connect(service, &MagneticService::writeMagneticCardCompleted, this,
+            &MagStripeDlg::onWriteMagneticCardCompleted);
 }
 
 void MagStripeDlg::initialize()
 {
     QStringList names = QPrinterInfo::availablePrinterNames();
     names.sort(Qt::CaseSensitive);
-    for (const QString& name : qAsConst(names)) {
+    for (const QString &name : qAsConst(names)) {
         QString error;
         if (m_spooler && m_spooler->open(name, &error))
             m_printerNames << name;
@@ -146,7 +151,7 @@ void MagStripeDlg::fillPrinterBox()
         m_printerBox->setCurrentIndex(index);
 }
 
-void MagStripeDlg::setSpooler(printspool::Spooler* spooler)
+void MagStripeDlg::setSpooler(printspool::Spooler *spooler)
 {
     m_spooler = spooler;
     on_m_reflashBtnClicked();
@@ -161,7 +166,7 @@ void MagStripeDlg::on_m_reflashBtnClicked()
         fillPrinterBox();
 }
 
-void MagStripeDlg::paintEvent(QPaintEvent*)
+void MagStripeDlg::paintEvent(QPaintEvent *)
 {
     QStyleOption option;
     option.initFrom(this);
@@ -169,10 +174,16 @@ void MagStripeDlg::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
-void MagStripeDlg::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
-void MagStripeDlg::hideEvent(QHideEvent* event) { QDialog::hideEvent(event); }
+void MagStripeDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+}
+void MagStripeDlg::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+}
 
-void MagStripeDlg::setWorkSpace(WorkSpace* space)
+void MagStripeDlg::setWorkSpace(WorkSpace *space)
 {
     m_workSpace = space;
     m_entity = space ? &space->cardType()->m_magneticEntity : nullptr;
@@ -193,13 +204,22 @@ void MagStripeDlg::trackChanged(int index, int state)
     m_edits[index]->setEnabled(on);
 }
 
-void MagStripeDlg::on_m_trackCkx_1Changed(int state) { trackChanged(0, state); }
-void MagStripeDlg::on_m_trackCkx_2Changed(int state) { trackChanged(1, state); }
-void MagStripeDlg::on_m_trackCkx_3Changed(int state) { trackChanged(2, state); }
+void MagStripeDlg::on_m_trackCkx_1Changed(int state)
+{
+    trackChanged(0, state);
+}
+void MagStripeDlg::on_m_trackCkx_2Changed(int state)
+{
+    trackChanged(1, state);
+}
+void MagStripeDlg::on_m_trackCkx_3Changed(int state)
+{
+    trackChanged(2, state);
+}
 
 void MagStripeDlg::onClickedClearBtn()
 {
-    for (PavoLineEdit* edit : m_edits)
+    for (PavoLineEdit *edit : m_edits)
         edit->clear();
 }
 
@@ -207,7 +227,7 @@ void MagStripeDlg::setBusy(bool busy)
 {
     m_busy = busy;
     m_jobEntity = busy ? m_entity : nullptr;
-    for (QPushButton* b : {m_readBtn, m_outBtn, m_printBtn, m_writeBtn})
+    for (QPushButton *b : {m_readBtn, m_outBtn, m_printBtn, m_writeBtn})
         b->setEnabled(!busy);
 }
 
@@ -239,8 +259,8 @@ bool MagStripeDlg::checkTracks(int operation, bool forPrint)
     }
     *m_entity = MagneticEntity();
     m_entity->operation = operation;
-    bool* flags[3] = {&m_entity->track1, &m_entity->track2, &m_entity->track3};
-    QString* texts[3] = {&m_entity->trackData1, &m_entity->trackData2, &m_entity->trackData3};
+    bool *flags[3] = {&m_entity->track1, &m_entity->track2, &m_entity->track3};
+    QString *texts[3] = {&m_entity->trackData1, &m_entity->trackData2, &m_entity->trackData3};
     for (int i = 0; i < 3; ++i) {
         if (!m_checks[i]->isChecked())
             continue;
@@ -274,7 +294,10 @@ void MagStripeDlg::on_printBtnClicked()
     emit designPrintRequested();
 }
 
-void MagStripeDlg::on_setdatabaseBtnClicked() { emit setdatabaseRequested(); }
+void MagStripeDlg::on_setdatabaseBtnClicked()
+{
+    emit setdatabaseRequested();
+}
 
 void MagStripeDlg::finishRequest()
 {
@@ -335,13 +358,13 @@ void MagStripeDlg::syncTracksToCard()
         m_syncWorkSpace = m_workSpace;
         return;
     }
-    CardType* card = m_workSpace->cardType();
+    CardType *card = m_workSpace->cardType();
     *m_entity = MagneticEntity();
     // As Print prepares it: write, then leave the card at the print position.
     m_entity->operation = 2;
     card->setEncodeFlag(0);
-    bool* flags[3] = {&m_entity->track1, &m_entity->track2, &m_entity->track3};
-    QString* texts[3] = {&m_entity->trackData1, &m_entity->trackData2, &m_entity->trackData3};
+    bool *flags[3] = {&m_entity->track1, &m_entity->track2, &m_entity->track3};
+    QString *texts[3] = {&m_entity->trackData1, &m_entity->trackData2, &m_entity->trackData3};
     for (int i = 0; i < 3; ++i) {
         *texts[i] = m_edits[i]->text();
         if (m_checks[i]->isChecked() && !texts[i]->isEmpty()) {

@@ -25,27 +25,27 @@ class MagStripeDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit MagStripeDlg(QWidget* parent = nullptr);
+    explicit MagStripeDlg(QWidget *parent = nullptr);
 
-    void setWorkSpace(WorkSpace* space);
+    void setWorkSpace(WorkSpace *space);
     // Copies the page's tracks into the card. While a request runs the
     // copy waits for its completion.
     void syncTracksToCard();
     // The spooler the printer list is taken from (the system's by default).
-    void setSpooler(printspool::Spooler* spooler);
+    void setSpooler(printspool::Spooler *spooler);
 
-    WorkSpace* workSpace() const { return m_workSpace; }
+    WorkSpace *workSpace() const { return m_workSpace; }
     QStringList printerNames() const { return m_printerNames; }
     bool isBusy() const { return m_busy; }
-    PavoComboBox* printerBox() const { return m_printerBox; }
-    PavoCheckBox* trackCheck(int track) const { return m_checks[track - 1]; }
-    PavoLineEdit* trackEdit(int track) const { return m_edits[track - 1]; }
-    QLabel* trackLabel(int track) const { return m_labels[track - 1]; }
-    QPushButton* readButton() const { return m_readBtn; }
-    QPushButton* outButton() const { return m_outBtn; }
-    QPushButton* printButton() const { return m_printBtn; }
-    QPushButton* writeButton() const { return m_writeBtn; }
-    QPushButton* setDatabaseButton() const { return m_setDatabaseBtn; }
+    PavoComboBox *printerBox() const { return m_printerBox; }
+    PavoCheckBox *trackCheck(int track) const { return m_checks[track - 1]; }
+    PavoLineEdit *trackEdit(int track) const { return m_edits[track - 1]; }
+    QLabel *trackLabel(int track) const { return m_labels[track - 1]; }
+    QPushButton *readButton() const { return m_readBtn; }
+    QPushButton *outButton() const { return m_outBtn; }
+    QPushButton *printButton() const { return m_printBtn; }
+    QPushButton *writeButton() const { return m_writeBtn; }
+    QPushButton *setDatabaseButton() const { return m_setDatabaseBtn; }
 
 Q_SIGNALS:
     void designPrintRequested();
@@ -67,9 +67,9 @@ public Q_SLOTS:
     void onWriteMagneticCardCompleted();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void initialize();
@@ -81,24 +81,24 @@ private:
     // Ends a request: buttons back on, then a sync that waited for it.
     void finishRequest();
 
-    printspool::Spooler* m_spooler;
+    printspool::Spooler *m_spooler;
     QStringList m_printerNames;
-    WorkSpace* m_workSpace = nullptr;
-    MagneticEntity* m_entity = nullptr;
+    WorkSpace *m_workSpace = nullptr;
+    MagneticEntity *m_entity = nullptr;
     // The record handed to the running request.
-    MagneticEntity* m_jobEntity = nullptr;
-    WorkSpace* m_syncWorkSpace = nullptr;
+    MagneticEntity *m_jobEntity = nullptr;
+    WorkSpace *m_syncWorkSpace = nullptr;
     bool m_busy = false;
     bool m_syncPending = false;
 
-    PavoComboBox* m_printerBox = nullptr;
-    QPushButton* m_refreshBtn = nullptr;
-    PavoCheckBox* m_checks[3] = {};
-    QLabel* m_labels[3] = {};
-    PavoLineEdit* m_edits[3] = {};
-    QPushButton* m_readBtn = nullptr;
-    QPushButton* m_outBtn = nullptr;
-    QPushButton* m_setDatabaseBtn = nullptr;
-    QPushButton* m_printBtn = nullptr;
-    QPushButton* m_writeBtn = nullptr;
+    PavoComboBox *m_printerBox = nullptr;
+    QPushButton *m_refreshBtn = nullptr;
+    PavoCheckBox *m_checks[3] = {};
+    QLabel *m_labels[3] = {};
+    PavoLineEdit *m_edits[3] = {};
+    QPushButton *m_readBtn = nullptr;
+    QPushButton *m_outBtn = nullptr;
+    QPushButton *m_setDatabaseBtn = nullptr;
+    QPushButton *m_printBtn = nullptr;
+    QPushButton *m_writeBtn = nullptr;
 };

@@ -20,11 +20,13 @@
 #include "pavo/LenConverter.h"
 
 namespace {
-int px(double rem) { return LenConverter::iniRemToPx(rem); }
+int px(double rem)
+{
+    return LenConverter::iniRemToPx(rem);
+}
 } // namespace
 
-NoContactDlg::NoContactDlg(QWidget* parent)
-    : QDialog(parent)
+NoContactDlg::NoContactDlg(QWidget *parent) : QDialog(parent)
 {
     setupUi();
     connectSignals();
@@ -32,11 +34,11 @@ NoContactDlg::NoContactDlg(QWidget* parent)
 
 void NoContactDlg::setupUi()
 {
-    auto* main = new QVBoxLayout(this);
-    const QString labelStyle =
-        QStringLiteral("QLabel{font-size:%1px;font-weight: bold;color:#62708D;}").arg(LenConverter::iniRemToStrPx(14));
-    auto row = [&](const QString& text, QComboBox*& box, const char* name) {
-        auto* label = new QLabel(text);
+    auto *main = new QVBoxLayout(this);
+    const QString labelStyle = QStringLiteral("QLabel{font-size:%1px;font-weight: bold;color:#62708D;}")
+                                   .arg(LenConverter::iniRemToStrPx(14));
+    auto row = [&](const QString &text, QComboBox *&box, const char *name) {
+        auto *label = new QLabel(text);
         label->setStyleSheet(labelStyle);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFixedSize(LenConverter::iniRemToPxSz(130, 35));
@@ -46,7 +48,7 @@ void NoContactDlg::setupUi()
         applyComboBoxStyle(box, 14, QStringLiteral("14"));
         box->setMinimumSize(LenConverter::iniRemToPxSz(200, 35));
         main->addSpacing(px(10));
-        auto* line = new QHBoxLayout;
+        auto *line = new QHBoxLayout;
         line->addWidget(label);
         line->addWidget(box);
         line->addStretch();
@@ -59,7 +61,7 @@ void NoContactDlg::setupUi()
     m_unboundBtn = createAccentButton(130, 35, 14, tr("Unbound Database"));
     m_batchPrintBtn = createAccentButton(110, 35, 14, tr("Print"));
     main->addStretch();
-    auto* bottom = new QHBoxLayout;
+    auto *bottom = new QHBoxLayout;
     bottom->addStretch(4);
     bottom->addWidget(m_unboundBtn);
     bottom->addStretch();
@@ -73,10 +75,11 @@ void NoContactDlg::connectBox(int index)
 {
     if (m_connections[index])
         return;
-    QComboBox* boxes[3] = {m_writeTableBox, m_primaryKeyBox, m_writeColumnBox};
-    void (NoContactDlg::*handlers[3])(const QString&) = {&NoContactDlg::on_m_writeTableBoxcurrentTextChanged,
-                                                      &NoContactDlg::on_m_primaryKeyBoxCurrentTextChanged,
-                                                      &NoContactDlg::on_m_writeColumnBoxCurrentTextChanged};
+    QComboBox *boxes[3] = {m_writeTableBox, m_primaryKeyBox, m_writeColumnBox};
+    void (NoContactDlg::*handlers[3])(const QString &) = {
+        &NoContactDlg::on_m_writeTableBoxcurrentTextChanged,
+        &NoContactDlg::on_m_primaryKeyBoxCurrentTextChanged,
+        &NoContactDlg::on_m_writeColumnBoxCurrentTextChanged};
     m_connections[index] = connect(boxes[index], &QComboBox::currentTextChanged, this, handlers[index]);
 }
 
@@ -94,7 +97,10 @@ void NoContactDlg::connectSignals()
     connect(m_batchPrintBtn, &QPushButton::clicked, this, &NoContactDlg::on_m_batchPrintBtnClick);
 }
 
-CardType* NoContactDlg::card() const { return m_workSpace ? m_workSpace->cardType() : nullptr; }
+CardType *NoContactDlg::card() const
+{
+    return m_workSpace ? m_workSpace->cardType() : nullptr;
+}
 
 QStringList NoContactDlg::tableNames() const
 {
@@ -104,12 +110,12 @@ QStringList NoContactDlg::tableNames() const
         std::unique_ptr<InfoTableService> service(createInfoTableService());
         return service->tableNames();
     }
-    SqlProtocol* source = m_workSpace->externalSource();
+    SqlProtocol *source = m_workSpace->externalSource();
     return source ? source->tableNames() : QStringList();
 }
 
 // A leading "id" stays: it can serve as the key.
-QStringList NoContactDlg::columnNames(const QString& table) const
+QStringList NoContactDlg::columnNames(const QString &table) const
 {
     if (!m_workSpace)
         return {};
@@ -120,31 +126,31 @@ QStringList NoContactDlg::columnNames(const QString& table) const
     return externalTextColumns(m_workSpace->externalSource(), table);
 }
 
-void NoContactDlg::on_m_writeTableBoxcurrentTextChanged(const QString& text)
+void NoContactDlg::on_m_writeTableBoxcurrentTextChanged(const QString &text)
 {
     const QStringList columns = columnNames(text);
-    for (QComboBox* box : {m_primaryKeyBox, m_writeColumnBox}) {
+    for (QComboBox *box : {m_primaryKeyBox, m_writeColumnBox}) {
         box->clear();
         box->addItem(MagStripeBatchDlg::noColumn);
         box->addItems(columns);
     }
 }
 
-void NoContactDlg::on_m_primaryKeyBoxCurrentTextChanged(const QString& text)
+void NoContactDlg::on_m_primaryKeyBoxCurrentTextChanged(const QString &text)
 {
-    if (CardType* c = card())
+    if (CardType *c = card())
         c->m_uidKeyField = text == MagStripeBatchDlg::noColumn ? QString() : text;
 }
 
-void NoContactDlg::on_m_writeColumnBoxCurrentTextChanged(const QString& text)
+void NoContactDlg::on_m_writeColumnBoxCurrentTextChanged(const QString &text)
 {
-    if (CardType* c = card())
+    if (CardType *c = card())
         c->m_uidField = text == MagStripeBatchDlg::noColumn ? QString() : text;
 }
 
 void NoContactDlg::refreshBinding()
 {
-    CardType* c = card();
+    CardType *c = card();
     if (!c)
         return;
     if (!c->isDbBound()) {
@@ -165,7 +171,7 @@ void NoContactDlg::refreshBinding()
     disconnectBox(2);
     const QStringList columns = columnNames(m_writeTableBox->currentText());
     const QString saved[2] = {c->m_uidKeyField, c->m_uidField};
-    QComboBox* boxes[2] = {m_primaryKeyBox, m_writeColumnBox};
+    QComboBox *boxes[2] = {m_primaryKeyBox, m_writeColumnBox};
     for (int i = 0; i < 2; ++i) {
         boxes[i]->clear();
         boxes[i]->addItem(MagStripeBatchDlg::noColumn);
@@ -177,13 +183,19 @@ void NoContactDlg::refreshBinding()
     connectBox(2);
 }
 
-void NoContactDlg::resetWriteColumn() { m_writeColumnBox->setCurrentText(MagStripeBatchDlg::noColumn); }
+void NoContactDlg::resetWriteColumn()
+{
+    m_writeColumnBox->setCurrentText(MagStripeBatchDlg::noColumn);
+}
 
-void NoContactDlg::on_m_unboundBtnClick(bool) { emit databaseDisconnectRequest(); }
+void NoContactDlg::on_m_unboundBtnClick(bool)
+{
+    emit databaseDisconnectRequest();
+}
 
 void NoContactDlg::on_m_batchPrintBtnClick(bool)
 {
-    CardType* c = card();
+    CardType *c = card();
     if (!c)
         return;
     const QString key = m_primaryKeyBox->currentText();
@@ -214,7 +226,7 @@ void NoContactDlg::on_m_batchPrintBtnClick(bool)
     if (m_workSpace->isLocalDb()) {
         std::unique_ptr<InfoTableService> service(createInfoTableService());
         error = service->columnValuesById(c->m_uidTable, key, c->m_uidKeyValues);
-    } else if (SqlProtocol* source = m_workSpace->externalSource()) {
+    } else if (SqlProtocol *source = m_workSpace->externalSource()) {
         error = source->checkColumn(c->m_uidTable, key, c->m_uidKeyValues);
     } else {
         error = QStringLiteral("DataBase open fail.");

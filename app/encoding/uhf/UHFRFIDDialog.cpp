@@ -44,12 +44,18 @@ struct Region
     const char *name;
     uchar code;
 };
-const Region kRegions[] = {{"PRC", 6}, {"EU3", 8}, {"KR2", 9}, {"AU", 11}, {"NZ", 12},
+const Region kRegions[] = {{"PRC", 6}, {"EU3", 8}, {"KR2", 9},  {"AU", 11},  {"NZ", 12},
                            {"IN", 4},  {"JP", 5},  {"NA2", 13}, {"NA3", 14}, {"OPEN", 255}};
 
-int px(double rem) { return LenConverter::iniRemToPx(rem); }
+int px(double rem)
+{
+    return LenConverter::iniRemToPx(rem);
+}
 
-bool frenchOrSpanish() { return Tools::languageIndex == 4 || Tools::languageIndex == 5; }
+bool frenchOrSpanish()
+{
+    return Tools::languageIndex == 4 || Tools::languageIndex == 5;
+}
 
 QTextEdit *createTextBox(double width, double height)
 {
@@ -59,7 +65,10 @@ QTextEdit *createTextBox(double width, double height)
     return box;
 }
 
-QByteArray fromHexText(const QString &text) { return QByteArray::fromHex(text.toLatin1()); }
+QByteArray fromHexText(const QString &text)
+{
+    return QByteArray::fromHex(text.toLatin1());
+}
 
 // Bytes in the local 8-bit encoding, up to the first zero byte.
 QString local8BitUpToZero(const QByteArray &bytes)
@@ -71,9 +80,8 @@ QString local8BitUpToZero(const QByteArray &bytes)
 } // namespace
 
 UHFRFIDDialog::UHFRFIDDialog(QWidget *parent)
-    : BaseInteractDlg(900, 750, parent, 65, QString(), QStringLiteral("#FFFFFF"), true, tr("UHF RFID"), 6)
-    , m_directWorker(new UHFDirectWorker(this))
-    , m_eraseWorker(new UHFEraseWorker(this))
+    : BaseInteractDlg(900, 750, parent, 65, QString(), QStringLiteral("#FFFFFF"), true, tr("UHF RFID"), 6),
+      m_directWorker(new UHFDirectWorker(this)), m_eraseWorker(new UHFEraseWorker(this))
 {
     buildUi();
     connectControls();
@@ -88,7 +96,10 @@ UHFRFIDDialog::~UHFRFIDDialog()
 
 // --- hex and text forms -------------------------------------------------------
 
-QString UHFRFIDDialog::hexForm(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); }
+QString UHFRFIDDialog::hexForm(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
 
 QString UHFRFIDDialog::textForm(const QString &hex)
 {
@@ -163,8 +174,9 @@ void UHFRFIDDialog::buildUi()
 
     auto *bar = new QHBoxLayout;
     bar->addStretch();
-    m_printBtn = createColouredButton(90, 30, 14, tr("Print"), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
-                                      QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
+    m_printBtn =
+        createColouredButton(90, 30, 14, tr("Print"), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
+                             QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
     m_printBtn->setObjectName(QStringLiteral("uhfPrintButton"));
     m_printBtn->hide();
     m_cancelBtn = createAccentButton(90, 30, 14, tr("Cancel"));
@@ -195,7 +207,8 @@ QVBoxLayout *UHFRFIDDialog::buildDeviceArea()
     area->addLayout(row1);
 
     auto *row2 = new QHBoxLayout;
-    QLabel *statusCaption = createCaptionLabel(tr("Device Status: "), 14, Tools::languageIndex == 5 ? 150 : 100);
+    QLabel *statusCaption =
+        createCaptionLabel(tr("Device Status: "), 14, Tools::languageIndex == 5 ? 150 : 100);
     statusCaption->setObjectName(QStringLiteral("uhfDeviceStatusCaption"));
     row2->addWidget(statusCaption);
     m_deviceStatus = new QLabel;
@@ -558,7 +571,8 @@ void UHFRFIDDialog::connectControls()
     connect(m_writePowerSlider, &QSlider::valueChanged, this, &UHFRFIDDialog::onWritePowerChanged);
     connect(m_writePowerSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &UHFRFIDDialog::onWritePowerChanged);
-    connect(m_areaList, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &UHFRFIDDialog::onChangedRegion);
+    connect(m_areaList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &UHFRFIDDialog::onChangedRegion);
     connect(m_epc.readFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &UHFRFIDDialog::onEpcDisplayFormatChanged);
     connect(m_user.readFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -569,9 +583,12 @@ void UHFRFIDDialog::connectControls()
     connect(m_epc.writeButton, &QPushButton::clicked, this, &UHFRFIDDialog::onClickedWriteEpc);
     connect(m_user.readButton, &QPushButton::clicked, this, &UHFRFIDDialog::onClickedReadUser);
     connect(m_user.writeButton, &QPushButton::clicked, this, &UHFRFIDDialog::onClickedWriteUser);
-    connect(m_epc.readAddress, &QAbstractSpinBox::editingFinished, this, &UHFRFIDDialog::onEpcReadAddressChanged);
-    connect(m_epc.writeAddress, &QAbstractSpinBox::editingFinished, this, &UHFRFIDDialog::onEpcWriteAddressChanged);
-    connect(m_user.readAddress, &QAbstractSpinBox::editingFinished, this, &UHFRFIDDialog::onUserReadAddressChanged);
+    connect(m_epc.readAddress, &QAbstractSpinBox::editingFinished, this,
+            &UHFRFIDDialog::onEpcReadAddressChanged);
+    connect(m_epc.writeAddress, &QAbstractSpinBox::editingFinished, this,
+            &UHFRFIDDialog::onEpcWriteAddressChanged);
+    connect(m_user.readAddress, &QAbstractSpinBox::editingFinished, this,
+            &UHFRFIDDialog::onUserReadAddressChanged);
     connect(m_user.writeAddress, &QAbstractSpinBox::editingFinished, this,
             &UHFRFIDDialog::onUserWriteAddressChanged);
     connect(m_tidReadBtn, &QPushButton::clicked, this, &UHFRFIDDialog::onClickedReadTID);
@@ -592,13 +609,14 @@ void UHFRFIDDialog::connectControls()
         connect(a.counterFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this, counterFormat);
         connect(a.table, QOverload<int>::of(&QComboBox::currentIndexChanged), this, table);
     };
-    sourceConnections(m_epcSource, &UHFRFIDDialog::onEpcDataSourceChanged, &UHFRFIDDialog::onEpcDateTimeFormatChanged,
-                      &UHFRFIDDialog::onEpcCounterDigitChanged, &UHFRFIDDialog::onEpcCounterValueChanged,
+    sourceConnections(m_epcSource, &UHFRFIDDialog::onEpcDataSourceChanged,
+                      &UHFRFIDDialog::onEpcDateTimeFormatChanged, &UHFRFIDDialog::onEpcCounterDigitChanged,
+                      &UHFRFIDDialog::onEpcCounterValueChanged,
                       &UHFRFIDDialog::onEpcCounterValueFormatChanged, &UHFRFIDDialog::onChangedEpcDbTable);
     sourceConnections(m_userSource, &UHFRFIDDialog::onUserDataSourceChanged,
                       &UHFRFIDDialog::onUserDateTimeFormatChanged, &UHFRFIDDialog::onUserCounterDigitChanged,
-                      &UHFRFIDDialog::onUserCounterValueChanged, &UHFRFIDDialog::onUserCounterValueFormatChanged,
-                      &UHFRFIDDialog::onChangedUserDbTable);
+                      &UHFRFIDDialog::onUserCounterValueChanged,
+                      &UHFRFIDDialog::onUserCounterValueFormatChanged, &UHFRFIDDialog::onChangedUserDbTable);
 }
 
 // --- worker, device and card ----------------------------------------------------
@@ -651,10 +669,22 @@ bool UHFRFIDDialog::openForItem()
     return true;
 }
 
-bool UHFRFIDDialog::isPrintFailureCard() const { return m_printFailureCard->isChecked(); }
-bool UHFRFIDDialog::isDisplayLogFile() const { return m_displayLogFile->isChecked(); }
-QString UHFRFIDDialog::deviceStatusText() const { return m_deviceStatus->text(); }
-QString UHFRFIDDialog::tagStatusText() const { return m_tagStatus->text(); }
+bool UHFRFIDDialog::isPrintFailureCard() const
+{
+    return m_printFailureCard->isChecked();
+}
+bool UHFRFIDDialog::isDisplayLogFile() const
+{
+    return m_displayLogFile->isChecked();
+}
+QString UHFRFIDDialog::deviceStatusText() const
+{
+    return m_deviceStatus->text();
+}
+QString UHFRFIDDialog::tagStatusText() const
+{
+    return m_tagStatus->text();
+}
 
 bool UHFRFIDDialog::workerFree()
 {
@@ -847,7 +877,10 @@ void UHFRFIDDialog::onJobFinished()
 
 // --- tag content ------------------------------------------------------------------
 
-void UHFRFIDDialog::onChangedRegion() { m_areaStack->setCurrentIndex(m_areaList->currentIndex() == 1 ? 1 : 0); }
+void UHFRFIDDialog::onChangedRegion()
+{
+    m_areaStack->setCurrentIndex(m_areaList->currentIndex() == 1 ? 1 : 0);
+}
 
 void UHFRFIDDialog::readArea(TagArea &area, QString &kept, bool epc)
 {
@@ -864,8 +897,8 @@ void UHFRFIDDialog::readArea(TagArea &area, QString &kept, bool epc)
     const bool fromAddress = area.readFromAddress->isChecked();
     const int address = epc ? m_epcReadAddress : m_userReadAddress;
     const uint word = fromAddress ? uint(address / 16) : (epc ? 2u : 0u);
-    const QByteArray bytes = epc ? m_worker->readEPC(255, word, !fromAddress)
-                                 : m_worker->readUser(64, word, !fromAddress);
+    const QByteArray bytes =
+        epc ? m_worker->readEPC(255, word, !fromAddress) : m_worker->readUser(64, word, !fromAddress);
     if (bytes.isEmpty()) {
         showTagError(m_worker->errMsg());
         return;
@@ -888,17 +921,30 @@ void UHFRFIDDialog::writeArea(TagArea &area, bool epc)
     const bool fromAddress = area.writeFromAddress->isChecked();
     const int address = epc ? m_epcWriteAddress : m_userWriteAddress;
     const uint word = fromAddress ? uint(address / 16) : (epc ? 2u : 0u);
-    const bool ok = epc ? m_worker->writeEPC(bytes, word, !fromAddress) : m_worker->writeUser(bytes, word, !fromAddress);
+    const bool ok =
+        epc ? m_worker->writeEPC(bytes, word, !fromAddress) : m_worker->writeUser(bytes, word, !fromAddress);
     if (ok)
         showTagSuccess();
     else
         showTagError(m_worker->errMsg());
 }
 
-void UHFRFIDDialog::onClickedReadEpc() { readArea(m_epc, m_epcReadValue, true); }
-void UHFRFIDDialog::onClickedReadUser() { readArea(m_user, m_userReadValue, false); }
-void UHFRFIDDialog::onClickedWriteEpc() { writeArea(m_epc, true); }
-void UHFRFIDDialog::onClickedWriteUser() { writeArea(m_user, false); }
+void UHFRFIDDialog::onClickedReadEpc()
+{
+    readArea(m_epc, m_epcReadValue, true);
+}
+void UHFRFIDDialog::onClickedReadUser()
+{
+    readArea(m_user, m_userReadValue, false);
+}
+void UHFRFIDDialog::onClickedWriteEpc()
+{
+    writeArea(m_epc, true);
+}
+void UHFRFIDDialog::onClickedWriteUser()
+{
+    writeArea(m_user, false);
+}
 
 void UHFRFIDDialog::onClickedReadTID()
 {
@@ -934,10 +980,22 @@ void UHFRFIDDialog::addressChanged(PavoSpinbox *box, int &member, bool standardB
     box->setValue(member);
 }
 
-void UHFRFIDDialog::onEpcReadAddressChanged() { addressChanged(m_epc.readAddress, m_epcReadAddress, true); }
-void UHFRFIDDialog::onEpcWriteAddressChanged() { addressChanged(m_epc.writeAddress, m_epcWriteAddress, false); }
-void UHFRFIDDialog::onUserReadAddressChanged() { addressChanged(m_user.readAddress, m_userReadAddress, false); }
-void UHFRFIDDialog::onUserWriteAddressChanged() { addressChanged(m_user.writeAddress, m_userWriteAddress, false); }
+void UHFRFIDDialog::onEpcReadAddressChanged()
+{
+    addressChanged(m_epc.readAddress, m_epcReadAddress, true);
+}
+void UHFRFIDDialog::onEpcWriteAddressChanged()
+{
+    addressChanged(m_epc.writeAddress, m_epcWriteAddress, false);
+}
+void UHFRFIDDialog::onUserReadAddressChanged()
+{
+    addressChanged(m_user.readAddress, m_userReadAddress, false);
+}
+void UHFRFIDDialog::onUserWriteAddressChanged()
+{
+    addressChanged(m_user.writeAddress, m_userWriteAddress, false);
+}
 
 void UHFRFIDDialog::displayFormatChanged(TagArea &area, const QString &kept)
 {
@@ -945,15 +1003,33 @@ void UHFRFIDDialog::displayFormatChanged(TagArea &area, const QString &kept)
     area.readBox->setPlainText(area.readFormat->currentIndex() == 1 ? textForm(kept) : kept);
 }
 
-void UHFRFIDDialog::onEpcDisplayFormatChanged() { displayFormatChanged(m_epc, m_epcReadValue); }
-void UHFRFIDDialog::onUserDisplayFormatChanged() { displayFormatChanged(m_user, m_userReadValue); }
-void UHFRFIDDialog::onEpcDisplayTextChanged() { m_epcReadValue = m_epc.readBox->toPlainText(); }
-void UHFRFIDDialog::onUserDisplayTextChanged() { m_userReadValue = m_user.readBox->toPlainText(); }
+void UHFRFIDDialog::onEpcDisplayFormatChanged()
+{
+    displayFormatChanged(m_epc, m_epcReadValue);
+}
+void UHFRFIDDialog::onUserDisplayFormatChanged()
+{
+    displayFormatChanged(m_user, m_userReadValue);
+}
+void UHFRFIDDialog::onEpcDisplayTextChanged()
+{
+    m_epcReadValue = m_epc.readBox->toPlainText();
+}
+void UHFRFIDDialog::onUserDisplayTextChanged()
+{
+    m_userReadValue = m_user.readBox->toPlainText();
+}
 
 // --- print-time sources --------------------------------------------------------------
 
-void UHFRFIDDialog::resetEpcDateTime() { m_epcSource.dateTime->setDateTime(QDateTime::currentDateTime()); }
-void UHFRFIDDialog::resetUserDateTime() { m_userSource.dateTime->setDateTime(QDateTime::currentDateTime()); }
+void UHFRFIDDialog::resetEpcDateTime()
+{
+    m_epcSource.dateTime->setDateTime(QDateTime::currentDateTime());
+}
+void UHFRFIDDialog::resetUserDateTime()
+{
+    m_userSource.dateTime->setDateTime(QDateTime::currentDateTime());
+}
 
 void UHFRFIDDialog::dataSourceChanged(SourceArea &area)
 {
@@ -962,8 +1038,14 @@ void UHFRFIDDialog::dataSourceChanged(SourceArea &area)
         area.dateTime->setDateTime(QDateTime::currentDateTime());
 }
 
-void UHFRFIDDialog::onEpcDataSourceChanged() { dataSourceChanged(m_epcSource); }
-void UHFRFIDDialog::onUserDataSourceChanged() { dataSourceChanged(m_userSource); }
+void UHFRFIDDialog::onEpcDataSourceChanged()
+{
+    dataSourceChanged(m_epcSource);
+}
+void UHFRFIDDialog::onUserDataSourceChanged()
+{
+    dataSourceChanged(m_userSource);
+}
 void UHFRFIDDialog::onEpcDateTimeFormatChanged()
 {
     m_epcSource.dateTime->setDisplayFormat(m_epcSource.dateTimeFormat->text());
@@ -975,16 +1057,34 @@ void UHFRFIDDialog::onUserDateTimeFormatChanged()
 
 void UHFRFIDDialog::counterPreviewChanged(SourceArea &area)
 {
-    area.counterPreview->setText(
-        counterPreview(area.counterValue->text(), area.counterDigits->value(), area.counterFormat->currentIndex() == 0));
+    area.counterPreview->setText(counterPreview(area.counterValue->text(), area.counterDigits->value(),
+                                                area.counterFormat->currentIndex() == 0));
 }
 
-void UHFRFIDDialog::onEpcCounterValueFormatChanged() { counterPreviewChanged(m_epcSource); }
-void UHFRFIDDialog::onEpcCounterValueChanged() { onEpcCounterValueFormatChanged(); }
-void UHFRFIDDialog::onEpcCounterDigitChanged() { onEpcCounterValueFormatChanged(); }
-void UHFRFIDDialog::onUserCounterValueFormatChanged() { counterPreviewChanged(m_userSource); }
-void UHFRFIDDialog::onUserCounterValueChanged() { onUserCounterValueFormatChanged(); }
-void UHFRFIDDialog::onUserCounterDigitChanged() { onUserCounterValueFormatChanged(); }
+void UHFRFIDDialog::onEpcCounterValueFormatChanged()
+{
+    counterPreviewChanged(m_epcSource);
+}
+void UHFRFIDDialog::onEpcCounterValueChanged()
+{
+    onEpcCounterValueFormatChanged();
+}
+void UHFRFIDDialog::onEpcCounterDigitChanged()
+{
+    onEpcCounterValueFormatChanged();
+}
+void UHFRFIDDialog::onUserCounterValueFormatChanged()
+{
+    counterPreviewChanged(m_userSource);
+}
+void UHFRFIDDialog::onUserCounterValueChanged()
+{
+    onUserCounterValueFormatChanged();
+}
+void UHFRFIDDialog::onUserCounterDigitChanged()
+{
+    onUserCounterValueFormatChanged();
+}
 
 QStringList UHFRFIDDialog::textColumnsOf(const QString &table) const
 {
@@ -1034,8 +1134,14 @@ void UHFRFIDDialog::tableChanged(SourceArea &area)
     area.column->addItems(textColumnsOf(area.table->currentText()));
 }
 
-void UHFRFIDDialog::onChangedEpcDbTable() { tableChanged(m_epcSource); }
-void UHFRFIDDialog::onChangedUserDbTable() { tableChanged(m_userSource); }
+void UHFRFIDDialog::onChangedEpcDbTable()
+{
+    tableChanged(m_epcSource);
+}
+void UHFRFIDDialog::onChangedUserDbTable()
+{
+    tableChanged(m_userSource);
+}
 
 void UHFRFIDDialog::setUhfRfidItem(ScenixPicture *item)
 {
@@ -1059,13 +1165,15 @@ void UHFRFIDDialog::loadSourceFromItem(SourceArea &a, bool epc)
         const QString format = epc ? item->epcDateTimeFormat() : item->userDateTimeFormat();
         const QString text = epc ? item->epcDateTime() : item->userDateTime();
         a.dateTimeFormat->setText(format);
-        a.dateTime->setDateTime(text.isEmpty() ? QDateTime::currentDateTime() : QDateTime::fromString(text, format));
+        a.dateTime->setDateTime(text.isEmpty() ? QDateTime::currentDateTime()
+                                               : QDateTime::fromString(text, format));
         break;
     }
     case UHF_SOURCE_COUNTER:
         a.counterDigits->setValue(epc ? item->epcCounterDigits() : item->userCounterDigits());
         a.counterValue->setText(epc ? item->epcCounterText() : item->userCounterText());
-        a.counterFormat->setCurrentIndex((epc ? item->isEpcCounterHexData() : item->isUserCounterHexData()) ? 0 : 1);
+        a.counterFormat->setCurrentIndex(
+            (epc ? item->isEpcCounterHexData() : item->isUserCounterHexData()) ? 0 : 1);
         break;
     case UHF_SOURCE_DATABASE:
         a.table->setCurrentText(epc ? item->epcTableName() : item->userTableName());
@@ -1163,24 +1271,40 @@ void UHFRFIDDialog::updateItemToolTip()
         QString type;
         QString content;
         switch (source) {
-        case UHF_SOURCE_HEX: type = tr("Hex"); content = hexForm(data); break;
-        case UHF_SOURCE_TEXT: type = tr("Text"); content = QString::fromLocal8Bit(data); break;
-        case UHF_SOURCE_DATETIME: type = tr("Date"); content = dateTime; break;
-        case UHF_SOURCE_COUNTER: type = tr("Counter"); content = counter; break;
-        case UHF_SOURCE_DATABASE: type = tr("Database"); content = table + QLatin1Char(' ') + field; break;
-        default: break;
+        case UHF_SOURCE_HEX:
+            type = tr("Hex");
+            content = hexForm(data);
+            break;
+        case UHF_SOURCE_TEXT:
+            type = tr("Text");
+            content = QString::fromLocal8Bit(data);
+            break;
+        case UHF_SOURCE_DATETIME:
+            type = tr("Date");
+            content = dateTime;
+            break;
+        case UHF_SOURCE_COUNTER:
+            type = tr("Counter");
+            content = counter;
+            break;
+        case UHF_SOURCE_DATABASE:
+            type = tr("Database");
+            content = table + QLatin1Char(' ') + field;
+            break;
+        default:
+            break;
         }
         return tr("Type: ") + type + QLatin1Char('\n') + tr("Content: ") + content;
     };
     QString tip = m_item->objID();
     if (m_item->isEpcCheck())
-        tip += QStringLiteral("\nEPC\n")
-            + lines(m_item->epcSourceType(), m_item->epcWriteArray(), m_item->epcDateTime(), m_item->epcCounterText(),
-                    m_item->epcTableName(), m_item->epcFiledName());
+        tip += QStringLiteral("\nEPC\n") + lines(m_item->epcSourceType(), m_item->epcWriteArray(),
+                                                 m_item->epcDateTime(), m_item->epcCounterText(),
+                                                 m_item->epcTableName(), m_item->epcFiledName());
     if (m_item->isUserCheck())
-        tip += QStringLiteral("\nUSER\n")
-            + lines(m_item->userSourceType(), m_item->userWriteArray(), m_item->userDateTime(),
-                    m_item->userCounterText(), m_item->userTableName(), m_item->userFiledName());
+        tip += QStringLiteral("\nUSER\n") + lines(m_item->userSourceType(), m_item->userWriteArray(),
+                                                  m_item->userDateTime(), m_item->userCounterText(),
+                                                  m_item->userTableName(), m_item->userFiledName());
     m_item->setToolTip(tip);
 }
 
@@ -1220,10 +1344,22 @@ void UHFRFIDDialog::writePassword(QLineEdit *writeBox, bool kill)
         showTagError(m_worker->errMsg());
 }
 
-void UHFRFIDDialog::onClickedReadAccessPwd() { readPassword(m_accessPwdRead, false); }
-void UHFRFIDDialog::onClickedWriteAccessPwd() { writePassword(m_accessPwdWrite, false); }
-void UHFRFIDDialog::onClickedReadKillPwd() { readPassword(m_killPwdRead, true); }
-void UHFRFIDDialog::onClickedWriteKillPwd() { writePassword(m_killPwdWrite, true); }
+void UHFRFIDDialog::onClickedReadAccessPwd()
+{
+    readPassword(m_accessPwdRead, false);
+}
+void UHFRFIDDialog::onClickedWriteAccessPwd()
+{
+    writePassword(m_accessPwdWrite, false);
+}
+void UHFRFIDDialog::onClickedReadKillPwd()
+{
+    readPassword(m_killPwdRead, true);
+}
+void UHFRFIDDialog::onClickedWriteKillPwd()
+{
+    writePassword(m_killPwdWrite, true);
+}
 
 void UHFRFIDDialog::lockArea(const LockRow &row, int area)
 {
@@ -1243,11 +1379,21 @@ void UHFRFIDDialog::lockArea(const LockRow &row, int area)
     const auto type = LockType(row.type->currentIndex());
     bool ok = false;
     switch (area) {
-    case 0: ok = m_worker->setEpcControl(password, type); break;
-    case 1: ok = m_worker->setUserControl(password, type); break;
-    case 2: ok = m_worker->setTIDControl(password, type); break;
-    case 3: ok = m_worker->setAccessControl(password, type); break;
-    default: ok = m_worker->setKillControl(password, type); break;
+    case 0:
+        ok = m_worker->setEpcControl(password, type);
+        break;
+    case 1:
+        ok = m_worker->setUserControl(password, type);
+        break;
+    case 2:
+        ok = m_worker->setTIDControl(password, type);
+        break;
+    case 3:
+        ok = m_worker->setAccessControl(password, type);
+        break;
+    default:
+        ok = m_worker->setKillControl(password, type);
+        break;
     }
     if (ok)
         showTagSuccess();
@@ -1255,11 +1401,26 @@ void UHFRFIDDialog::lockArea(const LockRow &row, int area)
         showTagError(m_worker->errMsg());
 }
 
-void UHFRFIDDialog::onClickedEpcControl() { lockArea(m_locks[0], 0); }
-void UHFRFIDDialog::onClickedUserControl() { lockArea(m_locks[1], 1); }
-void UHFRFIDDialog::onClickedTIDControl() { lockArea(m_locks[2], 2); }
-void UHFRFIDDialog::onClickedAccessControl() { lockArea(m_locks[3], 3); }
-void UHFRFIDDialog::onClickedKillControl() { lockArea(m_locks[4], 4); }
+void UHFRFIDDialog::onClickedEpcControl()
+{
+    lockArea(m_locks[0], 0);
+}
+void UHFRFIDDialog::onClickedUserControl()
+{
+    lockArea(m_locks[1], 1);
+}
+void UHFRFIDDialog::onClickedTIDControl()
+{
+    lockArea(m_locks[2], 2);
+}
+void UHFRFIDDialog::onClickedAccessControl()
+{
+    lockArea(m_locks[3], 3);
+}
+void UHFRFIDDialog::onClickedKillControl()
+{
+    lockArea(m_locks[4], 4);
+}
 
 void UHFRFIDDialog::onRegionChanged()
 {
@@ -1312,7 +1473,10 @@ void UHFRFIDDialog::onReadPowerChanged()
     powerChanged(m_readPowerSlider, m_readPowerSpin, true);
 }
 
-void UHFRFIDDialog::onWritePowerChanged() { powerChanged(m_writePowerSlider, m_writePowerSpin, false); }
+void UHFRFIDDialog::onWritePowerChanged()
+{
+    powerChanged(m_writePowerSlider, m_writePowerSpin, false);
+}
 
 void UHFRFIDDialog::loadDeviceSettings()
 {

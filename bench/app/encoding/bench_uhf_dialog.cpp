@@ -8,23 +8,24 @@
 #include "UhfSim.h"
 #include "common/dialogs/DialogAnswers.h"
 #include "common/tools/Tools.h"
+#include "encoding/RFIDSettings.h"
 #include "encoding/uhf/UHFRFIDDialog.h"
 #include "scenix/scenixpicture.h"
 
 namespace {
 
-QApplication& app()
+QApplication &app()
 {
     static int argc = 1;
     static char name[] = "bench_uhf_dialog";
-    static char* argv[] = {name, nullptr};
+    static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication a(argc, argv);
     return a;
 }
 
 // Construction with no printer present against the two port opens it makes.
-void BM_ConstructionWithoutPrinter(benchmark::State& state)
+void BM_ConstructionWithoutPrinter(benchmark::State &state)
 {
     app();
     Tools::currentPrinterName = QStringLiteral("No Such Printer");
@@ -53,8 +54,39 @@ void BM_ConstructionWithoutPrinter(benchmark::State& state)
 }
 BENCHMARK(BM_ConstructionWithoutPrinter)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The whole chooser with no printer present (its UHF dialog tries both
+// workers' ports) against those two port opens.
+void BM_ChooserWithoutPrinter(benchmark::State &state)
+{
+    app();
+    Tools::currentPrinterName = QStringLiteral("No Such Printer");
+    double chooserNs = 0;
+    double opensNs = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        {
+            RFIDSettings chooser;
+            benchmark::DoNotOptimize(chooser.uhfDialog());
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        {
+            UHFDirectWorker direct;
+            UHFEraseWorker erase;
+            benchmark::DoNotOptimize(direct.openDevicePort(Tools::currentPrinterName));
+            benchmark::DoNotOptimize(erase.openDevicePort(Tools::currentPrinterName));
+            direct.closePort();
+            erase.closePort();
+        }
+        auto t2 = std::chrono::steady_clock::now();
+        chooserNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        opensNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    state.counters["ratio_to_two_port_opens"] = opensNs > 0 ? chooserNs / opensNs : 0;
+}
+BENCHMARK(BM_ChooserWithoutPrinter)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // Power commands a slider drag of 270 steps sends, per step.
-void BM_SliderDragCommands(benchmark::State& state)
+void BM_SliderDragCommands(benchmark::State &state)
 {
     app();
     uhfsim::Printer printer(uhfsim::Kind::Direct);
@@ -65,7 +97,7 @@ void BM_SliderDragCommands(benchmark::State& state)
     UHFRFIDDialog dlg;
     dlg.setUhfRfidItem(&item);
     dlg.show();
-    auto* slider = dlg.findChild<QSlider*>(QStringLiteral("uhfReadPowerSlider"));
+    auto *slider = dlg.findChild<QSlider *>(QStringLiteral("uhfReadPowerSlider"));
     const int steps = 270;
     double commands = 0;
     double drags = 0;
@@ -74,7 +106,7 @@ void BM_SliderDragCommands(benchmark::State& state)
         for (int i = 1; i <= steps; ++i)
             slider->setValue((i * 10) % 2701);
         int sent = 0;
-        for (const QByteArray& r : printer.module.requests)
+        for (const QByteArray &r : printer.module.requests)
             sent += r.size() > 2 && quint8(r[2]) == 0x92;
         commands += sent;
         drags += 1;

@@ -27,7 +27,7 @@ namespace {
 
 const QString kNone = QStringLiteral("----------------");
 
-QStringList items(const QComboBox* box)
+QStringList items(const QComboBox *box)
 {
     QStringList list;
     for (int i = 0; i < box->count(); ++i)
@@ -38,8 +38,8 @@ QStringList items(const QComboBox* box)
 std::unique_ptr<WorkSpace> printSpace()
 {
     bool landscape = true;
-    auto ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 0, true,
-                                          &landscape, nullptr, nullptr, nullptr);
+    auto ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"),
+                                          0, true, &landscape, nullptr, nullptr, nullptr);
     ws->buildLayout({{3, 1}});
     return ws;
 }
@@ -49,25 +49,28 @@ std::unique_ptr<WorkSpace> printSpace()
 bool makeLocalTables()
 {
     std::unique_ptr<InfoTableService> service(createInfoTableService());
-    for (const char* name : {"Staff", "Empty"}) {
+    for (const char *name : {"Staff", "Empty"}) {
         InfoSummaryRecord r;
         r.setInfoName(QString::fromLatin1(name));
         r.setColumnName(QStringLiteral("id"));
         if (!service->createTable(r))
             return false;
     }
-    if (!service->addColumn(QStringLiteral("Staff"), QStringLiteral("name"), QStringLiteral(" VARCHAR(30)"))
-        || !service->addColumn(QStringLiteral("Staff"), QStringLiteral("code"), QStringLiteral(" VARCHAR(30)"))
-        || !service->addColumn(QStringLiteral("Empty"), QStringLiteral("a"), QStringLiteral(" VARCHAR(30)")))
+    if (!service->addColumn(QStringLiteral("Staff"), QStringLiteral("name"),
+                            QStringLiteral(" VARCHAR(30)")) ||
+        !service->addColumn(QStringLiteral("Staff"), QStringLiteral("code"),
+                            QStringLiteral(" VARCHAR(30)")) ||
+        !service->addColumn(QStringLiteral("Empty"), QStringLiteral("a"), QStringLiteral(" VARCHAR(30)")))
         return false;
     const QString staff = InfoSummaryDAO().physicalTableName(QStringLiteral("Staff"));
     return LocalStoreFixture::exec(
-        QStringLiteral("INSERT INTO %1 VALUES (1, 'Ann', 'c3'), (2, 'Bob', 'a1'), (3, 'Cy', 'b2')").arg(staff));
+        QStringLiteral("INSERT INTO %1 VALUES (1, 'Ann', 'c3'), (2, 'Bob', 'a1'), (3, 'Cy', 'b2')")
+            .arg(staff));
 }
 
 // External tables: "Badge" with a text "id" after the first column and an
 // integer column, "Blank" without rows.
-const char* kExternalSql =
+const char *kExternalSql =
     "CREATE TABLE Badge (num TEXT, id TEXT, holder TEXT, level INTEGER);"
     "INSERT INTO Badge VALUES ('n7', 'x1', 'Ann', 1), ('n2', 'x2', 'Bob', 2), ('n9', 'x3', 'Cy', 3),"
     " ('n4', 'x4', 'Di', 4);"
@@ -151,7 +154,8 @@ void TestBatchPages::trackColumnsOffered_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("columns");
     QTest::newRow("local, leading id dropped") << true << "Staff" << QStringList{"name", "code"};
-    QTest::newRow("external, later id kept, text only") << false << "Badge" << QStringList{"num", "id", "holder"};
+    QTest::newRow("external, later id kept, text only")
+        << false << "Badge" << QStringList{"num", "id", "holder"};
 }
 
 void TestBatchPages::trackColumnsOffered()
@@ -173,7 +177,7 @@ void TestBatchPages::refreshReselectsSavedBinding()
 {
     bind(false);
     ws->onChangedRecordByDesignSpace(2);
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     card->m_magneticTable = QStringLiteral("Badge");
     card->m_trackField1 = QStringLiteral("holder");
     card->m_trackField3 = QStringLiteral("num");
@@ -198,7 +202,7 @@ void TestBatchPages::refreshReselectsSavedBinding()
 void TestBatchPages::missingTableAndColumnFallBack()
 {
     bind(false);
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     card->m_magneticTable = QStringLiteral("Gone");
     card->m_trackField1 = QStringLiteral("holder");
     MagStripeBatchDlg dlg;
@@ -218,7 +222,7 @@ void TestBatchPages::missingTableAndColumnFallBack()
 void TestBatchPages::tableChangeResetsTracks()
 {
     bind(false);
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     card->m_magneticTable = QStringLiteral("Badge");
     card->m_trackField1 = QStringLiteral("holder");
     MagStripeBatchDlg dlg;
@@ -291,7 +295,8 @@ void TestBatchPages::batchRequests_data()
     QTest::addColumn<int>("flag");
     const QString noTrack = QStringLiteral("Please select magnetic track Field.");
     const QString printQ = QStringLiteral("Do you want to batch write information to tracks and print it?");
-    const QString writeQ = QStringLiteral("Do you want to batch write information to the tracks and discharge the cards?");
+    const QString writeQ =
+        QStringLiteral("Do you want to batch write information to the tracks and discharge the cards?");
     QTest::newRow("print, no track") << false << false << true << noTrack << 0;
     QTest::newRow("write, no track") << true << false << true << noTrack << 0;
     QTest::newRow("print, cancelled") << false << true << false << printQ << 0;
@@ -308,7 +313,7 @@ void TestBatchPages::batchRequests()
     QFETCH(QString, asked);
     QFETCH(int, flag);
     bind(false);
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     card->m_magneticTable = QStringLiteral("Badge");
     card->m_trackField3 = withTrack ? QStringLiteral("num") : QString();
     card->setEncodeFlag(0);
@@ -326,7 +331,7 @@ void TestBatchPages::batchRequests()
 void TestBatchPages::resetLeavesBoxesDisconnected()
 {
     bind(false);
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     card->m_magneticTable = QStringLiteral("Badge");
     card->m_trackField1 = QStringLiteral("holder");
     MagStripeBatchDlg dlg;
@@ -398,8 +403,10 @@ void TestBatchPages::uidPrintChecks_data()
     QTest::addColumn<QString>("asked");
     QTest::newRow("nothing chosen") << kNone << kNone << "Please select primaryKey.";
     QTest::newRow("no write column") << "num" << kNone << "Please select writeColumn.";
-    QTest::newRow("no key") << kNone << "holder" << "Please select primaryKey.";
-    QTest::newRow("write column is the key") << "num" << "num"
+    QTest::newRow("no key") << kNone << "holder"
+                            << "Please select primaryKey.";
+    QTest::newRow("write column is the key") << "num"
+                                             << "num"
                                              << "The write column must differ from the primary key.";
 }
 
@@ -409,7 +416,7 @@ void TestBatchPages::uidPrintChecks()
     QFETCH(QString, column);
     QFETCH(QString, asked);
     bind(false);
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     card->m_uidTable = QStringLiteral("Badge");
     card->setEncodeFlag(0);
     NoContactDlg dlg;
@@ -434,11 +441,26 @@ void TestBatchPages::uidPrintReadsKeysInTableOrder_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("error");
-    QTest::newRow("local") << true << "Staff" << "code" << "name" << "";
-    QTest::newRow("local, id key") << true << "Staff" << "id" << "code" << "";
-    QTest::newRow("external") << false << "Badge" << "num" << "holder" << "";
-    QTest::newRow("local, no rows") << true << "Empty" << "id" << "a" << "Empty Data.";
-    QTest::newRow("external, no rows") << false << "Blank" << "t" << "t" << "";
+    QTest::newRow("local") << true << "Staff"
+                           << "code"
+                           << "name"
+                           << "";
+    QTest::newRow("local, id key") << true << "Staff"
+                                   << "id"
+                                   << "code"
+                                   << "";
+    QTest::newRow("external") << false << "Badge"
+                              << "num"
+                              << "holder"
+                              << "";
+    QTest::newRow("local, no rows") << true << "Empty"
+                                    << "id"
+                                    << "a"
+                                    << "Empty Data.";
+    QTest::newRow("external, no rows") << false << "Blank"
+                                       << "t"
+                                       << "t"
+                                       << "";
 }
 
 void TestBatchPages::uidPrintReadsKeysInTableOrder()
@@ -452,14 +474,14 @@ void TestBatchPages::uidPrintReadsKeysInTableOrder()
         // A one-column table has no distinct write column; check the
         // empty-table text with the key alone.
         bind(false);
-        CardType* card = ws->cardType();
+        CardType *card = ws->cardType();
         QList<QVariant> values;
         QCOMPARE(external->checkColumn(table, key, values), QStringLiteral("DataBase record is empty."));
         QVERIFY(card->m_uidKeyValues.isEmpty());
         return;
     }
     bind(local);
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     card->m_uidTable = table;
     card->setEncodeFlag(0);
     NoContactDlg dlg;
@@ -482,11 +504,13 @@ void TestBatchPages::uidPrintReadsKeysInTableOrder()
         QCOMPARE(card->encodeFlag(), 0);
         return;
     }
-    const QString sql = QStringLiteral("SELECT %1 FROM %2;").arg(key, local ? InfoSummaryDAO().physicalTableName(table) : table);
-    const QStringList expected = (local ? fx.sqlite3(sql) : sqlite3(dir.filePath(QStringLiteral("ext.db")), sql))
-                                     .split(QLatin1Char('\n'));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2;")
+                            .arg(key, local ? InfoSummaryDAO().physicalTableName(table) : table);
+    const QStringList expected =
+        (local ? fx.sqlite3(sql) : sqlite3(dir.filePath(QStringLiteral("ext.db")), sql))
+            .split(QLatin1Char('\n'));
     QStringList got;
-    for (const QVariant& v : card->m_uidKeyValues)
+    for (const QVariant &v : card->m_uidKeyValues)
         got << v.toString();
     QCOMPARE(got, expected);
     QCOMPARE(card->encodeFlag(), 4);
@@ -497,7 +521,7 @@ void TestBatchPages::uidPrintReadsKeysInTableOrder()
 void TestBatchPages::uidRefreshAndReset()
 {
     bind(false);
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     card->m_uidTable = QStringLiteral("Badge");
     card->m_uidKeyField = QStringLiteral("num");
     card->m_uidField = QStringLiteral("gone");

@@ -21,9 +21,9 @@
 #include "pavo/PavoInputs.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -43,13 +43,13 @@ public:
 std::unique_ptr<WorkSpace> printSpace()
 {
     bool landscape = true;
-    auto ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 0, true,
-                                          &landscape, nullptr, nullptr, nullptr);
+    auto ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"),
+                                          0, true, &landscape, nullptr, nullptr, nullptr);
     ws->buildLayout({{3, 1}});
     return ws;
 }
 
-QByteArray cardTrack(const VTPQ5xSimControl* sim, int track)
+QByteArray cardTrack(const VTPQ5xSimControl *sim, int track)
 {
     char text[512];
     sim->cardTrack(track, text, sizeof text);
@@ -63,7 +63,10 @@ void answerBoxes()
         DialogAnswers::queue(true);
 }
 
-QString lastAsked() { return DialogAnswers::asked().isEmpty() ? QString() : DialogAnswers::asked().last(); }
+QString lastAsked()
+{
+    return DialogAnswers::asked().isEmpty() ? QString() : DialogAnswers::asked().last();
+}
 
 } // namespace
 
@@ -72,13 +75,13 @@ class TestCardPages : public QObject
     Q_OBJECT
 
 private:
-    const VTPQ5xSimControl* sim = nullptr;
+    const VTPQ5xSimControl *sim = nullptr;
     NoWaitClock clock;
 
-    bool requestButtonsEnabled(MagStripeDlg& dlg)
+    bool requestButtonsEnabled(MagStripeDlg &dlg)
     {
-        return dlg.readButton()->isEnabled() && dlg.outButton()->isEnabled() && dlg.printButton()->isEnabled()
-            && dlg.writeButton()->isEnabled();
+        return dlg.readButton()->isEnabled() && dlg.outButton()->isEnabled() &&
+               dlg.printButton()->isEnabled() && dlg.writeButton()->isEnabled();
     }
 
 private Q_SLOTS:
@@ -128,12 +131,12 @@ void TestCardPages::refusalsSendNothing_data()
     QTest::addColumn<int>("operation");
     const QString none = QStringLiteral("Please select magnetic track.");
     const QString empty = QStringLiteral("Magnetic track data is empty.");
-    QTest::newRow("write, nothing checked") << true << QList<bool>{false, false, false}
-                                            << QStringList{"%A?", "", ""} << none << false << 9;
-    QTest::newRow("write, track 2 empty") << true << QList<bool>{true, true, false}
-                                          << QStringList{"%A?", "", ""} << empty << true << 3;
-    QTest::newRow("print, track 1 empty") << false << QList<bool>{true, false, true}
-                                          << QStringList{"", "", ";3?"} << empty << false << 2;
+    QTest::newRow("write, nothing checked")
+        << true << QList<bool>{false, false, false} << QStringList{"%A?", "", ""} << none << false << 9;
+    QTest::newRow("write, track 2 empty")
+        << true << QList<bool>{true, true, false} << QStringList{"%A?", "", ""} << empty << true << 3;
+    QTest::newRow("print, track 1 empty")
+        << false << QList<bool>{true, false, true} << QStringList{"", "", ";3?"} << empty << false << 2;
 }
 
 void TestCardPages::refusalsSendNothing()
@@ -145,7 +148,7 @@ void TestCardPages::refusalsSendNothing()
     QFETCH(bool, track1);
     QFETCH(int, operation);
     auto ws = printSpace();
-    MagneticEntity& record = ws->cardType()->m_magneticEntity;
+    MagneticEntity &record = ws->cardType()->m_magneticEntity;
     record.operation = 9; // what a refusal before the reset leaves
     MagStripeDlg dlg;
     dlg.setWorkSpace(ws.get());
@@ -231,7 +234,7 @@ void TestCardPages::failedReadUsesTheWideBox()
 void TestCardPages::printPreparesTheCardAfterYes()
 {
     auto ws = printSpace();
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     MagStripeDlg dlg;
     dlg.setWorkSpace(ws.get());
     dlg.trackCheck(3)->setChecked(true);
@@ -240,7 +243,8 @@ void TestCardPages::printPreparesTheCardAfterYes()
     DialogAnswers::clear();
     DialogAnswers::queue(false); // No
     dlg.printButton()->click();
-    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Write the information to the track and print it?")});
+    QCOMPARE(DialogAnswers::asked(),
+             QStringList{QStringLiteral("Write the information to the track and print it?")});
     QCOMPARE(print.count(), 0);
     QCOMPARE(card->m_magneticEntity.operation, 2);
     QVERIFY(card->m_magneticEntity.track3);
@@ -256,7 +260,7 @@ void TestCardPages::closeDuringARequestWaitsForItsCompletion()
 {
     sim->setCardTrack(1, "%READ?");
     auto ws = printSpace();
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     MagStripeDlg dlg;
     dlg.setWorkSpace(ws.get());
     dlg.trackCheck(1)->setChecked(true);
@@ -274,7 +278,7 @@ void TestCardPages::closeDuringARequestWaitsForItsCompletion()
 void TestCardPages::syncOnClosing()
 {
     auto ws = printSpace();
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     card->setEncodeFlag(4);
     MagStripeDlg dlg;
     dlg.setWorkSpace(ws.get());
@@ -307,7 +311,7 @@ void TestCardPages::frenchWidths()
         Tools::languageIndex = language;
         MagStripeDlg dlg;
         const int wide = LenConverter::iniRemToPx(language == 4 ? 110 : 95);
-        for (QPushButton* b : {dlg.readButton(), dlg.outButton(), dlg.printButton(), dlg.writeButton()})
+        for (QPushButton *b : {dlg.readButton(), dlg.outButton(), dlg.printButton(), dlg.writeButton()})
             QCOMPARE(b->width(), wide);
         QCOMPARE(dlg.setDatabaseButton()->width(), LenConverter::iniRemToPx(95));
     }
@@ -331,13 +335,14 @@ void TestCardPages::contactApduAsTheCardGotIt()
     dlg.button(2)->click(); // send
     QTRY_VERIFY_WITH_TIMEOUT(dlg.button(2)->isEnabled(), 120000);
     char log[4096];
-    dc.lib.resolve("dcsim_log") ? reinterpret_cast<int (*)(char*, int)>(dc.lib.resolve("dcsim_log"))(log, sizeof log)
-                                : 0;
+    dc.lib.resolve("dcsim_log")
+        ? reinterpret_cast<int (*)(char *, int)>(dc.lib.resolve("dcsim_log"))(log, sizeof log)
+        : 0;
     QVERIFY2(QByteArray(log).contains("slen=5"), log);
     const QString response = dlg.receiveEdit()->text();
     QVERIFY2(response.endsWith(QLatin1String("9000")), qPrintable(response));
     QCOMPARE(response.size(), 12); // four bytes and the status word
-    dlg.button(3)->click(); // eject
+    dlg.button(3)->click();        // eject
     QTRY_VERIFY_WITH_TIMEOUT(dlg.button(3)->isEnabled(), 120000);
     QCOMPARE(lastAsked(), QStringLiteral("Eject card success"));
 }
@@ -396,7 +401,8 @@ void TestCardPages::idCardReadAndPhotoKept()
     }
     QVERIFY(!info.name.isEmpty());
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}-\\d{4}\\.\\d{2}\\.\\d{2}$"))
-                 .match(dlg.field(7)->text()).hasMatch(),
+                 .match(dlg.field(7)->text())
+                 .hasMatch(),
              qPrintable(dlg.field(7)->text()));
     const QImage photo = dlg.photoLabel()->pixmap()->toImage();
     QVERIFY(photo != placeholder);

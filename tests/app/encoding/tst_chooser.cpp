@@ -32,13 +32,13 @@ namespace {
 std::unique_ptr<WorkSpace> printSpace()
 {
     bool landscape = true;
-    auto ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 0, true,
-                                          &landscape, nullptr, nullptr, nullptr);
+    auto ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"),
+                                          0, true, &landscape, nullptr, nullptr, nullptr);
     ws->buildLayout({{3, 1}});
     return ws;
 }
 
-QStringList texts(const QListWidget* list)
+QStringList texts(const QListWidget *list)
 {
     QStringList t;
     for (int i = 0; i < list->count(); ++i)
@@ -47,7 +47,7 @@ QStringList texts(const QListWidget* list)
 }
 
 // A click on a sub-list entry, as the list reports it.
-void clickSub(RFIDSettings& rfid, int row)
+void clickSub(RFIDSettings &rfid, int row)
 {
     rfid.subList()->setCurrentRow(row);
     emit rfid.subList()->itemClicked(rfid.subList()->item(row));
@@ -60,16 +60,19 @@ class TestChooser : public QObject
     Q_OBJECT
 
 private:
-    QString pageName(RFIDSettings& rfid)
+    QString pageName(RFIDSettings &rfid)
     {
-        QWidget* w = rfid.stack()->currentWidget();
-        const QPair<QWidget*, const char*> pages[] = {
-            {rfid.mifareClassicDialog(), "MifareClassic"}, {rfid.magStripeDialog(), "MagStripe"},
-            {rfid.idCardDialog(), "IdCard"},               {rfid.ultraLightDialog(), "UltraLight"},
-            {rfid.magStripeBatchDialog(), "MagStripeBatch"}, {rfid.dbConnectDialog(), "DBConnect"},
-            {rfid.noContactDialog(), "NoContact"},         {rfid.contactDialog(), "Contact"},
-            {rfid.contactlessDialog(), "Contactless"}};
-        for (const auto& p : pages)
+        QWidget *w = rfid.stack()->currentWidget();
+        const QPair<QWidget *, const char *> pages[] = {{rfid.mifareClassicDialog(), "MifareClassic"},
+                                                        {rfid.magStripeDialog(), "MagStripe"},
+                                                        {rfid.idCardDialog(), "IdCard"},
+                                                        {rfid.ultraLightDialog(), "UltraLight"},
+                                                        {rfid.magStripeBatchDialog(), "MagStripeBatch"},
+                                                        {rfid.dbConnectDialog(), "DBConnect"},
+                                                        {rfid.noContactDialog(), "NoContact"},
+                                                        {rfid.contactDialog(), "Contact"},
+                                                        {rfid.contactlessDialog(), "Contactless"}};
+        for (const auto &p : pages)
             if (p.first == w)
                 return QString::fromLatin1(p.second);
         return QStringLiteral("?");
@@ -91,8 +94,7 @@ void TestChooser::startState()
 {
     RFIDSettings rfid;
     QCOMPARE(rfid.navigationList()->currentRow(), 0);
-    QCOMPARE(texts(rfid.navigationList()),
-             (QStringList{"MIFARE", "Magnetic Stripe", "ID Card", "CPU Card"}));
+    QCOMPARE(texts(rfid.navigationList()), (QStringList{"MIFARE", "Magnetic Stripe", "ID Card", "CPU Card"}));
     QCOMPARE(texts(rfid.subList()), (QStringList{"MIFARE Classic", "ULTRALIGHT", "Contactless CPU"}));
     QCOMPARE(rfid.subList()->currentRow(), 0);
     QCOMPARE(pageName(rfid), QStringLiteral("MifareClassic"));
@@ -167,7 +169,7 @@ void TestChooser::setDatabaseHandlers()
 {
     RFIDSettings rfid;
     auto ws = printSpace();
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     rfid.setCardType(card);
     rfid.prepareEncoding(ws.get());
     QSignalSpy connectRequests(&rfid, &RFIDSettings::databaseConnectRequest);
@@ -195,7 +197,7 @@ void TestChooser::databaseBoundAndUnbound()
 {
     RFIDSettings rfid;
     auto ws = printSpace();
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     rfid.onDatabaseUnbound(); // no card yet: nothing
     rfid.setCardType(card);
     rfid.prepareEncoding(ws.get());
@@ -245,7 +247,7 @@ void TestChooser::openingSequenceAndSignals()
 {
     RFIDSettings rfid;
     auto ws = printSpace();
-    CardType* card = ws->cardType();
+    CardType *card = ws->cardType();
     rfid.setCardType(card);
     rfid.prepareEncoding(ws.get());
     QCOMPARE(rfid.magStripeBatchDialog()->workSpace(), ws.get());

@@ -18,7 +18,7 @@
 namespace {
 
 // Distinct colours in the image, up to a limit.
-int colours(const QImage& image)
+int colours(const QImage &image)
 {
     QSet<QRgb> seen;
     for (int y = 0; y < image.height(); y += 3)
@@ -30,7 +30,7 @@ int colours(const QImage& image)
     return seen.size();
 }
 
-QImage shoot(QWidget* w, const QString& name)
+QImage shoot(QWidget *w, const QString &name)
 {
     w->raise();
     w->activateWindow();
@@ -62,10 +62,10 @@ private Q_SLOTS:
         QVERIFY(colours(shoot(&rfid, QStringLiteral("chooser"))) > 8);
 
         ScenixPicture item(SHAPE_UHF_RFID);
-        UHFRFIDDialog* uhf = rfid.uhfDialog();
+        UHFRFIDDialog *uhf = rfid.uhfDialog();
         uhf->setUhfRfidItem(&item);
         uhf->show();
-        auto* nav = uhf->findChild<QListWidget*>(QStringLiteral("uhfNavList"));
+        auto *nav = uhf->findChild<QListWidget *>(QStringLiteral("uhfNavList"));
         for (int row = 0; row < 4; ++row) {
             nav->setCurrentRow(row);
             uhf->onClickedNavListItem();

@@ -35,10 +35,10 @@ const QString kDirect = QStringLiteral("N5R Card Printer");
 const QString kErase = QStringLiteral("Erase Printer");
 
 // Module requests with one of the setting opcodes (read/write power, region).
-int settingRequests(const uhfsim::Printer& p)
+int settingRequests(const uhfsim::Printer &p)
 {
     int n = 0;
-    for (const QByteArray& r : p.module.requests) {
+    for (const QByteArray &r : p.module.requests) {
         const quint8 op = r.size() > 2 ? quint8(r[2]) : 0;
         n += op == 0x92 || op == 0x94 || op == 0x97;
     }
@@ -46,10 +46,10 @@ int settingRequests(const uhfsim::Printer& p)
 }
 
 // The word address and the word count of the last read request.
-QPair<quint32, int> lastRead(const uhfsim::Printer& p)
+QPair<quint32, int> lastRead(const uhfsim::Printer &p)
 {
     for (int i = p.module.requests.size() - 1; i >= 0; --i) {
-        const QByteArray& r = p.module.requests.at(i);
+        const QByteArray &r = p.module.requests.at(i);
         if (r.size() < 5 || quint8(r[2]) != 0x28)
             continue;
         const QByteArray d = r.mid(3, r.size() - 5);
@@ -63,10 +63,9 @@ QPair<quint32, int> lastRead(const uhfsim::Printer& p)
     return {0xFFFFFFFF, -1};
 }
 
-template <class T>
-T* child(QObject& dlg, const char* name)
+template <class T> T *child(QObject &dlg, const char *name)
 {
-    T* w = dlg.findChild<T*>(QString::fromLatin1(name));
+    T *w = dlg.findChild<T *>(QString::fromLatin1(name));
     if (!w)
         qFatal("no child %s", name);
     return w;
@@ -91,7 +90,7 @@ private:
             DialogAnswers::queue(true);
     }
 
-    std::unique_ptr<UHFRFIDDialog> openDialog(const QString& printer, ScenixPicture* item)
+    std::unique_ptr<UHFRFIDDialog> openDialog(const QString &printer, ScenixPicture *item)
     {
         Tools::currentPrinterName = printer;
         auto dlg = std::make_unique<UHFRFIDDialog>();
@@ -106,7 +105,7 @@ private Q_SLOTS:
         bench.reset();
         directPrinter = std::make_unique<uhfsim::Printer>(Kind::Direct);
         erasePrinter = std::make_unique<uhfsim::Printer>(Kind::Erase);
-        uhfsim::Printer& direct = *directPrinter;
+        uhfsim::Printer &direct = *directPrinter;
         direct.position = uhfsim::Position::Read;
         direct.module.tagInField = true;
         bench = std::make_unique<uhfsim::Bench>();
@@ -166,7 +165,7 @@ void TestUhfDialog::workerChoice_data()
 
 void TestUhfDialog::workerChoice()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     QFETCH(QString, printer);
     QFETCH(int, type);
@@ -174,7 +173,7 @@ void TestUhfDialog::workerChoice()
     UHFRFIDDialog dlg;
     QVERIFY(dlg.uhfWorker());
     QCOMPARE(int(dlg.uhfWorker()->getUHFPrinterType()), type);
-    QCOMPARE(qobject_cast<UHFDirectWorker*>(dlg.uhfWorker()) != nullptr, type == UHF_Direct);
+    QCOMPARE(qobject_cast<UHFDirectWorker *>(dlg.uhfWorker()) != nullptr, type == UHF_Direct);
     QCOMPARE(child<QPushButton>(dlg, "uhfInsert")->isHidden(), type == UHF_Direct);
     QCOMPARE(child<QPushButton>(dlg, "uhfInsertToRead")->isHidden(), type == UHF_Erase);
     QCOMPARE(child<QPushButton>(dlg, "uhfInsertToPrint")->isHidden(), type == UHF_Erase);
@@ -193,7 +192,7 @@ void TestUhfDialog::workerChoice()
 
 void TestUhfDialog::emptyPrinterNameTakesDefault()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     Tools::currentPrinterName.clear();
     UHFRFIDDialog dlg;
@@ -202,7 +201,7 @@ void TestUhfDialog::emptyPrinterNameTakesDefault()
 
 void TestUhfDialog::loadingSendsNoSetting()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     direct.module.region = 9;
     direct.module.readPower = 2150;
@@ -228,13 +227,13 @@ void TestUhfDialog::loadingSendsNoSetting()
 
 void TestUhfDialog::unreadableRegionStillLetsTheOperatorChoose()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     direct.module.region = 77; // no entry of the list
     direct.module.readPower = 1000;
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
-    auto* region = child<QComboBox>(*dlg, "uhfRegionList");
+    auto *region = child<QComboBox>(*dlg, "uhfRegionList");
     QCOMPARE(region->currentIndex(), -1);
     QCOMPARE(settingRequests(direct), 0);
     QCOMPARE(child<QSlider>(*dlg, "uhfReadPowerSlider")->value(), 0); // powers not read
@@ -246,22 +245,23 @@ void TestUhfDialog::regionCodes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
-    const QList<QPair<const char*, int>> table = {{"PRC", 6}, {"EU3", 8}, {"KR2", 9},  {"AU", 11},  {"NZ", 12},
-                                                 {"IN", 4},  {"JP", 5},  {"NA2", 13}, {"NA3", 14}, {"OPEN", 255}};
-    for (const auto& e : table)
+    const QList<QPair<const char *, int>> table = {{"PRC", 6},  {"EU3", 8},   {"KR2", 9}, {"AU", 11},
+                                                   {"NZ", 12},  {"IN", 4},    {"JP", 5},  {"NA2", 13},
+                                                   {"NA3", 14}, {"OPEN", 255}};
+    for (const auto &e : table)
         QTest::newRow(e.first) << QString::fromLatin1(e.first) << e.second;
 }
 
 void TestUhfDialog::regionCodes()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     QFETCH(QString, name);
     QFETCH(int, code);
     direct.module.region = 1;
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
-    auto* region = child<QComboBox>(*dlg, "uhfRegionList");
+    auto *region = child<QComboBox>(*dlg, "uhfRegionList");
     QCOMPARE(region->itemText(region->findText(name)), name);
     region->setCurrentText(name);
     QCOMPARE(int(direct.module.region), code);
@@ -270,12 +270,12 @@ void TestUhfDialog::regionCodes()
 
 void TestUhfDialog::powerControlsAgree()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
-    auto* slider = child<QSlider>(*dlg, "uhfReadPowerSlider");
-    auto* spin = child<QDoubleSpinBox>(*dlg, "uhfReadPowerSpin");
+    auto *slider = child<QSlider>(*dlg, "uhfReadPowerSlider");
+    auto *spin = child<QDoubleSpinBox>(*dlg, "uhfReadPowerSpin");
     direct.module.requests.clear();
     spin->setValue(26.5);
     QCOMPARE(slider->value(), 2650);
@@ -289,8 +289,8 @@ void TestUhfDialog::powerControlsAgree()
     QCOMPARE(slider->value(), 1235);
     QCOMPARE(direct.module.readPower, quint16(1235));
 
-    auto* wslider = child<QSlider>(*dlg, "uhfWritePowerSlider");
-    auto* wspin = child<QDoubleSpinBox>(*dlg, "uhfWritePowerSpin");
+    auto *wslider = child<QSlider>(*dlg, "uhfWritePowerSlider");
+    auto *wspin = child<QDoubleSpinBox>(*dlg, "uhfWritePowerSpin");
     wslider->setValue(2001);
     QCOMPARE(wspin->value(), 20.01);
     QCOMPARE(direct.module.writePower, quint16(2001));
@@ -311,7 +311,7 @@ void TestUhfDialog::readAddresses_data()
 
 void TestUhfDialog::readAddresses()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     QFETCH(bool, epc);
     QFETCH(bool, fromAddress);
@@ -319,8 +319,8 @@ void TestUhfDialog::readAddresses()
     QFETCH(quint32, word);
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
-    const char* prefix = epc ? "uhfEpc" : "uhfUser";
-    auto* box = child<QSpinBox>(*dlg, QByteArray(prefix).append("ReadAddress").constData());
+    const char *prefix = epc ? "uhfEpc" : "uhfUser";
+    auto *box = child<QSpinBox>(*dlg, QByteArray(prefix).append("ReadAddress").constData());
     box->setValue(address);
     emit box->editingFinished();
     QCOMPARE(epc ? dlg->epcReadAddress() : dlg->userReadAddress(), address);
@@ -329,7 +329,8 @@ void TestUhfDialog::readAddresses()
     child<QPushButton>(*dlg, QByteArray(prefix).append("ReadButton").constData())->click();
     QCOMPARE(lastRead(direct).first, word);
     const QByteArray bank = epc ? direct.module.tag.epc : direct.module.tag.user;
-    const QString shown = child<QTextEdit>(*dlg, QByteArray(prefix).append("ReadBox").constData())->toPlainText();
+    const QString shown =
+        child<QTextEdit>(*dlg, QByteArray(prefix).append("ReadBox").constData())->toPlainText();
     QVERIFY2(!shown.isEmpty(), qPrintable(dlg->tagStatusText()));
     QCOMPARE(shown, QString::fromLatin1(bank.mid(int(word) * 2, shown.size() / 2).toHex().toUpper()));
     QCOMPARE(epc ? dlg->epcReadValue() : dlg->userReadValue(), shown);
@@ -338,7 +339,7 @@ void TestUhfDialog::readAddresses()
 
 void TestUhfDialog::writeEpcAndUser()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
@@ -350,7 +351,7 @@ void TestUhfDialog::writeEpcAndUser()
     // USER in text form from word 2 (address 32).
     child<QComboBox>(*dlg, "uhfUserWriteFormat")->setCurrentIndex(1);
     child<QTextEdit>(*dlg, "uhfUserWriteBox")->setPlainText(QStringLiteral("HI"));
-    auto* address = child<QSpinBox>(*dlg, "uhfUserWriteAddress");
+    auto *address = child<QSpinBox>(*dlg, "uhfUserWriteAddress");
     address->setValue(32);
     emit address->editingFinished();
     child<QCheckBox>(*dlg, "uhfUserWriteFromAddress")->setChecked(true);
@@ -377,13 +378,13 @@ void TestUhfDialog::addressesInMultiplesOf16_data()
 
 void TestUhfDialog::addressesInMultiplesOf16()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     QFETCH(QString, box);
     QFETCH(int, before);
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
-    auto* spin = child<QSpinBox>(*dlg, box.toLatin1().constData());
+    auto *spin = child<QSpinBox>(*dlg, box.toLatin1().constData());
     QCOMPARE(spin->value(), before);
     QCOMPARE(spin->singleStep(), 16);
     QCOMPARE(spin->maximum(), 4080);
@@ -402,16 +403,22 @@ void TestUhfDialog::hexAndTextForms_data()
 {
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("text");
-    QTest::newRow("leading zero byte") << "004142" << "AB";
-    QTest::newRow("stops at a zero byte") << "41004243" << "A";
-    QTest::newRow("odd count after the zeros") << "0141" << "\x01" "A";
-    QTest::newRow("non-hex skipped") << "41 zz 42" << "AB";
-    QTest::newRow("only zeros") << "0000" << "";
+    QTest::newRow("leading zero byte") << "004142"
+                                       << "AB";
+    QTest::newRow("stops at a zero byte") << "41004243"
+                                          << "A";
+    QTest::newRow("odd count after the zeros") << "0141"
+                                               << "\x01"
+                                                  "A";
+    QTest::newRow("non-hex skipped") << "41 zz 42"
+                                     << "AB";
+    QTest::newRow("only zeros") << "0000"
+                                << "";
 }
 
 void TestUhfDialog::hexAndTextForms()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     QFETCH(QString, hex);
     QFETCH(QString, text);
@@ -421,13 +428,13 @@ void TestUhfDialog::hexAndTextForms()
 
 void TestUhfDialog::displayFormatKeepsValue()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     direct.module.tag.user = hex("00414200") + QByteArray(60, '\0');
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
-    auto* box = child<QTextEdit>(*dlg, "uhfUserReadBox");
-    auto* format = child<QComboBox>(*dlg, "uhfUserReadFormat");
+    auto *box = child<QTextEdit>(*dlg, "uhfUserReadBox");
+    auto *format = child<QComboBox>(*dlg, "uhfUserReadFormat");
     child<QPushButton>(*dlg, "uhfUserReadButton")->click();
     const QString kept = dlg->userReadValue();
     QVERIFY(kept.startsWith(QStringLiteral("00414200")));
@@ -463,7 +470,7 @@ void TestUhfDialog::counterPreview_data()
 
 void TestUhfDialog::counterPreview()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     QFETCH(QString, value);
     QFETCH(int, digits);
@@ -479,13 +486,13 @@ void TestUhfDialog::counterPreview()
 
 void TestUhfDialog::passwordsAndLocks()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     direct.module.tag.reserved = hex("11111111 22222222");
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
-    auto* accessRead = child<QLineEdit>(*dlg, "uhfAccessPwdRead");
-    auto* accessWrite = child<QLineEdit>(*dlg, "uhfAccessPwdWrite");
+    auto *accessRead = child<QLineEdit>(*dlg, "uhfAccessPwdRead");
+    auto *accessWrite = child<QLineEdit>(*dlg, "uhfAccessPwdWrite");
     // A lock without a password in the read box sends nothing.
     direct.module.requests.clear();
     child<QPushButton>(*dlg, "uhfLockButton4")->click();
@@ -523,16 +530,17 @@ void TestUhfDialog::passwordsAndLocks()
 
 void TestUhfDialog::closedReaderGatesEveryCall()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(QStringLiteral("Laser"), &item);
     QVERIFY(!dlg->isDeviceOpen());
     QCOMPARE(dlg->deviceStatusText(), QStringLiteral("No available reader."));
-    const char* buttons[] = {"uhfEpcReadButton", "uhfEpcWriteButton", "uhfUserReadButton", "uhfUserWriteButton",
-                             "uhfTidReadButton", "uhfAccessPwdReadButton", "uhfAccessPwdWriteButton",
-                             "uhfKillPwdReadButton", "uhfKillPwdWriteButton", "uhfLockButton0"};
-    for (const char* b : buttons) {
+    const char *buttons[] = {"uhfEpcReadButton",        "uhfEpcWriteButton",    "uhfUserReadButton",
+                             "uhfUserWriteButton",      "uhfTidReadButton",     "uhfAccessPwdReadButton",
+                             "uhfAccessPwdWriteButton", "uhfKillPwdReadButton", "uhfKillPwdWriteButton",
+                             "uhfLockButton0"};
+    for (const char *b : buttons) {
         DialogAnswers::clear();
         DialogAnswers::queue(true);
         child<QPushButton>(*dlg, b)->click();
@@ -552,7 +560,7 @@ void TestUhfDialog::closedReaderGatesEveryCall()
 
 void TestUhfDialog::printNeedsAnArea()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
@@ -585,7 +593,7 @@ void TestUhfDialog::printNeedsAnArea()
 
 void TestUhfDialog::saveWritesOnlyChosenSource()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     ScenixPicture item(SHAPE_UHF_RFID);
     item.setEpcWriteArray(hex("0102"));
@@ -629,7 +637,7 @@ void TestUhfDialog::saveWritesOnlyChosenSource()
 
 void TestUhfDialog::toolTipLines()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     ScenixPicture item(SHAPE_UHF_RFID);
     item.setIsEpcCheck(true);
@@ -640,19 +648,19 @@ void TestUhfDialog::toolTipLines()
     Tools::currentPrinterName = QStringLiteral("Laser");
     UHFRFIDDialog dlg;
     dlg.setUhfRfidItem(&item);
-    QCOMPARE(item.toolTip(),
-             item.objID() + QStringLiteral("\nEPC\nType: Database\nContent: Staff code"));
+    QCOMPARE(item.toolTip(), item.objID() + QStringLiteral("\nEPC\nType: Database\nContent: Staff code"));
     item.setIsUserCheck(true);
     item.setUserSourceType(UHF_SOURCE_HEX);
     item.setUserWriteArray(hex("0AFF"));
     dlg.setUhfRfidItem(&item);
-    QCOMPARE(item.toolTip().split(QLatin1Char('\n')).mid(4),
-             (QStringList{QStringLiteral("USER"), QStringLiteral("Type: Hex"), QStringLiteral("Content: 0AFF")}));
+    QCOMPARE(
+        item.toolTip().split(QLatin1Char('\n')).mid(4),
+        (QStringList{QStringLiteral("USER"), QStringLiteral("Type: Hex"), QStringLiteral("Content: 0AFF")}));
 }
 
 void TestUhfDialog::statusTickClearsLines()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(QStringLiteral("Laser"), &item);
@@ -673,20 +681,20 @@ void TestUhfDialog::statusTickClearsLines()
 
 void TestUhfDialog::navigationShowsPrintOnlyOnLastPage()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
-    auto* nav = child<QListWidget>(*dlg, "uhfNavList");
-    auto* print = child<QPushButton>(*dlg, "uhfPrintButton");
+    auto *nav = child<QListWidget>(*dlg, "uhfNavList");
+    auto *print = child<QPushButton>(*dlg, "uhfPrintButton");
     QVERIFY(!print->isVisible());
     for (int row : {1, 3, 2, 0, 3}) {
         nav->setCurrentRow(row);
         dlg->onClickedNavListItem();
         QCOMPARE(print->isVisible(), row == 3);
     }
-    auto* areas = child<QComboBox>(*dlg, "uhfAreaList");
-    auto* stack = child<QStackedWidget>(*dlg, "uhfAreaStack");
+    auto *areas = child<QComboBox>(*dlg, "uhfAreaList");
+    auto *stack = child<QStackedWidget>(*dlg, "uhfAreaStack");
     areas->setCurrentIndex(1);
     QCOMPARE(stack->currentIndex(), 1);
     areas->setCurrentIndex(0);
@@ -695,7 +703,7 @@ void TestUhfDialog::navigationShowsPrintOnlyOnLastPage()
 
 void TestUhfDialog::busyPrintJobKeepsWorker()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     ScenixPicture item(SHAPE_UHF_RFID);
     auto dlg = openDialog(kDirect, &item);
@@ -727,7 +735,7 @@ void TestUhfDialog::languageWidths_data()
 
 void TestUhfDialog::languageWidths()
 {
-    uhfsim::Printer& direct = *directPrinter;
+    uhfsim::Printer &direct = *directPrinter;
     Q_UNUSED(direct)
     QFETCH(int, language);
     QFETCH(int, status);
@@ -752,15 +760,24 @@ void TestUhfDialog::cardMoves_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("after");
-    QTest::newRow("to read, already there") << false << 1 << 5 << "uhfInsertToRead" << "Card is in position." << 1;
-    QTest::newRow("to read, empty hopper") << false << 0 << 0 << "uhfInsertToRead" << "Card container is empty." << 0;
-    QTest::newRow("to read") << false << 0 << 5 << "uhfInsertToRead" << "" << 1;
-    QTest::newRow("to print, already there") << false << 2 << 5 << "uhfInsertToPrint" << "Card is in position." << 2;
-    QTest::newRow("to print") << false << 0 << 5 << "uhfInsertToPrint" << "" << 2;
-    QTest::newRow("eject, no card") << false << 0 << 5 << "uhfEject" << "There is no card." << 0;
-    QTest::newRow("eject from print") << false << 2 << 5 << "uhfEject" << "" << 0;
-    QTest::newRow("erase, insert, empty") << true << 0 << 0 << "uhfInsert" << "Card container is empty." << 0;
-    QTest::newRow("erase, eject, no card") << true << 0 << 5 << "uhfEject" << "There is no card." << 0;
+    QTest::newRow("to read, already there") << false << 1 << 5 << "uhfInsertToRead"
+                                            << "Card is in position." << 1;
+    QTest::newRow("to read, empty hopper") << false << 0 << 0 << "uhfInsertToRead"
+                                           << "Card container is empty." << 0;
+    QTest::newRow("to read") << false << 0 << 5 << "uhfInsertToRead"
+                             << "" << 1;
+    QTest::newRow("to print, already there") << false << 2 << 5 << "uhfInsertToPrint"
+                                             << "Card is in position." << 2;
+    QTest::newRow("to print") << false << 0 << 5 << "uhfInsertToPrint"
+                              << "" << 2;
+    QTest::newRow("eject, no card") << false << 0 << 5 << "uhfEject"
+                                    << "There is no card." << 0;
+    QTest::newRow("eject from print") << false << 2 << 5 << "uhfEject"
+                                      << "" << 0;
+    QTest::newRow("erase, insert, empty") << true << 0 << 0 << "uhfInsert"
+                                          << "Card container is empty." << 0;
+    QTest::newRow("erase, eject, no card") << true << 0 << 5 << "uhfEject"
+                                           << "There is no card." << 0;
 }
 
 void TestUhfDialog::cardMoves()
@@ -771,7 +788,7 @@ void TestUhfDialog::cardMoves()
     QFETCH(QString, button);
     QFETCH(QString, message);
     QFETCH(int, after);
-    uhfsim::Printer& p = erase ? *erasePrinter : *directPrinter;
+    uhfsim::Printer &p = erase ? *erasePrinter : *directPrinter;
     p.position = uhfsim::Position(position);
     p.hopper = hopper;
     ScenixPicture item(SHAPE_UHF_RFID);
