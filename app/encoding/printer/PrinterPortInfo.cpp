@@ -100,10 +100,12 @@ bool queueAttributes(const QString& printerName, QString* deviceUri, bool* remot
     return ok;
 }
 
+} // namespace
+
 // usb://<maker>/<model>?serial=<serial>: the serial number when the URI
 // has one, else maker and model (read from the text: a URL host would be
 // folded to lower case).
-bool matches(const QString& deviceUri, const PrinterUsbInterface& i)
+bool PrinterPortInfo::matchesInterface(const QString& deviceUri, const PrinterUsbInterface& i)
 {
     const QUrlQuery query(QUrl(deviceUri).query());
     if (query.hasQueryItem(QStringLiteral("serial")))
@@ -114,12 +116,14 @@ bool matches(const QString& deviceUri, const PrinterUsbInterface& i)
     return maker == i.manufacturer && model == i.model;
 }
 
+namespace {
+
 // The present interface of the queue's printer, opened for reading and
 // writing once to prove it is there. Every interface is examined.
 bool usbSearch(const QString& deviceUri)
 {
     for (const PrinterUsbInterface& i : PrinterPortInfo::presentInterfaces()) {
-        if (!matches(deviceUri, i))
+        if (!PrinterPortInfo::matchesInterface(deviceUri, i))
             continue;
         const int fd = ::open(i.node.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd < 0)

@@ -30,6 +30,10 @@ public:
     // separated), "vtnet" by default.
     static QStringList makerNetworkSchemes();
 
+    // Whether a queue's usb:// device URI names this interface: by serial
+    // number when the URI has one, else by maker and model.
+    static bool matchesInterface(const QString& deviceUri, const PrinterUsbInterface& usbInterface);
+
     // The one seam for tests: the present interfaces (null: udev's).
     using InterfaceLister = std::function<QList<PrinterUsbInterface>()>;
     static void setInterfaceLister(InterfaceLister lister);

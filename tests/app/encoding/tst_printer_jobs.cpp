@@ -95,7 +95,13 @@ int fakeMessage(unsigned code, char* text, int*)
     qstrcpy(text, QByteArray("Magnetic read failed (" + QByteArray::number(code) + ")").constData());
     return 0;
 }
-int fakeApdu(char*, int, unsigned char, unsigned char*, unsigned, unsigned char*, unsigned*) { ++g_readerCalls; return 0; }
+unsigned g_apduLength = 0;
+int fakeApdu(char*, int, unsigned char, unsigned char*, unsigned length, unsigned char*, unsigned*)
+{
+    ++g_readerCalls;
+    g_apduLength = length;
+    return 0;
+}
 int fakeEnumTwo(int, char* list, int*, int* count)
 {
     ++g_enumCalls;
@@ -521,6 +527,9 @@ void TestPrinterJobs::oversizedTracksAndApdusAreRefusedBeforeAnyCall()
     QCOMPARE(service.lastError(), QStringLiteral("APDU command is too long: 256 characters, at most 255."));
     QCOMPARE(g_readerCalls, 0);
     QVERIFY(service.contactApdu(QString(254, QLatin1Char('0')), &response));
+    // The command's length goes in bytes.
+    QVERIFY(service.contactApdu(QStringLiteral("0084000004"), &response));
+    QCOMPARE(g_apduLength, 5u);
 }
 
 int main(int argc, char** argv)

@@ -52,6 +52,7 @@ void TestPrinterServiceThread::servicesMadeOnAnEndedThreadStillComplete()
 void TestPrinterServiceThread::workerWaitingInItsOwnLoopGetsTheCompletion()
 {
     QString errorText;
+    QString portSeen;
     bool completed = false;
     QThread* worker = QThread::create([&] {
         PrinterJobServices services;
@@ -61,6 +62,13 @@ void TestPrinterServiceThread::workerWaitingInItsOwnLoopGetsTheCompletion()
         QObject::connect(&services, &PrinterJobServices::outCardCompleted, &loop, &QEventLoop::quit);
         services.outCard(&request);
         loop.exec();
+        // The port goes with the UID job in the record's first text.
+        QString uid;
+        QEventLoop uidLoop;
+        QObject::connect(&services, &PrinterJobServices::readNonContactUIDCompleted, &uidLoop, &QEventLoop::quit);
+        services.readNonContactUID(&request, &uid);
+        portSeen = request.info;
+        uidLoop.exec();
         completed = true;
         errorText = request.errorText;
     });
@@ -69,6 +77,7 @@ void TestPrinterServiceThread::workerWaitingInItsOwnLoopGetsTheCompletion()
     delete worker;
     QVERIFY(completed);
     QVERIFY(!errorText.isEmpty());
+    QCOMPARE(portSeen, QStringLiteral("usb://Maker/Model"));
 }
 
 QTEST_MAIN(TestPrinterServiceThread)
