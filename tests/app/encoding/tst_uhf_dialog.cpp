@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimerEvent>
 #include <QtTest>
@@ -25,6 +26,7 @@
 #include "encoding/uhf/UHFRFIDDialog.h"
 #include "pavo/LenConverter.h"
 #include "scenix/scenixpicture.h"
+#include "sqlite_source.h"
 
 using uhfsim::hex;
 using uhfsim::Kind;
@@ -146,6 +148,7 @@ private Q_SLOTS:
     void statusTickClearsLines();
     void navigationShowsPrintOnlyOnLastPage();
     void busyPrintJobKeepsWorker();
+    void databaseSourceLists();
     void cardMoves_data();
     void cardMoves();
     void languageWidths_data();
@@ -800,6 +803,46 @@ void TestUhfDialog::cardMoves()
     QCOMPARE(DialogAnswers::asked(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(dlg->deviceStatusText(), message);
     QCOMPARE(int(p.position), after);
+}
+
+void TestUhfDialog::databaseSourceLists()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tags.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE A (epc TEXT, n INTEGER, note TEXT);"
+                                 "CREATE TABLE B (user TEXT);"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    ScenixPicture item(SHAPE_UHF_RFID);
+    item.setEpcSourceType(UHF_SOURCE_DATABASE);
+    item.setEpcTableName(QStringLiteral("B"));
+    item.setEpcFiledName(QStringLiteral("user"));
+    item.setIsEpcDBHexData(true);
+    Tools::currentPrinterName = kDirect;
+    UHFRFIDDialog dlg;
+    dlg.setDataSource(db.get(), false);
+    auto *table = child<QComboBox>(dlg, "uhfEpcSourceTable");
+    auto *column = child<QComboBox>(dlg, "uhfEpcSourceColumn");
+    auto *userColumn = child<QComboBox>(dlg, "uhfUserSourceColumn");
+    QCOMPARE(table->currentText(), QStringLiteral("A"));
+    QCOMPARE(column->count(), 2); // text columns only
+    QCOMPARE(userColumn->itemText(1), QStringLiteral("note"));
+    dlg.setUhfRfidItem(&item);
+    dlg.show(); // loads the item: table B, its column
+    QCOMPARE(table->currentText(), QStringLiteral("B"));
+    QCOMPARE(column->currentText(), QStringLiteral("user"));
+    QVERIFY(child<QCheckBox>(dlg, "uhfEpcSourceDbHex")->isChecked());
+    table->setCurrentText(QStringLiteral("A"));
+    QCOMPARE(column->itemText(0), QStringLiteral("epc"));
+    dlg.saveInfoToObj();
+    QCOMPARE(item.epcTableName(), QStringLiteral("A"));
+    QCOMPARE(item.epcFiledName(), QStringLiteral("epc"));
+    dlg.hide();
+    // Without a database the lists stay empty.
+    dlg.setDataSource(nullptr, false);
+    QCOMPARE(table->count(), 0);
+    QCOMPARE(column->count(), 0);
+    db->close();
 }
 
 QTEST_MAIN(TestUhfDialog)
