@@ -10,6 +10,7 @@
 #include "clientinfo/chooser/DBConnectDlg.h"
 #include "common/style/StyleSheets.h"
 #include "design/document/CardType.h"
+#include "design/widgets/EncodingDialogHooks.h"
 #include "design/workspace/WorkSpace.h"
 #include "encoding/pages/ContactDlg.h"
 #include "encoding/pages/ContactlessDlg.h"
@@ -37,6 +38,14 @@ RFIDSettings::RFIDSettings(QWidget *parent)
     m_contactDlg = new ContactDlg(this);
     m_contactlessDlg = new ContactlessDlg(this);
     setupUi();
+
+    // The work spaces below this floor hear the UHF dialog close through
+    // the hook; the chooser exists before any of them.
+    EncodingDialogHooks hooks;
+    hooks.onDialogClosed = [](UHFRFIDDialog *dialog, QObject *context, std::function<void()> slot) {
+        QObject::connect(dialog, &UHFRFIDDialog::closeDialog, context, std::move(slot));
+    };
+    EncodingDialogHooks::install(hooks);
 }
 
 void RFIDSettings::setupUi()

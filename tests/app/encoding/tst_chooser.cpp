@@ -11,6 +11,7 @@
 #include "common/dialogs/DialogAnswers.h"
 #include "common/tools/Tools.h"
 #include "design/document/CardType.h"
+#include "design/widgets/EncodingDialogHooks.h"
 #include "design/workspace/WorkSpace.h"
 #include "encoding/RFIDSettings.h"
 #include "encoding/pages/ContactDlg.h"
@@ -269,6 +270,19 @@ void TestChooser::openingSequenceAndSignals()
     QSignalSpy uhf(&rfid, &RFIDSettings::uhfPrintedRequest);
     emit rfid.uhfDialog()->uhfPrintedRequest();
     QCOMPARE(uhf.count(), 1);
+
+    // Work spaces hear the UHF dialog close, while they live.
+    const auto &closed = EncodingDialogHooks::installed().onDialogClosed;
+    QVERIFY(closed);
+    int heard = 0;
+    {
+        QObject context;
+        closed(rfid.uhfDialog(), &context, [&heard] { ++heard; });
+        emit rfid.uhfDialog()->closeDialog();
+        QCOMPARE(heard, 1);
+    }
+    emit rfid.uhfDialog()->closeDialog();
+    QCOMPARE(heard, 1);
 }
 
 QTEST_MAIN(TestChooser)
