@@ -146,6 +146,7 @@ private Q_SLOTS:
     void uidPrintReadsKeysInTableOrder_data();
     void uidPrintReadsKeysInTableOrder();
     void uidRefreshAndReset();
+    void uidPrintWithClosedConnection();
 };
 
 void TestBatchPages::trackColumnsOffered_data()
@@ -546,6 +547,29 @@ void TestBatchPages::uidRefreshAndReset()
     QSignalSpy unbind(&dlg, &NoContactDlg::databaseDisconnectRequest);
     dlg.unboundButton()->click();
     QCOMPARE(unbind.count(), 1);
+}
+
+void TestBatchPages::uidPrintWithClosedConnection()
+{
+    bind(false);
+    CardType *card = ws->cardType();
+    card->m_uidTable = QStringLiteral("Badge");
+    card->setEncodeFlag(0);
+    NoContactDlg dlg;
+    dlg.setWorkSpace(ws.get());
+    dlg.refreshBinding();
+    dlg.primaryKeyBox()->setCurrentText(QStringLiteral("num"));
+    dlg.writeColumnBox()->setCurrentText(QStringLiteral("holder"));
+    external->close(); // last test: the connection stays closed
+    QSignalSpy print(&dlg, &NoContactDlg::designPrintRequested);
+    answers({true});
+    dlg.batchPrintButton()->click();
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("DataBase open fail.")});
+    QCOMPARE(card->m_uidTable, QStringLiteral("Badge")); // the names stay, no keys, no print
+    QCOMPARE(card->m_uidField, QStringLiteral("holder"));
+    QVERIFY(card->m_uidKeyValues.isEmpty());
+    QCOMPARE(card->encodeFlag(), 0);
+    QCOMPARE(print.count(), 0);
 }
 
 QTEST_MAIN(TestBatchPages)
