@@ -115,6 +115,7 @@ DCRF32_API int16_t dc_end_i_d(int context);
      "uid=<number>"               the card's serial number
      "idcard"                     a resident identity card on the reader
      "id_photo_fails"             its photo cannot be read
+     "id_photo_oversize"          the photo query reports 300000 bytes
      "id_expiry=<text>"           its expiry text (16 digits by default)
    Returns 0, or -1 for an item it does not know. */
 DCRF32_API int dcsim_setup(const char* script);

@@ -45,6 +45,7 @@ struct Sim {
     // A resident identity card on the reader, its expiry text and photo.
     bool idCard = false;
     bool idPhotoFails = false;
+    bool idPhotoOversize = false;  // reports a photo larger than any buffer
     std::string idExpiry;
 
     void Defaults() {
@@ -79,6 +80,7 @@ struct Sim {
         failReadBlock = -1;
         idCard = false;
         idPhotoFails = false;
+        idPhotoOversize = false;
         idExpiry = "2020010120400101";
     }
     Sim() { Defaults(); }
@@ -585,6 +587,7 @@ int dcsim_setup(const char* script) {
         else if (key == "uid") s.uid = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
         else if (key == "idcard") s.idCard = true;
         else if (key == "id_photo_fails") s.idPhotoFails = true;
+        else if (key == "id_photo_oversize") s.idPhotoOversize = true;
         else if (key == "id_expiry") s.idExpiry = value;
         else if (!key.empty()) rc = -1;
     }
@@ -684,6 +687,11 @@ int16_t dc_i_d_query_photo_bmp_buffer(int context, uint8_t* buffer, int32_t* len
         return -1;
     const std::vector<uint8_t> bmp = Bmp(102, 126);
     if (*length < static_cast<int32_t>(bmp.size())) return -1;
+    if (S().idPhotoOversize) {
+        std::memcpy(buffer, bmp.data(), bmp.size());
+        *length = 300000;
+        return 0;
+    }
     std::memcpy(buffer, bmp.data(), bmp.size());
     *length = static_cast<int32_t>(bmp.size());
     return 0;

@@ -197,6 +197,11 @@ void TestCardEncoder::identityCardWithoutPhotoOrCard()
     QVERIFY(reader.readIdCard(info));
     QCOMPARE(info.name, QStringLiteral("ZHANG SAN"));
     QCOMPARE(info.photo, QByteArray("old"));
+    // A length beyond the 204,800-byte buffer is no photo: kept as it was.
+    dcsim_setup("reset;idcard;id_photo_oversize");
+    QVERIFY(reader.readIdCard(info));
+    QCOMPARE(info.photo, QByteArray("old"));
+    QCOMPARE(dcsim_calls("dc_end_i_d"), 1);
 }
 
 QTEST_MAIN(TestCardEncoder)
