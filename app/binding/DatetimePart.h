@@ -18,8 +18,9 @@ public:
 
     void setObj(ScenixPrototype*) override {}
 
-    // The clock the barcode's date content is built from; the local time
-    // when unset. Handed to every step this panel pushes.
+    // The clock the date content is built from; the local time when unset.
+    // Handed to every barcode step this panel pushes, and to the date text
+    // it edits (the text rebuilds its content itself, on undo too).
     void setClock(BarcodeUpdateCommand::Clock clock) { dateClock = std::move(clock); }
 
     PavoComboBox* formatCombo;

@@ -26,6 +26,9 @@ void TextDateTimePart::setObjs(const QVector<ScenixPrototype*>& objects)
 
 void TextDateTimePart::onDateTimeFormatChanged()
 {
-    if (textTarget)
-        push(new TextDateFormatCommand(textTarget, textTarget->fontDateFormat(), formatCombo->currentText()));
+    if (!textTarget)
+        return;
+    if (dateClock)
+        textTarget->setDateClock(dateClock);
+    push(new TextDateFormatCommand(textTarget, textTarget->fontDateFormat(), formatCombo->currentText()));
 }

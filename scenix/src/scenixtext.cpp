@@ -195,7 +195,7 @@ void ScenixText::updateContentTextDsp()
         }
         setFontText(text);
     } else if (m_objShape == SHAPE_DATETIME) {
-        setFontText(QDateTime::currentDateTime().toString(m_t.fontDateFormat));
+        setFontText((m_dateClock ? m_dateClock() : QDateTime::currentDateTime()).toString(m_t.fontDateFormat));
     }
 
     if (m_t.fontFormatType == TEXT_SINGLE_LINE) {

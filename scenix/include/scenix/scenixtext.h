@@ -1,8 +1,11 @@
 #pragma once
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QPen>
 #include <QString>
+#include <functional>
+#include <utility>
 
 #include "scenix/scenixshape.h"
 
@@ -132,6 +135,12 @@ public:
     Text_Output_Type fontOutputType() const { return Text_Output_Type(m_t.fontOutputType); }
     void setFontOutputType(Text_Output_Type t);
 
+    // Where a date text reads the time; the local time when unset. Not part
+    // of the record: a clone reads the local time again.
+    using DateClock = std::function<QDateTime()>;
+    void setDateClock(DateClock clock) { m_dateClock = std::move(clock); }
+    const DateClock& dateClock() const { return m_dateClock; }
+
     // The record.
     _TextProperties textProperties() const { return m_t; }
     void setTextProperties(const _TextProperties& p);
@@ -167,4 +176,5 @@ private:
     double knownUnscaledLineWidth();
 
     _TextProperties m_t;
+    DateClock m_dateClock;
 };

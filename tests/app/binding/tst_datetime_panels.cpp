@@ -41,6 +41,40 @@ private slots:
         QCOMPARE(p->formatCombo->currentIndex(), 4);
     }
 
+    // The date text is built from the clock handed to the panel, on the
+    // step, its undo and its redo; the face shows the same text.
+    void textDateFollowsThePanelClock()
+    {
+        QDateTime now(QDate(2031, 2, 3), QTime(4, 5, 6));
+        int reads = 0;
+        PanelFixture f;
+        auto* t = static_cast<ScenixText*>(f.add(SHAPE_DATETIME));
+        t->setFontDateFormat("yyyy-MM-dd");
+        f.select({t});
+        TextDateTimePart* p = f.container->textDateTimePart();
+        p->setClock([&] {
+            ++reads;
+            return now;
+        });
+        p->formatCombo->setCurrentText("dd-MMM-yyyy");
+        QCOMPARE(f.stack()->count(), 1);
+        QCOMPARE(t->fontText(), QString("03-Feb-2031"));
+        QCOMPARE(t->textProperties().displayText, QString("03-Feb-2031"));
+        // Each rebuild reads the clock again: undo and redo show its time then.
+        now = now.addDays(30);
+        f.undo();
+        QCOMPARE(t->fontDateFormat(), QString("yyyy-MM-dd"));
+        QCOMPARE(t->fontText(), QString("2031-03-05"));
+        f.redo();
+        QCOMPARE(t->fontText(), QString("05-Mar-2031"));
+        QCOMPARE(reads, 3);
+        // The clock stays with the text once the panel shows something else.
+        f.clearSelection();
+        f.undo();
+        QCOMPARE(t->fontText(), QString("2031-03-05"));
+        QCOMPARE(reads, 4);
+    }
+
     void barcodeFormat()
     {
         PanelFixture f;

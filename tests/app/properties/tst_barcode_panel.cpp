@@ -37,20 +37,57 @@ void setType(PanelFixture& f, ScenixBarcode* b, int symbology, int inputMode = 0
     f.stack()->clear();
 }
 
-QString decode(PanelFixture& f, const QString& path)
+// The face rendered the way it is exported, saved for an outside reader.
+// The selection frame would cross the symbol's quiet zone: the item is
+// rendered unselected, then selected again.
+QString render(PanelFixture& f, ScenixBarcode* b, const QTemporaryDir& dir, const QString& name)
 {
+    f.clearSelection();
     QImage image(856 * 2, 540 * 2, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         f.front()->renderToPainter(&painter, QRectF(image.rect()));
     }
-    if (!image.save(path))
-        return QStringLiteral("not saved");
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-    zbar.waitForFinished(120000);
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+    f.select({b});
+    const QString path = dir.filePath(name);
+    return image.save(path) ? path : QString();
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(120000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString zbarRead(const QString& path)
+{
+    return run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
+}
+
+QString dmtxRead(const QString& path)
+{
+    return run(QStringLiteral("dmtxread"), {QStringLiteral("-N1"), path});
+}
+
+// "format<TAB>text" for every symbol ZXing finds.
+QString zxingRead(const QString& path)
+{
+    static const char script[] = "import sys, numpy, zxingcpp\n"
+                                 "from PIL import Image\n"
+                                 "image = numpy.asarray(Image.open(sys.argv[1]).convert('L'))\n"
+                                 "for r in zxingcpp.read_barcodes(image):\n"
+                                 "    print(r.format.name + '\\t' + r.text)\n";
+    // The system interpreter: it has the binding, a shim on PATH may not.
+    return run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+}
+
+bool haveZxing()
+{
+    return QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                             {QStringLiteral("-c"), QStringLiteral("import numpy, zxingcpp, PIL")}) == 0;
 }
 
 // Rows of zint's own matrix for the same options.
@@ -76,9 +113,10 @@ private:
     {
         return qobject_cast<S*>(part(f)->sections().at(s));
     }
-    ScenixBarcode* barcode(PanelFixture& f, int shape, int symbology, int inputMode = 0)
+    ScenixBarcode* barcode(PanelFixture& f, int shape, int symbology, int inputMode = 0,
+                           const QRectF& mm = QRectF(5, 5, 30, 30))
     {
-        auto* b = static_cast<ScenixBarcode*>(f.add(shape, nullptr, QRectF(5, 5, 30, 30)));
+        auto* b = static_cast<ScenixBarcode*>(f.add(shape, nullptr, mm));
         setType(f, b, symbology, inputMode);
         f.select({b});
         return b;
@@ -276,22 +314,118 @@ private slots:
     }
 
     // The item rendered through the face decodes to its content after a
-    // type and an encoding change.
+    // type, an error-level and an encoding change.
     void renderedSymbolDecodes()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
             QSKIP("zbarimg is not installed");
+        const QString text = QStringLiteral("PANEL-QR");
         QTemporaryDir dir;
         PanelFixture f;
         ScenixBarcode* b = barcode(f, 10, 58);
-        f.manage()->pushCommand(new BarcodeContentCommand(b, b->contentText(), QStringLiteral("PANEL-33")));
+        f.manage()->pushCommand(new BarcodeContentCommand(b, b->contentText(), text));
         part(f)->typeBox->setCurrentText("QR Code");
-        QCOMPARE(decode(f, dir.filePath("qr.png")), QStringLiteral("PANEL-33"));
+        QCOMPARE(zbarRead(render(f, b, dir, "qr.png")), text);
         auto* qr = section<SectionQR>(f, QR);
         qr->errorBox->setCurrentIndex(3);
-        QCOMPARE(decode(f, dir.filePath("qrH.png")), QStringLiteral("PANEL-33"));
+        QCOMPARE(zbarRead(render(f, b, dir, "qrH.png")), text);
         section<SectionEncoding>(f, Encoding)->encodingBox->setCurrentIndex(0);
-        QCOMPARE(decode(f, dir.filePath("qr0.png")), QStringLiteral("PANEL-33"));
+        QCOMPARE(zbarRead(render(f, b, dir, "qr0.png")), text);
+    }
+
+    // Data Matrix read back by dmtxread after the type change, rectangles
+    // suppressed, a fixed size and the HIBC encoding, each the size zint
+    // makes for the same options; undo gives the earlier symbol back.
+    void renderedDataMatrixDecodes()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dmtxread")).isEmpty())
+            QSKIP("dmtxread is not installed");
+        const QString text = QStringLiteral("PANEL-DATAMATRIX");
+        QTemporaryDir dir;
+        PanelFixture f;
+        ScenixBarcode* b = barcode(f, 10, 58);
+        f.manage()->pushCommand(new BarcodeContentCommand(b, b->contentText(), text));
+        part(f)->typeBox->setCurrentText("Data Matrix");
+        QCOMPARE(b->symbology(), 71);
+        auto* dm = section<SectionDataMatrix>(f, DataMatrix);
+        const QStringList base{"-b", "71", "-d", text};
+        const QStringList square = base + QStringList{"--square"};
+        // Rectangles allowed: this text takes a 12-row rectangle.
+        QVERIFY(!dm->suppressRectCheck->isChecked());
+        QCOMPARE(b->zintWrapper()->getSymbolRow(), 12);
+        QCOMPARE(zintRows(base), 12);
+        QCOMPARE(dmtxRead(render(f, b, dir, "dmRect.png")), text);
+
+        dm->suppressRectCheck->click();
+        QCOMPARE(b->zintWrapper()->getSymbolRow(), 18);
+        QCOMPARE(zintRows(square), 18);
+        QCOMPARE(dmtxRead(render(f, b, dir, "dmSquare.png")), text);
+
+        dm->sizeBox->setCurrentIndex(9);
+        QCOMPARE(b->zintWrapper()->getSymbolRow(), 26);
+        QCOMPARE(zintRows(base + QStringList{"--vers=9"}), 26);
+        QCOMPARE(dmtxRead(render(f, b, dir, "dm26.png")), text);
+
+        f.undo();
+        f.undo();
+        QCOMPARE(b->zintWrapper()->getSymbolRow(), 12);
+        QCOMPARE(dmtxRead(render(f, b, dir, "dmUndo.png")), text);
+
+        // HIBC: "+", the data and its modulo-43 check character.
+        section<SectionEncoding>(f, Encoding)->encodingBox->setCurrentText("HIBC DataMatrix");
+        QCOMPARE(b->symbology(), 102);
+        const QString hibc = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
+        const QString marked = QLatin1Char('+') + text;
+        int sum = 0;
+        for (QChar c : marked)
+            sum += hibc.indexOf(c);
+        QCOMPARE(dmtxRead(render(f, b, dir, "dmHibc.png")), marked + hibc.at(sum % 43));
+    }
+
+    // PDF417 read back by ZXing after the type change, each of its options,
+    // the truncated form and its undo, the rows matching zint's for the
+    // same options.
+    void renderedPdf417Decodes()
+    {
+        if (!haveZxing())
+            QSKIP("python3-zxing-cpp is not installed");
+        const QString text = QStringLiteral("PANEL-PDF417");
+        const QString read = QStringLiteral("PDF417\t") + text;
+        QTemporaryDir dir;
+        PanelFixture f;
+        // A type change keeps the centre: the wide symbol starts mid-card.
+        ScenixBarcode* b = barcode(f, 10, 58, 0, QRectF(28, 12, 30, 30));
+        f.manage()->pushCommand(new BarcodeContentCommand(b, b->contentText(), text));
+        part(f)->typeBox->setCurrentText("PDF417");
+        QCOMPARE(b->symbology(), 55);
+        QCOMPARE(zxingRead(render(f, b, dir, "pdf.png")), read);
+
+        auto* pdf = section<SectionPDF417>(f, PDF417);
+        // zint's own rows for the item's columns and level.
+        const auto rows = [&](const char* symbology) {
+            return zintRows({"-b", symbology, QString("--cols=%1").arg(b->zintWrapper()->getPDF417Column()),
+                             QString("--secure=%1").arg(b->zintWrapper()->getPDF417CorrectionLevel()), "-d", text});
+        };
+        pdf->columnBox->setCurrentIndex(3);
+        QCOMPARE(b->zintWrapper()->getPDF417Column(), 3);
+        QCOMPARE(b->zintWrapper()->getSymbolRow(), rows("55"));
+        QCOMPARE(zxingRead(render(f, b, dir, "pdfCols.png")), read);
+        pdf->errorBox->setCurrentIndex(4); // level 3
+        QCOMPARE(b->zintWrapper()->getPDF417CorrectionLevel(), 3);
+        QCOMPARE(b->zintWrapper()->getSymbolRow(), 8);
+        QCOMPARE(b->zintWrapper()->getSymbolRow(), rows("55"));
+        QCOMPARE(zxingRead(render(f, b, dir, "pdfLevel.png")), read);
+        pdf->rowHeightBox->setCurrentText("7X");
+        QCOMPARE(b->zintWrapper()->getRowHeightRatio(), 7);
+        QCOMPARE(zxingRead(render(f, b, dir, "pdfHeight.png")), read);
+
+        section<SectionEncoding>(f, Encoding)->encodingBox->setCurrentText("Truncated");
+        QCOMPARE(b->symbology(), 56);
+        QCOMPARE(b->zintWrapper()->getSymbolRow(), rows("56"));
+        QCOMPARE(zxingRead(render(f, b, dir, "pdfTruncated.png")), read);
+        f.undo();
+        QCOMPARE(b->symbology(), 55);
+        QCOMPARE(zxingRead(render(f, b, dir, "pdfUndo.png")), read);
     }
 };
 

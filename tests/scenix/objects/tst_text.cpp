@@ -371,6 +371,32 @@ void TestText::dateText()
     QVERIFY(t->fontText() != QString::number(QDate::currentDate().year()));
     t->updateContentTextDsp();
     QCOMPARE(t->fontText(), QString::number(QDate::currentDate().year()));
+
+    // With a clock handed in, the content is read from it on every rebuild,
+    // and the display follows.
+    QDateTime now(QDate(2029, 11, 30), QTime(23, 59, 58));
+    int reads = 0;
+    t->setDateClock([&] {
+        ++reads;
+        return now;
+    });
+    t->setFontDateFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    t->updateContentTextDsp();
+    QCOMPARE(t->fontText(), QStringLiteral("2029-11-30 23:59:58"));
+    QCOMPARE(t->textProperties().displayText, QStringLiteral("2029-11-30 23:59:58"));
+    now = now.addSecs(3);
+    t->updateContentTextDsp();
+    QCOMPARE(t->fontText(), QStringLiteral("2029-12-01 00:00:01"));
+    QCOMPARE(reads, 2);
+    // The clock is no property: a clone through the record reads its own.
+    auto copy = makeText(SHAPE_DATETIME);
+    copy->setTextProperties(t->textProperties());
+    QVERIFY(!copy->dateClock());
+    // Counters and plain texts never read it.
+    auto counter = makeText(SHAPE_COUNTER);
+    counter->setDateClock(t->dateClock());
+    counter->updateContentTextDsp();
+    QCOMPARE(reads, 2);
     // A plain text keeps its content whatever its source says.
     auto plain = makeText();
     plain->setTextSource(1);
