@@ -14,6 +14,8 @@
 #include "common/tools/Tools.h"
 #include "database/local/FolderService.h"
 #include "documents/FileDataStreamHandle.h"
+#include "encoding/printer/MagneticService.h"
+#include "encoding/printer/PrinterSDKService.h"
 #include "design/face/Overlayer.h"
 #include "printing/PrintPagePanels.h"
 #include "printing/PrinterDriverOverlayStore.h"
@@ -110,6 +112,10 @@ int main(int argc, char *argv[])
     LenConverter::initRem();
     installApplicationFontAndStyle();
     applyUiLanguage(&app);
+    // Both job services live on the GUI thread, so their completions reach
+    // the pages whichever thread asks first.
+    PrinterSDKService::instance();
+    MagneticService::instance();
     ApplicationInfo::initialize();
     initLayerTypeLetters();
     Tools::loadTemplateFolderNamesFromStore(&topLevelFolderNames);
