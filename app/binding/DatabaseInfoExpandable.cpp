@@ -562,7 +562,7 @@ void DatabaseInfoExpandable::setRowFieldList(QString table, QString column)
     QStringList texts;
     for (const QVariant& v : values)
         texts << v.toString();
-    QCompleter* old = m_searchEdit->completer();
+    // The line edit deletes the completer it replaces (its child).
     auto* completer = new QCompleter(texts, m_searchEdit);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -570,7 +570,6 @@ void DatabaseInfoExpandable::setRowFieldList(QString table, QString column)
     connect(completer, QOverload<const QString&>::of(&QCompleter::activated), this,
             &DatabaseInfoExpandable::onSearchRequested);
     m_searchEdit->setCompleter(completer);
-    delete old;
 }
 
 void DatabaseInfoExpandable::fillRowList(const QList<QVariant>& values)
