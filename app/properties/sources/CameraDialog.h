@@ -4,6 +4,7 @@
 #include <QImage>
 #include <memory>
 
+#include "properties/sources/FrameSource.h"
 #include "properties/sources/ViewFinder.h"
 
 class FrameSource;
@@ -28,6 +29,7 @@ public:
                  ViewFinder::MessageHandler message = {}, QWidget* parent = nullptr);
 
     QImage photo() const { return m_photo; }
+    QImage capturedImage() const { return m_photo; }
     ViewFinder* viewFinder() const { return m_viewFinder; }
     QComboBox* cameraList() const { return m_cameraList; }
     QSlider* brightnessSlider() const { return m_brightnessSlider; }
