@@ -1,4 +1,5 @@
 #include "common/tools/Tools.h"
+#include "common/tools/HidReportDescriptor.h"
 
 #include "database/local/LocalDatabase.h"
 
@@ -424,4 +425,43 @@ QStringList Tools::odbcDataSourceNames(int kind)
     }
     SQLFreeHandle(SQL_HANDLE_ENV, env);
     return names;
+}
+
+// ---------------------------------------------------------------------------
+// Input devices
+
+bool Tools::findHidDevice(int usagePage, const QString &sysfsRoot)
+{
+    const QDir classDir(sysfsRoot + QStringLiteral("/class/hidraw"));
+    if (!classDir.exists()) {
+        qDebug() << "SetupDiGetClassDevs Error.";
+        return false;
+    }
+    const QStringList nodes = classDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (int index = 0;; ++index) {
+        qDebug() << index;
+        if (index >= nodes.size()) {
+            qDebug() << "SetupDiEnumDeviceInterfaces Error.";
+            return false;
+        }
+        const QString path = classDir.filePath(nodes.at(index)) + QStringLiteral("/device/report_descriptor");
+        qDebug() << path;
+        // A device that cannot be read is passed over; the ones after it
+        // may still be the one asked for.
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            qDebug() << "CreateFile Error.";
+            continue;
+        }
+        // Report descriptors are at most 4096 bytes long.
+        const QByteArray descriptor = file.read(4097);
+        const int page = descriptor.size() > 4096 ? -1 : HidReportDescriptor::topLevelUsagePage(descriptor);
+        if (page < 0) {
+            qDebug() << "HidD_GetPreparsedData Error.";
+            continue;
+        }
+        qDebug() << page << usagePage << ":HidD_GetPreparsedData";
+        if (page == usagePage)
+            return true;
+    }
 }

@@ -124,6 +124,13 @@ public:
     // source's driver in dataSourceDrivers.
     static QStringList odbcDataSourceNames(int kind);
 
+    // --- input devices --------------------------------------------------------
+    // Whether a present HID device's top-level collection has this usage
+    // page (13: a pen digitizer). Devices are the hidraw nodes under
+    // sysfsRoot/class/hidraw, each read through its report descriptor; one
+    // that cannot be read is skipped. Logs each step at debug level.
+    static bool findHidDevice(int usagePage, const QString &sysfsRoot = QStringLiteral("/sys"));
+
 private:
     static QString userTemplateName;
     static QString systemTemplateName;

@@ -1,0 +1,282 @@
+// The property bar's live parts and the picture sources, each against a
+// baseline measured in the same run: a drag step on a 50-object face with
+// the face and layer thumbnails following it (baseline: the same step with
+// nothing following), one face detection on 720 x 480 (baseline: Debian's
+// python3-opencv running the same steps on the same PNG), the user folder's
+// thumbnails of 100 pictures of 2000 px (baseline: reading the same files'
+// bytes), and a 10,000-row column in the binding panel (baseline: the same
+// texts added to a bare list).
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+#include "binding/DatabaseInfoExpandable.h"
+#include "common/tools/Tools.h"
+#include "database/external/SqlQtDatabase.h"
+#include "design/document/CardType.h"
+#include "design/face/AddCommand.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+#include "design/workspace/WorkSpace.h"
+#include "pavo/PavoImageList.h"
+#include "properties/BackgroundContainer.h"
+#include "properties/ContentOverview.h"
+#include "properties/ContentOverviewBar.h"
+#include "properties/LayerStack.h"
+#include "properties/LiveThumbnail.h"
+#include "properties/sources/FaceDetector.h"
+#include "scenix/canvasfactory.h"
+#include "scenix/scenixprototype.h"
+#include "scenix/scenixtext.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_properties_bars";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication a(argc, argv);
+    return a;
+}
+
+struct Design
+{
+    std::unique_ptr<WorkSpace> ws;
+    QList<ScenixPrototype*> objects;
+
+    Design()
+    {
+        initLayerTypeLetters();
+        bool landscape = true;
+        ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true,
+                                         &landscape, nullptr, nullptr, nullptr);
+        ws->buildLayout({{3, 1}});
+        Canvas* face = ws->cardType()->frontCanvas();
+        for (int i = 0; i < 50; ++i) {
+            const int shape = 1 + i % 8;
+            const int type = shape == SHAPE_LINE ? OBJ_LINE : shape <= SHAPE_ELLIPSE ? OBJ_SHAPE : OBJ_TEXT;
+            ScenixPrototype* o = CanvasFactory::factory(ObjType(type), CanvasShape(shape));
+            o->setPaintMode(PAINT_DESIGN);
+            const QRectF mm(2 + (i % 10) * 8.3, 2 + (i / 10) * 10.0, 7, shape == SHAPE_LINE ? 0 : 6);
+            o->setPhyRect(mm);
+            o->setPhyBoundingRectWidth(mm.width());
+            o->setPhyBoundingRectHeight(mm.height());
+            face->objManage()->refreshItemGeometry(o);
+            face->objManage()->pushCommand(new AddCommand(o, face));
+            objects << o;
+        }
+        face->objManage()->clearUndoStack();
+    }
+    ~Design()
+    {
+        for (Canvas* face : ws->cardType()->allFaces()) {
+            face->objManage()->clearUndoStack();
+            face->objManage()->clearAll();
+        }
+    }
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void BM_DragStepWithThumbnails(benchmark::State& state)
+{
+    app();
+    Design d;
+    ContentOverviewBar bar;
+    LayerStack stack;
+    stack.setCardType(d.ws->cardType());
+    stack.rebuildLayerOverviews(false);
+    settle();
+    ScenixPrototype* moved = d.objects.at(7);
+    double ours = 0, bare = 0;
+    long renders = 0, steps = 0;
+    for (auto _ : state) {
+        // Baseline: nothing follows the face.
+        bar.frontOverview()->setCanvas(nullptr);
+        auto t = Clock::now();
+        moved->moveBy(1, 0);
+        settle();
+        bare += seconds(t);
+        bar.setCardType(d.ws->cardType());
+        settle();
+        const int before = bar.frontOverview()->liveThumbnail()->renderCount();
+        t = Clock::now();
+        moved->moveBy(-1, 0);
+        settle();
+        const double s = seconds(t);
+        ours += s;
+        renders += bar.frontOverview()->liveThumbnail()->renderCount() - before;
+        ++steps;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio_to_bare_step"] = bare > 0 ? ours / bare : 0;
+    state.counters["renders_per_step"] = steps ? double(renders) / steps : 0;
+}
+BENCHMARK(BM_DragStepWithThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void drawFace(QImage& image, int cx, int cy, int s)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    auto ellipse = [&](double x, double y, double rx, double ry, QColor c) {
+        p.setBrush(c);
+        p.drawEllipse(QPointF(x, y), rx, ry);
+    };
+    ellipse(cx, cy, 0.5 * s, 0.62 * s, QColor(225, 190, 170));
+    for (int dx : {-1, 1}) {
+        const double ex = cx + dx * 0.21 * s, ey = cy - 0.08 * s;
+        ellipse(ex, ey - 0.11 * s, 0.13 * s, 0.035 * s, QColor(70, 50, 50));
+        ellipse(ex, ey, 0.06 * s, 0.04 * s, QColor(40, 40, 40));
+    }
+    ellipse(cx, cy + 0.28 * s, 0.17 * s, 0.04 * s, QColor(140, 70, 70));
+}
+
+void BM_DetectOnce720x480(benchmark::State& state)
+{
+    app();
+    const QString saved = Tools::applicationDirectory;
+    Tools::applicationDirectory = QCoreApplication::applicationDirPath() + QStringLiteral("/../../Plaquette");
+    FaceDetector detector;
+    Tools::applicationDirectory = saved;
+    QImage image(720, 480, QImage::Format_RGB32);
+    image.fill(QColor(110, 110, 110));
+    drawFace(image, 360, 240, 200);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("face.png"));
+    image.save(png);
+    const QString cascade =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../../Plaquette/haarcascade_frontalface_alt.xml");
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, time, cv2
+img = cv2.imread(sys.argv[1]); c = cv2.CascadeClassifier(sys.argv[2]); n = 20; t = time.perf_counter()
+for _ in range(n):
+    g = cv2.equalizeHist(cv2.resize(cv2.cvtColor(img, cv2.COLOR_BGR2GRAY), (img.shape[1], img.shape[0])))
+    c.detectMultiScale(g, 1.1, 2, cv2.CASCADE_SCALE_IMAGE, (100, 100))
+print((time.perf_counter() - t) / n)
+)"),
+              png, cascade});
+    py.waitForFinished(300000);
+    const double python = py.readAllStandardOutput().trimmed().toDouble();
+    double ours = 0;
+    long runs = 0;
+    const QImage input(png);
+    for (auto _ : state) {
+        const auto t = Clock::now();
+        benchmark::DoNotOptimize(detector.detect(input));
+        const double s = seconds(t);
+        ours += s;
+        ++runs;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio_to_python_opencv"] = python > 0 && runs ? (ours / runs) / python : 0;
+}
+BENCHMARK(BM_DetectOnce720x480)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_UserFolderThumbnails(benchmark::State& state)
+{
+    app();
+    QTemporaryDir dir;
+    QImage picture(2000, 1300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    for (int i = 0; i < 100; ++i)
+        picture.save(dir.filePath(QStringLiteral("bg%1.png").arg(i, 3, 10, QLatin1Char('0'))));
+    double firstSum = 0, lastSum = 0, bareSum = 0;
+    long runs = 0;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        qint64 bytes = 0;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::ReadOnly);
+            bytes += f.readAll().size();
+        }
+        benchmark::DoNotOptimize(bytes);
+        bareSum += seconds(t);
+        BackgroundContainer bg;
+        t = Clock::now();
+        bg.setUserPath(dir.path());
+        double first = -1;
+        while (!bg.isUserLoadIdle()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            if (first < 0 && bg.userImageList()->count() > 0)
+                first = seconds(t);
+        }
+        const double last = seconds(t);
+        firstSum += first;
+        lastSum += last;
+        ++runs;
+        state.SetIterationTime(last);
+    }
+    state.counters["first_ms"] = runs ? 1000 * firstSum / runs : 0;
+    state.counters["ratio_last_to_bare_read"] = bareSum > 0 ? lastSum / bareSum : 0;
+}
+BENCHMARK(BM_UserFolderThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TenThousandRows(benchmark::State& state)
+{
+    app();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rows.db"));
+    const QString sql = QStringLiteral("CREATE TABLE t(v TEXT); WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL "
+                                       "SELECT i + 1 FROM c WHERE i < 9999) INSERT INTO t SELECT 'row ' || i FROM c;");
+    QProcess::execute(QStringLiteral("/usr/bin/sqlite3"), {file, sql});
+    SqlQtDatabase source;
+    source.kind = QStringLiteral("SQLite3");
+    source.databaseName = file;
+    const QString opened = source.open();
+    if (!opened.isEmpty()) {
+        state.SkipWithError(qPrintable(opened));
+        return;
+    }
+    Design d;
+    DatabaseInfoExpandable panel;
+    panel.bindExternalSource(&source);
+    ScenixPrototype* text = d.objects.at(4); // a simple text
+    panel.setObj(text);
+    const auto columns = panel.columnList()->findItems(QStringLiteral("v"), Qt::MatchExactly);
+    if (!columns.isEmpty())
+        panel.columnList()->setCurrentItem(columns.first());
+    const QStringList values = source.columnValuesCounted(QStringLiteral("t"), QStringLiteral("v"));
+    double ours = 0, bare = 0;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        {
+            QListWidget list;
+            for (const QString& v : values)
+                new QListWidgetItem(v, &list);
+        }
+        bare += seconds(t);
+        t = Clock::now();
+        panel.setRowFieldList(QStringLiteral("t"), QStringLiteral("v"));
+        const double s = seconds(t);
+        ours += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["rows"] = panel.rowList()->count();
+    state.counters["columns"] = panel.columnList()->count();
+    state.counters["values"] = values.size();
+    state.counters["ratio_to_bare_list"] = bare > 0 ? ours / bare : 0;
+    panel.clearBinding();
+    source.close();
+}
+BENCHMARK(BM_TenThousandRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+} // namespace
