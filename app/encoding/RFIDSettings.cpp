@@ -39,11 +39,16 @@ RFIDSettings::RFIDSettings(QWidget *parent)
     m_contactlessDlg = new ContactlessDlg(this);
     setupUi();
 
-    // The work spaces below this floor hear the UHF dialog close through
-    // the hook; the chooser exists before any of them.
+    // The work spaces below this floor open the UHF dialog and hear it close
+    // through the hooks; the chooser exists before any of them.
     EncodingDialogHooks hooks;
     hooks.onDialogClosed = [](UHFRFIDDialog *dialog, QObject *context, std::function<void()> slot) {
         QObject::connect(dialog, &UHFRFIDDialog::closeDialog, context, std::move(slot));
+    };
+    hooks.openForItem = [](UHFRFIDDialog *dialog, SqlProtocol *source, bool isLocalDb, ScenixPicture *item) {
+        dialog->setDataSource(source, isLocalDb);
+        dialog->setUhfRfidItem(item);
+        dialog->openForItem();
     };
     EncodingDialogHooks::install(hooks);
 }

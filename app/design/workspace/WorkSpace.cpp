@@ -716,9 +716,17 @@ void WorkSpace::openCamera(ScenixPicture* pictureObj)
     pictureObj->updatePictureDisplayRect();
 }
 
-// The dialog's calls come with its own owner; until then there is nothing
-// to show.
-void WorkSpace::openUHFRFIDDialog(ScenixPicture*) {}
+// The dialog lives above this floor: without the encoding page's hook there
+// is nothing to show. The hook is copied: the dialog's modal loop may see
+// the hooks installed anew.
+void WorkSpace::openUHFRFIDDialog(ScenixPicture* pictureObj)
+{
+    const auto open = EncodingDialogHooks::installed().openForItem;
+    if (!m_uhfDialog || !open)
+        return;
+    ScenixPicture* item = pictureObj ? pictureObj : (m_card ? m_card->uhfRfidItem() : nullptr);
+    open(m_uhfDialog, m_externalSource, m_isLocalDb, item);
+}
 
 void WorkSpace::resetUHFRFIDDlgPosition()
 {
