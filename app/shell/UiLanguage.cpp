@@ -1,6 +1,7 @@
 #include "shell/UiLanguage.h"
 
 #include "shell/AppEnvironment.h"
+#include "encoding/printer/CardPrinterPQ5X.h"
 
 #include "pavo/LenConverter.h"
 
@@ -71,6 +72,8 @@ void applyUiLanguage(QApplication *app)
     const QString language = languageName(AppEnvironment::languageIndex());
     if (!language.isEmpty())
         installTranslators(app, language);
+    else
+        CardPrinterPQ5X::instance()->setLanguage(1);
 }
 
 QString applicationStyleSheet()

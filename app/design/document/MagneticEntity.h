@@ -3,10 +3,14 @@
 #include <QString>
 
 // One magnetic-stripe job: what to do, which tracks to write and their data,
-// and the error text of the run (empty on success).
+// and the error text of the run (empty on success). The card document keeps
+// one for its stripe; the print worker keeps its own. Requesters reset the
+// record before they fill it: jobs write errorText only on failure.
 struct MagneticEntity
 {
     int operation = 0; // 0 read, 1 eject, 2 write and move to print, 3 write and eject
+    QString info;      // not used by the jobs
+    // Write flags of tracks 1 to 3 (operations 2 and 3).
     bool track1 = false;
     bool track2 = false;
     bool track3 = false;
@@ -14,4 +18,7 @@ struct MagneticEntity
     QString trackData2;
     QString trackData3;
     QString errorText;
+    int number = 0; // not used by the jobs
+
+    void reset() { *this = MagneticEntity(); }
 };

@@ -1,13 +1,26 @@
 #include "encoding/printer/PrinterJobServices.h"
 
-#include "design/document/MagneticEntity.h"
 #include "encoding/printer/MagneticService.h"
 #include "encoding/printer/PrinterPortInfo.h"
 #include "encoding/printer/PrinterSDKService.h"
 
-#include "printspool/Spooler.h"
+#include <memory>
 
-#include <QCoreApplication>
+namespace {
+
+// Runs `then` once, on the receiver's thread, at the next emission of the
+// service's signal.
+template <typename Service, typename Signal, typename Then>
+void once(Service* service, Signal signal, QObject* receiver, Then then)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(service, signal, receiver, [connection, then] {
+        QObject::disconnect(*connection);
+        then();
+    });
+}
+
+} // namespace
 
 QString PrinterJobServices::releaseMagneticPrinter()
 {
@@ -21,20 +34,25 @@ QString PrinterJobServices::releaseSdkPrinter()
 
 void PrinterJobServices::writeAndPrintMagneticCard(MagneticEntity* entity)
 {
+    once(MagneticService::instance(), &MagneticService::writeAndPrintMagneticCardCompleted, this,
+         [this] { emit writeAndPrintMagneticCardCompleted(); });
     MagneticService::writeAndPrintMagneticCard(entity);
-    emit writeAndPrintMagneticCardCompleted();
 }
 
 void PrinterJobServices::readNonContactUID(PrinterJobRequest* request, QString* uid)
 {
+    if (request)
+        request->info = request->portName;
+    once(PrinterSDKService::instance(), &PrinterSDKService::readNonContactUIDCompleted, this,
+         [this] { emit readNonContactUIDCompleted(); });
     PrinterSDKService::readNonContactUID(request, uid);
-    emit readNonContactUIDCompleted();
 }
 
 void PrinterJobServices::outCard(PrinterJobRequest* request)
 {
+    once(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this,
+         [this] { emit outCardCompleted(); });
     PrinterSDKService::outCard(request);
-    emit outCardCompleted();
 }
 
 bool PrinterJobServices::resolvePort(const QString& printerName, QString* portName)
@@ -45,52 +63,4 @@ bool PrinterJobServices::resolvePort(const QString& printerName, QString* portNa
 int PrinterJobServices::printerQueueJobCount(const QString& printerName)
 {
     return ::printerQueueJobCount(printerName);
-}
-
-QString MagneticService::releasePrinter()
-{
-    return QString();
-}
-
-void MagneticService::writeAndPrintMagneticCard(MagneticEntity* entity)
-{
-    if (entity)
-        entity->errorText = QCoreApplication::translate("MagneticService", "No magnetic encoder is connected.");
-}
-
-QString PrinterSDKService::releasePrinter()
-{
-    return QString();
-}
-
-void PrinterSDKService::readNonContactUID(PrinterJobRequest* request, QString* uid)
-{
-    if (uid)
-        uid->clear();
-    if (request)
-        request->errorText = QCoreApplication::translate("PrinterSDKService", "No contactless reader is connected.");
-}
-
-void PrinterSDKService::outCard(PrinterJobRequest* request)
-{
-    if (request)
-        request->errorText = QCoreApplication::translate("PrinterSDKService", "No card printer is connected.");
-}
-
-bool PrinterPortInfo::resolve(const QString& printerName, QString* portName)
-{
-    Q_UNUSED(printerName)
-    if (portName)
-        portName->clear();
-    return false;
-}
-
-int printerQueueJobCount(const QString& printerName)
-{
-    return printspool::systemSpooler()->queuedJobCount(printerName);
-}
-
-bool isPrinterQueueEmpty(const QString& printerName)
-{
-    return printerQueueJobCount(printerName) == 0;
 }

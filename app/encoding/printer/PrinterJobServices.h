@@ -1,17 +1,11 @@
 #pragma once
 
+#include "encoding/printer/PrinterJobStatus.h"
+
 #include <QObject>
 #include <QString>
 
 struct MagneticEntity;
-
-// One request to the printer-job services: the printer's port and the
-// error text of the run (empty on success).
-struct PrinterJobRequest
-{
-    QString portName;
-    QString errorText;
-};
 
 // Everything the print worker asks of the card printer beside the spooler:
 // the magnetic and printer-job services, the port of a printer and its

@@ -79,6 +79,23 @@ DCRF32_API int16_t dc_pro_commandlinkInt_hex(DC_HANDLE icdev, uint32_t slen, con
 DCRF32_API int16_t dc_readmagcardall(DC_HANDLE icdev, uint8_t timeout, uint8_t* track1, uint32_t* len1,
                                      uint8_t* track2, uint32_t* len2, uint8_t* track3, uint32_t* len3);
 
+/* Resident identity cards: find, then a read opened with dc_start_i_d (a
+   context number, negative when none), the texts in the system's 8-bit code
+   page, the photo as a BMP into the caller's buffer (length: capacity in,
+   size out), and the read's end. */
+DCRF32_API int16_t dc_find_i_d(DC_HANDLE icdev);
+DCRF32_API int dc_start_i_d(DC_HANDLE icdev);
+DCRF32_API const char* dc_i_d_query_name(int context);
+DCRF32_API const char* dc_i_d_query_sex(int context);
+DCRF32_API const char* dc_i_d_query_nation(int context);
+DCRF32_API const char* dc_i_d_query_birth(int context);
+DCRF32_API const char* dc_i_d_query_address(int context);
+DCRF32_API const char* dc_i_d_query_id_number(int context);
+DCRF32_API const char* dc_i_d_query_department(int context);
+DCRF32_API const char* dc_i_d_query_expire_day(int context);
+DCRF32_API int16_t dc_i_d_query_photo_bmp_buffer(int context, uint8_t* buffer, int32_t* length);
+DCRF32_API int16_t dc_end_i_d(int context);
+
 /* Simulation set-up, items separated by ';':
      "reset"                      the default: USB port 100, EEPROM text
                                   "VTREADER0001", a MIFARE 1K card with factory
@@ -92,6 +109,13 @@ DCRF32_API int16_t dc_readmagcardall(DC_HANDLE icdev, uint8_t timeout, uint8_t* 
      "tracks=<t1>,<t2>,<t3>"      the magnetic tracks
      "nocard"                     no card in the reader (sensor 0xFF,
                                   card type 0, no MIFARE answer)
+     "ultralight"                 the card is a MIFARE Ultralight (48 pages,
+                                  page n holding n 0 0 0)
+     "fail_read=<block>"          reading that block or page fails
+     "uid=<number>"               the card's serial number
+     "idcard"                     a resident identity card on the reader
+     "id_photo_fails"             its photo cannot be read
+     "id_expiry=<text>"           its expiry text (16 digits by default)
    Returns 0, or -1 for an item it does not know. */
 DCRF32_API int dcsim_setup(const char* script);
 /* Number of calls of a function since the last set-up. */
@@ -100,6 +124,12 @@ DCRF32_API int dcsim_calls(const char* function);
    and card data appear as their lengths only. Copies at most capacity - 1
    bytes and a terminator; returns the full length. */
 DCRF32_API int dcsim_log(char* out, int capacity);
+/* The bytes stored on the card: a 1K block (16 bytes) or an Ultralight
+   page (4 bytes). 0, or -1 for a number out of range. */
+DCRF32_API int dcsim_block(int block, uint8_t* out);
+DCRF32_API int dcsim_set_block(int block, const uint8_t* in);
+DCRF32_API int dcsim_page(int page, uint8_t* out);
+DCRF32_API int dcsim_set_page(int page, const uint8_t* in);
 /* Handles open now. */
 DCRF32_API int dcsim_open_handles(void);
 

@@ -38,6 +38,14 @@ struct Sim {
     std::map<intptr_t, std::vector<uint8_t>> loadedKeys;
     uint32_t uid = 0x8A1B2C3D;
     char fieldType = 'A';
+    // An Ultralight card in place of the MIFARE 1K: 48 pages of 4 bytes.
+    bool ultralight = false;
+    std::array<std::array<uint8_t, 4>, 48> pages{};
+    int failReadBlock = -1;
+    // A resident identity card on the reader, its expiry text and photo.
+    bool idCard = false;
+    bool idPhotoFails = false;
+    std::string idExpiry;
 
     void Defaults() {
         readers.clear();
@@ -66,6 +74,12 @@ struct Sim {
         std::memcpy(blocks[0].data(), b0, 16);
         authSector.clear();
         loadedKeys.clear();
+        ultralight = false;
+        for (int p = 0; p < 48; ++p) pages[p] = {static_cast<uint8_t>(p), 0, 0, 0};
+        failReadBlock = -1;
+        idCard = false;
+        idPhotoFails = false;
+        idExpiry = "2020010120400101";
     }
     Sim() { Defaults(); }
 };
@@ -272,8 +286,8 @@ int16_t dc_config_card(DC_HANDLE h, uint8_t type) {
 
 int16_t dc_request(DC_HANDLE h, uint8_t, uint16_t* tagType) {
     std::lock_guard<std::mutex> g(S().lock);
-    if (Enter("dc_request") || !Known(h) || !tagType) return -1;
-    *tagType = 0x0004;
+    if (Enter("dc_request") || !Known(h) || !tagType || S().noCard) return -1;
+    *tagType = S().ultralight ? 0x0044 : 0x0004;
     return 0;
 }
 
@@ -293,18 +307,24 @@ int16_t dc_select(DC_HANDLE h, uint32_t snr, uint8_t* size) {
 
 int16_t dc_anticoll2(DC_HANDLE h, uint8_t, uint32_t* snr) {
     std::lock_guard<std::mutex> g(S().lock);
-    // A 4-byte UID has no second cascade level.
-    return Enter("dc_anticoll2") || !Known(h) || !snr ? -1 : 1;
+    // A 4-byte UID has no second cascade level; an Ultralight's 7 bytes do.
+    if (Enter("dc_anticoll2") || !Known(h) || !snr) return -1;
+    if (!S().ultralight) return 1;
+    *snr = 0x11223344;
+    return 0;
 }
 
-int16_t dc_select2(DC_HANDLE h, uint32_t, uint8_t*) {
+int16_t dc_select2(DC_HANDLE h, uint32_t snr, uint8_t* size) {
     std::lock_guard<std::mutex> g(S().lock);
-    return Enter("dc_select2") || !Known(h) ? -1 : 1;
+    if (Enter("dc_select2") || !Known(h)) return -1;
+    if (!S().ultralight || snr != 0x11223344) return 1;
+    if (size) *size = 0x00;
+    return 0;
 }
 
 int16_t dc_card(DC_HANDLE h, uint8_t, uint32_t* snr) {
     std::lock_guard<std::mutex> g(S().lock);
-    if (Enter("dc_card") || !Known(h) || !snr) return -1;
+    if (Enter("dc_card") || !Known(h) || !snr || S().noCard) return -1;
     *snr = S().uid;
     return 0;
 }
@@ -395,7 +415,14 @@ static bool MayAccess(intptr_t h, uint8_t block) {
 
 int16_t dc_read(DC_HANDLE h, uint8_t block, uint8_t* data) {
     std::lock_guard<std::mutex> g(S().lock);
-    if (Enter("dc_read") || !data || !MayAccess(h, block)) return -1;
+    if (Enter("dc_read", Args({block})) || !data || block == S().failReadBlock) return -1;
+    if (S().ultralight) {
+        // Four pages from the one asked, wrapping as the card does.
+        if (!Known(h) || block >= 48) return -1;
+        for (int i = 0; i < 4; ++i) std::memcpy(data + 4 * i, S().pages[(block + i) % 48].data(), 4);
+        return 0;
+    }
+    if (!MayAccess(h, block)) return -1;
     std::memcpy(data, S().blocks[block].data(), 16);
     return 0;
 }
@@ -409,7 +436,13 @@ int16_t dc_read_hex(DC_HANDLE h, uint8_t block, char* data) {
 
 int16_t dc_write(DC_HANDLE h, uint8_t block, const uint8_t* data) {
     std::lock_guard<std::mutex> g(S().lock);
-    if (Enter("dc_write") || !data || block == 0 || !MayAccess(h, block)) return -1;
+    if (S().ultralight) {
+        // One page: the first four bytes; pages 0 and 1 hold the serial number.
+        if (Enter("dc_write", Args({block})) || !data || !Known(h) || block < 2 || block >= 48) return -1;
+        std::memcpy(S().pages[block].data(), data, 4);
+        return 0;
+    }
+    if (Enter("dc_write", Args({block})) || !data || block == 0 || !MayAccess(h, block)) return -1;
     std::memcpy(S().blocks[block].data(), data, 16);
     return 0;
 }
@@ -547,6 +580,12 @@ int dcsim_setup(const char* script) {
             std::stringstream t(value);
             for (auto& track : s.tracks) std::getline(t, track, ',');
         } else if (key == "nocard") s.noCard = true;
+        else if (key == "ultralight") s.ultralight = true;
+        else if (key == "fail_read") s.failReadBlock = std::atoi(value.c_str());
+        else if (key == "uid") s.uid = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+        else if (key == "idcard") s.idCard = true;
+        else if (key == "id_photo_fails") s.idPhotoFails = true;
+        else if (key == "id_expiry") s.idExpiry = value;
         else if (!key.empty()) rc = -1;
     }
     s.calls.clear();
@@ -574,6 +613,113 @@ int dcsim_log(char* out, int capacity) {
 int dcsim_open_handles(void) {
     std::lock_guard<std::mutex> g(S().lock);
     return static_cast<int>(S().open.size());
+}
+
+// ---- resident identity cards ----
+
+namespace {
+const char* const kIdTexts[] = {"ZHANG SAN", "1", "01", "19900101", "1 TEST ROAD", "110101199001011234",
+                                "TEST BUREAU"};
+std::string g_idText;  // the last text handed out, as the library keeps it
+
+// A 24-bit BMP of w x h pixels, rows bottom-up and padded to 4 bytes.
+std::vector<uint8_t> Bmp(int w, int h) {
+    const int stride = (w * 3 + 3) & ~3;
+    const uint32_t size = 54 + static_cast<uint32_t>(stride * h);
+    std::vector<uint8_t> b(size, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, size);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(w));
+    put32(22, static_cast<uint32_t>(h));
+    b[26] = 1;
+    b[28] = 24;
+    put32(34, static_cast<uint32_t>(stride * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* px = &b[54 + static_cast<size_t>(y * stride + x * 3)];
+            px[0] = static_cast<uint8_t>(x * 2);
+            px[1] = static_cast<uint8_t>(y * 2);
+            px[2] = 0x80;
+        }
+    return b;
+}
+}  // namespace
+
+int16_t dc_find_i_d(DC_HANDLE h) {
+    std::lock_guard<std::mutex> g(S().lock);
+    return Enter("dc_find_i_d") || !Known(h) || !S().idCard ? -1 : 0;
+}
+
+int dc_start_i_d(DC_HANDLE h) {
+    std::lock_guard<std::mutex> g(S().lock);
+    return Enter("dc_start_i_d") || !Known(h) || !S().idCard ? -1 : 1;
+}
+
+static const char* IdText(const char* name, int context, int index) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (Enter(name) || context != 1) return nullptr;
+    g_idText = index < 7 ? kIdTexts[index] : S().idExpiry;
+    return g_idText.c_str();
+}
+
+const char* dc_i_d_query_name(int c) { return IdText("dc_i_d_query_name", c, 0); }
+const char* dc_i_d_query_sex(int c) { return IdText("dc_i_d_query_sex", c, 1); }
+const char* dc_i_d_query_nation(int c) { return IdText("dc_i_d_query_nation", c, 2); }
+const char* dc_i_d_query_birth(int c) { return IdText("dc_i_d_query_birth", c, 3); }
+const char* dc_i_d_query_address(int c) { return IdText("dc_i_d_query_address", c, 4); }
+const char* dc_i_d_query_id_number(int c) { return IdText("dc_i_d_query_id_number", c, 5); }
+const char* dc_i_d_query_department(int c) { return IdText("dc_i_d_query_department", c, 6); }
+const char* dc_i_d_query_expire_day(int c) { return IdText("dc_i_d_query_expire_day", c, 7); }
+
+int16_t dc_i_d_query_photo_bmp_buffer(int context, uint8_t* buffer, int32_t* length) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (Enter("dc_i_d_query_photo_bmp_buffer", "len=" + std::to_string(length ? *length : -1)) || context != 1 ||
+        !buffer || !length || S().idPhotoFails)
+        return -1;
+    const std::vector<uint8_t> bmp = Bmp(102, 126);
+    if (*length < static_cast<int32_t>(bmp.size())) return -1;
+    std::memcpy(buffer, bmp.data(), bmp.size());
+    *length = static_cast<int32_t>(bmp.size());
+    return 0;
+}
+
+int16_t dc_end_i_d(int context) {
+    std::lock_guard<std::mutex> g(S().lock);
+    return Enter("dc_end_i_d") || context != 1 ? -1 : 0;
+}
+
+int dcsim_block(int block, uint8_t* out) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (block < 0 || block >= 64 || !out) return -1;
+    std::memcpy(out, S().blocks[static_cast<size_t>(block)].data(), 16);
+    return 0;
+}
+
+int dcsim_set_block(int block, const uint8_t* in) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (block < 0 || block >= 64 || !in) return -1;
+    std::memcpy(S().blocks[static_cast<size_t>(block)].data(), in, 16);
+    return 0;
+}
+
+int dcsim_page(int page, uint8_t* out) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (page < 0 || page >= 48 || !out) return -1;
+    std::memcpy(out, S().pages[static_cast<size_t>(page)].data(), 4);
+    return 0;
+}
+
+int dcsim_set_page(int page, const uint8_t* in) {
+    std::lock_guard<std::mutex> g(S().lock);
+    if (page < 0 || page >= 48 || !in) return -1;
+    std::memcpy(S().pages[static_cast<size_t>(page)].data(), in, 4);
+    return 0;
 }
 
 }  // extern "C"

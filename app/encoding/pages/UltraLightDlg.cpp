@@ -1,0 +1,265 @@
+#include "encoding/pages/UltraLightDlg.h"
+
+#include "common/dialogs/DialogAnswers.h"
+#include "common/dialogs/MessageDialogs.h"
+#include "common/style/StyleSheets.h"
+#include "encoding/pages/BlockEditDlg.h"
+#include "encoding/pages/MifareClassicDlg.h"
+#include "encoding/printer/PrinterSDKService.h"
+#include "encoding/reader/Card_Encoder_DeCard.h"
+
+#include "pavo/LenConverter.h"
+#include "pavo/PavoComboBox.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLastPage = 47;
+
+QLabel* styledLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("QLabel{font-size:") + LenConverter::iniRemToStrPx(16)
+                         + QStringLiteral("px;color:#595959;}"));
+    applyFontHinting(label);
+    return label;
+}
+
+} // namespace
+
+UltraLightDlg::UltraLightDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    initialize();
+    initUi();
+    reader = new Card_Encoder_DeCard(this);
+}
+
+UltraLightDlg::~UltraLightDlg()
+{
+    if (reader)
+        reader->closeReader();
+}
+
+void UltraLightDlg::initialize()
+{
+    m_printers = MifareClassicDlg::openablePrinters(MifareClassicDlg::spooler());
+}
+
+void UltraLightDlg::fillPrinterChooser()
+{
+    m_printer->addItems(m_printers);
+    const int current = m_printer->findText(QPrinterInfo::defaultPrinterName());
+    if (current >= 0)
+        m_printer->setCurrentIndex(current);
+}
+
+void UltraLightDlg::initUi()
+{
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(LenConverter::iniRemToPx(130), 0, 0, 0);
+
+    auto* printerRow = new QHBoxLayout;
+    printerRow->addSpacing(LenConverter::iniRemToPx(20));
+    printerRow->addWidget(new QLabel(tr("Printer:")));
+    m_printer = new PavoComboBox(0);
+    m_printer->setFixedSize(LenConverter::iniRemToPxSz(246, 28));
+    fillPrinterChooser();
+    printerRow->addWidget(m_printer);
+    m_refreshBtn = createColouredButton(51, 28, 14, QString(), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
+                                        QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
+    m_refreshBtn->setIcon(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Refresh.svg")));
+    m_refreshBtn->setIconSize(LenConverter::iniRemToPxSz(18, 14));
+    m_refreshBtn->setToolTip(tr("Refresh"));
+    printerRow->addWidget(m_refreshBtn);
+    printerRow->addStretch();
+    main->addLayout(printerRow);
+
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addStretch();
+    pageRow->addWidget(styledLabel(tr("Page:")));
+    m_page = new QLineEdit;
+    m_page->setFixedSize(LenConverter::iniRemToPxSz(496, 35));
+    pageRow->addWidget(m_page);
+    pageRow->addStretch(1);
+    main->addLayout(pageRow);
+
+    auto* dataRow = new QHBoxLayout;
+    dataRow->addStretch();
+    dataRow->addWidget(styledLabel(tr("Data:")));
+    m_data = new QLineEdit;
+    m_data->setFixedSize(LenConverter::iniRemToPxSz(496, 35));
+    m_data->setInputMask(QStringLiteral("HH HH HH HH;_"));
+    dataRow->addWidget(m_data);
+    dataRow->addStretch(1);
+    main->addLayout(dataRow);
+    main->addSpacing(LenConverter::iniRemToPx(20));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setAlignment(Qt::AlignLeft);
+    buttons->setSpacing(LenConverter::iniRemToPx(10));
+    buttons->addSpacing(LenConverter::iniRemToPx(200));
+    m_moveBtn = createAccentButton(150, 30, 14, tr("Move To Encoder"));
+    m_ejectBtn = createAccentButton(130, 30, 14, tr("Eject Card"));
+    m_writeBtn = createAccentButton(90, 30, 14, tr("Write"));
+    m_readBtn = createColouredButton(90, 30, 14, tr("Read"), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
+                                     QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
+    for (QPushButton* b : {m_moveBtn, m_ejectBtn, m_writeBtn, m_readBtn})
+        buttons->addWidget(b);
+    main->addLayout(buttons);
+
+    connect(m_readBtn, &QPushButton::clicked, this, &UltraLightDlg::onClickedRead);
+    connect(m_writeBtn, &QPushButton::clicked, this, &UltraLightDlg::onClickedWrite);
+    connect(m_moveBtn, &QPushButton::clicked, this, &UltraLightDlg::onClickedMoveToEncoder);
+    connect(m_ejectBtn, &QPushButton::clicked, this, &UltraLightDlg::onClickedEjectCard);
+    connect(m_refreshBtn, &QPushButton::clicked, this, &UltraLightDlg::on_m_reflashBtnClicked);
+}
+
+void UltraLightDlg::warn(const QString& title, const QString& text)
+{
+    QVariant answer;
+    if (DialogAnswers::take(text, &answer))
+        return;
+    QMessageBox::warning(this, title, text, QMessageBox::Ok);
+}
+
+int UltraLightDlg::pageNumber() const
+{
+    return m_page->text().toInt();
+}
+
+bool UltraLightDlg::checkPageNumber()
+{
+    // A negative page would reach the reader as its low byte (-1 as 255).
+    const int page = pageNumber();
+    if (page > kLastPage || page < 0) {
+        warn(tr("Warning"), tr("Invalid Page Number."));
+        return false;
+    }
+    return true;
+}
+
+bool UltraLightDlg::findCard()
+{
+    if (reader->selectUltralight())
+        return true;
+    warn(tr("Warning"), tr("No Available Card."));
+    return false;
+}
+
+void UltraLightDlg::onClickedRead()
+{
+    if (!checkPageNumber() || !findCard())
+        return;
+    if (reader->readPage(quint8(pageNumber()))) {
+        const QByteArray bytes = reader->data();
+        QStringList groups;
+        for (char b : bytes)
+            groups << QStringLiteral("%1").arg(quint8(b), 2, 16, QLatin1Char('0')).toUpper();
+        m_data->setText(groups.join(QLatin1Char(' ')));
+        reader->beep();
+    } else {
+        warn(tr("Warning"), tr("Read Page Error!"));
+    }
+}
+
+void UltraLightDlg::onClickedWrite()
+{
+    if (!checkPageNumber() || !findCard())
+        return;
+    const int page = pageNumber();
+    // The lock and one-time bits of pages 2 and 3 cannot be undone.
+    if ((page == 2 || page == 3)
+        && !showMessageDialog(tr("Tips"),
+                              tr("Page %1 holds lock or one-time bits: bits set there can never be cleared. "
+                                 "Write it?")
+                                  .arg(page),
+                              3, true, 416, 188))
+        return;
+    const QByteArray bytes = BlockEditDlg::fieldBytes(m_data->text());
+    if (reader->writeBlock(bytes, quint8(page)))
+        reader->beep();
+    else
+        warn(tr("Warning"), tr("Write Page Error!"));
+}
+
+void UltraLightDlg::onClickedMoveToEncoder()
+{
+    m_status = PrinterJobStatus();
+    connect(PrinterSDKService::instance(), &PrinterSDKService::inCardToMifareCompleted, this,
+            &UltraLightDlg::onInCardToMifareCompleted);
+    PrinterSDKService::inCardToMifare(&m_status);
+    setButtonEnabled(false);
+}
+
+void UltraLightDlg::onClickedEjectCard()
+{
+    m_status = PrinterJobStatus();
+    connect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this,
+            &UltraLightDlg::onOutCardFromMifareCompleted);
+    PrinterSDKService::outCard(&m_status);
+    setButtonEnabled(false);
+}
+
+void UltraLightDlg::finishJob(const QString& successText)
+{
+    if (!m_status.errorText.isEmpty())
+        showMessageDialog(tr("Tips"), m_status.errorText, 1, false, 416, 188);
+    else
+        showMessageDialog(tr("Tips"), successText, 2, false, 416, 188);
+    setButtonEnabled(true);
+}
+
+void UltraLightDlg::onInCardToMifareCompleted()
+{
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::inCardToMifareCompleted, this,
+               &UltraLightDlg::onInCardToMifareCompleted);
+    finishJob(tr("Move to encoder Success"));
+}
+
+void UltraLightDlg::onOutCardFromMifareCompleted()
+{
+    disconnect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this,
+               &UltraLightDlg::onOutCardFromMifareCompleted);
+    finishJob(tr("Out Card Success"));
+}
+
+void UltraLightDlg::on_m_reflashBtnClicked()
+{
+    qDebug() << "1";
+    qDebug() << "2";
+    m_printer->clear();
+    m_printers.clear();
+    initialize();
+    qDebug() << "3";
+    if (m_printers.isEmpty())
+        return;
+    fillPrinterChooser();
+    qDebug() << "4";
+}
+
+void UltraLightDlg::setButtonEnabled(bool on)
+{
+    for (QPushButton* b : {m_readBtn, m_writeBtn, m_moveBtn, m_ejectBtn})
+        b->setEnabled(on);
+}
+
+void UltraLightDlg::showEvent(QShowEvent* event)
+{
+    reader->openReader(100, 0);
+    QDialog::showEvent(event);
+}
+
+void UltraLightDlg::hideEvent(QHideEvent* event)
+{
+    reader->closeReader();
+    QDialog::hideEvent(event);
+}
