@@ -1,24 +1,4 @@
 #pragma once
 
-#include <QWidget>
-
-class WorkSpace;
-
-// The contactless UID page of the encoding settings. Least form: the
-// work space whose records it reads.
-class NoContactDlg : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit NoContactDlg(QWidget* parent = nullptr) : QWidget(parent) {}
-
-    void setWorkSpace(WorkSpace* workSpace) { m_workSpace = workSpace; }
-    WorkSpace* workSpace() const { return m_workSpace; }
-    void refreshFromDatabase() { ++m_refreshes; }
-    int refreshCount() const { return m_refreshes; }
-
-private:
-    WorkSpace* m_workSpace = nullptr;
-    int m_refreshes = 0;
-};
+// Kept for older includes; the page lives with the other encoding pages.
+#include "encoding/pages/NoContactDlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/dialogs/BaseInteractDlg.h"
 
 class CardType;
 class UHFRFIDDialog;
@@ -8,12 +8,12 @@ class WorkSpace;
 
 // What the card work space asks of the encoding settings dialog, which the
 // encoding page owns.
-class EncodingSettingsPanel : public QDialog
+class EncodingSettingsPanel : public BaseInteractDlg
 {
     Q_OBJECT
 
 public:
-    using QDialog::QDialog;
+    using BaseInteractDlg::BaseInteractDlg;
 
     virtual UHFRFIDDialog* uhfDialog() const = 0;
     virtual void setCardType(CardType* card) = 0;

@@ -117,7 +117,7 @@ private Q_SLOTS:
         emit rfid.showUHFDialogRequest();
         if (cws.bottomToolPage())
             emit cws.bottomToolPage()->onchangedZoomValue(QStringLiteral("150"));
-        QCOMPARE(rfid.pageShowCount(), 0);
+        QVERIFY(!rfid.cardType()); // the chooser was not prepared
         if (cws.printerProcess())
             QCOMPARE(printer(cws)->preparedCount(), 0);
     }
@@ -183,13 +183,12 @@ private Q_SLOTS:
         });
         cws.onRFIDRequested();
         QCOMPARE(rfid.cardType(), ws->cardType());
-        QCOMPARE(rfid.magStripeBatchPage()->workSpace(), ws);
-        QCOMPARE(rfid.magStripeBatchPage()->refreshCount(), 1);
-        QCOMPARE(rfid.magStripePage()->workSpace(), ws);
-        QCOMPARE(rfid.noContactPage()->workSpace(), ws);
-        QCOMPARE(rfid.noContactPage()->refreshCount(), 1);
-        QCOMPARE(rfid.pageShowCount(), 1);
-        QCOMPARE(rfid.magStripePage()->syncCount(), 1);
+        QCOMPARE(rfid.magStripeBatchDialog()->workSpace(), ws);
+        QCOMPARE(rfid.magStripeDialog()->workSpace(), ws);
+        QCOMPARE(rfid.noContactDialog()->workSpace(), ws);
+        // Closing wrote the single magnetic page back into the card.
+        QCOMPARE(ws->cardType()->m_magneticEntity.operation, 2);
+        QCOMPARE(ws->cardType()->encodeFlag(), 0);
         tearDownCard(ws->cardType());
     }
 
