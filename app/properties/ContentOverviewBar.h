@@ -1,18 +1,40 @@
 #pragma once
 
-#include <QWidget>
+#include "pavo/PavoContainer.h"
 
 class Canvas;
+class CardType;
+class ContentOverview;
 
-// The overview of the card's faces in the design property bar. Least form:
-// the request to show a face.
-class ContentOverviewBar : public QWidget
+// The card's front and back faces as two live thumbnails under the
+// alignment bar. A click shows that face; the layer stack and this bar keep
+// one selection between them.
+class ContentOverviewBar : public PavoContainer
 {
     Q_OBJECT
 
 public:
-    explicit ContentOverviewBar(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit ContentOverviewBar(QWidget* parent = nullptr);
+
+    void setCardType(CardType* card);
+    CardType* cardType() const { return m_card; }
+    ContentOverview* frontOverview() const { return m_frontOverview; }
+    ContentOverview* backOverview() const { return m_backOverview; }
+
+public Q_SLOTS:
+    void onClickedOther();
 
 Q_SIGNALS:
     void showCanvasToView(Canvas* canvas);
+    void updateFrontView();
+    void updateBackView();
+    void overviewClick();
+
+private Q_SLOTS:
+    void onClickedOverview(bool isFrontView);
+
+private:
+    CardType* m_card = nullptr;
+    ContentOverview* m_frontOverview;
+    ContentOverview* m_backOverview;
 };

@@ -1,26 +1,44 @@
 #pragma once
 
-#include <QWidget>
+#include "pavo/PavoButtonGroup.h"
 
-// The front/back switch of the design property bar. Least form: it keeps
-// which face the work space last showed.
-class SwitcherBar : public QWidget
+class PavoButton;
+
+// The three-button row under the content overview that picks the face of
+// the property bar's scroll area. An overlay layer has no background, so
+// the "Background" button is off while one is shown.
+class SwitcherBar : public PavoButtonGroup
 {
     Q_OBJECT
 
 public:
+    enum Mode { Attribute = 0, Background = 1, CardFormat = 2 };
+    // Which kind of face the work space showed last.
     enum Shown { Nothing, Front, FrontOverlayer, Back, BackOverlayer };
 
-    explicit SwitcherBar(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit SwitcherBar(double remWidth, QWidget* parent = nullptr);
 
+    void setMode(int mode);
+    int mode() const { return m_mode; }
     Shown shown() const { return m_shown; }
+    PavoButton* attributeButton() const { return m_attribute; }
+    PavoButton* backgroundButton() const { return m_background; }
+    PavoButton* cardFormatButton() const { return m_cardFormat; }
 
 public Q_SLOTS:
-    void onShowFrontCanvasRequested() { m_shown = Front; }
-    void onShowFrontOverlayerCanvasRequested() { m_shown = FrontOverlayer; }
-    void onShowBackCanvasRequested() { m_shown = Back; }
-    void onShowBackOverlayerCanvasRequested() { m_shown = BackOverlayer; }
+    void onSwitcherClicked(int id);
+    void onShowFrontCanvasRequested();
+    void onShowBackCanvasRequested();
+    void onShowFrontOverlayerCanvasRequested();
+    void onShowBackOverlayerCanvasRequested();
+
+Q_SIGNALS:
+    void modeChanaged(SwitcherBar::Mode mode);
 
 private:
+    int m_mode = 0;
+    PavoButton* m_attribute;
+    PavoButton* m_background;
+    PavoButton* m_cardFormat;
     Shown m_shown = Nothing;
 };

@@ -1,0 +1,476 @@
+// The design property bar and its bars on a real design work space:
+// colour routing, the switcher's faces, alignment, the background chooser's
+// thumbnail jobs, the layer stack, the content overview and the reader panel.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+#include "common/tools/Tools.h"
+
+#include "binding/CardInfoExpandable.h"
+#include "design/face/Overlayer.h"
+#include "design/widgets/CardFormatContainer.h"
+#include "panel_fixture.h"
+#include "pavo/PavoButton.h"
+#include "pavo/PavoCheckBox.h"
+#include "pavo/PavoColorButton.h"
+#include "pavo/PavoComboBox.h"
+#include "pavo/PavoImageList.h"
+#include "pavo/PavoLabel.h"
+#include "Salvia.h"
+#include "properties/AlignmentBar.h"
+#include "properties/BackgroundContainer.h"
+#include "properties/ContentOverview.h"
+#include "properties/ContentOverviewBar.h"
+#include "properties/LayerOverview.h"
+#include "properties/LayerStack.h"
+#include "properties/LiveThumbnail.h"
+#include "properties/MaskWidget.h"
+#include "properties/PropertyBar_Design.h"
+#include "properties/SalviaWidget.h"
+#include "properties/SurfaceIndicator.h"
+#include "properties/SwitcherBar.h"
+#include "scenix/scenixprototype.h"
+
+namespace {
+// PNG, JPEG, BMP, TIFF and SVG images and one damaged PNG.
+QStringList writeImageFolder(const QString& dir, const QString& stem)
+{
+    QImage image(64, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QStringList good;
+    for (const char* format : {"png", "jpg", "bmp", "tif"}) {
+        const QString path = dir + QStringLiteral("/%1.%2").arg(stem, QLatin1String(format));
+        if (image.save(path))
+            good << path;
+    }
+    QSvgGenerator svg;
+    const QString svgPath = dir + QStringLiteral("/%1.svg").arg(stem);
+    svg.setFileName(svgPath);
+    svg.setSize(QSize(64, 40));
+    {
+        QPainter p(&svg);
+        p.fillRect(0, 0, 64, 40, Qt::red);
+    }
+    good << svgPath;
+    QFile damaged(dir + QStringLiteral("/%1-damaged.png").arg(stem));
+    damaged.open(QIODevice::WriteOnly);
+    damaged.write("\x89PNG\r\n\x1a\n this is not a picture");
+    return good;
+}
+
+QStringList listPaths(QListWidget* list)
+{
+    QStringList paths;
+    for (int i = 0; i < list->count(); ++i)
+        paths << list->item(i)->data(Qt::UserRole).toString();
+    paths.sort();
+    return paths;
+}
+} // namespace
+
+class TestPropertyBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<Canvas*>(); }
+    void colourGoesToTheOneWaitingRequest();
+    void colourFromARealPanelBecomesAnUndoStep();
+    void switcherShowsOneFace();
+    void alignmentButtonsWorkOnTheFaceShown();
+    void thumbnailsOfEveryFormatArrive();
+    void aSupersededLoadLeavesNoItems();
+    void backgroundChoicesAreUndoSteps();
+    void layersStackLastOnTop();
+    void layerSelectionAndTheOverviewBarShareOne();
+    void thumbnailRendersOncePerTurn();
+    void readerPanelReachesItsWorkSpaceOnce();
+};
+
+void TestPropertyBar::colourGoesToTheOneWaitingRequest()
+{
+    PropertyBar_Design bar;
+    PavoColorButton button(Qt::black);
+    PavoGradientBar gradient;
+    QSignalSpy buttonChanges(&button, &PavoColorButton::colorChanged);
+    QSignalSpy starts(&gradient, &PavoGradientBar::selectedStartColor);
+    QSignalSpy ends(&gradient, &PavoGradientBar::selectedEndColor);
+
+    QMetaObject::invokeMethod(&bar, "onHandleGradientBarClicked", Q_ARG(PavoGradientBar*, &gradient),
+                              Q_ARG(QPoint, QPoint(10, 10)), Q_ARG(QColor, QColor(Qt::white)));
+    gradient.setSelectedSide(1);
+    bar.colorPopup()->pickColor(Qt::blue);
+    QCOMPARE(gradient.endColor(), QColor(Qt::blue));
+    QCOMPARE(ends.count(), 1);
+
+    // A button asks while the popup is still open: later colours go there only.
+    QMetaObject::invokeMethod(&bar, "onHandleColorButtonClicked", Q_ARG(PavoColorButton*, &button),
+                              Q_ARG(QPoint, QPoint(10, 10)), Q_ARG(QColor, QColor(Qt::black)));
+    QVERIFY(!bar.pendingGradientBar());
+    bar.colorPopup()->pickColor(Qt::green);
+    QCOMPARE(button.currentColor(), QColor(Qt::green));
+    QCOMPARE(gradient.endColor(), QColor(Qt::blue));
+    QCOMPARE(buttonChanges.count(), 1);
+
+    QMetaObject::invokeMethod(&bar, "onHandleGradientBarClicked", Q_ARG(PavoGradientBar*, &gradient),
+                              Q_ARG(QPoint, QPoint(10, 10)), Q_ARG(QColor, QColor(Qt::white)));
+    gradient.setSelectedSide(0);
+    bar.colorPopup()->pickColor(Qt::yellow);
+    QCOMPARE(gradient.startColor(), QColor(Qt::yellow));
+    QCOMPARE(starts.count(), 1);
+
+    // Hiding ends the delivery.
+    gradient.setSelectedSide(0);
+    bar.colorPopup()->hide();
+    QMetaObject::invokeMethod(&bar, "onHandleColorPopupHidden");
+    bar.colorPopup()->pickColor(Qt::magenta);
+    QCOMPARE(starts.count(), 1);
+    QVERIFY(!bar.pendingColorButton() && !bar.pendingGradientBar());
+
+    // A button deleted while it waits is simply forgotten.
+    auto* gone = new PavoColorButton(Qt::black);
+    QMetaObject::invokeMethod(&bar, "onHandleColorButtonClicked", Q_ARG(PavoColorButton*, gone),
+                              Q_ARG(QPoint, QPoint()), Q_ARG(QColor, QColor(Qt::black)));
+    delete gone;
+    bar.colorPopup()->pickColor(Qt::red);
+    QVERIFY(!bar.pendingColorButton());
+}
+
+void TestPropertyBar::colourFromARealPanelBecomesAnUndoStep()
+{
+    PanelFixture f;
+    PropertyBar_Design bar;
+    bar.backgroundContainer()->setWorkSpace(f.ws.get());
+    PavoColorButton* more = bar.backgroundContainer()->moreColorButton();
+    emit more->showPopup(QPoint(5, 5), more->currentColor());
+    QCOMPARE(bar.pendingColorButton(), more);
+    const int before = f.stack()->count();
+    bar.colorPopup()->pickColor(QColor(10, 20, 30));
+    QCOMPARE(f.front()->backgroundColor(), QColor(10, 20, 30));
+    QCOMPARE(f.stack()->count(), before + 1);
+    f.undo();
+    QCOMPARE(f.front()->backgroundColor(), QColor(Qt::white));
+
+    // The typography and barcode panels reach the same popup.
+    PavoColorButton probe(Qt::black);
+    emit bar.attributeContainer()->typographyPart()->colorPopupRequest(&probe, QPoint(), QColor(Qt::black));
+    QCOMPARE(bar.pendingColorButton(), &probe);
+    emit bar.attributeContainer()->barcodePart()->colorPopupRequest(more, QPoint(), QColor(Qt::black));
+    QCOMPARE(bar.pendingColorButton(), more);
+    bar.colorPopup()->hide();
+}
+
+void TestPropertyBar::switcherShowsOneFace()
+{
+    PropertyBar_Design bar;
+    bar.show();
+    QVERIFY(bar.attributeContainer()->isVisible());
+    QVERIFY(!bar.backgroundContainer()->isVisible());
+    QVERIFY(!bar.cardFormatContainer()->isVisible());
+    SwitcherBar* s = bar.switcherBar();
+    QSignalSpy modes(s, &SwitcherBar::modeChanaged);
+    s->backgroundButton()->click();
+    QCOMPARE(s->mode(), 1);
+    QVERIFY(bar.backgroundContainer()->isVisible() && !bar.attributeContainer()->isVisible());
+    s->setMode(2);
+    QVERIFY(bar.cardFormatContainer()->isVisible() && !bar.backgroundContainer()->isVisible());
+    s->setMode(7);
+    QCOMPARE(modes.count(), 2);
+    QVERIFY(bar.cardFormatContainer()->isVisible());
+    s->onShowFrontOverlayerCanvasRequested();
+    QVERIFY(!s->backgroundButton()->isEnabled());
+    s->onShowBackCanvasRequested();
+    QVERIFY(s->backgroundButton()->isEnabled());
+}
+
+void TestPropertyBar::alignmentButtonsWorkOnTheFaceShown()
+{
+    PanelFixture f;
+    AlignmentBar bar;
+    bar.setWorkSpace(f.ws.get());
+    QStringList tips;
+    for (PavoButton* b : bar.buttons())
+        tips << b->toolTip();
+    QCOMPARE(tips, (QStringList{"horizontal-distribution equally", "vertical-distribution equally.", "align left.",
+                                "align horizontal center.", "align right.", "align top.", "align vertical center.",
+                                "align bottom."}));
+    // Nothing selected: no step.
+    for (PavoButton* b : bar.buttons())
+        b->click();
+    QCOMPARE(f.stack()->count(), 0);
+
+    ScenixPrototype* a = f.add(SHAPE_RECT, nullptr, QRectF(5, 5, 10, 10));
+    ScenixPrototype* b = f.add(SHAPE_RECT, nullptr, QRectF(30, 20, 10, 10));
+    f.select({a, b});
+    const QRectF before = b->sceneBoundingRect();
+    const QRectF beforeA = a->sceneBoundingRect();
+    bar.buttons().at(2)->click(); // align left
+    QCOMPARE(f.stack()->count(), 1);
+    f.undo();
+    QCOMPARE(b->sceneBoundingRect(), before);
+    QCOMPARE(a->sceneBoundingRect(), beforeA);
+}
+
+void TestPropertyBar::thumbnailsOfEveryFormatArrive()
+{
+    PanelFixture f;
+    QTemporaryDir dir;
+    const QStringList good = writeImageFolder(dir.path(), QStringLiteral("bg"));
+    QCOMPARE(good.size(), 5);
+    BackgroundContainer bg;
+    bg.setUserPath(dir.path());
+    QTRY_VERIFY_WITH_TIMEOUT(bg.isUserLoadIdle(), 60000);
+    QStringList expected = good;
+    expected.sort();
+    QCOMPARE(listPaths(bg.userImageList()), expected);
+    for (int i = 0; i < bg.userImageList()->count(); ++i)
+        QVERIFY(!bg.userImageList()->item(i)->icon().isNull());
+}
+
+void TestPropertyBar::aSupersededLoadLeavesNoItems()
+{
+    QTemporaryDir first, second;
+    writeImageFolder(first.path(), QStringLiteral("one"));
+    const QStringList wanted = writeImageFolder(second.path(), QStringLiteral("two"));
+    BackgroundContainer bg;
+    // Hold the pool so both requests meet a running job.
+    QThreadPool::globalInstance()->setMaxThreadCount(qMax(2, QThreadPool::globalInstance()->maxThreadCount()));
+    bg.setUserPath(first.path());
+    QVERIFY(!bg.isUserLoadIdle());
+    bg.setUserPath(second.path());
+    QTRY_VERIFY_WITH_TIMEOUT(bg.isUserLoadIdle() && bg.userImageList()->count() == wanted.size(), 60000);
+    QStringList expected = wanted;
+    expected.sort();
+    QCOMPARE(listPaths(bg.userImageList()), expected);
+    QCOMPARE(bg.userFolderPath(), second.path());
+
+    // The default list: two loads in a row, only the second's items.
+    QTemporaryDir appDir;
+    QDir(appDir.path()).mkpath(QStringLiteral("backgrounds/landscape"));
+    QDir(appDir.path()).mkpath(QStringLiteral("backgrounds/portrait"));
+    writeImageFolder(appDir.path() + QStringLiteral("/backgrounds/landscape"), QStringLiteral("wide"));
+    const QStringList tall = writeImageFolder(appDir.path() + QStringLiteral("/backgrounds/portrait"),
+                                              QStringLiteral("tall"));
+    const QString oldApp = Tools::applicationDirectory;
+    Tools::applicationDirectory = appDir.path();
+    bg.setImageListOrientation(true);
+    bg.loadDefaultImages();
+    bg.setImageListOrientation(false);
+    bg.loadDefaultImages();
+    QTRY_VERIFY_WITH_TIMEOUT(bg.defaultImageList()->count() == tall.size(), 60000);
+    // Give the first job every chance to land late: wait for the pool.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    expected = tall;
+    expected.sort();
+    QCOMPARE(listPaths(bg.defaultImageList()), expected);
+    Tools::applicationDirectory = oldApp;
+}
+
+void TestPropertyBar::backgroundChoicesAreUndoSteps()
+{
+    PanelFixture f;
+    QTemporaryDir dir;
+    writeImageFolder(dir.path(), QStringLiteral("pic"));
+    BackgroundContainer bg;
+    bg.setWorkSpace(f.ws.get());
+    QCOMPARE(bg.backgroundTypeCombo()->currentIndex(), 0);
+
+    bg.backgroundTypeCombo()->setCurrentIndex(1);
+    QCOMPARE(bg.pages()->currentWidget(), bg.defaultFolderPage());
+    QCOMPARE(f.stack()->count(), 0);
+
+    f.front()->setBackgroundColor(Qt::red);
+    bg.whiteColorButton()->click();
+    QCOMPARE(f.stack()->count(), 1);
+    QCOMPARE(f.front()->backgroundColor(), QColor(Qt::white));
+    f.undo();
+    QCOMPARE(f.front()->backgroundColor(), QColor(Qt::red));
+
+    bg.setUserPath(dir.path());
+    QTRY_VERIFY_WITH_TIMEOUT(bg.isUserLoadIdle(), 60000);
+    QListWidget* list = bg.userImageList();
+    QVERIFY(list->count() > 0);
+    list->setCurrentRow(0);
+    QCOMPARE(f.stack()->count(), 1);
+    QVERIFY(!f.front()->isColorMode());
+    QVERIFY(f.front()->nFolder());
+
+    // A file gone since its thumbnail was made pushes nothing.
+    QFile::remove(list->item(1)->data(Qt::UserRole).toString());
+    list->setCurrentRow(1);
+    QCOMPARE(f.stack()->count(), 1);
+
+    bg.printBackgroundCheck()->click();
+    QCOMPARE(f.front()->isPrintBackground(), bg.printBackgroundCheck()->isChecked());
+    QCOMPARE(f.stack()->count(), 1);
+
+    // An empty user folder path: refresh does nothing.
+    bg.setUserPath(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(bg.isUserLoadIdle(), 60000);
+    bg.refreshButton()->click();
+    QVERIFY(bg.userFolderPath().isEmpty());
+}
+
+void TestPropertyBar::layersStackLastOnTop()
+{
+    initLayerTypeLetters();
+    bool landscape = true;
+    WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape, nullptr,
+                 nullptr, nullptr);
+    ws.buildLayout({{3, 1}, {5, 2}});
+    CardType* card = ws.cardType();
+    LayerStack stack;
+    stack.setCardType(card);
+    stack.rebuildLayerOverviews(false);
+    QCOMPARE(stack.overviewCount(), 2);
+    QVERIFY(!stack.frontIndicator()->isHidden());
+    // Top to bottom: indicator, name of layer 1, its thumbnail, name of layer 0, its thumbnail.
+    QVBoxLayout* column = stack.frontLayout();
+    QCOMPARE(column->itemAt(0)->widget(), stack.frontIndicator());
+    QCOMPARE(column->itemAt(1)->widget(), stack.frontLabels().at(1));
+    QCOMPARE(column->itemAt(2)->widget(), stack.frontOverviews().at(1));
+    QCOMPARE(column->itemAt(3)->widget(), stack.frontLabels().at(0));
+    QCOMPARE(column->itemAt(4)->widget(), stack.frontOverviews().at(0));
+    QCOMPARE(stack.frontLabels().at(0)->text(), card->overlayerSurfaceIds().at(0));
+    QCOMPARE(stack.frontOverviews().at(1)->canvas(), card->frontOverlayer(1));
+    QVERIFY(!stack.frontOverviews().at(0)->thumbnailImage().isNull());
+
+    // The eye hides its layer.
+    LayerOverview* top = stack.frontOverviews().at(1);
+    top->eyeButton()->click();
+    QVERIFY(!card->frontOverlayer(1)->isVisible());
+    top->eyeButton()->click();
+    QVERIFY(card->frontOverlayer(1)->isVisible());
+
+    // A rebuild replaces every overview; a card without layers shows none.
+    stack.rebuildLayerOverviews(true);
+    QCOMPARE(stack.overviewCount(), 2);
+    // Removing the layers leaves the card's name list behind: the stack
+    // stops at the shorter list and shows nothing.
+    card->removeAllOverlayers();
+    QVERIFY(card->overlayerIds().isEmpty());
+    stack.rebuildLayerOverviews(true);
+    QCOMPARE(stack.overviewCount(), 0);
+    QCOMPARE(stack.frontIndicator()->isHidden(), card->overlayerSurfaceIds().isEmpty());
+    for (Canvas* face : card->allFaces())
+        face->objManage()->clearAll();
+}
+
+void TestPropertyBar::layerSelectionAndTheOverviewBarShareOne()
+{
+    initLayerTypeLetters();
+    bool landscape = true;
+    WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape, nullptr,
+                 nullptr, nullptr);
+    ws.buildLayout({{3, 1}});
+    CardType* card = ws.cardType();
+    PropertyBar_Design bar;
+    LayerStack* stack = bar.cardFormatContainer()->layerStack();
+    bar.cardFormatContainer()->setCardType(card);
+    stack->setCardType(card);
+    stack->rebuildLayerOverviews(false);
+    ContentOverviewBar* overview = bar.contentOverviewBar();
+    QSignalSpy faces(overview, &ContentOverviewBar::showCanvasToView);
+    QSignalSpy layers(stack, &LayerStack::showCanvasToView);
+
+    overview->setCardType(card);
+    QVERIFY(overview->frontOverview()->isSelected());
+    QVERIFY(!overview->backOverview()->isSelected());
+    QCOMPARE(faces.count(), 1);
+    QCOMPARE(faces.at(0).at(0).value<Canvas*>(), card->frontCanvas());
+    QVERIFY(!overview->frontOverview()->thumbnailImage().isNull());
+
+    LayerOverview* back = stack->backOverviews().at(0);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(layers.count(), 1);
+    QCOMPARE(layers.at(0).at(0).value<Canvas*>(), static_cast<Canvas*>(card->backOverlayer(0)));
+    QVERIFY(back->isSelected());
+    QVERIFY(!stack->frontOverviews().at(0)->isSelected());
+    QVERIFY(stack->backContainer()->styleSheet().contains("#F5F5F5"));
+    QVERIFY(stack->frontContainer()->styleSheet().contains("#FFFFFF"));
+    QVERIFY(overview->frontOverview()->styleSheet().contains("1px solid #D4D4D4"));
+    QVERIFY(overview->frontOverview()->isSelected());
+
+    QTest::mouseClick(overview->backOverview(), Qt::LeftButton);
+    QCOMPARE(faces.last().at(0).value<Canvas*>(), card->backCanvas());
+    QVERIFY(overview->backOverview()->isSelected() && !overview->frontOverview()->isSelected());
+    QVERIFY(!back->isSelected());
+
+    // The mask's eye hides and shows the face.
+    MaskWidget* mask = overview->backOverview()->mask();
+    mask->openEyeButton()->click();
+    QVERIFY(!card->backCanvas()->isVisible());
+    QCOMPARE(mask->eyeStack()->currentWidget(), mask->closeEyeButton());
+    mask->closeEyeButton()->click();
+    QVERIFY(card->backCanvas()->isVisible());
+    for (Canvas* face : card->allFaces())
+        face->objManage()->clearAll();
+}
+
+void TestPropertyBar::thumbnailRendersOncePerTurn()
+{
+    PanelFixture f;
+    ContentOverview view(true);
+    view.setCanvas(f.front());
+    LiveThumbnail* live = view.liveThumbnail();
+    ScenixPrototype* a = f.add(SHAPE_RECT);
+    // Let the additions' own notices settle.
+    QTRY_VERIFY(live->renderCount() >= 1);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const int settled = live->renderCount();
+    for (int i = 0; i < 5; ++i) {
+        a->moveBy(1, 0);
+        f.front()->update();
+    }
+    QTRY_COMPARE(live->renderCount(), settled + 1);
+    // The render itself leaves no change behind that would start another.
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(live->renderCount(), settled + 1);
+    QVERIFY(view.thumbnailRect().width() > 0);
+}
+
+void TestPropertyBar::readerPanelReachesItsWorkSpaceOnce()
+{
+    initLayerTypeLetters();
+    bool landscape = true;
+    Salvia reader;
+    WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 0, true, &landscape, nullptr,
+                 nullptr, &reader);
+    ws.buildLayout({});
+    SalviaWidget panel;
+    QCOMPARE(panel.portList()->count(), 16);
+    QCOMPARE(panel.portList()->itemText(15), QStringLiteral("usb16"));
+    // Without a work space nothing happens.
+    panel.startReadButton()->click();
+    QVERIFY(!reader.isReading());
+    reader.setUsbPortSerial(7);
+    panel.setWorkSpace(&ws);
+    panel.setWorkSpace(&ws);
+    QCOMPARE(reader.usbPortSerial(), 7);
+    panel.portList()->setCurrentIndex(2);
+    QCOMPARE(reader.usbPortSerial(), 2);
+    panel.startReadButton()->click();
+    QVERIFY(reader.isReading());
+    panel.stopReadButton()->click();
+    QVERIFY(!reader.isReading());
+    for (Canvas* face : ws.cardType()->allFaces())
+        face->objManage()->clearAll();
+}
+
+QTEST_MAIN(TestPropertyBar)
+#include "tst_property_bar.moc"
