@@ -18,6 +18,8 @@
 
 #include "database/external/SqlProtocol.h"
 #include "database/external/SqlProtocolFactory.h"
+#include "pavo/PavoLabel.h"
+#include "pavo/PavoLineEdit.h"
 #include "pavo/PavoSpinbox.h"
 #include "printing/FieldListWidget.h"
 #include "printing/page/MoveRecordWidget.h"
