@@ -4,13 +4,14 @@
 #include <QPair>
 #include <QString>
 
+#include <QPushButton>
+
 #include "design/widgets/LayerNavigationBar.h"
+#include "printing/page/NavButton.h"
 
 class QBoxLayout;
 class QButtonGroup;
 class QLabel;
-class QPushButton;
-class NavButton;
 
 // The preview bar beside a landscape card's print face: a column with the
 // title, a button for the face's content and one per overlay layer, each

@@ -10,6 +10,12 @@
 
 #include "clientinfo/employee/EmployeePrintRecord.h"
 #include "clientinfo/employee/SqlGetInfoFromUID.h"
+#include "clientinfo/employee/UpdateEmpInfoDialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QThread>
 
 namespace {
 
@@ -58,6 +64,8 @@ private Q_SLOTS:
     void recordFieldsQuoted_data();
     void recordFieldsQuoted();
     void recordFileBytes();
+    void plainFileNames();
+    void dialogRecords();
 };
 
 void TestEmployeeLookup::statementQuotes()
@@ -204,6 +212,74 @@ void TestEmployeeLookup::recordFileBytes()
     // A record file that cannot be opened reports failure and writes nothing.
     QVERIFY(!EmployeePrintRecord::append(dir.filePath(QStringLiteral("missing/dir")), day,
                                          {EmployeePrintRecord::make({}, {}, {}, before)}));
+}
+
+void TestEmployeeLookup::plainFileNames()
+{
+    for (const char* bad : {"", "../x", "a/b", "/abs", "a\\b", "..", "x..y"})
+        QVERIFY2(!UpdateEmpInfoDialog::isPlainFileName(QString::fromLatin1(bad)), bad);
+    for (const char* good : {"E001", "0000012345", "Smith Jo", ".hidden", "a.b"})
+        QVERIFY2(UpdateEmpInfoDialog::isPlainFileName(QString::fromLatin1(good)), good);
+}
+
+void TestEmployeeLookup::dialogRecords()
+{
+    QTemporaryDir dir;
+    QDateTime now(QDate(2026, 12, 17), QTime(9, 30, 0));
+    UpdateEmpInfoDialog dlg;
+    dlg.setClock([&now] { return now; });
+    dlg.setRecordDirectory(dir.path());
+    dlg.show();
+    dlg.editIdCheckBox()->setChecked(true);
+    QVERIFY(!dlg.employeeIdEdit()->isReadOnly());
+    QVERIFY(dlg.lookup()->byEmployeeId);
+    dlg.showEmployee({QVariant(QStringList{"E001", "Smith, Jo", "Sales"})});
+    QCOMPARE(dlg.employeeName(), QStringLiteral("Smith, Jo"));
+
+    // The dialog's record before the job's, the job's asked for from a
+    // worker thread and carried out queued, in order.
+    dlg.addDialogPrintRecord();
+    QThread worker;
+    QObject context;
+    context.moveToThread(&worker);
+    worker.start();
+    QMetaObject::invokeMethod(&context, [&dlg] {
+        dlg.addPrintRecord(QStringLiteral("E001"), QStringLiteral("first"));
+        dlg.addPrintRecord(QStringLiteral("E002"), QStringLiteral("second"));
+    }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    QVERIFY(worker.wait());
+    const QString path = dir.filePath(QStringLiteral("EmployeeCardRecord_2026.12.17.csv"));
+    QTRY_COMPARE(QFileInfo(path).size(), qint64(QByteArray("Employee ID, Employee Name, Card UID, PrintDateTime\r\n"
+                                                            "E001,\"Smith, Jo\",,09:30:00\r\n"
+                                                            "E001,first,,09:30:00\r\nE002,second,,09:30:00\r\n")
+                                                     .size()));
+
+    // Unchecked box or hidden dialog: the job's cards leave no record.
+    dlg.recordCheckBox()->click();
+    dlg.addPrintRecord(QStringLiteral("E3"), QStringLiteral("no"));
+    dlg.recordCheckBox()->click();
+    dlg.hide();
+    dlg.addPrintRecord(QStringLiteral("E4"), QStringLiteral("no"));
+    dlg.show();
+
+    // A record file that cannot be made: the warning, Cancel keeps the
+    // record for the next write.
+    dlg.setRecordDirectory(dir.filePath(QStringLiteral("missing")));
+    BoxAnswerer boxes;
+    dlg.addDialogPrintRecord();
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Warning")});
+    QCOMPARE(dlg.pendingRecordCount(), 1);
+    dlg.setRecordDirectory(dir.path());
+    now = now.addSecs(60);
+    QVERIFY(dlg.writePrintRecords());
+    QCOMPARE(dlg.pendingRecordCount(), 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.endsWith("E002,second,,09:30:00\r\nE001,\"Smith, Jo\",,09:30:00\r\n"));
+    QCOMPARE(bytes.count("Employee ID"), 1);
+    QVERIFY(!bytes.contains("E3") && !bytes.contains("E4"));
 }
 
 QTEST_MAIN(TestEmployeeLookup)
