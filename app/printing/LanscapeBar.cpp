@@ -3,14 +3,20 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
+#include "common/style/StyleSheets.h"
+#include "common/tools/Tools.h"
 #include "design/face/Overlayer.h"
+#include "pavo/LenConverter.h"
+#include "pavo/PavoScrollArea.h"
+#include "printing/page/NavButton.h"
 
 namespace {
 const char* const kOpenEye = ":/CardPrint/Edit/Images/CardPrint_Print_OpenEye.svg";
-const char* const kClosedEye = ":/CardPrint/Edit/Images/CardPrint_Print_CloseEye.svg";
 } // namespace
 
 LanscapeBar::LanscapeBar(bool isFront, QWidget* parent) : LanscapeBar(isFront, true, parent) {}
@@ -20,65 +26,85 @@ LanscapeBar::LanscapeBar(bool isFront, bool vertical, QWidget* parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 1, 0, 1);
+    auto* scroll = new PavoScrollArea(QStringLiteral("0"), QStringLiteral("#d3d3d3"), QStringLiteral("#ffffff"));
+    scroll->setWidgetResizable(true);
+    scroll->setAlignment(Qt::AlignCenter);
+    if (!vertical)
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer->addWidget(scroll);
     auto* main = new QWidget;
     main->setObjectName(QStringLiteral("mainWidget"));
-    outer->addWidget(main);
+    main->setStyleSheet(QStringLiteral("QWidget#mainWidget{background-color: #F8F8F8;}"));
+    scroll->setWidget(main);
     if (vertical)
         m_buttonLayout = new QVBoxLayout(main);
     else
         m_buttonLayout = new QHBoxLayout(main);
     m_buttonLayout->setContentsMargins(0, 0, 0, 0);
     m_buttonLayout->setSpacing(0);
+
     m_title = new QLabel(isFront ? tr("Front preview") : tr("Back preview"));
     m_title->setWordWrap(true);
-    m_title->setAlignment(Qt::AlignCenter);
-    m_buttonLayout->addWidget(m_title);
+    applyFontHinting(m_title);
+    applyLabelStyle(m_title, 16, QStringLiteral("#08A274"));
+    if (vertical) {
+        setFixedWidth(LenConverter::iniRemToPx(137));
+        setStyleSheet(QStringLiteral("LanscapeBar{background:#F8F8F8;border:1px solid #D7D7D7;border-right:none;}"));
+        // Unsigned on purpose: no language file (-1) gets the long titles'
+        // height as German, French and Spanish do.
+        if (static_cast<unsigned>(Tools::languageIndex) > 2u)
+            m_title->setFixedHeight(LenConverter::iniRemToPx(45));
+        m_buttonLayout->addSpacing(LenConverter::iniRemToPx(15));
+        m_buttonLayout->addWidget(m_title, 0, Qt::AlignCenter);
+        m_buttonLayout->addSpacing(LenConverter::iniRemToPx(20));
+    } else {
+        setFixedHeight(LenConverter::iniRemToPx(61));
+        setStyleSheet(QStringLiteral(
+            "PortraitBar{background-image:linear-gradient(-268deg, #F6F6F6 11%, rgba(255,255,255,0.28) 90%);"
+            "background:#ffffff;border:1px solid #D7D7D7;border-bottom:none;}"));
+        m_buttonLayout->addSpacing(LenConverter::iniRemToPx(10));
+        m_buttonLayout->addWidget(m_title, 0, Qt::AlignCenter);
+        m_buttonLayout->addSpacing(LenConverter::iniRemToPx(10));
+    }
 }
 
 int LanscapeBar::layerIdOfText(const QString& text)
 {
-    const QStringList parts = text.split(QLatin1Char('_'));
-    return parts.size() < 2 ? -1 : parts.at(1).toInt();
+    return NavButton::layerIdOf(text);
 }
 
-void LanscapeBar::addButton(const QString& text, const QString& name)
+void LanscapeBar::addButton(NavButton* button, int id)
 {
-    auto* row = new QWidget;
-    auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    auto* eye = new QToolButton(row);
-    eye->setIcon(QIcon(QString::fromLatin1(kOpenEye)));
-    auto* nav = new QToolButton(row);
-    nav->setCheckable(true);
-    nav->setText(text);
-    nav->setObjectName(name);
-    rowLayout->addWidget(eye);
-    rowLayout->addWidget(nav, 1);
-    const int index = m_eyes.size();
-    m_group->addButton(nav, index);
-    m_eyes.append(eye);
-    m_eyeOpen.append(true);
-    connect(eye, &QToolButton::clicked, this, [this, index] { toggleEye(index, false); });
-    m_buttonLayout->addWidget(row);
+    m_buttonLayout->addWidget(button);
+    m_group->addButton(button, id);
+    connect(button, &NavButton::onclickedEyeRequest, this, &LanscapeBar::setEyeIsVisiable);
 }
 
-void LanscapeBar::buildLayerButtons(const QList<QPair<int, int>>& layers)
+void LanscapeBar::setLayerList(const QList<QPair<int, int>>& layers)
 {
-    // Built once per bar; a second call starts afresh.
+    // Called once per bar; a second call starts afresh.
     if (m_group) {
         for (QAbstractButton* b : m_group->buttons())
-            delete b->parentWidget();
+            delete b;
         delete m_group;
-        m_eyes.clear();
-        m_eyeOpen.clear();
+        if (QLayoutItem* last = m_buttonLayout->itemAt(m_buttonLayout->count() - 1); last && last->spacerItem())
+            delete m_buttonLayout->takeAt(m_buttonLayout->count() - 1);
     }
     m_group = new QButtonGroup(this);
-    addButton(tr("Content"), tr("Content"));
-    m_group->button(0)->setChecked(true);
-    for (const auto& layer : layers) {
-        const QString letter = layerLetterOfType(layer.second);
-        addButton(letter + QLatin1Char('_') + QString::number(layer.first), letter);
+    const QString content = tr("Content");
+    m_contentButton = new NavButton(content, QString::fromLatin1(kOpenEye));
+    m_contentButton->toggle();
+    m_contentButton->setObjectName(content);
+    addButton(m_contentButton, 0);
+    for (int i = 0; i < layers.size(); ++i) {
+        const QString label =
+            layerLetterOfType(layers.at(i).second) + QLatin1Char('_') + QString::number(layers.at(i).first);
+        auto* b = new NavButton(label, QString::fromLatin1(kOpenEye));
+        // Named by the whole label: two layers of one letter stay apart.
+        b->setObjectName(label);
+        addButton(b, i + 1);
     }
+    m_buttonLayout->addStretch();
     connect(m_group, &QButtonGroup::idClicked, this, &LanscapeBar::onChangedNavButton);
 }
 
@@ -87,51 +113,67 @@ int LanscapeBar::buttonCount() const
     return m_group ? m_group->buttons().size() : 0;
 }
 
-QToolButton* LanscapeBar::button(int index) const
+NavButton* LanscapeBar::button(int index) const
 {
-    return m_group ? qobject_cast<QToolButton*>(m_group->button(index)) : nullptr;
+    return m_group ? qobject_cast<NavButton*>(m_group->button(index)) : nullptr;
 }
 
-QToolButton* LanscapeBar::eyeButton(int index) const
+QPushButton* LanscapeBar::eyeButton(int index) const
 {
-    return index >= 0 && index < m_eyes.size() ? m_eyes.at(index) : nullptr;
+    NavButton* b = button(index);
+    return b ? b->eyeButton() : nullptr;
 }
 
-void LanscapeBar::onChangedNavButton(int index)
+void LanscapeBar::onChangedNavButton(int indx)
 {
-    QAbstractButton* checked = m_group ? m_group->checkedButton() : nullptr;
+    auto* checked = m_group ? qobject_cast<NavButton*>(m_group->checkedButton()) : nullptr;
     if (!checked)
         return;
-    const int i = m_group->id(checked);
-    emit onClickedLayerRequest(m_isFront, layerIdOfText(checked->text()), m_eyeOpen.value(i, true), index);
+    emit onClickedLayerRequest(m_isFront, checked->layerId(), checked->isEyeOpen(), indx);
 }
 
-void LanscapeBar::toggleEye(int index, bool isBlockSignal)
+void LanscapeBar::setEyeIsVisiable(int layerId, bool isVisible, bool isBlockSignal)
 {
-    if (index < 0 || index >= m_eyeOpen.size())
-        return;
-    const bool open = !m_eyeOpen.at(index);
-    m_eyeOpen[index] = open;
-    m_eyes.at(index)->setIcon(QIcon(QString::fromLatin1(open ? kOpenEye : kClosedEye)));
-    emit onClickedEyeRequest(m_isFront, layerIdOfText(m_group->button(index)->text()), open, isBlockSignal);
+    emit onClickedEyeRequest(m_isFront, layerId, isVisible, isBlockSignal);
 }
 
-void LanscapeBar::selectLayerButton(const QString& layer)
+void LanscapeBar::selectNavButton(const QString& name)
 {
     if (!m_group)
         return;
-    for (QAbstractButton* b : m_group->buttons()) {
-        if (b->objectName() == layer) {
-            const bool blocked = m_group->blockSignals(true);
-            b->click();
-            m_group->blockSignals(blocked);
-            return;
+    const QList<QAbstractButton*> buttons = m_group->buttons();
+    QAbstractButton* match = nullptr;
+    for (QAbstractButton* b : buttons) {
+        if (b->objectName() == name) {
+            match = b;
+            break;
         }
     }
+    if (!match) {
+        for (QAbstractButton* b : buttons) {
+            if (b->objectName().section(QLatin1Char('_'), 0, 0) == name && b->objectName().contains(QLatin1Char('_'))) {
+                match = b;
+                break;
+            }
+        }
+    }
+    if (!match)
+        return;
+    const bool blocked = m_group->blockSignals(true);
+    match->click();
+    m_group->blockSignals(blocked);
 }
 
-void LanscapeBar::clickCurrentButton()
+void LanscapeBar::toggleCheckedEye()
 {
-    if (QAbstractButton* checked = m_group ? m_group->checkedButton() : nullptr)
-        toggleEye(m_group->id(checked), true);
+    if (auto* checked = m_group ? qobject_cast<NavButton*>(m_group->checkedButton()) : nullptr)
+        checked->clickEyeSilently();
+}
+
+void LanscapeBar::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }

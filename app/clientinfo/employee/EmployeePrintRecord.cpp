@@ -1,0 +1,69 @@
+#include "clientinfo/employee/EmployeePrintRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextCodec>
+
+namespace {
+QByteArray encode(const QString& text)
+{
+    // The locale's codec, as the record files always had; no byte-order mark.
+    QTextCodec* codec = QTextCodec::codecForLocale();
+    return codec ? codec->fromUnicode(text) : text.toLocal8Bit();
+}
+} // namespace
+
+EmployeePrintRecord EmployeePrintRecord::make(const QString& cardUid, const QString& employeeId,
+                                              const QString& employeeName, const QDateTime& now)
+{
+    EmployeePrintRecord r;
+    r.cardUid = cardUid;
+    r.employeeId = employeeId;
+    r.employeeName = employeeName;
+    r.printTime = now.time().toString(QStringLiteral("hh:mm:ss"));
+    return r;
+}
+
+QString EmployeePrintRecord::fileNameFor(const QDate& date)
+{
+    return QStringLiteral("EmployeeCardRecord_") + date.toString(QStringLiteral("yyyy.MM.dd")) +
+           QStringLiteral(".csv");
+}
+
+QByteArray EmployeePrintRecord::header()
+{
+    return QByteArrayLiteral("Employee ID, Employee Name, Card UID, PrintDateTime\r\n");
+}
+
+QString EmployeePrintRecord::csvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray EmployeePrintRecord::line() const
+{
+    const QString text = csvField(employeeId) + QLatin1Char(',') + csvField(employeeName) + QLatin1Char(',') +
+                         csvField(cardUid) + QLatin1Char(',') + csvField(printTime);
+    return encode(text) + QByteArrayLiteral("\r\n");
+}
+
+bool EmployeePrintRecord::append(const QString& dir, const QDate& date, const QList<EmployeePrintRecord>& records)
+{
+    QFile file(QDir(dir).filePath(fileNameFor(date)));
+    const bool isNew = !file.exists();
+    if (!file.open(isNew ? QIODevice::WriteOnly : (QIODevice::WriteOnly | QIODevice::Append)))
+        return false;
+    QByteArray bytes;
+    if (isNew)
+        bytes += header();
+    for (const EmployeePrintRecord& r : records)
+        bytes += r.line();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return written;
+}
