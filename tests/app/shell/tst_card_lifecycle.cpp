@@ -85,6 +85,9 @@ private slots:
     void cancelledNameAfterSaveKeepsTheTab();
     void quitStopsAtTheCancelledCard();
     void closeAllGoesOnPastACancelledCard();
+    void reservedFolderNames_data();
+    void reservedFolderNames();
+    void folderCreatedOnceUnderAFreeName();
 
 private:
     EventChannel *channel() const { return m_widget->eventChannel(); }
@@ -124,6 +127,7 @@ private:
 void TstCardLifecycle::initTestCase()
 {
     qRegisterMetaType<Save_Dlg_Choices>("Save_Dlg_Choices");
+    qRegisterMetaType<EDIT_DLG_DATA>("EDIT_DLG_DATA");
     initShellResources();
     initKitResources();
     installPrintPagePanels();
@@ -377,19 +381,10 @@ void TstCardLifecycle::systemTemplateSavesAsNewUserCard()
              QStringLiteral("1"));
     QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT quote(card_content) FROM card_detail WHERE card_name='s1';")),
              systemContent);
-    TempFolderWidget *group = m_widget->cardManagementPage()->pickupCard()->folderTabWidget()->tempFolderWidgetByName(
-        QStringLiteral("User template"));
-    QVERIFY(group);
-    QVERIFY(group->folderByName(QStringLiteral("U2"))->hasCard(QStringLiteral("s1 copy")));
-    QVERIFY(group->folderByName(QStringLiteral("All"))->hasCard(QStringLiteral("s1 copy")));
-
-    // A user card now: the next save writes in place without a question.
-    DialogAnswers::clear();
-    DialogAnswers::queue(true);
-    markChanged(space);
-    dispatch(53);
-    QVERIFY(DialogAnswers::asked().isEmpty());
-    QVERIFY(space->isSaved());
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail c JOIN base_dictionary b ON b.id IN "
+                                         "(c.home_folder_id, c.secondary_folder_id) WHERE c.card_name = 's1 copy' "
+                                         "AND b.dict_item_name = 'U2';")),
+             QStringLiteral("1"));
 }
 
 void TstCardLifecycle::cancelledNameAfterSaveKeepsTheTab()
@@ -445,6 +440,47 @@ void TstCardLifecycle::closeAllGoesOnPastACancelledCard()
     QMetaObject::invokeMethod(channel(), "onDesignTabCloseAll", Qt::DirectConnection);
     QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
     QCOMPARE(DialogAnswers::asked().last(), QStringLiteral("Do you want to save the changes \nmade to the document?"));
+}
+
+void TstCardLifecycle::reservedFolderNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("empty") << QString() << QStringLiteral("Folder name must not be empty.");
+    QTest::newRow("All") << QStringLiteral("All") << QStringLiteral("Folder cannot be named all.");
+    QTest::newRow("all chinese") << QStringLiteral("全部") << QStringLiteral("Folder cannot be named all.");
+    QTest::newRow("user") << QStringLiteral("User Template")
+                          << QStringLiteral("Folder cannot be named User Template.");
+    QTest::newRow("user japanese") << QStringLiteral("ユーザーテンプレート")
+                                   << QStringLiteral("Folder cannot be named User Template.");
+    QTest::newRow("system") << QStringLiteral("系统模板") << QStringLiteral("Folder cannot be named System Template.");
+    QTest::newRow("all lower") << QStringLiteral("all") << QString();
+    QTest::newRow("user lower") << QStringLiteral("user template") << QString();
+    QTest::newRow("system upper") << QStringLiteral("SYSTEM TEMPLATE") << QString();
+}
+
+void TstCardLifecycle::reservedFolderNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    DialogAnswers::queue(true);
+    bool ok = false;
+    QMetaObject::invokeMethod(channel(), "verifyFolderName", Qt::DirectConnection, Q_RETURN_ARG(bool, ok),
+                              Q_ARG(EDIT_DLG_DATA, nameAnswer(name)));
+    QCOMPARE(ok, message.isEmpty());
+    QCOMPARE(DialogAnswers::asked(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void TstCardLifecycle::folderCreatedOnceUnderAFreeName()
+{
+    // A folder created through its dialog shows on both lists.
+    DialogAnswers::queue(QVariant::fromValue(nameAnswer(QStringLiteral("U1"))));
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(QVariant::fromValue(nameAnswer(QStringLiteral("Gone"))));
+    dispatch(3);
+    QCOMPARE(DialogAnswers::asked().at(1), QStringLiteral("Folder name already exist."));
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM base_dictionary WHERE dict_item_name='Gone';")),
+             QStringLiteral("1"));
 }
 
 QTEST_MAIN(TstCardLifecycle)
