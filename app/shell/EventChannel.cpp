@@ -48,6 +48,14 @@
 #include "properties/PropertyBar_Design.h"
 #include "properties/PropertyBar_Print.h"
 #include "shell/AppEnvironment.h"
+#include "shell/HandOver.h"
+#include "cards/Card.h"
+#include "common/dialogs/TipsDialog.h"
+#include "common/tools/Tools.h"
+#include "design/face/Canvas.h"
+#include "design/face/Overlayer.h"
+#include "documents/XmlDatabaseSource.h"
+#include "documents/XmlFileSource.h"
 #include "shell/ApplicationInfo.h"
 
 #include "common/dialogs/AboutDialog.h"
@@ -719,29 +727,7 @@ void EventChannel::setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<
         if (CardWidget *widget = m_ptrPrintWorkSpace->currentCardWidget())
             widget->showObjectList(space->cardPath());
     }
-    const SQL_INFO info = space->cardType() ? space->cardType()->databaseInfo() : SQL_INFO();
-    if (info.DB_Name.isEmpty()) {
-        space->unbindDatabase();
-        setNoPrinterSource();
-    } else if (info.isLocalDB) {
-        space->bindLocalDatabase(info);
-        if (m_ptrPrinterProcess)
-            m_ptrPrinterProcess->setDataSource(nullptr, true);
-    } else if (isFileKind(info.DB_Type) && !QFileInfo::exists(info.DB_Name)) {
-        // Only a file can be missing; a server's name is no path.
-        space->unbindDatabase();
-        setNoPrinterSource();
-        showMessageDialog(QObject::tr("Database file:%1 does not exist!").arg(info.DB_Name), QString(), Tips, false,
-                          416, 188);
-    } else if (!showExternalDB(info)) {
-        space->unbindDatabase();
-        setNoPrinterSource();
-    } else {
-        SqlProtocol *source = m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
-        space->bindExternalSource(info, source);
-        if (m_ptrPrinterProcess)
-            m_ptrPrinterProcess->setDataSource(source, false);
-    }
+    bindCardDatabase(space);
     space->showObjectLists(layers);
     if (m_ptrPrinterProcess)
         m_ptrPrinterProcess->setPrinter(space->cardType());
@@ -1083,13 +1069,14 @@ Save_Dlg_Choices EventChannel::onDesignTabClose(QString card)
     onDesignTabClicked(card);
     CardWidget *widget = m_ptrDesignWorkSpace->findCard(card);
     WorkSpace *space = widget ? widget->designWorkSpace() : nullptr;
-    if (m_ptrDesignWorkSpace->rfidSettings())
-        invokeIfOffered(m_ptrRFIDSettings ? m_ptrRFIDSettings->magStripeBatchPage() : nullptr, "clearWorkSpace");
     Save_Dlg_Choices answer = DontSave_Choice;
     if (space && !space->isSaved()) {
         switch (askSaveChanges()) {
         case 0:
-            onDesignSaveRequested();
+            // A save that failed or whose name was not given keeps the tab:
+            // closing it now would lose the card.
+            if (!saveDesignCard())
+                return Cancel_Choice;
             answer = Save_Choice;
             break;
         case 1:
@@ -1099,6 +1086,9 @@ Save_Dlg_Choices EventChannel::onDesignTabClose(QString card)
             return Cancel_Choice;
         }
     }
+    // The batch dialog lets go of the work space only when the tab goes.
+    if (m_ptrDesignWorkSpace->rfidSettings())
+        invokeIfOffered(m_ptrRFIDSettings ? m_ptrRFIDSettings->magStripeBatchPage() : nullptr, "clearWorkSpace");
     m_ptrDesignTab->removeCardTab(card);
     m_ptrDesignWorkSpace->closeCard(card);
     return answer;
@@ -1118,7 +1108,8 @@ Save_Dlg_Choices EventChannel::onPrintTabClose(QString card)
     if (frontChanged || backChanged) {
         switch (askSaveChanges()) {
         case 0:
-            onPrintSaveRequested();
+            if (!savePrintCard())
+                return Cancel_Choice;
             answer = Save_Choice;
             break;
         case 1:
@@ -1151,36 +1142,436 @@ bool EventChannel::canQuit()
     return true;
 }
 
-// ------------------------------------------------- the card lifecycle's slots
-// Declared and connected here; their work comes with the card lifecycle.
+// ------------------------------------------------------------ opening cards
 
-void EventChannel::openHandedOverFile() {}
-void EventChannel::onDesignSaveRequested() {}
-void EventChannel::onPrintSaveRequested() {}
-void EventChannel::onDesignFromPrintRequested() {}
-void EventChannel::onPrintTabCloseAll() {}
-void EventChannel::onDesignTabCloseAll() {}
-bool EventChannel::verifyFolderName(EDIT_DLG_DATA dlgData)
+void EventChannel::bindCardDatabase(WorkSpace *space)
 {
-    Q_UNUSED(dlgData)
-    return false;
+    const SQL_INFO info = space->cardType() ? space->cardType()->databaseInfo() : SQL_INFO();
+    if (info.DB_Name.isEmpty()) {
+        space->unbindDatabase();
+        setNoPrinterSource();
+    } else if (info.isLocalDB) {
+        space->bindLocalDatabase(info);
+        if (m_ptrPrinterProcess)
+            m_ptrPrinterProcess->setDataSource(nullptr, true);
+    } else if (isFileKind(info.DB_Type) && !QFileInfo::exists(info.DB_Name)) {
+        // Only a file can be missing; a server's name is no path.
+        space->unbindDatabase();
+        setNoPrinterSource();
+        showMessageDialog(QObject::tr("Database file:%1 does not exist!").arg(info.DB_Name), QString(), Tips, false,
+                          416, 188);
+    } else if (!showExternalDB(info)) {
+        space->unbindDatabase();
+        setNoPrinterSource();
+    } else {
+        SqlProtocol *source = m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
+        space->bindExternalSource(info, source);
+        if (m_ptrPrinterProcess)
+            m_ptrPrinterProcess->setDataSource(source, false);
+    }
 }
-void EventChannel::onCreateNewFolderRequested() {}
-void EventChannel::onRenameCurrentFolderRequested() {}
-void EventChannel::onRenameFolderRequested(int indxOfTab) { Q_UNUSED(indxOfTab) }
-bool EventChannel::onRenameFolderFromDb(QString oldFolder, QString newFolder)
+
+QString EventChannel::realFolderOf(const QString &folder, const QString &card)
 {
-    Q_UNUSED(oldFolder)
-    Q_UNUSED(newFolder)
-    return false;
+    if (folder != QLatin1String("All"))
+        return folder;
+    const BaseDictionaryRecord record = cardFolderRecord(card);
+    return record.itemName().isEmpty() ? folder : record.itemName();
 }
-void EventChannel::onDeleteCurrentFolderRequested() {}
-void EventChannel::onDeleteFolderRequested(int indxOfTab) { Q_UNUSED(indxOfTab) }
-bool EventChannel::deleteFolderFromDb(QString folder)
+
+void EventChannel::showDesignCard(const QString &temp, const QString &folder, const QString &card, bool fromStore)
 {
-    Q_UNUSED(folder)
-    return false;
+    if (m_ptrPrintTab->containsCard(card) && onPrintTabClose(card) == Cancel_Choice)
+        return;
+    m_ptrNavigationBar->setCurrentNavigation(kDesignKey);
+    onNavigationTextChanged(kDesignKey);
+    m_ptrTitle->setPageMode(3);
+    m_ptrToolBar->show();
+    m_ptrToolBar->setCurrentPage(1);
+    m_ptrMainWidget->setCurrentPage(1);
+    m_ptrCardManagementWidget->switchPage(1);
+    m_ptrDesignWorkSpace->showCard(card);
+    const QString realFolder = fromStore ? realFolderOf(folder, card) : folder;
+    if (m_ptrDesignTab->containsCard(card))
+        m_ptrDesignTab->setCurrentCardTab(card);
+    else
+        openCard(temp, realFolder, card, fromStore);
 }
+
+void EventChannel::showPrintCard(const QString &temp, const QString &folder, const QString &card)
+{
+    if (m_ptrDesignTab->containsCard(card) && onDesignTabClose(card) == Cancel_Choice)
+        return;
+    m_ptrNavigationBar->setCurrentNavigation(kPrintKey);
+    onNavigationTextChanged(kPrintKey);
+    m_ptrTitle->setPageMode(1);
+    m_ptrToolBar->hide();
+    m_ptrMainWidget->setCurrentPage(0);
+    m_ptrCardPrintWidget->switchPage(1);
+    m_ptrPrintWorkSpace->showCard(card);
+    const QString realFolder = realFolderOf(folder, card);
+    if (m_ptrPrintTab->containsCard(card))
+        m_ptrPrintTab->setCurrentCardTab(card);
+    else
+        openPrintCard(temp, realFolder, card);
+}
+
+bool EventChannel::openCard(const QString &temp, const QString &folder, const QString &card, bool fromStore)
+{
+    // The header first: a card that is not there opens no tab.
+    bool landscape = true;
+    QList<QPair<int, int>> layers;
+    if (fromStore) {
+        XmlDatabaseSource header(card, 0);
+        const CardDetailRecord record = header.cardNamesWithDatabase(card);
+        landscape = header.isLandscape(record);
+        layers = header.layerNames();
+    } else {
+        XmlFileSource header(card);
+        if (header.fileKind() == 27) {
+            showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
+            return false;
+        }
+        landscape = header.isLandscape();
+        layers = header.layerNames();
+    }
+    const int index = m_ptrDesignWorkSpace->openCard(folder, temp, card, landscape, m_ptrDesignWorkSpace->rfidSettings());
+    m_ptrDesignWorkSpace->setCurrentIndex(index);
+    WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
+    CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget();
+    if (!space || !widget)
+        return false;
+    space->buildLayout(layers);
+    space->setFromStore(fromStore);
+    space->setCardPath(card);
+    if (!space->loadCard()) {
+        // Nothing was read: the card's widget goes, no tab is left.
+        m_ptrDesignWorkSpace->closeCard(card);
+        showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
+        return false;
+    }
+    {
+        const QSignalBlocker blocker(m_ptrDesignTab);
+        m_ptrDesignTab->show();
+        m_ptrDesignTab->addCardTab(folder, card);
+        m_ptrDesignTab->setCurrentCardTab(card);
+    }
+    m_ptrCardManagementWidget->switchPage(1);
+    if (!fromStore)
+        showMessageDialog(tr("Read successfully"), QString(), Tips, false, 416, 188);
+    widget->refreshDatabasePanel(space);
+    updateUhfToolState(space);
+
+    TabPageCardDesign *designPage = m_ptrToolBar->cardDesign;
+    connect(designPage, &TabPageCardDesign::toolChanged, space, &WorkSpace::onToolChanged);
+    connect(space, &WorkSpace::sceneCreateModeExit, designPage, &TabPageCardDesign::backToSelector);
+    connect(space, &WorkSpace::saveDesignSpaceShortCut, this, &EventChannel::onDesignSaveRequested);
+    connect(space, &WorkSpace::printDesignSpaceShortCut, this, &EventChannel::onDesignPrintRequested);
+
+    bindCardDatabase(space);
+
+    if (space->objManage())
+        space->objManage()->setPaintMode(0);
+    AttributeContainer *attributes =
+        widget->propertyBar() ? widget->propertyBar()->attributeContainer() : nullptr;
+    if (CardType *type = space->cardType()) {
+        QList<Canvas *> faces{type->frontCanvas(), type->backCanvas()};
+        for (int i = 0; i < type->overlayerIds().size(); ++i)
+            faces << type->frontOverlayer(i) << type->backOverlayer(i);
+        for (Canvas *face : faces) {
+            if (!face || !face->objManage())
+                continue;
+            if (attributes)
+                connect(face->objManage(), &ObjManage::selectedObjChanged, attributes,
+                        &AttributeContainer::onSelectedObjChanged);
+            connect(face->objManage(), &ObjManage::UHFObjEnableChanged, designPage,
+                    &TabPageCardDesign::setToolBarEnabled);
+        }
+    }
+    space->setSaved(true);
+    if (attributes)
+        attributes->setWorkSpace(space);
+    widget->cardSizeChanged();
+    widget->orientationChanged();
+    widget->dbConnectionChanged();
+    if (m_ptrHistoryRecord)
+        m_ptrHistoryRecord->addRecord(temp, folder, card);
+    return true;
+}
+
+bool EventChannel::openPrintCard(const QString &temp, const QString &folder, const QString &card)
+{
+    XmlDatabaseSource header(card, 0);
+    const CardDetailRecord record = header.cardNamesWithDatabase(card);
+    const bool landscape = header.isLandscape(record);
+    const QList<QPair<int, int>> layers = header.layerNames();
+    const int index =
+        m_ptrPrintWorkSpace->openCard(folder, temp, card, landscape, m_ptrDesignWorkSpace->rfidSettings());
+    m_ptrPrintWorkSpace->setCurrentIndex(index);
+    {
+        const QSignalBlocker blocker(m_ptrPrintTab);
+        m_ptrPrintTab->addCardTab(folder, card);
+        m_ptrPrintTab->setCurrentCardTab(card);
+    }
+    m_ptrCardPrintWidget->switchPage(1);
+    if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_ptrBottomToolPagePrint))
+        bottom->setSaveButtonVisible(isUserTemplateFolderName(temp));
+    setUpPrintWorkSpace(m_ptrPrintWorkSpace->currentFrontWorkSpace(), true, layers);
+    setUpPrintWorkSpace(m_ptrPrintWorkSpace->currentBackWorkSpace(), false, layers);
+    if (WorkSpace *front = m_ptrPrintWorkSpace->currentFrontWorkSpace())
+        m_ptrPropertyBarPrint->setCardBinding(front->cardType());
+    if (m_ptrHistoryRecord)
+        m_ptrHistoryRecord->addRecord(temp, folder, card);
+    return true;
+}
+
+QString EventChannel::openHandedOverFile()
+{
+    QString path;
+    if (!readOpenFileHandOver(&path)) {
+        showMessageDialog(tr("Temporary file creation failed!"), QString(), Tips, false, 416, 188);
+        return QString();
+    }
+    if (path.isEmpty()) {
+        showMessageDialog(tr("Card name cannot be empty!"), QString(), Tips, false, 416, 188);
+        return QString();
+    }
+    showDesignCard(QString(), QString(), path, false);
+    QFile::remove(handOverFilePath());
+    return path;
+}
+
+void EventChannel::onOpenOutSideCardRequested()
+{
+    const QString path =
+        openFileDialog(nullptr, tr("Open Template"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                        tr("Cards File(*.plx)"));
+    if (!path.isEmpty())
+        showDesignCard(QString(), QString(), path, false);
+}
+
+void EventChannel::onDesignFromPrintRequested()
+{
+    WorkSpace *front = m_ptrPrintWorkSpace->currentFrontWorkSpace();
+    if (!front)
+        return;
+    const QString card = front->cardPath();
+    const QString temp = front->cardName();
+    const QString folder = front->cardFolder();
+    if (onPrintTabClose(card) == Cancel_Choice)
+        return;
+    showDesignCard(temp, folder, card, true);
+}
+
+void EventChannel::onCardRequested(QString temp, QString folder, QString Card, int option)
+{
+    switch (option) {
+    case 0: showPrintCard(temp, folder, Card); break;
+    case 2: showDesignCard(temp, folder, Card, true); break;
+    case 4: onCopyCardRequested(); break;
+    case 5: onCutCardRequested(); break;
+    case 6: onRenameCardByQuickBarRequested(temp, folder, Card); break;
+    case 8: onDeleteCardRequested(); break;
+    case 9: showCardSizeDialog(GenerateCardInfo(), false); break;
+    case 10: onExportCardRequested(); break;
+    case 11: onToppingRequested(); break;
+    case 12: onUnToppingRequested(); break;
+    default: break;
+    }
+}
+
+// ------------------------------------------------------------- saving cards
+
+bool EventChannel::saveDesignCard()
+{
+    WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
+    if (!space)
+        return false;
+    if (!space->isFromStore())
+        return saveCardInPlace(space);
+    if (space->isNewCard())
+        return createNewCard(space, false);
+    if (isUserTemplateFolderName(space->cardName()))
+        return saveCardInPlace(space);
+    return createNewCard(space, true);
+}
+
+void EventChannel::onDesignSaveRequested()
+{
+    saveDesignCard();
+}
+
+bool EventChannel::createNewCard(WorkSpace *space, bool chooseFolder)
+{
+    // The name question runs until a free name is given or it is cancelled.
+    for (;;) {
+        QString folder = space->cardFolder();
+        const bool offerFolders = chooseFolder || folder == QLatin1String("All");
+        QStringList folders;
+        if (offerFolders) {
+            if (TempFolderWidget *group =
+                    m_ptrDesignFolderTabWidget->tempFolderWidgetByName(Tools::userTemplateFolderName()))
+                folders = group->folderNames();
+        }
+        const EDIT_DLG_DATA answer = showColumnEditDialog(
+            QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameCard.svg"), tr("Card Name"),
+            tr("Create New Card"), m_ptrDesignTab->tabText(m_ptrDesignTab->currentIndex()), offerFolders, folders);
+        if (!answer.accepted)
+            return false;
+        const QString name = answer.text;
+        if (name.isEmpty()) {
+            showMessageDialog(tr("Failed to New Card!"),
+                              tr("New Card name should contain Chinese characters, \nEnglish letters, Digits, "
+                                 "underline only, \nand not be empty!"),
+                              Warning, false, 416, 188);
+            return false;
+        }
+        if (m_ptrDesignPickupCard->cardExists(name)) {
+            showMessageDialog(tr("%1 already exists.").arg(name), QString(), Tips, false, 416, 188);
+            continue;
+        }
+        if (offerFolders && !answer.choiceText.isEmpty())
+            folder = answer.choiceText;
+
+        const QString oldKey = space->cardPath();
+        const QString oldFolder = space->cardFolder();
+        const QString oldTemp = space->cardName();
+        space->setCardFolder(folder);
+        space->setCardName(Tools::userTemplateFolderName());
+        space->setCardPath(name);
+        if (!space->saveCardToStore()) {
+            // Nothing was written: the card keeps its name and stays unsaved.
+            space->setCardFolder(oldFolder);
+            space->setCardName(oldTemp);
+            space->setCardPath(oldKey);
+            showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
+            return false;
+        }
+        m_ptrDesignTab->renameCardTab(oldKey, name);
+        addSavedCardTiles(folder, name);
+        space->setSaved(true);
+        space->setIsNewCard(false);
+        return true;
+    }
+}
+
+void EventChannel::addSavedCardTiles(const QString &folder, const QString &card)
+{
+    XmlDatabaseSource header(card, 0);
+    const CardDetailRecord record = header.cardNamesWithDatabase(card);
+    const QPixmap front = header.screenShot(record, QStringLiteral("frontScreenShot"));
+    const QPixmap back = header.screenShot(record, QStringLiteral("backScreenShot"));
+    const QString size = header.cardSize(record);
+    const QString db = header.databaseName(record);
+    const QString temp = Tools::userTemplateFolderName();
+    const auto add = [&](PickupCard *list, const QString &name, bool focus) {
+        TempFolderWidget *group = list->folderTabWidget()->tempFolderWidgetByName(temp);
+        CardFolder *page = group ? group->folderByName(name) : nullptr;
+        if (!page)
+            return;
+        Card *tile = page->addCard(card, size, db, front, back, false);
+        if (name == QLatin1String("All"))
+            page->filterCards(folder);
+        page->uncheckCard();
+        if (focus && tile)
+            list->focusCardLater(tile);
+    };
+    add(m_ptrDesignPickupCard, QStringLiteral("All"), false);
+    if (folder != QLatin1String("All"))
+        add(m_ptrDesignPickupCard, folder, true);
+    add(m_ptrPrintPickupCard, QStringLiteral("All"), false);
+    if (folder != QLatin1String("All"))
+        add(m_ptrPrintPickupCard, folder, false);
+}
+
+bool EventChannel::saveCardInPlace(WorkSpace *space)
+{
+    bool written = false;
+    if (space->isFromStore()) {
+        written = space->saveCardToStore();
+        if (written)
+            refreshCardTiles(space->cardName(), space->cardFolder(), space->cardPath());
+    } else {
+        space->setFilePath(space->cardPath());
+        written = space->saveCardToFile();
+    }
+    if (!written) {
+        // The card keeps its changes, so closing it still asks.
+        showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
+        return false;
+    }
+    space->setSaved(true);
+    return true;
+}
+
+void EventChannel::onPrintSaveRequested()
+{
+    savePrintCard();
+}
+
+bool EventChannel::savePrintCard()
+{
+    WorkSpace *front = m_ptrPrintWorkSpace->currentFrontWorkSpace();
+    if (!front)
+        return false;
+    if (!isUserTemplateFolderName(front->cardName())) {
+        showMessageDialog(tr("Save failed"), tr("System template cannot be changed!"), Tips, false, 416, 188);
+        return false;
+    }
+    if (!front->saveCardToStore()) {
+        showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
+        return false;
+    }
+    refreshCardTiles(front->cardName(), front->cardFolder(), front->cardPath());
+    front->setSaved(true);
+    if (WorkSpace *back = m_ptrPrintWorkSpace->currentBackWorkSpace())
+        back->setSaved(true);
+    return true;
+}
+
+void EventChannel::refreshCardTiles(const QString &temp, const QString &folder, const QString &card)
+{
+    XmlDatabaseSource header(card, 0);
+    const CardDetailRecord record = header.cardNamesWithDatabase(card);
+    const QPixmap front = header.screenShot(record, QStringLiteral("frontScreenShot"));
+    const QPixmap back = header.screenShot(record, QStringLiteral("backScreenShot"));
+    const QString size = header.cardSize(record);
+    const QString db = header.databaseName(record);
+    for (PickupCard *list : {m_ptrDesignPickupCard, m_ptrPrintPickupCard}) {
+        TempFolderWidget *group = list->folderTabWidget()->tempFolderWidgetByName(temp);
+        if (!group)
+            continue;
+        for (const QString &name : {QStringLiteral("All"), folder}) {
+            CardFolder *page = group->folderByName(name);
+            Card *tile = page ? page->findCard(card) : nullptr;
+            if (!tile)
+                continue;
+            tile->updateCard(front, back, db, size);
+            page->uncheckCard();
+        }
+    }
+    if (m_ptrHistoryRecord)
+        m_ptrHistoryRecord->refresh();
+}
+
+// ---------------------------------------------------------- closing, close all
+
+void EventChannel::closeAllTabs(bool design)
+{
+    if (!showMessageDialog(tr("Close All Card Labels"), tr("Are You Sure You Want To Continue?"), Tips, true, 416,
+                           188))
+        return;
+    const QStringList cards = (design ? m_ptrDesignTab : m_ptrPrintTab)->cardNames();
+    for (const QString &card : cards) {
+        if (design)
+            onDesignTabClose(card);
+        else
+            onPrintTabClose(card);
+    }
+}
+
+void EventChannel::onPrintTabCloseAll() { closeAllTabs(false); }
+void EventChannel::onDesignTabCloseAll() { closeAllTabs(true); }
 QString EventChannel::newCardName() { return QString(); }
 void EventChannel::showCardSizeDialog(GenerateCardInfo info, bool isShowByDatabase)
 {
@@ -1209,44 +1600,447 @@ void EventChannel::onChangedDesignSpace(QSizeF size, ORIENT_TYPE orientation)
     Q_UNUSED(orientation)
 }
 void EventChannel::onChangedSizeOrient() {}
-void EventChannel::onOpenOutSideCardRequested() {}
-void EventChannel::onDeleteCardRequested() {}
-void EventChannel::onRenameCardByQuickBarRequested(QString temp, QString folder, QString card)
-{
-    Q_UNUSED(temp)
-    Q_UNUSED(folder)
-    Q_UNUSED(card)
-}
-void EventChannel::onRenameCardByToolBarRequested() {}
-void EventChannel::onCopyCardRequested() {}
-void EventChannel::onPasteCardRequested() {}
-void EventChannel::onCutCardRequested() {}
 void EventChannel::onImportCardRequested() {}
 void EventChannel::onExportCardRequested() {}
 void EventChannel::onExportFolderRequested() {}
-void EventChannel::onUnToppingRequested() {}
-void EventChannel::onToppingRequested() {}
-void EventChannel::synchronizatePrint(bool isTopping, QString card, QString foldername, QString tempname)
-{
-    Q_UNUSED(isTopping)
-    Q_UNUSED(card)
-    Q_UNUSED(foldername)
-    Q_UNUSED(tempname)
-}
-void EventChannel::synchronizateDesign(bool isTopping, QString card, QString foldername, QString tempname)
-{
-    Q_UNUSED(isTopping)
-    Q_UNUSED(card)
-    Q_UNUSED(foldername)
-    Q_UNUSED(tempname)
-}
-void EventChannel::onCardRequested(QString temp, QString folder, QString Card, int option)
-{
-    Q_UNUSED(temp)
-    Q_UNUSED(folder)
-    Q_UNUSED(Card)
-    Q_UNUSED(option)
-}
 void EventChannel::onGenerateCardFromDbTable(GenerateCardInfo info) { Q_UNUSED(info) }
 void EventChannel::showConnectDialogs() {}
 bool EventChannel::connectExternalSqlList() { return false; }
+
+// ------------------------------------------------------- folders and pinning
+
+bool EventChannel::verifyFolderName(EDIT_DLG_DATA dlgData)
+{
+    struct Reserved
+    {
+        QStringList names;
+        const char *message;
+    };
+    static const Reserved rows[] = {
+        {{QString()}, QT_TR_NOOP("Folder name must not be empty.")},
+        {{QStringLiteral("All"), QStringLiteral("全部")}, QT_TR_NOOP("Folder cannot be named all.")},
+        {{QStringLiteral("User Template"), QStringLiteral("ユーザーテンプレート"), QStringLiteral("用户模板")},
+         QT_TR_NOOP("Folder cannot be named User Template.")},
+        {{QStringLiteral("System Template"), QStringLiteral("システムテンプレート"), QStringLiteral("系统模板")},
+         QT_TR_NOOP("Folder cannot be named System Template.")},
+    };
+    const QString name = dlgData.text;
+    for (const Reserved &row : rows) {
+        const bool hit = row.names.first().isNull() ? name.isEmpty() : row.names.contains(name);
+        if (hit) {
+            showMessageDialog(tr(row.message), QString(), Warning, false, 416, 188);
+            return false;
+        }
+    }
+    return true;
+}
+
+void EventChannel::onCreateNewFolderRequested()
+{
+    for (;;) {
+        const EDIT_DLG_DATA answer =
+            showColumnEditDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_NewFolder.svg"),
+                                 tr("Folder Name"), tr("Create folder"), QString(), false, QStringList());
+        if (!answer.accepted)
+            return;
+        if (!verifyFolderName(answer))
+            continue;
+        // True when a folder of that name is already there.
+        if (m_ptrDesignPickupCard->createFolderRecord(answer.text)) {
+            showMessageDialog(tr("Folder name already exist."), QString(), Warning, false, 416, 188);
+            continue;
+        }
+        const QString temp = m_ptrDesignFolderTabWidget->currentTabText();
+        m_ptrDesignPickupCard->createFolder(temp, answer.text);
+        m_ptrPrintPickupCard->createFolder(temp, answer.text);
+        return;
+    }
+}
+
+bool EventChannel::folderHasOpenCard(CardFolder *folder, bool printSide)
+{
+    if (!folder)
+        return false;
+    const QStringList cards = (printSide ? m_ptrPrintTab : m_ptrDesignTab)->cardNames();
+    for (const QString &tab : cards) {
+        QString name = tab;
+        if (printSide)
+            name.remove(tr("Temp-"));
+        if (folder->findChild<QObject *>(name)) {
+            showMessageDialog(tr("%1 contains %2 which is opened!").arg(folder->folderName(), name), QString(),
+                              Tips, false, 416, 188);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EventChannel::isFolderInUse(TempFolderWidget *designGroup, TempFolderWidget *printGroup)
+{
+    const QString name = m_ptrDesignFolderTabWidget->currentFolderName();
+    if (designGroup && folderHasOpenCard(designGroup->folderByName(name), false))
+        return true;
+    return printGroup && folderHasOpenCard(printGroup->folderByName(name), true);
+}
+
+bool EventChannel::chooseFolderOfGroup(int indxOfTab, bool rename, TempFolderWidget **designGroup,
+                                       TempFolderWidget **printGroup)
+{
+    TempFolderWidget *current = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    if (!current)
+        return false;
+    if (current->folderNames().size() <= 1) {
+        showMessageDialog(tr("There is no card folder currently.\nPlease create a new card folder."), QString(), Tips,
+                          false, 416, 188);
+        return false;
+    }
+    *designGroup = m_ptrDesignFolderTabWidget->tempFolderWidgetAt(indxOfTab);
+    if (!*designGroup)
+        return false;
+    *printGroup = m_ptrPrintFolderTabWidget->tempFolderWidgetByName((*designGroup)->templateName());
+    if (m_ptrDesignFolderTabWidget->currentFolderName() == QLatin1String("All")) {
+        QStringList names = (*designGroup)->folderNames();
+        names.removeAll(QStringLiteral("All"));
+        const InputDialogResult chosen = showNameInputDialog(
+            rename ? QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameFolder.svg")
+                   : QStringLiteral(":/CardManagement/Head/Images/CardManagement_DeleteFolder.svg"),
+            rename ? tr("Rename Folder") : tr("Delete folder"), names);
+        if (!chosen.accepted || chosen.choiceText.isEmpty())
+            return false;
+        if (CardFolder *page = (*designGroup)->folderByName(chosen.choiceText))
+            (*designGroup)->setCurrentFolder(page);
+    }
+    return !isFolderInUse(*designGroup, *printGroup);
+}
+
+void EventChannel::onRenameFolderRequested(int indxOfTab)
+{
+    TempFolderWidget *group = nullptr;
+    TempFolderWidget *printGroup = nullptr;
+    if (!chooseFolderOfGroup(indxOfTab, true, &group, &printGroup))
+        return;
+    const QString oldName = m_ptrDesignFolderTabWidget->currentFolderName();
+    for (;;) {
+        const EDIT_DLG_DATA answer =
+            showColumnEditDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameFolder.svg"),
+                                 tr("Folder Name"), tr("Rename Folder"), oldName, false, QStringList());
+        if (!answer.accepted)
+            return;
+        if (!verifyFolderName(answer))
+            continue;
+        if (m_ptrDesignPickupCard->folderExists(answer.text)) {
+            showMessageDialog(tr("Folder name already exist."), QString(), Warning, false, 416, 188);
+            continue;
+        }
+        if (onRenameFolderFromDb(oldName, answer.text)) {
+            m_ptrDesignPickupCard->renameFolder(group->templateName(), oldName, answer.text);
+            m_ptrPrintPickupCard->renameFolder(group->templateName(), oldName, answer.text);
+        }
+        return;
+    }
+}
+
+void EventChannel::onRenameCurrentFolderRequested()
+{
+    onRenameFolderRequested(m_ptrDesignFolderTabWidget->currentIndex());
+}
+
+bool EventChannel::onRenameFolderFromDb(QString oldFolder, QString newFolder)
+{
+    std::unique_ptr<FolderService> folders(createFolderService());
+    return folders->renameFolder(oldFolder, newFolder);
+}
+
+void EventChannel::onDeleteFolderRequested(int indxOfTab)
+{
+    TempFolderWidget *group = nullptr;
+    TempFolderWidget *printGroup = nullptr;
+    if (!chooseFolderOfGroup(indxOfTab, false, &group, &printGroup))
+        return;
+    const QString folder = m_ptrDesignFolderTabWidget->currentFolderName();
+    if (!showMessageDialog(tr("Delete %1 ?").arg(folder),
+                           tr("After deleting the card folder, the card folder \ncannot be recovered!"), Tips, true,
+                           416, 188))
+        return;
+    if (deleteFolderFromDb(folder)) {
+        m_ptrDesignPickupCard->deleteFolder(group->templateName(), folder, false);
+        m_ptrPrintPickupCard->deleteFolder(group->templateName(), folder, true);
+    }
+}
+
+void EventChannel::onDeleteCurrentFolderRequested()
+{
+    onDeleteFolderRequested(m_ptrDesignFolderTabWidget->currentIndex());
+}
+
+bool EventChannel::deleteFolderFromDb(QString folder)
+{
+    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    CardFolder *page = group ? group->folderByName(folder) : nullptr;
+    if (!page || page->folderRecords().isEmpty())
+        return false; // no record: nothing the store could be asked to delete
+    const int id = page->folderRecords().first().id();
+    if (id < 0)
+        return false;
+    std::unique_ptr<FolderService> folders(createFolderService());
+    return folders->deleteFolder(id);
+}
+
+void EventChannel::setTopping(bool topping)
+{
+    const bool fromDesign = m_ptrNavigationBar->currentNavigation() == kDesignKey;
+    PickupCard *source = fromDesign ? m_ptrDesignPickupCard : m_ptrPrintPickupCard;
+    PickupCard *mirror = fromDesign ? m_ptrPrintPickupCard : m_ptrDesignPickupCard;
+    TempFolderWidget *group = source->folderTabWidget()->currentTempFolderWidget();
+    CardFolder *page = group ? group->currentFolder() : nullptr;
+    Card *tile = page ? page->checkedCard() : nullptr;
+    if (!tile)
+        return;
+    const QString card = tile->cardName();
+    const QString folder = tile->folderName();
+    source->setCardTopping(topping, card, folder);
+    mirror->setCardToppingIn(topping, card, folder, source->folderTabWidget()->currentTabText());
+}
+
+void EventChannel::onToppingRequested() { setTopping(true); }
+void EventChannel::onUnToppingRequested() { setTopping(false); }
+
+void EventChannel::synchronizatePrint(bool isTopping, QString card, QString foldername, QString tempname)
+{
+    m_ptrPrintPickupCard->setCardToppingIn(isTopping, card, foldername, tempname);
+}
+
+void EventChannel::synchronizateDesign(bool isTopping, QString card, QString foldername, QString tempname)
+{
+    m_ptrDesignPickupCard->setCardToppingIn(isTopping, card, foldername, tempname);
+}
+
+// ------------------------------------------------ clipboard, rename, delete
+
+namespace {
+
+const char kNoFolder[] = QT_TRANSLATE_NOOP("EventChannel",
+                                           "There is no card folder currently.\nPlease create a new card folder.");
+
+void showTip(int kind, const QString &text)
+{
+    TipsDialog tip(kind, text);
+    tip.setAttribute(Qt::WA_ShowModal);
+    tip.startFadeAnimation();
+    tip.exec();
+}
+
+} // namespace
+
+ClipboardCard EventChannel::clipboardRecordOf(Card *tile, const QString &folder, bool cut)
+{
+    ClipboardCard record;
+    record.isCut = cut;
+    record.templateName = tile->templateName();
+    record.folderName = realFolderOf(folder, tile->cardName());
+    record.cardName = tile->cardName();
+    record.cardSize = tile->cardSize();
+    record.databaseName = tile->databaseName();
+    record.frontScreenShot = tile->frontScreenShot();
+    record.backScreenShot = tile->backScreenShot();
+    record.topping = tile->isTopping() ? 1 : 0;
+    return record;
+}
+
+void EventChannel::onCopyCardRequested()
+{
+    const QString folder = m_ptrDesignFolderTabWidget->currentFolderName();
+    if (folder.isEmpty()) {
+        showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
+        return;
+    }
+    Card *tile = m_ptrDesignFolderTabWidget->checkedCard();
+    if (!tile) {
+        showTip(1, tr("Please select card"));
+        return;
+    }
+    m_ptrDesignFolderTabWidget->clearCardSelection();
+    m_ptrDesignPickupCard->setClipboardCard(clipboardRecordOf(tile, folder, false));
+    m_ptrDesignFolderTabWidget->setCardsCheckable(true);
+    showTip(2, tr("Copied"));
+}
+
+void EventChannel::onCutCardRequested()
+{
+    if (m_ptrDesignFolderTabWidget->currentTabText().isEmpty()) {
+        showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
+        return;
+    }
+    Card *tile = m_ptrDesignFolderTabWidget->checkedCard();
+    if (!tile) {
+        showTip(1, tr("Please select card"));
+        return;
+    }
+    if (refuseIfCardOpen(tile->cardName()))
+        return;
+    m_ptrDesignFolderTabWidget->clearCardSelection();
+    tile->setCutDimmed(true);
+    m_ptrDesignPickupCard->setClipboardCard(clipboardRecordOf(tile, tile->folderName(), true));
+    m_ptrDesignFolderTabWidget->setCardsCheckable(true);
+}
+
+void EventChannel::onPasteCardRequested()
+{
+    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    if (!group)
+        return;
+    if (group->folderNames().size() <= 1) {
+        showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
+        return;
+    }
+    const QString target = group->currentFolder() ? group->currentFolder()->folderName() : QString();
+    ClipboardCard record = m_ptrDesignPickupCard->clipboardCard();
+    qDebug().noquote() << record.cardName << ":onPasteCardRequested";
+    if (target == QLatin1String("All")) {
+        showMessageDialog(tr("Please select subfile paste."), QString(), Tips, false, 416, 188);
+        return;
+    }
+    if (record.folderName.isEmpty() || record.cardName.isEmpty())
+        return;
+    if (record.isCut) {
+        if (target == record.folderName) {
+            showMessageDialog(tr("Source template name conflicts with destinate."), QString(), Tips, false, 416,
+                              188);
+            return;
+        }
+        if (!pasteCutCardFromDb(record.cardName)) {
+            showMessageDialog(tr("Paste failed!"), QString(), Tips, false, 416, 188);
+            return;
+        }
+        ClipboardCard moved = record;
+        moved.folderName = target;
+        m_ptrDesignPickupCard->moveCutCard(record, moved, false);
+        m_ptrPrintPickupCard->moveCutCard(record, moved, true);
+        m_ptrDesignPickupCard->clearClipboardCard();
+        m_ptrDesignFolderTabWidget->clearCardSelection();
+        m_ptrDesignFolderTabWidget->setCardsCheckable(false);
+        return;
+    }
+    if (m_ptrDesignPickupCard->pasteCard(record))
+        m_ptrPrintPickupCard->pasteCardTile(m_ptrDesignPickupCard->clipboardCard());
+}
+
+void EventChannel::onRenameCardByToolBarRequested()
+{
+    Card *current = m_ptrDesignPickupCard->currentCard();
+    if (m_ptrDesignFolderTabWidget->checkedCard() && current)
+        renameCard(Tools::userTemplateFolderName(), m_ptrDesignFolderTabWidget->currentFolderName(),
+                   current->cardName());
+    else
+        showTip(1, tr("Please select card"));
+}
+
+void EventChannel::onRenameCardByQuickBarRequested(QString temp, QString folder, QString card)
+{
+    if (m_ptrDesignPickupCard->currentCard())
+        renameCard(temp, folder, card);
+    else
+        showTip(1, tr("Please select card"));
+}
+
+void EventChannel::renameCard(const QString &temp, const QString &folder, const QString &card)
+{
+    TempFolderWidget *group = m_ptrDesignFolderTabWidget->tempFolderWidgetByName(temp);
+    if (!group || group->folderNames().size() <= 1) {
+        showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
+        return;
+    }
+    if (folder.isEmpty() || card.isEmpty()) {
+        showTip(1, tr("Please select card"));
+        return;
+    }
+    if (refuseIfCardOpen(card))
+        return;
+    const QString ownFolder = realFolderOf(folder, card);
+    QList<Card *> tiles;
+    const auto collect = [&tiles, &card](TempFolderWidget *g, const QString &name) {
+        CardFolder *page = g ? g->folderByName(name) : nullptr;
+        if (Card *tile = page ? page->findCard(card) : nullptr)
+            tiles << tile;
+    };
+    Card *current = m_ptrDesignPickupCard->currentCard();
+    if (current)
+        tiles << current;
+    collect(group, folder == QLatin1String("All") ? ownFolder : QStringLiteral("All"));
+    TempFolderWidget *printGroup =
+        m_ptrPrintFolderTabWidget->tempFolderWidgetByName(Tools::userTemplateFolderName());
+    collect(printGroup, QStringLiteral("All"));
+    collect(printGroup, ownFolder);
+    if (current)
+        m_ptrDesignPickupCard->ensureCardVisible(current);
+    for (;;) {
+        const EDIT_DLG_DATA answer =
+            showColumnEditDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameCard.svg"),
+                                 tr("Card Name"), tr("Rename Card"), card, false, QStringList());
+        if (!answer.accepted)
+            return;
+        const QString name = answer.text;
+        if (name.isEmpty()) {
+            showMessageDialog(tr("Failed to rename card!"),
+                              tr("Card name should contain Chinese characters, \nEnglish letters, Digits, "
+                                 "underline only, \nand not be empty!"),
+                              Warning, false, 416, 188);
+            continue;
+        }
+        if (name == card)
+            return;
+        if (m_ptrDesignPickupCard->cardExists(name)) {
+            showMessageDialog(tr("%1 already exists.").arg(name), QString(), Tips, false, 416, 188);
+            continue;
+        }
+        if (!renameCardFromDb(card, name)) {
+            showMessageDialog(tr("%1 rename failed.").arg(name), QString(), Tips, false, 416, 188);
+            return;
+        }
+        for (Card *tile : qAsConst(tiles))
+            tile->setCardName(name);
+        if (m_ptrHistoryRecord)
+            m_ptrHistoryRecord->updateCardEntry(temp, card, folder, temp, name, folder);
+        return;
+    }
+}
+
+void EventChannel::onDeleteCardRequested()
+{
+    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    if (!group)
+        return;
+    if (group->folderNames().size() <= 1) {
+        showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
+        return;
+    }
+    Card *tile = m_ptrDesignFolderTabWidget->checkedCard();
+    if (!tile) {
+        showTip(1, tr("Please select card"));
+        return;
+    }
+    if (!showMessageDialog(tr("Delete %1 ?").arg(tile->cardName()),
+                           tr("After deleting the card, the card cannot be \nrecovered!"), Tips, true, 416, 188))
+        return;
+    qDebug() << ":Delete card: ShowCard";
+    m_ptrDesignPickupCard->ensureCardVisible(tile);
+    const QString card = tile->cardName();
+    const QString temp = tile->templateName();
+    const bool pinned = tile->isTopping();
+    qDebug() << ":Delete card: AllFolder getDictItemName";
+    const QString folder = realFolderOf(tile->folderName(), card);
+    qDebug() << ":Delete card: Check isCardOpened";
+    if (refuseIfCardOpen(card))
+        return;
+    qDebug() << ":Delete card: setCurrentTempFolderByName";
+    m_ptrPrintPickupCard->showTemplateTab(temp);
+    qDebug() << ":Delete card: deleteCardFromDb";
+    if (!deleteCardFromDb(folder, card, pinned)) {
+        showMessageDialog(tr("Failed to delete!"), QString(), Warning, false, 416, 188);
+        return;
+    }
+    qDebug() << ":Delete card: deleteCardFromUI(design)";
+    m_ptrDesignPickupCard->deleteCard(temp, folder, card);
+    qDebug() << ":Delete card: deleteCardFromUI(print)";
+    m_ptrPrintPickupCard->deleteCard(temp, folder, card);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/ClipboardCard.h"
 #include "cards/NewCardByDefine.h"
 #include "clientinfo/generate/GenerateCardInfo.h"
 #include "common/dialogs/MenuSignalType.h"
@@ -17,7 +18,10 @@
 #include <functional>
 
 class BrowseWidget;
+class Card;
+class CardFolder;
 class CardManagementWidget;
+class TempFolderWidget;
 class CardPrintWidget;
 class CardWidget;
 class CardWorkSpace;
@@ -59,7 +63,9 @@ public:
     // Runs the save questions of the open tables and cards; false keeps the
     // program running.
     bool canQuit();
-    void openHandedOverFile();
+    // Opens the card file handed over by a second instance; its path, or
+    // empty when nothing was handed over.
+    QString openHandedOverFile();
 
     // Starts the help viewer with the file; the desktop's opener by default.
     using HelpStarter = std::function<bool(const QString &path)>;
@@ -99,6 +105,18 @@ public:
     void onDesignSaveRequested();
     void onPrintSaveRequested();
     void onDesignFromPrintRequested();
+
+    // Opening: brings a card to a page, closing it on the other first.
+    void showDesignCard(const QString &temp, const QString &folder, const QString &card, bool fromStore);
+    void showPrintCard(const QString &temp, const QString &folder, const QString &card);
+    bool openCard(const QString &temp, const QString &folder, const QString &card, bool fromStore);
+    bool openPrintCard(const QString &temp, const QString &folder, const QString &card);
+    // Saving; each answers whether the card was written.
+    bool saveDesignCard();
+    bool savePrintCard();
+    bool createNewCard(WorkSpace *space, bool chooseFolder);
+    bool saveCardInPlace(WorkSpace *space);
+    void refreshCardTiles(const QString &temp, const QString &folder, const QString &card);
 
 private slots:
     void onSearchInfo(bool isPrecise, QString content);
@@ -182,6 +200,19 @@ private:
     void tellChooserBound();
     CardWorkSpace *recordWorkSpace() const;
     void rebindAfterImport();
+    void bindCardDatabase(WorkSpace *space);
+    QString realFolderOf(const QString &folder, const QString &card);
+    void addSavedCardTiles(const QString &folder, const QString &card);
+    void closeAllTabs(bool design);
+    bool folderHasOpenCard(CardFolder *folder, bool printSide);
+    bool isFolderInUse(TempFolderWidget *designGroup, TempFolderWidget *printGroup);
+    // Settles which folder of the group a rename or delete is about; false
+    // when there is none, the choice was cancelled or a card of it is open.
+    bool chooseFolderOfGroup(int indxOfTab, bool rename, TempFolderWidget **designGroup,
+                             TempFolderWidget **printGroup);
+    void setTopping(bool topping);
+    ClipboardCard clipboardRecordOf(Card *tile, const QString &folder, bool cut);
+    void renameCard(const QString &temp, const QString &folder, const QString &card);
 
     MainWidget *m_ptrMainWidget;
     ParentTabBar *m_ptrDesignTab;

@@ -114,9 +114,8 @@ bool MainWidget::canClose()
 
 void MainWidget::openHandedOverFile()
 {
-    m_eventChannel->openHandedOverFile();
-    QString path;
-    if (!readOpenFileHandOver(&path))
+    const QString path = m_eventChannel->openHandedOverFile();
+    if (path.isEmpty())
         return;
     qDebug().noquote() << "Handed-over card:" << path;
     emit handedOverFileRequested(path);

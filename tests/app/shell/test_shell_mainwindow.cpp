@@ -10,6 +10,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Title.h"
 
+#include "common/dialogs/DialogAnswers.h"
 #include "common/dialogs/UpdateDialog.h"
 #include "common/settings/ConfigSettings.h"
 #include "common/tools/Tools.h"
@@ -198,6 +199,9 @@ void TestShellMainWindow::handOverRestoresWindowAndOpensPath()
     QSignalSpy opened(window.mainWidget(), &MainWidget::handedOverFileRequested);
 
     QVERIFY(writeOpenFileHandOver(QStringLiteral("/cards/handed.plx")));
+    // The file is not there: its read fails, then nothing is handed over.
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
     window.onHandOverMessage(QStringLiteral("/cards/handed.plx"));
     QCOMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/cards/handed.plx"));

@@ -1,0 +1,487 @@
+// The card lifecycle on the real main widget over a temporary application
+// directory: opening from the store, from a file and from a hand-over,
+// moving a card between the pages, saving (in place, under a new name, to a
+// file, a write refused by the store) and the close questions of tabs, close
+// all and quit. Dialogs are answered through the answer seam; the store is
+// read back with the sqlite3 command and card files checked with xmllint.
+#include "shell/AppEnvironment.h"
+#include "shell/EventChannel.h"
+#include "shell/HandOver.h"
+#include "shell/MainWidget.h"
+#include "shell/ParentTabBar.h"
+
+#include "CardStoreSeed.h"
+#include "cards/CardFolder.h"
+#include "cards/CardManagementWidget.h"
+#include "cards/CardPrintWidget.h"
+#include "cards/FolderTabWidget.h"
+#include "cards/PickupCard.h"
+#include "cards/TempFolderWidget.h"
+#include "common/dialogs/DialogAnswers.h"
+#include "common/dialogs/MessageDialogs.h"
+#include "common/style/KitResources.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/widgets/CardWidget.h"
+#include "design/widgets/CardWorkSpace.h"
+#include "design/workspace/WorkSpace.h"
+#include "printing/PrintPagePanels.h"
+
+#include <QProcess>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+static void initShellResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
+
+namespace {
+
+InputDialogResult nameAnswer(const QString &name, const QString &folder = QString())
+{
+    InputDialogResult r;
+    r.accepted = true;
+    r.text = name;
+    r.choiceText = folder;
+    return r;
+}
+
+// Runs a tool and answers its exit code and its output.
+QPair<int, QString> run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+}
+
+void markChanged(WorkSpace *space)
+{
+    space->cardType()->frontCanvas()->setChanged(true);
+}
+
+} // namespace
+
+class TstCardLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void openFromStoreOnceWithItsRealFolder();
+    void cardMovesBetweenPagesWithItsQuestion();
+    void handOver_data();
+    void handOver();
+    void fileCardOpensAndSavesInPlace();
+    void refusedWriteKeepsTheCardUnsaved();
+    void systemTemplateSavesAsNewUserCard();
+    void cancelledNameAfterSaveKeepsTheTab();
+    void quitStopsAtTheCancelledCard();
+    void closeAllGoesOnPastACancelledCard();
+    void reservedFolderNames_data();
+    void reservedFolderNames();
+    void folderCreatedOnceUnderAFreeName();
+
+private:
+    EventChannel *channel() const { return m_widget->eventChannel(); }
+    ParentTabBar *designBar() const { return m_widget->designTabBar(); }
+    ParentTabBar *printBar() const { return m_widget->printTabBar(); }
+    CardWorkSpace *designSpace() const { return m_widget->cardManagementPage()->cardWorkSpace(); }
+    CardWorkSpace *printSpace() const { return m_widget->printPage()->cardWorkSpace(); }
+    WorkSpace *designCard(const QString &key) const
+    {
+        CardWidget *w = designSpace()->findCard(key);
+        return w ? w->designWorkSpace() : nullptr;
+    }
+    void request(const QString &temp, const QString &folder, const QString &card, int option)
+    {
+        QMetaObject::invokeMethod(channel(), "onCardRequested", Qt::DirectConnection, Q_ARG(QString, temp),
+                                  Q_ARG(QString, folder), Q_ARG(QString, card), Q_ARG(int, option));
+    }
+    Save_Dlg_Choices closeDesign(const QString &card)
+    {
+        Save_Dlg_Choices answer = Cancel_Choice;
+        QMetaObject::invokeMethod(channel(), "onDesignTabClose", Qt::DirectConnection,
+                                  Q_RETURN_ARG(Save_Dlg_Choices, answer), Q_ARG(QString, card));
+        return answer;
+    }
+    void dispatch(int code)
+    {
+        QMetaObject::invokeMethod(channel(), "onToolBarToggled", Qt::DirectConnection,
+                                  Q_ARG(MENU_SIGNAL_TYPE, MENU_SIGNAL_TYPE(code)));
+    }
+    // A real card file written by the card writer from a stored card.
+    QString writeCardFile(const QString &storeCard, const QString &fileName);
+
+    LocalStoreFixture m_fx;
+    std::unique_ptr<MainWidget> m_widget;
+};
+
+void TstCardLifecycle::initTestCase()
+{
+    qRegisterMetaType<Save_Dlg_Choices>("Save_Dlg_Choices");
+    qRegisterMetaType<EDIT_DLG_DATA>("EDIT_DLG_DATA");
+    initShellResources();
+    initKitResources();
+    installPrintPagePanels();
+    QVERIFY(m_fx.setUp());
+    AppEnvironment::setAppDirPath(m_fx.dir->path());
+    QVERIFY(seedCardStore());
+    // Every stored card holds a real document written by the card writer,
+    // bound to no database.
+    m_fx.sqlite3(QStringLiteral("UPDATE card_detail SET card_content = replace(CAST(readfile('%1') AS TEXT), "
+                                "'<DB_Name>clients.db</DB_Name>', '<DB_Name></DB_Name>');")
+                     .arg(QStringLiteral(GOLDEN_CARD)));
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail WHERE card_content LIKE '%PlaquetteDoc%';")),
+             QStringLiteral("5"));
+}
+
+void TstCardLifecycle::cleanupTestCase()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    m_fx.tearDown();
+}
+
+void TstCardLifecycle::init()
+{
+    DialogAnswers::clear();
+    m_widget = std::make_unique<MainWidget>();
+    m_widget->resize(1600, 1000);
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+}
+
+void TstCardLifecycle::cleanup()
+{
+    // Whatever a test left open goes without a question.
+    for (const QString &card : designBar()->cardNames()) {
+        if (WorkSpace *s = designCard(card))
+            s->setSaved(true);
+        closeDesign(card);
+    }
+    m_widget.reset();
+    DialogAnswers::clear();
+}
+
+QString TstCardLifecycle::writeCardFile(const QString &storeCard, const QString &fileName)
+{
+    request(QStringLiteral("User template"), QStringLiteral("U1"), storeCard, 2);
+    WorkSpace *space = designCard(storeCard);
+    if (!space)
+        return QString();
+    const QString path = m_fx.dir->filePath(fileName);
+    space->setFilePath(path);
+    const bool ok = space->saveCardToFile();
+    closeDesign(storeCard);
+    return ok ? path : QString();
+}
+
+void TstCardLifecycle::openFromStoreOnceWithItsRealFolder()
+{
+    // Asked for from "All": the tab keeps the folder that holds the card.
+    request(QStringLiteral("User template"), QStringLiteral("All"), QStringLiteral("a2"), 2);
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    const int tab = designBar()->indexOfCardTab(QStringLiteral("a2"));
+    QCOMPARE(designBar()->tabData(tab).toString(), QStringLiteral("U1"));
+    WorkSpace *space = designCard(QStringLiteral("a2"));
+    QVERIFY(space);
+    QCOMPARE(space->cardPath(), QStringLiteral("a2"));
+    QVERIFY(space->isFromStore());
+    QVERIFY(space->isSaved());
+
+    // Asked for again: the same tab, no box, no second widget.
+    DialogAnswers::queue(true);
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 2);
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    QCOMPARE(designSpace()->stack()->count(), 1);
+    QVERIFY(DialogAnswers::asked().isEmpty());
+
+    // Options no action is tied to do nothing.
+    for (int option : {1, 3, 7, 13})
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("ABC"), option);
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    QVERIFY(printBar()->cardNames().isEmpty());
+}
+
+void TstCardLifecycle::cardMovesBetweenPagesWithItsQuestion()
+{
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 0);
+    QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    WorkSpace *front = printSpace()->currentFrontWorkSpace();
+    QVERIFY(front);
+    markChanged(front);
+
+    // Design from print, Cancel: the card stays on the print page.
+    DialogAnswers::queue(int(Cancel_Choice));
+    dispatch(78);
+    QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    QVERIFY(designBar()->cardNames().isEmpty());
+
+    // Don't Save: the print tab goes unsaved and the card opens for design.
+    DialogAnswers::queue(int(DontSave_Choice));
+    dispatch(78);
+    QVERIFY(printBar()->cardNames().isEmpty());
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    QCOMPARE(DialogAnswers::asked().size(), 2);
+
+    // Back to the print page: the changed design tab asks first.
+    markChanged(designCard(QStringLiteral("a2")));
+    DialogAnswers::queue(int(Cancel_Choice));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 0);
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    QVERIFY(printBar()->cardNames().isEmpty());
+    DialogAnswers::queue(int(DontSave_Choice));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 0);
+    QVERIFY(designBar()->cardNames().isEmpty());
+    QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    DialogAnswers::queue(int(DontSave_Choice));
+    QVERIFY(channel()->canQuit());
+    QVERIFY(printBar()->cardNames().isEmpty());
+}
+
+void TstCardLifecycle::handOver_data()
+{
+    QTest::addColumn<int>("kind"); // 0 none handed over, 1 an empty path, 2 a card file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << 0 << QStringLiteral("Temporary file creation failed!");
+    QTest::newRow("empty") << 1 << QStringLiteral("Card name cannot be empty!");
+    QTest::newRow("card file") << 2 << QStringLiteral("Read successfully");
+}
+
+void TstCardLifecycle::handOver()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QString path;
+    if (kind == 2) {
+        path = writeCardFile(QStringLiteral("ABC"), QStringLiteral("handed.plx"));
+        QVERIFY(!path.isEmpty());
+    }
+    QFile::remove(handOverFilePath());
+    if (kind > 0)
+        QVERIFY(writeOpenFileHandOver(path));
+    DialogAnswers::queue(true);
+    m_widget->openHandedOverFile();
+    QCOMPARE(DialogAnswers::asked(), QStringList{message});
+    QVERIFY(!QFile::exists(handOverFilePath()));
+    QCOMPARE(designBar()->cardNames(), kind == 2 ? QStringList{path} : QStringList());
+    if (kind == 2)
+        QVERIFY(!designCard(path)->isFromStore());
+}
+
+void TstCardLifecycle::fileCardOpensAndSavesInPlace()
+{
+    const QString path = writeCardFile(QStringLiteral("a2"), QStringLiteral("in place.plx"));
+    QVERIFY(!path.isEmpty());
+    const QString before = m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail;"));
+
+    // Open through the Open button; the box comes after the read.
+    DialogAnswers::queue(path);
+    DialogAnswers::queue(true);
+    dispatch(57);
+    QCOMPARE(DialogAnswers::asked().last(), QStringLiteral("Read successfully"));
+    QCOMPARE(designBar()->cardNames(), QStringList{path});
+    WorkSpace *space = designCard(path);
+    QVERIFY(space);
+
+    // A second open is the same tab and shows no box.
+    DialogAnswers::clear();
+    DialogAnswers::queue(path);
+    dispatch(57);
+    QCOMPARE(DialogAnswers::asked().size(), 1); // the file dialog only
+    QCOMPARE(designSpace()->stack()->count(), 1);
+
+    QFile::remove(path);
+    markChanged(space);
+    dispatch(53);
+    QVERIFY(space->isSaved());
+    QVERIFY(QFile::exists(path));
+    const auto lint = run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+    QCOMPARE(lint.first, 0);
+    const auto root = run(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("name(/*)"), path});
+    QCOMPARE(root.second.trimmed(), QStringLiteral("PlaquetteDoc"));
+    // A card file changes nothing in the store.
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail;")), before);
+
+    // A file that is not there opens no tab.
+    DialogAnswers::clear();
+    DialogAnswers::queue(m_fx.dir->filePath(QStringLiteral("gone.plx")));
+    DialogAnswers::queue(true);
+    dispatch(57);
+    QVERIFY(!DialogAnswers::asked().contains(QStringLiteral("Read successfully")));
+    QCOMPARE(designBar()->cardNames(), QStringList{path});
+}
+
+void TstCardLifecycle::refusedWriteKeepsTheCardUnsaved()
+{
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("ABC"), 2);
+    WorkSpace *space = designCard(QStringLiteral("ABC"));
+    QVERIFY(space);
+    markChanged(space);
+    const QString stored = m_fx.sqlite3(QStringLiteral("SELECT quote(card_content) FROM card_detail WHERE card_name='ABC';"));
+    for (const char *op : {"INSERT", "UPDATE", "DELETE"})
+        m_fx.sqlite3(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON card_detail BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                         .arg(QLatin1String(op)));
+
+    DialogAnswers::queue(true);
+    dispatch(53);
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Save failed")});
+    QVERIFY(!space->isSaved());
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT quote(card_content) FROM card_detail WHERE card_name='ABC';")), stored);
+
+    // Its close still asks; Save failing again keeps the tab and stops a quit.
+    DialogAnswers::clear();
+    DialogAnswers::queue(int(Save_Choice));
+    DialogAnswers::queue(true);
+    QCOMPARE(closeDesign(QStringLiteral("ABC")), Cancel_Choice);
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("ABC")});
+    DialogAnswers::queue(int(Save_Choice));
+    DialogAnswers::queue(true);
+    QVERIFY(!channel()->canQuit());
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("ABC")});
+
+    for (const char *op : {"INSERT", "UPDATE", "DELETE"})
+        m_fx.sqlite3(QStringLiteral("DROP TRIGGER refuse_%1;").arg(QLatin1String(op)));
+    DialogAnswers::clear();
+    DialogAnswers::queue(int(Save_Choice));
+    QCOMPARE(closeDesign(QStringLiteral("ABC")), Save_Choice);
+    QVERIFY(designBar()->cardNames().isEmpty());
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail WHERE card_name='ABC';")),
+             QStringLiteral("1"));
+}
+
+void TstCardLifecycle::systemTemplateSavesAsNewUserCard()
+{
+    const QString system = QStringLiteral("系统模板");
+    request(system, QStringLiteral("S1"), QStringLiteral("s1"), 2);
+    WorkSpace *space = designCard(QStringLiteral("s1"));
+    QVERIFY(space);
+    const QString systemContent =
+        m_fx.sqlite3(QStringLiteral("SELECT quote(card_content) FROM card_detail WHERE card_name='s1';"));
+
+    // A taken name is refused and asked again; then a free one in U2.
+    DialogAnswers::queue(QVariant::fromValue(nameAnswer(QStringLiteral("a1"), QStringLiteral("U2"))));
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(QVariant::fromValue(nameAnswer(QStringLiteral("s1 copy"), QStringLiteral("U2"))));
+    dispatch(53);
+    QCOMPARE(DialogAnswers::asked().size(), 3);
+    QCOMPARE(DialogAnswers::asked().at(1), QStringLiteral("a1 already exists."));
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("s1 copy")});
+    QCOMPARE(space->cardPath(), QStringLiteral("s1 copy"));
+    QCOMPARE(space->cardFolder(), QStringLiteral("U2"));
+    QVERIFY(space->isSaved());
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail WHERE card_name='s1 copy';")),
+             QStringLiteral("1"));
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT quote(card_content) FROM card_detail WHERE card_name='s1';")),
+             systemContent);
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail c JOIN base_dictionary b ON b.id IN "
+                                         "(c.home_folder_id, c.secondary_folder_id) WHERE c.card_name = 's1 copy' "
+                                         "AND b.dict_item_name = 'U2';")),
+             QStringLiteral("1"));
+}
+
+void TstCardLifecycle::cancelledNameAfterSaveKeepsTheTab()
+{
+    request(QStringLiteral("系统模板"), QStringLiteral("S1"), QStringLiteral("s1"), 2);
+    markChanged(designCard(QStringLiteral("s1")));
+    DialogAnswers::queue(int(Save_Choice));
+    DialogAnswers::queue(QVariant::fromValue(InputDialogResult()));
+    QCOMPARE(closeDesign(QStringLiteral("s1")), Cancel_Choice);
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("s1")});
+    QVERIFY(!designCard(QStringLiteral("s1"))->isSaved());
+    // An empty name is no name either.
+    DialogAnswers::queue(int(Save_Choice));
+    DialogAnswers::queue(QVariant::fromValue(nameAnswer(QString())));
+    DialogAnswers::queue(true);
+    QVERIFY(!channel()->canQuit());
+    QVERIFY(DialogAnswers::asked().contains(QStringLiteral("Failed to New Card!")));
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("s1")});
+}
+
+void TstCardLifecycle::quitStopsAtTheCancelledCard()
+{
+    const QStringList cards{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("ABC")};
+    for (const QString &card : cards) {
+        request(QStringLiteral("User template"), QStringLiteral("U1"), card, 2);
+        markChanged(designCard(card));
+    }
+    request(QStringLiteral("User template"), QStringLiteral("U2"), QStringLiteral("b1"), 0);
+    markChanged(printSpace()->currentFrontWorkSpace());
+    DialogAnswers::queue(int(DontSave_Choice));
+    DialogAnswers::queue(int(Cancel_Choice));
+    QVERIFY(!channel()->canQuit());
+    QCOMPARE(designBar()->cardNames(), (QStringList{QStringLiteral("a2"), QStringLiteral("ABC")}));
+    QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("b1")});
+    QCOMPARE(DialogAnswers::asked().size(), 2); // the print card was not asked about
+    printSpace()->currentFrontWorkSpace()->setSaved(true);
+}
+
+void TstCardLifecycle::closeAllGoesOnPastACancelledCard()
+{
+    const QStringList cards{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("ABC")};
+    for (const QString &card : cards)
+        request(QStringLiteral("User template"), QStringLiteral("U1"), card, 2);
+    markChanged(designCard(QStringLiteral("a2")));
+
+    // No in the first question closes nothing.
+    DialogAnswers::queue(false);
+    QMetaObject::invokeMethod(channel(), "onDesignTabCloseAll", Qt::DirectConnection);
+    QCOMPARE(designBar()->cardNames(), cards);
+
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(int(Cancel_Choice));
+    QMetaObject::invokeMethod(channel(), "onDesignTabCloseAll", Qt::DirectConnection);
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    QCOMPARE(DialogAnswers::asked().last(), QStringLiteral("Do you want to save the changes \nmade to the document?"));
+}
+
+void TstCardLifecycle::reservedFolderNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("empty") << QString() << QStringLiteral("Folder name must not be empty.");
+    QTest::newRow("All") << QStringLiteral("All") << QStringLiteral("Folder cannot be named all.");
+    QTest::newRow("all chinese") << QStringLiteral("全部") << QStringLiteral("Folder cannot be named all.");
+    QTest::newRow("user") << QStringLiteral("User Template")
+                          << QStringLiteral("Folder cannot be named User Template.");
+    QTest::newRow("user japanese") << QStringLiteral("ユーザーテンプレート")
+                                   << QStringLiteral("Folder cannot be named User Template.");
+    QTest::newRow("system") << QStringLiteral("系统模板") << QStringLiteral("Folder cannot be named System Template.");
+    QTest::newRow("all lower") << QStringLiteral("all") << QString();
+    QTest::newRow("user lower") << QStringLiteral("user template") << QString();
+    QTest::newRow("system upper") << QStringLiteral("SYSTEM TEMPLATE") << QString();
+}
+
+void TstCardLifecycle::reservedFolderNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    DialogAnswers::queue(true);
+    bool ok = false;
+    QMetaObject::invokeMethod(channel(), "verifyFolderName", Qt::DirectConnection, Q_RETURN_ARG(bool, ok),
+                              Q_ARG(EDIT_DLG_DATA, nameAnswer(name)));
+    QCOMPARE(ok, message.isEmpty());
+    QCOMPARE(DialogAnswers::asked(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void TstCardLifecycle::folderCreatedOnceUnderAFreeName()
+{
+    // A folder created through its dialog shows on both lists.
+    DialogAnswers::queue(QVariant::fromValue(nameAnswer(QStringLiteral("U1"))));
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(QVariant::fromValue(nameAnswer(QStringLiteral("Gone"))));
+    dispatch(3);
+    QCOMPARE(DialogAnswers::asked().at(1), QStringLiteral("Folder name already exist."));
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM base_dictionary WHERE dict_item_name='Gone';")),
+             QStringLiteral("1"));
+}
+
+QTEST_MAIN(TstCardLifecycle)
+#include "tst_card_lifecycle.moc"
