@@ -44,9 +44,15 @@
 #include "printing/PrintWidget_Print.h"
 #include "printing/PrinterProcess.h"
 #include "properties/AttributeContainer.h"
-#include "properties/DatabaseInfoExpandable.h"
+#include "binding/DatabaseInfoExpandable.h"
 #include "properties/PropertyBar_Design.h"
 #include "properties/PropertyBar_Print.h"
+#include "properties/AlignmentBar.h"
+#include "properties/BackgroundContainer.h"
+#include "properties/ContentOverviewBar.h"
+#include "properties/sources/PictureSourceDialogs.h"
+#include "properties/sources/SimulatedSignaturePad.h"
+#include "encoding/uhf/UHFRFIDDialog.h"
 #include "shell/AppEnvironment.h"
 #include "shell/HandOver.h"
 #include "cards/Card.h"
@@ -66,6 +72,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QUrl>
@@ -109,25 +116,6 @@ bool isFileKind(const QString &kind)
 {
     return kind == QLatin1String("Microsoft Excel") || kind == QLatin1String("Microsoft Access")
         || kind == QLatin1String("SQLite3");
-}
-
-// The chooser being replaced offers these by name only in its newer form, so
-// they are reached through the meta-object: connected or called when offered.
-void connectByName(QObject *sender, const char *signal, QObject *receiver, const char *method)
-{
-    if (!sender)
-        return;
-    const QByteArray normalized = QMetaObject::normalizedSignature(signal);
-    if (sender->metaObject()->indexOfSignal(normalized.constData()) < 0)
-        return;
-    QObject::connect(sender, QByteArray(QByteArray("2") + normalized).constData(), receiver,
-                     QByteArray(QByteArray("1") + QMetaObject::normalizedSignature(method)).constData());
-}
-
-void invokeIfOffered(QObject *target, const char *method)
-{
-    if (target && target->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
-        QMetaObject::invokeMethod(target, method, Qt::DirectConnection);
 }
 
 } // namespace
@@ -229,20 +217,22 @@ void EventChannel::connectAll()
     // 30-37: the encoding chooser and its dialogs. The chooser's own
     // requests exist only in its full form; they are connected when offered.
     if (m_ptrRFIDSettings) {
-        connectByName(m_ptrRFIDSettings, "uhfPrintedRequest()", this, "onChooserPrintRequested()");
-        connectByName(m_ptrRFIDSettings, "databaseConnectRequest()", this, "showConnectDialogs()");
-        connectByName(m_ptrRFIDSettings->magStripeBatchPage(), "databaseDisconnectRequest()", this,
-                      "on_ClickUnConnectDatabase()");
-        connectByName(m_ptrRFIDSettings->noContactPage(), "databaseDisconnectRequest()", this,
-                      "on_ClickUnConnectDatabase()");
-        connectByName(m_ptrRFIDSettings->magStripeBatchPage(), "recordChangedRequest(int)", this,
-                      "onRecordChanged(int)");
-        connectByName(m_ptrRFIDSettings->magStripeBatchPage(), "designPrintRequested()", this,
-                      "onEncodingDialogPrintRequested()");
-        connectByName(m_ptrRFIDSettings->noContactPage(), "designPrintRequested()", this,
-                      "onEncodingDialogPrintRequested()");
-        connectByName(m_ptrRFIDSettings->magStripePage(), "designPrintRequested()", this,
-                      "onEncodingDialogPrintRequested()");
+        connect(m_ptrRFIDSettings, &RFIDSettings::uhfPrintedRequest, this, &EventChannel::onChooserPrintRequested);
+        connect(m_ptrRFIDSettings, &RFIDSettings::databaseConnectRequest, this, &EventChannel::showConnectDialogs);
+        MagStripeBatchDlg *batch = m_ptrRFIDSettings->magStripeBatchPage();
+        NoContactDlg *uid = m_ptrRFIDSettings->noContactPage();
+        connect(batch, &MagStripeBatchDlg::databaseDisconnectRequest, this, &EventChannel::on_ClickUnConnectDatabase);
+        connect(uid, &NoContactDlg::databaseDisconnectRequest, this, &EventChannel::on_ClickUnConnectDatabase);
+        connect(batch, &MagStripeBatchDlg::recordChangedRequest, this, &EventChannel::onRecordChanged);
+        connect(batch, &MagStripeBatchDlg::designPrintRequested, this, &EventChannel::onEncodingDialogPrintRequested);
+        connect(uid, &NoContactDlg::designPrintRequested, this, &EventChannel::onEncodingDialogPrintRequested);
+        connect(m_ptrRFIDSettings->magStripePage(), &MagStripeDlg::designPrintRequested, this,
+                &EventChannel::onEncodingDialogPrintRequested);
+        // The UHF dialog keeps off the port while a print job runs.
+        if (m_ptrPrinterProcess && m_ptrRFIDSettings->uhfDialog()) {
+            QPointer<PrinterProcess> process(m_ptrPrinterProcess);
+            m_ptrRFIDSettings->uhfDialog()->setPrintJobQuery([process] { return process && process->isJobRunning(); });
+        }
     }
 
     // 38-45: work spaces, the print controller and the settings page.
@@ -831,12 +821,14 @@ void EventChannel::closeAndRemoveConnection(const QString &name)
 
 void EventChannel::tellChooserUnbound()
 {
-    invokeIfOffered(m_ptrRFIDSettings, "onDatabaseUnbound");
+    if (m_ptrRFIDSettings)
+        m_ptrRFIDSettings->onDatabaseUnbound();
 }
 
 void EventChannel::tellChooserBound()
 {
-    invokeIfOffered(m_ptrRFIDSettings, "onDatabaseBound");
+    if (m_ptrRFIDSettings)
+        m_ptrRFIDSettings->onDatabaseBound();
 }
 
 void EventChannel::on_ClickUnConnectDatabase()
@@ -1087,8 +1079,8 @@ Save_Dlg_Choices EventChannel::onDesignTabClose(QString card)
         }
     }
     // The batch dialog lets go of the work space only when the tab goes.
-    if (m_ptrDesignWorkSpace->rfidSettings())
-        invokeIfOffered(m_ptrRFIDSettings ? m_ptrRFIDSettings->magStripeBatchPage() : nullptr, "clearWorkSpace");
+    if (m_ptrDesignWorkSpace->rfidSettings() && m_ptrRFIDSettings)
+        m_ptrRFIDSettings->magStripeBatchPage()->detachWorkSpace();
     m_ptrDesignTab->removeCardTab(card);
     m_ptrDesignWorkSpace->closeCard(card);
     return answer;
@@ -1291,6 +1283,16 @@ bool EventChannel::openCard(const QString &temp, const QString &folder, const QS
     space->setSaved(true);
     if (attributes)
         attributes->setWorkSpace(space);
+    if (PropertyBar_Design *bar = widget->propertyBar()) {
+        if (bar->alignmentBar())
+            bar->alignmentBar()->setWorkSpace(space);
+        if (bar->backgroundContainer())
+            bar->backgroundContainer()->setWorkSpace(space);
+        if (bar->contentOverviewBar())
+            bar->contentOverviewBar()->setCardType(space->cardType());
+    }
+    space->setPictureSources(
+        PictureSourceDialogs::withDialogs(PictureSources::standard(), SimulatedSignaturePad::systemFactory()));
     widget->cardSizeChanged();
     widget->orientationChanged();
     widget->dbConnectionChanged();

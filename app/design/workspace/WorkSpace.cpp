@@ -549,7 +549,8 @@ bool WorkSpace::saveCardToStore()
     if (!m_card)
         return false;
     FileDataStreamHandle handle;
-    return handle.saveCardToStore(m_cardPath, m_cardFolder, m_cardName, m_card);
+    // The card's template type is its home folder, its folder the second one.
+    return handle.saveCardToStore(m_cardPath, m_cardName, m_cardFolder, m_card);
 }
 
 bool WorkSpace::saveCardToFile()

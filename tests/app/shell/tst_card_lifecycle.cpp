@@ -31,6 +31,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "common/tools/Tools.h"
+
 #include <memory>
 
 static void initShellResources()
@@ -381,10 +383,12 @@ void TstCardLifecycle::systemTemplateSavesAsNewUserCard()
              QStringLiteral("1"));
     QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT quote(card_content) FROM card_detail WHERE card_name='s1';")),
              systemContent);
-    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail c JOIN base_dictionary b ON b.id IN "
-                                         "(c.home_folder_id, c.secondary_folder_id) WHERE c.card_name = 's1 copy' "
-                                         "AND b.dict_item_name = 'U2';")),
-             QStringLiteral("1"));
+    // Home folder: the user templates; second folder: U2.
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT h.dict_item_name || '/' || f.dict_item_name FROM card_detail c "
+                                         "JOIN base_dictionary h ON h.id = c.home_folder_id "
+                                         "JOIN base_dictionary f ON f.id = c.secondary_folder_id "
+                                         "WHERE c.card_name = 's1 copy';")),
+             Tools::userTemplateFolderName() + QStringLiteral("/U2"));
 }
 
 void TstCardLifecycle::cancelledNameAfterSaveKeepsTheTab()
