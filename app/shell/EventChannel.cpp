@@ -1327,7 +1327,7 @@ bool EventChannel::openPrintCard(const QString &temp, const QString &folder, con
     return true;
 }
 
-QString EventChannel::openHandedOverFile()
+QString EventChannel::openHandedOverFile(const std::function<void(const QString &)> &received)
 {
     QString path;
     if (!readOpenFileHandOver(&path)) {
@@ -1338,8 +1338,12 @@ QString EventChannel::openHandedOverFile()
         showMessageDialog(tr("Card name cannot be empty!"), QString(), Tips, false, 416, 188);
         return QString();
     }
-    showDesignCard(QString(), QString(), path, false);
+    // The hand-over is consumed before the card opens: the opening may ask
+    // questions, and the sender must not wait for them.
     QFile::remove(handOverFilePath());
+    if (received)
+        received(path);
+    showDesignCard(QString(), QString(), path, false);
     return path;
 }
 

@@ -63,9 +63,9 @@ public:
     // Runs the save questions of the open tables and cards; false keeps the
     // program running.
     bool canQuit();
-    // Opens the card file handed over by a second instance; its path, or
-    // empty when nothing was handed over.
-    QString openHandedOverFile();
+    // Opens the card file handed over by a second instance, telling
+    // `received` its path first; the path, or empty when none was handed over.
+    QString openHandedOverFile(const std::function<void(const QString &)> &received = {});
 
     // Starts the help viewer with the file; the desktop's opener by default.
     using HelpStarter = std::function<bool(const QString &path)>;

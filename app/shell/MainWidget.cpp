@@ -114,11 +114,10 @@ bool MainWidget::canClose()
 
 void MainWidget::openHandedOverFile()
 {
-    const QString path = m_eventChannel->openHandedOverFile();
-    if (path.isEmpty())
-        return;
-    qDebug().noquote() << "Handed-over card:" << path;
-    emit handedOverFileRequested(path);
+    m_eventChannel->openHandedOverFile([this](const QString &path) {
+        qDebug().noquote() << "Handed-over card:" << path;
+        emit handedOverFileRequested(path);
+    });
 }
 
 void MainWidget::showUpdateAvailable()

@@ -144,7 +144,22 @@ int main(int argc, char *argv[])
 
     // A desktop ends the session with a signal; close the window the normal way.
     winsys::SessionEndNotifier sessionEnd;
-    QObject::connect(&sessionEnd, &winsys::SessionEndNotifier::endRequested, mainWindow, &QWidget::close);
+    bool sessionEnded = false;
+    QObject::connect(&sessionEnd, &winsys::SessionEndNotifier::endRequested, mainWindow, [mainWindow, &sessionEnded] {
+        // A message box still open (the one after a handed-over card, say)
+        // must not hold the end of the session.
+        for (int i = 0; i < 8; ++i) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == mainWindow)
+                break;
+            modal->close();
+        }
+        // Queued: the signal may come before the event loop runs.
+        if (mainWindow->close()) {
+            sessionEnded = true;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+    });
 
     if (argc > 1) {
         const QString path = QString::fromLocal8Bit(argv[1]);
@@ -152,7 +167,8 @@ int main(int argc, char *argv[])
             mainWindow->activateAndOpenHandedOverFile();
     }
 
-    const int result = app.exec();
+    // The session may have ended while the argument's card was opening.
+    const int result = sessionEnded ? 0 : app.exec();
 
     instanceLock.release();
     delete mainWindow; // writes the settings back

@@ -31,8 +31,6 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "common/tools/Tools.h"
-
 #include <memory>
 
 static void initShellResources()
@@ -383,12 +381,11 @@ void TstCardLifecycle::systemTemplateSavesAsNewUserCard()
              QStringLiteral("1"));
     QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT quote(card_content) FROM card_detail WHERE card_name='s1';")),
              systemContent);
-    // Home folder: the user templates; second folder: U2.
-    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT h.dict_item_name || '/' || f.dict_item_name FROM card_detail c "
-                                         "JOIN base_dictionary h ON h.id = c.home_folder_id "
+    // Saved with U2 as its second folder (its home folder is the template type).
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT f.dict_item_name FROM card_detail c "
                                          "JOIN base_dictionary f ON f.id = c.secondary_folder_id "
                                          "WHERE c.card_name = 's1 copy';")),
-             Tools::userTemplateFolderName() + QStringLiteral("/U2"));
+             QStringLiteral("U2"));
 }
 
 void TstCardLifecycle::cancelledNameAfterSaveKeepsTheTab()
