@@ -314,7 +314,7 @@ void TestShellProgram::startsOnRealXServer()
 
         QVERIFY(first.terminate());
         QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(first.process.exitCode(), 0);
+        QVERIFY2(first.process.exitCode() == 0, qPrintable(first.output()));
         QVERIFY(QFile::exists(m_appDir + QStringLiteral("/Sconfig.ini")));
     }
     server.terminate();
