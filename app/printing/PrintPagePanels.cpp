@@ -29,47 +29,47 @@ void installPrintPagePanels()
     CardPagePanels::install(panels);
 }
 
-PropertyBar_Print::PageParts printSideBarParts(PrintWidget_Print* panel)
+PropertyBar_Print::PageHooks printSideBarHooks(PrintWidget_Print* panel)
 {
-    PropertyBar_Print::PageParts parts;
+    PropertyBar_Print::PageHooks hooks;
     // The panel belongs to the print controller and may go first.
     QPointer<PrintWidget_Print> shown(panel);
-    parts.setLayerList = [shown](const PropertyBar_Print::LayerList& layers) {
+    hooks.setLayerList = [shown](const PropertyBar_Print::LayerList& layers) {
         if (shown)
             shown->setLayerList(layers);
     };
-    parts.setStartRecordValue = [shown](int record, bool quiet) {
+    hooks.setStartRecordValue = [shown](int record, bool quiet) {
         if (shown)
             shown->setStartRecordValue(record, quiet);
     };
-    parts.setObjectListLayers = [](ObjectListPanel* list, const PropertyBar_Print::LayerList& layers) {
+    hooks.setObjectListLayers = [](ObjectListPanel* list, const PropertyBar_Print::LayerList& layers) {
         if (auto* objects = qobject_cast<ObjListWidget*>(list))
             objects->setLayers(layers);
     };
 
-    // The bar owns both parts, so they outlive every hook it calls.
+    // The bar owns both widgets, so they outlive every hook it calls.
     auto* fields = new FieldListWidget(nullptr);
-    parts.fieldList = fields;
-    parts.clearFieldList = [fields] { fields->clearList(); };
-    parts.setFieldListTitle = [fields](const QString& side, const QString& layer, const QString& id) {
+    hooks.fieldList = fields;
+    hooks.clearFieldList = [fields] { fields->clearList(); };
+    hooks.setFieldListTitle = [fields](const QString& side, const QString& layer, const QString& id) {
         fields->setTitle(side, layer, id);
     };
-    parts.setFieldListBinding = [fields](const QString& table, const QString& column, SqlProtocol* source,
+    hooks.setFieldListBinding = [fields](const QString& table, const QString& column, SqlProtocol* source,
                                          bool isLocal, int record) {
         fields->setBinding(table, column, source, isLocal, record);
     };
-    parts.setFieldListRecord = [fields](int record) { fields->setRecord(record); };
-    parts.showFieldList = [fields](QPoint pos) { fields->showListPopup(pos); };
+    hooks.setFieldListRecord = [fields](int record) { fields->setRecord(record); };
+    hooks.showFieldList = [fields](QPoint pos) { fields->showListPopup(pos); };
 
     auto* mover = new MoveRecordWidget;
-    parts.recordMover = mover;
-    parts.updateRecordRange = [mover](int total, int current) { mover->updateRecordRange(total, current); };
-    parts.connectRecordMover = [mover](std::function<void(MENU_SIGNAL_TYPE)> onType,
+    hooks.recordMover = mover;
+    hooks.updateRecordRange = [mover](int total, int current) { mover->updateRecordRange(total, current); };
+    hooks.connectRecordMover = [mover](std::function<void(MENU_SIGNAL_TYPE)> onType,
                                        std::function<void(QPoint)> onDetail) {
         QObject::connect(mover, &MoveRecordWidget::signalType, mover, std::move(onType));
         QObject::connect(mover, &MoveRecordWidget::showDetailedList, mover, std::move(onDetail));
     };
-    return parts;
+    return hooks;
 }
 
 void handOverPrintPanel(PrintController* controller, PropertyBar_Print* bar)
@@ -77,5 +77,5 @@ void handOverPrintPanel(PrintController* controller, PropertyBar_Print* bar)
     auto* process = qobject_cast<PrinterProcess*>(controller);
     if (!process || !bar || !process->printWidget())
         return;
-    bar->setPrintPanel(process->printWidget(), printSideBarParts(process->printWidget()));
+    bar->setPrintPanel(process->printWidget(), printSideBarHooks(process->printWidget()));
 }

@@ -9,10 +9,10 @@ class PrintWidget_Print;
 // calls this once at start-up, tests call it themselves.
 void installPrintPagePanels();
 
-// The side bar's parts that live on the print page: the panel's hooks, a
+// The side bar's hooks into the print page: the panel's, and a
 // new field list and a new record mover, wired to each other.
-PropertyBar_Print::PageParts printSideBarParts(PrintWidget_Print* panel);
+PropertyBar_Print::PageHooks printSideBarHooks(PrintWidget_Print* panel);
 
-// Puts the print controller's panel into the side bar with those parts; the
+// Puts the print controller's panel into the side bar with those hooks; the
 // print page's frame takes this as its panel hand-over.
 void handOverPrintPanel(PrintController* controller, PropertyBar_Print* bar);

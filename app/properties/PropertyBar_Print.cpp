@@ -85,27 +85,27 @@ PropertyBar_Print::~PropertyBar_Print()
         m_printPanel->deleteLater();
 }
 
-void PropertyBar_Print::setPrintPanel(QWidget* panel, PageParts parts)
+void PropertyBar_Print::setPrintPanel(QWidget* panel, PageHooks hooks)
 {
     if (m_printPanel || !panel) {
-        // Set once; parts made for a refused call go with it.
-        delete parts.fieldList;
-        delete parts.recordMover;
+        // Set once; widgets made for a refused call go with it.
+        delete hooks.fieldList;
+        delete hooks.recordMover;
         return;
     }
     m_printPanel = panel;
-    m_parts = std::move(parts);
+    m_hooks = std::move(hooks);
     m_content->addWidget(panel);
     m_content->addWidget(m_objectLists);
     m_objectLists->show();
 
-    m_fieldList.reset(m_parts.fieldList);
-    m_parts.fieldList = nullptr;
+    m_fieldList.reset(m_hooks.fieldList);
+    m_hooks.fieldList = nullptr;
     if (m_fieldList)
         m_fieldList->setParent(nullptr);
 
-    m_recordMover = m_parts.recordMover;
-    m_parts.recordMover = nullptr;
+    m_recordMover = m_hooks.recordMover;
+    m_hooks.recordMover = nullptr;
     if (m_recordMover) {
         m_content->addWidget(m_recordMover);
         // Shown once a card with a data source is set (setDataSource).
@@ -113,28 +113,28 @@ void PropertyBar_Print::setPrintPanel(QWidget* panel, PageParts parts)
     }
     m_content->addStretch();
 
-    if (m_parts.connectRecordMover) {
-        m_parts.connectRecordMover([this](MENU_SIGNAL_TYPE type) { emit signalType(type); },
+    if (m_hooks.connectRecordMover) {
+        m_hooks.connectRecordMover([this](MENU_SIGNAL_TYPE type) { emit signalType(type); },
                                    [this](QPoint pos) {
-                                       if (m_parts.showFieldList)
-                                           m_parts.showFieldList(pos);
+                                       if (m_hooks.showFieldList)
+                                           m_hooks.showFieldList(pos);
                                    });
     }
 }
 
 void PropertyBar_Print::setPrintPanel(QWidget* panel)
 {
-    setPrintPanel(panel, PageParts());
+    setPrintPanel(panel, PageHooks());
 }
 
-void PropertyBar_Print::setPrintWidget(QWidget* panel, PageParts parts)
+void PropertyBar_Print::setPrintWidget(QWidget* panel, PageHooks hooks)
 {
-    setPrintPanel(panel, std::move(parts));
+    setPrintPanel(panel, std::move(hooks));
 }
 
 void PropertyBar_Print::setPrintWidget(QWidget* panel)
 {
-    setPrintPanel(panel, PageParts());
+    setPrintPanel(panel, PageHooks());
 }
 
 // ------------------------------------------------------------ object lists ---
@@ -218,11 +218,11 @@ void PropertyBar_Print::setCardDataSource(CardType* card)
 
 void PropertyBar_Print::setWorkSpace(WorkSpace* workSpace, const LayerList& layers, bool addLayers)
 {
-    if (m_parts.setLayerList)
-        m_parts.setLayerList(layers);
-    if (addLayers && m_parts.setObjectListLayers) {
+    if (m_hooks.setLayerList)
+        m_hooks.setLayerList(layers);
+    if (addLayers && m_hooks.setObjectListLayers) {
         if (ObjectListPanel* list = currentObjectList())
-            m_parts.setObjectListLayers(list, layers);
+            m_hooks.setObjectListLayers(list, layers);
     }
     if (m_recordMover)
         m_recordMover->setWorkSpace(workSpace);
@@ -234,18 +234,18 @@ void PropertyBar_Print::setWorkSpace(WorkSpace* workSpace, const LayerList& laye
 void PropertyBar_Print::updateRecordInfo(int total, int current, bool isEditBlockSignal)
 {
     // While a number is typed in the mover's box it is left alone.
-    if (!isEditBlockSignal && m_parts.updateRecordRange)
-        m_parts.updateRecordRange(total, current);
-    if (m_parts.setFieldListRecord)
-        m_parts.setFieldListRecord(current - 1);
-    if (m_parts.setStartRecordValue)
-        m_parts.setStartRecordValue(current, isEditBlockSignal);
+    if (!isEditBlockSignal && m_hooks.updateRecordRange)
+        m_hooks.updateRecordRange(total, current);
+    if (m_hooks.setFieldListRecord)
+        m_hooks.setFieldListRecord(current - 1);
+    if (m_hooks.setStartRecordValue)
+        m_hooks.setStartRecordValue(current, isEditBlockSignal);
 }
 
 void PropertyBar_Print::clearFieldList()
 {
-    if (m_parts.clearFieldList)
-        m_parts.clearFieldList();
+    if (m_hooks.clearFieldList)
+        m_hooks.clearFieldList();
 }
 
 void PropertyBar_Print::updateObjectList(WorkSpace* workSpace, const QString& textId, const int& record)
@@ -269,9 +269,9 @@ void PropertyBar_Print::updateObjectList(WorkSpace* workSpace, const QString& te
         clearFieldList();
         return;
     }
-    if (m_parts.setFieldListTitle)
-        m_parts.setFieldListTitle(workSpace->isFrontSide() ? tr("Front") : tr("back"), workSpace->currentLayerName(),
+    if (m_hooks.setFieldListTitle)
+        m_hooks.setFieldListTitle(workSpace->isFrontSide() ? tr("Front") : tr("back"), workSpace->currentLayerName(),
                                   textId);
-    if (m_parts.setFieldListBinding)
-        m_parts.setFieldListBinding(field.first, field.second, m_dataSource, workSpace->isLocalDb(), record);
+    if (m_hooks.setFieldListBinding)
+        m_hooks.setFieldListBinding(field.first, field.second, m_dataSource, workSpace->isLocalDb(), record);
 }

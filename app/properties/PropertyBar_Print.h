@@ -23,7 +23,7 @@ class SalviaWidget;
 class SqlProtocol;
 class WorkSpace;
 
-// The right-hand side bar of the print page: the health-card reader part,
+// The right-hand side bar of the print page: the health-card reader panel,
 // the print panel of the print controller, one object list per open card
 // (told apart by the card's key) and the record mover. It also owns the
 // field-list popup. It keeps little state and mostly routes calls.
@@ -38,7 +38,7 @@ public:
     // lists live on the print page, above this floor; the print page makes
     // them and hands in what the bar needs of them. A hook left empty is
     // skipped.
-    struct PageParts
+    struct PageHooks
     {
         // The print panel.
         std::function<void(const LayerList& layers)> setLayerList;
@@ -69,11 +69,11 @@ public:
     ~PropertyBar_Print() override;
 
     // Once, with the print controller's panel: panel, object lists, record
-    // mover, then a stretch, below the reader part.
-    void setPrintPanel(QWidget* panel, PageParts parts);
+    // mover, then a stretch, below the reader panel.
+    void setPrintPanel(QWidget* panel, PageHooks hooks);
     void setPrintPanel(QWidget* panel);
     // The same under the name the print page's frame knows it by.
-    void setPrintWidget(QWidget* panel, PageParts parts);
+    void setPrintWidget(QWidget* panel, PageHooks hooks);
     void setPrintWidget(QWidget* panel);
 
     void addObjectList(ObjectListPanel* list);
@@ -89,7 +89,7 @@ public:
     void setBackObjects(const QStringList& ids);
 
     FieldListPanel* fieldListWidget() const { return m_fieldList.get(); }
-    SalviaWidget* salviaPart() const { return m_salvia; }
+    SalviaWidget* salviaWidget() const { return m_salvia; }
     QWidget* printPanel() const { return m_printPanel; }
     AbstractPart* recordMover() const { return m_recordMover; }
     QStackedWidget* objectListStack() const { return m_objectLists; }
@@ -117,5 +117,5 @@ private:
     AbstractPart* m_recordMover = nullptr;
     SqlProtocol* m_dataSource = nullptr;
     bool m_isLocal = false;
-    PageParts m_parts;
+    PageHooks m_hooks;
 };

@@ -1,5 +1,5 @@
-// The print page's side bar with the print page's own parts: the reader
-// part by card key, the record mover's visibility, the record path to the
+// The print page's side bar with the print page's own widgets: the reader
+// panel by card key, the record mover's visibility, the record path to the
 // mover, the field list and the panel, the object lists by key, and the
 // field list prepared for an object and opened from the mover.
 #include <QComboBox>
@@ -47,7 +47,7 @@
 
 namespace {
 
-// A bar with a real print panel on a fake spooler and the print page's parts.
+// A bar with a real print panel on a fake spooler and the print page's hooks.
 struct SideBar
 {
     FakeSpooler spooler;
@@ -59,7 +59,7 @@ struct SideBar
     {
         printer.setOutputFormat(QPrinter::PdfFormat);
         panel = new PrintWidget_Print(&printer, nullptr, &spooler);
-        bar.setPrintPanel(panel, printSideBarParts(panel));
+        bar.setPrintPanel(panel, printSideBarHooks(panel));
     }
     MoveRecordWidget* mover() const { return static_cast<MoveRecordWidget*>(bar.recordMover()); }
     FieldListWidget* fields() const { return static_cast<FieldListWidget*>(bar.fieldListWidget()); }
@@ -93,9 +93,9 @@ class TestPrintSideBar : public QObject
 
 private Q_SLOTS:
     void layoutAndHandOver();
-    void readerPartByCardKey_data();
-    void readerPartByCardKey();
-    void workSpaceBindsTheParts();
+    void readerPanelByCardKey_data();
+    void readerPanelByCardKey();
+    void workSpaceBindsTheWidgets();
     void moverVisibility_data();
     void moverVisibility();
     void recordPath_data();
@@ -121,15 +121,15 @@ void TestPrintSideBar::layoutAndHandOver()
     QCOMPARE(bar.printPanel(), static_cast<QWidget*>(process->printWidget()));
     QVERIFY(qobject_cast<FieldListWidget*>(bar.fieldListWidget()));
     QVERIFY(qobject_cast<MoveRecordWidget*>(bar.recordMover()));
-    // Top to bottom: reader part, panel, object lists, mover.
+    // Top to bottom: reader panel, panel, object lists, mover.
     auto* content = bar.findChild<QWidget*>(QStringLiteral("contentWidget"));
     QVERIFY(content);
     auto* layout = content->layout();
-    QCOMPARE(layout->indexOf(bar.salviaPart()), 0);
+    QCOMPARE(layout->indexOf(bar.salviaWidget()), 0);
     QCOMPARE(layout->indexOf(bar.printPanel()), 1);
     QCOMPARE(layout->indexOf(bar.objectListStack()), 2);
     QCOMPARE(layout->indexOf(bar.recordMover()), 3);
-    // The field list is a window of its own, not part of the bar.
+    // The field list is a window of its own, not inside the bar.
     QVERIFY(!bar.fieldListWidget()->parent());
     // Set once: a second hand-over changes nothing.
     AbstractPart* mover = bar.recordMover();
@@ -143,7 +143,7 @@ void TestPrintSideBar::layoutAndHandOver()
     bar.setWorkSpace(nullptr, {{1, 3}}, true);
 }
 
-void TestPrintSideBar::readerPartByCardKey_data()
+void TestPrintSideBar::readerPanelByCardKey_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("shown");
@@ -154,33 +154,33 @@ void TestPrintSideBar::readerPartByCardKey_data()
     QTest::newRow("one character short") << QString::fromUtf8("身份") << false;
 }
 
-void TestPrintSideBar::readerPartByCardKey()
+void TestPrintSideBar::readerPanelByCardKey()
 {
     QFETCH(QString, key);
     QFETCH(bool, shown);
     SideBar s;
-    QVERIFY(s.bar.salviaPart()->isHidden());
+    QVERIFY(s.bar.salviaWidget()->isHidden());
     auto ws = workSpaceFor(key);
     s.bar.setWorkSpace(ws.get(), {}, false);
-    QCOMPARE(!s.bar.salviaPart()->isHidden(), shown);
-    QCOMPARE(s.bar.salviaPart()->boundWorkSpace(), ws.get());
+    QCOMPARE(!s.bar.salviaWidget()->isHidden(), shown);
+    QCOMPARE(s.bar.salviaWidget()->boundWorkSpace(), ws.get());
     // Another card switches it again.
     auto other = workSpaceFor(shown ? QStringLiteral("plain") : QString::fromUtf8("身份证"));
     s.bar.setWorkSpace(other.get(), {}, false);
-    QCOMPARE(s.bar.salviaPart()->isHidden(), shown);
+    QCOMPARE(s.bar.salviaWidget()->isHidden(), shown);
 }
 
-void TestPrintSideBar::workSpaceBindsTheParts()
+void TestPrintSideBar::workSpaceBindsTheWidgets()
 {
     SideBar s;
     auto ws = workSpaceFor(QStringLiteral("k"));
     const PropertyBar_Print::LayerList layers{{1, 3}, {2, 1}};
 
-    // No object list yet: the panel, the mover and the reader part follow.
+    // No object list yet: the panel, the mover and the reader panel follow.
     s.bar.setWorkSpace(ws.get(), layers, true);
     QCOMPARE(s.panel->frontChecks()->count(), 3);
     QCOMPARE(s.mover()->boundWorkSpace(), ws.get());
-    QCOMPARE(s.bar.salviaPart()->boundWorkSpace(), ws.get());
+    QCOMPARE(s.bar.salviaWidget()->boundWorkSpace(), ws.get());
 
     auto* list = new ObjListWidget(QStringLiteral("List of objects"), QStringLiteral("k"));
     s.bar.addObjectList(list);

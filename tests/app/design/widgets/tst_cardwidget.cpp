@@ -80,7 +80,7 @@ struct PrintCard
         : card(std::make_unique<CardWidget>(&bar, 0, QString(), QStringLiteral("card"), QStringLiteral("key"),
                                             landscape, nullptr, nullptr))
     {
-        bar.setPrintPanel(new QWidget, printSideBarParts(nullptr));
+        bar.setPrintPanel(new QWidget, printSideBarHooks(nullptr));
         CardType* type = front()->cardType();
         type->addOverlayer(1, 3);
         front()->initCard({}, false);
