@@ -1,5 +1,6 @@
 // This library's card-reader facade over the desktop reader's vendor library
-// (libdcrf32.so beside this library). It differs from the retransfer
+// (libdcrf32.so beside this library), built from the retransfer library's
+// facade source with readers/M420ReaderTraits.h. It differs from that
 // library's facade: the in-reader move takes only a mode (time 3), the
 // reader eject takes its caller's time and mode, and the reader version and
 // the contact-card power-off exist only here. One process-wide reader handle;
