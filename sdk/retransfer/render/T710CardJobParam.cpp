@@ -41,6 +41,15 @@ int AddRegion(Panel panel, uint8_t kind, double x, double y, double w, double h,
     return AddPrintRegion(kCardRegions, panel, kind, x, y, w, h, isFront, isMeansErase);
 }
 
+void LogRegion(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase) {
+    PrtLogParam("x", x);
+    PrtLogParam("y", y);
+    PrtLogParam("w", w);
+    PrtLogParam("h", h);
+    PrtLogParam("isFront", isFront);
+    PrtLogParam("isMeansErase", isMeansErase);
+}
+
 }  // namespace
 
 ImgUtilJobParam* GetCardJobParam() {
@@ -70,12 +79,7 @@ int ImgUtilSetHalfFilmOffset(double mm) {
 
 int ImgUtilPrintRgnSet4O(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase) {
     CARD_SCOPE("ImgUtilPrintRgnSet4O");
-    PrtLogParam("x", x);
-    PrtLogParam("y", y);
-    PrtLogParam("w", w);
-    PrtLogParam("h", h);
-    PrtLogParam("isFront", isFront);
-    PrtLogParam("isMeansErase", isMeansErase);
+    LogRegion(x, y, w, h, isFront, isMeansErase);
     return AddRegion(Panel::Overlay, 0, x, y, w, h, isFront, isMeansErase);
 }
 
@@ -83,23 +87,13 @@ int ImgUtilPrintRgnSet4YMC(uint8_t notPrintMixBlack, double x, double y, double 
                            uint8_t isMeansErase) {
     CARD_SCOPE("ImgUtilPrintRgnSet4YMC");
     PrtLogParam("NotPrintMixBlack", notPrintMixBlack);
-    PrtLogParam("x", x);
-    PrtLogParam("y", y);
-    PrtLogParam("w", w);
-    PrtLogParam("h", h);
-    PrtLogParam("isFront", isFront);
-    PrtLogParam("isMeansErase", isMeansErase);
+    LogRegion(x, y, w, h, isFront, isMeansErase);
     return AddRegion(Panel::Colour, notPrintMixBlack, x, y, w, h, isFront, isMeansErase);
 }
 
 int ImgUtilPrintRgnSet4K(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase) {
     CARD_SCOPE("ImgUtilPrintRgnSet4K");
-    PrtLogParam("x", x);
-    PrtLogParam("y", y);
-    PrtLogParam("w", w);
-    PrtLogParam("h", h);
-    PrtLogParam("isFront", isFront);
-    PrtLogParam("isMeansErase", isMeansErase);
+    LogRegion(x, y, w, h, isFront, isMeansErase);
     return AddRegion(Panel::Black, 0, x, y, w, h, isFront, isMeansErase);
 }
 
