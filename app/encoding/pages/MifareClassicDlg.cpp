@@ -1,51 +1,30 @@
 #include "encoding/pages/MifareClassicDlg.h"
 
-#include "common/dialogs/DialogAnswers.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/style/StyleSheets.h"
 #include "common/tools/Tools.h"
 #include "encoding/pages/BlockEditDlg.h"
-#include "encoding/printer/PrinterSDKService.h"
 #include "encoding/reader/Card_Encoder_DeCard.h"
 
 #include "pavo/LenConverter.h"
-#include "pavo/PavoComboBox.h"
-#include "printspool/Spooler.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOption>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <atomic>
-
 namespace {
-
-std::atomic<printspool::Spooler*> g_spooler{nullptr};
 
 QString hexText(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toHex().toUpper());
-}
-
-QLabel* styledLabel(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("QLabel{font-size:") + LenConverter::iniRemToStrPx(16)
-                         + QStringLiteral("px;color:#595959;}"));
-    applyFontHinting(label);
-    return label;
 }
 
 QComboBox* chooser(double width, double height)
@@ -65,37 +44,9 @@ QStringList MifareClassicDlg::presetKeys()
             QStringLiteral("D3F7D3F7D3F7"), QStringLiteral("000000000000"), QStringLiteral("AABBCCDDEEFF")};
 }
 
-void MifareClassicDlg::setSpooler(printspool::Spooler* spooler)
-{
-    g_spooler.store(spooler);
-}
-
-printspool::Spooler* MifareClassicDlg::spooler()
-{
-    printspool::Spooler* s = g_spooler.load();
-    return s ? s : printspool::systemSpooler();
-}
-
-QStringList MifareClassicDlg::openablePrinters(printspool::Spooler* spooler)
-{
-    QStringList out;
-    for (const QString& name : spooler->printerNames()) {
-        QString error;
-        if (!spooler->open(name, &error)) {
-            qWarning().noquote() << QStringLiteral("initialize: OpenPrinter failed:") << error;
-            continue;
-        }
-        if (!out.contains(name))
-            out << name;
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 MifareClassicDlg::MifareClassicDlg(QWidget* parent)
-    : QDialog(parent)
+    : ReaderCardDlg(parent)
 {
-    initialize();
     initUi();
     reader = new Card_Encoder_DeCard(this);
     connect(m_readBtn, &QPushButton::clicked, this, &MifareClassicDlg::onClickedSecRead);
@@ -105,45 +56,11 @@ MifareClassicDlg::MifareClassicDlg(QWidget* parent)
     connect(m_refreshBtn, &QPushButton::clicked, this, &MifareClassicDlg::on_m_reflashBtnClicked);
 }
 
-MifareClassicDlg::~MifareClassicDlg()
-{
-    if (reader)
-        reader->closeReader();
-}
-
-void MifareClassicDlg::initialize()
-{
-    m_printers = openablePrinters(spooler());
-}
-
-void MifareClassicDlg::fillPrinterChooser()
-{
-    m_printer->addItems(m_printers);
-    const int current = m_printer->findText(QPrinterInfo::defaultPrinterName());
-    if (current >= 0)
-        m_printer->setCurrentIndex(current);
-}
-
 void MifareClassicDlg::initUi()
 {
     setMinimumWidth(LenConverter::iniRemToPx(850));
     auto* main = new QVBoxLayout(this);
-
-    auto* printerRow = new QHBoxLayout;
-    printerRow->addSpacing(LenConverter::iniRemToPx(20));
-    printerRow->addWidget(new QLabel(tr("Printer:")));
-    m_printer = new PavoComboBox(0);
-    m_printer->setFixedSize(LenConverter::iniRemToPxSz(246, 28));
-    fillPrinterChooser();
-    printerRow->addWidget(m_printer);
-    m_refreshBtn = createColouredButton(51, 28, 14, QString(), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
-                                        QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
-    m_refreshBtn->setIcon(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Refresh.svg")));
-    m_refreshBtn->setIconSize(LenConverter::iniRemToPxSz(18, 14));
-    m_refreshBtn->setToolTip(tr("Refresh"));
-    printerRow->addWidget(m_refreshBtn);
-    printerRow->addStretch();
-    main->addLayout(printerRow);
+    addPrinterRow(main);
 
     auto* keyRow = new QHBoxLayout;
     keyRow->addWidget(styledLabel(tr("Sector:")));
@@ -203,14 +120,6 @@ void MifareClassicDlg::initTable()
     m_table->selectRow(0);
     m_table->setStyleSheet(QStringLiteral("QTableWidget{selection-background-color:#ffffff;border:none; background:#ffffff;}"));
     connect(m_table, &QTableWidget::doubleClicked, this, &MifareClassicDlg::onDoubleClickedTable);
-}
-
-void MifareClassicDlg::warn(const QString& title, const QString& text)
-{
-    QVariant answer;
-    if (DialogAnswers::take(text, &answer))
-        return;
-    QMessageBox::warning(this, title, text, QMessageBox::Ok);
 }
 
 QByteArray MifareClassicDlg::keyBytes() const
@@ -387,73 +296,10 @@ void MifareClassicDlg::applyNewKeys(int kind, const QByteArray& trailer)
     }
 }
 
-void MifareClassicDlg::onClickedMoveToEncoder()
-{
-    m_status = PrinterJobStatus();
-    connect(PrinterSDKService::instance(), &PrinterSDKService::inCardToMifareCompleted, this,
-            &MifareClassicDlg::onInCardToMifareCompleted);
-    PrinterSDKService::inCardToMifare(&m_status);
-    setButtonEnabled(false);
-}
-
-void MifareClassicDlg::onClickedEjectCard()
-{
-    m_status = PrinterJobStatus();
-    connect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this,
-            &MifareClassicDlg::onOutCardFromMifareCompleted);
-    PrinterSDKService::outCard(&m_status);
-    setButtonEnabled(false);
-}
-
-void MifareClassicDlg::finishJob(const QString& successText)
-{
-    if (!m_status.errorText.isEmpty())
-        showMessageDialog(tr("Tips"), m_status.errorText, 1, false, 416, 188);
-    else
-        showMessageDialog(tr("Tips"), successText, 2, false, 416, 188);
-    setButtonEnabled(true);
-}
-
-void MifareClassicDlg::onInCardToMifareCompleted()
-{
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::inCardToMifareCompleted, this,
-               &MifareClassicDlg::onInCardToMifareCompleted);
-    finishJob(tr("Move to encoder Success"));
-}
-
-void MifareClassicDlg::onOutCardFromMifareCompleted()
-{
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this,
-               &MifareClassicDlg::onOutCardFromMifareCompleted);
-    finishJob(tr("Out Card Success"));
-}
-
-void MifareClassicDlg::on_m_reflashBtnClicked()
-{
-    m_printer->clear();
-    m_printers.clear();
-    initialize();
-    if (m_printers.isEmpty())
-        return;
-    fillPrinterChooser();
-}
-
 void MifareClassicDlg::setButtonEnabled(bool on)
 {
     for (QPushButton* b : {m_moveBtn, m_ejectBtn, m_readBtn, m_okBtn})
         b->setEnabled(on);
-}
-
-void MifareClassicDlg::showEvent(QShowEvent* event)
-{
-    reader->openReader(100, 0);
-    QDialog::showEvent(event);
-}
-
-void MifareClassicDlg::hideEvent(QHideEvent* event)
-{
-    reader->closeReader();
-    QDialog::hideEvent(event);
 }
 
 void MifareClassicDlg::paintEvent(QPaintEvent* event)

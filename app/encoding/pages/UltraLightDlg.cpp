@@ -1,22 +1,16 @@
 #include "encoding/pages/UltraLightDlg.h"
 
-#include "common/dialogs/DialogAnswers.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/style/StyleSheets.h"
 #include "encoding/pages/BlockEditDlg.h"
-#include "encoding/pages/MifareClassicDlg.h"
-#include "encoding/printer/PrinterSDKService.h"
 #include "encoding/reader/Card_Encoder_DeCard.h"
 
 #include "pavo/LenConverter.h"
-#include "pavo/PavoComboBox.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,42 +18,13 @@ namespace {
 
 constexpr int kLastPage = 47;
 
-QLabel* styledLabel(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("QLabel{font-size:") + LenConverter::iniRemToStrPx(16)
-                         + QStringLiteral("px;color:#595959;}"));
-    applyFontHinting(label);
-    return label;
-}
-
 } // namespace
 
 UltraLightDlg::UltraLightDlg(QWidget* parent)
-    : QDialog(parent)
+    : ReaderCardDlg(parent)
 {
-    initialize();
     initUi();
     reader = new Card_Encoder_DeCard(this);
-}
-
-UltraLightDlg::~UltraLightDlg()
-{
-    if (reader)
-        reader->closeReader();
-}
-
-void UltraLightDlg::initialize()
-{
-    m_printers = MifareClassicDlg::openablePrinters(MifareClassicDlg::spooler());
-}
-
-void UltraLightDlg::fillPrinterChooser()
-{
-    m_printer->addItems(m_printers);
-    const int current = m_printer->findText(QPrinterInfo::defaultPrinterName());
-    if (current >= 0)
-        m_printer->setCurrentIndex(current);
 }
 
 void UltraLightDlg::initUi()
@@ -67,21 +32,7 @@ void UltraLightDlg::initUi()
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(LenConverter::iniRemToPx(130), 0, 0, 0);
 
-    auto* printerRow = new QHBoxLayout;
-    printerRow->addSpacing(LenConverter::iniRemToPx(20));
-    printerRow->addWidget(new QLabel(tr("Printer:")));
-    m_printer = new PavoComboBox(0);
-    m_printer->setFixedSize(LenConverter::iniRemToPxSz(246, 28));
-    fillPrinterChooser();
-    printerRow->addWidget(m_printer);
-    m_refreshBtn = createColouredButton(51, 28, 14, QString(), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
-                                        QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
-    m_refreshBtn->setIcon(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Refresh.svg")));
-    m_refreshBtn->setIconSize(LenConverter::iniRemToPxSz(18, 14));
-    m_refreshBtn->setToolTip(tr("Refresh"));
-    printerRow->addWidget(m_refreshBtn);
-    printerRow->addStretch();
-    main->addLayout(printerRow);
+    addPrinterRow(main);
 
     auto* pageRow = new QHBoxLayout;
     pageRow->addStretch();
@@ -121,14 +72,6 @@ void UltraLightDlg::initUi()
     connect(m_moveBtn, &QPushButton::clicked, this, &UltraLightDlg::onClickedMoveToEncoder);
     connect(m_ejectBtn, &QPushButton::clicked, this, &UltraLightDlg::onClickedEjectCard);
     connect(m_refreshBtn, &QPushButton::clicked, this, &UltraLightDlg::on_m_reflashBtnClicked);
-}
-
-void UltraLightDlg::warn(const QString& title, const QString& text)
-{
-    QVariant answer;
-    if (DialogAnswers::take(text, &answer))
-        return;
-    QMessageBox::warning(this, title, text, QMessageBox::Ok);
 }
 
 int UltraLightDlg::pageNumber() const
@@ -191,56 +134,13 @@ void UltraLightDlg::onClickedWrite()
         warn(tr("Warning"), tr("Write Page Error!"));
 }
 
-void UltraLightDlg::onClickedMoveToEncoder()
-{
-    m_status = PrinterJobStatus();
-    connect(PrinterSDKService::instance(), &PrinterSDKService::inCardToMifareCompleted, this,
-            &UltraLightDlg::onInCardToMifareCompleted);
-    PrinterSDKService::inCardToMifare(&m_status);
-    setButtonEnabled(false);
-}
-
-void UltraLightDlg::onClickedEjectCard()
-{
-    m_status = PrinterJobStatus();
-    connect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this,
-            &UltraLightDlg::onOutCardFromMifareCompleted);
-    PrinterSDKService::outCard(&m_status);
-    setButtonEnabled(false);
-}
-
-void UltraLightDlg::finishJob(const QString& successText)
-{
-    if (!m_status.errorText.isEmpty())
-        showMessageDialog(tr("Tips"), m_status.errorText, 1, false, 416, 188);
-    else
-        showMessageDialog(tr("Tips"), successText, 2, false, 416, 188);
-    setButtonEnabled(true);
-}
-
-void UltraLightDlg::onInCardToMifareCompleted()
-{
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::inCardToMifareCompleted, this,
-               &UltraLightDlg::onInCardToMifareCompleted);
-    finishJob(tr("Move to encoder Success"));
-}
-
-void UltraLightDlg::onOutCardFromMifareCompleted()
-{
-    disconnect(PrinterSDKService::instance(), &PrinterSDKService::outCardCompleted, this,
-               &UltraLightDlg::onOutCardFromMifareCompleted);
-    finishJob(tr("Out Card Success"));
-}
-
 void UltraLightDlg::on_m_reflashBtnClicked()
 {
     qDebug() << "1";
     qDebug() << "2";
-    m_printer->clear();
-    m_printers.clear();
-    initialize();
+    const bool any = reloadPrinters();
     qDebug() << "3";
-    if (m_printers.isEmpty())
+    if (!any)
         return;
     fillPrinterChooser();
     qDebug() << "4";
@@ -250,16 +150,4 @@ void UltraLightDlg::setButtonEnabled(bool on)
 {
     for (QPushButton* b : {m_readBtn, m_writeBtn, m_moveBtn, m_ejectBtn})
         b->setEnabled(on);
-}
-
-void UltraLightDlg::showEvent(QShowEvent* event)
-{
-    reader->openReader(100, 0);
-    QDialog::showEvent(event);
-}
-
-void UltraLightDlg::hideEvent(QHideEvent* event)
-{
-    reader->closeReader();
-    QDialog::hideEvent(event);
 }

@@ -1,4 +1,11 @@
-#include "readers/T710CardReader.h"
+// The card-reader facade over the desktop reader's vendor library. The
+// direct library builds this source again with its own traits header: the
+// namespace, codes, folder, texts and the few calls that differ come from it.
+#ifdef T710_READER_TRAITS
+#include T710_READER_TRAITS
+#else
+#include "readers/T710ReaderTraits.h"
+#endif
 
 #include <dlfcn.h>
 
@@ -9,15 +16,18 @@
 #include <vector>
 
 #include "io/basic/ReaderFrames.h"
-#include "runtime/T710CommData.h"
-#include "runtime/T710Config.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
-#include "runtime/T710Images.h"
 #include "runtime/VTClock.h"
 
-namespace t710 {
+namespace T710_READER_NS {
 namespace {
+
+using t710::PrtLogFail;
+using t710::PrtLogFailDeep;
+using t710::PrtLogPrintf;
+using t710::T710OpFrame;
+using namespace t710;  // the shared modules' codes
 
 using Handle = intptr_t;
 
@@ -47,6 +57,8 @@ struct Dcrf32Api {
     int16_t (*dc_procommandInt)(Handle, uint32_t, const uint8_t*, uint32_t*, uint8_t*, uint8_t) = nullptr;
     int16_t (*dc_cpuapduInt)(Handle, uint32_t, const uint8_t*, uint32_t*, uint8_t*) = nullptr;
     int16_t (*dc_readmagcardall)(Handle, uint8_t, uint8_t*, uint32_t*, uint8_t*, uint32_t*, uint8_t*, uint32_t*) = nullptr;
+    int16_t (*dc_getver)(Handle, uint8_t*) = nullptr;
+    int16_t (*dc_cpudown)(Handle) = nullptr;
 };
 
 // The one reader of the process.
@@ -66,10 +78,7 @@ ReaderState& R() {
 
 const char kVendor[] = "DeCard";
 
-std::string Gbk(const char* utf8) {
-    const std::string local = Utf8ToAnsi(utf8);
-    return local.empty() ? utf8 : local;
-}
+std::string Gbk(const char* utf8) { return ReaderTraits::Text(utf8); }
 
 int End(int code, const char* utf8) { return PrtLogFail(code, Gbk(utf8).c_str()); }
 int EndDeep(int code, const char* utf8, int16_t status) { return PrtLogFailDeep(code, Gbk(utf8).c_str(), status); }
@@ -131,6 +140,8 @@ int VTLoadFundcrf32(const std::string& path) {
     Resolve(module, a.dc_procommandInt, "dc_procommandInt");
     Resolve(module, a.dc_cpuapduInt, "dc_cpuapduInt");
     Resolve(module, a.dc_readmagcardall, "dc_readmagcardall");
+    Resolve(module, a.dc_getver, "dc_getver");
+    Resolve(module, a.dc_cpudown, "dc_cpudown");
     r.module = module;
     return End(0, "dcrf32动态库接口导入成功");
 }
@@ -148,12 +159,27 @@ int CloseLocked() {
     return End(0, "读卡器关闭成功");
 }
 
-// The configuration reaches the loader through the runtime's hooks.
-struct InstallHooks {
-    InstallHooks() {
-        ReaderHooks().load = &VTLoadCardReaderLib;
-        ReaderHooks().isCloseBeep = &VTIsCloseBeep;
+int InjectLocked(unsigned char time_s, unsigned char mode) {
+    if (int c = Ready(R().api.dc_SelfServiceDeviceCardInject)) return c;
+    const int16_t s = R().api.dc_SelfServiceDeviceCardInject(R().handle, time_s, mode);
+    if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器进卡失败 dc_SelfServiceDeviceCardInject", s);
+    return End(0, "进卡到非接位成功");
+}
+
+int MoveLocked(unsigned char time_s, unsigned char mode) {
+    if (int c = Ready(R().api.dc_SelfServiceDeviceCardMove)) return c;
+    if (mode == 0) {
+        if (int c = Ready(R().api.dc_SelfServiceDeviceCardEject)) return c;
+        const int16_t s = R().api.dc_SelfServiceDeviceCardEject(R().handle, time_s, 0);
+        if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器前端夹卡失败 dc_SelfServiceDeviceCardEject", s);
     }
+    const int16_t s = R().api.dc_SelfServiceDeviceCardMove(R().handle, time_s, mode);
+    if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器移卡失败 dc_SelfServiceDeviceCardMove", s);
+    return End(0, "读卡器内移卡操作成功");
+}
+
+struct InstallHooks {
+    InstallHooks() { ReaderTraits::InstallHooks(); }
 } g_installHooks;
 
 }  // namespace
@@ -175,7 +201,9 @@ int VOR_EnumComReader(std::string& ports, const char* filter) {
 
 int VTLoadCardReaderLib(const char* name) {
     READER_CALL("VTLoadCardReaderLib");
-    if (name && std::strcmp(name, kVendor) == 0) return PrtLogFail(VTLoadFundcrf32(LibraryDir() + "libdcrf32.so"), "");
+    if constexpr (ReaderTraits::kLogParams) frame.Param("name", name);
+    if (name && std::strcmp(name, kVendor) == 0)
+        return PrtLogFail(VTLoadFundcrf32(ReaderTraits::Folder() + "libdcrf32.so"), "");
     if (name && std::strcmp(name, "none") == 0) return PrtLogFail(0, "");
     return PrtLogFail(SDK_CARD_READER_DllIsNotExsit, "");
 }
@@ -231,7 +259,7 @@ int VTCloseCardReader() {
 int VTReaderHaveCard(bool* flag) {
     READER_CALL("VTReaderHaveCard");
     if (int c = Ready(R().api.dc_SelfServiceDeviceSensorStatus)) return c;
-    if (!flag) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
+    if (!flag) return PrtLogFail(ReaderTraits::kInvalidPointer, "");
     uint8_t status = 0;
     const int16_t s = R().api.dc_SelfServiceDeviceSensorStatus(R().handle, &status);
     if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器传感器获取失败 dc_SelfServiceDeviceSensorStatus", s);
@@ -239,39 +267,50 @@ int VTReaderHaveCard(bool* flag) {
     return End(0, "获取读卡器是否有卡成功");
 }
 
+#if T710_READER_FIXED_MOVES
+int VTInjectCardReader(unsigned char time_s) {
+    READER_CALL("VTInjectCardReader");
+    const unsigned char mode = 2;
+    frame.Param("time_s", time_s);
+    frame.Param("mode", mode);
+    return InjectLocked(time_s, mode);
+}
+
+int VTCardMove(unsigned char mode) {
+    READER_CALL("VTCardMove");
+    const unsigned char time_s = 3;
+    frame.Param("mode", mode);
+    frame.Param("time_s", time_s);
+    return MoveLocked(time_s, mode);
+}
+#else
 int VTInjectCardReader(unsigned char time_s, unsigned char mode) {
     READER_CALL("VTInjectCardReader");
-    if (int c = Ready(R().api.dc_SelfServiceDeviceCardInject)) return c;
-    const int16_t s = R().api.dc_SelfServiceDeviceCardInject(R().handle, time_s, mode);
-    if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器进卡失败 dc_SelfServiceDeviceCardInject", s);
-    return End(0, "进卡到非接位成功");
+    return InjectLocked(time_s, mode);
 }
+
+int VTCardMove(unsigned char time_s, unsigned char mode) {
+    READER_CALL("VTCardMove");
+    return MoveLocked(time_s, mode);
+}
+#endif
 
 int VTEjectCardReader(unsigned char time_s, unsigned char mode) {
     READER_CALL("VTEjectCardReader");
+    if constexpr (ReaderTraits::kLogParams) {
+        frame.Param("time_s", time_s);
+        frame.Param("mode", mode);
+    }
     if (int c = Ready(R().api.dc_SelfServiceDeviceCardEject)) return c;
     const int16_t s = R().api.dc_SelfServiceDeviceCardEject(R().handle, time_s, mode);
     if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器排卡失败 dc_SelfServiceDeviceCardEject", s);
     return End(0, "读卡器排卡成功");
 }
 
-int VTCardMove(unsigned char time_s, unsigned char mode) {
-    READER_CALL("VTCardMove");
-    if (int c = Ready(R().api.dc_SelfServiceDeviceCardMove)) return c;
-    if (mode == 0) {
-        if (int c = Ready(R().api.dc_SelfServiceDeviceCardEject)) return c;
-        const int16_t s = R().api.dc_SelfServiceDeviceCardEject(R().handle, time_s, 0);
-        if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器前端夹卡失败 dc_SelfServiceDeviceCardEject", s);
-    }
-    const int16_t s = R().api.dc_SelfServiceDeviceCardMove(R().handle, time_s, mode);
-    if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器移卡失败 dc_SelfServiceDeviceCardMove", s);
-    return End(0, "读卡器内移卡操作成功");
-}
-
 int VTGetCardType(int* type) {
     READER_CALL("VTGetCardType");
     if (int c = Ready(R().api.dc_SelfServiceDeviceCheckCardType)) return c;
-    if (!type) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
+    if (!type) return PrtLogFail(ReaderTraits::kInvalidPointer, "");
     const int16_t s = R().api.dc_SelfServiceDeviceCheckCardType(R().handle);
     if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器获取卡类型失败 dc_SelfServiceDeviceCheckCardType", s);
     *type = s;
@@ -405,7 +444,7 @@ int VTCPUExchangeAPDU(int slot, unsigned char* capdu, unsigned int capduLen, uns
     if (int c = Ready(a.dc_setcpu)) return c;
     if (int c = Ready(slot == 0 ? reinterpret_cast<void*>(a.dc_procommandInt) : reinterpret_cast<void*>(a.dc_cpuapduInt)))
         return c;
-    if (!capdu || !rapdu || !rapduLen) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
+    if (!capdu || !rapdu || !rapduLen) return PrtLogFail(ReaderTraits::kInvalidPointer, "");
     std::vector<uint8_t> buffer(262144, 0);
     uint32_t received = 0;
     int16_t s = a.dc_setcpu(R().handle, static_cast<uint8_t>(slot));
@@ -433,4 +472,26 @@ int VTMAGCardRead(unsigned char ctime, unsigned char* t1, unsigned int* l1, unsi
     return End(0, "磁条卡读取成功");
 }
 
-}  // namespace t710
+#if T710_READER_EXTRAS
+int VTGetReaderVersion(unsigned char* pUcdcver) {
+    READER_CALL("VTGetReaderVersion");
+    frame.Param("pUcdcver", static_cast<void*>(pUcdcver));
+    if (int c = Ready(R().api.dc_getver)) return c;
+    if (!pUcdcver) return PrtLogFail(ReaderTraits::kInvalidPointer, "");
+    const int16_t s = R().api.dc_getver(R().handle, pUcdcver);
+    if (s != 0) return EndDeep(SDK_CARD_READER_FunctionError, "获取版本号失败 dc_getver", s);
+    return End(0, "");
+}
+
+int VTContactCPUPowerOff() {
+    READER_CALL("VTContactCPUPowerOff");
+    if (int c = Ready(R().api.dc_cpudown)) return c;
+    const int16_t s = R().api.dc_cpudown(R().handle);
+    if (s != 0) return EndDeep(SDK_CARD_READER_FunctionError, "接触式CPU卡下电失败 dc_cpudown", s);
+    return End(0, "");
+}
+
+std::recursive_mutex& ReaderLock() { return R().lock; }
+#endif
+
+}  // namespace T710_READER_NS

@@ -6,6 +6,7 @@
 
 #include "render/T710CanvasEngine.h"
 #include "render/T710CardPlanes.h"
+#include "render/T710FilmParts.h"
 #include "render/T710PlaneOutput.h"
 #include "runtime/T710ExportFrame.h"
 
@@ -38,14 +39,6 @@ int ExchangeEx(const void* in, int inLen, const char* what) {
 ImgUtilJobParam* Job() { return GetCardJobParam(); }
 int SideOf(const ImgUtilJobParam* job) { return job && job->side ? 1 : 0; }
 
-void Put16(uint8_t* p, int v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 const char kNullImages[] = "CxImagefront\xBB\xF2\xD5\xDF" "maskImgfront\xB4\xAB\xC8\xEB\xD6\xB8\xD5\xEB\xCE\xAA\xBF\xD5";
 
 bool SidesValid(Img* fc, Img* fm, Img* bc, Img* bm) { return fc && fm && (!bc || bm); }
@@ -57,45 +50,16 @@ CardExchangeFn SetCardExchange(CardExchangeFn fn) { return g_exchange.exchange(f
 FilmFactory::FilmFactory() = default;
 
 FilmFactory::~FilmFactory() {
-    // The regions belong to this job; the erase switches stay.
-    if (ImgUtilJobParam* job = GetTLSImgUtil(true)) {
-        for (int s = 0; s < 2; ++s) {
-            job->colourRegions[s].clear();
-            job->blackRegions[s].clear();
-            job->overlayRegions[s].clear();
-        }
-    }
+    if (ImgUtilJobParam* job = GetTLSImgUtil(true)) ClearJobRegions(*job);
 }
 
 std::vector<uint8_t> FilmFactory::MakeHead(const char* name, uint32_t count, int lines, uint8_t marker,
                                            int remainder) const {
-    const ImgUtilJobParam* job = GetTLSImgUtil(true);
-    std::vector<uint8_t> h(kPlaneHead, 0);
-    h[0] = 0x1B;
-    h[1] = 0x44;
-    Put32(&h[4], count);
-    std::strncpy(reinterpret_cast<char*>(&h[8]), name, 8);
-    h[16] = 0xFF;
-    Put16(&h[17], kPlaneBytes);
-    Put16(&h[19], lines);
-    h[21] = static_cast<uint8_t>(job ? job->ribbonType : 0);
-    h[22] = marker;
-    Put16(&h[23], remainder);
-    h[25] = SharedEngineConfig().compressPanels ? 1 : 0;
-    return h;
+    return PlaneHead(name, count, kPlaneBytes, lines, marker, remainder);
 }
 
 std::vector<uint8_t> FilmFactory::MakeRegion(uint8_t cmd, int first, int second, int lines, int mode) const {
-    std::vector<uint8_t> r(32, 0);
-    r[0] = 0x1B;
-    r[1] = cmd;
-    r[4] = 0x18;
-    Put16(&r[8], first);
-    Put16(&r[10], second);
-    Put16(&r[12], kPlaneBytes);
-    Put16(&r[14], lines);
-    r[17] = static_cast<uint8_t>(mode);
-    return r;
+    return RegionCommand(cmd, first, second, kPlaneBytes, lines, mode);
 }
 
 int FilmFactory::PrepareYmcHead() {

@@ -11,6 +11,7 @@
 
 #include "CxImage.h"
 #include "render/T710CardJobParam.h"
+#include "render/T710FilmParts.h"
 #include "render/T710PanelPlanes.h"
 
 namespace t710 {
@@ -77,11 +78,7 @@ protected:
     std::unique_ptr<Img> m_frontWm, m_backWm;
 };
 
-class FilmNoImplement : public FilmFactory {
-public:
-    int procedure(Img*, Img*, Img*, Img*) override { return 0; }
-    bool IsImplemented() override { return false; }
-};
+class FilmNoImplement : public NoImplementFilm<FilmFactory> {};
 
 class FilmK : public FilmFactory {
 public:

@@ -16,10 +16,7 @@ namespace {
 
 std::atomic<int> g_spePrint{0};
 
-int Round300(double mm) {
-    const double v = mm * 300.0 / 25.4;
-    return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
-}
+int Round300(double mm) { return RoundDots(mm, 300.0); }
 
 #define CARD_SCOPE(name)                                 \
     T710OpFrame frame(name);                             \
@@ -27,71 +24,30 @@ int Round300(double mm) {
 
 const char kNegative[] = "iXPixel\xBA\xCD" "iYPixel\xB2\xBB\xBF\xC9\xC4\xDC\xCE\xAA\xB8\xBA\xCA\xFD";
 
+// The 300-dpi card plane; the colour planes of a side hold as many lines
+// per dot as its colour data mode.
+void CardPlane(const ImgUtilJobParam& job, Panel panel, int side, RegionPlane& out) {
+    out.turnBytes = kPlaneBytes;
+    out.lineFactor = panel == Panel::Colour ? job.card[side].colourDataMode : 1;
+    out.lines = static_cast<int64_t>(kPlaneLines) * out.lineFactor;
+    out.bytes = kPlaneBytes;
+}
+
+const RegionRules kCardRegions = {300.0,        &GetCardJobParam,     kJobNoDrawObject, kJobNoSettings,
+                                  kJobInvalidParameter, kNegative, &CardPlane};
+
 int AddRegion(Panel panel, uint8_t kind, double x, double y, double w, double h, uint8_t isFront,
               uint8_t isMeansErase) {
-    VTDirectDrawEngine* engine = GetTLSEngine(true);
-    if (!engine) return PrtLogFail(kJobNoDrawObject, "");
-    ImgUtilJobParam* p = GetCardJobParam();
-    if (!p) return PrtLogFail(kJobNoSettings, "");
-    const int side = isFront ? 0 : 1;
-    std::vector<PrintRegion>* list = panel == Panel::Overlay  ? &p->overlayRegions[side]
-                                     : panel == Panel::Colour ? &p->colourRegions[side]
-                                                              : &p->blackRegions[side];
-    uint8_t* erase = panel == Panel::Overlay  ? &p->overlayErase[side]
-                     : panel == Panel::Colour ? &p->colourErase[side]
-                                              : &p->blackErase[side];
-    if (x == 0 && y == 0 && w == 0 && h == 0) {
-        list->clear();
-        if (panel == Panel::Colour) p->colourBlackRemoval[side] = 0;
-        return PrtLogFail(0, "");
-    }
-    const int px = Round300(x), py = Round300(y), pw = Round300(w), ph = Round300(h);
-    const int ox = engine->ownCardArea ? engine->cardOffsetX : SharedPrintArea().offsetX;
-    const int oy = engine->ownCardArea ? engine->cardOffsetY : SharedPrintArea().offsetY;
-    const int64_t ax = static_cast<int64_t>(px) + ox, ay = static_cast<int64_t>(py) + oy;
-    if (ax < 0 || ay < 0 || pw < 0 || ph < 0) return PrtLogFail(kJobInvalidParameter, kNegative);
-    int64_t fl, fb, lc, bc;
-    if (engine->portrait != 1) {
-        fl = ax;
-        fb = ay;
-        lc = pw;
-        bc = ph;
-    } else {
-        fl = ay;
-        fb = kPlaneBytes - pw - ax;
-        lc = ph;
-        bc = pw;
-    }
-    int64_t lines = kPlaneLines;
-    if (panel == Panel::Colour) {
-        const int mode = p->card[side].colourDataMode;
-        fl *= mode;
-        lc *= mode;
-        lines = static_cast<int64_t>(kPlaneLines) * mode;
-    }
-    if (fl < 0 || fb < 0 || lc <= 0 || bc <= 0 || fl + lc > lines || fb + bc > kPlaneBytes)
-        return PrtLogFail(kJobInvalidParameter, "");
-    if (*erase != isMeansErase) {
-        list->clear();
-        if (panel == Panel::Colour) p->colourBlackRemoval[side] = 0;
-        *erase = isMeansErase;
-    }
-    if (SharedEngineConfig().rotate180) {
-        fl = lines - fl - lc;
-        fb = kPlaneBytes - fb - bc;
-    }
-    PrintRegion r;
-    r.firstLine = static_cast<int32_t>(fl);
-    r.firstByte = static_cast<int32_t>(fb);
-    r.lineCount = static_cast<int32_t>(lc);
-    r.byteCount = static_cast<int32_t>(bc);
-    r.kind = panel == Panel::Colour ? kind : 0;
-    list->push_back(r);
-    if (panel == Panel::Colour) {
-        if (isMeansErase == 1) p->colourBlackRemoval[side] = kind;
-        else if (kind == 1) p->colourBlackRemoval[side] = 1;
-    }
-    return PrtLogFail(0, "");
+    return AddPrintRegion(kCardRegions, panel, kind, x, y, w, h, isFront, isMeansErase);
+}
+
+void LogRegion(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase) {
+    PrtLogParam("x", x);
+    PrtLogParam("y", y);
+    PrtLogParam("w", w);
+    PrtLogParam("h", h);
+    PrtLogParam("isFront", isFront);
+    PrtLogParam("isMeansErase", isMeansErase);
 }
 
 }  // namespace
@@ -114,9 +70,7 @@ int ImgUtilSetHalfFilmOffset(double mm) {
     PrtLogParam("offset", mm);
     ImgUtilJobParam* p = GetCardJobParam();
     if (!p) return PrtLogFail(kJobNoSettings, "");
-    if (mm > 43.0106)
-        return PrtLogFail(SDK_libVTImgUtils_CombinePrint_HalfFilmOffsetIsInvalid,
-                          "\xB0\xEB\xB8\xF1\xC9\xAB\xB4\xF8\xC6\xAB\xD2\xC6\xC1\xBF\xCE\xDE\xD0\xA7\xA3\xAC\xD0\xE8\xB2\xBB\xB4\xF3\xD3\xDA" "43.0106\xBA\xC1\xC3\xD7");
+    if (mm > kMaxHalfFilmOffsetMm) return HalfFilmOffsetRefused();
     // Below 0 the colour planes would read before the image.
     if (mm < 0) return PrtLogFail(kJobInvalidParameter, "");
     p->halfPanelOffset = Round300(mm);
@@ -125,12 +79,7 @@ int ImgUtilSetHalfFilmOffset(double mm) {
 
 int ImgUtilPrintRgnSet4O(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase) {
     CARD_SCOPE("ImgUtilPrintRgnSet4O");
-    PrtLogParam("x", x);
-    PrtLogParam("y", y);
-    PrtLogParam("w", w);
-    PrtLogParam("h", h);
-    PrtLogParam("isFront", isFront);
-    PrtLogParam("isMeansErase", isMeansErase);
+    LogRegion(x, y, w, h, isFront, isMeansErase);
     return AddRegion(Panel::Overlay, 0, x, y, w, h, isFront, isMeansErase);
 }
 
@@ -138,23 +87,13 @@ int ImgUtilPrintRgnSet4YMC(uint8_t notPrintMixBlack, double x, double y, double 
                            uint8_t isMeansErase) {
     CARD_SCOPE("ImgUtilPrintRgnSet4YMC");
     PrtLogParam("NotPrintMixBlack", notPrintMixBlack);
-    PrtLogParam("x", x);
-    PrtLogParam("y", y);
-    PrtLogParam("w", w);
-    PrtLogParam("h", h);
-    PrtLogParam("isFront", isFront);
-    PrtLogParam("isMeansErase", isMeansErase);
+    LogRegion(x, y, w, h, isFront, isMeansErase);
     return AddRegion(Panel::Colour, notPrintMixBlack, x, y, w, h, isFront, isMeansErase);
 }
 
 int ImgUtilPrintRgnSet4K(double x, double y, double w, double h, uint8_t isFront, uint8_t isMeansErase) {
     CARD_SCOPE("ImgUtilPrintRgnSet4K");
-    PrtLogParam("x", x);
-    PrtLogParam("y", y);
-    PrtLogParam("w", w);
-    PrtLogParam("h", h);
-    PrtLogParam("isFront", isFront);
-    PrtLogParam("isMeansErase", isMeansErase);
+    LogRegion(x, y, w, h, isFront, isMeansErase);
     return AddRegion(Panel::Black, 0, x, y, w, h, isFront, isMeansErase);
 }
 

@@ -8,6 +8,7 @@
 
 #include "io/T710Comm.h"
 #include "render/T710CanvasEngine.h"
+#include "render/T710FilmParts.h"
 #include "render/T710PlaneOutput.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710Images.h"
@@ -29,14 +30,6 @@ int Exchange(const void* in, int inLen, void* out, int outLen, int* rLen, int* w
 }
 
 ImgUtilJobParam* Job() { return GetTLSImgUtil(false); }
-
-void Put16(uint8_t* p, int v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 // The head goes into the plane's first 32 bytes once the plane is filled.
 void Stamp(std::vector<uint8_t>& plane, const std::vector<uint8_t>& head) {
@@ -67,12 +60,8 @@ FilmFactory::FilmFactory() = default;
 
 FilmFactory::~FilmFactory() {
     if (ImgUtilJobParam* job = GetTLSImgUtil(true)) {
-        for (int s = 0; s < 2; ++s) {
-            job->colourRegions[s].clear();
-            job->blackRegions[s].clear();
-            job->overlayRegions[s].clear();
-            job->overlayErase[s] = 1;
-        }
+        ClearJobRegions(*job);
+        job->overlayErase[0] = job->overlayErase[1] = 1;
     }
 }
 
@@ -83,20 +72,8 @@ void FilmFactory::SetName(char (&dst)[9], const char* name) {
 
 std::vector<uint8_t> FilmFactory::MakeHead(const char* name, int lines, int bytes, uint8_t marker, int remainder,
                                            bool counted) const {
-    const ImgUtilJobParam* job = GetTLSImgUtil(true);
-    std::vector<uint8_t> h(kPlaneHead, 0);
-    h[0] = 0x1B;
-    h[1] = 0x44;
-    if (counted) Put32(&h[4], static_cast<uint32_t>(lines) * static_cast<uint32_t>(bytes) + 24);
-    std::strncpy(reinterpret_cast<char*>(&h[8]), name, 8);
-    h[16] = 0xFF;
-    Put16(&h[17], bytes);
-    Put16(&h[19], lines);
-    h[21] = static_cast<uint8_t>(job ? job->ribbonType : 0);
-    h[22] = marker;
-    Put16(&h[23], remainder);
-    h[25] = SharedEngineConfig().compressPanels ? 1 : 0;
-    return h;
+    const uint32_t count = counted ? static_cast<uint32_t>(lines) * static_cast<uint32_t>(bytes) + 24 : 0;
+    return PlaneHead(name, count, bytes, lines, marker, remainder);
 }
 
 int FilmFactory::PrepareYmcHead() {
@@ -140,16 +117,7 @@ int FilmFactory::PrepareXXXHead() {
 }
 
 std::vector<uint8_t> FilmFactory::MakeRegion(uint8_t cmd, const int32_t* v) const {
-    std::vector<uint8_t> r(32, 0);
-    r[0] = 0x1B;
-    r[1] = cmd;
-    r[4] = 0x18;
-    Put16(&r[8], v[0]);
-    Put16(&r[10], v[1]);
-    Put16(&r[12], v[3]);
-    Put16(&r[14], v[2]);
-    r[17] = static_cast<uint8_t>(v[4]);
-    return r;
+    return RegionCommand(cmd, v[0], v[1], v[3], v[2], v[4]);
 }
 
 int FilmFactory::PrepareYmcRgnCmd() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CxImage.h"
+#include "render/T710FilmParts.h"
 #include "render/T710JobParam.h"
 #include "render/T710PanelPlanes.h"
 
@@ -90,11 +91,7 @@ protected:
     int m_ymcRefused = 0, m_kRefused = 0;
 };
 
-class FilmNoImplement : public FilmFactory {
-public:
-    int procedure(Img*, Img*, Img*, Img*) override { return 0; }
-    bool IsImplemented() override { return false; }
-};
+class FilmNoImplement : public NoImplementFilm<FilmFactory> {};
 
 class FilmYMCK : public FilmFactory {
 public:

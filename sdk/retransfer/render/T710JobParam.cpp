@@ -45,21 +45,50 @@ thread_local Slot t_slot;
 constexpr size_t kPurgeAbove = 20;
 
 
-int RoundMm(double mm) {
-    const double v = mm * 600.0 / 25.4;
-    return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
-}
+int RoundMm(double mm) { return RoundDots(mm, 600.0); }
 
 #define JOB_SCOPE(name)                                  \
     T710OpFrame frame(name);                             \
     if (frame.status() != 0) return frame.status()
 
+// The 600-dpi retransfer planes: lines run from the far edge, a portrait
+// card turns within the job's colour plane.
+void RetransferPlane(const ImgUtilJobParam& job, Panel, int, RegionPlane& out) {
+    out.turnLines = job.colourLines;
+    out.turnBytes = job.colourBytes;
+    out.mirrorLines = true;
+    out.lines = 2112;
+    out.bytes = 1324;
+}
+
+ImgUtilJobParam* ThreadJob() { return GetTLSImgUtil(false); }
+
+const RegionRules kRetransferRegions = {600.0,
+                                        &ThreadJob,
+                                        SDK_libVTImgUtils_COMM_VTDirectDrawIsNull,
+                                        SDK_libVTImgUtils_COMM_GetFilmExtSettingReturnIsNull,
+                                        SDK_libVTImgUtils_COMM_InvalidParameter,
+                                        "",
+                                        &RetransferPlane};
+
 int AddRegion(Panel panel, uint8_t kind, double x, double y, double w, double h, uint8_t isFront,
               uint8_t isMeansErase) {
+    return AddPrintRegion(kRetransferRegions, panel, kind, x, y, w, h, isFront, isMeansErase);
+}
+
+}  // namespace
+
+int RoundDots(double mm, double dpi) {
+    const double v = mm * dpi / 25.4;
+    return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+int AddPrintRegion(const RegionRules& rules, Panel panel, uint8_t kind, double x, double y, double w, double h,
+                   uint8_t isFront, uint8_t isMeansErase) {
     VTDirectDrawEngine* engine = GetTLSEngine(true);
-    if (!engine) return PrtLogFail(SDK_libVTImgUtils_COMM_VTDirectDrawIsNull, "");
-    ImgUtilJobParam* p = GetTLSImgUtil(false);
-    if (!p) return PrtLogFail(SDK_libVTImgUtils_COMM_GetFilmExtSettingReturnIsNull, "");
+    if (!engine) return PrtLogFail(rules.noEngine, "");
+    ImgUtilJobParam* p = rules.settings();
+    if (!p) return PrtLogFail(rules.noSettings, "");
     const int side = isFront ? 0 : 1;
     std::vector<PrintRegion>* list = panel == Panel::Overlay  ? &p->overlayRegions[side]
                                      : panel == Panel::Colour ? &p->colourRegions[side]
@@ -72,36 +101,33 @@ int AddRegion(Panel panel, uint8_t kind, double x, double y, double w, double h,
         if (panel == Panel::Colour) p->colourBlackRemoval[side] = 0;
         return PrtLogFail(0, "");
     }
-    const int px = RoundMm(x), py = RoundMm(y), pw = RoundMm(w), ph = RoundMm(h);
+    const int px = RoundDots(x, rules.dpi), py = RoundDots(y, rules.dpi);
+    const int pw = RoundDots(w, rules.dpi), ph = RoundDots(h, rules.dpi);
     const int ox = engine->ownCardArea ? engine->cardOffsetX : SharedPrintArea().offsetX;
     const int oy = engine->ownCardArea ? engine->cardOffsetY : SharedPrintArea().offsetY;
     const int64_t ax = static_cast<int64_t>(px) + ox, ay = static_cast<int64_t>(py) + oy;
-    if (ax < 0 || ay < 0 || pw < 0 || ph < 0) return PrtLogFail(SDK_libVTImgUtils_COMM_InvalidParameter, "");
-    const int64_t C = p->colourLines, P = p->colourBytes;
-    PrintRegion r;
-    int64_t fl, fb, lc, bc;
-    if (engine->portrait != 1) {
-        fl = C - pw - ax;
-        fb = ay;
-        lc = pw;
-        bc = ph;
-    } else {
-        fl = C - ph - ay;
-        fb = P - pw - ax;
-        lc = ph;
-        bc = pw;
-    }
-    if (fl < 0 || fl > 2111 || fb < 0 || fb > 1323 || lc <= 0 || fl + lc > 2112 || bc <= 0 || fb + bc > 1324)
-        return PrtLogFail(SDK_libVTImgUtils_COMM_InvalidParameter, "");
+    if (ax < 0 || ay < 0 || pw < 0 || ph < 0) return PrtLogFail(rules.invalid, rules.negativeText);
+    RegionPlane plane;
+    rules.plane(*p, panel, side, plane);
+    // Along the lines and across them; a portrait card turns a quarter.
+    const bool portrait = engine->portrait == 1;
+    int64_t fl = portrait ? ay : ax, lc = portrait ? ph : pw;
+    int64_t fb = portrait ? plane.turnBytes - pw - ax : ay, bc = portrait ? pw : ph;
+    if (plane.mirrorLines) fl = plane.turnLines - lc - fl;
+    fl *= plane.lineFactor;
+    lc *= plane.lineFactor;
+    if (fl < 0 || fb < 0 || lc <= 0 || bc <= 0 || fl + lc > plane.lines || fb + bc > plane.bytes)
+        return PrtLogFail(rules.invalid, "");
     if (*erase != isMeansErase) {
         list->clear();
         if (panel == Panel::Colour) p->colourBlackRemoval[side] = 0;
         *erase = isMeansErase;
     }
     if (SharedEngineConfig().rotate180) {
-        fl = 2112 - fl - lc;
-        fb = 1324 - fb - bc;
+        fl = plane.lines - fl - lc;
+        fb = plane.bytes - fb - bc;
     }
+    PrintRegion r;
     r.firstLine = static_cast<int32_t>(fl);
     r.firstByte = static_cast<int32_t>(fb);
     r.lineCount = static_cast<int32_t>(lc);
@@ -115,7 +141,10 @@ int AddRegion(Panel panel, uint8_t kind, double x, double y, double w, double h,
     return PrtLogFail(0, "");
 }
 
-}  // namespace
+int HalfFilmOffsetRefused() {
+    return PrtLogFail(SDK_libVTImgUtils_CombinePrint_HalfFilmOffsetIsInvalid,
+                      "\xB0\xEB\xB8\xF1\xC9\xAB\xB4\xF8\xC6\xAB\xD2\xC6\xC1\xBF\xCE\xDE\xD0\xA7\xA3\xAC\xD0\xE8\xB2\xBB\xB4\xF3\xD3\xDA" "43.0106\xBA\xC1\xC3\xD7");
+}
 
 ImgUtilJobParam* GetTLSImgUtil(bool noCreate) {
     if (t_slot.param && t_slot.generation == g_generation.load()) return t_slot.param;
@@ -166,9 +195,7 @@ int ImgUtilSetHalfFilmOffset(double mm) {
     JOB_SCOPE("ImgUtilSetHalfFilmOffset");
     ImgUtilJobParam* p = GetTLSImgUtil(false);
     if (!p) return PrtLogFail(SDK_libVTImgUtils_COMM_GetFilmExtSettingReturnIsNull, "");
-    if (mm > 43.0106)
-        return PrtLogFail(SDK_libVTImgUtils_CombinePrint_HalfFilmOffsetIsInvalid,
-                          "\xB0\xEB\xB8\xF1\xC9\xAB\xB4\xF8\xC6\xAB\xD2\xC6\xC1\xBF\xCE\xDE\xD0\xA7\xA3\xAC\xD0\xE8\xB2\xBB\xB4\xF3\xD3\xDA" "43.0106\xBA\xC1\xC3\xD7");
+    if (mm > kMaxHalfFilmOffsetMm) return HalfFilmOffsetRefused();
     p->halfPanelOffset = RoundMm(mm);
     return PrtLogFail(0, "");
 }

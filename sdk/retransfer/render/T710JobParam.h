@@ -55,6 +55,31 @@ struct ImgUtilJobParam {
     bool cardDefaults = false;
 };
 
+// How a library lays a print region given in millimetres on the card onto
+// its panel planes: the ribbon objects of both libraries read the result.
+struct RegionPlane {
+    int64_t turnLines = 0, turnBytes = 0;  // a portrait card's quarter turn mirrors from these
+    bool mirrorLines = false;               // lines counted from the far edge
+    int64_t lineFactor = 1;                 // plane lines per dot along the card
+    int64_t lines = 0, bytes = 0;           // the plane the region must lie in
+};
+struct RegionRules {
+    double dpi;
+    ImgUtilJobParam* (*settings)();  // the thread's settings, null when none
+    int noEngine, noSettings, invalid;
+    const char* negativeText;  // logged with `invalid` for a corner before the card
+    void (*plane)(const ImgUtilJobParam& job, Panel panel, int side, RegionPlane& out);
+};
+// Adds the region to the panel's list of its side (all four zero empties
+// the list); a change of the erase meaning starts the list anew.
+int AddPrintRegion(const RegionRules& rules, Panel panel, uint8_t kind, double x, double y, double w, double h,
+                   uint8_t isFront, uint8_t isMeansErase);
+// Millimetres in dots at this resolution, rounded half away from zero.
+int RoundDots(double mm, double dpi);
+// Both libraries refuse a half-panel offset above this many millimetres.
+constexpr double kMaxHalfFilmOffsetMm = 43.0106;
+int HalfFilmOffsetRefused();
+
 // The thread's settings, made with the defaults and registered on first use.
 ImgUtilJobParam* GetTLSImgUtil(bool noCreate = false);
 void PurgeTLSImgUtil();

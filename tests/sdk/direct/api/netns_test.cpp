@@ -2,107 +2,36 @@
 // printer in a second network namespace joined by veth: discovery and the
 // device string, selection, identity, serial, the FPGA value by series, the
 // status translated through the shipped tables, raw data and positions.
-#include <dlfcn.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <stdlib.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "NetnsPair.h"
+#include "NetnsServers.h"
 #include "PacketPrinterSim.h"
-#include "SimTransports.h"
 
 namespace {
 
-const std::string kSdk = M420_SDK_DIR;
+using simnet::InNs;
+using simnet::Sh;
 
-void Run(const std::string& cmd) { ASSERT_EQ(system(cmd.c_str()), 0) << cmd; }
+const std::string kSdk = M420_SDK_DIR;
 
 // The SDK folder copied to a folder of its own, the library loaded from it.
 // series: the printer series written into "M420_Cfg" (empty: as shipped).
-class LibCopy {
+class LibCopy : public simnet::LibCopy {
 public:
-    explicit LibCopy(const std::string& series = "") {
-        char tmpl[] = "/tmp/m420nsXXXXXX";
-        dir = mkdtemp(tmpl);
-        Run("cp '" + kSdk + "'/* '" + dir + "/'");
-        if (!series.empty()) {
-            Run("sed 's|<PrtSeries>[^<]*|<PrtSeries>" + series + "|' '" M420_CFG_SOURCE "' > '" + dir + "/plain.xml'");
-            Run("'" M420_CFGTOOL "' scramble 0 '" + dir + "/plain.xml' '" + dir + "/M420_Cfg'");
-        }
-        so = dlopen((dir + "/libVTDirect420QeApp.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        EXPECT_NE(so, nullptr) << dlerror();
-    }
-    ~LibCopy() {
-        if (so) dlclose(so);
-        Run("rm -rf '" + dir + "'");
-    }
-    template <class F>
-    F* Fn(const char* name) {
-        void* sym = dlsym(so, name);
-        EXPECT_NE(sym, nullptr) << name;
-        return reinterpret_cast<F*>(sym);
-    }
-    std::string dir;
-    void* so = nullptr;
+    explicit LibCopy(const std::string& series = "")
+        : simnet::LibCopy(kSdk, "libVTDirect420QeApp.so", "/tmp/m420nsXXXXXX", [&](const std::string& dir) {
+              if (series.empty()) return;
+              Sh("sed 's|<PrtSeries>[^<]*|<PrtSeries>" + series + "|' '" M420_CFG_SOURCE "' > '" + dir + "/plain.xml'");
+              Sh("'" M420_CFGTOOL "' scramble 0 '" + dir + "/plain.xml' '" + dir + "/M420_Cfg'");
+          }) {}
 };
-
-// Answers every discovery datagram on port 1901 with the given bytes (the
-// printer's TCP port stays free for the packet printer).
-class UdpResponder {
-public:
-    explicit UdpResponder(std::vector<uint8_t> reply) : reply_(std::move(reply)) {
-        fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        int on = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(1901);
-        ok = bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-        thread_ = std::thread([this] {
-            while (!stop_) {
-                pollfd p{fd_, POLLIN, 0};
-                if (poll(&p, 1, 20) <= 0) continue;
-                uint8_t buf[64];
-                sockaddr_in from{};
-                socklen_t fl = sizeof from;
-                const ssize_t n = recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fl);
-                if (n == 4 && buf[0] == 0xFF && buf[1] == 0x01)
-                    sendto(fd_, reply_.data(), reply_.size(), 0, reinterpret_cast<sockaddr*>(&from), fl);
-            }
-        });
-    }
-    ~UdpResponder() {
-        stop_ = true;
-        thread_.join();
-        close(fd_);
-    }
-    bool ok = false;
-
-private:
-    int fd_ = -1;
-    std::vector<uint8_t> reply_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-void InNs(const std::string& ns, const std::function<void()>& fn) {
-    std::thread([&] {
-        ASSERT_TRUE(simnet::NetnsPair::Enter(ns));
-        fn();
-    }).join();
-}
 
 class M420Netns : public ::testing::Test {
 protected:
@@ -116,20 +45,11 @@ protected:
         prt_.SetStatus(0x0102004D, 0, 0x45, 0x57);
         const uint8_t ip[4] = {10, 72, 4, 2};
         const uint8_t mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
-        const std::vector<uint8_t> reply = vtsim::DiscoveryRecord(1, ip, mac, 17, "VTM420Qe");
-        // Sockets belong to the namespace of the thread that makes them.
-        InNs(ns_->prt, [&] {
-            tcp_ = std::make_unique<vtsim::SimTcpServer>(prt_, "10.72.4.2", 9100);
-            udp_ = std::make_unique<UdpResponder>(reply);
-            ASSERT_TRUE(udp_->ok);
-        });
+        servers_ = std::make_unique<simnet::NetnsServers>(*ns_, prt_, "10.72.4.2",
+                                                          vtsim::DiscoveryRecord(1, ip, mac, 17, "VTM420Qe"));
     }
     void TearDown() override {
-        if (ns_ && ns_->ok)
-            InNs(ns_->prt, [&] {
-                udp_.reset();
-                tcp_.reset();
-            });
+        servers_.reset();
         ns_.reset();
         system(("rm -rf '" + tmp_ + "'").c_str());
     }
@@ -137,8 +57,7 @@ protected:
     std::string tmp_;
     std::unique_ptr<simnet::NetnsPair> ns_;
     vtsim::PacketPrinterSim prt_;
-    std::unique_ptr<vtsim::SimTcpServer> tcp_;
-    std::unique_ptr<UdpResponder> udp_;
+    std::unique_ptr<simnet::NetnsServers> servers_;
 };
 
 using Plain = unsigned int();

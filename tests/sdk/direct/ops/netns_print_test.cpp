@@ -4,32 +4,25 @@
 // code drawn, committed and printed through the exports. The black plane the
 // printer received reads back with zbarimg (python3-lzo unpacks it when the
 // settings compress the planes).
-#include <arpa/inet.h>
 #include <dlfcn.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "NetnsPair.h"
+#include "NetnsServers.h"
 #include "PacketPrinterSim.h"
-#include "SimTransports.h"
 
 namespace {
 
+using simnet::InNs;
 using Bytes = std::vector<uint8_t>;
 const std::string kSdk = M420_SDK_DIR;
 const char kQrText[] = "PLAQUETTE-NETNS-7";
@@ -43,50 +36,6 @@ std::string Shell(const std::string& cmd) {
     while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
     pclose(p);
     return out;
-}
-
-class UdpResponder {
-public:
-    explicit UdpResponder(Bytes reply) : reply_(std::move(reply)) {
-        fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        int on = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(1901);
-        ok = bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-        thread_ = std::thread([this] {
-            while (!stop_) {
-                pollfd p{fd_, POLLIN, 0};
-                if (poll(&p, 1, 20) <= 0) continue;
-                uint8_t buf[64];
-                sockaddr_in from{};
-                socklen_t fl = sizeof from;
-                const ssize_t n = recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fl);
-                if (n == 4 && buf[0] == 0xFF && buf[1] == 0x01)
-                    sendto(fd_, reply_.data(), reply_.size(), 0, reinterpret_cast<sockaddr*>(&from), fl);
-            }
-        });
-    }
-    ~UdpResponder() {
-        stop_ = true;
-        thread_.join();
-        close(fd_);
-    }
-    bool ok = false;
-
-private:
-    int fd_ = -1;
-    Bytes reply_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-void InNs(const std::string& ns, const std::function<void()>& fn) {
-    std::thread([&] {
-        ASSERT_TRUE(simnet::NetnsPair::Enter(ns));
-        fn();
-    }).join();
 }
 
 // The plane body, unpacked by python3-lzo when its head says compressed.
@@ -120,16 +69,10 @@ static void PrintCard(bool compress) {
     ribbon.resize(32, 0);
     prt.SetBlock(0x52, ribbon);
     prt.KeepPlaneBodies(true);
-    std::unique_ptr<vtsim::SimTcpServer> tcp;
-    std::unique_ptr<UdpResponder> udp;
     const uint8_t ip[4] = {10, 42, static_cast<uint8_t>(compress ? 8 : 7), 2};
     const std::string prtIp = compress ? "10.42.8.2" : "10.42.7.2";
     const uint8_t mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x42};
-    InNs(ns.prt, [&] {
-        tcp = std::make_unique<vtsim::SimTcpServer>(prt, prtIp, 9100);
-        udp = std::make_unique<UdpResponder>(vtsim::DiscoveryRecord(2, ip, mac, 17, "VTM420Qe"));
-        ASSERT_TRUE(udp->ok);
-    });
+    simnet::NetnsServers servers(ns, prt, prtIp, vtsim::DiscoveryRecord(2, ip, mac, 17, "VTM420Qe"));
     void* so = dlopen((dir + "/libVTDirect420QeApp.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(so, nullptr) << dlerror();
     auto fn = [&](const char* name) { return dlsym(so, name); };
@@ -187,10 +130,7 @@ static void PrintCard(bool compress) {
         EXPECT_NE(Shell(std::string("zbarimg -q --raw '") + preview + "' 2>/dev/null").find(kQrText), std::string::npos);
         EXPECT_EQ(reinterpret_cast<unsigned (*)()>(fn("M420QeLibClear"))(), 0u);
     });
-    InNs(ns.prt, [&] {
-        udp.reset();
-        tcp.reset();
-    });
+    servers.Stop();
     dlclose(so);
     Shell("rm -rf '" + dir + "'");
 }

@@ -3,110 +3,39 @@
 // its refusals, improved moves, the eject way that keeps the settings, the
 // hold flag, the coercivity option through the tunnel (CRCs checked by
 // Python's binascii), the device information and the reader checks.
-#include <arpa/inet.h>
-#include <dlfcn.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <stdlib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DirectCardChannelSim.h"
 #include "MagModuleSim.h"
-#include "NetnsPair.h"
-#include "SimTransports.h"
+#include "NetnsServers.h"
 
 namespace {
 
+using simnet::InNs;
+using simnet::Sh;
+
 const std::string kSdk = M420_SDK_DIR;
-
-void Sh(const std::string& cmd) { ASSERT_EQ(system(cmd.c_str()), 0) << cmd; }
-
-// Answers every discovery datagram on port 1901 with the given bytes.
-class UdpResponder {
-public:
-    explicit UdpResponder(std::vector<uint8_t> reply) : reply_(std::move(reply)) {
-        fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        int on = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(1901);
-        ok = bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-        thread_ = std::thread([this] {
-            while (!stop_) {
-                pollfd p{fd_, POLLIN, 0};
-                if (poll(&p, 1, 20) <= 0) continue;
-                uint8_t buf[64];
-                sockaddr_in from{};
-                socklen_t fl = sizeof from;
-                ssize_t n = recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fl);
-                if (n == 4 && buf[0] == 0xFF && buf[1] == 0x01)
-                    sendto(fd_, reply_.data(), reply_.size(), 0, reinterpret_cast<sockaddr*>(&from), fl);
-            }
-        });
-    }
-    ~UdpResponder() {
-        stop_ = true;
-        thread_.join();
-        close(fd_);
-    }
-    bool ok = false;
-
-private:
-    int fd_ = -1;
-    std::vector<uint8_t> reply_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-void InNs(const std::string& ns, const std::function<void()>& fn) {
-    std::thread([&] {
-        ASSERT_TRUE(simnet::NetnsPair::Enter(ns));
-        fn();
-    }).join();
-}
 
 // The SDK folder copied, with the desktop reader named in the settings
 // (model "1": no 3-in-1 reader).
-class LibCopy {
+class LibCopy : public simnet::LibCopy {
 public:
-    LibCopy() {
-        char tmpl[] = "/tmp/m420cardXXXXXX";
-        dir = mkdtemp(tmpl);
-        Sh("cp '" + kSdk + "/'* '" + dir + "/'");
-        Sh("sed -i 's|<Vendor>none</Vendor>|<Vendor>0</Vendor>|; s|<Model>0</Model>|<Model>1</Model>|' '" + dir +
-            "/Direct420Qe_SDKCfg.xml'");
-        // Network printers without the accepted-device list.
-        Sh("sed 's|<OpenNetWriteList>1<|<OpenNetWriteList>0<|' '" M420_CFG_SOURCE "' > '" + dir + "/plain.xml'");
-        Sh("'" M420_CFGTOOL "' scramble 0 '" + dir + "/plain.xml' '" + dir + "/M420_Cfg'");
-        so = dlopen((dir + "/libVTDirect420QeApp.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        EXPECT_NE(so, nullptr) << dlerror();
-    }
-    ~LibCopy() {
-        if (so) dlclose(so);
-        Sh("rm -rf '" + dir + "'");
-    }
-    template <class F>
-    F* Fn(const char* name) {
-        void* sym = dlsym(so, name);
-        EXPECT_NE(sym, nullptr) << name;
-        return reinterpret_cast<F*>(sym);
-    }
-    std::string dir;
-    void* so = nullptr;
+    LibCopy()
+        : simnet::LibCopy(kSdk, "libVTDirect420QeApp.so", "/tmp/m420cardXXXXXX", [](const std::string& dir) {
+              Sh("sed -i 's|<Vendor>none</Vendor>|<Vendor>0</Vendor>|; s|<Model>0</Model>|<Model>1</Model>|' '" + dir +
+                 "/Direct420Qe_SDKCfg.xml'");
+              // Network printers without the accepted-device list.
+              Sh("sed 's|<OpenNetWriteList>1<|<OpenNetWriteList>0<|' '" M420_CFG_SOURCE "' > '" + dir + "/plain.xml'");
+              Sh("'" M420_CFGTOOL "' scramble 0 '" + dir + "/plain.xml' '" + dir + "/M420_Cfg'");
+          }) {}
 };
 
 using U8Fn = unsigned int(unsigned char);
@@ -128,15 +57,9 @@ TEST(M420CardNetns, CardOperationsThroughTheExports) {
     prt.SetModules(0, true, true, false, true);
     prt.SetCardSettings(1, 1, 0, 2);
     prt.SetHold(0, 0x0102, 0x0304);
-    std::unique_ptr<vtsim::SimTcpServer> tcp;
-    std::unique_ptr<UdpResponder> udp;
     const uint8_t ip[4] = {10, 72, 5, 2};
     const uint8_t mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5F};
-    InNs(ns.prt, [&] {
-        tcp = std::make_unique<vtsim::SimTcpServer>(prt, "10.72.5.2", 9100);
-        udp = std::make_unique<UdpResponder>(vtsim::DiscoveryRecord(1, ip, mac, 17, "M420Qe"));
-        ASSERT_TRUE(udp->ok);
-    });
+    simnet::NetnsServers servers(ns, prt, "10.72.5.2", vtsim::DiscoveryRecord(1, ip, mac, 17, "M420Qe"));
     LibCopy lib;
     std::vector<std::vector<uint8_t>> tunnel;
     InNs(ns.host, [&] {
@@ -196,10 +119,7 @@ TEST(M420CardNetns, CardOperationsThroughTheExports) {
                       16, nullptr, nullptr, nullptr, nullptr), 0x800000u);
         EXPECT_EQ(lib.Fn<unsigned int()>("M420QeLibClear")(), 0u);
     });
-    InNs(ns.prt, [&] {
-        udp.reset();
-        tcp.reset();
-    });
+    servers.Stop();
     ASSERT_EQ(tunnel.size(), 2u);
     EXPECT_EQ(tunnel[0][4], '6');
     EXPECT_EQ(tunnel[0][5], '6');
