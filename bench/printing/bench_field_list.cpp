@@ -90,6 +90,7 @@ void BM_FieldListOpen(benchmark::State& state)
     }
     db->close();
     state.counters["values"] = rows;
+    state.counters["ours_ms"] = ours / 1e6 / double(state.iterations());
     state.counters["ratio_to_sqlite3_cli"] = cli > 0 ? ours / cli : 0;
 }
 BENCHMARK(BM_FieldListOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -86,6 +86,7 @@ void BM_EmployeeLookup(benchmark::State& state)
         bare += t.nsecsElapsed();
     }
     state.counters["rows"] = 2000;
+    state.counters["ours_ms"] = ours / 1e6 / double(state.iterations());
     state.counters["workbook_bytes"] = double(QFile(path).size());
     state.counters["ratio_to_xlrd_process"] = xlrd > 0 ? ours / xlrd : 0;
     state.counters["ratio_to_bare_read"] = bare > 0 ? ours / bare : 0;
