@@ -265,9 +265,19 @@ void TestEmployeeDialog::editIdLeavesTheReaderAlone()
     QVERIFY(QFileInfo::exists(workbook) || makeWorkbook(workbook));
     auto dlg = makeDialog();
     dlg->lookup()->setWorkbookPath(workbook);
+    QTemporaryDir records;
+    dlg->setRecordDirectory(records.path());
+    dlg->setClock([] { return QDateTime(QDate(2026, 12, 17), QTime(7, 0, 0)); });
     dlg->show();
+    // A card read first; its UID stays for the records.
+    dcsim_setup("reset;uid=99999");
+    answerBoxes();
+    QTest::mouseClick(dlg->readCardButton(), Qt::LeftButton);
+    QCOMPARE(asked(), QStringList());
+    dcsim_setup("reset;uid=12345");
     dlg->editIdCheckBox()->click();
     QVERIFY(!dlg->employeeIdEdit()->isReadOnly());
+    dlg->employeeIdEdit()->clear();
 
     answerBoxes();
     QTest::mouseClick(dlg->readCardButton(), Qt::LeftButton);
@@ -282,7 +292,11 @@ void TestEmployeeDialog::editIdLeavesTheReaderAlone()
     QCOMPARE(dlg->employeeDepartment(), QStringLiteral("Office"));
     QCOMPARE(dcsim_calls("dc_card"), 0);
     QCOMPARE(dcsim_calls("dc_beep"), 0);
-    QCOMPARE(dlg->cardUid(), QString());
+    QCOMPARE(dlg->cardUid(), QStringLiteral("0000099999"));
+    dlg->addDialogPrintRecord();
+    QFile f(records.filePath(QStringLiteral("EmployeeCardRecord_2026.12.17.csv")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith("O'Neil,Quote,0000099999,07:00:00\r\n"));
     dlg->close();
 }
 
