@@ -226,7 +226,7 @@ void TestEmployeeLookup::dialogRecords()
 {
     QTemporaryDir dir;
     QDateTime now(QDate(2026, 12, 17), QTime(9, 30, 0));
-    UpdateEmpInfoDialog dlg;
+    UpdateEmpInfoDialog dlg(dir.filePath(QStringLiteral("camera_storage.ini")));
     dlg.setClock([&now] { return now; });
     dlg.setRecordDirectory(dir.path());
     dlg.show();
