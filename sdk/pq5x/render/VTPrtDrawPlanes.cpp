@@ -21,8 +21,11 @@ namespace {
 // Rows are walked in bands and columns in tiles, so the column-major writes
 // stay within a few cache lines per band.
 constexpr int32_t kTile = 64;
-// Rows a band of the block transpose: each column gets a 64-byte run a band.
-constexpr int32_t kBlockBand = 64;
+// Columns a tile of the block transpose: a row's part of a tile is three
+// whole cache lines.
+constexpr int32_t kColumnTile = 64;
+// Rows ahead of the one being read whose bytes are fetched in advance.
+constexpr int32_t kPrefetchRows = 64;
 
 struct Rect {
     int32_t x0, y0, w, h;
@@ -302,7 +305,124 @@ __attribute__((target("avx2"))) unsigned Block32(const uint8_t* const* rows, siz
     return inked;
 }
 
-// The whole 16x16 blocks of r into the planes (r.h bytes a column).
+bool HasAvx512Vbmi() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vbmi");
+    return has;
+}
+
+// Byte permutations taking channel c of a row's 16 pixels (its first 48
+// bytes) into each 16-byte lane, in reading order or mirrored.
+struct ChannelIndex {
+    alignas(64) uint8_t idx[2][3][64];
+    ChannelIndex() {
+        for (int mirror = 0; mirror < 2; ++mirror)
+            for (int c = 0; c < 3; ++c)
+                for (int b = 0; b < 64; ++b) {
+                    const int lane = b % 16;
+                    const int pixel = mirror ? 15 - lane : lane;
+                    idx[mirror][c][b] = static_cast<uint8_t>(3 * pixel + c);
+                }
+    }
+};
+
+const ChannelIndex& Indexes() {
+    static const ChannelIndex index;
+    return index;
+}
+
+#define PQ5X_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+// GCC 12 takes the undefined first operand inside the 512-bit unpacks for
+// an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// Channel c of rows i, i + 16, i + 32 and i + 48 of the block, one row a lane.
+PQ5X_AVX512 inline __m512i Gather4(const uint8_t* const* rows, int i, size_t off, __m512i idx) {
+    constexpr __mmask64 k48 = 0x0000FFFFFFFFFFFFull;
+    __m512i x = _mm512_maskz_permutexvar_epi8(0x000000000000FFFFull, idx,
+                                              _mm512_maskz_loadu_epi8(k48, rows[i] + off));
+    x = _mm512_mask_permutexvar_epi8(x, 0x00000000FFFF0000ull, idx, _mm512_maskz_loadu_epi8(k48, rows[i + 16] + off));
+    x = _mm512_mask_permutexvar_epi8(x, 0x0000FFFF00000000ull, idx, _mm512_maskz_loadu_epi8(k48, rows[i + 32] + off));
+    return _mm512_mask_permutexvar_epi8(x, 0xFFFF000000000000ull, idx,
+                                        _mm512_maskz_loadu_epi8(k48, rows[i + 48] + off));
+}
+
+// The transpose of StoreColumns32 in each lane: column j's 64 rows in one store.
+PQ5X_AVX512 inline void StoreColumns64(__m512i* x, uint8_t* o, size_t stride) {
+    __m512i t[16];
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm512_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm512_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm512_unpacklo_epi16(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm512_unpackhi_epi16(t[2 * i], t[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm512_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm512_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm512_unpacklo_epi64(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm512_unpackhi_epi64(t[2 * i], t[2 * i + 1]);
+    }
+    for (int j = 0; j < 16; ++j)
+        _mm512_storeu_si512(reinterpret_cast<void*>(o + static_cast<size_t>(j) * stride), x[kBitReversed[j]]);
+}
+
+// Inked columns of a block from the OR of its plane bytes (a row a lane).
+PQ5X_AVX512 inline unsigned InkedColumns(__m512i any) {
+    const __m256i h = _mm256_or_si256(_mm512_castsi512_si256(any), _mm512_extracti64x4_epi64(any, 1));
+    const __m128i q = _mm_or_si128(_mm256_castsi256_si128(h), _mm256_extracti128_si256(h, 1));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(q, _mm_setzero_si128()))) & 0xFFFF;
+}
+
+// Block16 for 64 rows at once with byte permutes: the channel split and the
+// mirror in one permute a row, a column's 64 bytes in one store.
+template <PlaneKind Kind>
+PQ5X_AVX512 unsigned Block64(const uint8_t* const* rows, size_t off, const uint8_t (*index)[64],
+                             uint8_t* const* out, size_t stride, uint8_t value) {
+    const __m512i ones = _mm512_set1_epi8(static_cast<char>(0xFF));
+    __m512i x[16];
+    __m512i any = _mm512_setzero_si512();
+    if (Kind == PlaneKind::Ymc) {
+        for (int c = 0; c < 3; ++c) {
+            const __m512i idx = _mm512_load_si512(index[c]);
+            for (int i = 0; i < 16; ++i) {
+                x[i] = _mm512_xor_si512(Gather4(rows, i, off, idx), ones);
+                any = _mm512_or_si512(any, x[i]);
+            }
+            StoreColumns64(x, out[c], stride);
+        }
+        return InkedColumns(any);
+    }
+    const __m512i i0 = _mm512_load_si512(index[0]), i1 = _mm512_load_si512(index[1]),
+                  i2 = _mm512_load_si512(index[2]);
+    const __m512i fill = _mm512_set1_epi8(static_cast<char>(value));
+    for (int i = 0; i < 16; ++i) {
+        const __m512i a = Gather4(rows, i, off, i0), b = Gather4(rows, i, off, i1), c = Gather4(rows, i, off, i2);
+        if (Kind == PlaneKind::K) {
+            // Near white: every channel above 252.
+            const __mmask64 nearWhite =
+                _mm512_cmpgt_epu8_mask(_mm512_min_epu8(a, _mm512_min_epu8(b, c)), _mm512_set1_epi8(static_cast<char>(252)));
+            x[i] = _mm512_maskz_mov_epi8(~nearWhite, ones);
+            any = _mm512_or_si512(any, x[i]);
+        } else {
+            const __mmask64 white = _mm512_cmpeq_epi8_mask(_mm512_and_si512(a, _mm512_and_si512(b, c)), ones);
+            x[i] = _mm512_maskz_mov_epi8(~white, fill);
+        }
+    }
+    StoreColumns64(x, out[0], stride);
+    return Kind == PlaneKind::K ? InkedColumns(any) : 0;
+}
+#pragma GCC diagnostic pop
+
+// The whole 16x16 blocks of r into the planes (r.h bytes a column). Tiles
+// of columns are walked top to bottom: a tile's output is one contiguous run
+// of each plane that stays in the cache until its lines are whole, and its
+// rows' bytes are read once, in whole cache lines.
 template <PlaneKind Kind>
 __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r, bool mirror,
                                                     std::vector<char>& inked, uint8_t* const* planes,
@@ -313,28 +433,42 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
     const size_t stride = static_cast<size_t>(r.h);
     const int planeCount = Kind == PlaneKind::Ymc ? 3 : 1;
     const bool avx2 = HasAvx2();
-    const uint8_t* rows[kBlockBand];
-    for (int32_t band = 0; band < h16; band += kBlockBand) {
-        const int32_t n = std::min(kBlockBand, h16 - band);
-        for (int32_t i = 0; i < n; ++i) rows[i] = img.GetBits(H - 1 - (r.y0 + band + i));
-        for (int32_t xg = 0; xg < w16; xg += 16) {
-            const int32_t first = mirror ? W - 1 - (r.x0 + xg) - 15 : r.x0 + xg;
-            const size_t off = 3 * static_cast<size_t>(first);
-            unsigned ink = 0;
-            for (int32_t s = 0; s < n;) {
-                uint8_t* out[3] = {};
-                const size_t at = static_cast<size_t>(xg) * stride + static_cast<size_t>(band + s);
-                for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + at;
-                if (avx2 && s + 32 <= n) {
-                    ink |= Block32<Kind>(rows + s, off, mask, out, stride, value);
-                    s += 32;
-                } else {
-                    ink |= Block16<Kind>(rows + s, off, mask, out, stride, value);
-                    s += 16;
-                }
+    const bool avx512 = HasAvx512Vbmi();
+    const uint8_t(*index)[64] = Indexes().idx[mirror ? 1 : 0];
+    std::vector<const uint8_t*> rows(static_cast<size_t>(h16));
+    for (int32_t i = 0; i < h16; ++i) rows[static_cast<size_t>(i)] = img.GetBits(H - 1 - (r.y0 + i));
+    for (int32_t tile = 0; tile < w16; tile += kColumnTile) {
+        const int32_t tileEnd = std::min(tile + kColumnTile, w16);
+        unsigned ink[kColumnTile / 16] = {};
+        // The tile's bytes of a row, mirrored or not; every row is on a page
+        // of its own, where the hardware prefetcher does not follow.
+        const int32_t lastCol = r.x0 + tileEnd - 1;
+        const size_t tileFrom = 3 * static_cast<size_t>(mirror ? W - 1 - lastCol : r.x0 + tile);
+        const size_t tileBytes = 3 * static_cast<size_t>(tileEnd - tile);
+        for (int32_t s = 0; s < h16;) {
+            const int32_t step = avx512 && s + 64 <= h16 ? 64 : avx2 && s + 32 <= h16 ? 32 : 16;
+            for (int32_t i = s + kPrefetchRows, e = std::min(s + kPrefetchRows + step, h16); i < e; ++i) {
+                const uint8_t* p = rows[static_cast<size_t>(i)] + tileFrom;
+                for (size_t b = 0; b < tileBytes; b += 64) _mm_prefetch(reinterpret_cast<const char*>(p + b), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(p + tileBytes - 1), _MM_HINT_T0);
             }
-            for (int j = 0; ink; ++j, ink >>= 1)
-                if (ink & 1) inked[xg + j] = 1;
+            for (int32_t xg = tile; xg < tileEnd; xg += 16) {
+                const int32_t first = mirror ? W - 1 - (r.x0 + xg) - 15 : r.x0 + xg;
+                const size_t off = 3 * static_cast<size_t>(first);
+                uint8_t* out[3] = {};
+                const size_t at = static_cast<size_t>(xg) * stride + static_cast<size_t>(s);
+                for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + at;
+                unsigned& bits = ink[(xg - tile) / 16];
+                if (step == 64) bits |= Block64<Kind>(rows.data() + s, off, index, out, stride, value);
+                else if (step == 32) bits |= Block32<Kind>(rows.data() + s, off, mask, out, stride, value);
+                else bits |= Block16<Kind>(rows.data() + s, off, mask, out, stride, value);
+            }
+            s += step;
+        }
+        for (int32_t xg = tile; xg < tileEnd; xg += 16) {
+            unsigned bits = ink[(xg - tile) / 16];
+            for (int j = 0; bits; ++j, bits >>= 1)
+                if (bits & 1) inked[static_cast<size_t>(xg + j)] = 1;
         }
     }
 }

@@ -196,11 +196,11 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
     // last panel takes the buffer over instead of copying it.
     // Extraction writes every dot of the plane, so its room is not zeroed.
     struct Plane {
-        PrintBytes bytes;
+        PrintBuffer bytes;
         size_t size = 0;
         int32_t x = 0, width = 0, height = 0, length = 0;
         void Allocate(size_t n) {
-            bytes.resize(n ? n + kPanelHeaderLen : 0);
+            bytes = n ? PrintBuffer::WithRoom(kFrameRoom, n + kPanelHeaderLen) : PrintBuffer();
             size = n;
         }
         uint8_t* data() { return bytes.size() > kPanelHeaderLen ? bytes.data() + kPanelHeaderLen : nullptr; }
@@ -327,15 +327,13 @@ VTRESULT CColorData::NewData(const SliceEntry* entry, const uint8_t* dots, int32
                                         static_cast<const void*>(factory)));
     }
     if (length < 0) length = 0;
-    // Appended, not zero-filled and then overwritten.
-    PrintBytes panel;
-    panel.reserve(static_cast<size_t>(length) + kPanelHeaderLen);
-    panel.resize(kPanelHeaderLen);
-    panel.insert(panel.end(), dots, dots + length);
+    // Written over whole right after, so not zero-filled first.
+    PrintBuffer panel = PrintBuffer::WithRoom(kFrameRoom, static_cast<size_t>(length) + kPanelHeaderLen);
+    if (length) std::memcpy(panel.data() + kPanelHeaderLen, dots, static_cast<size_t>(length));
     return AdoptData(entry, std::move(panel), length, x, width, height, factory);
 }
 
-VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBytes&& panel, int32_t length, int32_t x, int32_t width,
+VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBuffer&& panel, int32_t length, int32_t x, int32_t width,
                                int32_t height, const CFilmFactory* factory) {
     if (length < 0) length = 0;
     if (!entry || !factory || panel.size() < static_cast<size_t>(length) + kPanelHeaderLen) {
@@ -358,7 +356,7 @@ VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBytes&& panel, int3
     PutLe16(hd + 15, static_cast<uint32_t>(x));
     hd[17] = static_cast<uint8_t>(factory->m_dataCompress);
     hd[18] = (blackType && IsDirectSeries(factory->m_series)) ? 0 : static_cast<uint8_t>(factory->m_eraseValue & 0xFF);
-    panel.resize(static_cast<size_t>(length) + kPanelHeaderLen);
+    panel.Truncate(static_cast<size_t>(length) + kPanelHeaderLen);
     std::memcpy(panel.data(), hd, kPanelHeaderLen);
     m_cmdData = std::move(panel);
     return 0;
@@ -402,11 +400,11 @@ VTRESULT CFilmFactory::SendableColorData(const std::string& panelId, std::vector
         std::memcpy(copy->m_header, d->m_header, sizeof copy->m_header);
         const int32_t n = static_cast<int32_t>(d->m_cmdData.size()) - kPanelHeaderLen;
         const int32_t c = n + n / 16 + 67;
-        PrintBytes buf(static_cast<size_t>(c) + kPanelHeaderLen, 0);
+        PrintBuffer buf = PrintBuffer::WithRoom(kFrameRoom, static_cast<size_t>(c) + kPanelHeaderLen);
         int32_t len = 0;
         if (VTRESULT r = GetCompressDataEx(n, d->m_cmdData.data(), buf.data(), c, &len)) return r;
         VT_LOG_DEBUG("Compress color data! OldLen:%d NowLen:%d", static_cast<int>(d->m_cmdData.size()), len);
-        buf.resize(static_cast<size_t>(len));
+        buf.Truncate(static_cast<size_t>(len));
         copy->m_cmdData = std::move(buf);
         copy->m_dataLen = len;
         view.push_back(copy.get());
