@@ -21,7 +21,7 @@ namespace {
 // Rows are walked in bands and columns in tiles, so the column-major writes
 // stay within a few cache lines per band.
 constexpr int32_t kTile = 64;
-// Columns a tile of the block transpose: a row's part of a tile is three
+// Columns a tile of the colour planes: a row's part of a tile is three
 // whole cache lines.
 constexpr int32_t kColumnTile = 64;
 // Rows ahead of the one being read whose bytes are fetched in advance.
@@ -305,7 +305,7 @@ __attribute__((target("avx2"))) unsigned Block32(const uint8_t* const* rows, siz
     return inked;
 }
 
-bool HasAvx512Vbmi() {
+bool HasAvx512() {
     static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                             __builtin_cpu_supports("avx512vbmi");
     return has;
@@ -381,23 +381,30 @@ PQ5X_AVX512 inline unsigned InkedColumns(__m512i any) {
 
 // Block16 for 64 rows at once with byte permutes: the channel split and the
 // mirror in one permute a row, a column's 64 bytes in one store.
+PQ5X_AVX512 unsigned BlockYmc64(const uint8_t* const* rows, size_t off, const uint8_t (*index)[64],
+                                uint8_t* const* out, size_t stride) {
+    const __m512i ones = _mm512_set1_epi8(static_cast<char>(0xFF));
+    __m512i x[16];
+    __m512i any = _mm512_setzero_si512();
+    for (int c = 0; c < 3; ++c) {
+        const __m512i idx = _mm512_load_si512(index[c]);
+        for (int i = 0; i < 16; ++i) {
+            x[i] = _mm512_xor_si512(Gather4(rows, i, off, idx), ones);
+            any = _mm512_or_si512(any, x[i]);
+        }
+        StoreColumns64(x, out[c], stride);
+    }
+    return InkedColumns(any);
+}
+
+// The black or heating plane of a block of 64 rows: the pixels' three
+// channels gathered as for BlockYmc64 and compared, a column in one store.
 template <PlaneKind Kind>
 PQ5X_AVX512 unsigned Block64(const uint8_t* const* rows, size_t off, const uint8_t (*index)[64],
                              uint8_t* const* out, size_t stride, uint8_t value) {
     const __m512i ones = _mm512_set1_epi8(static_cast<char>(0xFF));
     __m512i x[16];
     __m512i any = _mm512_setzero_si512();
-    if (Kind == PlaneKind::Ymc) {
-        for (int c = 0; c < 3; ++c) {
-            const __m512i idx = _mm512_load_si512(index[c]);
-            for (int i = 0; i < 16; ++i) {
-                x[i] = _mm512_xor_si512(Gather4(rows, i, off, idx), ones);
-                any = _mm512_or_si512(any, x[i]);
-            }
-            StoreColumns64(x, out[c], stride);
-        }
-        return InkedColumns(any);
-    }
     const __m512i i0 = _mm512_load_si512(index[0]), i1 = _mm512_load_si512(index[1]),
                   i2 = _mm512_load_si512(index[2]);
     const __m512i fill = _mm512_set1_epi8(static_cast<char>(value));
@@ -433,13 +440,15 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
     const size_t stride = static_cast<size_t>(r.h);
     const int planeCount = Kind == PlaneKind::Ymc ? 3 : 1;
     const bool avx2 = HasAvx2();
-    const bool avx512 = HasAvx512Vbmi();
+    const bool avx512 = HasAvx512();
     const uint8_t(*index)[64] = Indexes().idx[mirror ? 1 : 0];
     std::vector<const uint8_t*> rows(static_cast<size_t>(h16));
     for (int32_t i = 0; i < h16; ++i) rows[static_cast<size_t>(i)] = img.GetBits(H - 1 - (r.y0 + i));
-    for (int32_t tile = 0; tile < w16; tile += kColumnTile) {
-        const int32_t tileEnd = std::min(tile + kColumnTile, w16);
-        unsigned ink[kColumnTile / 16] = {};
+    // One plane out of a canvas is read best a block wide, three of it in
+    // wider tiles (measured).
+    const int32_t tileWidth = Kind == PlaneKind::Ymc ? kColumnTile : 16;
+    for (int32_t tile = 0; tile < w16; tile += tileWidth) {
+        const int32_t tileEnd = std::min(tile + tileWidth, w16);
         // The tile's bytes of a row, mirrored or not; every row is on a page
         // of its own, where the hardware prefetcher does not follow.
         const int32_t lastCol = r.x0 + tileEnd - 1;
@@ -458,17 +467,16 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
                 uint8_t* out[3] = {};
                 const size_t at = static_cast<size_t>(xg) * stride + static_cast<size_t>(s);
                 for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + at;
-                unsigned& bits = ink[(xg - tile) / 16];
-                if (step == 64) bits |= Block64<Kind>(rows.data() + s, off, index, out, stride, value);
-                else if (step == 32) bits |= Block32<Kind>(rows.data() + s, off, mask, out, stride, value);
-                else bits |= Block16<Kind>(rows.data() + s, off, mask, out, stride, value);
+                unsigned bits;
+                if (step == 64)
+                    bits = Kind == PlaneKind::Ymc ? BlockYmc64(rows.data() + s, off, index, out, stride)
+                                                  : Block64<Kind>(rows.data() + s, off, index, out, stride, value);
+                else if (step == 32) bits = Block32<Kind>(rows.data() + s, off, mask, out, stride, value);
+                else bits = Block16<Kind>(rows.data() + s, off, mask, out, stride, value);
+                for (int j = 0; bits; ++j, bits >>= 1)
+                    if (bits & 1) inked[static_cast<size_t>(xg + j)] = 1;
             }
             s += step;
-        }
-        for (int32_t xg = tile; xg < tileEnd; xg += 16) {
-            unsigned bits = ink[(xg - tile) / 16];
-            for (int j = 0; bits; ++j, bits >>= 1)
-                if (bits & 1) inked[static_cast<size_t>(xg + j)] = 1;
         }
     }
 }
