@@ -202,14 +202,15 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
   return hex;
 }
 
-bool CVTCmd::GenerateCmdFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room) {
+bool CVTCmd::GenerateCmdFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room,
+                              const uint64_t* dataSum) {
   bool ok = false;
-  BuildFrame(values, room, false, &ok);
+  BuildFrame(values, room, false, &ok, dataSum);
   return ok;
 }
 
 std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room,
-                               bool wantHex, bool* built) {
+                               bool wantHex, bool* built, const uint64_t* knownSum) {
   if (built) *built = false;
   std::vector<FrameValue> parts;
   if (!m_sCode.empty() && m_sCode.size() % 2 == 0) {
@@ -279,7 +280,9 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
       else if (hf->m_sFillName == "HdrChksum" && seenData) sumAhead = true;
     }
   }
-  if (sumAhead) {
+  if (sumAhead && knownSum) {
+    dataSum = *knownSum;
+  } else if (sumAhead) {
     for (size_t i = dataFrom; i < parts.size(); ++i) {
       const uint8_t* d = parts[i].data();
       for (size_t k = 0, n = parts[i].size(); k < n; ++k) dataSum += d[k];
@@ -353,14 +356,15 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
   // An empty part has no buffer to copy from.
   if (!out.empty()) std::memcpy(p, out.data(), out.size());
   size_t at = out.size();
-  uint64_t copiedSum = 0;
+  uint64_t copiedSum = knownSum ? *knownSum : 0;
+  const bool summing = !patches.empty() && !knownSum;
   for (size_t i = dataFrom; i < parts.size(); ++i) {
     if (parts[i].size() == 0) continue;
     // A part the caller made at its place in the frame is only summed.
     const bool inPlace = parts[i].data() == p + at;
     if (inPlace) {
-      if (!patches.empty()) copiedSum += SumInPlace(p + at, parts[i].size());
-    } else if (patches.empty()) {
+      if (summing) copiedSum += SumInPlace(p + at, parts[i].size());
+    } else if (!summing) {
       std::memcpy(p + at, parts[i].data(), parts[i].size());
     } else {
       copiedSum += CopyAndSum(p + at, parts[i].data(), parts[i].size());

@@ -199,6 +199,7 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
         PrintBuffer bytes;
         size_t size = 0;
         int32_t x = 0, width = 0, height = 0, length = 0;
+        uint64_t sum = 0;  // of the dots
         void Allocate(size_t n) {
             bytes = n ? PrintBuffer::WithRoom(kFrameRoom, n + kPanelHeaderLen) : PrintBuffer();
             size = n;
@@ -244,16 +245,20 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
                     p->height = h;
                 }
                 int32_t ly = static_cast<int32_t>(size), lm = ly, lc = ly, x = 0, width = w;
+                uint64_t sums[3] = {};
                 const VTRESULT r = draw->GetYMCData(canvas, reinterpret_cast<char*>(y.data()), &ly,
                                                     reinterpret_cast<char*>(m.data()), &lm,
                                                     reinterpret_cast<char*>(c.data()), &lc, x, 0, width, h,
-                                                    half ? 1 : 0, mirror);
+                                                    half ? 1 : 0, mirror, sums);
                 if (r) return r;
                 y.x = m.x = c.x = x;
                 y.width = m.width = c.width = width;
                 y.length = ly;
                 m.length = lm;
                 c.length = lc;
+                y.sum = sums[0];
+                m.sum = sums[1];
+                c.sum = sums[2];
                 planes["Y"] = std::move(y);
                 planes["M"] = std::move(m);
                 planes["C"] = std::move(c);
@@ -265,9 +270,9 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
                 const VTRESULT r = [&] {
                     char* d = reinterpret_cast<char*>(p.data());
                     if (entry.value != 0)
-                        return draw->GetHeatingData(canvas, d, &len, entry.value, x, 0, width, h, mirror);
-                    if (direct) return draw->GetKDataEx(canvas, d, &len, x, 0, width, h, half ? 1 : 0);
-                    return draw->GetKData(canvas, d, &len, x, 0, width, h, half ? 1 : 0, mirror);
+                        return draw->GetHeatingData(canvas, d, &len, entry.value, x, 0, width, h, mirror, &p.sum);
+                    if (direct) return draw->GetKDataEx(canvas, d, &len, x, 0, width, h, half ? 1 : 0, 0, &p.sum);
+                    return draw->GetKData(canvas, d, &len, x, 0, width, h, half ? 1 : 0, mirror, &p.sum);
                 }();
                 if (r) return r;
                 p.x = x;
@@ -310,9 +315,10 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
             if (limit - film > 0) x += limit - film;
         }
         auto data = std::make_unique<CColorData>();
-        const VTRESULT r = lastUse && dots && dots == plane.data()
-                               ? data->AdoptData(&entry, std::move(plane.bytes), length, x, width, h, this)
-                               : data->NewData(&entry, dots, length, x, width, h, this);
+        const bool whole = dots && dots == plane.data();
+        const VTRESULT r = lastUse && whole
+                               ? data->AdoptData(&entry, std::move(plane.bytes), length, x, width, h, this, &plane.sum)
+                               : data->NewData(&entry, dots, length, x, width, h, this, whole ? &plane.sum : nullptr);
         if (r) return r;
         m_colorData.push_back(std::move(data));
     }
@@ -320,7 +326,7 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
 }
 
 VTRESULT CColorData::NewData(const SliceEntry* entry, const uint8_t* dots, int32_t length, int32_t x, int32_t width,
-                             int32_t height, const CFilmFactory* factory) {
+                             int32_t height, const CFilmFactory* factory, const uint64_t* dotsSum) {
     if (!entry || !dots || !factory) {
         return Fail(100, VTFormatString("The pointer is null. pStuRibbon:%p, pCanvasData:%p, pFilmFactory:%p.",
                                         static_cast<const void*>(entry), static_cast<const void*>(dots),
@@ -330,11 +336,11 @@ VTRESULT CColorData::NewData(const SliceEntry* entry, const uint8_t* dots, int32
     // Written over whole right after, so not zero-filled first.
     PrintBuffer panel = PrintBuffer::WithRoom(kFrameRoom, static_cast<size_t>(length) + kPanelHeaderLen);
     if (length) std::memcpy(panel.data() + kPanelHeaderLen, dots, static_cast<size_t>(length));
-    return AdoptData(entry, std::move(panel), length, x, width, height, factory);
+    return AdoptData(entry, std::move(panel), length, x, width, height, factory, dotsSum);
 }
 
 VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBuffer&& panel, int32_t length, int32_t x, int32_t width,
-                               int32_t height, const CFilmFactory* factory) {
+                               int32_t height, const CFilmFactory* factory, const uint64_t* dotsSum) {
     if (length < 0) length = 0;
     if (!entry || !factory || panel.size() < static_cast<size_t>(length) + kPanelHeaderLen) {
         return Fail(100, VTFormatString("The pointer is null. pStuRibbon:%p, pFilmFactory:%p.",
@@ -359,6 +365,12 @@ VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBuffer&& panel, int
     panel.Truncate(static_cast<size_t>(length) + kPanelHeaderLen);
     std::memcpy(panel.data(), hd, kPanelHeaderLen);
     m_cmdData = std::move(panel);
+    m_sumKnown = dotsSum != nullptr;
+    m_dataSum = 0;
+    if (m_sumKnown) {
+        m_dataSum = *dotsSum;
+        for (uint8_t b : m_header) m_dataSum += b;
+    }
     return 0;
 }
 
@@ -428,6 +440,8 @@ VTRESULT CFilmFactory::GetColorData(const std::string& panelId, std::vector<std:
         std::memcpy(copy->m_header, d->m_header, sizeof copy->m_header);
         copy->m_cmdData = d->m_cmdData;
         copy->m_dataLen = d->m_dataLen;
+        copy->m_sumKnown = d->m_sumKnown;
+        copy->m_dataSum = d->m_dataSum;
         out.push_back(std::move(copy));
     }
     return r;

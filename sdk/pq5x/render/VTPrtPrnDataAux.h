@@ -63,15 +63,20 @@ class CFilmFactory;
 
 class CColorData {
 public:
+    // dotsSum, where known, is the sum of the `length` dots.
     VTRESULT NewData(const SliceEntry* entry, const uint8_t* dots, int32_t length, int32_t x, int32_t width,
-                     int32_t height, const CFilmFactory* factory);
+                     int32_t height, const CFilmFactory* factory, const uint64_t* dotsSum = nullptr);
     // Takes over `panel`: room for the header, then at least `length` dots.
     VTRESULT AdoptData(const SliceEntry* entry, PrintBuffer&& panel, int32_t length, int32_t x, int32_t width,
-                       int32_t height, const CFilmFactory* factory);
+                       int32_t height, const CFilmFactory* factory, const uint64_t* dotsSum = nullptr);
     std::string m_id;
     uint8_t m_header[kPanelHeaderLen] = {};
     PrintBuffer m_cmdData;  // header + dots, with kFrameRoom in front where it was made here
     int32_t m_dataLen = 0;
+    // The sum of m_cmdData's bytes where the planes gave it: the frame's
+    // data checksum without reading the panel again.
+    bool m_sumKnown = false;
+    uint64_t m_dataSum = 0;
 };
 
 class CFilmFactory {

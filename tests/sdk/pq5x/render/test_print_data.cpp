@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -537,6 +538,15 @@ TEST_F(PrintData, FramesOfFacesKeepTheirBytes) {
         CFilmFactory f;
         ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
         ASSERT_EQ(f.MakeColorData(&c.t), 0u);
+        // Where the planes gave a panel's checksum, it is its bytes' sum.
+        int known = 0;
+        for (const auto& d : f.m_colorData) {
+            if (!d->m_sumKnown) continue;
+            ++known;
+            EXPECT_EQ(d->m_dataSum, std::accumulate(d->m_cmdData.begin(), d->m_cmdData.end(), uint64_t{0}))
+                << d->m_id;
+        }
+        EXPECT_GE(known, 3);
         SendItems items;
         ResetCmdSeqNo(0);
         ASSERT_EQ(FunGetSendData(&c.t, "PrintCard", cmd, &f, items), 0u);
