@@ -280,6 +280,8 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
       else if (hf->m_sFillName == "HdrChksum" && seenData) sumAhead = true;
     }
   }
+  // The caller's sum stands for the data only where the data is one value.
+  if (parts.size() != dataFrom + 1) knownSum = nullptr;
   if (sumAhead && knownSum) {
     dataSum = *knownSum;
   } else if (sumAhead) {
@@ -360,7 +362,7 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
   const bool summing = !patches.empty() && !knownSum;
   for (size_t i = dataFrom; i < parts.size(); ++i) {
     if (parts[i].size() == 0) continue;
-    // A part the caller made at its place in the frame is only summed.
+    // A part the caller made at its place in the frame is not copied.
     const bool inPlace = parts[i].data() == p + at;
     if (inPlace) {
       if (summing) copiedSum += SumInPlace(p + at, parts[i].size());

@@ -76,13 +76,6 @@ bool PanelEndsFrame(const CVTCmd& cmd) {
     return named == 1;
 }
 
-// Whether the frame's data, what follows "DataLen" and is summed into its
-// checksum, is the panel alone.
-bool PanelIsTheData(const CVTCmd& cmd) {
-    const size_t n = cmd.m_vtFields.size();
-    return PanelEndsFrame(cmd) && n >= 2 && cmd.m_vtFields[n - 2]->m_sFillName == "DataLen";
-}
-
 }  // namespace
 
 VTRESULT FunGetSendData(CThreadParam* thread, const std::string& cmdName, CVTCmd* cmd, CFilmFactory* factory,
@@ -107,7 +100,7 @@ VTRESULT FunGetSendData(CThreadParam* thread, const std::string& cmdName, CVTCmd
         auto item = std::make_shared<SendDataItem>();
         item->panelId = c->m_id;
         const bool inPlace = PanelEndsFrame(*cmd);
-        const uint64_t* sum = c->m_sumKnown && PanelIsTheData(*cmd) ? &c->m_dataSum : nullptr;
+        const uint64_t* sum = c->m_sumKnown ? &c->m_dataSum : nullptr;
         const bool built = cmd->GenerateCmdFrame(&fill.items, [&](size_t n) -> uint8_t* {
             const size_t panel = c->m_cmdData.size();
             if (inPlace && n >= panel) {

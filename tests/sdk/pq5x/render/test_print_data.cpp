@@ -612,8 +612,31 @@ TEST_F(PrintData, FramesShareTheirPanelsOnce) {
     ResetCmdSeqNo(0);
     ASSERT_EQ(FunGetSendData(&c.t, "PrintCard", cmd, &f, again), 0u);
     ASSERT_EQ(again.size(), 2u);
+    ResetCmdSeqNo(0);
     ASSERT_EQ(FunGetSendData(&c.t, "PrintCard", tail, &f, tailed), 0u);
     ASSERT_EQ(tailed.size(), 2u);
+    // The tailed frames as the frame builder makes them of the panels: the
+    // panels' own checksums do not stand for data with a tail.
+    ResetCmdSeqNo(0);
+    for (size_t i = 0; i < 2; ++i) {
+        const CColorData& d = *f.m_colorData[i];
+        EXPECT_TRUE(d.m_sumKnown);
+        CustomDataList fill;
+        auto* len = new CCustomData();
+        const int32_t dataLen = d.m_dataLen;
+        len->SetData("DataLen", reinterpret_cast<const uint8_t*>(&dataLen), 4, true, false);
+        auto* data = new CCustomData();
+        data->SetData("ColorData", d.m_cmdData.data(), static_cast<int32_t>(d.m_cmdData.size()), true, false);
+        fill = {len, data};
+        uint8_t* frame = nullptr;
+        int32_t frameLen = 0;
+        tail->GenerateCmdHexStr(&fill, &frame, &frameLen, false);
+        std::unique_ptr<uint8_t[]> owned(frame);
+        FreeCustomDataList(fill);
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(tailed[i]->data.size(), static_cast<size_t>(frameLen));
+        EXPECT_TRUE(std::equal(tailed[i]->data.begin(), tailed[i]->data.end(), frame)) << i;
+    }
     for (size_t i = 0; i < 2; ++i) {
         const PrintBuffer& panel = f.m_colorData[i]->m_cmdData;
         EXPECT_NE(again[i]->data.data() + 20, panel.data());
