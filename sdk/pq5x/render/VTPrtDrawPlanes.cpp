@@ -345,7 +345,9 @@ const ChannelIndex& Indexes() {
 // an uninitialised variable.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 // Channel c of rows i, i + 16, i + 32 and i + 48 of the block, one row a lane.
 PQ5X_AVX512 inline __m512i Gather4(const uint8_t* const* rows, int i, size_t off, __m512i idx) {
