@@ -93,6 +93,29 @@ uint64_t CopyAndSum(uint8_t* dst, const uint8_t* src, size_t n) {
   return sum;
 }
 
+// The sum of n bytes.
+uint64_t SumInPlace(const uint8_t* src, size_t n) {
+  uint64_t sum = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  __m128i acc = zero;
+  for (; i + 64 <= n; i += 64) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 32));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 48));
+    acc = _mm_add_epi64(acc, _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a, zero), _mm_sad_epu8(b, zero)),
+                                           _mm_add_epi64(_mm_sad_epu8(c, zero), _mm_sad_epu8(d, zero))));
+  }
+  alignas(16) uint64_t lanes[2];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
+  sum = lanes[0] + lanes[1];
+#endif
+  for (; i < n; ++i) sum += src[i];
+  return sum;
+}
+
 // The first n bytes of the parts [from, to) laid end to end.
 Bytes Head(const std::vector<FrameValue>& parts, size_t from, size_t to, size_t n) {
   Bytes out;
@@ -179,14 +202,15 @@ std::string CVTCmd::GenerateCmdHexStr(CustomDataList* values, uint8_t** frame, i
   return hex;
 }
 
-bool CVTCmd::GenerateCmdFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room) {
+bool CVTCmd::GenerateCmdFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room,
+                              const uint64_t* dataSum) {
   bool ok = false;
-  BuildFrame(values, room, false, &ok);
+  BuildFrame(values, room, false, &ok, dataSum);
   return ok;
 }
 
 std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room,
-                               bool wantHex, bool* built) {
+                               bool wantHex, bool* built, const uint64_t* knownSum) {
   if (built) *built = false;
   std::vector<FrameValue> parts;
   if (!m_sCode.empty() && m_sCode.size() % 2 == 0) {
@@ -256,7 +280,11 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
       else if (hf->m_sFillName == "HdrChksum" && seenData) sumAhead = true;
     }
   }
-  if (sumAhead) {
+  // The caller's sum stands for the data only where the data is one value.
+  if (parts.size() != dataFrom + 1) knownSum = nullptr;
+  if (sumAhead && knownSum) {
+    dataSum = *knownSum;
+  } else if (sumAhead) {
     for (size_t i = dataFrom; i < parts.size(); ++i) {
       const uint8_t* d = parts[i].data();
       for (size_t k = 0, n = parts[i].size(); k < n; ++k) dataSum += d[k];
@@ -330,11 +358,19 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
   // An empty part has no buffer to copy from.
   if (!out.empty()) std::memcpy(p, out.data(), out.size());
   size_t at = out.size();
-  uint64_t copiedSum = 0;
+  uint64_t copiedSum = knownSum ? *knownSum : 0;
+  const bool summing = !patches.empty() && !knownSum;
   for (size_t i = dataFrom; i < parts.size(); ++i) {
     if (parts[i].size() == 0) continue;
-    if (patches.empty()) std::memcpy(p + at, parts[i].data(), parts[i].size());
-    else copiedSum += CopyAndSum(p + at, parts[i].data(), parts[i].size());
+    // A part the caller made at its place in the frame is not copied.
+    const bool inPlace = parts[i].data() == p + at;
+    if (inPlace) {
+      if (summing) copiedSum += SumInPlace(p + at, parts[i].size());
+    } else if (!summing) {
+      std::memcpy(p + at, parts[i].data(), parts[i].size());
+    } else {
+      copiedSum += CopyAndSum(p + at, parts[i].data(), parts[i].size());
+    }
     at += parts[i].size();
   }
   for (const SumPatch& s : patches) {

@@ -47,8 +47,12 @@ class CVTCmd {
                                 bool wantHex, bool* built = nullptr);
   // The same frame written straight into memory of the caller's: room(n)
   // gives space for the whole frame of n bytes, or null to give up. False
-  // when building failed.
-  bool GenerateCmdFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room);
+  // when building failed. dataSum, where the caller knows it, is the sum of
+  // the data bytes when the data (what follows DataLen) is one value; they
+  // are then not read for the checksum. A value whose bytes already lie at
+  // their place in the frame is not copied.
+  bool GenerateCmdFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room,
+                        const uint64_t* dataSum = nullptr);
   uint64_t CheckCmdHexDataOk(const std::string& reqHex, const std::string& ansHex,
                              uint16_t* resultCode);
   uint64_t ParseHexData(const std::string& ansHex, CustomDataList& out,
@@ -62,7 +66,7 @@ class CVTCmd {
 
  private:
   std::string BuildFrame(CustomDataList* values, const std::function<uint8_t*(size_t)>& room,
-                         bool wantHex, bool* built);
+                         bool wantHex, bool* built, const uint64_t* knownSum = nullptr);
 };
 
 class CmdParseAll : public VTCmdTable {

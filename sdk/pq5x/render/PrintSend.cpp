@@ -60,9 +60,20 @@ private:
 
 // The request text the answer check reads: the whole frame, or its first
 // 80 bytes for frames above 300 bytes (the header is what it compares).
-std::string CheckHex(const PrintBytes& frame) {
+std::string CheckHex(const PrintBuffer& frame) {
     const size_t n = frame.size() > 300 ? 80 : frame.size();
     return VTBinToHexStr(frame.data(), static_cast<int32_t>(n));
+}
+
+// Whether the panel's bytes are the last part of the command's frame, taken
+// as they are: the last field is the free-width "ColorData".
+bool PanelEndsFrame(const CVTCmd& cmd) {
+    if (cmd.m_vtFields.empty()) return false;
+    const CCmdDataField& last = *cmd.m_vtFields.back();
+    if (last.m_sFillName != "ColorData" || last.Width() >= 1) return false;
+    int32_t named = 0;
+    for (const auto& f : cmd.m_vtFields) named += f->m_sFillName == "ColorData";
+    return named == 1;
 }
 
 }  // namespace
@@ -83,13 +94,22 @@ VTRESULT FunGetSendData(CThreadParam* thread, const std::string& cmdName, CVTCmd
         const int32_t dataLen = c->m_dataLen;
         fill.Add("DataLen", reinterpret_cast<const uint8_t*>(&dataLen), 4);
         fill.Borrow("ColorData", c->m_cmdData.data(), static_cast<int32_t>(c->m_cmdData.size()));
-        // The frame is built in the item itself: the panel is copied once.
+        // The frame's header goes into the room in front of the panel, which
+        // then needs no copy, where the panel's bytes end the frame; else the
+        // frame gets memory of its own and the panel is copied into it.
         auto item = std::make_shared<SendDataItem>();
         item->panelId = c->m_id;
+        const bool inPlace = PanelEndsFrame(*cmd);
+        const uint64_t* sum = c->m_sumKnown ? &c->m_dataSum : nullptr;
         const bool built = cmd->GenerateCmdFrame(&fill.items, [&](size_t n) -> uint8_t* {
-            item->data.resize(n);
+            const size_t panel = c->m_cmdData.size();
+            if (inPlace && n >= panel) {
+                item->data = c->m_cmdData.ClaimFront(n - panel);
+                if (!item->data.empty()) return item->data.data();
+            }
+            item->data = PrintBuffer::WithRoom(0, n);
             return item->data.data();
-        });
+        }, sum);
         if (!built || item->data.empty()) return Fail(10601, "Generate send data is null.");
         made.push_back(std::move(item));
     }

@@ -419,37 +419,38 @@ VTRESULT DrawContext::FixWhiteEdge(void* hCanvas, int32_t iLeft, int32_t iTop, i
 
 VTRESULT DrawContext::GetYMCData(void* hCanvas, char* pYData, int* pYDataLen, char* pMData, int* pMDataLen,
                                  char* pCData, int* pCDataLen, int& iX, int iY, int& iW, int iH, int bTrim,
-                                 int bMirror) {
+                                 int bMirror, uint64_t* pSums) {
     VT_S(4, "GetYMCData", VT_ARG(hCanvas), VT_ARG(pYData), VT_ARG(pYDataLen), VT_ARG(pMData), VT_ARG(pMDataLen),
          VT_ARG(pCData), VT_ARG(pCDataLen), VT_ARG(iX), VT_ARG(iY), VT_ARG(iW), VT_ARG(iH));
     VT_NEED_IMPL("GetYMCData", PRTDRAW_ERROR_DRAW_CONTEXT_NULL);
     return m_pDrawContextImpl->GetYMCData(Canvas(hCanvas), pYData, pYDataLen, pMData, pMDataLen, pCData,
-                                          pCDataLen, iX, iY, iW, iH, bTrim, bMirror);
+                                          pCDataLen, iX, iY, iW, iH, bTrim, bMirror, pSums);
 }
 
 VTRESULT DrawContext::GetKData(void* hCanvas, char* pKData, int* pKDataLen, int& iX, int iY, int& iW, int iH,
-                               int bTrim, int bMirror) {
+                               int bTrim, int bMirror, uint64_t* pSum) {
     VT_S(4, "GetKData", VT_ARG(hCanvas), VT_ARG(pKData), VT_ARG(pKDataLen), VT_ARG(iX), VT_ARG(iY), VT_ARG(iW),
          VT_ARG(iH));
     VT_NEED_IMPL("GetKData", PRTDRAW_ERROR_DRAW_CONTEXT_NULL);
-    return m_pDrawContextImpl->GetKData(Canvas(hCanvas), pKData, pKDataLen, iX, iY, iW, iH, bTrim, bMirror);
+    return m_pDrawContextImpl->GetKData(Canvas(hCanvas), pKData, pKDataLen, iX, iY, iW, iH, bTrim, bMirror, pSum);
 }
 
 VTRESULT DrawContext::GetKDataEx(void* hCanvas, char* pKData, int* pKDataLen, int& iX, int iY, int& iW,
-                                 int iH, int bTrim, int bMirror) {
+                                 int iH, int bTrim, int bMirror, uint64_t* pSum) {
     VT_S(4, "GetKDataEx", VT_ARG(hCanvas), VT_ARG(pKData), VT_ARG(pKDataLen), VT_ARG(iX), VT_ARG(iY), VT_ARG(iW),
          VT_ARG(iH));
     VT_NEED_IMPL("GetKDataEx", PRTDRAW_ERROR_DRAW_CONTEXT_NULL);
-    return m_pDrawContextImpl->GetKDataEx(Canvas(hCanvas), pKData, pKDataLen, iX, iY, iW, iH, bTrim, bMirror);
+    return m_pDrawContextImpl->GetKDataEx(Canvas(hCanvas), pKData, pKDataLen, iX, iY, iW, iH, bTrim, bMirror,
+                                          pSum);
 }
 
 VTRESULT DrawContext::GetHeatingData(void* hCanvas, char* pData, int* pDataLen, int iValue, int& iX, int iY,
-                                     int& iW, int iH, int bMirror) {
+                                     int& iW, int iH, int bMirror, uint64_t* pSum) {
     VT_S(4, "GetHeatingData", VT_ARG(hCanvas), VT_ARG(pData), VT_ARG(pDataLen), VT_ARG(iValue), VT_ARG(iX),
          VT_ARG(iY), VT_ARG(iW), VT_ARG(iH));
     VT_NEED_IMPL("GetHeatingData", PRTDRAW_ERROR_DRAW_CONTEXT_NULL);
     return m_pDrawContextImpl->GetHeatingData(Canvas(hCanvas), pData, pDataLen, iValue, iX, iY, iW, iH,
-                                              bMirror);
+                                              bMirror, pSum);
 }
 
 VTRESULT DrawContext::CopyImageToTail(void* hSrcCanvas, int iSrcIndex, void* hDstCanvas, int iSrcProcessType) {

@@ -95,15 +95,16 @@ public:
     VTRESULT FixWhiteEdge(void* hCanvas, int32_t iLeft, int32_t iTop, int32_t iRight,
                           int32_t iBottom) override;
     // bMirror 1: the planes of the mirrored canvas, the canvas left as it is.
+    // pSums, where given, gets the sum of each plane's bytes (three for YMC).
     VTRESULT GetYMCData(void* hCanvas, char* pYData, int* pYDataLen, char* pMData, int* pMDataLen,
                         char* pCData, int* pCDataLen, int& iX, int iY, int& iW, int iH, int bTrim,
-                        int bMirror = 0);
+                        int bMirror = 0, uint64_t* pSums = nullptr);
     VTRESULT GetKData(void* hCanvas, char* pKData, int* pKDataLen, int& iX, int iY, int& iW, int iH,
-                      int bTrim, int bMirror = 0);
+                      int bTrim, int bMirror = 0, uint64_t* pSum = nullptr);
     VTRESULT GetKDataEx(void* hCanvas, char* pKData, int* pKDataLen, int& iX, int iY, int& iW,
-                        int iH, int bTrim, int bMirror = 0);
+                        int iH, int bTrim, int bMirror = 0, uint64_t* pSum = nullptr);
     VTRESULT GetHeatingData(void* hCanvas, char* pData, int* pDataLen, int iValue, int& iX, int iY,
-                            int& iW, int iH, int bMirror = 0);
+                            int& iW, int iH, int bMirror = 0, uint64_t* pSum = nullptr);
     VTRESULT CopyImageToTail(void* hSrcCanvas, int iSrcIndex, void* hDstCanvas,
                              int iSrcProcessType);
     VTRESULT CopyCanvasImg(void* hSrcCanvas, void* hDstCanvas, int iSrcProcessType);

@@ -195,16 +195,21 @@ public:
 
     // ---- panel planes
     // bMirror 1 reads the canvas as ImageMirror would leave it, without
-    // touching it: the same planes as mirror, extract, mirror back.
+    // touching it: the same planes as mirror, extract, mirror back. pSums,
+    // where given, gets the sum of each plane's bytes (three for YMC).
     VTRESULT GetYMCData(CanvasContext* canvas, char* pYData, int32_t* pYDataLen, char* pMData,
                         int32_t* pMDataLen, char* pCData, int32_t* pCDataLen, int32_t& iX,
-                        int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror = 0);
+                        int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror = 0,
+                        uint64_t* pSums = nullptr);
     VTRESULT GetKData(CanvasContext* canvas, char* pKData, int32_t* pKDataLen, int32_t& iX,
-                      int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror = 0);
+                      int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror = 0,
+                      uint64_t* pSum = nullptr);
     VTRESULT GetKDataEx(CanvasContext* canvas, char* pKData, int32_t* pKDataLen, int32_t& iX,
-                        int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror = 0);
+                        int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror = 0,
+                        uint64_t* pSum = nullptr);
     VTRESULT GetHeatingData(CanvasContext* canvas, char* pData, int32_t* pDataLen, int32_t iValue,
-                            int32_t& iX, int32_t iY, int32_t& iW, int32_t iH, int32_t bMirror = 0);
+                            int32_t& iX, int32_t iY, int32_t& iW, int32_t iH, int32_t bMirror = 0,
+                            uint64_t* pSum = nullptr);
 
     // ---- temporary images
     VTRESULT SaveAllTmpImgs(CanvasContext* canvas, const char* szSliceName, const char* szPid,
@@ -231,7 +236,7 @@ private:
                             int32_t len, int32_t type, std::unique_ptr<CxImage>& out);
     VTRESULT GetKDataCommon(CanvasContext* canvas, char* pKData, int32_t* pKDataLen, int32_t& iX,
                             int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, bool widen,
-                            bool mirror);
+                            bool mirror, uint64_t* pSum);
 };
 
 // Pivot placement of a turned element box (see RotateImage).

@@ -21,8 +21,11 @@ namespace {
 // Rows are walked in bands and columns in tiles, so the column-major writes
 // stay within a few cache lines per band.
 constexpr int32_t kTile = 64;
-// Rows a band of the block transpose: each column gets a 64-byte run a band.
-constexpr int32_t kBlockBand = 64;
+// Columns a tile of the colour planes: a row's part of a tile is three
+// whole cache lines.
+constexpr int32_t kColumnTile = 64;
+// Rows ahead of the one being read whose bytes are fetched in advance.
+constexpr int32_t kPrefetchRows = 64;
 
 struct Rect {
     int32_t x0, y0, w, h;
@@ -162,7 +165,12 @@ __attribute__((target("ssse3"))) inline void Transpose16(__m128i* x) {
 }
 constexpr int kBitReversed[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
 
-__attribute__((target("ssse3"))) inline void StoreColumns(__m128i* x, uint8_t* out, size_t stride) {
+// The Store functions also add the bytes they store to `sum`: the frame's
+// data checksum, taken here instead of in a pass of its own.
+__attribute__((target("ssse3"))) inline void StoreColumns(__m128i* x, uint8_t* out, size_t stride, uint64_t& sum) {
+    __m128i s = _mm_setzero_si128();
+    for (int j = 0; j < 16; ++j) s = _mm_add_epi64(s, _mm_sad_epu8(x[j], _mm_setzero_si128()));
+    sum += static_cast<uint64_t>(_mm_cvtsi128_si64(s)) + static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s)));
     Transpose16(x);
     for (int j = 0; j < 16; ++j)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + static_cast<size_t>(j) * stride), x[kBitReversed[j]]);
@@ -174,7 +182,7 @@ __attribute__((target("ssse3"))) inline void StoreColumns(__m128i* x, uint8_t* o
 template <PlaneKind Kind>
 __attribute__((target("ssse3"))) unsigned Block16(const uint8_t* const* rows, size_t off,
                                                   const uint8_t (*mask)[3][16], uint8_t* const* out,
-                                                  size_t stride, uint8_t value) {
+                                                  size_t stride, uint8_t value, uint64_t* sums) {
     const __m128i ones = _mm_set1_epi8(static_cast<char>(0xFF));
     __m128i mk[3][3];
     for (int c = 0; c < 3; ++c)
@@ -208,10 +216,10 @@ __attribute__((target("ssse3"))) unsigned Block16(const uint8_t* const* rows, si
     }
     unsigned inked = 0;
     if (Kind == PlaneKind::Ymc) {
-        for (int c = 0; c < 3; ++c) StoreColumns(a[c], out[c], stride);
+        for (int c = 0; c < 3; ++c) StoreColumns(a[c], out[c], stride, sums[c]);
         inked = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(acc, ones))) & 0xFFFF;
     } else {
-        StoreColumns(a[0], out[0], stride);
+        StoreColumns(a[0], out[0], stride, sums[0]);
         if (Kind == PlaneKind::K)
             inked = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(acc, _mm_setzero_si128()))) & 0xFFFF;
     }
@@ -229,7 +237,11 @@ __attribute__((target("avx2"))) inline __m256i Load2(const uint8_t* lo, const ui
 }
 
 // Transpose16 in each half of the registers, then one 32-byte store a column.
-__attribute__((target("avx2"))) inline void StoreColumns32(__m256i* x, uint8_t* o, size_t stride) {
+__attribute__((target("avx2"))) inline void StoreColumns32(__m256i* x, uint8_t* o, size_t stride, uint64_t& sum) {
+    __m256i s = _mm256_setzero_si256();
+    for (int j = 0; j < 16; ++j) s = _mm256_add_epi64(s, _mm256_sad_epu8(x[j], _mm256_setzero_si256()));
+    const __m128i s2 = _mm_add_epi64(_mm256_castsi256_si128(s), _mm256_extracti128_si256(s, 1));
+    sum += static_cast<uint64_t>(_mm_cvtsi128_si64(s2)) + static_cast<uint64_t>(_mm_extract_epi64(s2, 1));
     __m256i t[16];
     for (int i = 0; i < 8; ++i) {
         t[i] = _mm256_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
@@ -256,7 +268,7 @@ __attribute__((target("avx2"))) inline void StoreColumns32(__m256i* x, uint8_t* 
 template <PlaneKind Kind>
 __attribute__((target("avx2"))) unsigned Block32(const uint8_t* const* rows, size_t off,
                                                  const uint8_t (*mask)[3][16], uint8_t* const* out, size_t stride,
-                                                 uint8_t value) {
+                                                 uint8_t value, uint64_t* sums) {
     const __m256i ones = _mm256_set1_epi8(static_cast<char>(0xFF));
     __m256i mk[3][3];
     for (int c = 0; c < 3; ++c)
@@ -290,11 +302,11 @@ __attribute__((target("avx2"))) unsigned Block32(const uint8_t* const* rows, siz
     const __m128i lo = _mm256_castsi256_si128(acc), hi = _mm256_extracti128_si256(acc, 1);
     unsigned inked = 0;
     if (Kind == PlaneKind::Ymc) {
-        for (int c = 0; c < 3; ++c) StoreColumns32(a[c], out[c], stride);
+        for (int c = 0; c < 3; ++c) StoreColumns32(a[c], out[c], stride, sums[c]);
         inked = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(lo, hi), _mm_set1_epi8(-1)))) &
                 0xFFFF;
     } else {
-        StoreColumns32(a[0], out[0], stride);
+        StoreColumns32(a[0], out[0], stride, sums[0]);
         if (Kind == PlaneKind::K)
             inked = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(lo, hi), _mm_setzero_si128()))) &
                     0xFFFF;
@@ -302,39 +314,183 @@ __attribute__((target("avx2"))) unsigned Block32(const uint8_t* const* rows, siz
     return inked;
 }
 
-// The whole 16x16 blocks of r into the planes (r.h bytes a column).
+bool HasAvx512() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vbmi");
+    return has;
+}
+
+// Byte permutations taking channel c of a row's 16 pixels (its first 48
+// bytes) into each 16-byte lane, in reading order or mirrored.
+struct ChannelIndex {
+    alignas(64) uint8_t idx[2][3][64];
+    ChannelIndex() {
+        for (int mirror = 0; mirror < 2; ++mirror)
+            for (int c = 0; c < 3; ++c)
+                for (int b = 0; b < 64; ++b) {
+                    const int lane = b % 16;
+                    const int pixel = mirror ? 15 - lane : lane;
+                    idx[mirror][c][b] = static_cast<uint8_t>(3 * pixel + c);
+                }
+    }
+};
+
+const ChannelIndex& Indexes() {
+    static const ChannelIndex index;
+    return index;
+}
+
+#define PQ5X_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+// GCC 12 takes the undefined first operand inside the 512-bit unpacks for
+// an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+// Channel c of rows i, i + 16, i + 32 and i + 48 of the block, one row a lane.
+PQ5X_AVX512 inline __m512i Gather4(const uint8_t* const* rows, int i, size_t off, __m512i idx) {
+    constexpr __mmask64 k48 = 0x0000FFFFFFFFFFFFull;
+    __m512i x = _mm512_maskz_permutexvar_epi8(0x000000000000FFFFull, idx,
+                                              _mm512_maskz_loadu_epi8(k48, rows[i] + off));
+    x = _mm512_mask_permutexvar_epi8(x, 0x00000000FFFF0000ull, idx, _mm512_maskz_loadu_epi8(k48, rows[i + 16] + off));
+    x = _mm512_mask_permutexvar_epi8(x, 0x0000FFFF00000000ull, idx, _mm512_maskz_loadu_epi8(k48, rows[i + 32] + off));
+    return _mm512_mask_permutexvar_epi8(x, 0xFFFF000000000000ull, idx,
+                                        _mm512_maskz_loadu_epi8(k48, rows[i + 48] + off));
+}
+
+// The transpose of StoreColumns32 in each lane: column j's 64 rows in one store.
+PQ5X_AVX512 inline void StoreColumns64(__m512i* x, uint8_t* o, size_t stride, uint64_t& sum) {
+    __m512i s = _mm512_setzero_si512();
+    for (int j = 0; j < 16; ++j) s = _mm512_add_epi64(s, _mm512_sad_epu8(x[j], _mm512_setzero_si512()));
+    sum += static_cast<uint64_t>(_mm512_reduce_add_epi64(s));
+    __m512i t[16];
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm512_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm512_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm512_unpacklo_epi16(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm512_unpackhi_epi16(t[2 * i], t[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        t[i] = _mm512_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
+        t[i + 8] = _mm512_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        x[i] = _mm512_unpacklo_epi64(t[2 * i], t[2 * i + 1]);
+        x[i + 8] = _mm512_unpackhi_epi64(t[2 * i], t[2 * i + 1]);
+    }
+    for (int j = 0; j < 16; ++j)
+        _mm512_storeu_si512(reinterpret_cast<void*>(o + static_cast<size_t>(j) * stride), x[kBitReversed[j]]);
+}
+
+// Inked columns of a block from the OR of its plane bytes (a row a lane).
+PQ5X_AVX512 inline unsigned InkedColumns(__m512i any) {
+    const __m256i h = _mm256_or_si256(_mm512_castsi512_si256(any), _mm512_extracti64x4_epi64(any, 1));
+    const __m128i q = _mm_or_si128(_mm256_castsi256_si128(h), _mm256_extracti128_si256(h, 1));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(q, _mm_setzero_si128()))) & 0xFFFF;
+}
+
+// Block16 for 64 rows at once with byte permutes: the channel split and the
+// mirror in one permute a row, a column's 64 bytes in one store.
+PQ5X_AVX512 unsigned BlockYmc64(const uint8_t* const* rows, size_t off, const uint8_t (*index)[64],
+                                uint8_t* const* out, size_t stride, uint64_t* sums) {
+    const __m512i ones = _mm512_set1_epi8(static_cast<char>(0xFF));
+    __m512i x[16];
+    __m512i any = _mm512_setzero_si512();
+    for (int c = 0; c < 3; ++c) {
+        const __m512i idx = _mm512_load_si512(index[c]);
+        for (int i = 0; i < 16; ++i) {
+            x[i] = _mm512_xor_si512(Gather4(rows, i, off, idx), ones);
+            any = _mm512_or_si512(any, x[i]);
+        }
+        StoreColumns64(x, out[c], stride, sums[c]);
+    }
+    return InkedColumns(any);
+}
+
+// The black or heating plane of a block of 64 rows: the pixels' three
+// channels gathered as for BlockYmc64 and compared, a column in one store.
+template <PlaneKind Kind>
+PQ5X_AVX512 unsigned Block64(const uint8_t* const* rows, size_t off, const uint8_t (*index)[64],
+                             uint8_t* const* out, size_t stride, uint8_t value, uint64_t* sums) {
+    const __m512i ones = _mm512_set1_epi8(static_cast<char>(0xFF));
+    __m512i x[16];
+    __m512i any = _mm512_setzero_si512();
+    const __m512i i0 = _mm512_load_si512(index[0]), i1 = _mm512_load_si512(index[1]),
+                  i2 = _mm512_load_si512(index[2]);
+    const __m512i fill = _mm512_set1_epi8(static_cast<char>(value));
+    for (int i = 0; i < 16; ++i) {
+        const __m512i a = Gather4(rows, i, off, i0), b = Gather4(rows, i, off, i1), c = Gather4(rows, i, off, i2);
+        if (Kind == PlaneKind::K) {
+            // Near white: every channel above 252.
+            const __mmask64 nearWhite =
+                _mm512_cmpgt_epu8_mask(_mm512_min_epu8(a, _mm512_min_epu8(b, c)), _mm512_set1_epi8(static_cast<char>(252)));
+            x[i] = _mm512_maskz_mov_epi8(~nearWhite, ones);
+            any = _mm512_or_si512(any, x[i]);
+        } else {
+            const __mmask64 white = _mm512_cmpeq_epi8_mask(_mm512_and_si512(a, _mm512_and_si512(b, c)), ones);
+            x[i] = _mm512_maskz_mov_epi8(~white, fill);
+        }
+    }
+    StoreColumns64(x, out[0], stride, sums[0]);
+    return Kind == PlaneKind::K ? InkedColumns(any) : 0;
+}
+#pragma GCC diagnostic pop
+
+// The whole 16x16 blocks of r into the planes (r.h bytes a column). Tiles
+// of columns are walked top to bottom: a tile's output is one contiguous run
+// of each plane that stays in the cache until its lines are whole, and its
+// rows' bytes are read once, in whole cache lines.
 template <PlaneKind Kind>
 __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r, bool mirror,
                                                     std::vector<char>& inked, uint8_t* const* planes,
-                                                    uint8_t value) {
+                                                    uint8_t value, uint64_t* sums) {
     const int32_t H = img.GetHeight(), W = img.GetWidth();
     const uint8_t(*mask)[3][16] = Masks().m[mirror ? 1 : 0];
     const int32_t h16 = r.h & ~15, w16 = r.w & ~15;
     const size_t stride = static_cast<size_t>(r.h);
     const int planeCount = Kind == PlaneKind::Ymc ? 3 : 1;
     const bool avx2 = HasAvx2();
-    const uint8_t* rows[kBlockBand];
-    for (int32_t band = 0; band < h16; band += kBlockBand) {
-        const int32_t n = std::min(kBlockBand, h16 - band);
-        for (int32_t i = 0; i < n; ++i) rows[i] = img.GetBits(H - 1 - (r.y0 + band + i));
-        for (int32_t xg = 0; xg < w16; xg += 16) {
-            const int32_t first = mirror ? W - 1 - (r.x0 + xg) - 15 : r.x0 + xg;
-            const size_t off = 3 * static_cast<size_t>(first);
-            unsigned ink = 0;
-            for (int32_t s = 0; s < n;) {
-                uint8_t* out[3] = {};
-                const size_t at = static_cast<size_t>(xg) * stride + static_cast<size_t>(band + s);
-                for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + at;
-                if (avx2 && s + 32 <= n) {
-                    ink |= Block32<Kind>(rows + s, off, mask, out, stride, value);
-                    s += 32;
-                } else {
-                    ink |= Block16<Kind>(rows + s, off, mask, out, stride, value);
-                    s += 16;
-                }
+    const bool avx512 = HasAvx512();
+    const uint8_t(*index)[64] = Indexes().idx[mirror ? 1 : 0];
+    std::vector<const uint8_t*> rows(static_cast<size_t>(h16));
+    for (int32_t i = 0; i < h16; ++i) rows[static_cast<size_t>(i)] = img.GetBits(H - 1 - (r.y0 + i));
+    // One plane out of a canvas is read best a block wide, three of it in
+    // wider tiles (measured).
+    const int32_t tileWidth = Kind == PlaneKind::Ymc ? kColumnTile : 16;
+    for (int32_t tile = 0; tile < w16; tile += tileWidth) {
+        const int32_t tileEnd = std::min(tile + tileWidth, w16);
+        // The tile's bytes of a row, mirrored or not; every row is on a page
+        // of its own, where the hardware prefetcher does not follow.
+        const int32_t lastCol = r.x0 + tileEnd - 1;
+        const size_t tileFrom = 3 * static_cast<size_t>(mirror ? W - 1 - lastCol : r.x0 + tile);
+        const size_t tileBytes = 3 * static_cast<size_t>(tileEnd - tile);
+        for (int32_t s = 0; s < h16;) {
+            const int32_t step = avx512 && s + 64 <= h16 ? 64 : avx2 && s + 32 <= h16 ? 32 : 16;
+            for (int32_t i = s + kPrefetchRows, e = std::min(s + kPrefetchRows + step, h16); i < e; ++i) {
+                const uint8_t* p = rows[static_cast<size_t>(i)] + tileFrom;
+                for (size_t b = 0; b < tileBytes; b += 64) _mm_prefetch(reinterpret_cast<const char*>(p + b), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(p + tileBytes - 1), _MM_HINT_T0);
             }
-            for (int j = 0; ink; ++j, ink >>= 1)
-                if (ink & 1) inked[xg + j] = 1;
+            for (int32_t xg = tile; xg < tileEnd; xg += 16) {
+                const int32_t first = mirror ? W - 1 - (r.x0 + xg) - 15 : r.x0 + xg;
+                const size_t off = 3 * static_cast<size_t>(first);
+                uint8_t* out[3] = {};
+                const size_t at = static_cast<size_t>(xg) * stride + static_cast<size_t>(s);
+                for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + at;
+                unsigned bits;
+                if (step == 64)
+                    bits = Kind == PlaneKind::Ymc ? BlockYmc64(rows.data() + s, off, index, out, stride, sums)
+                                                  : Block64<Kind>(rows.data() + s, off, index, out, stride, value, sums);
+                else if (step == 32) bits = Block32<Kind>(rows.data() + s, off, mask, out, stride, value, sums);
+                else bits = Block16<Kind>(rows.data() + s, off, mask, out, stride, value, sums);
+                for (int j = 0; bits; ++j, bits >>= 1)
+                    if (bits & 1) inked[static_cast<size_t>(xg + j)] = 1;
+            }
+            s += step;
         }
     }
 }
@@ -343,18 +499,20 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
 // Every pixel of r into the planes: the whole 16x16 blocks by ExtractBlocks
 // where the processor has it, the rest (and everything without it) by strip.
 template <PlaneKind Kind, class Strip>
+// `sums` gets the sum of each plane's bytes added.
 void Extract(CxImage& img, const Rect& r, bool mirror, std::vector<char>& inked, uint8_t* const* planes,
-             uint8_t value, Strip&& strip) {
+             uint8_t value, uint64_t* sums, Strip&& strip) {
     int32_t h16 = 0, w16 = 0;
 #ifdef PQ5X_PLANE_BLOCKS
     if (r.w >= 16 && r.h >= 16 && HasSsse3()) {
         h16 = r.h & ~15;
         w16 = r.w & ~15;
-        ExtractBlocks<Kind>(img, r, mirror, inked, planes, value);
+        ExtractBlocks<Kind>(img, r, mirror, inked, planes, value, sums);
     }
 #else
     (void)planes;
     (void)value;
+    (void)sums;
 #endif
     if (w16 < r.w && h16 > 0) ForEachStrip(img, Rect{r.x0 + w16, r.y0, r.w - w16, h16}, r.x0, mirror, inked, strip);
     if (h16 < r.h) ForEachStrip(img, Rect{r.x0, r.y0 + h16, r.w, r.h - h16}, r.x0, mirror, inked, strip);
@@ -389,7 +547,7 @@ void Trim(const std::vector<char>& inked, const Rect& r, int32_t& iX, int32_t& i
 
 VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* pYLen, char* pM,
                                      int32_t* pMLen, char* pC, int32_t* pCLen, int32_t& iX, int32_t iY,
-                                     int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror) {
+                                     int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror, uint64_t* pSums) {
     if (VTRESULT r = CheckCanvas(canvas)) return r;
     if (!pY || !pYLen || !pM || !pMLen || !pC || !pCLen) {
         std::string msg = VTFormatString(
@@ -412,7 +570,8 @@ VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* p
     std::vector<char> inked(static_cast<size_t>(std::max(r.w, 0)), 0);
     uint8_t* const ymc[3] = {reinterpret_cast<uint8_t*>(pY), reinterpret_cast<uint8_t*>(pM),
                              reinterpret_cast<uint8_t*>(pC)};
-    Extract<PlaneKind::Ymc>(*canvas->m_pCanvas, r, bMirror == 1, inked, ymc, 0,
+    uint64_t sums[3] = {};
+    Extract<PlaneKind::Ymc>(*canvas->m_pCanvas, r, bMirror == 1, inked, ymc, 0, sums,
                  [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
                      const size_t o = static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
                      uint8_t* y = reinterpret_cast<uint8_t*>(pY) + o;
@@ -424,10 +583,15 @@ VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* p
                          y[i] = static_cast<uint8_t>(255 - p[0]);
                          m[i] = static_cast<uint8_t>(255 - p[1]);
                          c[i] = static_cast<uint8_t>(255 - p[2]);
+                         sums[0] += y[i];
+                         sums[1] += m[i];
+                         sums[2] += c[i];
                          ink |= (p[0] & p[1] & p[2]) ^ 255u;
                      }
                      return ink != 0;
                  });
+    // Trimming drops only blank columns, whose bytes are all 0.
+    if (pSums) std::copy(sums, sums + 3, pSums);
     if (bTrim == 1) {
         Trim(inked, r, iX, iW, {{pY, pYLen}, {pM, pMLen}, {pC, pCLen}});
     } else {
@@ -438,7 +602,7 @@ VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* p
 
 VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_t* pKLen, int32_t& iX,
                                          int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, bool widen,
-                                         bool mirror) {
+                                         bool mirror, uint64_t* pSum) {
     if (VTRESULT r = CheckCanvas(canvas)) return r;
     if (!pK || !pKLen) {
         std::string msg = VTFormatString("The parameter is wrong! pKData:%p, pKDataLen:%p.", static_cast<void*>(pK),
@@ -458,7 +622,8 @@ VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_
     }
     std::vector<char> inked(static_cast<size_t>(std::max(r.w, 0)), 0);
     uint8_t* const kPlane[1] = {reinterpret_cast<uint8_t*>(pK)};
-    Extract<PlaneKind::K>(img, r, mirror, inked, kPlane, 0,
+    uint64_t sum = 0;
+    Extract<PlaneKind::K>(img, r, mirror, inked, kPlane, 0, &sum,
                  [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
                      uint8_t* k = reinterpret_cast<uint8_t*>(pK) + static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
                      unsigned ink = 0;
@@ -466,6 +631,7 @@ VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_
                          const uint8_t* p = rows[i] + off;
                          const uint8_t v = NearWhite(p) ? 0 : 255;
                          k[i] = v;
+                         sum += v;
                          ink |= v;
                      }
                      return ink != 0;
@@ -482,7 +648,9 @@ VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_
                 if (NearWhite(p) || !White(row + col(x - 1)) || !White(row + col(x + 1))) continue;
                 auto put = [&](int32_t col, uint8_t v) {
                     if (col < r.x0 || col >= r.x0 + r.w) return;
-                    pK[static_cast<size_t>(col - r.x0) * r.h + (y - r.y0)] = static_cast<char>(v);
+                    uint8_t& dot = reinterpret_cast<uint8_t*>(pK)[static_cast<size_t>(col - r.x0) * r.h + (y - r.y0)];
+                    sum = sum - dot + v;
+                    dot = v;
                     inked[col - r.x0] = 1;
                 };
                 put(x - 1, 250);
@@ -494,21 +662,23 @@ VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_
     }
     if (bTrim == 1) Trim(inked, r, iX, iW, {{pK, pKLen}});
     else *pKLen = static_cast<int32_t>(need);
+    if (pSum) *pSum = sum;
     return 0;
 }
 
 VTRESULT DrawContextImpl::GetKData(CanvasContext* canvas, char* pK, int32_t* pKLen, int32_t& iX, int32_t iY,
-                                   int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror) {
-    return GetKDataCommon(canvas, pK, pKLen, iX, iY, iW, iH, bTrim, false, bMirror == 1);
+                                   int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror, uint64_t* pSum) {
+    return GetKDataCommon(canvas, pK, pKLen, iX, iY, iW, iH, bTrim, false, bMirror == 1, pSum);
 }
 
 VTRESULT DrawContextImpl::GetKDataEx(CanvasContext* canvas, char* pK, int32_t* pKLen, int32_t& iX, int32_t iY,
-                                     int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror) {
-    return GetKDataCommon(canvas, pK, pKLen, iX, iY, iW, iH, bTrim, true, bMirror == 1);
+                                     int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror, uint64_t* pSum) {
+    return GetKDataCommon(canvas, pK, pKLen, iX, iY, iW, iH, bTrim, true, bMirror == 1, pSum);
 }
 
 VTRESULT DrawContextImpl::GetHeatingData(CanvasContext* canvas, char* pData, int32_t* pLen, int32_t iValue,
-                                         int32_t& iX, int32_t iY, int32_t& iW, int32_t iH, int32_t bMirror) {
+                                         int32_t& iX, int32_t iY, int32_t& iW, int32_t iH, int32_t bMirror,
+                                         uint64_t* pSum) {
     if (VTRESULT r = CheckCanvas(canvas)) return r;
     if (!pData || !pLen) {
         std::string msg = VTFormatString("The parameter is wrong. pData:%p, pDataLen:%p.", static_cast<void*>(pData),
@@ -528,16 +698,19 @@ VTRESULT DrawContextImpl::GetHeatingData(CanvasContext* canvas, char* pData, int
     const uint8_t value = static_cast<uint8_t>(iValue & 0xFF);
     std::vector<char> unused(static_cast<size_t>(std::max(r.w, 0)), 0);
     uint8_t* const plane[1] = {reinterpret_cast<uint8_t*>(pData)};
-    Extract<PlaneKind::Heating>(*canvas->m_pCanvas, r, bMirror == 1, unused, plane, value,
+    uint64_t sum = 0;
+    Extract<PlaneKind::Heating>(*canvas->m_pCanvas, r, bMirror == 1, unused, plane, value, &sum,
                  [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
                      uint8_t* d = reinterpret_cast<uint8_t*>(pData) + static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
                      for (int32_t i = 0; i < n; ++i) {
                          const uint8_t* p = rows[i] + off;
                          d[i] = (p[0] & p[1] & p[2]) == 255 ? 0 : value;
+                         sum += d[i];
                      }
                      return false;
                  });
     *pLen = static_cast<int32_t>(need);
+    if (pSum) *pSum = sum;
     return 0;
 }
 

@@ -196,11 +196,12 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
     // last panel takes the buffer over instead of copying it.
     // Extraction writes every dot of the plane, so its room is not zeroed.
     struct Plane {
-        PrintBytes bytes;
+        PrintBuffer bytes;
         size_t size = 0;
         int32_t x = 0, width = 0, height = 0, length = 0;
+        uint64_t sum = 0;  // of the dots
         void Allocate(size_t n) {
-            bytes.resize(n ? n + kPanelHeaderLen : 0);
+            bytes = n ? PrintBuffer::WithRoom(kFrameRoom, n + kPanelHeaderLen) : PrintBuffer();
             size = n;
         }
         uint8_t* data() { return bytes.size() > kPanelHeaderLen ? bytes.data() + kPanelHeaderLen : nullptr; }
@@ -244,16 +245,20 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
                     p->height = h;
                 }
                 int32_t ly = static_cast<int32_t>(size), lm = ly, lc = ly, x = 0, width = w;
+                uint64_t sums[3] = {};
                 const VTRESULT r = draw->GetYMCData(canvas, reinterpret_cast<char*>(y.data()), &ly,
                                                     reinterpret_cast<char*>(m.data()), &lm,
                                                     reinterpret_cast<char*>(c.data()), &lc, x, 0, width, h,
-                                                    half ? 1 : 0, mirror);
+                                                    half ? 1 : 0, mirror, sums);
                 if (r) return r;
                 y.x = m.x = c.x = x;
                 y.width = m.width = c.width = width;
                 y.length = ly;
                 m.length = lm;
                 c.length = lc;
+                y.sum = sums[0];
+                m.sum = sums[1];
+                c.sum = sums[2];
                 planes["Y"] = std::move(y);
                 planes["M"] = std::move(m);
                 planes["C"] = std::move(c);
@@ -265,9 +270,9 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
                 const VTRESULT r = [&] {
                     char* d = reinterpret_cast<char*>(p.data());
                     if (entry.value != 0)
-                        return draw->GetHeatingData(canvas, d, &len, entry.value, x, 0, width, h, mirror);
-                    if (direct) return draw->GetKDataEx(canvas, d, &len, x, 0, width, h, half ? 1 : 0);
-                    return draw->GetKData(canvas, d, &len, x, 0, width, h, half ? 1 : 0, mirror);
+                        return draw->GetHeatingData(canvas, d, &len, entry.value, x, 0, width, h, mirror, &p.sum);
+                    if (direct) return draw->GetKDataEx(canvas, d, &len, x, 0, width, h, half ? 1 : 0, 0, &p.sum);
+                    return draw->GetKData(canvas, d, &len, x, 0, width, h, half ? 1 : 0, mirror, &p.sum);
                 }();
                 if (r) return r;
                 p.x = x;
@@ -310,9 +315,10 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
             if (limit - film > 0) x += limit - film;
         }
         auto data = std::make_unique<CColorData>();
-        const VTRESULT r = lastUse && dots && dots == plane.data()
-                               ? data->AdoptData(&entry, std::move(plane.bytes), length, x, width, h, this)
-                               : data->NewData(&entry, dots, length, x, width, h, this);
+        const bool whole = dots && dots == plane.data();
+        const VTRESULT r = lastUse && whole
+                               ? data->AdoptData(&entry, std::move(plane.bytes), length, x, width, h, this, &plane.sum)
+                               : data->NewData(&entry, dots, length, x, width, h, this, whole ? &plane.sum : nullptr);
         if (r) return r;
         m_colorData.push_back(std::move(data));
     }
@@ -320,23 +326,21 @@ VTRESULT CFilmFactory::MakeColorData(CThreadParam* thread) {
 }
 
 VTRESULT CColorData::NewData(const SliceEntry* entry, const uint8_t* dots, int32_t length, int32_t x, int32_t width,
-                             int32_t height, const CFilmFactory* factory) {
+                             int32_t height, const CFilmFactory* factory, const uint64_t* dotsSum) {
     if (!entry || !dots || !factory) {
         return Fail(100, VTFormatString("The pointer is null. pStuRibbon:%p, pCanvasData:%p, pFilmFactory:%p.",
                                         static_cast<const void*>(entry), static_cast<const void*>(dots),
                                         static_cast<const void*>(factory)));
     }
     if (length < 0) length = 0;
-    // Appended, not zero-filled and then overwritten.
-    PrintBytes panel;
-    panel.reserve(static_cast<size_t>(length) + kPanelHeaderLen);
-    panel.resize(kPanelHeaderLen);
-    panel.insert(panel.end(), dots, dots + length);
-    return AdoptData(entry, std::move(panel), length, x, width, height, factory);
+    // Written over whole right after, so not zero-filled first.
+    PrintBuffer panel = PrintBuffer::WithRoom(kFrameRoom, static_cast<size_t>(length) + kPanelHeaderLen);
+    if (length) std::memcpy(panel.data() + kPanelHeaderLen, dots, static_cast<size_t>(length));
+    return AdoptData(entry, std::move(panel), length, x, width, height, factory, dotsSum);
 }
 
-VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBytes&& panel, int32_t length, int32_t x, int32_t width,
-                               int32_t height, const CFilmFactory* factory) {
+VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBuffer&& panel, int32_t length, int32_t x, int32_t width,
+                               int32_t height, const CFilmFactory* factory, const uint64_t* dotsSum) {
     if (length < 0) length = 0;
     if (!entry || !factory || panel.size() < static_cast<size_t>(length) + kPanelHeaderLen) {
         return Fail(100, VTFormatString("The pointer is null. pStuRibbon:%p, pFilmFactory:%p.",
@@ -358,9 +362,15 @@ VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBytes&& panel, int3
     PutLe16(hd + 15, static_cast<uint32_t>(x));
     hd[17] = static_cast<uint8_t>(factory->m_dataCompress);
     hd[18] = (blackType && IsDirectSeries(factory->m_series)) ? 0 : static_cast<uint8_t>(factory->m_eraseValue & 0xFF);
-    panel.resize(static_cast<size_t>(length) + kPanelHeaderLen);
+    panel.Truncate(static_cast<size_t>(length) + kPanelHeaderLen);
     std::memcpy(panel.data(), hd, kPanelHeaderLen);
     m_cmdData = std::move(panel);
+    m_sumKnown = dotsSum != nullptr;
+    m_dataSum = 0;
+    if (m_sumKnown) {
+        m_dataSum = *dotsSum;
+        for (uint8_t b : m_header) m_dataSum += b;
+    }
     return 0;
 }
 
@@ -402,11 +412,11 @@ VTRESULT CFilmFactory::SendableColorData(const std::string& panelId, std::vector
         std::memcpy(copy->m_header, d->m_header, sizeof copy->m_header);
         const int32_t n = static_cast<int32_t>(d->m_cmdData.size()) - kPanelHeaderLen;
         const int32_t c = n + n / 16 + 67;
-        PrintBytes buf(static_cast<size_t>(c) + kPanelHeaderLen, 0);
+        PrintBuffer buf = PrintBuffer::WithRoom(kFrameRoom, static_cast<size_t>(c) + kPanelHeaderLen);
         int32_t len = 0;
         if (VTRESULT r = GetCompressDataEx(n, d->m_cmdData.data(), buf.data(), c, &len)) return r;
         VT_LOG_DEBUG("Compress color data! OldLen:%d NowLen:%d", static_cast<int>(d->m_cmdData.size()), len);
-        buf.resize(static_cast<size_t>(len));
+        buf.Truncate(static_cast<size_t>(len));
         copy->m_cmdData = std::move(buf);
         copy->m_dataLen = len;
         view.push_back(copy.get());
@@ -430,6 +440,8 @@ VTRESULT CFilmFactory::GetColorData(const std::string& panelId, std::vector<std:
         std::memcpy(copy->m_header, d->m_header, sizeof copy->m_header);
         copy->m_cmdData = d->m_cmdData;
         copy->m_dataLen = d->m_dataLen;
+        copy->m_sumKnown = d->m_sumKnown;
+        copy->m_dataSum = d->m_dataSum;
         out.push_back(std::move(copy));
     }
     return r;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "render/UnsetAllocator.h"
+#include "render/PrintBuffer.h"
 #include "runtime/VTErrorCode.h"
 
 namespace vtpq5x {
@@ -37,10 +37,11 @@ struct RibbonConfig {
 };
 
 
-// One generated printer command frame.
+// One generated printer command frame; it may share its bytes with the
+// panel it carries.
 struct SendDataItem {
     std::string panelId;
-    PrintBytes data;
+    PrintBuffer data;
 };
 using SendItems = std::vector<std::shared_ptr<SendDataItem>>;
 
@@ -54,20 +55,28 @@ struct CFilmParam {
 };
 
 constexpr int32_t kPanelHeaderLen = 24;
+// Free room in front of a panel's data for the header of the frame that
+// carries it (the print commands' headers take 20 bytes).
+constexpr size_t kFrameRoom = 64;
 
 class CFilmFactory;
 
 class CColorData {
 public:
+    // dotsSum, where known, is the sum of the `length` dots.
     VTRESULT NewData(const SliceEntry* entry, const uint8_t* dots, int32_t length, int32_t x, int32_t width,
-                     int32_t height, const CFilmFactory* factory);
+                     int32_t height, const CFilmFactory* factory, const uint64_t* dotsSum = nullptr);
     // Takes over `panel`: room for the header, then at least `length` dots.
-    VTRESULT AdoptData(const SliceEntry* entry, PrintBytes&& panel, int32_t length, int32_t x, int32_t width,
-                       int32_t height, const CFilmFactory* factory);
+    VTRESULT AdoptData(const SliceEntry* entry, PrintBuffer&& panel, int32_t length, int32_t x, int32_t width,
+                       int32_t height, const CFilmFactory* factory, const uint64_t* dotsSum = nullptr);
     std::string m_id;
     uint8_t m_header[kPanelHeaderLen] = {};
-    PrintBytes m_cmdData;  // header + dots
+    PrintBuffer m_cmdData;  // header + dots, with kFrameRoom in front where it was made here
     int32_t m_dataLen = 0;
+    // The sum of m_cmdData's bytes where the planes gave it: the frame's
+    // data checksum without reading the panel again.
+    bool m_sumKnown = false;
+    uint64_t m_dataSum = 0;
 };
 
 class CFilmFactory {

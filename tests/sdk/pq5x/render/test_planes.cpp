@@ -3,6 +3,7 @@
 #include "render_test_util.h"
 
 #include <fstream>
+#include <numeric>
 
 #include "render/AlgorithmUtils.h"
 
@@ -89,7 +90,7 @@ TEST_F(Planes, BlocksAndLeftoversMatchAPixelByPixelReading) {
     };
     const Case cases[] = {{16, 16, 0, 0, 0, 0},  {37, 45, 0, 0, 0, 0},   {70, 83, 3, 5, 50, 66},
                           {200, 20, 0, 0, 0, 0}, {12, 40, 0, 0, 0, 0},   {90, 140, 0, 0, 0, 0},
-                          {64, 64, 17, 16, 33, 48}};
+                          {64, 64, 17, 16, 33, 48},  {150, 210, 5, 7, 140, 200}};
     uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
     for (const Case& k : cases) {
@@ -152,8 +153,11 @@ TEST_F(Planes, BlocksAndLeftoversMatchAPixelByPixelReading) {
                 std::vector<char> y(n + 1), m(n + 1), cy(n + 1), kp(n + 1), hp(n + 1);
                 int yl = static_cast<int>(n), ml = yl, cl = yl, kl = yl, hl = yl;
                 int x = k.x, ww = k.w;
+                // The sums the readers give of their planes' bytes.
+                auto sumOf = [](const std::vector<uint8_t>& v) { return std::accumulate(v.begin(), v.end(), uint64_t{0}); };
+                uint64_t sums[3] = {1, 1, 1}, ksum = 1, hsum = 1;
                 ASSERT_EQ(m_draw.GetYMCData(c, y.data(), &yl, m.data(), &ml, cy.data(), &cl, x, k.y, ww, k.h, trim,
-                                            mirror),
+                                            mirror, sums),
                           0u);
                 int tx = 0, tw = 0;
                 const std::vector<uint8_t> ey = trimmed(ry, inkYmc, tx, tw), em = trimmed(rm, inkYmc, tx, tw),
@@ -168,10 +172,13 @@ TEST_F(Planes, BlocksAndLeftoversMatchAPixelByPixelReading) {
                 EXPECT_TRUE(std::equal(ey.begin(), ey.end(), reinterpret_cast<const uint8_t*>(y.data())));
                 EXPECT_TRUE(std::equal(em.begin(), em.end(), reinterpret_cast<const uint8_t*>(m.data())));
                 EXPECT_TRUE(std::equal(ec.begin(), ec.end(), reinterpret_cast<const uint8_t*>(cy.data())));
+                EXPECT_EQ(sums[0], sumOf(ey));
+                EXPECT_EQ(sums[1], sumOf(em));
+                EXPECT_EQ(sums[2], sumOf(ec));
 
                 x = k.x;
                 ww = k.w;
-                ASSERT_EQ(m_draw.GetKData(c, kp.data(), &kl, x, k.y, ww, k.h, trim, mirror), 0u);
+                ASSERT_EQ(m_draw.GetKData(c, kp.data(), &kl, x, k.y, ww, k.h, trim, mirror, &ksum), 0u);
                 const std::vector<uint8_t> ek = trimmed(rk, inkK, tx, tw);
                 ASSERT_EQ(kl, static_cast<int>(ek.size()));
                 if (trim && !ek.empty()) {
@@ -179,13 +186,15 @@ TEST_F(Planes, BlocksAndLeftoversMatchAPixelByPixelReading) {
                     EXPECT_EQ(ww, tw);
                 }
                 EXPECT_TRUE(std::equal(ek.begin(), ek.end(), reinterpret_cast<const uint8_t*>(kp.data())));
+                EXPECT_EQ(ksum, sumOf(ek));
 
                 if (trim) continue;  // heating planes are never trimmed
                 x = k.x;
                 ww = k.w;
-                ASSERT_EQ(m_draw.GetHeatingData(c, hp.data(), &hl, 77, x, k.y, ww, k.h, mirror), 0u);
+                ASSERT_EQ(m_draw.GetHeatingData(c, hp.data(), &hl, 77, x, k.y, ww, k.h, mirror, &hsum), 0u);
                 ASSERT_EQ(hl, static_cast<int>(n));
                 EXPECT_TRUE(std::equal(rh.begin(), rh.end(), reinterpret_cast<const uint8_t*>(hp.data())));
+                EXPECT_EQ(hsum, sumOf(rh));
             }
         }
     }

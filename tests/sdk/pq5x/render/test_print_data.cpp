@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "io/VTCmd.h"
 #include "render/PrintJob.h"
 #include "render/VTPrtDraw.h"
+#include "render/VTPrtDrawImpl.h"
 #include "render/VTPrtPrnDataAux.h"
 #include "runtime/PrtFunCommData.h"
 #include "runtime/VTThreadParam.h"
@@ -466,6 +468,190 @@ TEST_F(PrintData, PanelsAndFramesMatchTheMirroredReading) {
             }
         }
     }
+}
+
+// The frames of whole faces, byte for byte, as the straightforward reading
+// of earlier versions made them: mirror and direct series, trimmed and
+// widened planes, a scaled panel, a repeated slice, compression. Each face
+// is patches of random pixels (white, near white and colours) on white.
+TEST_F(PrintData, FramesOfFacesKeepTheirBytes) {
+    std::unique_ptr<CmdParseAll, void (*)(CmdParseAll*)> table(
+        InitCmdParse("CmdParse", kPrintTable, static_cast<int64_t>(sizeof kPrintTable - 1)), FreeCmdParseAll);
+    ASSERT_TRUE(table);
+    CVTCmd* cmd = table->FindCmd("VQ4100_S_PrintCard");
+    ASSERT_TRUE(cmd);
+    struct Face {
+        const char* series;
+        const char* elements;
+        const char* half;
+        const char* ratio;
+        int32_t compress;
+        uint64_t digest;
+    };
+    const Face faces[] = {
+        {"VQ4100", "Y,M,C,K,O", "", "", 0, 0x6e07822522d7fc8full},
+        {"VQ4100", "Y,M,C,K,O", "Y,M,C,K", "", 0, 0x0d0eb74c631acca9ull},
+        {"M420Qe", "Y,M,C,K,O", "", "", 0, 0xdf4647a3c1a75415ull},
+        {"M420Qe", "Y,M,C,K,O", "K", "", 0, 0xe1fe40a940e48e23ull},
+        {"VQ4100", "Y,M,C,K,K,O", "", "3/2(K)", 0, 0x83e7e298ea64198full},
+        {"VQ4100", "Y,M,C,K,O", "", "", 1, 0x21c5acff6ef50493ull},
+    };
+    uint32_t seed = 2024;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFFFF; };
+    for (const Face& face : faces) {
+        SCOPED_TRACE(std::string(face.series) + " " + face.elements + " half-move " + face.half + " ratio " +
+                     face.ratio + " compress " + std::to_string(face.compress));
+        Canvas c(face.series);
+        for (const char* slice : {"YMC", "K", "O"}) {
+            void* h = c.Add(slice);
+            ASSERT_EQ(c.draw->CommitCanvas(h), 0u);
+            cximage::CxImage& img = *static_cast<CanvasContext*>(h)->m_pCanvas;
+            const int W = img.GetWidth(), H = img.GetHeight();
+            for (int patch = 0; patch < 12; ++patch) {
+                const int x0 = static_cast<int>(next() % W), y0 = static_cast<int>(next() % H);
+                const int x1 = std::min(W, x0 + 1 + static_cast<int>(next() % 300));
+                const int y1 = std::min(H, y0 + 1 + static_cast<int>(next() % 300));
+                for (int y = y0; y < y1; ++y) {
+                    uint8_t* row = img.GetBits(y);
+                    for (int x = x0; x < x1; ++x) {
+                        const uint32_t v = next();
+                        uint8_t* px = row + 3 * x;
+                        switch (v % 4) {
+                            case 0: px[0] = px[1] = px[2] = 255; break;
+                            case 1: px[0] = 253, px[1] = 255, px[2] = static_cast<uint8_t>(253 + (v >> 4) % 3); break;
+                            default:
+                                px[0] = static_cast<uint8_t>(v >> 2), px[1] = static_cast<uint8_t>(v >> 10),
+                                px[2] = static_cast<uint8_t>(v >> 18);
+                        }
+                    }
+                }
+            }
+        }
+        RibbonConfig cfg;
+        cfg.slices = {{"Y", "Yellow", 0}, {"M", "Magenta", 0}, {"C", "Cyan", 0}, {"K", "Black", 0},
+                      {"O", "Overlay", 255}};
+        cfg.ribbons = {{1, "YMCKO", face.elements, face.half, face.ratio}};
+        CFilmParam p;
+        p.ribbonType = 1;
+        p.dataCompress = face.compress;
+        p.filmOffset = 1.0;
+        CFilmFactory f;
+        ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
+        ASSERT_EQ(f.MakeColorData(&c.t), 0u);
+        // Where the planes gave a panel's checksum, it is its bytes' sum.
+        int known = 0;
+        for (const auto& d : f.m_colorData) {
+            if (!d->m_sumKnown) continue;
+            ++known;
+            EXPECT_EQ(d->m_dataSum, std::accumulate(d->m_cmdData.begin(), d->m_cmdData.end(), uint64_t{0}))
+                << d->m_id;
+        }
+        EXPECT_GE(known, 3);
+        SendItems items;
+        ResetCmdSeqNo(0);
+        ASSERT_EQ(FunGetSendData(&c.t, "PrintCard", cmd, &f, items), 0u);
+        uint64_t digest = 14695981039346656037ull;  // FNV-1a over ids, lengths and bytes
+        auto mix = [&](const uint8_t* b, size_t n) {
+            for (size_t i = 0; i < n; ++i) digest = (digest ^ b[i]) * 1099511628211ull;
+        };
+        for (const auto& item : items) {
+            mix(reinterpret_cast<const uint8_t*>(item->panelId.data()), item->panelId.size());
+            const uint64_t n = item->data.size();
+            mix(reinterpret_cast<const uint8_t*>(&n), sizeof n);
+            mix(item->data.data(), item->data.size());
+        }
+        EXPECT_EQ(digest, face.digest) << std::hex << "0x" << digest;
+    }
+}
+
+// A frame is built around its panel without a copy, once: frames made again
+// of the same panels get memory of their own and leave the first ones as
+// they were; a command whose panel does not end the frame copies it.
+TEST_F(PrintData, FramesShareTheirPanelsOnce) {
+    const char table2[] =
+        "++CmdParse++\r\n$<VQ4100>$\r\n"
+        "{<FN:Magic;DT:Hex;DA:A5.5A.C3.3C><FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:Hex;DL:4><FN:DataLen;DT:I4>"
+        "<FN:HdrChksum;DT:Hex;DL:2><FN:DataChksum;DT:Hex;DL:2>}\r\n"
+        "{VQ4100_S_PrintCard#A:0#C:80.01.00.00#[FN:DataLen;DT:I4][FN:ColorData;DT:Hex;DL:0]}\r\n"
+        "{VQ4100_S_TailCard#A:0#C:80.01.00.00#[FN:DataLen;DT:I4][FN:ColorData;DT:Hex;DL:0]"
+        "[FN:Tail;DT:Hex;DL:2;DA:AB.CD]}\r\n";
+    std::unique_ptr<CmdParseAll, void (*)(CmdParseAll*)> table(
+        InitCmdParse("CmdParse", table2, static_cast<int64_t>(sizeof table2 - 1)), FreeCmdParseAll);
+    ASSERT_TRUE(table);
+    CVTCmd* cmd = table->FindCmd("VQ4100_S_PrintCard");
+    CVTCmd* tail = table->FindCmd("VQ4100_S_TailCard");
+    ASSERT_TRUE(cmd && tail);
+    Canvas c("VQ4100");
+    void* k = c.Add("K");
+    int idx = -1;
+    ASSERT_EQ(c.draw->SetRectangle(k, 0, 1, 0, 1), 0u);
+    ASSERT_EQ(c.draw->DrawRectangle(k, 100, 50, 40, 20, &idx), 0u);
+    ASSERT_EQ(c.draw->CommitCanvas(k), 0u);
+    RibbonConfig cfg;
+    cfg.slices = {{"K", "Black", 0}};
+    cfg.ribbons = {{1, "KK", "K,K", "", ""}};
+    CFilmParam p;
+    p.ribbonType = 1;
+    CFilmFactory f;
+    ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
+    ASSERT_EQ(f.MakeColorData(&c.t), 0u);
+    ASSERT_EQ(f.m_colorData.size(), 2u);
+
+    SendItems first, again, tailed;
+    ResetCmdSeqNo(0);
+    ASSERT_EQ(FunGetSendData(&c.t, "PrintCard", cmd, &f, first), 0u);
+    ASSERT_EQ(first.size(), 2u);
+    std::vector<std::vector<uint8_t>> kept;
+    for (size_t i = 0; i < 2; ++i) {
+        const PrintBuffer& panel = f.m_colorData[i]->m_cmdData;
+        const PrintBuffer& frame = first[i]->data;
+        ASSERT_EQ(frame.size(), panel.size() + 20);
+        EXPECT_EQ(frame.data() + 20, panel.data()) << "frame " << i << " copied its panel";
+        kept.emplace_back(frame.begin(), frame.end());
+    }
+    ResetCmdSeqNo(0);
+    ASSERT_EQ(FunGetSendData(&c.t, "PrintCard", cmd, &f, again), 0u);
+    ASSERT_EQ(again.size(), 2u);
+    ResetCmdSeqNo(0);
+    ASSERT_EQ(FunGetSendData(&c.t, "PrintCard", tail, &f, tailed), 0u);
+    ASSERT_EQ(tailed.size(), 2u);
+    // The tailed frames as the frame builder makes them of the panels: the
+    // panels' own checksums do not stand for data with a tail.
+    ResetCmdSeqNo(0);
+    for (size_t i = 0; i < 2; ++i) {
+        const CColorData& d = *f.m_colorData[i];
+        EXPECT_TRUE(d.m_sumKnown);
+        CustomDataList fill;
+        auto* len = new CCustomData();
+        const int32_t dataLen = d.m_dataLen;
+        len->SetData("DataLen", reinterpret_cast<const uint8_t*>(&dataLen), 4, true, false);
+        auto* data = new CCustomData();
+        data->SetData("ColorData", d.m_cmdData.data(), static_cast<int32_t>(d.m_cmdData.size()), true, false);
+        fill = {len, data};
+        uint8_t* frame = nullptr;
+        int32_t frameLen = 0;
+        tail->GenerateCmdHexStr(&fill, &frame, &frameLen, false);
+        std::unique_ptr<uint8_t[]> owned(frame);
+        FreeCustomDataList(fill);
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(tailed[i]->data.size(), static_cast<size_t>(frameLen));
+        EXPECT_TRUE(std::equal(tailed[i]->data.begin(), tailed[i]->data.end(), frame)) << i;
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        const PrintBuffer& panel = f.m_colorData[i]->m_cmdData;
+        EXPECT_NE(again[i]->data.data() + 20, panel.data());
+        EXPECT_TRUE(again[i]->data == first[i]->data) << i;
+        EXPECT_TRUE(std::equal(kept[i].begin(), kept[i].end(), first[i]->data.begin())) << i;
+        // The tail follows the panel; the panel is copied whole.
+        const PrintBuffer& t = tailed[i]->data;
+        ASSERT_EQ(t.size(), panel.size() + 22);
+        EXPECT_TRUE(std::equal(panel.begin(), panel.end(), t.begin() + 20)) << i;
+        EXPECT_EQ(t[t.size() - 2], 0xAB);
+        EXPECT_EQ(t[t.size() - 1], 0xCD);
+    }
+    // The panels outlive the factory in their frames.
+    f.Clear();
+    EXPECT_TRUE(std::equal(kept[0].begin(), kept[0].end(), first[0]->data.begin()));
 }
 
 // Buffers on either side of the large-buffer bound keep their bytes through
