@@ -1,5 +1,6 @@
 #include "printing/PrinterProcess.h"
 
+#include "clientinfo/employee/UpdateEmpInfoDialog.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
@@ -56,6 +57,7 @@ PrinterProcess::~PrinterProcess()
     delete m_thread;
     m_worker.reset();
     m_monitor.reset();
+    m_empDialog.reset();
     delete m_printWidget.data();
     m_printDialog.reset();
     m_printer.reset();
@@ -446,15 +448,37 @@ void PrinterProcess::onShowIsSkipCardTip()
     emit m_worker->showIsSkipCardTipfinish();
 }
 
+void PrinterProcess::createEmpInfoDialog()
+{
+    // Made when first asked for rather than with the controller: it opens the
+    // desktop reader and keeps a settings file, which a program that never
+    // uses the tool should not touch. A dialog not yet made is hidden, so
+    // the print history it would keep is the same.
+    m_empDialog = std::make_unique<UpdateEmpInfoDialog>();
+    UpdateEmpInfoDialog* dialog = m_empDialog.get();
+    connect(dialog, &UpdateEmpInfoDialog::signalClickPrint, this, &PrinterProcess::onClickedEmployeePrint);
+    connect(dialog, &UpdateEmpInfoDialog::signalUpdateEmpInfo, this, [this, dialog] {
+        updateEmployeeInfo(dialog->photo(), dialog->employeeName(), dialog->employeeDepartment(),
+                           dialog->employeeId());
+    });
+    connect(this, &PrinterProcess::printHistoryRequested, dialog, &UpdateEmpInfoDialog::addPrintRecord);
+}
+
 void PrinterProcess::showEmpInfoDialog()
 {
-    // The employee card dialog comes with the employee tool; nothing to show yet.
+    if (!m_empDialog)
+        createEmpInfoDialog();
+    m_empDialog->show();
+    m_empDialog->raise();
+    m_empDialog->activateWindow();
 }
 
 void PrinterProcess::onClickedEmployeePrint()
 {
     if (!m_card || isJobRunning())
         return;
+    if (m_empDialog)
+        m_empDialog->addDialogPrintRecord();
     m_uhfJob = false;
     m_printCount = 1;
     m_monitor->setTotal(1);

@@ -25,6 +25,7 @@ class QWidget;
 class ScenixPicture;
 class SqlProtocol;
 class UHFRFIDDialog;
+class UpdateEmpInfoDialog;
 
 namespace printspool {
 class OptionsSheet;
@@ -77,6 +78,8 @@ public:
     PrintDialog_Design* printDialog() const { return m_printDialog.get(); }
     PrintThreadObject* printThreadObject() const { return m_worker.get(); }
     BatchPrintMonitorDialog* monitor() const { return m_monitor.get(); }
+    // Made on first show; null until then.
+    UpdateEmpInfoDialog* employeeDialog() const { return m_empDialog.get(); }
     QPrinter* printer() const { return m_printer.get(); }
     int printCount() const { return m_printCount; }
     int printerResolution() const;
@@ -131,6 +134,7 @@ private:
     QWidget* ownerWidget() const;
     void createPrintWidgets(printspool::Spooler* spooler, printspool::OptionsSheet* sheet);
     void createPrintThread();
+    void createEmpInfoDialog();
     void applyPrinterResolution();
     void runJob(int monitorMode);
     void keepUhfDialog(UHFRFIDDialog* uhfDialog);
@@ -149,6 +153,7 @@ private:
     std::unique_ptr<PrintThreadObject> m_worker;
     QThread* m_thread = nullptr;
     std::unique_ptr<BatchPrintMonitorDialog> m_monitor;
+    std::unique_ptr<UpdateEmpInfoDialog> m_empDialog;
     printspool::Spooler* m_spooler = nullptr;
     int m_printCount = 1;
     bool m_showDialog = false;

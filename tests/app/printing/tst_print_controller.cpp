@@ -20,6 +20,8 @@
 #include "printing/PrintDialog_Design.h"
 #include "printing/PrintThreadObject.h"
 #include "printing/PrintWidget_Print.h"
+#include "clientinfo/employee/UpdateEmpInfoDialog.h"
+#include "common/dialogs/DialogAnswers.h"
 #include "printing/PrinterProcess.h"
 #include "encoding/uhf/UHFRFIDDialog.h"
 #include "scenix/scenixpicture.h"
@@ -241,6 +243,29 @@ void TestPrintController::employeeFill()
     QCOMPARE(history.count(), 1);
     QCOMPARE(history.first().at(0).toString(), QStringLiteral("ID:42"));
     QCOMPARE(history.first().at(1).toString(), QStringLiteral("Ada"));
+
+    // The tool itself: made on first show, not modal, and its signals reach
+    // the card and the job.
+    QVERIFY(!rig.controller->employeeDialog());
+    // Whatever the desktop reader says at show is answered here.
+    for (int i = 0; i < 4; ++i)
+        DialogAnswers::queue(true);
+    rig.controller->showEmpInfoDialog();
+    UpdateEmpInfoDialog* dialog = rig.controller->employeeDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    rig.controller->showEmpInfoDialog();
+    QCOMPARE(rig.controller->employeeDialog(), dialog);
+    emit dialog->signalUpdateEmpInfo();
+    QCOMPARE(name->fontText(), dialog->employeeName());
+    QCOMPARE(id->fontText(), QStringLiteral("ID:") + dialog->employeeId());
+    QTRY_VERIFY(!rig.controller->isJobRunning());
+    emit dialog->signalClickPrint();
+    QCOMPARE(history.count(), 2);
+    QTRY_VERIFY(!rig.controller->isJobRunning());
+    dialog->close();
+    DialogAnswers::clear();
 }
 
 void TestPrintController::uhfRequestTakesTheDialog_data()
