@@ -236,8 +236,11 @@ public:
     {
         CardFolder *page = loadedFolder(designList(), temp, folder);
         Card *tile = page ? page->findCard(card) : nullptr;
-        if (tile)
-            tile->setChecked(true);
+        if (tile) {
+            // A click, as the user selects it: the list takes it as its current card.
+            tile->setChecked(false);
+            tile->click();
+        }
         return tile;
     }
 

@@ -17,6 +17,7 @@
 #include "design/face/Overlayer.h"
 #include "scenix/scenixtext.h"
 #include "shell/SubTabBar.h"
+#include "printing/PrinterProcess.h"
 #include "clientinfo/browser/InfoBrowseWidget.h"
 #include "clientinfo/page/InfoWidget.h"
 
@@ -137,6 +138,11 @@ void TstCardNewAndBind::newCardNamesSkipStoredOnes()
     QCOMPARE(space->cardFolder(), QStringLiteral("U1"));
     QCOMPARE(space->databaseName(), QString());
     QCOMPARE(designSpace()->openCount(), 3);
+    // Its faces ask the print controller for the printer's resolution.
+    auto *printer = qobject_cast<PrinterProcess *>(printSpace()->printerProcess());
+    QVERIFY(printer);
+    QVERIFY(printer->printerResolution() > 0);
+    QCOMPARE(space->currentPrinterResolution(), printer->printerResolution());
     // Nothing is stored until the card is saved.
     QCOMPARE(store(QStringLiteral("SELECT count(*) FROM card_detail WHERE card_name='New Card_2';")),
              QStringLiteral("0"));
@@ -289,6 +295,8 @@ void TstCardNewAndBind::bindingOnOpen()
     QCOMPARE(space->isLocalDb(), local);
     QCOMPARE(space->databaseName().isEmpty(), !local);
     QVERIFY(!space->externalSource());
+    auto *printer = qobject_cast<PrinterProcess *>(printSpace()->printerProcess());
+    QCOMPARE(space->currentPrinterResolution(), printer->printerResolution());
     // No connection tab is left behind.
     auto *tabs = qobject_cast<SubTabBar *>(m_widget->infoPage()->infoBrowseWidget()->subTabBar());
     QVERIFY(tabs);
