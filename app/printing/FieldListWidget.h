@@ -38,6 +38,10 @@ public:
     PavoLabel* titleLabel() const { return m_title; }
     QStringList values() const { return m_values; }
     int record() const { return m_record; }
+    QString boundTable() const { return m_table; }
+    QString boundColumn() const { return m_column; }
+    SqlProtocol* boundSource() const { return m_source; }
+    bool isBoundLocal() const { return m_isLocal; }
 
 public Q_SLOTS:
     void setFieldList(QString table, QString field, SqlProtocol* sql = nullptr, bool isLocalSql = false,

@@ -7,10 +7,10 @@
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
+#include "encoding/uhf/UHFRFIDDialog.h"
 #include "printing/BatchPrintMonitorDialog.h"
 #include "printing/PrintDialog_Design.h"
 #include "printing/PrintLogDialog.h"
-#include "printing/PrintWidget_Print.h"
 #include "printing/PrintThreadObject.h"
 #include "printing/PrintWidget_Print.h"
 
@@ -191,8 +191,38 @@ void PrinterProcess::setDataSource(SqlProtocol* source, bool isLocalDb)
 void PrinterProcess::preparePrint(CardType* card, const QString& cardPath, bool fromDesign, int startRecord,
                                   UHFRFIDDialog* uhfDialog, bool isUniquePrintMode)
 {
-    Q_UNUSED(uhfDialog)
-    prepareJob(card, cardPath, fromDesign, startRecord, isUniquePrintMode);
+    prepareJob(card, cardPath, fromDesign, startRecord, uhfDialog, isUniquePrintMode);
+}
+
+bool PrinterProcess::prepareJob(CardType* card, const QString& cardPath, bool showDialog, int startRecord,
+                                UHFRFIDDialog* uhfDialog, bool isUniquePrintMode)
+{
+    // A running job keeps the options it started with; the request itself
+    // is refused below.
+    if (!isJobRunning())
+        keepUhfDialog(uhfDialog);
+    return prepareJob(card, cardPath, showDialog, startRecord, isUniquePrintMode);
+}
+
+void PrinterProcess::keepUhfDialog(UHFRFIDDialog* uhfDialog)
+{
+    // The job borrows the UHF dialog's worker and its options of this
+    // moment; the dialog reloads what the job changed once it has finished.
+    m_uhfDialog = uhfDialog;
+    if (!uhfDialog) {
+        setUhfJob(nullptr, false, false);
+        return;
+    }
+    QPointer<UHFRFIDDialog> dialog(uhfDialog);
+    setUhfJob(uhfDialog->uhfWorker(), uhfDialog->isPrintFailureCard(), uhfDialog->isDisplayLogFile(), [dialog] {
+        if (dialog)
+            dialog->onJobFinished();
+    });
+}
+
+UHFRFIDDialog* PrinterProcess::preparedUhfDialog() const
+{
+    return m_uhfDialog.data();
 }
 
 bool PrinterProcess::prepareJob(CardType* card, const QString& cardPath, bool showDialog, int startRecord,

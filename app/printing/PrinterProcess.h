@@ -60,6 +60,10 @@ public:
     // accepted, or a job still running).
     bool prepareJob(CardType* card, const QString& cardPath, bool showDialog, int startRecord,
                     bool isUniquePrintMode);
+    // The same, with the UHF dialog whose worker and options a UHF job takes
+    // (none: no UHF worker, both options off).
+    bool prepareJob(CardType* card, const QString& cardPath, bool showDialog, int startRecord,
+                    UHFRFIDDialog* uhfDialog, bool isUniquePrintMode);
     bool startPrint(bool isUniquePrintMode);
     void copyPrintWidgetOptions();
     void setBarcodeEncoding(bool on);
@@ -81,6 +85,11 @@ public:
     // The last request as it came in.
     int preparedCount() const { return m_prepared; }
     CardType* preparedCard() const { return m_card; }
+    // The UHF dialog of the last request, while it exists.
+    UHFRFIDDialog* preparedUhfDialog() const;
+    AbstractUHFWorker* uhfWorker() const { return m_uhfWorker; }
+    bool isPrintFailureCard() const { return m_printFailureCard; }
+    bool isDisplayLogFile() const { return m_displayLogFile; }
     QString preparedCardPath() const { return m_cardPath; }
     QString tableName() const { return m_tableName; }
     SqlProtocol* dataSource() const { return m_externalSource; }
@@ -124,6 +133,7 @@ private:
     void createPrintThread();
     void applyPrinterResolution();
     void runJob(int monitorMode);
+    void keepUhfDialog(UHFRFIDDialog* uhfDialog);
     int cardsToPrint();
     PrintLayerList cardLayerList() const;
 
@@ -146,6 +156,7 @@ private:
     bool m_displayLogFile = false;
     ScenixPicture* m_uhfItem = nullptr;
     AbstractUHFWorker* m_uhfWorker = nullptr;
+    QPointer<UHFRFIDDialog> m_uhfDialog;
     std::function<void()> m_uhfJobFinished;
     bool m_jobRunning = false;
     bool m_uhfJob = false;

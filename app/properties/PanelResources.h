@@ -1,6 +1,6 @@
 #pragma once
 
 // Registers the panels' icons (line styles, outline shapes); the panels
-// call it themselves, so a program or test linking the static archive gets
-// them without a call of its own.
+// call it themselves, so a program or test gets them without a call of its
+// own, however this code is linked.
 void initPanelResources();

@@ -26,8 +26,7 @@ const int TypographyPart::alignmentCodes[9] = {33, 36, 34, 129, 132, 130, 65, 68
 // Outside any namespace, as Q_INIT_RESOURCE needs.
 static void registerTypographyPictures()
 {
-    // The pictures live in the static archive: without this reference the
-    // linker leaves them out.
+    // Explicit, so a static link of this code keeps the pictures too.
     Q_INIT_RESOURCE(TypographyPart);
 }
 

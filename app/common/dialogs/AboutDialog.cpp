@@ -15,8 +15,7 @@
 // Outside any namespace, as Q_INIT_RESOURCE needs.
 static void initAboutDialogResources()
 {
-    // The resource lives in a static library: without this reference the
-    // linker drops it.
+    // Explicit, so a static link of this code keeps the resource too.
     static const bool done = [] {
         Q_INIT_RESOURCE(AboutDialog);
         return true;

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-// The table lives in this library's own resource file; a static archive
-// only registers it when asked.
+// The table lives in this library's own resource file; registered
+// explicitly so a static link of this code keeps it too.
 static void initToolsResources()
 {
     static const bool done = [] {

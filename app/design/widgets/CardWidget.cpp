@@ -270,7 +270,7 @@ void CardWidget::dbConnectChangedByWorkSpace(WorkSpace* workSpace)
 void CardWidget::switchPrintBarPage(const QString& key)
 {
     if (m_printBar)
-        m_printBar->showObjectListPage(key);
+        m_printBar->setCurrentObjectList(key);
 }
 
 void CardWidget::showObjectList(const QString& key)
@@ -281,7 +281,7 @@ void CardWidget::showObjectList(const QString& key)
     ObjectListPanel* list = make(tr("List of objects"), key);
     m_objList = list;
     m_printBar->addObjectList(list);
-    m_printBar->setCardBinding(m_frontWorkSpace->cardType());
+    m_printBar->setCardDataSource(m_frontWorkSpace->cardType());
     list->setFrontItems(m_frontWorkSpace->currentObjects());
     list->setBackItems(m_backWorkSpace->currentObjects());
 
@@ -451,13 +451,13 @@ void CardWidget::onchangedBackScene(int layerId)
 void CardWidget::refreshFrontList(int layerId)
 {
     if (m_printBar && m_frontWorkSpace)
-        m_printBar->setFrontObjectIds(m_frontWorkSpace->objectsOfLayer(layerId, true));
+        m_printBar->setFrontObjects(m_frontWorkSpace->objectsOfLayer(layerId, true));
 }
 
 void CardWidget::refreshBackList(int layerId)
 {
     if (m_printBar && m_backWorkSpace)
-        m_printBar->setBackObjectIds(m_backWorkSpace->objectsOfLayer(layerId, false));
+        m_printBar->setBackObjects(m_backWorkSpace->objectsOfLayer(layerId, false));
 }
 
 void CardWidget::onChangedFrontRecord(int total, int current, bool isEditBlockSignal)

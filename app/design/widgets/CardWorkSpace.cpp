@@ -110,7 +110,7 @@ void CardWorkSpace::closeCard(const QString& key)
         card->deleteLater();
     }
     if (m_mode == 0 && m_printBar)
-        m_printBar->removeObjectListPage(key);
+        m_printBar->removeObjectList(key);
 }
 
 CardWidget* CardWorkSpace::findCard(const QString& key) const

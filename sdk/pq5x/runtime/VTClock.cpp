@@ -72,13 +72,19 @@ void VTTestClock::WaitSlice(std::condition_variable& cv, std::unique_lock<std::m
 }
 
 namespace {
-VTSystemClock g_systemClock;
 std::atomic<VTClock*> g_clock{nullptr};
+
+// Never destroyed: the library's threads still ask for the time while the
+// process runs its exit-time destructors.
+VTClock& SystemClock() {
+    static VTClock* const clock = new VTSystemClock;
+    return *clock;
+}
 }  // namespace
 
 VTClock& VTGetClock() {
     VTClock* c = g_clock.load(std::memory_order_acquire);
-    return c ? *c : g_systemClock;
+    return c ? *c : SystemClock();
 }
 
 VTClock* VTSetClock(VTClock* clock) { return g_clock.exchange(clock, std::memory_order_acq_rel); }

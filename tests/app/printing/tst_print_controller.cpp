@@ -1,6 +1,13 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include "AbstractUHFWorker.h"
 #include <QPrinter>
 #include <QSpinBox>
 #include <QtTest>
+
+#include "UhfSim.h"
 
 #include "common/settings/ConfigSettings.h"
 #include "design/document/CardType.h"
@@ -14,6 +21,8 @@
 #include "printing/PrintThreadObject.h"
 #include "printing/PrintWidget_Print.h"
 #include "printing/PrinterProcess.h"
+#include "encoding/uhf/UHFRFIDDialog.h"
+#include "scenix/scenixpicture.h"
 #include "scenix/scenixtext.h"
 
 namespace {
@@ -40,8 +49,11 @@ struct ControllerRig
     QStringList messages;
     QStringList events;
 
-    ControllerRig()
+    // Printers the spooler offers; the panel chooses the first.
+    explicit ControllerRig(const QStringList& printers = {})
     {
+        spooler.names = printers;
+        spooler.defaultName = printers.value(0);
         controller = std::make_unique<PrinterProcess>(nullptr, &spooler, &sheet);
         // Questions are answered No.
         controller->setMessageFunction([this](const QString& title, const QString& detail, int kind, bool) {
@@ -84,6 +96,8 @@ private Q_SLOTS:
     void refusedWhileRunning();
     void errorsShownOnce();
     void employeeFill();
+    void uhfRequestTakesTheDialog_data();
+    void uhfRequestTakesTheDialog();
 };
 
 void TestPrintController::jobNameAndPageSize()
@@ -227,6 +241,87 @@ void TestPrintController::employeeFill()
     QCOMPARE(history.count(), 1);
     QCOMPARE(history.first().at(0).toString(), QStringLiteral("ID:42"));
     QCOMPARE(history.first().at(1).toString(), QStringLiteral("Ada"));
+}
+
+void TestPrintController::uhfRequestTakesTheDialog_data()
+{
+    QTest::addColumn<bool>("displayLog");
+    QTest::newRow("log shown") << true;
+    QTest::newRow("log off") << false;
+}
+
+// A print-page request for a card with a UHF item: the job runs on the UHF
+// dialog's worker against the simulated in-printer reader, with the dialog's
+// options, and the dialog reloads the counter the job advanced.
+void TestPrintController::uhfRequestTakesTheDialog()
+{
+    QFETCH(bool, displayLog);
+    const QString name = QStringLiteral("N5R Card Printer");
+    uhfsim::Printer device(uhfsim::Kind::Direct);
+    device.position = uhfsim::Position::Read;
+    device.module.tagInField = true;
+    uhfsim::Bench bench;
+    bench.add(name, &device);
+    Tools::currentPrinterName = name;
+
+    ControllerRig rig({name});
+    auto* item = qobject_cast<ScenixPicture*>(addTo(rig.card.frontCanvas(), OBJ_PICTURE, SHAPE_UHF_RFID,
+                                                    QRectF(40, 20, 10, 10)));
+    QVERIFY(item);
+    item->setIsEpcCheck(true);
+    item->setEpcSourceType(UHF_SOURCE_COUNTER);
+    item->setEpcCounterText(QStringLiteral("7"));
+    item->setEpcCounterDigits(4);
+    item->setIsEpcCounterHexData(true);
+
+    // The panel offers the printer, and the dialog finds its reader there.
+    QCOMPARE(rig.controller->printWidget()->printerName(), name);
+    Tools::currentPrinterName = name;
+    UHFRFIDDialog dialog;
+    QVERIFY(dialog.uhfWorker());
+    QCOMPARE(int(dialog.uhfWorker()->getUHFPrinterType()), int(UHF_Direct));
+    dialog.setUhfRfidItem(item);
+    // A box left open would hold the job up: close it and say so.
+    QStringList boxes;
+    QTimer boxCloser;
+    QObject::connect(&boxCloser, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    boxCloser.start(50);
+    dialog.findChild<QCheckBox*>(QStringLiteral("uhfPrintFailureCard"))->setChecked(true);
+    dialog.findChild<QCheckBox*>(QStringLiteral("uhfDisplayLogFile"))->setChecked(displayLog);
+    QStringList logs;
+    rig.controller->setPrintLogFunction([&](const QString& text) { logs << text; });
+
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("uhf.plx"), false, 1, &dialog, false));
+    QCOMPARE(rig.controller->uhfWorker(), dialog.uhfWorker());
+    QVERIFY(rig.controller->isPrintFailureCard());
+    QCOMPARE(rig.controller->isDisplayLogFile(), displayLog);
+    QCOMPARE(rig.controller->preparedUhfDialog(), &dialog);
+    QVERIFY(!rig.controller->isJobRunning());
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(boxes, QStringList());
+
+    // The tag got the counter, the card was printed, the counter moved on.
+    QCOMPARE(device.module.tag.epc.mid(4, 2), QByteArray::fromHex("0007"));
+    QCOMPARE(rig.controller->printCount(), 1);
+    QCOMPARE(item->epcCounterText(), QStringLiteral("8"));
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("uhfEpcSourceCounterValue"))->text(), QStringLiteral("8"));
+    QCOMPARE(logs.size(), displayLog ? 1 : 0);
+    if (displayLog)
+        QVERIFY2(logs.first().contains(QStringLiteral("Epc: Success")), qPrintable(logs.first()));
+
+    // Without a dialog the next request has no worker and both options off.
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("uhf.plx"), false, 1, nullptr, false));
+    QVERIFY(!rig.controller->uhfWorker());
+    QVERIFY(!rig.controller->isPrintFailureCard());
+    QVERIFY(!rig.controller->isDisplayLogFile());
+    QCOMPARE(rig.messages.size(), 1);
+    QCOMPARE(logs.size(), displayLog ? 1 : 0);
+    Tools::currentPrinterName.clear();
 }
 
 QTEST_MAIN(TestPrintController)

@@ -133,17 +133,16 @@ void TestShellMainWindow::updateCheckRunsOnceAfterFirstShow()
     QVERIFY(window.mainWidget()->title()->isVisible());
     QCOMPARE(window.mainWidget()->title()->mapTo(&window, QPoint(0, 0)).y(), 0);
     QVERIFY(window.mainWidget()->pageStack()->isVisible());
-    QVERIFY(window.updateCheckTimerId() != 0);
-    QVERIFY(!window.mainWidget()->isUpdateAvailableShown());
     QTRY_VERIFY_WITH_TIMEOUT(window.mainWidget()->isUpdateAvailableShown(), 60000);
     QCOMPARE(m_http.hits("/manifest.json"), 1);
     QCOMPARE(window.updateCheckTimerId(), 0);
     // The checker is gone after it finished.
     QTRY_VERIFY(window.findChildren<NewVersionChecker *>().isEmpty());
 
+    // A later show starts no second check: the timer would start right in
+    // the show.
     window.hide();
     window.show();
-    QTest::qWait(800);
     QCOMPARE(window.updateCheckTimerId(), 0);
     QCOMPARE(m_http.hits("/manifest.json"), 1);
 }

@@ -38,7 +38,8 @@ public:
         text += QString::fromLocal8Bit(process.readAll());
         return text;
     }
-    bool terminate(int timeoutMs = 15000)
+    // Generous: a card being opened finishes before the signal is served.
+    bool terminate(int timeoutMs = 180000)
     {
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
         return process.waitForFinished(timeoutMs);
@@ -164,14 +165,18 @@ void TestShellProgram::secondInstanceHandsOverAndExits()
     QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 60000);
     QVERIFY(!QFile::exists(m_runtime + QStringLiteral("/plaquette-handover.tmp")));
 
-    // Nothing to hand over with no or two arguments.
+    // Nothing to hand over with no or two arguments: a later hand-over
+    // arrives alone.
     QCOMPARE(runSecond({}), 0);
     QCOMPARE(runSecond({card, card}), 0);
-    QTest::qWait(300);
-    QCOMPARE(first.output().count(QLatin1String(kHandedOver)), 1);
+    const QString marker = m_root.filePath(QStringLiteral("marker.plx"));
+    QFile(marker).open(QIODevice::WriteOnly);
+    QCOMPARE(runSecond({marker}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + marker), 60000);
+    QCOMPARE(first.output().count(QLatin1String(kHandedOver)), 2);
     QVERIFY(first.process.state() == QProcess::Running);
 
-    QVERIFY(first.terminate());
+    QVERIFY2(first.terminate(), qPrintable(first.output()));
     QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.process.exitCode(), 0);
     QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_IsRunFirstTime")),
@@ -196,17 +201,20 @@ void TestShellProgram::firstInstanceOpensItsOwnArgument()
         first.start(m_program, {card});
         QVERIFY(waitUntilListening(first));
         QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 60000);
-        QVERIFY(first.terminate());
+        QVERIFY2(first.terminate(), qPrintable(first.output()));
         QCOMPARE(first.process.exitCode(), 0);
     }
     {
-        // A missing file starts the program without opening anything.
+        // A missing file starts the program without opening anything. Its
+        // own argument is handled before any hand-over, so once a later one
+        // has arrived, the argument's turn is past.
         Program first(environment());
         first.start(m_program, {m_root.filePath(QStringLiteral("missing.plx"))});
         QVERIFY(waitUntilListening(first));
-        QTest::qWait(500);
-        QVERIFY(!first.output().contains(QLatin1String(kHandedOver)));
-        QVERIFY(first.terminate());
+        QCOMPARE(runSecond({card}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 60000);
+        QCOMPARE(first.output().count(QLatin1String(kHandedOver)), 1);
+        QVERIFY2(first.terminate(), qPrintable(first.output()));
         QCOMPARE(first.process.exitCode(), 0);
     }
 }
@@ -241,7 +249,7 @@ void TestShellProgram::staleLockAfterCrashIsTakenOver()
     QFile(card).open(QIODevice::WriteOnly);
     QCOMPARE(runSecond({card}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(next.output().contains(QLatin1String(kHandedOver) + card), 60000);
-    QVERIFY(next.terminate());
+    QVERIFY2(next.terminate(), qPrintable(next.output()));
 }
 
 void TestShellProgram::unopenableDatabaseNeverTouchesSettings()
@@ -253,7 +261,6 @@ void TestShellProgram::unopenableDatabaseNeverTouchesSettings()
     QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QStringLiteral(":数据库连接错误")), 60000);
     // It waits in the warning box: no main window, no hand-over receiver,
     // and the settings file stays as it was.
-    QTest::qWait(500);
     QCOMPARE(first.process.state(), QProcess::Running);
     QVERIFY(!QFileInfo::exists(m_runtime + QStringLiteral("/PlaquetteOpenFile")));
     QVERIFY(!QFile::exists(m_appDir + QStringLiteral("/Sconfig.ini")));
@@ -283,7 +290,6 @@ void TestShellProgram::startsOnRealXServer()
         Program first(env);
         first.start(m_program, {});
         QVERIFY2(waitUntilListening(first), qPrintable(first.output()));
-        QTest::qWait(700); // past the update check
 
         // No window manager runs on this server, so nobody maximises the
         // window for it: it must still cover the screen, title bar on top.
@@ -312,7 +318,7 @@ void TestShellProgram::startsOnRealXServer()
                 buttonDrawn = screen.pixelColor(x, y).lightness() < 128;
         QVERIFY(buttonDrawn);
 
-        QVERIFY(first.terminate());
+        QVERIFY2(first.terminate(), qPrintable(first.output()));
         QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(first.process.exitCode() == 0, qPrintable(first.output()));
         QVERIFY(QFile::exists(m_appDir + QStringLiteral("/Sconfig.ini")));

@@ -19,7 +19,12 @@
 #include "pavo/PavoButton.h"
 #include "printing/LanscapeBar.h"
 #include "printing/ObjListWidget.h"
+#include "printing/FieldListWidget.h"
 #include "printing/PrintPagePanels.h"
+#include "printing/page/MoveRecordWidget.h"
+#include "pavo/PavoSpinbox.h"
+#include <QLabel>
+#include <QListWidget>
 #include "properties/AttributeContainer.h"
 #include "properties/ContentOverviewBar.h"
 #include "properties/PropertyBar_Design.h"
@@ -75,6 +80,7 @@ struct PrintCard
         : card(std::make_unique<CardWidget>(&bar, 0, QString(), QStringLiteral("card"), QStringLiteral("key"),
                                             landscape, nullptr, nullptr))
     {
+        bar.setPrintPanel(new QWidget, printSideBarHooks(nullptr));
         CardType* type = front()->cardType();
         type->addOverlayer(1, 3);
         front()->initCard({}, false);
@@ -238,7 +244,7 @@ private Q_SLOTS:
         pc.card->showObjectList(QStringLiteral("key"));
         auto* list = qobject_cast<ObjListWidget*>(pc.card->objectList());
         QVERIFY(list);
-        QCOMPARE(pc.bar.currentObjectListPage(), static_cast<ObjectListPanel*>(list));
+        QCOMPARE(pc.bar.currentObjectList(), static_cast<ObjectListPanel*>(list));
         QCOMPARE(list->title(), QStringLiteral("List of objects"));
         QCOMPARE(list->backItems().size(), 3);
 
@@ -259,8 +265,8 @@ private Q_SLOTS:
         // Choosing an id in the list selects that object on its face.
         emit list->selectBackItem(list->backItems().at(2));
         QCOMPARE(backFace->objManage()->objectById(list->backItems().at(2))->isSelected(), true);
-        QCOMPARE(pc.bar.shownWorkSpace(), pc.back());
-        QCOMPARE(pc.bar.shownObjectId(), list->backItems().at(2));
+        // A shape reads no field: the field list is emptied.
+        QCOMPARE(static_cast<FieldListWidget*>(pc.bar.fieldListWidget())->valueList()->count(), 0);
     }
 
     void bothFacesFollowOneRecord()
@@ -268,11 +274,12 @@ private Q_SLOTS:
         PrintCard pc;
         pc.card->showObjectList(QStringLiteral("key"));
         emit pc.front()->currentRecordChanged(5, 3, false);
-        QCOMPARE(pc.bar.recordTotal(), 5);
-        QCOMPARE(pc.bar.recordCurrent(), 3);
+        auto* mover = static_cast<MoveRecordWidget*>(pc.bar.recordMover());
+        QCOMPARE(mover->countLabel()->text(), QStringLiteral("/5"));
+        QCOMPARE(mover->recordBox()->value(), 3);
         QCOMPARE(pc.back()->currentRecord(), 2);
         emit pc.back()->currentRecordChanged(5, 4, false);
-        QCOMPARE(pc.bar.recordCurrent(), 4);
+        QCOMPARE(mover->recordBox()->value(), 4);
         QCOMPARE(pc.front()->currentRecord(), 3);
     }
 
@@ -304,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(codes.at(1).at(0).value<MENU_SIGNAL_TYPE>(), MENU_SIGNAL_TYPE(89));
         QCOMPARE(codes.at(2).at(0).value<MENU_SIGNAL_TYPE>(), MENU_SIGNAL_TYPE(55));
 
-        pc.bar.removeObjectListPage(QStringLiteral("key"));
+        pc.bar.removeObjectList(QStringLiteral("key"));
         QTRY_VERIFY(!pc.card->objectList());
     }
 

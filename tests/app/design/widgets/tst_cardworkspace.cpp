@@ -228,11 +228,11 @@ private Q_SLOTS:
         // The print bar's page goes with its key, also without a card.
         bar.addObjectList(new ObjListWidget(QStringLiteral("List of objects"), QStringLiteral("orphan")));
         cws.closeCard(QStringLiteral("orphan"));
-        QTRY_VERIFY(!bar.objectListPage(QStringLiteral("orphan")));
-        QVERIFY(bar.objectListPage(QStringLiteral("p")));
+        QTRY_VERIFY(!bar.objectList(QStringLiteral("orphan")));
+        QVERIFY(bar.objectList(QStringLiteral("p")));
         tearDownCard(front->cardType());
         cws.closeCard(QStringLiteral("p"));
-        QTRY_VERIFY(!bar.objectListPage(QStringLiteral("p")));
+        QTRY_VERIFY(!bar.objectList(QStringLiteral("p")));
         QVERIFY(!cws.currentCardWidget());
     }
 };
