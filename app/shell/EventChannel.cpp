@@ -1653,7 +1653,8 @@ void EventChannel::showCardSizeDialog(GenerateCardInfo info, bool isShowByDataba
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!group)
         return;
-    if (group->folderNames().size() <= 1) {
+    // A group's folder names leave its "All" page out: none means only "All".
+    if (group->folderNames().isEmpty()) {
         showMessageDialog(tr("There is no card folder currently.\nPlease create a new card folder."), QString(), Tips,
                           false, 416, 188);
         return;
@@ -1835,7 +1836,7 @@ void EventChannel::onImportCardRequested()
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!group)
         return;
-    if (group->folderNames().size() <= 1) {
+    if (group->folderNames().isEmpty()) {
         showMessageDialog(tr(kNoCardFolder), QString(), Tips, false, 416, 188);
         return;
     }
@@ -1946,7 +1947,7 @@ void EventChannel::onExportCardRequested()
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!group)
         return;
-    if (group->folderNames().size() <= 1) {
+    if (group->folderNames().isEmpty()) {
         showMessageDialog(tr(kNoCardFolder), QString(), Tips, false, 416, 188);
         return;
     }
@@ -2155,7 +2156,7 @@ bool EventChannel::chooseFolderOfGroup(int indxOfTab, bool rename, TempFolderWid
     TempFolderWidget *current = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!current)
         return false;
-    if (current->folderNames().size() <= 1) {
+    if (current->folderNames().isEmpty()) {
         showMessageDialog(tr("There is no card folder currently.\nPlease create a new card folder."), QString(), Tips,
                           false, 416, 188);
         return false;
@@ -2355,7 +2356,7 @@ void EventChannel::onPasteCardRequested()
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!group)
         return;
-    if (group->folderNames().size() <= 1) {
+    if (group->folderNames().isEmpty()) {
         showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
         return;
     }
@@ -2412,7 +2413,7 @@ void EventChannel::onRenameCardByQuickBarRequested(QString temp, QString folder,
 void EventChannel::renameCard(const QString &temp, const QString &folder, const QString &card)
 {
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->tempFolderWidgetByName(temp);
-    if (!group || group->folderNames().size() <= 1) {
+    if (!group || group->folderNames().isEmpty()) {
         showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
         return;
     }
@@ -2476,7 +2477,7 @@ void EventChannel::onDeleteCardRequested()
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!group)
         return;
-    if (group->folderNames().size() <= 1) {
+    if (group->folderNames().isEmpty()) {
         showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
         return;
     }

@@ -30,6 +30,7 @@ private slots:
     void importReplaces_data();
     void importReplaces();
     void importSeveralFilesInTurn();
+    void importIntoAllOfAOneFolderGroup();
     void exportCheckedCards();
     void exportGroups_data();
     void exportGroups();
@@ -123,6 +124,23 @@ void TstCardImportExport::importSeveralFilesInTurn()
     // every card, not a search result.
     QVERIFY(!all->searchTip());
     QVERIFY(!all->findCard(QStringLiteral("ABC"))->isHidden());
+}
+
+void TstCardImportExport::importIntoAllOfAOneFolderGroup()
+{
+    const QString fresh = writeCardFile(QStringLiteral("ABC"), QStringLiteral("fresh.plx"));
+    QVERIFY(!fresh.isEmpty());
+    closeWidget();
+    store(QStringLiteral("DELETE FROM card_detail WHERE card_name = 'b1'; "
+                         "DELETE FROM base_dictionary WHERE dict_item_name = 'U2';"));
+    QVERIFY(openWidget());
+    QVERIFY(loadedFolder(designList(), kUser, QStringLiteral("All")));
+    DialogAnswers::queue(QStringList{fresh});
+    dispatch(16);
+    // No folder question: the one folder takes it and becomes current.
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Import Card")});
+    QCOMPARE(folderOfCard(QStringLiteral("fresh")), QStringLiteral("U1"));
+    QCOMPARE(designList()->folderTabWidget()->currentFolderName(), QStringLiteral("U1"));
 }
 
 void TstCardImportExport::exportCheckedCards()

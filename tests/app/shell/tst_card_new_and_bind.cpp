@@ -103,6 +103,8 @@ private slots:
 
     void newCardNamesSkipStoredOnes();
     void cardFromLocalTableRow();
+    void cardFromAnUnreachableDatabaseOpensUnbound();
+    void noFolderNoNewCardNorImport();
     void changeDialog();
     void bindingOnOpen_data();
     void bindingOnOpen();
@@ -206,6 +208,52 @@ void TstCardNewAndBind::cardFromLocalTableRow()
     QVERIFY(panel);
     QCOMPARE(panel->recordValue(), 2);
     QVERIFY(panel->isExpanded());
+}
+
+void TstCardNewAndBind::cardFromAnUnreachableDatabaseOpensUnbound()
+{
+    QVERIFY(loadedFolder(designList(), QStringLiteral("User template"), QStringLiteral("U1")));
+    GenerateCardInfo info;
+    info.databaseInfo.DB_Type = QStringLiteral("MySQL");
+    info.databaseInfo.DB_Name = QStringLiteral("plaquette");
+    info.databaseInfo.port = 1; // nothing listens there
+    info.tableName = QStringLiteral("people");
+    info.rowCursor = 1;
+    info.faceFields = GenerateCardInfo::makeFaceFields({QStringLiteral("name")}, {},
+                                                       [](const QString &) { return QStringLiteral(" VARCHAR(30)"); });
+    QStringList proposed;
+    channel()->setDialogRunner(newCardRunner({QString()}, &proposed));
+    DialogAnswers::queue(true);
+    QVERIFY(QMetaObject::invokeMethod(channel(), "onGenerateCardFromDbTable", Qt::DirectConnection,
+                                      Q_ARG(GenerateCardInfo, info)));
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+    QCOMPARE(proposed.size(), 1);
+    WorkSpace *space = designCard(proposed.first());
+    QVERIFY(space);
+    QVERIFY(space->databaseName().isEmpty());
+    QVERIFY(textsOf(space->cardType()->frontCanvas()).isEmpty());
+    auto *tabs = qobject_cast<SubTabBar *>(m_widget->infoPage()->infoBrowseWidget()->subTabBar());
+    QVERIFY(tabs->tableNames().isEmpty());
+}
+
+void TstCardNewAndBind::noFolderNoNewCardNorImport()
+{
+    closeWidget();
+    store(QStringLiteral("DELETE FROM card_detail WHERE secondary_folder_id IN (SELECT id FROM base_dictionary "
+                         "WHERE dict_item_name IN ('U1','U2')); "
+                         "DELETE FROM base_dictionary WHERE dict_item_name IN ('U1','U2');"));
+    QVERIFY(openWidget());
+    QVERIFY(loadedFolder(designList(), QStringLiteral("User template"), QStringLiteral("All")));
+    int dialogs = 0;
+    channel()->setDialogRunner([&dialogs](QDialog *) { return ++dialogs, 0; });
+    const QString message = QStringLiteral("There is no card folder currently.\nPlease create a new card folder.");
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
+    dispatch(8);
+    dispatch(16);
+    QCOMPARE(DialogAnswers::asked(), (QStringList{message, message}));
+    QCOMPARE(dialogs, 0);
+    QVERIFY(designBar()->cardNames().isEmpty());
 }
 
 void TstCardNewAndBind::changeDialog()
