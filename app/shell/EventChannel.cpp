@@ -25,6 +25,8 @@
 #include "clientinfo/page/TabPageClientsInfoEdit.h"
 #include "clientinfo/tables/InfoTabPage.h"
 #include "clientinfo/tables/ReportSearchDialog.h"
+#include "clientinfo/chooser/DatabaseConnectDialog.h"
+#include "clientinfo/wizard/SqlConnectDialog.h"
 #include "common/dialogs/FileDialogs.h"
 #include "common/dialogs/SettingsWidget.h"
 #include "database/local/CardDetailService.h"
@@ -32,6 +34,7 @@
 #include "design/document/CardType.h"
 #include "design/face/ObjManage.h"
 #include "design/view/PrintCanvasView.h"
+#include "design/widgets/CardFormatContainer.h"
 #include "design/widgets/CardWidget.h"
 #include "design/widgets/CardWorkSpace.h"
 #include "design/workspace/WorkSpace.h"
@@ -44,6 +47,7 @@
 #include "printing/PrintWidget_Print.h"
 #include "printing/PrinterProcess.h"
 #include "properties/AttributeContainer.h"
+#include "binding/CardInfoExpandable.h"
 #include "binding/DatabaseInfoExpandable.h"
 #include "properties/PropertyBar_Design.h"
 #include "properties/PropertyBar_Print.h"
@@ -55,6 +59,8 @@
 #include "encoding/uhf/UHFRFIDDialog.h"
 #include "shell/AppEnvironment.h"
 #include "shell/HandOver.h"
+#include "shell/KitFileDialogProvider.h"
+#include "documents/FileDataStreamHandle.h"
 #include "cards/Card.h"
 #include "common/dialogs/TipsDialog.h"
 #include "common/tools/Tools.h"
@@ -1134,6 +1140,71 @@ bool EventChannel::canQuit()
     return true;
 }
 
+// ------------------------------------------------- wiring a design card
+
+int EventChannel::runDialog(QDialog *dialog)
+{
+    return m_dialogRunner ? m_dialogRunner(dialog) : dialog->exec();
+}
+
+void EventChannel::connectDesignSpace(WorkSpace *space)
+{
+    TabPageCardDesign *designPage = m_ptrToolBar->cardDesign;
+    connect(designPage, &TabPageCardDesign::toolChanged, space, &WorkSpace::onToolChanged, Qt::UniqueConnection);
+    connect(space, &WorkSpace::sceneCreateModeExit, designPage, &TabPageCardDesign::backToSelector,
+            Qt::UniqueConnection);
+    connect(space, &WorkSpace::saveDesignSpaceShortCut, this, &EventChannel::onDesignSaveRequested,
+            Qt::UniqueConnection);
+    connect(space, &WorkSpace::printDesignSpaceShortCut, this, &EventChannel::onDesignPrintRequested,
+            Qt::UniqueConnection);
+    // The faces ask the work space, which asks the print controller.
+    if (m_ptrPrinterProcess)
+        connect(space, &WorkSpace::currentPrinterResolution, m_ptrPrinterProcess, &PrinterProcess::printerResolution,
+                Qt::UniqueConnection);
+}
+
+AttributeContainer *EventChannel::attributesOf(CardWidget *widget) const
+{
+    return widget && widget->propertyBar() ? widget->propertyBar()->attributeContainer() : nullptr;
+}
+
+void EventChannel::connectObjectManagers(CardType *type)
+{
+    if (!type)
+        return;
+    CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget();
+    AttributeContainer *attributes = attributesOf(widget);
+    TabPageCardDesign *designPage = m_ptrToolBar->cardDesign;
+    QList<Canvas *> faces{type->frontCanvas(), type->backCanvas()};
+    for (int i = 0; i < type->overlayerIds().size(); ++i)
+        faces << type->frontOverlayer(i) << type->backOverlayer(i);
+    for (Canvas *face : faces) {
+        if (!face || !face->objManage())
+            continue;
+        if (attributes)
+            connect(face->objManage(), &ObjManage::selectedObjChanged, attributes,
+                    &AttributeContainer::onSelectedObjChanged, Qt::UniqueConnection);
+        connect(face->objManage(), &ObjManage::UHFObjEnableChanged, designPage, &TabPageCardDesign::setToolBarEnabled,
+                Qt::UniqueConnection);
+    }
+}
+
+void EventChannel::handToPropertyBar(WorkSpace *space, CardWidget *widget)
+{
+    if (AttributeContainer *attributes = attributesOf(widget))
+        attributes->setWorkSpace(space);
+    if (PropertyBar_Design *bar = widget->propertyBar()) {
+        if (bar->alignmentBar())
+            bar->alignmentBar()->setWorkSpace(space);
+        if (bar->backgroundContainer())
+            bar->backgroundContainer()->setWorkSpace(space);
+        if (bar->contentOverviewBar())
+            bar->contentOverviewBar()->setCardType(space->cardType());
+    }
+    space->setPictureSources(
+        PictureSourceDialogs::withDialogs(PictureSources::standard(), SimulatedSignaturePad::systemFactory()));
+}
+
 // ------------------------------------------------------------ opening cards
 
 void EventChannel::bindCardDatabase(WorkSpace *space)
@@ -1252,50 +1323,23 @@ bool EventChannel::openCard(const QString &temp, const QString &folder, const QS
     if (!fromStore)
         showMessageDialog(tr("Read successfully"), QString(), Tips, false, 416, 188);
     widget->refreshDatabasePanel(space);
+    if (CardFormatContainer *format = widget->cardFormatContainer())
+        format->refreshLayerStack(false);
     updateUhfToolState(space);
-
-    TabPageCardDesign *designPage = m_ptrToolBar->cardDesign;
-    connect(designPage, &TabPageCardDesign::toolChanged, space, &WorkSpace::onToolChanged);
-    connect(space, &WorkSpace::sceneCreateModeExit, designPage, &TabPageCardDesign::backToSelector);
-    connect(space, &WorkSpace::saveDesignSpaceShortCut, this, &EventChannel::onDesignSaveRequested);
-    connect(space, &WorkSpace::printDesignSpaceShortCut, this, &EventChannel::onDesignPrintRequested);
+    connectDesignSpace(space);
 
     bindCardDatabase(space);
 
     if (space->objManage())
         space->objManage()->setPaintMode(0);
-    AttributeContainer *attributes =
-        widget->propertyBar() ? widget->propertyBar()->attributeContainer() : nullptr;
-    if (CardType *type = space->cardType()) {
-        QList<Canvas *> faces{type->frontCanvas(), type->backCanvas()};
-        for (int i = 0; i < type->overlayerIds().size(); ++i)
-            faces << type->frontOverlayer(i) << type->backOverlayer(i);
-        for (Canvas *face : faces) {
-            if (!face || !face->objManage())
-                continue;
-            if (attributes)
-                connect(face->objManage(), &ObjManage::selectedObjChanged, attributes,
-                        &AttributeContainer::onSelectedObjChanged);
-            connect(face->objManage(), &ObjManage::UHFObjEnableChanged, designPage,
-                    &TabPageCardDesign::setToolBarEnabled);
-        }
-    }
+    connectObjectManagers(space->cardType());
     space->setSaved(true);
-    if (attributes)
-        attributes->setWorkSpace(space);
-    if (PropertyBar_Design *bar = widget->propertyBar()) {
-        if (bar->alignmentBar())
-            bar->alignmentBar()->setWorkSpace(space);
-        if (bar->backgroundContainer())
-            bar->backgroundContainer()->setWorkSpace(space);
-        if (bar->contentOverviewBar())
-            bar->contentOverviewBar()->setCardType(space->cardType());
-    }
-    space->setPictureSources(
-        PictureSourceDialogs::withDialogs(PictureSources::standard(), SimulatedSignaturePad::systemFactory()));
+    handToPropertyBar(space, widget);
     widget->cardSizeChanged();
     widget->orientationChanged();
     widget->dbConnectionChanged();
+    if (CardInfoExpandable *panel = widget->cardInfoPanel())
+        panel->expand();
     if (m_ptrHistoryRecord)
         m_ptrHistoryRecord->addRecord(temp, folder, card);
     return true;
@@ -1463,21 +1507,26 @@ bool EventChannel::createNewCard(WorkSpace *space, bool chooseFolder)
 
 void EventChannel::addSavedCardTiles(const QString &folder, const QString &card)
 {
+    addCardTiles(Tools::userTemplateFolderName(), folder, card, false);
+}
+
+void EventChannel::addCardTiles(const QString &temp, const QString &folder, const QString &card, bool focusPrint)
+{
     XmlDatabaseSource header(card, 0);
     const CardDetailRecord record = header.cardNamesWithDatabase(card);
     const QPixmap front = header.screenShot(record, QStringLiteral("frontScreenShot"));
     const QPixmap back = header.screenShot(record, QStringLiteral("backScreenShot"));
     const QString size = header.cardSize(record);
     const QString db = header.databaseName(record);
-    const QString temp = Tools::userTemplateFolderName();
     const auto add = [&](PickupCard *list, const QString &name, bool focus) {
         TempFolderWidget *group = list->folderTabWidget()->tempFolderWidgetByName(temp);
         CardFolder *page = group ? group->folderByName(name) : nullptr;
         if (!page)
-            return;
+            return; // a folder the list does not show is skipped
         Card *tile = page->addCard(card, size, db, front, back, false);
+        // The "All" page places the new tile among its folder's tiles.
         if (name == QLatin1String("All"))
-            page->filterCards(folder);
+            page->placeNewCard(folder);
         page->uncheckCard();
         if (focus && tile)
             list->focusCardLater(tile);
@@ -1487,7 +1536,7 @@ void EventChannel::addSavedCardTiles(const QString &folder, const QString &card)
         add(m_ptrDesignPickupCard, folder, true);
     add(m_ptrPrintPickupCard, QStringLiteral("All"), false);
     if (folder != QLatin1String("All"))
-        add(m_ptrPrintPickupCard, folder, false);
+        add(m_ptrPrintPickupCard, folder, focusPrint);
 }
 
 bool EventChannel::saveCardInPlace(WorkSpace *space)
@@ -1578,40 +1627,452 @@ void EventChannel::closeAllTabs(bool design)
 
 void EventChannel::onPrintTabCloseAll() { closeAllTabs(false); }
 void EventChannel::onDesignTabCloseAll() { closeAllTabs(true); }
-QString EventChannel::newCardName() { return QString(); }
-void EventChannel::showCardSizeDialog(GenerateCardInfo info, bool isShowByDatabase)
+// ------------------------------------------------- new card, size, orientation
+
+QString EventChannel::newCardName()
 {
-    Q_UNUSED(info)
-    Q_UNUSED(isShowByDatabase)
+    const auto nameOf = [this] { return tr("New Card_") + QString::number(m_ptrDesignWorkSpace->openCount()); };
+    QString name = nameOf();
+    while (m_ptrDesignPickupCard->cardExists(name)) {
+        m_ptrDesignWorkSpace->incrementOpenCount();
+        name = nameOf();
+    }
+    return name;
 }
+
 bool EventChannel::isCardExists(QString Card)
 {
-    Q_UNUSED(Card)
-    return false;
+    if (!m_ptrDesignPickupCard->cardExists(Card))
+        return false;
+    showMessageDialog(tr("%1 already exists.").arg(Card), QString(), Tips, false, 416, 188);
+    return true;
 }
+
+void EventChannel::showCardSizeDialog(GenerateCardInfo info, bool isShowByDatabase)
+{
+    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    if (!group)
+        return;
+    // A group's folder names leave its "All" page out: none means only "All".
+    if (group->folderNames().isEmpty()) {
+        showMessageDialog(tr("There is no card folder currently.\nPlease create a new card folder."), QString(), Tips,
+                          false, 416, 188);
+        return;
+    }
+    NewCardByDefine dialog(true, true);
+    dialog.setCardName(newCardName());
+    // The dialog asks before it takes a name; true refuses it.
+    connect(&dialog, &NewCardByDefine::checkExistName, this, &EventChannel::isCardExists, Qt::DirectConnection);
+    connect(&dialog, &NewCardByDefine::onclickedNewOk, this, [this, &dialog, info, isShowByDatabase] {
+        QList<QPair<int, Layer_Type>> layers;
+        const QList<QPair<int, QString>> chosen = dialog.overlayerSettings();
+        const QList<int> types = dialog.overlayerTypeCodes();
+        for (int i = 0; i < chosen.size(); ++i)
+            layers << qMakePair(chosen.at(i).first, i < types.size() ? types.at(i) : layerTypeOfLetter(chosen.at(i).second));
+        const ORIENT_TYPE orientation = dialog.isPortrait() ? ORIENT_PORTRAIT : ORIENT_LANDSCAPE;
+        onCreateDesignSpace(dialog.cardSizeMm(), dialog.cardName(), orientation, layers, info, isShowByDatabase);
+    });
+    runDialog(&dialog);
+}
+
 void EventChannel::onCreateDesignSpace(QSizeF size, QString newName, ORIENT_TYPE orientation,
                                        QList<QPair<int, Layer_Type>> layerTypeList, GenerateCardInfo info,
                                        bool isShowByDatabase)
 {
-    Q_UNUSED(size)
-    Q_UNUSED(newName)
-    Q_UNUSED(orientation)
-    Q_UNUSED(layerTypeList)
-    Q_UNUSED(info)
-    Q_UNUSED(isShowByDatabase)
+    const QString folder = m_ptrDesignFolderTabWidget->currentFolderName();
+    const QString temp = m_ptrDesignFolderTabWidget->currentTabText();
+    m_ptrTitle->setPageMode(3);
+    m_ptrToolBar->show();
+    m_ptrToolBar->setCurrentPage(1);
+    m_ptrMainWidget->setCurrentPage(1);
+    {
+        const QSignalBlocker blocker(m_ptrDesignTab);
+        m_ptrDesignTab->show();
+        m_ptrDesignTab->addCardTab(folder, newName);
+        m_ptrDesignTab->setCurrentCardTab(newName);
+    }
+    m_ptrDesignWorkSpace->incrementOpenCount();
+    const int index = m_ptrDesignWorkSpace->openCard(folder, temp, newName, orientation == ORIENT_LANDSCAPE,
+                                                     m_ptrDesignWorkSpace->rfidSettings());
+    m_ptrDesignWorkSpace->setCurrentIndex(index);
+    m_ptrCardManagementWidget->switchPage(1);
+    WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
+    CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget();
+    if (!space || !widget)
+        return;
+    space->buildLayout(layerTypeList);
+    space->setFromStore(true);
+    space->setCardPath(newName);
+    space->setIsNewCard(true);
+
+    const SQL_INFO &sql = info.databaseInfo;
+    if (!isShowByDatabase) {
+        space->unbindDatabase();
+        setNoPrinterSource();
+    } else if (sql.isLocalDB) {
+        space->addObjsByLocalDbRowContent(info.tableName, info.faceFields);
+        space->bindLocalDatabase(sql);
+        if (m_ptrPrinterProcess)
+            m_ptrPrinterProcess->setDataSource(nullptr, true);
+    } else if (!showExternalDB(sql)) {
+        // The failed connection has been reported; the card opens unbound.
+        space->unbindDatabase();
+        setNoPrinterSource();
+    } else {
+        space->addObjsByExternalDbRowContent(info.tableName, info.faceFields);
+        SqlProtocol *source = m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(sql.DB_Name));
+        space->bindExternalSource(sql, source);
+        if (m_ptrPrinterProcess)
+            m_ptrPrinterProcess->setDataSource(source, false);
+    }
+
+    widget->setCardSizeByDefine(size);
+    widget->setCardOrientation(orientation);
+    widget->refreshDatabasePanel(space);
+    if (CardFormatContainer *format = widget->cardFormatContainer())
+        format->refreshLayerStack(false);
+    widget->cardSizeChanged();
+    widget->orientationChanged();
+    widget->dbConnectionChanged();
+
+    connectDesignSpace(space);
+    if (space->objManage())
+        space->objManage()->setPaintMode(0);
+    handToPropertyBar(space, widget);
+    connectObjectManagers(space->cardType());
+    space->setSaved(false);
+    m_ptrToolBar->cardDesign->setToolBarEnabled(true);
+    if (CardInfoExpandable *panel = widget->cardInfoPanel()) {
+        if (isShowByDatabase)
+            panel->setRecordValue(info.rowCursor);
+        panel->expand();
+    }
 }
+
 void EventChannel::onChangedDesignSpace(QSizeF size, ORIENT_TYPE orientation)
 {
-    Q_UNUSED(size)
-    Q_UNUSED(orientation)
+    CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget();
+    if (!widget)
+        return;
+    widget->setCardSizeByDefine(size);
+    widget->setCardOrientation(orientation);
+    widget->cardSizeChanged();
+    widget->orientationChanged();
+    if (WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace())
+        space->setSaved(false);
 }
-void EventChannel::onChangedSizeOrient() {}
-void EventChannel::onImportCardRequested() {}
-void EventChannel::onExportCardRequested() {}
-void EventChannel::onExportFolderRequested() {}
-void EventChannel::onGenerateCardFromDbTable(GenerateCardInfo info) { Q_UNUSED(info) }
-void EventChannel::showConnectDialogs() {}
-bool EventChannel::connectExternalSqlList() { return false; }
+
+void EventChannel::onChangedSizeOrient()
+{
+    CardType *type = m_ptrDesignWorkSpace->currentCardType();
+    CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget();
+    WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
+    if (!type || !widget || !space)
+        return;
+    NewCardByDefine dialog(type->orientation() == ORIENT_LANDSCAPE, false);
+    dialog.setCardSize(type->cardSize());
+    QList<QPair<int, QString>> layers;
+    for (int i = 0; i < type->overlayerIds().size(); ++i) {
+        const int id = type->overlayerIdAt(i);
+        if (id == -1)
+            continue;
+        layers << qMakePair(id, overlayerLetter(type->frontOverlayer(i)));
+    }
+    dialog.setOverlayerSelection(layers);
+    if (runDialog(&dialog) != 1)
+        return;
+
+    QList<QPair<int, int>> chosen;
+    const QList<QPair<int, QString>> settings = dialog.overlayerSettings();
+    const QList<int> types = dialog.overlayerTypeCodes();
+    for (int i = 0; i < settings.size(); ++i)
+        chosen << qMakePair(settings.at(i).first, i < types.size() ? types.at(i) : layerTypeOfLetter(settings.at(i).second));
+    type->syncOverlayers(chosen);
+    if (CardFormatContainer *format = widget->cardFormatContainer())
+        format->refreshLayerStack(true);
+    onChangedDesignSpace(dialog.cardSizeMm(), dialog.isPortrait() ? ORIENT_PORTRAIT : ORIENT_LANDSCAPE);
+    // Connections are unique and connectCanvas drops its old ones first:
+    // layers that were there keep one connection each, new ones get theirs.
+    connectObjectManagers(type);
+    for (int i = 0; i < type->overlayerIds().size(); ++i) {
+        space->connectCanvas(type->frontOverlayer(i));
+        space->connectCanvas(type->backOverlayer(i));
+    }
+}
+
+void EventChannel::onGenerateCardFromDbTable(GenerateCardInfo info)
+{
+    m_ptrNavigationBar->setCurrentNavigation(kDesignKey);
+    onNavigationTextChanged(kDesignKey);
+    showCardSizeDialog(info, true);
+}
+
+// --------------------------------------------------------- import and export
+
+namespace {
+
+const char kNoCardFolder[] =
+    QT_TRANSLATE_NOOP("EventChannel", "There is no card folder currently.\nPlease create a new card folder.");
+
+std::unique_ptr<FileDataStreamHandle> newFileHandle()
+{
+    auto handle = std::make_unique<FileDataStreamHandle>();
+    handle->setDialogProvider(std::make_unique<KitFileDialogProvider>());
+    return handle;
+}
+
+void fadeTip(int kind, const QString &text)
+{
+    TipsDialog tip(kind, text);
+    tip.setAttribute(Qt::WA_ShowModal);
+    tip.startFadeAnimation();
+    tip.exec();
+}
+
+} // namespace
+
+void EventChannel::onImportCardRequested()
+{
+    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    if (!group)
+        return;
+    if (group->folderNames().isEmpty()) {
+        showMessageDialog(tr(kNoCardFolder), QString(), Tips, false, 416, 188);
+        return;
+    }
+    const QString temp = m_ptrDesignFolderTabWidget->currentTabText();
+    QString folder = m_ptrDesignFolderTabWidget->currentFolderName();
+    if (folder == QLatin1String("All")) {
+        QStringList names = group->folderNames();
+        names.removeAll(QStringLiteral("All"));
+        if (names.size() == 1) {
+            folder = names.first();
+        } else {
+            const InputDialogResult chosen = showNameInputDialog(
+                QStringLiteral(":/CardManagement/Head/Images/CardManagement_Import.svg"), tr("Select card folder"),
+                names);
+            if (!chosen.accepted || !names.contains(chosen.choiceText))
+                return;
+            folder = chosen.choiceText;
+        }
+        if (CardFolder *page = group->folderByName(folder))
+            group->setCurrentFolder(page);
+    }
+    const std::unique_ptr<FileDataStreamHandle> handle = newFileHandle();
+    const QStringList paths = handle->selectImportFiles();
+    for (const QString &path : paths)
+        importCardFile(path, temp, folder, handle.get());
+}
+
+QString EventChannel::importCardFile(const QString &path, const QString &temp, const QString &folder,
+                                     FileDataStreamHandle *handle)
+{
+    const QString name = QFileInfo(path).completeBaseName();
+    handle->setFilePath(path);
+    if (handle->filePath().isEmpty())
+        return QString();
+    if (m_ptrDesignPickupCard->cardExists(name)) {
+        // An open card is never replaced under its tab.
+        if (refuseIfCardOpen(name))
+            return QString();
+        const bool system = m_ptrDesignPickupCard->isSystemTemplateCard(name);
+        const QString text = system ? tr("The same card already exists\n in the system template: %1").arg(name)
+                                    : tr("The same card already exists: %1").arg(name);
+        const int answer = askReplaceOrRename(text, !system);
+        if (answer == 0 && !system) {
+            const QString stored = cardFolderRecord(name).itemName();
+            return importReplacingCard(temp, folder, name, folder == stored, stored, handle) ? name : QString();
+        }
+        if (answer == 3)
+            return importCardUnderNewName(temp, folder, name, handle);
+        return QString();
+    }
+    if (!handle->importCard(temp, folder, name, 5))
+        return QString();
+    addImportedCardTiles(temp, folder, name);
+    return name;
+}
+
+bool EventChannel::importReplacingCard(const QString &temp, const QString &folder, const QString &name,
+                                       bool sameFolder, const QString &oldFolder, FileDataStreamHandle *handle)
+{
+    const int mode = sameFolder ? 1 : 2;
+    if (!handle->importCard(temp, folder, name, mode))
+        return false;
+    if (mode == 1) {
+        refreshCardTiles(temp, folder, name);
+        return true;
+    }
+    m_ptrDesignPickupCard->deleteCard(temp, oldFolder, name);
+    m_ptrPrintPickupCard->deleteCard(temp, oldFolder, name);
+    addImportedCardTiles(temp, folder, name);
+    return true;
+}
+
+QString EventChannel::importCardUnderNewName(const QString &temp, const QString &folder, const QString &name,
+                                             FileDataStreamHandle *handle)
+{
+    for (;;) {
+        const EDIT_DLG_DATA answer =
+            showColumnEditDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameCard.svg"),
+                                 tr("Card Name"), tr("Rename Card"), name, false, QStringList());
+        if (!answer.accepted)
+            return QString();
+        const QString newName = answer.text;
+        if (newName.isEmpty()) {
+            showMessageDialog(tr("Failed to rename card!"),
+                              tr("Card name should contain Chinese characters, \nEnglish letters, Digits, "
+                                 "underline only, \nand not be empty!"),
+                              Warning, false, 416, 188);
+            continue;
+        }
+        if (m_ptrDesignPickupCard->cardExists(newName)) {
+            showMessageDialog(tr("%1 already exists.").arg(newName), QString(), Tips, false, 416, 188);
+            continue;
+        }
+        if (handle->importCard(temp, folder, newName, 3)) {
+            addImportedCardTiles(temp, folder, newName);
+            return newName;
+        }
+    }
+}
+
+void EventChannel::addImportedCardTiles(const QString &temp, const QString &folder, const QString &card)
+{
+    addCardTiles(temp, folder, card, true);
+}
+
+void EventChannel::onExportCardRequested()
+{
+    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    if (!group)
+        return;
+    if (group->folderNames().isEmpty()) {
+        showMessageDialog(tr(kNoCardFolder), QString(), Tips, false, 416, 188);
+        return;
+    }
+    CardFolder *page = group->currentFolder();
+    if (!page)
+        return;
+    QList<Card *> tiles = page->markedCards();
+    if (tiles.isEmpty() && page->checkedCard())
+        tiles << page->checkedCard();
+    if (tiles.isEmpty()) {
+        fadeTip(1, tr("Please select card"));
+        return;
+    }
+    QStringList names;
+    for (Card *tile : qAsConst(tiles)) {
+        m_ptrDesignPickupCard->ensureCardVisible(tile);
+        names << tile->cardName();
+    }
+    if (newFileHandle()->exportCards(names))
+        fadeTip(2, tr("Exported successfully"));
+    else
+        showMessageDialog(tr("Card export failed."), tr("Please select the target Card and then \nclick export."),
+                          Warning, false, 416, 188);
+}
+
+void EventChannel::onExportFolderRequested()
+{
+    const QString user = Tools::userTemplateFolderName();
+    const QString system = Tools::systemTemplateFolderName();
+    const InputDialogResult chosen =
+        showNameInputDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_Export.svg"),
+                            tr("Please choose the exported folder"), {user, system, tr("All")});
+    if (!chosen.accepted)
+        return;
+    const QString code = chosen.choiceText == user     ? QStringLiteral("003")
+                         : chosen.choiceText == system ? QStringLiteral("002")
+                                                       : QStringLiteral("001");
+    newFileHandle()->exportFolder(code);
+}
+
+// ------------------------------------------- database connection of a card
+
+bool EventChannel::bindToOpenConnection(WorkSpace *space, const SQL_INFO &info, bool bindCard)
+{
+    if (!showExternalDB(info)) {
+        if (space) {
+            space->unbindDatabase();
+            setNoPrinterSource();
+        }
+        return false;
+    }
+    // A connection made from another page connects the tab only.
+    if (space && bindCard && m_ptrNavigationBar->currentNavigation() == kDesignKey) {
+        SqlProtocol *source = m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
+        space->bindExternalSource(info, source);
+        if (m_ptrPrinterProcess)
+            m_ptrPrinterProcess->setDataSource(source, false);
+    }
+    return true;
+}
+
+bool EventChannel::connectExternalSqlList()
+{
+    WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
+    SqlConnectDialog wizard;
+    runDialog(&wizard);
+    if (wizard.resultCode() != 0)
+        return false;
+    return bindToOpenConnection(space, wizard.connectionInfo(), true);
+}
+
+void EventChannel::refreshChooserBinding(CardWidget *widget)
+{
+    widget->dbConnectionChanged();
+    if (!m_ptrDesignWorkSpace->rfidSettings() || !m_ptrRFIDSettings)
+        return;
+    WorkSpace *space = widget->workSpace();
+    m_ptrRFIDSettings->magStripeBatchPage()->setWorkSpace(space);
+    m_ptrRFIDSettings->setCardType(space ? space->cardType() : nullptr);
+    m_ptrRFIDSettings->noContactPage()->setWorkSpace(space);
+    m_ptrRFIDSettings->onDatabaseBound();
+}
+
+void EventChannel::showConnectDialogs()
+{
+    WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
+    CardWidget *widget = m_ptrDesignWorkSpace->currentCardWidget();
+    if (!space || !widget)
+        return;
+    space->clearAllSelections();
+    SQL_INFO info;
+    DatabaseConnectDialog chooser;
+    chooser.setConnectionNames(m_ptrSubTabBar ? m_ptrSubTabBar->tableNames() : QStringList());
+    if (runDialog(&chooser) != QDialog::Accepted)
+        return;
+    switch (chooser.choice()) {
+    case DatabaseConnectDialog::LocalDatabase:
+        info.DB_Name = QStringLiteral("Local Database");
+        info.DB_Type = QStringLiteral("SQLite3");
+        info.isLocalDB = true;
+        space->bindLocalDatabase(info);
+        if (m_ptrPrinterProcess)
+            m_ptrPrinterProcess->setDataSource(nullptr, true);
+        break;
+    case DatabaseConnectDialog::ConnectedDatabase: {
+        InfoTabWidget *page = m_ptrBrowseWidget->infoTabWidgetByName(chooser.selectedConnectionName());
+        if (!page) {
+            space->unbindDatabase();
+            setNoPrinterSource();
+            break;
+        }
+        info = page->connectionSettings();
+        bindToOpenConnection(space, info, true);
+        break;
+    }
+    case DatabaseConnectDialog::NewDatabase:
+        if (!connectExternalSqlList())
+            return;
+        break;
+    default:
+        return;
+    }
+    refreshChooserBinding(widget);
+}
+
 
 // ------------------------------------------------------- folders and pinning
 
@@ -1695,7 +2156,7 @@ bool EventChannel::chooseFolderOfGroup(int indxOfTab, bool rename, TempFolderWid
     TempFolderWidget *current = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!current)
         return false;
-    if (current->folderNames().size() <= 1) {
+    if (current->folderNames().isEmpty()) {
         showMessageDialog(tr("There is no card folder currently.\nPlease create a new card folder."), QString(), Tips,
                           false, 416, 188);
         return false;
@@ -1895,7 +2356,7 @@ void EventChannel::onPasteCardRequested()
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!group)
         return;
-    if (group->folderNames().size() <= 1) {
+    if (group->folderNames().isEmpty()) {
         showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
         return;
     }
@@ -1952,7 +2413,7 @@ void EventChannel::onRenameCardByQuickBarRequested(QString temp, QString folder,
 void EventChannel::renameCard(const QString &temp, const QString &folder, const QString &card)
 {
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->tempFolderWidgetByName(temp);
-    if (!group || group->folderNames().size() <= 1) {
+    if (!group || group->folderNames().isEmpty()) {
         showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
         return;
     }
@@ -2016,7 +2477,7 @@ void EventChannel::onDeleteCardRequested()
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!group)
         return;
-    if (group->folderNames().size() <= 1) {
+    if (group->folderNames().isEmpty()) {
         showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
         return;
     }

@@ -17,14 +17,17 @@
 
 #include <functional>
 
+class AttributeContainer;
 class BrowseWidget;
 class Card;
 class CardFolder;
 class CardManagementWidget;
 class TempFolderWidget;
 class CardPrintWidget;
+class CardType;
 class CardWidget;
 class CardWorkSpace;
+class FileDataStreamHandle;
 class FolderTabWidget;
 class HistoryRecord;
 class InfoWidget;
@@ -34,6 +37,7 @@ class ParentTabBar;
 class PickupCard;
 class PrinterProcess;
 class PropertyBar_Print;
+class QDialog;
 class RFIDSettings;
 class ReportSearchDialog;
 class SettingsWidget;
@@ -74,6 +78,12 @@ public:
     // Where Save As proposes to save a card under its key: on the desktop,
     // whatever separators or ".." the key holds.
     static QString proposedSaveAsPath(const QString &desktop, const QString &key);
+
+    // Runs the controller's own modal dialogs (new card, size change,
+    // connection wizard, database chooser) and answers their result; exec
+    // unless replaced (tests drive the dialogs through it).
+    using DialogRunner = std::function<int(QDialog *dialog)>;
+    void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
 
     // Switching (also used by the card lifecycle).
     void showPrintPage();
@@ -117,6 +127,14 @@ public:
     bool createNewCard(WorkSpace *space, bool chooseFolder);
     bool saveCardInPlace(WorkSpace *space);
     void refreshCardTiles(const QString &temp, const QString &folder, const QString &card);
+    // Import of one card file into a folder; each answers what it stored.
+    QString importCardFile(const QString &path, const QString &temp, const QString &folder,
+                           FileDataStreamHandle *handle);
+    QString importCardUnderNewName(const QString &temp, const QString &folder, const QString &name,
+                                   FileDataStreamHandle *handle);
+    bool importReplacingCard(const QString &temp, const QString &folder, const QString &name, bool sameFolder,
+                             const QString &oldFolder, FileDataStreamHandle *handle);
+    void addImportedCardTiles(const QString &temp, const QString &folder, const QString &card);
 
 private slots:
     void onSearchInfo(bool isPrecise, QString content);
@@ -203,6 +221,18 @@ private:
     void bindCardDatabase(WorkSpace *space);
     QString realFolderOf(const QString &folder, const QString &card);
     void addSavedCardTiles(const QString &folder, const QString &card);
+    void addCardTiles(const QString &temp, const QString &folder, const QString &card, bool focusPrint);
+    int runDialog(QDialog *dialog);
+    // The tool bar, shortcut and printer connections of a design work
+    // space; each exists once however often this runs.
+    void connectDesignSpace(WorkSpace *space);
+    void connectObjectManagers(CardType *type);
+    void handToPropertyBar(WorkSpace *space, CardWidget *widget);
+    AttributeContainer *attributesOf(CardWidget *widget) const;
+    // Binds the current design card to an open connection, only while the
+    // design page is current; false when the tab could not be shown.
+    bool bindToOpenConnection(WorkSpace *space, const SQL_INFO &info, bool bindCard);
+    void refreshChooserBinding(CardWidget *widget);
     void closeAllTabs(bool design);
     bool folderHasOpenCard(CardFolder *folder, bool printSide);
     bool isFolderInUse(TempFolderWidget *designGroup, TempFolderWidget *printGroup);
@@ -239,4 +269,5 @@ private:
     SettingsWidget *m_ptrSettingsWidget;
     HistoryRecord *m_ptrHistoryRecord = nullptr;
     Title *m_ptrTitle;
+    DialogRunner m_dialogRunner;
 };

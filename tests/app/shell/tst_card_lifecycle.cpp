@@ -4,68 +4,12 @@
 // file, a write refused by the store) and the close questions of tabs, close
 // all and quit. Dialogs are answered through the answer seam; the store is
 // read back with the sqlite3 command and card files checked with xmllint.
-#include "shell/AppEnvironment.h"
-#include "shell/EventChannel.h"
+#include "CardLifecycleFixture.h"
 #include "shell/HandOver.h"
-#include "shell/MainWidget.h"
-#include "shell/ParentTabBar.h"
 
-#include "CardStoreSeed.h"
-#include "cards/CardFolder.h"
-#include "cards/CardManagementWidget.h"
-#include "cards/CardPrintWidget.h"
-#include "cards/FolderTabWidget.h"
-#include "cards/PickupCard.h"
-#include "cards/TempFolderWidget.h"
-#include "common/dialogs/DialogAnswers.h"
-#include "common/dialogs/MessageDialogs.h"
-#include "common/style/KitResources.h"
-#include "design/document/CardType.h"
-#include "design/face/Canvas.h"
-#include "design/widgets/CardWidget.h"
-#include "design/widgets/CardWorkSpace.h"
-#include "design/workspace/WorkSpace.h"
-#include "printing/PrintPagePanels.h"
+using namespace lifecycle;
 
-#include <QProcess>
-#include <QStackedWidget>
-#include <QtTest>
-
-#include <memory>
-
-static void initShellResources()
-{
-    Q_INIT_RESOURCE(shell);
-}
-
-namespace {
-
-InputDialogResult nameAnswer(const QString &name, const QString &folder = QString())
-{
-    InputDialogResult r;
-    r.accepted = true;
-    r.text = name;
-    r.choiceText = folder;
-    return r;
-}
-
-// Runs a tool and answers its exit code and its output.
-QPair<int, QString> run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
-}
-
-void markChanged(WorkSpace *space)
-{
-    space->cardType()->frontCanvas()->setChanged(true);
-}
-
-} // namespace
-
-class TstCardLifecycle : public QObject
+class TstCardLifecycle : public QObject, public CardLifecycleFixture
 {
     Q_OBJECT
 
@@ -89,98 +33,26 @@ private slots:
     void reservedFolderNames();
     void folderCreatedOnceUnderAFreeName();
 
-private:
-    EventChannel *channel() const { return m_widget->eventChannel(); }
-    ParentTabBar *designBar() const { return m_widget->designTabBar(); }
-    ParentTabBar *printBar() const { return m_widget->printTabBar(); }
-    CardWorkSpace *designSpace() const { return m_widget->cardManagementPage()->cardWorkSpace(); }
-    CardWorkSpace *printSpace() const { return m_widget->printPage()->cardWorkSpace(); }
-    WorkSpace *designCard(const QString &key) const
-    {
-        CardWidget *w = designSpace()->findCard(key);
-        return w ? w->designWorkSpace() : nullptr;
-    }
-    void request(const QString &temp, const QString &folder, const QString &card, int option)
-    {
-        QMetaObject::invokeMethod(channel(), "onCardRequested", Qt::DirectConnection, Q_ARG(QString, temp),
-                                  Q_ARG(QString, folder), Q_ARG(QString, card), Q_ARG(int, option));
-    }
-    Save_Dlg_Choices closeDesign(const QString &card)
-    {
-        Save_Dlg_Choices answer = Cancel_Choice;
-        QMetaObject::invokeMethod(channel(), "onDesignTabClose", Qt::DirectConnection,
-                                  Q_RETURN_ARG(Save_Dlg_Choices, answer), Q_ARG(QString, card));
-        return answer;
-    }
-    void dispatch(int code)
-    {
-        QMetaObject::invokeMethod(channel(), "onToolBarToggled", Qt::DirectConnection,
-                                  Q_ARG(MENU_SIGNAL_TYPE, MENU_SIGNAL_TYPE(code)));
-    }
-    // A real card file written by the card writer from a stored card.
-    QString writeCardFile(const QString &storeCard, const QString &fileName);
-
-    LocalStoreFixture m_fx;
-    std::unique_ptr<MainWidget> m_widget;
 };
 
 void TstCardLifecycle::initTestCase()
 {
-    qRegisterMetaType<Save_Dlg_Choices>("Save_Dlg_Choices");
-    qRegisterMetaType<EDIT_DLG_DATA>("EDIT_DLG_DATA");
-    initShellResources();
-    initKitResources();
-    installPrintPagePanels();
-    QVERIFY(m_fx.setUp());
-    AppEnvironment::setAppDirPath(m_fx.dir->path());
-    QVERIFY(seedCardStore());
-    // Every stored card holds a real document written by the card writer,
-    // bound to no database.
-    m_fx.sqlite3(QStringLiteral("UPDATE card_detail SET card_content = replace(CAST(readfile('%1') AS TEXT), "
-                                "'<DB_Name>clients.db</DB_Name>', '<DB_Name></DB_Name>');")
-                     .arg(QStringLiteral(GOLDEN_CARD)));
-    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail WHERE card_content LIKE '%PlaquetteDoc%';")),
-             QStringLiteral("5"));
+    QVERIFY(setUpStore());
 }
 
 void TstCardLifecycle::cleanupTestCase()
 {
-    QThreadPool::globalInstance()->waitForDone();
-    m_fx.tearDown();
+    tearDownStore();
 }
 
 void TstCardLifecycle::init()
 {
-    DialogAnswers::clear();
-    m_widget = std::make_unique<MainWidget>();
-    m_widget->resize(1600, 1000);
-    m_widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    QVERIFY(openWidget());
 }
 
 void TstCardLifecycle::cleanup()
 {
-    // Whatever a test left open goes without a question.
-    for (const QString &card : designBar()->cardNames()) {
-        if (WorkSpace *s = designCard(card))
-            s->setSaved(true);
-        closeDesign(card);
-    }
-    m_widget.reset();
-    DialogAnswers::clear();
-}
-
-QString TstCardLifecycle::writeCardFile(const QString &storeCard, const QString &fileName)
-{
-    request(QStringLiteral("User template"), QStringLiteral("U1"), storeCard, 2);
-    WorkSpace *space = designCard(storeCard);
-    if (!space)
-        return QString();
-    const QString path = m_fx.dir->filePath(fileName);
-    space->setFilePath(path);
-    const bool ok = space->saveCardToFile();
-    closeDesign(storeCard);
-    return ok ? path : QString();
+    closeWidget();
 }
 
 void TstCardLifecycle::openFromStoreOnceWithItsRealFolder()
