@@ -97,8 +97,6 @@ public:
 
     void setDataSource(SqlProtocol* source, bool isLocal);
     void setCardDataSource(CardType* card);
-    // The older name of setCardDataSource, still used by the controller.
-    void setCardBinding(CardType* card) { setCardDataSource(card); }
     void setWorkSpace(WorkSpace* workSpace, const LayerList& layers, bool addLayers);
     void updateRecordInfo(int total, int current, bool isEditBlockSignal);
     void updateObjectList(WorkSpace* workSpace, const QString& textId, const int& record);

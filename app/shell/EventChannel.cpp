@@ -305,7 +305,8 @@ void EventChannel::printCurrentDesignCard(bool isUniquePrintMode)
     m_ptrPrinterProcess->setPrinter(space->cardType());
     const int record = space->currentRecordNumber();
     const QString key = m_ptrDesignWorkSpace->currentCardPath();
-    if (m_ptrPrinterProcess->prepareJob(m_ptrDesignWorkSpace->currentCardType(), key, true, record,
+    UHFRFIDDialog *uhf = m_ptrRFIDSettings ? m_ptrRFIDSettings->uhfDialog() : nullptr;
+    if (m_ptrPrinterProcess->prepareJob(m_ptrDesignWorkSpace->currentCardType(), key, true, record, uhf,
                                         isUniquePrintMode))
         space->advanceCounters(m_ptrPrinterProcess->printCount());
 }
@@ -598,8 +599,10 @@ void EventChannel::onPrintTabClicked(const QString &card)
     front->syncRecordCursor();
     if (front->view() && m_ptrBottomToolPagePrint)
         m_ptrBottomToolPagePrint->setZoomValue(front->view()->zoomValue());
-    if (m_ptrPropertyBarPrint)
-        m_ptrPropertyBarPrint->setCardBinding(front->cardType());
+    if (m_ptrPropertyBarPrint) {
+        m_ptrPropertyBarPrint->setWorkSpace(front, m_printCardLayers.value(card), false);
+        m_ptrPropertyBarPrint->setDataSource(front->externalSource(), front->isLocalDb());
+    }
     if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_ptrBottomToolPagePrint))
         bottom->setSaveButtonVisible(isUserTemplateFolderName(front->cardName()));
     setPrinterSource(front);
@@ -1037,8 +1040,9 @@ void EventChannel::onToolBarToggled(MENU_SIGNAL_TYPE type)
              WorkSpace *front = c.m_ptrPrintWorkSpace->currentFrontWorkSpace();
              if (!front || !c.m_ptrPrinterProcess)
                  return;
+             UHFRFIDDialog *uhf = c.m_ptrRFIDSettings ? c.m_ptrRFIDSettings->uhfDialog() : nullptr;
              if (c.m_ptrPrinterProcess->prepareJob(front->cardType(), c.m_ptrPrintWorkSpace->currentCardPath(),
-                                                   false, 1, false))
+                                                   false, 1, uhf, false))
                  front->advanceCounters(c.m_ptrPrinterProcess->printCount());
          }},
         {78, [](EventChannel &c) { c.onDesignFromPrintRequested(); }},
@@ -1364,8 +1368,11 @@ bool EventChannel::openPrintCard(const QString &temp, const QString &folder, con
         bottom->setSaveButtonVisible(isUserTemplateFolderName(temp));
     setUpPrintWorkSpace(m_ptrPrintWorkSpace->currentFrontWorkSpace(), true, layers);
     setUpPrintWorkSpace(m_ptrPrintWorkSpace->currentBackWorkSpace(), false, layers);
-    if (WorkSpace *front = m_ptrPrintWorkSpace->currentFrontWorkSpace())
-        m_ptrPropertyBarPrint->setCardBinding(front->cardType());
+    m_printCardLayers.insert(card, layers);
+    if (WorkSpace *front = m_ptrPrintWorkSpace->currentFrontWorkSpace()) {
+        m_ptrPropertyBarPrint->setWorkSpace(front, layers, true);
+        m_ptrPropertyBarPrint->setDataSource(front->externalSource(), front->isLocalDb());
+    }
     if (m_ptrHistoryRecord)
         m_ptrHistoryRecord->addRecord(temp, folder, card);
     return true;

@@ -8,6 +8,7 @@
 #include "database/local/BaseDictionaryRecord.h"
 #include "design/document/DatabaseInfo.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -260,6 +261,8 @@ private:
     CardWorkSpace *m_ptrPrintWorkSpace = nullptr;
     ZoomBarPanel *m_ptrBottomToolPagePrint = nullptr;
     PropertyBar_Print *m_ptrPropertyBarPrint = nullptr;
+    // The layers each print card opened with, for the side bar when its tab comes back.
+    QHash<QString, QList<QPair<int, int>>> m_printCardLayers;
     QWidget *m_ptrPrintBarWidget = nullptr;
     CardWorkSpace *m_ptrDesignWorkSpace = nullptr;
     PrinterProcess *m_ptrPrinterProcess = nullptr;

@@ -18,6 +18,7 @@
 #include "common/settings/ConfigOperating.h"
 #include "common/tools/Tools.h"
 #include "encoding/RFIDSettings.h"
+#include "printing/PrintPagePanels.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -83,7 +84,7 @@ void MainWidget::setupUi()
 
     m_rfidSettings = new RFIDSettings(this);
 
-    m_printPage = new CardPrintWidget(m_rfidSettings, this);
+    m_printPage = new CardPrintWidget(m_rfidSettings, this, &handOverPrintPanel);
     m_pageStack->insertWidget(0, m_printPage);
     m_cardManagementPage = new CardManagementWidget(m_rfidSettings, this);
     m_pageStack->insertWidget(1, m_cardManagementPage);

@@ -263,14 +263,16 @@ int ZintWrapper::symbolRows() const
     return m_symbol && m_result <= 1 ? m_symbol->rows : 0;
 }
 
+// A size asked for with no symbol at hand reads as empty rather than
+// reaching through a null symbol.
 int ZintWrapper::getSymbolRow()
 {
-    return encode() ? m_symbol->rows : 0;
+    return encode() && m_symbol ? m_symbol->rows : 0;
 }
 
 int ZintWrapper::getSymbolColumn()
 {
-    return encode() ? m_symbol->width : 0;
+    return encode() && m_symbol ? m_symbol->width : 0;
 }
 
 int ZintWrapper::is_module_set(int row, int column) const

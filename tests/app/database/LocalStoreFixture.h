@@ -37,7 +37,8 @@ public:
     QString sqlite3(const QString &sql) const
     {
         QProcess p;
-        p.start(QStringLiteral("/usr/bin/sqlite3"), {file(), sql});
+        // Waits for a lock the program's background jobs may hold.
+        p.start(QStringLiteral("/usr/bin/sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 30000"), file(), sql});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }

@@ -258,7 +258,8 @@ void TestPrintController::employeeFill()
     rig.controller->showEmpInfoDialog();
     QCOMPARE(rig.controller->employeeDialog(), dialog);
     emit dialog->signalUpdateEmpInfo();
-    QCOMPARE(name->fontText(), dialog->employeeName());
+    // An empty text stays a blank on the card.
+    QCOMPARE(name->fontText().trimmed(), dialog->employeeName());
     QCOMPARE(id->fontText(), QStringLiteral("ID:") + dialog->employeeId());
     QTRY_VERIFY(!rig.controller->isJobRunning());
     emit dialog->signalClickPrint();

@@ -111,6 +111,8 @@ public:
     // The seeded folders and cards again, whatever a test changed.
     bool reseedStore()
     {
+        // The last test's background jobs finish with the store first.
+        QThreadPool::globalInstance()->waitForDone();
         m_fx.sqlite3(QStringLiteral("DROP TABLE IF EXISTS card_detail; DROP TABLE IF EXISTS base_dictionary;"));
         if (!seedCardStore())
             return false;
