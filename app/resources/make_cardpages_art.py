@@ -4,8 +4,8 @@ management page, history panel, new-card size and overlay layer dialogs) and
 writes cardpages.qrc beside itself. Simple shapes in the program's colours."""
 
 import os
-import struct
-import zlib
+
+from art_png import png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "cardpages")
@@ -15,16 +15,6 @@ GREEN, GREY, DARK, LIGHT = "#08a174", "#8C8C8C", "#138765", "#D9D9D9"
 def svg(w, h, body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
             % (w, h, w, h, body))
-
-
-def png(width, height, pixel):
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 ICON24 = {

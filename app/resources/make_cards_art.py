@@ -4,8 +4,8 @@ and writes cards.qrc beside itself. Simple shapes in the program's colours,
 standing in under the final resource paths until the real artwork arrives."""
 
 import os
-import struct
-import zlib
+
+from art_png import png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 COLOURS = {"Nor": "#595959", "Hover": "#08a174", "Press": "#138765"}
@@ -16,16 +16,6 @@ SHAPES = {
     "Topping": '<path d="M3 3H13M8 5V14M5 8L8 5L11 8" fill="none" stroke="{c}" stroke-width="1.3"/>',
     "UnTopping": '<path d="M3 3H13M8 5V14M5 11L8 14L11 11" fill="none" stroke="{c}" stroke-width="1.3"/>',
 }
-
-
-def png(width, height, pixel):
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def svg(n, body):

@@ -11,9 +11,9 @@ writes is kept in the source tree. Simple shapes in the program's colours,
 standard library only."""
 
 import os
-import struct
 import sys
-import zlib
+
+from art_png import png, rgb
 
 GREEN, DARK, HOVER, GREY, LIGHT, PALE, WHITE = (
     "#08a174", "#138765", "#13b585", "#595959", "#bfbfbf", "#e5e5e5", "#ffffff")
@@ -27,22 +27,6 @@ def svg(w, h, body):
 def stroke(colour, d, width=1.6):
     return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
             'stroke-linejoin="round"/>' % (d, colour, width))
-
-
-def png(width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a); written as an RGBA PNG."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
-def rgb(text, alpha=255):
-    text = text.lstrip("#")
-    return (int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha)
 
 
 def portrait(n=220):

@@ -5,8 +5,8 @@ itself. The pictures are simple shapes in the program's colours: they stand
 in until the real artwork arrives, under the same resource paths."""
 
 import os
-import struct
-import zlib
+
+from art_png import png, rgb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -17,22 +17,6 @@ def svg(size, body):
     w, h = size
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
             % (w, h, w, h, body))
-
-
-def png(width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a); written as an RGBA PNG."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
-def rgb(text, alpha=255):
-    text = text.lstrip("#")
-    return (int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha)
 
 
 def cross(colour, n=16):

@@ -7,9 +7,10 @@ set(EMPLOYEE_ART_DIR ${CMAKE_CURRENT_BINARY_DIR}/employee_art_gen)
 set(EMPLOYEE_ART_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/resources/make_employee_art.py)
 add_custom_command(
   OUTPUT ${EMPLOYEE_ART_DIR}/qrc_employee_art.cpp
-  COMMAND ${Python3_EXECUTABLE} ${EMPLOYEE_ART_SCRIPT} ${EMPLOYEE_ART_DIR}
+  # -B: no byte-code cache of the shared module in the source tree.
+  COMMAND ${Python3_EXECUTABLE} -B ${EMPLOYEE_ART_SCRIPT} ${EMPLOYEE_ART_DIR}
   COMMAND Qt5::rcc --name employee_art -o ${EMPLOYEE_ART_DIR}/qrc_employee_art.cpp ${EMPLOYEE_ART_DIR}/employee_art.qrc
-  DEPENDS ${EMPLOYEE_ART_SCRIPT}
+  DEPENDS ${EMPLOYEE_ART_SCRIPT} ${CMAKE_CURRENT_SOURCE_DIR}/resources/art_png.py
   COMMENT "Drawing the employee tool's and print page's art"
   VERBATIM)
 set_source_files_properties(${EMPLOYEE_ART_DIR}/qrc_employee_art.cpp PROPERTIES

@@ -1655,17 +1655,24 @@ bool EventChannel::isCardExists(QString Card)
     return true;
 }
 
-void EventChannel::showCardSizeDialog(GenerateCardInfo info, bool isShowByDatabase)
+TempFolderWidget *EventChannel::groupWithFolders(const QString &noFolderText)
 {
+    // A group's folder names leave its "All" page out: none means only "All".
     TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
     if (!group)
-        return;
-    // A group's folder names leave its "All" page out: none means only "All".
+        return nullptr;
     if (group->folderNames().isEmpty()) {
-        showMessageDialog(tr("There is no card folder currently.\nPlease create a new card folder."), QString(), Tips,
-                          false, 416, 188);
-        return;
+        showMessageDialog(noFolderText, QString(), Tips, false, 416, 188);
+        return nullptr;
     }
+    return group;
+}
+
+void EventChannel::showCardSizeDialog(GenerateCardInfo info, bool isShowByDatabase)
+{
+    TempFolderWidget *group = groupWithFolders(tr("There is no card folder currently.\nPlease create a new card folder."));
+    if (!group)
+        return;
     NewCardByDefine dialog(true, true);
     dialog.setCardName(newCardName());
     // The dialog asks before it takes a name; true refuses it.
@@ -1840,13 +1847,9 @@ void fadeTip(int kind, const QString &text)
 
 void EventChannel::onImportCardRequested()
 {
-    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    TempFolderWidget *group = groupWithFolders(tr(kNoCardFolder));
     if (!group)
         return;
-    if (group->folderNames().isEmpty()) {
-        showMessageDialog(tr(kNoCardFolder), QString(), Tips, false, 416, 188);
-        return;
-    }
     const QString temp = m_ptrDesignFolderTabWidget->currentTabText();
     QString folder = m_ptrDesignFolderTabWidget->currentFolderName();
     if (folder == QLatin1String("All")) {
@@ -1951,13 +1954,9 @@ void EventChannel::addImportedCardTiles(const QString &temp, const QString &fold
 
 void EventChannel::onExportCardRequested()
 {
-    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    TempFolderWidget *group = groupWithFolders(tr(kNoCardFolder));
     if (!group)
         return;
-    if (group->folderNames().isEmpty()) {
-        showMessageDialog(tr(kNoCardFolder), QString(), Tips, false, 416, 188);
-        return;
-    }
     CardFolder *page = group->currentFolder();
     if (!page)
         return;
@@ -2360,13 +2359,9 @@ void EventChannel::onCutCardRequested()
 
 void EventChannel::onPasteCardRequested()
 {
-    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    TempFolderWidget *group = groupWithFolders(tr(kNoFolder));
     if (!group)
         return;
-    if (group->folderNames().isEmpty()) {
-        showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
-        return;
-    }
     const QString target = group->currentFolder() ? group->currentFolder()->folderName() : QString();
     ClipboardCard record = m_ptrDesignPickupCard->clipboardCard();
     qDebug().noquote() << record.cardName << ":onPasteCardRequested";
@@ -2481,13 +2476,9 @@ void EventChannel::renameCard(const QString &temp, const QString &folder, const 
 
 void EventChannel::onDeleteCardRequested()
 {
-    TempFolderWidget *group = m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    TempFolderWidget *group = groupWithFolders(tr(kNoFolder));
     if (!group)
         return;
-    if (group->folderNames().isEmpty()) {
-        showMessageDialog(tr(kNoFolder), QString(), Tips, false, 416, 188);
-        return;
-    }
     Card *tile = m_ptrDesignFolderTabWidget->checkedCard();
     if (!tile) {
         showTip(1, tr("Please select card"));

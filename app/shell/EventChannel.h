@@ -207,6 +207,9 @@ private slots:
     void onEncodingDialogPrintRequested();
 
 private:
+    // The design page's current template group when it has a folder; otherwise
+    // the box with the given text, and null.
+    TempFolderWidget *groupWithFolders(const QString &noFolderText);
     void connectAll();
     void printRequest(bool encoding, bool uniquePrintMode);
     void printCurrentDesignCard(bool isUniquePrintMode);
