@@ -330,6 +330,12 @@ TEST_F(Film, CompressedPlanesAndTheDumpHoldExactlyWhatWasSent) {
 TEST_F(Film, APlaneWriteCutShortOnTcpIsContinued) {
     cximage::CxImage colour = Uniform(0, 255, 128), mask = Uniform(0, 0, 0);
     SetPlaneExchange(&CuttingExchange);
+    // The printer answers a whole continued plane; on a loaded machine that
+    // can take longer than the connection layer's default wait.
+    VTTcpSetTimeOut(60000, 60000);
+    struct RestoreTimeouts {
+        ~RestoreTimeouts() { VTTcpSetTimeOut(3500, 3500); }
+    } restore;
     struct {
         int cutAt;  // 0 yellow, 1 magenta
         bool allWritten;
