@@ -84,6 +84,15 @@ void BM_FaceToFrames(benchmark::State& state) {
   // Baseline: one memcpy pass over the job's output bytes into a buffer kept
   // warm across the run, so no allocator or page-fault state enters it.
   std::vector<uint8_t> warm;
+  // Likewise one job runs untimed first: it maps the buffers that later jobs
+  // of the process find kept for them.
+  {
+    CFilmFactory f;
+    SendItems items;
+    if (f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t) ||
+        FunGetSendData(&face.t, "PrintCard", cmd, &f, items))
+      return state.SkipWithError("panel data failed");
+  }
   for (auto _ : state) {
     auto t0 = Clock::now();
     CFilmFactory f;

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "CxImage.h"
+#include "render/PlaneWorkers.h"
 #include "runtime/VTErrorCode.h"
 #include "runtime/VTMutex.h"
 
@@ -237,6 +239,13 @@ private:
     VTRESULT GetKDataCommon(CanvasContext* canvas, char* pKData, int32_t* pKDataLen, int32_t& iX,
                             int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, bool widen,
                             bool mirror, uint64_t* pSum);
+    // The plane readers' helpers, made on the first plane that is worth them;
+    // null for a plane too small to cut into parts.
+    PlaneWorkers& PlaneHelpers();
+    PlaneWorkers* HelpersFor(int32_t width, int32_t height);
+
+    std::once_flag m_planeHelpersMade;
+    std::unique_ptr<PlaneWorkers> m_planeHelpers;
 };
 
 // Pivot placement of a turned element box (see RotateImage).

@@ -1,7 +1,10 @@
 // Panel planes of a committed canvas: one byte a pixel, column by column.
 #define VT_LOG_SOURCE "VTPrtDrawImpl"
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
+#include <thread>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -21,9 +24,9 @@ namespace {
 // Rows are walked in bands and columns in tiles, so the column-major writes
 // stay within a few cache lines per band.
 constexpr int32_t kTile = 64;
-// Columns a tile of the colour planes: a row's part of a tile is three
-// whole cache lines.
-constexpr int32_t kColumnTile = 64;
+// Columns a tile of the block readers: one block wide (measured against
+// 32 and 64).
+constexpr int32_t kColumnTile = 16;
 // Rows ahead of the one being read whose bytes are fetched in advance.
 constexpr int32_t kPrefetchRows = 64;
 
@@ -320,18 +323,18 @@ bool HasAvx512() {
     return has;
 }
 
-// Byte permutations taking channel c of a row's 16 pixels (its first 48
-// bytes) into each 16-byte lane, in reading order or mirrored.
+// The byte permutation putting a row's 16 pixels (its first 48 bytes) into
+// its first three 16-byte lanes, a channel a lane, in reading order or
+// mirrored.
 struct ChannelIndex {
-    alignas(64) uint8_t idx[2][3][64];
+    alignas(64) uint8_t idx[2][64];
     ChannelIndex() {
         for (int mirror = 0; mirror < 2; ++mirror)
-            for (int c = 0; c < 3; ++c)
-                for (int b = 0; b < 64; ++b) {
-                    const int lane = b % 16;
-                    const int pixel = mirror ? 15 - lane : lane;
-                    idx[mirror][c][b] = static_cast<uint8_t>(3 * pixel + c);
-                }
+            for (int b = 0; b < 64; ++b) {
+                const int lane = b % 16;
+                const int pixel = mirror ? 15 - lane : lane;
+                idx[mirror][b] = b < 48 ? static_cast<uint8_t>(3 * pixel + b / 16) : 0;
+            }
     }
 };
 
@@ -349,15 +352,22 @@ const ChannelIndex& Indexes() {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-// Channel c of rows i, i + 16, i + 32 and i + 48 of the block, one row a lane.
-PQ5X_AVX512 inline __m512i Gather4(const uint8_t* const* rows, int i, size_t off, __m512i idx) {
+// The three channels of rows i, i + 16, i + 32 and i + 48 of the block, a
+// register a channel and a row a lane: one permute a row splits its pixels,
+// a transpose of the 16-byte lanes regroups them, so each row is read once.
+PQ5X_AVX512 inline void Split4(const uint8_t* const* rows, int i, size_t off, __m512i idx, __m512i* ch) {
     constexpr __mmask64 k48 = 0x0000FFFFFFFFFFFFull;
-    __m512i x = _mm512_maskz_permutexvar_epi8(0x000000000000FFFFull, idx,
-                                              _mm512_maskz_loadu_epi8(k48, rows[i] + off));
-    x = _mm512_mask_permutexvar_epi8(x, 0x00000000FFFF0000ull, idx, _mm512_maskz_loadu_epi8(k48, rows[i + 16] + off));
-    x = _mm512_mask_permutexvar_epi8(x, 0x0000FFFF00000000ull, idx, _mm512_maskz_loadu_epi8(k48, rows[i + 32] + off));
-    return _mm512_mask_permutexvar_epi8(x, 0xFFFF000000000000ull, idx,
-                                        _mm512_maskz_loadu_epi8(k48, rows[i + 48] + off));
+    const __m512i r0 = _mm512_permutexvar_epi8(idx, _mm512_maskz_loadu_epi8(k48, rows[i] + off));
+    const __m512i r1 = _mm512_permutexvar_epi8(idx, _mm512_maskz_loadu_epi8(k48, rows[i + 16] + off));
+    const __m512i r2 = _mm512_permutexvar_epi8(idx, _mm512_maskz_loadu_epi8(k48, rows[i + 32] + off));
+    const __m512i r3 = _mm512_permutexvar_epi8(idx, _mm512_maskz_loadu_epi8(k48, rows[i + 48] + off));
+    const __m512i lo01 = _mm512_shuffle_i64x2(r0, r1, 0x44);  // lanes 0, 1 of r0, then of r1
+    const __m512i lo23 = _mm512_shuffle_i64x2(r2, r3, 0x44);
+    const __m512i hi01 = _mm512_shuffle_i64x2(r0, r1, 0xEE);  // lanes 2, 3 of r0, then of r1
+    const __m512i hi23 = _mm512_shuffle_i64x2(r2, r3, 0xEE);
+    ch[0] = _mm512_shuffle_i64x2(lo01, lo23, 0x88);
+    ch[1] = _mm512_shuffle_i64x2(lo01, lo23, 0xDD);
+    ch[2] = _mm512_shuffle_i64x2(hi01, hi23, 0x88);
 }
 
 // The transpose of StoreColumns32 in each lane: column j's 64 rows in one store.
@@ -393,60 +403,219 @@ PQ5X_AVX512 inline unsigned InkedColumns(__m512i any) {
     return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(q, _mm_setzero_si128()))) & 0xFFFF;
 }
 
-// Block16 for 64 rows at once with byte permutes: the channel split and the
-// mirror in one permute a row, a column's 64 bytes in one store.
-PQ5X_AVX512 unsigned BlockYmc64(const uint8_t* const* rows, size_t off, const uint8_t (*index)[64],
-                                uint8_t* const* out, size_t stride, uint64_t* sums) {
-    const __m512i ones = _mm512_set1_epi8(static_cast<char>(0xFF));
-    __m512i x[16];
-    __m512i any = _mm512_setzero_si512();
-    for (int c = 0; c < 3; ++c) {
-        const __m512i idx = _mm512_load_si512(index[c]);
-        for (int i = 0; i < 16; ++i) {
-            x[i] = _mm512_xor_si512(Gather4(rows, i, off, idx), ones);
-            any = _mm512_or_si512(any, x[i]);
-        }
-        StoreColumns64(x, out[c], stride, sums[c]);
-    }
-    return InkedColumns(any);
-}
-
-// The black or heating plane of a block of 64 rows: the pixels' three
-// channels gathered as for BlockYmc64 and compared, a column in one store.
+// Block16 for 64 rows at once: the channel split and the mirror by Split4,
+// a column's 64 bytes in one store.
 template <PlaneKind Kind>
-PQ5X_AVX512 unsigned Block64(const uint8_t* const* rows, size_t off, const uint8_t (*index)[64],
-                             uint8_t* const* out, size_t stride, uint8_t value, uint64_t* sums) {
+PQ5X_AVX512 unsigned Block64(const uint8_t* const* rows, size_t off, const uint8_t* index, uint8_t* const* out,
+                             size_t stride, uint8_t value, uint64_t* sums) {
     const __m512i ones = _mm512_set1_epi8(static_cast<char>(0xFF));
-    __m512i x[16];
+    const __m512i idx = _mm512_load_si512(index);
+    constexpr int kPlanes = Kind == PlaneKind::Ymc ? 3 : 1;
+    __m512i x[kPlanes][16];
     __m512i any = _mm512_setzero_si512();
-    const __m512i i0 = _mm512_load_si512(index[0]), i1 = _mm512_load_si512(index[1]),
-                  i2 = _mm512_load_si512(index[2]);
     const __m512i fill = _mm512_set1_epi8(static_cast<char>(value));
     for (int i = 0; i < 16; ++i) {
-        const __m512i a = Gather4(rows, i, off, i0), b = Gather4(rows, i, off, i1), c = Gather4(rows, i, off, i2);
-        if (Kind == PlaneKind::K) {
+        __m512i ch[3];
+        Split4(rows, i, off, idx, ch);
+        if (Kind == PlaneKind::Ymc) {
+            for (int c = 0; c < 3; ++c) {
+                x[c][i] = _mm512_xor_si512(ch[c], ones);
+                any = _mm512_or_si512(any, x[c][i]);
+            }
+        } else if (Kind == PlaneKind::K) {
             // Near white: every channel above 252.
-            const __mmask64 nearWhite =
-                _mm512_cmpgt_epu8_mask(_mm512_min_epu8(a, _mm512_min_epu8(b, c)), _mm512_set1_epi8(static_cast<char>(252)));
-            x[i] = _mm512_maskz_mov_epi8(~nearWhite, ones);
-            any = _mm512_or_si512(any, x[i]);
+            const __mmask64 nearWhite = _mm512_cmpgt_epu8_mask(_mm512_min_epu8(ch[0], _mm512_min_epu8(ch[1], ch[2])),
+                                                               _mm512_set1_epi8(static_cast<char>(252)));
+            x[0][i] = _mm512_maskz_mov_epi8(~nearWhite, ones);
+            any = _mm512_or_si512(any, x[0][i]);
         } else {
-            const __mmask64 white = _mm512_cmpeq_epi8_mask(_mm512_and_si512(a, _mm512_and_si512(b, c)), ones);
-            x[i] = _mm512_maskz_mov_epi8(~white, fill);
+            const __mmask64 white =
+                _mm512_cmpeq_epi8_mask(_mm512_and_si512(ch[0], _mm512_and_si512(ch[1], ch[2])), ones);
+            x[0][i] = _mm512_maskz_mov_epi8(~white, fill);
         }
     }
-    StoreColumns64(x, out[0], stride, sums[0]);
-    return Kind == PlaneKind::K ? InkedColumns(any) : 0;
+    for (int c = 0; c < kPlanes; ++c) StoreColumns64(x[c], out[c], stride, sums[c]);
+    return Kind == PlaneKind::Heating ? 0 : InkedColumns(any);
+}
+
+// Black and heating planes hold one of two values a dot, so they are made
+// from bits: each row is read once, in order, into a bit a pixel (whether
+// the dot is set), the bits are transposed in 64x64 squares, and each
+// column's 64 bits become its 64 bytes in one masked move. This reads the
+// canvas as a stream and does a fraction of the work of splitting channels.
+#define PQ5X_BITS __attribute__((target("avx512f,avx512bw,avx512vbmi,gfni,bmi2,popcnt")))
+
+bool HasBitPlanes() {
+    static const bool has = HasAvx512() && __builtin_cpu_supports("gfni") && __builtin_cpu_supports("bmi2") &&
+                            __builtin_cpu_supports("popcnt");
+    return has;
+}
+
+inline uint64_t LowBits(int n) { return n >= 64 ? ~0ull : (1ull << n) - 1; }
+
+inline uint64_t ReverseBits(uint64_t v) {
+    v = (v >> 1 & 0x5555555555555555ull) | (v & 0x5555555555555555ull) << 1;
+    v = (v >> 2 & 0x3333333333333333ull) | (v & 0x3333333333333333ull) << 2;
+    v = (v >> 4 & 0x0F0F0F0F0F0F0F0Full) | (v & 0x0F0F0F0F0F0F0F0Full) << 4;
+    return __builtin_bswap64(v);
+}
+
+// Byte permutations gathering channel c of 64 pixels (192 bytes in three
+// registers): from the first two registers, then, where bit i of `third`
+// is set, from the third.
+struct TripletIndex {
+    alignas(64) uint8_t firstTwo[3][64];
+    alignas(64) uint8_t last[3][64];
+    uint64_t third[3] = {};
+    TripletIndex() {
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < 64; ++i) {
+                const int b = 3 * i + c;
+                firstTwo[c][i] = static_cast<uint8_t>(b < 128 ? b : 0);
+                last[c][i] = static_cast<uint8_t>(b < 128 ? 0 : b - 128);
+                if (b >= 128) third[c] |= 1ull << i;
+            }
+    }
+};
+
+const TripletIndex& Triplets() {
+    static const TripletIndex index;
+    return index;
+}
+
+// Bit i: whether every channel of pixel i of the n (1 to 64) pixels at p is
+// above `floor` (pixels past n read as 0).
+PQ5X_BITS inline uint64_t AboveInEveryChannel(const uint8_t* p, int n, __m512i floor, const TripletIndex& t) {
+    const int bytes = 3 * n;
+    const __m512i v0 = _mm512_maskz_loadu_epi8(LowBits(bytes), p);
+    const __m512i v1 = _mm512_maskz_loadu_epi8(bytes > 64 ? LowBits(bytes - 64) : 0, p + 64);
+    const __m512i v2 = _mm512_maskz_loadu_epi8(bytes > 128 ? LowBits(bytes - 128) : 0, p + 128);
+    __m512i low = _mm512_set1_epi8(static_cast<char>(0xFF));
+    for (int c = 0; c < 3; ++c) {
+        const __m512i ch = _mm512_mask_permutexvar_epi8(
+            _mm512_permutex2var_epi8(v0, _mm512_load_si512(t.firstTwo[c]), v1), t.third[c],
+            _mm512_load_si512(t.last[c]), v2);
+        low = _mm512_min_epu8(low, ch);
+    }
+    return _mm512_cmpgt_epu8_mask(low, floor);
+}
+
+// Byte permutations of eight 8-byte rows: into 8x8-bit squares, a square a
+// column byte, its rows last to first (as the affine step wants them); and
+// the plain 8x8 byte transpose.
+struct BitSquareIndex {
+    alignas(64) uint8_t toSquares[64];
+    alignas(64) uint8_t transpose[64];
+    BitSquareIndex() {
+        for (int c = 0; c < 8; ++c)
+            for (int r = 0; r < 8; ++r) {
+                toSquares[8 * c + r] = static_cast<uint8_t>(8 * (7 - r) + c);
+                transpose[8 * c + r] = static_cast<uint8_t>(8 * r + c);
+            }
+    }
+};
+
+const BitSquareIndex& BitSquares() {
+    static const BitSquareIndex index;
+    return index;
+}
+
+// in[i] bit j becomes out[j] bit i, for 64 x 64 bits.
+PQ5X_BITS inline void TransposeBits64(const uint64_t* in, uint64_t* out) {
+    const __m512i toSquares = _mm512_load_si512(BitSquares().toSquares);
+    const __m512i transpose = _mm512_load_si512(BitSquares().transpose);
+    // Byte b of each square's result gets the square's column b.
+    const __m512i unit = _mm512_set1_epi64(static_cast<long long>(0x8040201008040201ull));
+    __m512i t[8];
+    for (int k = 0; k < 8; ++k)
+        t[k] = _mm512_gf2p8affine_epi64_epi8(unit, _mm512_permutexvar_epi8(toSquares, _mm512_loadu_si512(in + 8 * k)), 0);
+    // t[k] word c, byte j: column 8c + j of rows 8k to 8k + 7. Transpose the
+    // words across the registers, then the bytes in each word.
+    __m512i r[8], s[8];
+    for (int i = 0; i < 4; ++i) {
+        r[2 * i] = _mm512_unpacklo_epi64(t[2 * i], t[2 * i + 1]);
+        r[2 * i + 1] = _mm512_unpackhi_epi64(t[2 * i], t[2 * i + 1]);
+    }
+    for (int h = 0; h < 2; ++h) {
+        s[4 * h + 0] = _mm512_shuffle_i64x2(r[4 * h + 0], r[4 * h + 2], 0x88);
+        s[4 * h + 1] = _mm512_shuffle_i64x2(r[4 * h + 1], r[4 * h + 3], 0x88);
+        s[4 * h + 2] = _mm512_shuffle_i64x2(r[4 * h + 0], r[4 * h + 2], 0xDD);
+        s[4 * h + 3] = _mm512_shuffle_i64x2(r[4 * h + 1], r[4 * h + 3], 0xDD);
+    }
+    for (int c = 0; c < 4; ++c) {
+        _mm512_storeu_si512(out + 8 * c, _mm512_permutexvar_epi8(transpose, _mm512_shuffle_i64x2(s[c], s[c + 4], 0x88)));
+        _mm512_storeu_si512(out + 8 * (c + 4),
+                            _mm512_permutexvar_epi8(transpose, _mm512_shuffle_i64x2(s[c], s[c + 4], 0xDD)));
+    }
+}
+
+// A two-valued plane of r: a dot is `value` unless every channel of its
+// pixel is above `floor`. Marks inked columns and adds the plane's bytes to
+// `sum`. Handles every size.
+PQ5X_BITS void ExtractBits(CxImage& img, const Rect& r, bool mirror, int floor, uint8_t value,
+                           char* inked, uint8_t* plane, uint64_t& sum) {
+    const int32_t H = img.GetHeight(), W = img.GetWidth();
+    const int32_t groups = (r.w + 63) / 64;
+    const size_t rows = (static_cast<size_t>(r.h) + 63) & ~size_t{63};
+    // The first canvas column read: the mirror reads r's columns from the right.
+    const int32_t from = mirror ? W - r.x0 - r.w : r.x0;
+    // A group's bits of every row, rows past r.h clear.
+    std::unique_ptr<uint64_t[]> bits(new uint64_t[static_cast<size_t>(groups) * rows]);
+    const __m512i floorv = _mm512_set1_epi8(static_cast<char>(floor));
+    const TripletIndex& triplets = Triplets();
+    for (int32_t y = 0; y < r.h; ++y) {
+        const uint8_t* row = img.GetBits(H - 1 - (r.y0 + y));
+        for (int32_t g = 0; g < groups; ++g) {
+            const int n = std::min(64, r.w - 64 * g);
+            // Output columns 64g on, from the left or, mirrored, from the right.
+            const int32_t first = mirror ? from + r.w - 64 * g - n : from + 64 * g;
+            const uint64_t set = ~AboveInEveryChannel(row + 3 * static_cast<size_t>(first), n, floorv, triplets) & LowBits(n);
+            bits[static_cast<size_t>(g) * rows + static_cast<size_t>(y)] = mirror ? ReverseBits(set) >> (64 - n) : set;
+        }
+    }
+    for (int32_t g = 0; g < groups; ++g)
+        std::fill(bits.get() + static_cast<size_t>(g) * rows + r.h, bits.get() + static_cast<size_t>(g + 1) * rows, 0);
+    // A group's columns are then written one after the other, each from its
+    // bits of every band: the plane is written as one stream. A column's
+    // last 64 bytes may run into the columns after it, which are written
+    // later; nothing is written past the plane's end.
+    const size_t bands = rows / 64;
+    const size_t h = static_cast<size_t>(r.h);
+    const size_t total = static_cast<size_t>(r.w) * h;
+    std::unique_ptr<uint64_t[]> columns(new uint64_t[bands * 64]);
+    const __m512i fill = _mm512_set1_epi8(static_cast<char>(value));
+    for (int32_t g = 0; g < groups; ++g) {
+        const int n = std::min(64, r.w - 64 * g);
+        for (size_t band = 0; band < bands; ++band)
+            TransposeBits64(bits.get() + static_cast<size_t>(g) * rows + 64 * band, columns.get() + 64 * band);
+        uint64_t dots = 0;
+        for (int j = 0; j < n; ++j) {
+            const size_t x = static_cast<size_t>(64 * g + j);
+            uint8_t* out = plane + x * h;
+            uint64_t any = 0;
+            for (size_t band = 0; band < bands; ++band) {
+                const uint64_t dotsOf = columns[64 * band + static_cast<size_t>(j)];
+                const __m512i bytes = _mm512_maskz_mov_epi8(dotsOf, fill);
+                if (x * h + 64 * band + 64 <= total)
+                    _mm512_storeu_si512(out + 64 * band, bytes);
+                else
+                    _mm512_mask_storeu_epi8(out + 64 * band, LowBits(static_cast<int>(h - 64 * band)), bytes);
+                dots += static_cast<uint64_t>(__builtin_popcountll(dotsOf));
+                any |= dotsOf;
+            }
+            if (any && value) inked[x] = 1;
+        }
+        sum += dots * value;
+    }
 }
 #pragma GCC diagnostic pop
 
 // The whole 16x16 blocks of r into the planes (r.h bytes a column). Tiles
 // of columns are walked top to bottom: a tile's output is one contiguous run
-// of each plane that stays in the cache until its lines are whole, and its
-// rows' bytes are read once, in whole cache lines.
+// of each plane, and its rows' bytes are read once.
 template <PlaneKind Kind>
 __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r, bool mirror,
-                                                    std::vector<char>& inked, uint8_t* const* planes,
+                                                    char* inked, uint8_t* const* planes,
                                                     uint8_t value, uint64_t* sums) {
     const int32_t H = img.GetHeight(), W = img.GetWidth();
     const uint8_t(*mask)[3][16] = Masks().m[mirror ? 1 : 0];
@@ -455,12 +624,17 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
     const int planeCount = Kind == PlaneKind::Ymc ? 3 : 1;
     const bool avx2 = HasAvx2();
     const bool avx512 = HasAvx512();
-    const uint8_t(*index)[64] = Indexes().idx[mirror ? 1 : 0];
+    const uint8_t* index = Indexes().idx[mirror ? 1 : 0];
     std::vector<const uint8_t*> rows(static_cast<size_t>(h16));
     for (int32_t i = 0; i < h16; ++i) rows[static_cast<size_t>(i)] = img.GetBits(H - 1 - (r.y0 + i));
-    // One plane out of a canvas is read best a block wide, three of it in
-    // wider tiles (measured).
-    const int32_t tileWidth = Kind == PlaneKind::Ymc ? kColumnTile : 16;
+    // A tile's columns are written into a copy of its run of each plane,
+    // which stays in the cache, and the run then goes out in one sequential
+    // copy: stores of 16 columns at once into the plane itself stall on
+    // lines that are not yet in the cache. Its rows below h16 are copied out
+    // too and then written over by the leftover strip.
+    const int32_t tileWidth = kColumnTile;
+    const size_t run = static_cast<size_t>(tileWidth) * stride;
+    std::vector<uint8_t> stage(static_cast<size_t>(planeCount) * run);
     for (int32_t tile = 0; tile < w16; tile += tileWidth) {
         const int32_t tileEnd = std::min(tile + tileWidth, w16);
         // The tile's bytes of a row, mirrored or not; every row is on a page
@@ -479,12 +653,11 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
                 const int32_t first = mirror ? W - 1 - (r.x0 + xg) - 15 : r.x0 + xg;
                 const size_t off = 3 * static_cast<size_t>(first);
                 uint8_t* out[3] = {};
-                const size_t at = static_cast<size_t>(xg) * stride + static_cast<size_t>(s);
-                for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + at;
+                const size_t at = static_cast<size_t>(xg - tile) * stride + static_cast<size_t>(s);
+                for (int k = 0; k < planeCount; ++k) out[k] = stage.data() + static_cast<size_t>(k) * run + at;
                 unsigned bits;
                 if (step == 64)
-                    bits = Kind == PlaneKind::Ymc ? BlockYmc64(rows.data() + s, off, index, out, stride, sums)
-                                                  : Block64<Kind>(rows.data() + s, off, index, out, stride, value, sums);
+                    bits = Block64<Kind>(rows.data() + s, off, index, out, stride, value, sums);
                 else if (step == 32) bits = Block32<Kind>(rows.data() + s, off, mask, out, stride, value, sums);
                 else bits = Block16<Kind>(rows.data() + s, off, mask, out, stride, value, sums);
                 for (int j = 0; bits; ++j, bits >>= 1)
@@ -492,24 +665,73 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
             }
             s += step;
         }
+        for (int k = 0; k < planeCount; ++k)
+            std::memcpy(planes[k] + static_cast<size_t>(tile) * stride, stage.data() + static_cast<size_t>(k) * run,
+                        static_cast<size_t>(tileEnd - tile) * stride);
     }
 }
 #endif
+
+// Large planes are read in parts at once, each part a run of whole 64-column
+// groups (the last takes the rest), so every part's blocks and bit groups
+// are whole but its last. Parts write their own columns and sums.
+constexpr int64_t kPixelsPerPart = int64_t{1} << 17;
+
+template <class Work>
+void InColumnParts(PlaneWorkers* workers, const Rect& r, int planeCount, uint64_t* sums, Work&& work) {
+    const int32_t groups = (r.w + 63) / 64;
+    const int64_t worth = static_cast<int64_t>(r.w) * r.h / kPixelsPerPart;
+    const int n = workers ? static_cast<int>(std::min<int64_t>({workers->Parts(), groups, worth})) : 1;
+    if (n <= 1) {
+        work(r, 0, sums);
+        return;
+    }
+    auto firstColumn = [&](int i) { return i == n ? r.w : 64 * static_cast<int32_t>(int64_t{groups} * i / n); };
+    std::vector<std::array<uint64_t, 3>> partSums(static_cast<size_t>(n), std::array<uint64_t, 3>{});
+    workers->Run(n, [&](int i) {
+        const int32_t a = firstColumn(i);
+        work(Rect{r.x0 + a, r.y0, firstColumn(i + 1) - a, r.h}, a, partSums[static_cast<size_t>(i)].data());
+    });
+    for (const auto& s : partSums)
+        for (int k = 0; k < planeCount; ++k) sums[k] += s[static_cast<size_t>(k)];
+}
 
 // Every pixel of r into the planes: the whole 16x16 blocks by ExtractBlocks
 // where the processor has it, the rest (and everything without it) by strip.
 template <PlaneKind Kind, class Strip>
 // `sums` gets the sum of each plane's bytes added.
-void Extract(CxImage& img, const Rect& r, bool mirror, std::vector<char>& inked, uint8_t* const* planes,
-             uint8_t value, uint64_t* sums, Strip&& strip) {
+void Extract(PlaneWorkers* workers, CxImage& img, const Rect& r, bool mirror, std::vector<char>& inked,
+             uint8_t* const* planes, uint8_t value, uint64_t* sums, Strip&& strip) {
+    if (r.w <= 0 || r.h <= 0) return;
     int32_t h16 = 0, w16 = 0;
 #ifdef PQ5X_PLANE_BLOCKS
+    const int planeCount = Kind == PlaneKind::Ymc ? 3 : 1;
+    // The planes from column a on.
+    auto from = [&](int32_t a, uint8_t** out) {
+        for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + static_cast<size_t>(a) * static_cast<size_t>(r.h);
+    };
+    if (Kind != PlaneKind::Ymc && HasBitPlanes()) {
+        InColumnParts(workers, r, planeCount, sums, [&](const Rect& part, int32_t a, uint64_t* partSums) {
+            uint8_t* out[3] = {};
+            from(a, out);
+            // Black: set unless near white; heating: set unless white.
+            ExtractBits(img, part, mirror, Kind == PlaneKind::K ? 252 : 254, Kind == PlaneKind::K ? 255 : value,
+                        inked.data() + a, out[0], partSums[0]);
+        });
+        return;
+    }
     if (r.w >= 16 && r.h >= 16 && HasSsse3()) {
         h16 = r.h & ~15;
         w16 = r.w & ~15;
-        ExtractBlocks<Kind>(img, r, mirror, inked, planes, value, sums);
+        InColumnParts(workers, Rect{r.x0, r.y0, w16, r.h}, planeCount, sums,
+                      [&](const Rect& part, int32_t a, uint64_t* partSums) {
+                          uint8_t* out[3] = {};
+                          from(a, out);
+                          ExtractBlocks<Kind>(img, part, mirror, inked.data() + a, out, value, partSums);
+                      });
     }
 #else
+    (void)workers;
     (void)planes;
     (void)value;
     (void)sums;
@@ -545,6 +767,19 @@ void Trim(const std::vector<char>& inked, const Rect& r, int32_t& iX, int32_t& i
 
 }  // namespace
 
+PlaneWorkers& DrawContextImpl::PlaneHelpers() {
+    std::call_once(m_planeHelpersMade, [this] {
+        // Two helpers read a face's planes as fast as three did (measured).
+        const unsigned cores = std::thread::hardware_concurrency();
+        m_planeHelpers = std::make_unique<PlaneWorkers>(cores > 1 ? static_cast<int>(std::min(cores - 1, 2u)) : 0);
+    });
+    return *m_planeHelpers;
+}
+
+PlaneWorkers* DrawContextImpl::HelpersFor(int32_t width, int32_t height) {
+    return width >= 128 && static_cast<int64_t>(width) * height >= 2 * kPixelsPerPart ? &PlaneHelpers() : nullptr;
+}
+
 VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* pYLen, char* pM,
                                      int32_t* pMLen, char* pC, int32_t* pCLen, int32_t& iX, int32_t iY,
                                      int32_t& iW, int32_t iH, int32_t bTrim, int32_t bMirror, uint64_t* pSums) {
@@ -571,7 +806,7 @@ VTRESULT DrawContextImpl::GetYMCData(CanvasContext* canvas, char* pY, int32_t* p
     uint8_t* const ymc[3] = {reinterpret_cast<uint8_t*>(pY), reinterpret_cast<uint8_t*>(pM),
                              reinterpret_cast<uint8_t*>(pC)};
     uint64_t sums[3] = {};
-    Extract<PlaneKind::Ymc>(*canvas->m_pCanvas, r, bMirror == 1, inked, ymc, 0, sums,
+    Extract<PlaneKind::Ymc>(HelpersFor(r.w, r.h), *canvas->m_pCanvas, r, bMirror == 1, inked, ymc, 0, sums,
                  [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
                      const size_t o = static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
                      uint8_t* y = reinterpret_cast<uint8_t*>(pY) + o;
@@ -623,7 +858,7 @@ VTRESULT DrawContextImpl::GetKDataCommon(CanvasContext* canvas, char* pK, int32_
     std::vector<char> inked(static_cast<size_t>(std::max(r.w, 0)), 0);
     uint8_t* const kPlane[1] = {reinterpret_cast<uint8_t*>(pK)};
     uint64_t sum = 0;
-    Extract<PlaneKind::K>(img, r, mirror, inked, kPlane, 0, &sum,
+    Extract<PlaneKind::K>(HelpersFor(r.w, r.h), img, r, mirror, inked, kPlane, 0, &sum,
                  [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
                      uint8_t* k = reinterpret_cast<uint8_t*>(pK) + static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
                      unsigned ink = 0;
@@ -699,7 +934,7 @@ VTRESULT DrawContextImpl::GetHeatingData(CanvasContext* canvas, char* pData, int
     std::vector<char> unused(static_cast<size_t>(std::max(r.w, 0)), 0);
     uint8_t* const plane[1] = {reinterpret_cast<uint8_t*>(pData)};
     uint64_t sum = 0;
-    Extract<PlaneKind::Heating>(*canvas->m_pCanvas, r, bMirror == 1, unused, plane, value, &sum,
+    Extract<PlaneKind::Heating>(HelpersFor(r.w, r.h), *canvas->m_pCanvas, r, bMirror == 1, unused, plane, value, &sum,
                  [&](int32_t x, int32_t by, int32_t n, const uint8_t* const* rows, size_t off) {
                      uint8_t* d = reinterpret_cast<uint8_t*>(pData) + static_cast<size_t>(x - r.x0) * r.h + (by - r.y0);
                      for (int32_t i = 0; i < n; ++i) {

@@ -90,14 +90,18 @@ TEST_F(Planes, BlocksAndLeftoversMatchAPixelByPixelReading) {
     };
     const Case cases[] = {{16, 16, 0, 0, 0, 0},  {37, 45, 0, 0, 0, 0},   {70, 83, 3, 5, 50, 66},
                           {200, 20, 0, 0, 0, 0}, {12, 40, 0, 0, 0, 0},   {90, 140, 0, 0, 0, 0},
-                          {64, 64, 17, 16, 33, 48},  {150, 210, 5, 7, 140, 200}};
+                          {64, 64, 17, 16, 33, 48},  {150, 210, 5, 7, 140, 200}, {300, 140, 37, 3, 250, 130},
+                          {64, 200, 0, 0, 0, 0},     {1, 70, 0, 0, 0, 0},    {129, 1, 0, 0, 0, 0},
+                          // large enough to be read in parts at once
+                          {1300, 310, 5, 3, 1290, 305}};
     uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
     for (const Case& k : cases) {
         void* c = Committed(k.W, k.H);
         cximage::CxImage& img = *C(c)->m_pCanvas;
         // Ink only between two columns; white, near white and barely-not-white elsewhere.
-        const int inkFrom = static_cast<int>(next() % k.W), inkTo = std::min(k.W, inkFrom + 1 + static_cast<int>(next() % 20));
+        const int inkFrom = static_cast<int>(next() % k.W),
+                  inkTo = std::min(k.W, inkFrom + 1 + static_cast<int>(next() % std::max(20, k.W / 2)));
         for (int yy = 0; yy < k.H; ++yy)
             for (int xx = 0; xx < k.W; ++xx) {
                 const unsigned pick = next() % 16;
