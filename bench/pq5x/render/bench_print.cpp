@@ -136,7 +136,10 @@ void BM_FaceToFrames(benchmark::State& state) {
   state.counters["ratio_to_memcpy"] = copy > 0 ? ours / copy : 0;
   state.counters["ratio_to_fresh_memcpy"] = fresh > 0 ? ours / fresh : 0;
 }
-BENCHMARK(BM_FaceToFrames)->Unit(benchmark::kMillisecond)->Iterations(20);
+// A hundred jobs: the first few of a process run slower while the memory
+// they reuse settles (seen for some 30 jobs), which twenty jobs let weigh
+// on the mean.
+BENCHMARK(BM_FaceToFrames)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void BM_CompressPlane(benchmark::State& state) {
   LoadLibrary();
