@@ -2,8 +2,10 @@
 #define VT_LOG_SOURCE "VTPrtDrawImpl"
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -116,12 +118,28 @@ void ForEachStrip(CxImage& img, const Rect& part, int32_t x0, bool mirror, std::
 enum class PlaneKind { Ymc, K, Heating };
 
 #ifdef PQ5X_PLANE_BLOCKS
+// The widest kernels the planes may use: the CPU's, unless the environment
+// variable VTPQ5X_PLANE_KERNELS names narrower ones ("bits", "avx512",
+// "avx2", "ssse3" or "none"), so that each of them can be checked on one
+// machine.
+enum KernelLevel { kNoKernels, kSsse3, kAvx2, kAvx512, kBits };
+
+KernelLevel KernelCeiling() {
+    static const KernelLevel level = [] {
+        const char* v = std::getenv("VTPQ5X_PLANE_KERNELS");
+        if (!v) return kBits;
+        const std::string s(v);
+        return s == "none" ? kNoKernels : s == "ssse3" ? kSsse3 : s == "avx2" ? kAvx2 : s == "avx512" ? kAvx512 : kBits;
+    }();
+    return level;
+}
+
 // The 16x16 blocks of r (whole blocks only) with SSSE3: each row's 16
 // pixels are split into their three channels by byte shuffles, turned into
 // plane bytes 16 at a time, and the 16 rows transposed into 16 columns.
 
 bool HasSsse3() {
-    static const bool has = __builtin_cpu_supports("ssse3");
+    static const bool has = KernelCeiling() >= kSsse3 && __builtin_cpu_supports("ssse3");
     return has;
 }
 
@@ -230,7 +248,7 @@ __attribute__((target("ssse3"))) unsigned Block16(const uint8_t* const* rows, si
 }
 
 bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
+    static const bool has = KernelCeiling() >= kAvx2 && __builtin_cpu_supports("avx2");
     return has;
 }
 
@@ -318,8 +336,8 @@ __attribute__((target("avx2"))) unsigned Block32(const uint8_t* const* rows, siz
 }
 
 bool HasAvx512() {
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                            __builtin_cpu_supports("avx512vbmi");
+    static const bool has = KernelCeiling() >= kAvx512 && __builtin_cpu_supports("avx512f") &&
+                            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
     return has;
 }
 
@@ -446,8 +464,8 @@ PQ5X_AVX512 unsigned Block64(const uint8_t* const* rows, size_t off, const uint8
 #define PQ5X_BITS __attribute__((target("avx512f,avx512bw,avx512vbmi,gfni,bmi2,popcnt")))
 
 bool HasBitPlanes() {
-    static const bool has = HasAvx512() && __builtin_cpu_supports("gfni") && __builtin_cpu_supports("bmi2") &&
-                            __builtin_cpu_supports("popcnt");
+    static const bool has = KernelCeiling() >= kBits && HasAvx512() && __builtin_cpu_supports("gfni") &&
+                            __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
     return has;
 }
 

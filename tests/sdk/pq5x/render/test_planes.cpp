@@ -110,6 +110,8 @@ TEST_F(Planes, BlocksAndLeftoversMatchAPixelByPixelReading) {
                     v = Rgb{static_cast<int>(next() % 256), static_cast<int>(next() % 256), static_cast<int>(next() % 256)};
                 else if (xx % 7 == 3 && pick == 9)
                     v = Rgb{253, 255, 254};  // inked for colour, near white for black
+                else if (xx % 5 == 1 && pick == 10)
+                    v = Rgb{255, 252, 255};  // just not near white
                 Put(img, xx, yy, v);
             }
         const int x0 = k.w ? k.x : 0, y0 = k.w ? k.y : 0;
