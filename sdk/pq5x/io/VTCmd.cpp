@@ -65,9 +65,9 @@ struct FrameValue {
   size_t size() const { return borrowed ? borrowedLen : bytes.size(); }
 };
 
-// Copies n bytes and gives their sum: the data checksum taken in the same
-// pass as the copy into the frame.
-uint64_t CopyAndSum(uint8_t* dst, const uint8_t* src, size_t n) {
+// The sum of n bytes, copied to dst on the way unless dst is null: the data
+// checksum taken in the same pass as the copy into the frame.
+uint64_t SumBytes(uint8_t* dst, const uint8_t* src, size_t n) {
   uint64_t sum = 0;
   size_t i = 0;
 #if defined(__SSE2__)
@@ -78,10 +78,12 @@ uint64_t CopyAndSum(uint8_t* dst, const uint8_t* src, size_t n) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16));
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 32));
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 48));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), a);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 16), b);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 32), c);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 48), d);
+    if (dst) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), a);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 16), b);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 32), c);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 48), d);
+    }
     acc = _mm_add_epi64(acc, _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a, zero), _mm_sad_epu8(b, zero)),
                                            _mm_add_epi64(_mm_sad_epu8(c, zero), _mm_sad_epu8(d, zero))));
   }
@@ -89,30 +91,10 @@ uint64_t CopyAndSum(uint8_t* dst, const uint8_t* src, size_t n) {
   _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
   sum = lanes[0] + lanes[1];
 #endif
-  for (; i < n; ++i) sum += dst[i] = src[i];
-  return sum;
-}
-
-// The sum of n bytes.
-uint64_t SumInPlace(const uint8_t* src, size_t n) {
-  uint64_t sum = 0;
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  __m128i acc = zero;
-  for (; i + 64 <= n; i += 64) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16));
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 32));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 48));
-    acc = _mm_add_epi64(acc, _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a, zero), _mm_sad_epu8(b, zero)),
-                                           _mm_add_epi64(_mm_sad_epu8(c, zero), _mm_sad_epu8(d, zero))));
+  for (; i < n; ++i) {
+    sum += src[i];
+    if (dst) dst[i] = src[i];
   }
-  alignas(16) uint64_t lanes[2];
-  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
-  sum = lanes[0] + lanes[1];
-#endif
-  for (; i < n; ++i) sum += src[i];
   return sum;
 }
 
@@ -365,11 +347,11 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
     // A part the caller made at its place in the frame is not copied.
     const bool inPlace = parts[i].data() == p + at;
     if (inPlace) {
-      if (summing) copiedSum += SumInPlace(p + at, parts[i].size());
+      if (summing) copiedSum += SumBytes(nullptr, p + at, parts[i].size());
     } else if (!summing) {
       std::memcpy(p + at, parts[i].data(), parts[i].size());
     } else {
-      copiedSum += CopyAndSum(p + at, parts[i].data(), parts[i].size());
+      copiedSum += SumBytes(p + at, parts[i].data(), parts[i].size());
     }
     at += parts[i].size();
   }

@@ -290,10 +290,9 @@ TEST_F(PrintData, RatioNeverReadsPastThePlane) {
     EXPECT_EQ(f.m_colorData[0]->m_cmdData.size(), static_cast<size_t>(ws) * h + 24);
 }
 
-// A slice listed twice takes the same dots each time, and the copies handed
-// out are the panels as they are sent.
-TEST_F(PrintData, RepeatedPanelKeepsItsDots) {
-    Canvas c("VQ4100");
+// A black slice with a small rectangle, made into the panels of the ribbon
+// "KK", which lists it twice.
+void MakeTwiceBlackPanels(Canvas& c, CFilmFactory& f) {
     void* k = c.Add("K");
     int idx = -1;
     ASSERT_EQ(c.draw->SetRectangle(k, 0, 1, 0, 1), 0u);
@@ -304,10 +303,17 @@ TEST_F(PrintData, RepeatedPanelKeepsItsDots) {
     cfg.ribbons = {{1, "KK", "K,K", "", ""}};
     CFilmParam p;
     p.ribbonType = 1;
-    CFilmFactory f;
     ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
     ASSERT_EQ(f.MakeColorData(&c.t), 0u);
     ASSERT_EQ(f.m_colorData.size(), 2u);
+}
+
+// A slice listed twice takes the same dots each time, and the copies handed
+// out are the panels as they are sent.
+TEST_F(PrintData, RepeatedPanelKeepsItsDots) {
+    Canvas c("VQ4100");
+    CFilmFactory f;
+    ASSERT_NO_FATAL_FAILURE(MakeTwiceBlackPanels(c, f));
     const auto& a = f.m_colorData[0]->m_cmdData;
     EXPECT_EQ(a.size(), static_cast<size_t>(c.t.m_canvasWidth) * c.t.m_canvasHeight + 24);
     EXPECT_EQ(a, f.m_colorData[1]->m_cmdData);
@@ -582,20 +588,8 @@ TEST_F(PrintData, FramesShareTheirPanelsOnce) {
     CVTCmd* tail = table->FindCmd("VQ4100_S_TailCard");
     ASSERT_TRUE(cmd && tail);
     Canvas c("VQ4100");
-    void* k = c.Add("K");
-    int idx = -1;
-    ASSERT_EQ(c.draw->SetRectangle(k, 0, 1, 0, 1), 0u);
-    ASSERT_EQ(c.draw->DrawRectangle(k, 100, 50, 40, 20, &idx), 0u);
-    ASSERT_EQ(c.draw->CommitCanvas(k), 0u);
-    RibbonConfig cfg;
-    cfg.slices = {{"K", "Black", 0}};
-    cfg.ribbons = {{1, "KK", "K,K", "", ""}};
-    CFilmParam p;
-    p.ribbonType = 1;
     CFilmFactory f;
-    ASSERT_EQ(f.SetFilmRibbonInfo(&c.t, &p, cfg), 0u);
-    ASSERT_EQ(f.MakeColorData(&c.t), 0u);
-    ASSERT_EQ(f.m_colorData.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(MakeTwiceBlackPanels(c, f));
 
     SendItems first, again, tailed;
     ResetCmdSeqNo(0);
