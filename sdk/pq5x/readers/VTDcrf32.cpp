@@ -12,7 +12,6 @@
 #include <fstream>
 #include <memory>
 #include <new>
-#include <regex>
 #include <string>
 #include <vector>
 

@@ -1,11 +1,8 @@
-// The card-reader facade over the desktop reader's vendor library. The
-// direct library builds this source again with its own traits header: the
-// namespace, codes, folder, texts and the few calls that differ come from it.
-#ifdef T710_READER_TRAITS
-#include T710_READER_TRAITS
-#else
+// The card-reader facade over the desktop reader's vendor library, shared by
+// the libraries that drive a card reader: the codes, folder and texts that
+// differ come from the linking library's LibraryReaderTraits().
+#include "readers/T710CardReader.h"
 #include "readers/T710ReaderTraits.h"
-#endif
 
 #include <dlfcn.h>
 
@@ -20,14 +17,8 @@
 #include "runtime/T710ExportFrame.h"
 #include "runtime/VTClock.h"
 
-namespace T710_READER_NS {
+namespace t710 {
 namespace {
-
-using t710::PrtLogFail;
-using t710::PrtLogFailDeep;
-using t710::PrtLogPrintf;
-using t710::T710OpFrame;
-using namespace t710;  // the shared modules' codes
 
 using Handle = intptr_t;
 
@@ -78,7 +69,7 @@ ReaderState& R() {
 
 const char kVendor[] = "DeCard";
 
-std::string Gbk(const char* utf8) { return ReaderTraits::Text(utf8); }
+std::string Gbk(const char* utf8) { return LibraryReaderTraits().text(utf8); }
 
 int End(int code, const char* utf8) { return PrtLogFail(code, Gbk(utf8).c_str()); }
 int EndDeep(int code, const char* utf8, int16_t status) { return PrtLogFailDeep(code, Gbk(utf8).c_str(), status); }
@@ -179,7 +170,9 @@ int MoveLocked(unsigned char time_s, unsigned char mode) {
 }
 
 struct InstallHooks {
-    InstallHooks() { ReaderTraits::InstallHooks(); }
+    InstallHooks() {
+        if (LibraryReaderTraits().installHooks) LibraryReaderTraits().installHooks();
+    }
 } g_installHooks;
 
 }  // namespace
@@ -201,9 +194,9 @@ int VOR_EnumComReader(std::string& ports, const char* filter) {
 
 int VTLoadCardReaderLib(const char* name) {
     READER_CALL("VTLoadCardReaderLib");
-    if constexpr (ReaderTraits::kLogParams) frame.Param("name", name);
+    if (LibraryReaderTraits().logParams) frame.Param("name", name);
     if (name && std::strcmp(name, kVendor) == 0)
-        return PrtLogFail(VTLoadFundcrf32(ReaderTraits::Folder() + "libdcrf32.so"), "");
+        return PrtLogFail(VTLoadFundcrf32(LibraryReaderTraits().folder() + "libdcrf32.so"), "");
     if (name && std::strcmp(name, "none") == 0) return PrtLogFail(0, "");
     return PrtLogFail(SDK_CARD_READER_DllIsNotExsit, "");
 }
@@ -259,7 +252,7 @@ int VTCloseCardReader() {
 int VTReaderHaveCard(bool* flag) {
     READER_CALL("VTReaderHaveCard");
     if (int c = Ready(R().api.dc_SelfServiceDeviceSensorStatus)) return c;
-    if (!flag) return PrtLogFail(ReaderTraits::kInvalidPointer, "");
+    if (!flag) return PrtLogFail(LibraryReaderTraits().invalidPointer, "");
     uint8_t status = 0;
     const int16_t s = R().api.dc_SelfServiceDeviceSensorStatus(R().handle, &status);
     if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器传感器获取失败 dc_SelfServiceDeviceSensorStatus", s);
@@ -267,23 +260,6 @@ int VTReaderHaveCard(bool* flag) {
     return End(0, "获取读卡器是否有卡成功");
 }
 
-#if T710_READER_FIXED_MOVES
-int VTInjectCardReader(unsigned char time_s) {
-    READER_CALL("VTInjectCardReader");
-    const unsigned char mode = 2;
-    frame.Param("time_s", time_s);
-    frame.Param("mode", mode);
-    return InjectLocked(time_s, mode);
-}
-
-int VTCardMove(unsigned char mode) {
-    READER_CALL("VTCardMove");
-    const unsigned char time_s = 3;
-    frame.Param("mode", mode);
-    frame.Param("time_s", time_s);
-    return MoveLocked(time_s, mode);
-}
-#else
 int VTInjectCardReader(unsigned char time_s, unsigned char mode) {
     READER_CALL("VTInjectCardReader");
     return InjectLocked(time_s, mode);
@@ -293,11 +269,26 @@ int VTCardMove(unsigned char time_s, unsigned char mode) {
     READER_CALL("VTCardMove");
     return MoveLocked(time_s, mode);
 }
-#endif
+
+int VTInjectCardReaderFixedMode(unsigned char time_s) {
+    READER_CALL("VTInjectCardReader");
+    const unsigned char mode = 2;
+    frame.Param("time_s", time_s);
+    frame.Param("mode", mode);
+    return InjectLocked(time_s, mode);
+}
+
+int VTCardMoveFixedTime(unsigned char mode) {
+    READER_CALL("VTCardMove");
+    const unsigned char time_s = 3;
+    frame.Param("mode", mode);
+    frame.Param("time_s", time_s);
+    return MoveLocked(time_s, mode);
+}
 
 int VTEjectCardReader(unsigned char time_s, unsigned char mode) {
     READER_CALL("VTEjectCardReader");
-    if constexpr (ReaderTraits::kLogParams) {
+    if (LibraryReaderTraits().logParams) {
         frame.Param("time_s", time_s);
         frame.Param("mode", mode);
     }
@@ -310,7 +301,7 @@ int VTEjectCardReader(unsigned char time_s, unsigned char mode) {
 int VTGetCardType(int* type) {
     READER_CALL("VTGetCardType");
     if (int c = Ready(R().api.dc_SelfServiceDeviceCheckCardType)) return c;
-    if (!type) return PrtLogFail(ReaderTraits::kInvalidPointer, "");
+    if (!type) return PrtLogFail(LibraryReaderTraits().invalidPointer, "");
     const int16_t s = R().api.dc_SelfServiceDeviceCheckCardType(R().handle);
     if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器获取卡类型失败 dc_SelfServiceDeviceCheckCardType", s);
     *type = s;
@@ -444,7 +435,7 @@ int VTCPUExchangeAPDU(int slot, unsigned char* capdu, unsigned int capduLen, uns
     if (int c = Ready(a.dc_setcpu)) return c;
     if (int c = Ready(slot == 0 ? reinterpret_cast<void*>(a.dc_procommandInt) : reinterpret_cast<void*>(a.dc_cpuapduInt)))
         return c;
-    if (!capdu || !rapdu || !rapduLen) return PrtLogFail(ReaderTraits::kInvalidPointer, "");
+    if (!capdu || !rapdu || !rapduLen) return PrtLogFail(LibraryReaderTraits().invalidPointer, "");
     std::vector<uint8_t> buffer(262144, 0);
     uint32_t received = 0;
     int16_t s = a.dc_setcpu(R().handle, static_cast<uint8_t>(slot));
@@ -472,12 +463,11 @@ int VTMAGCardRead(unsigned char ctime, unsigned char* t1, unsigned int* l1, unsi
     return End(0, "磁条卡读取成功");
 }
 
-#if T710_READER_EXTRAS
 int VTGetReaderVersion(unsigned char* pUcdcver) {
     READER_CALL("VTGetReaderVersion");
     frame.Param("pUcdcver", static_cast<void*>(pUcdcver));
     if (int c = Ready(R().api.dc_getver)) return c;
-    if (!pUcdcver) return PrtLogFail(ReaderTraits::kInvalidPointer, "");
+    if (!pUcdcver) return PrtLogFail(LibraryReaderTraits().invalidPointer, "");
     const int16_t s = R().api.dc_getver(R().handle, pUcdcver);
     if (s != 0) return EndDeep(SDK_CARD_READER_FunctionError, "获取版本号失败 dc_getver", s);
     return End(0, "");
@@ -492,6 +482,5 @@ int VTContactCPUPowerOff() {
 }
 
 std::recursive_mutex& ReaderLock() { return R().lock; }
-#endif
 
-}  // namespace T710_READER_NS
+}  // namespace t710

@@ -1,38 +1,23 @@
-// What the card-reader facade's source (T710CardReader.cpp) takes from the
-// library it is built into: this library's facade, codes, folder and texts.
-// Another library builds the same source with its own traits header
-// (T710_READER_TRAITS).
+// What the card-reader facade takes from the library it is linked into:
+// that library's invalid-pointer code, folder and texts. Each library defines
+// LibraryReaderTraits() once.
 #pragma once
 
 #include <string>
 
-#include "readers/T710CardReader.h"
-#include "runtime/T710CommData.h"
-#include "runtime/T710Config.h"
-#include "runtime/T710Error.h"
-#include "runtime/T710Images.h"
-
-#define T710_READER_NS t710
-// The moves take the caller's time and mode; no version or power-off calls.
-#define T710_READER_FIXED_MOVES 0
-#define T710_READER_EXTRAS 0
-
 namespace t710 {
 
 struct ReaderTraits {
-    static constexpr int kInvalidPointer = SDK_libVTRetransfer710_COMM_IsInvalidPointer;
+    int invalidPointer;
     // Whether the load and eject calls log their parameters.
-    static constexpr bool kLogParams = false;
-    static std::string Folder() { return LibraryDir(); }
-    static std::string Text(const char* utf8) {
-        const std::string local = Utf8ToAnsi(utf8);
-        return local.empty() ? utf8 : local;
-    }
-    // The configuration reaches the loader through the runtime's hooks.
-    static void InstallHooks() {
-        ReaderHooks().load = &VTLoadCardReaderLib;
-        ReaderHooks().isCloseBeep = &VTIsCloseBeep;
-    }
+    bool logParams;
+    std::string (*folder)();
+    // A UTF-8 message in the library's log encoding.
+    std::string (*text)(const char* utf8);
+    // Run once at load (may be null).
+    void (*installHooks)();
 };
+
+const ReaderTraits& LibraryReaderTraits();
 
 }  // namespace t710

@@ -7,7 +7,7 @@ find_package(OpenMP REQUIRED COMPONENTS CXX)
 find_package(JPEG REQUIRED)
 pkg_check_modules(T710_RENDER REQUIRED IMPORTED_TARGET lcms2 lzo2)
 find_library(T710_ZINT zint REQUIRED)
-target_link_libraries(t710_objects PUBLIC cximage textsurface PkgConfig::T710_RENDER JPEG::JPEG ${T710_ZINT}
+target_link_libraries(t710_engine PUBLIC cximage textsurface PkgConfig::T710_RENDER JPEG::JPEG ${T710_ZINT}
   OpenMP::OpenMP_CXX)
 
 set(T710_CMYK_SOURCE /usr/share/color/icc/ghostscript/default_cmyk.icc CACHE FILEPATH
@@ -31,4 +31,4 @@ foreach(dir IN ITEMS ${CMAKE_BINARY_DIR}/SDK/Retransfer710 ${CMAKE_BINARY_DIR}/t
        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${T710_RENDER_FILES} ${dir})
 endforeach()
 add_custom_target(t710_render_data ALL ${T710_RENDER_COPY} DEPENDS ${T710_RENDER_FILES} VERBATIM)
-add_dependencies(t710_objects t710_render_data)
+add_dependencies(t710_engine t710_render_data)

@@ -10,21 +10,6 @@ namespace {
 const char kNoSuchCode[] = "\xC3\xBB\xD3\xD0\xB8\xC3\xB4\xED\xCE\xF3\xC2\xEB";
 constexpr int kNoSuchCodeCapacity = 16;
 
-std::vector<SdkErrorItem> BuildTable() {
-    std::vector<SdkErrorItem> table;
-    table.reserve(280);
-#ifdef T710_ERROR_ROWS
-    // Another library built from these sources brings its own rows.
-#include T710_ERROR_ROWS
-#else
-#define T710_ERR(m, g, i, sym, err, outer) \
-    table.push_back(SdkErrorItem{m, g, i, MakeSdkCode(m, g, i), err, outer, #sym});
-#include "runtime/T710ErrorTable.inc"
-#undef T710_ERR
-#endif
-    return table;
-}
-
 // The text of a record into the caller's buffer; the capacity is only
 // changed when the text does not fit.
 bool CopyText(const std::string& text, char* buffer, int* capacity) {
@@ -54,7 +39,7 @@ void Field(std::string& line, const std::string& text, size_t width) {
 }  // namespace
 
 const std::vector<SdkErrorItem>& SdkErrorTable() {
-    static const std::vector<SdkErrorItem> table = BuildTable();
+    static const std::vector<SdkErrorItem> table = LibraryErrorTable();
     return table;
 }
 

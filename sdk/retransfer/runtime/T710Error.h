@@ -2,6 +2,7 @@
 // library loads and read-only afterwards, so lookups work before T710LibInit.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +29,31 @@ struct SdkErrorItem {
     std::string macroName;
 };
 
-// Registration order: modules 1, 2, 10, 3, 9, 11, 12, 13, 15.
+// One row of a table as constant data (the compiler lays it out, nothing
+// runs until the table is built at load).
+struct SdkErrorRow {
+    int32_t module;
+    int32_t group;
+    int32_t index;
+    const char* macroName;
+    const char* errorInfo;
+    const char* outerInfo;
+};
+
+struct SdkErrorRows {
+    const SdkErrorRow* rows;
+    size_t count;
+};
+
+// The registry's rows in registration order: modules 1, 2, 10, 3, 9, 11, 12, 13, 15.
+SdkErrorRows SharedErrorRows();
+SdkErrorItem MakeSdkErrorItem(const SdkErrorRow& row);
+
+// The table of the library these objects are linked into: each library
+// defines it from the shared rows and its own.
+std::vector<SdkErrorItem> LibraryErrorTable();
+
+// Built once from LibraryErrorTable().
 const std::vector<SdkErrorItem>& SdkErrorTable();
 const SdkErrorItem* FindSdkError(uint32_t code);
 

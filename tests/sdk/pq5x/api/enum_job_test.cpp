@@ -15,7 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
+#include "../EreMatch.h"
 #include <string>
 #include <thread>
 #include <vector>
@@ -183,12 +183,12 @@ TEST(EnumJobs, DebugControlStartsRealEnumerationsInTheShippedLibrary) {
     unsetenv("TMPDIR");
     if (!entered || !hostEntered) GTEST_SKIP() << "cannot enter the network namespaces";
     ASSERT_TRUE(responderOk) << "the discovery responder could not bind";
-    const std::regex tcp(R"(\[\d+\]\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}  Tcp succeed!< )"
-                         R"(tcp://001122334466@CardPrinter\$IP10\.78\.0\.2X9100FIRE7\. >\n)");
-    EXPECT_TRUE(std::regex_search(log, tcp)) << log.substr(0, 400);
+    const std::string tcp = "\\[[0-9]+][0-9]{4}-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9][.][0-9]{3}  Tcp succeed!< "
+                            "tcp://001122334466@CardPrinter[$]IP10[.]78[.]0[.]2X9100FIRE7[.] >\n";
+    EXPECT_TRUE(eretest::EreSearch(log, tcp)) << log.substr(0, 400);
     EXPECT_EQ(log.find("error!< 202 >"), std::string::npos) << log.substr(0, 400);
-    const std::regex usb(R"(  Usb (error!< 20101 >|succeed!< usb://.* >)\n)");
-    EXPECT_TRUE(std::regex_search(log, usb)) << log.substr(0, 400);
+    const std::string usb = "  Usb (error!< 20101 >|succeed!< usb://[^\n]* >)\n";
+    EXPECT_TRUE(eretest::EreSearch(log, usb)) << log.substr(0, 400);
 }
 
 // The hooks the library installs enumerate through the port layer: a USB job
@@ -223,7 +223,7 @@ TEST(EnumJobs, InstalledUsbHookListsThePrinterOfTheFakeBackend) {
     CEnumThread t;
     EXPECT_EQ(t.DoEnumJob(7, 1), 0);
     const std::string log = EnumLogText(tmp.path);
-    const std::regex usb(R"(\[7\]\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}  Usb succeed!< )"
-                         R"(usb://MC-?\d+@CardPrinter\$V1a2bP180cM00C\$SN1\. >\n)");
-    EXPECT_TRUE(std::regex_search(log, usb)) << log;
+    const std::string usb = "\\[7][0-9]{4}-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9][.][0-9]{3}  Usb succeed!< "
+                            "usb://MC-?[0-9]+@CardPrinter[$]V1a2bP180cM00C[$]SN1[.] >\n";
+    EXPECT_TRUE(eretest::EreSearch(log, usb)) << log;
 }

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <regex>
+#include "../EreMatch.h"
 #include <thread>
 #include <vector>
 
@@ -161,8 +161,8 @@ TEST(EnumThread, FileIsReadEveryHundredTurnsAndJobsWriteTheEnumerationLog) {
     ASSERT_TRUE(WaitFor([&] { return t.m_jobs.load() == 2u; }));
     t.Stop();
     const std::string log = enumLog();
-    const std::regex usb(R"(\[\d+\]\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}  Usb error!< 20101 >\n)");
-    EXPECT_TRUE(std::regex_search(log, usb)) << log.substr(0, 200);
+    const std::string usb = "\\[[0-9]+][0-9]{4}-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9][.][0-9]{3}  Usb error!< 20101 >\n";
+    EXPECT_TRUE(eretest::EreSearch(log, usb)) << log.substr(0, 200);
     EXPECT_NE(log.find("  Tcp succeed!< tcp://10.0.0.5:9100;tcp://10.0.0.6:9100 >\n"), std::string::npos);
 }
 
@@ -183,7 +183,7 @@ TEST(CrashHandler, AbortWritesAReportIntoThePrivateCrashDirectory) {
     std::vector<std::string> dirs, files;
     ASSERT_EQ(VTGetDirEntries(crashDir.c_str(), &dirs, &files), 0u);
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(Dp-\d{14}\.dp)"))) << files[0];
+    EXPECT_TRUE(eretest::EreMatch(files[0], "Dp-[0-9]{14}[.]dp")) << files[0];
     const std::string report = rt::ReadFile(crashDir + files[0]);
     EXPECT_NE(report.find("signal: 6\n"), std::string::npos);
     EXPECT_NE(report.find("pid: " + std::to_string(child)), std::string::npos);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <regex>
+#include "../EreMatch.h"
 #include <sstream>
 
 #include "VTPQ5x_ErrorCode.h"
@@ -102,10 +102,10 @@ TEST(ErrorExport, FileIsByteExact) {
     std::string line;
     std::vector<std::string> all;
     unsigned last = 0;
-    const std::regex form(R"(\|(\d+)\|([^|\n]*)\|)");
+    const std::string form = "[|]([0-9]+)[|]([^|\n]*)[|]";
     while (std::getline(lines, line)) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(line, m, form)) << line;
+        std::vector<std::string> m;
+        ASSERT_TRUE(eretest::EreMatch(line, form, &m)) << line;
         const unsigned code = static_cast<unsigned>(std::stoul(m[1]));
         EXPECT_GT(code, last);
         last = code;

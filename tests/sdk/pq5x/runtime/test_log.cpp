@@ -11,7 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <regex>
 #include <thread>
 
 #include "rt_test_util.h"
