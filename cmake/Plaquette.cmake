@@ -45,8 +45,50 @@ endfunction()
 # plaquette_test_code(<target>): code that only tests run is built without
 # optimisation: it runs briefly and compiles in half the time; the code under
 # test keeps its own flags.
+# Threads and OpenMP for all of it alike, so one precompiled header fits every
+# test program (the compiler refuses one made with other language options).
 function(plaquette_test_code target)
   target_compile_options(${target} PRIVATE -O0)
+  target_link_libraries(${target} PRIVATE Threads::Threads)
+  if(TARGET OpenMP::OpenMP_CXX)
+    target_link_libraries(${target} PRIVATE OpenMP::OpenMP_CXX)
+  endif()
+endfunction()
+
+# Precompiled headers: clang loads one in a fraction of the time it takes to
+# parse the Qt and GoogleTest headers again in each of hundreds of programs.
+# gcc gains little from them; they stay off there unless asked for.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(PLAQUETTE_PCH_DEFAULT ON)
+else()
+  set(PLAQUETTE_PCH_DEFAULT OFF)
+endif()
+option(PLAQUETTE_PCH "Precompiled headers for the program library and the test programs" ${PLAQUETTE_PCH_DEFAULT})
+
+# plaquette_pch_carrier(<name> HEADERS ... LIBS ...): a target that only builds
+# the precompiled header the test programs reuse (REUSE_FROM). It is test code
+# and links the fewest libraries its users all link, so its flags and macros
+# are a subset of each user's.
+function(plaquette_pch_carrier name)
+  cmake_parse_arguments(C "" "" "HEADERS;LIBS" ${ARGN})
+  set(src ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "// Carries the precompiled header of the test programs.\n")
+  endif()
+  add_library(${name} OBJECT ${src})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  target_link_libraries(${name} PRIVATE ${C_LIBS})
+  plaquette_test_code(${name})
+  target_precompile_headers(${name} PRIVATE ${C_HEADERS})
+endfunction()
+
+# plaquette_reuse_pch(<target> <carrier>): a test program takes the carrier's
+# header; it is compiled position-independent like the carrier's object.
+function(plaquette_reuse_pch target carrier)
+  if(PLAQUETTE_PCH AND TARGET ${carrier})
+    target_precompile_headers(${target} REUSE_FROM ${carrier})
+    target_compile_options(${target} PRIVATE -fPIC)
+  endif()
 endfunction()
 
 # plaquette_moc_if_needed(<target>): the Qt code generator only for targets
@@ -92,6 +134,11 @@ function(plaquette_test name)
   plaquette_moc_if_needed(${name})
   if(T_GTEST)
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  if(T_QT AND "plaquette_app" IN_LIST T_LIBS)
+    plaquette_reuse_pch(${name} plaquette_pch_qt_app)
+  elseif(T_GTEST)
+    plaquette_reuse_pch(${name} plaquette_pch_gtest)
   endif()
   if(T_QT)
     target_link_libraries(${name} PRIVATE Qt5::Test)
