@@ -1,7 +1,6 @@
 #include "common/tools/Tools.h"
 #include "common/tools/HidReportDescriptor.h"
 
-#include "database/local/LocalDatabase.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -266,14 +265,32 @@ QImage Tools::transformImageColours(const QString &path)
 
 // ------------------------------------------------------- local database ---
 
+namespace {
+Tools::LocalDatabaseHooks &localDatabaseHooks()
+{
+    static Tools::LocalDatabaseHooks hooks;
+    return hooks;
+}
+} // namespace
+
+void Tools::setLocalDatabaseHooks(LocalDatabaseHooks hooks)
+{
+    localDatabaseHooks() = std::move(hooks);
+}
+
 QString Tools::openLocalDatabase()
 {
-    return LocalDatabase::open(applicationDirectory + QLatin1Char('/') + QLatin1String(LocalDatabase::fileName));
+    const LocalDatabaseHooks &hooks = localDatabaseHooks();
+    if (!hooks.open)
+        return QStringLiteral("The local database is not available.");
+    return hooks.open(applicationDirectory);
 }
 
 void Tools::closeLocalDatabase()
 {
-    LocalDatabase::close();
+    const LocalDatabaseHooks &hooks = localDatabaseHooks();
+    if (hooks.close)
+        hooks.close();
 }
 
 // ---------------------------------------------------------------- names ---

@@ -106,6 +106,14 @@ public:
     // connection; returns the driver's error text, empty on success.
     static QString openLocalDatabase();
     static void closeLocalDatabase();
+    // The database area hands its open and close in from above (this area
+    // sits below it); open takes the application directory.
+    struct LocalDatabaseHooks
+    {
+        std::function<QString(const QString &applicationDirectory)> open;
+        std::function<void()> close;
+    };
+    static void setLocalDatabaseHooks(LocalDatabaseHooks hooks);
 
     // --- names --------------------------------------------------------------
     // name when it can be used as a column or table name, else a null string.

@@ -1,4 +1,5 @@
 #include "database/local/LocalDatabase.h"
+#include "common/tools/Tools.h"
 
 #include "database/local/InfoSortDAO.h"
 #include "database/local/InfoSummaryDAO.h"
@@ -122,6 +123,18 @@ void releaseBeforeApplicationEnds()
     LocalDatabase::connection().release();
 }
 
+} // namespace
+
+namespace {
+// The tools' open and close of the local database are these.
+const bool g_toolsHooked = [] {
+    Tools::setLocalDatabaseHooks(
+        {[](const QString &applicationDirectory) {
+             return LocalDatabase::open(applicationDirectory + QLatin1Char('/') + QLatin1String(LocalDatabase::fileName));
+         },
+         [] { LocalDatabase::close(); }});
+    return true;
+}();
 } // namespace
 
 namespace LocalDatabase {
