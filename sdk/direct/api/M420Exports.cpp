@@ -1,6 +1,5 @@
 // The exported functions: each opens the log, holds a traced scope named after
-// itself, logs its parameters and runs one operation. Operations that have not
-// landed yet answer "not implemented".
+// itself, logs its parameters and runs one operation.
 #include "VTDirect420QeApp.h"
 
 #include <string>
@@ -38,8 +37,6 @@ std::u16string Wide(const wchar_t* text) {
     }
     return out;
 }
-
-unsigned int NotBuilt() { return m420::SDK_libVTDirect420_COMM_NOIMPLEMENT; }
 
 }  // namespace
 
