@@ -48,7 +48,7 @@ endfunction()
 # Threads and OpenMP for all of it alike, so one precompiled header fits every
 # test program (the compiler refuses one made with other language options).
 function(plaquette_test_code target)
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE -O0 -pthread)
   target_link_libraries(${target} PRIVATE Threads::Threads)
   if(TARGET OpenMP::OpenMP_CXX)
     target_link_libraries(${target} PRIVATE OpenMP::OpenMP_CXX)
