@@ -15,7 +15,7 @@ enum UHF_PrinterType {
 };
 
 // Gen2 lock action of one memory area.
-enum LockType {
+enum LockType : int {
     Open = 0,            // writable without the access password
     Lock = 1,            // writable only in the secured state
     PermanentLock = 2,   // locked for ever
