@@ -100,11 +100,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    if (configParser->isRunFirstTime()) {
-        Tools::loadTemplateFolderNamesFromDirectory();
-        assignTemplateFolderRoles(Tools::templateFolderNames());
+    if (takeTemplateFolderNamesFromDelivery(configParser->isRunFirstTime()))
         configParser->setRunFirstTime(false);
-    }
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         AppEnvironment::setAvailableGeometry(screen->availableGeometry());

@@ -1287,6 +1287,10 @@ recovered!</source>
         <source>Select a Directory</source>
         <translation>选择目录</translation>
     </message>
+    <message>
+        <source>These delivered files could not be read and were not imported:</source>
+        <translation>以下随附的文件无法读取，未能导入：</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>
@@ -3065,6 +3069,14 @@ Because the %1 card is opening.</source>
     <message>
         <source>Database file:%1 does not exist!</source>
         <translation>数据库文件：%1 不存在！</translation>
+    </message>
+    <message>
+        <source>%1 is not a client table this program can read.</source>
+        <translation>%1 不是本程序可读取的客户信息表。</translation>
+    </message>
+    <message>
+        <source>The help could not be opened:</source>
+        <translation>无法打开帮助：</translation>
     </message>
 </context>
 <context>

@@ -1287,6 +1287,10 @@ ne peut pas être récupérée !</translation>
         <source>Select a Directory</source>
         <translation>Choisir un dossier</translation>
     </message>
+    <message>
+        <source>These delivered files could not be read and were not imported:</source>
+        <translation>Ces fichiers livrés n&apos;ont pas pu être lus et n&apos;ont pas été importés :</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>
@@ -3065,6 +3069,14 @@ La carte %1 est ouverte.</translation>
     <message>
         <source>Database file:%1 does not exist!</source>
         <translation>Le fichier de base de données %1 n&apos;existe pas !</translation>
+    </message>
+    <message>
+        <source>%1 is not a client table this program can read.</source>
+        <translation>%1 n&apos;est pas une table de clients que ce programme peut lire.</translation>
+    </message>
+    <message>
+        <source>The help could not be opened:</source>
+        <translation>L&apos;aide n&apos;a pas pu être ouverte :</translation>
     </message>
 </context>
 <context>

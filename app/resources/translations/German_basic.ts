@@ -1287,6 +1287,10 @@ nicht wiederhergestellt werden!</translation>
         <source>Select a Directory</source>
         <translation>Ordner wählen</translation>
     </message>
+    <message>
+        <source>These delivered files could not be read and were not imported:</source>
+        <translation>Diese mitgelieferten Dateien konnten nicht gelesen werden und wurden nicht importiert:</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>
@@ -3065,6 +3069,14 @@ Die Karte %1 ist geöffnet.</translation>
     <message>
         <source>Database file:%1 does not exist!</source>
         <translation>Datenbankdatei %1 existiert nicht!</translation>
+    </message>
+    <message>
+        <source>%1 is not a client table this program can read.</source>
+        <translation>%1 ist keine Kundentabelle, die dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>The help could not be opened:</source>
+        <translation>Die Hilfe konnte nicht geöffnet werden:</translation>
     </message>
 </context>
 <context>

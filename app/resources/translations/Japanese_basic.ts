@@ -1287,6 +1287,10 @@ recovered!</source>
         <source>Select a Directory</source>
         <translation>フォルダーを選択</translation>
     </message>
+    <message>
+        <source>These delivered files could not be read and were not imported:</source>
+        <translation>次の配布ファイルは読み取れなかったため、インポートされませんでした：</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>
@@ -3065,6 +3069,14 @@ Because the %1 card is opening.</source>
     <message>
         <source>Database file:%1 does not exist!</source>
         <translation>データベースファイル：%1 は存在しません！</translation>
+    </message>
+    <message>
+        <source>%1 is not a client table this program can read.</source>
+        <translation>%1 はこのプログラムで読み取れる顧客情報テーブルではありません。</translation>
+    </message>
+    <message>
+        <source>The help could not be opened:</source>
+        <translation>ヘルプを開けませんでした：</translation>
     </message>
 </context>
 <context>

@@ -1287,6 +1287,10 @@ no se puede recuperar.</translation>
         <source>Select a Directory</source>
         <translation>Seleccionar una carpeta</translation>
     </message>
+    <message>
+        <source>These delivered files could not be read and were not imported:</source>
+        <translation>Estos archivos entregados no se pudieron leer y no se importaron:</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>
@@ -3065,6 +3069,14 @@ La tarjeta %1 está abierta.</translation>
     <message>
         <source>Database file:%1 does not exist!</source>
         <translation>¡El archivo de base de datos %1 no existe!</translation>
+    </message>
+    <message>
+        <source>%1 is not a client table this program can read.</source>
+        <translation>%1 no es una tabla de clientes que este programa pueda leer.</translation>
+    </message>
+    <message>
+        <source>The help could not be opened:</source>
+        <translation>No se pudo abrir la ayuda:</translation>
     </message>
 </context>
 <context>

@@ -136,7 +136,7 @@ void TstMainWidget::initTestCase()
     QVERIFY(seedCardStore());
     EventChannel::setHelpStarter([this](const QString &path) {
         m_helpOpened << path;
-        return false; // a failed start stays silent
+        return false; // a start that fails
     });
 }
 
@@ -343,17 +343,26 @@ void TstMainWidget::switching()
 void TstMainWidget::helpKeepsThePageAndRecordButtonsFollowThePage()
 {
     MainWidget &w = *m_widget;
+    for (const QString &book : {QStringLiteral("PL_English"), QStringLiteral("PL_Chinese")}) {
+        QVERIFY(QDir().mkpath(m_fx.dir->filePath(QStringLiteral("instructions/") + book)));
+        QFile page(m_fx.dir->filePath(QStringLiteral("instructions/") + book + QStringLiteral("/index.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    }
     navigate(QStringLiteral("Settings"));
     AppEnvironment::setLanguageIndex(3);
+    DialogAnswers::queue(true);
     navigate(QStringLiteral("Help"));
     QCOMPARE(w.pageStack()->currentIndex(), 3);
     QCOMPARE(w.title()->pageMode(), 5);
-    // German reads the English book; the failed start says nothing.
-    QCOMPARE(m_helpOpened, QStringList{m_fx.dir->path() + "/instructions//PL_English.chm"});
-    QVERIFY(DialogAnswers::asked().isEmpty());
+    // German reads the English book; a failed start is reported.
+    QCOMPARE(m_helpOpened, QStringList{m_fx.dir->path() + "/instructions/PL_English/index.html"});
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("The help could not be opened:")});
+    DialogAnswers::clear();
     AppEnvironment::setLanguageIndex(1);
+    DialogAnswers::queue(true);
     emit w.title()->signalType(MENU_SIGNAL_TYPE(48));
-    QCOMPARE(m_helpOpened.last(), m_fx.dir->path() + "/instructions//PL_Chinese.chm");
+    QCOMPARE(m_helpOpened.last(), m_fx.dir->path() + "/instructions/PL_Chinese/index.html");
+    DialogAnswers::clear();
     AppEnvironment::setLanguageIndex(-1);
 
     // Record buttons move the print card's records on the print page only.
