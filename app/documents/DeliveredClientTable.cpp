@@ -55,59 +55,77 @@ QString failure(const QString &path)
 }
 } // namespace
 
-QString DeliveredClientTable::import(const QString &path)
+bool DeliveredClientTable::parse(const QByteArray &text)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
-        return failure(path);
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    file.close();
+    columns.clear();
+    pictures.clear();
+    records.clear();
+    QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
     }
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    QStringList columns, kinds;
-    if (lines.size() < 2 || !splitLine(lines.at(0), columns) || !splitLine(lines.at(1), kinds)
-        || columns.size() != kinds.size() || columns.contains(QStringLiteral("id"), Qt::CaseInsensitive)
-        || columns.removeDuplicates() != 0 || !InfoStorageTables::areColumnNames(columns))
-        return failure(path);
+    QStringList names, kinds;
+    if (lines.size() < 2 || !splitLine(lines.at(0), names) || !splitLine(lines.at(1), kinds)
+        || names.size() != kinds.size() || names.contains(QStringLiteral("id"), Qt::CaseInsensitive)
+        || names.removeDuplicates() != 0 || !InfoStorageTables::areColumnNames(names))
+        return false;
+    QList<bool> picture;
     for (const QString &kind : kinds) {
         if (kind != QLatin1String("text") && kind != QLatin1String("picture"))
-            return failure(path);
+            return false;
+        picture << (kind == QLatin1String("picture"));
     }
-    QList<QVariantList> records;
+    QList<QVariantList> rows;
     for (int i = 2; i < lines.size(); ++i) {
         QStringList cells;
-        if (!splitLine(lines.at(i), cells) || cells.size() != columns.size())
-            return failure(path);
+        if (!splitLine(lines.at(i), cells) || cells.size() != names.size())
+            return false;
         QVariantList record;
         for (int c = 0; c < cells.size(); ++c) {
-            if (kinds.at(c) == QLatin1String("picture"))
+            if (picture.at(c))
                 record << QByteArray::fromBase64(cells.at(c).toLatin1());
             else
                 record << cells.at(c);
         }
-        records << record;
+        rows << record;
     }
+    columns = names;
+    pictures = picture;
+    records = rows;
+    return true;
+}
+
+QString DeliveredClientTable::import(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
+        return failure(path);
+    DeliveredClientTable table;
+    const bool parsed = table.parse(file.readAll());
+    file.close();
+    if (!parsed)
+        return failure(path);
+    const QStringList &columns = table.columns;
+    const QList<QVariantList> &records = table.records;
 
     const QString name = QFileInfo(path).completeBaseName();
     std::unique_ptr<InfoTableService> service(createInfoTableService());
     const QStringList existing = service->tableNames();
     if (existing.contains(name))
         return QString();
-    InfoSummaryRecord table;
-    table.setInfoName(name);
-    table.setColumnName(QStringLiteral("id"));
-    table.setTableSort(existing.size());
-    if (!service->createTable(table))
+    InfoSummaryRecord summary;
+    summary.setInfoName(name);
+    summary.setColumnName(QStringLiteral("id"));
+    summary.setTableSort(existing.size());
+    if (!service->createTable(summary))
         return failure(path);
     bool ok = service->setTableProtected(name, false, QString());
     for (int c = 0; ok && c < columns.size(); ++c) {
         ok = service->addColumn(name, columns.at(c),
-                                kinds.at(c) == QLatin1String("picture") ? QStringLiteral(" blob")
-                                                                        : QStringLiteral(" VARCHAR(30)"));
+                                table.pictures.at(c) ? QStringLiteral(" blob") : QStringLiteral(" VARCHAR(30)"));
     }
     if (ok) {
         const QString storage = std::unique_ptr<InfoSummaryDAO>(createInfoSummaryDAO())->physicalTableName(name);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 // A client-information table that comes with a template delivery, so the
 // delivered cards bound to it show records from the first start. The file
@@ -10,6 +13,13 @@
 class DeliveredClientTable
 {
 public:
+    QStringList columns;
+    QList<bool> pictures;          // per column: a picture (blob) column
+    QList<QVariantList> records;   // QString or QByteArray cells
+
+    // Reads the file's text; false (and the table empty) when it is not one.
+    bool parse(const QByteArray &text);
+
     // Creates the table with its records unless a table of that name exists.
     // The error text names the file; empty on success, nothing left behind
     // on failure.

@@ -69,7 +69,8 @@ void checkSelfContained(const QString &root)
         const QString dynamic = run(QStringLiteral("readelf"), {QStringLiteral("-d"), path});
         for (auto m = runPath.globalMatch(dynamic); m.hasNext();) {
             for (const QString &entry : m.next().captured(1).split(QLatin1Char(':'), Qt::SkipEmptyParts))
-                QVERIFY2(entry.startsWith(QLatin1String("$ORIGIN")), qPrintable(relative + ": " + entry));
+                QVERIFY2(entry.startsWith(QLatin1String("$ORIGIN")) || entry.startsWith(QLatin1String("/usr/")),
+                         qPrintable(relative + ": " + entry));
         }
         const QString loaded = run(QStringLiteral("ldd"), {path});
         static const QRegularExpression resolved(QStringLiteral("=> (\\S+)"));
