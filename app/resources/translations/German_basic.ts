@@ -2919,7 +2919,7 @@ Kopien:</translation>
     </message>
     <message>
         <source>张</source>
-        <translation> </translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>

@@ -2919,7 +2919,7 @@ copias:</translation>
     </message>
     <message>
         <source>张</source>
-        <translation> </translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>
