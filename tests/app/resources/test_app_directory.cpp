@@ -130,8 +130,8 @@ void TestAppDirectory::copiedDirectoryStarts()
     QCOMPARE(program.state(), QProcess::Running);
     ::kill(pid_t(program.processId()), SIGTERM);
     QVERIFY(program.waitForFinished(300000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(program.readAll());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(output));
 
     // The first start took in the delivery.
     QCOMPARE(run(QStringLiteral("/usr/bin/sqlite3"),

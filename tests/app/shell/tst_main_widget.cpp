@@ -134,6 +134,12 @@ void TstMainWidget::initTestCase()
     QVERIFY(m_fx.setUp());
     AppEnvironment::setAppDirPath(m_fx.dir->path());
     QVERIFY(seedCardStore());
+    // Help books to open; the starter below fails to start any.
+    for (const QString &book : {QStringLiteral("PL_English"), QStringLiteral("PL_Chinese")}) {
+        QVERIFY(QDir().mkpath(m_fx.dir->filePath(QStringLiteral("instructions/") + book)));
+        QFile page(m_fx.dir->filePath(QStringLiteral("instructions/") + book + QStringLiteral("/index.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    }
     EventChannel::setHelpStarter([this](const QString &path) {
         m_helpOpened << path;
         return false; // a start that fails
@@ -343,11 +349,6 @@ void TstMainWidget::switching()
 void TstMainWidget::helpKeepsThePageAndRecordButtonsFollowThePage()
 {
     MainWidget &w = *m_widget;
-    for (const QString &book : {QStringLiteral("PL_English"), QStringLiteral("PL_Chinese")}) {
-        QVERIFY(QDir().mkpath(m_fx.dir->filePath(QStringLiteral("instructions/") + book)));
-        QFile page(m_fx.dir->filePath(QStringLiteral("instructions/") + book + QStringLiteral("/index.html")));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-    }
     navigate(QStringLiteral("Settings"));
     AppEnvironment::setLanguageIndex(3);
     DialogAnswers::queue(true);
@@ -410,12 +411,12 @@ void TstMainWidget::dispatcher_data()
     QTest::newRow("25 no tables") << "info" << 25 << "No info tables !" << "";
     QTest::newRow("27 create table") << "title" << 27 << "Create Table" << "";
     QTest::newRow("43 find") << "info" << 43 << "" << "search";
-    QTest::newRow("48 help") << "title" << 48 << "" << "help";
+    QTest::newRow("48 help") << "title" << 48 << "The help could not be opened:" << "help";
     QTest::newRow("47 about") << "title" << 47 << "" << "AboutDialog";
     QTest::newRow("95 about") << "settings" << 95 << "" << "AboutDialog";
     QTest::newRow("46 language") << "title" << 46 << "" << "LanguageSelectDlg";
-    QTest::newRow("design work space 48") << "designSpace" << 48 << "" << "help";
-    QTest::newRow("print work space 48") << "printSpace" << 48 << "" << "help";
+    QTest::newRow("design work space 48") << "designSpace" << 48 << "The help could not be opened:" << "help";
+    QTest::newRow("print work space 48") << "printSpace" << 48 << "The help could not be opened:" << "help";
 }
 
 void TstMainWidget::dispatcher()
