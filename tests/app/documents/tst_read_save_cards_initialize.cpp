@@ -2,7 +2,9 @@
 // application directory: a template delivery written by Python (tree and
 // config.ini with hex group names), rows and folders read with sqlite3, pin
 // counts, a name already stored, a linked directory pointing outside, a
-// second start, and a store failure that keeps the delivery for the next.
+// second start, a store failure that keeps the delivery for the next, an
+// unreadable file that is reported while the rest is taken in once, and
+// later deliveries that never replace a card the operator changed.
 #include "documents/ReadSaveCardsIntializeRunnable.h"
 
 #include "LocalStoreFixture.h"
