@@ -36,15 +36,19 @@ def portrait_art(seed):
 
 
 def thumbnail(landscape, blocks):
-    """The tile picture of a card: white with grey blocks where its objects are."""
+    """The tile picture of a card: white with a grey edge and blocks where its
+    objects are, three pixels a millimetre."""
     w, h = (86, 54) if landscape else (54, 86)
+    scale = 3
 
     def pixel(x, y):
+        if x in (0, w * scale - 1) or y in (0, h * scale - 1):
+            return rgb("#c8c8c8")
         for (bx, by, bw, bh, colour) in blocks:
-            if bx <= x < bx + bw and by <= y < by + bh:
+            if bx * scale <= x < (bx + bw) * scale and by * scale <= y < (by + bh) * scale:
                 return rgb(colour)
         return rgb("#ffffff")
-    return b64png(w, h, pixel)
+    return b64png(w * scale, h * scale, pixel)
 
 
 COMMON = """            <isProtected>false</isProtected>
