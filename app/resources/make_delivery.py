@@ -23,16 +23,18 @@ def b64png(width, height, pixel):
     return base64.b64encode(png(width, height, pixel)).decode("ascii")
 
 
-def portrait_art(seed):
-    """A head-and-shoulders silhouette on a tinted ground, 60 x 80 pixels."""
-    ground = rgb(["#d6e6f2", "#e8e0f0", "#e0f0e0", "#f4e6d4"][seed % 4])
-    figure = rgb(["#5b7a99", "#7a5b99", "#5b997a", "#99805b"][seed % 4])
+def portrait_art(seed, width=60, height=80):
+    """A head-and-shoulders silhouette on a tinted ground."""
+    ground = rgb(["#d6e6f2", "#e8e0f0", "#e0f0e0", "#f4e6d4", "#eeeeee"][seed % 5])
+    figure = rgb(["#5b7a99", "#7a5b99", "#5b997a", "#99805b", "#b4b4b4"][seed % 5])
+    sx, sy = width / 60.0, height / 80.0
 
     def pixel(x, y):
+        x, y = x / sx, y / sy
         head = (x - 30) ** 2 + (y - 30) ** 2 <= 14 ** 2
         body = y >= 50 and (x - 30) ** 2 / 26.0 ** 2 + (y - 80) ** 2 / 30.0 ** 2 <= 1
         return figure if head or body else ground
-    return b64png(60, 80, pixel)
+    return b64png(width, height, pixel)
 
 
 def thumbnail(landscape, blocks):
@@ -201,7 +203,7 @@ def barcode(n, x, y, w, h, content, column="", z=1):
 
 
 def photo(n, x, y, w, h, column, z=1):
-    art = portrait_art(0)
+    art = portrait_art(4, 45, 60)  # the grey stand-in until a record fills it
     return ('        <item shapeType="14">\n            <id>DatabaseImage_%d</id>\n' % n
             + common(x, y, w, h, z, outline=1, outlineColor="#9aa5b1")
             + """            <sourceType>4</sourceType>
@@ -281,9 +283,9 @@ def designs():
         rect(0, 0, 0, SHORT, 14, "#13b585", z=0),
         text(0, 4, 4, 46, 6, "Plaquette", 12, bold=True, colour="#ffffff"),
         photo(0, 14, 18, 26, 32, "Photo"),
-        text(1, 4, 53, 46, 6, "Anna Schmidt", 11, column="Name", bold=True),
-        text(2, 4, 60, 46, 5, "EMP-0001", 9, column="Number"),
-        barcode(0, 7, 67, 40, 14, "EMP-0001", column="Number"),
+        text(1, 4, 53, 46, 6, "Full name", 11, column="Name", bold=True),
+        text(2, 4, 60, 46, 5, "EMP-0000", 9, column="Number"),
+        barcode(0, 7, 67, 40, 14, "EMP-0000", column="Number"),
     ]
     badge_back = [text(3, 4, 70, 46, 10, "If found, please return to the front desk.", 7)]
     yield "Employee badge", document(False, badge_front, badge_back, True, (
@@ -292,9 +294,9 @@ def designs():
     member_front = [
         rect(0, 0, 0, 24, SHORT, "#2d6cdf", z=0),
         text(0, 28, 6, 54, 7, "Member card", 12, bold=True),
-        text(1, 28, 18, 54, 6, "Anna Schmidt", 11, column="Name"),
-        text(2, 28, 26, 54, 5, "EMP-0001", 9, column="Number"),
-        barcode(0, 28, 34, 50, 15, "EMP-0001", column="Number"),
+        text(1, 28, 18, 54, 6, "Full name", 11, column="Name"),
+        text(2, 28, 26, 54, 5, "EMP-0000", 9, column="Number"),
+        barcode(0, 28, 34, 50, 15, "EMP-0000", column="Number"),
     ]
     yield "Member card", document(True, member_front, [], True, (
         thumbnail(True, [(0, 0, 24, 54, "#2d6cdf"), (28, 6, 54, 25, "#3c3c3c"), (28, 34, 50, 15, "#000000")]),

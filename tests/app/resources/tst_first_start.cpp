@@ -116,29 +116,42 @@ void TstFirstStart::newCardFromDeliveredTemplate()
         if (!e.bound)
             continue;
         QVERIFY(card.databaseInfo().isLocalDB);
-        card.fillItemsFromRecord();
-        QStringList texts, barcodes;
-        int photos = 0;
-        for (ScenixPrototype *object : card.frontCanvas()->objManage()->objList()) {
-            ScenixPrototype *item = asCardObject(object);
-            if (auto *text = qobject_cast<ScenixText *>(item)) {
-                if (text->textSource() == 3)
-                    texts << text->fontField() + QLatin1Char('=') + text->fontText();
-            } else if (auto *barcode = qobject_cast<ScenixBarcode *>(item)) {
-                QCOMPARE(barcode->textScource(), 3);
-                barcodes << barcode->field() + QLatin1Char('=') + barcode->contentText();
-            } else if (auto *picture = qobject_cast<ScenixPicture *>(item)) {
-                QCOMPARE(int(picture->pictureScourceType()), int(PICTURE_SOURCE_DATABASE));
-                QCOMPARE(picture->pictureTable(), QStringLiteral("Sample clients"));
-                QCOMPARE(picture->pictureField(), QStringLiteral("Photo"));
-                QCOMPARE(picture->pictureImage().size(), QSize(60, 80));
-                ++photos;
+        // Bound objects as "column=value"; a picture as "column=width x height".
+        const auto bound = [&card] {
+            QStringList values;
+            for (ScenixPrototype *object : card.frontCanvas()->objManage()->objList()) {
+                ScenixPrototype *item = asCardObject(object);
+                if (auto *text = qobject_cast<ScenixText *>(item)) {
+                    if (text->textSource() == 3)
+                        values << text->fontField() + QLatin1Char('=') + text->fontText();
+                } else if (auto *barcode = qobject_cast<ScenixBarcode *>(item)) {
+                    if (barcode->textScource() == 3)
+                        values << QStringLiteral("barcode ") + barcode->field() + QLatin1Char('=')
+                                + barcode->contentText();
+                } else if (auto *picture = qobject_cast<ScenixPicture *>(item)) {
+                    if (picture->pictureScourceType() == PICTURE_SOURCE_DATABASE
+                        && picture->pictureTable() == QLatin1String("Sample clients"))
+                        values << picture->pictureField() + QStringLiteral("=%1x%2")
+                                                                .arg(picture->pictureImage().width())
+                                                                .arg(picture->pictureImage().height());
+                }
             }
+            values.sort();
+            return values;
+        };
+        const bool photo = e.name == QLatin1String("Employee badge");
+        QStringList placeholders{"Name=Full name", "Number=EMP-0000", "barcode Number=EMP-0000"};
+        QStringList first{"Name=Anna Schmidt", "Number=EMP-0001", "barcode Number=EMP-0001"};
+        if (photo) {
+            placeholders << "Photo=45x60";
+            first << "Photo=60x80";
         }
-        texts.sort();
-        QCOMPARE(texts, (QStringList{"Name=Anna Schmidt", "Number=EMP-0001"}));
-        QCOMPARE(barcodes, QStringList{"Number=EMP-0001"});
-        QCOMPARE(photos, e.name == QLatin1String("Employee badge") ? 1 : 0);
+        placeholders.sort();
+        first.sort();
+        QCOMPARE(bound(), placeholders);
+        // The card's first record fills every bound object.
+        card.fillItemsFromRecord();
+        QCOMPARE(bound(), first);
     }
 }
 
