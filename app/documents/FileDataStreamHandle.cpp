@@ -4,6 +4,7 @@
 #include "documents/ReadSaveCardsIntializeRunnable.h"
 #include "documents/WaitProgressDlg.h"
 
+#include "common/dialogs/MessageDialogs.h"
 #include "common/tools/Tools.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
@@ -159,7 +160,12 @@ void FileDataStreamHandle::loadFolderCards(const int &pageKind, const QList<Base
     QThreadPool::globalInstance()->start(job, 0);
 }
 
-void FileDataStreamHandle::initializeCardStore()
+QStringList FileDataStreamHandle::initializeCardStore()
 {
-    run(new ReadSaveCardsIntializeRunnable);
+    auto unreadable = std::make_shared<QStringList>();
+    run(new ReadSaveCardsIntializeRunnable(unreadable));
+    if (!unreadable->isEmpty())
+        showMessageDialog(tr("These delivered files could not be read and were not imported:"),
+                          QDir::toNativeSeparators(unreadable->join(QLatin1Char('\n'))), Warning, false);
+    return *unreadable;
 }

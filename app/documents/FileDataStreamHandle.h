@@ -53,8 +53,9 @@ public:
     bool saveCardToFile(const QString &filePath, CardType *card);
     // Returns as soon as the job is on the pool; the pages poll the cache.
     void loadFolderCards(const int &pageKind, const QList<BaseDictionaryRecord> &folders, FolderCardCache *cache);
-    // The card store's tables and a template delivery, behind the dialog.
-    void initializeCardStore();
+    // The card store's tables and a template delivery, behind the dialog;
+    // the delivered files that could not be read are shown and returned.
+    QStringList initializeCardStore();
 
     // The folder the dialogs start in: the desktop, else the home directory.
     static QString startDirectory();

@@ -4,10 +4,14 @@
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
+#include "database/local/LocalDatabase.h"
+#include "documents/DeliveredClientTable.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -27,9 +31,65 @@ QFileInfoList templateFiles(const QString &directory)
 {
     return QDir(directory).entryInfoList({QStringLiteral("*.plx")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
+
+// What a delivery stored under each card name, so a later delivery can tell
+// a card the operator left alone (it may be refreshed) from one the
+// operator changed (it is kept).
+const char kDeliveredTable[] = "delivered_template";
+
+QByteArray digestOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+bool ensureDeliveredTable()
+{
+    QSqlQuery q(LocalDatabase::handle());
+    return q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + QLatin1String(kDeliveredTable)
+                  + QStringLiteral(" ( card_name TEXT PRIMARY KEY, digest TEXT NOT NULL )"));
+}
+
+QByteArray deliveredDigest(const QString &name)
+{
+    QSqlQuery q(LocalDatabase::handle());
+    if (!q.prepare(QStringLiteral("SELECT digest FROM ") + QLatin1String(kDeliveredTable)
+                   + QStringLiteral(" WHERE card_name = ?")))
+        return QByteArray();
+    q.addBindValue(name);
+    return q.exec() && q.next() ? q.value(0).toByteArray() : QByteArray();
+}
+
+bool recordDelivered(const QString &name, const QByteArray &bytes)
+{
+    QSqlQuery q(LocalDatabase::handle());
+    if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO ") + QLatin1String(kDeliveredTable)
+                   + QStringLiteral(" ( card_name, digest ) VALUES ( ?, ? )")))
+        return false;
+    q.addBindValue(name);
+    q.addBindValue(QString::fromLatin1(digestOf(bytes)));
+    return q.exec();
+}
+
+// Removes the directories below path (and path) that hold nothing any more.
+void removeEmptyDirectories(const QString &path)
+{
+    const QFileInfo top(path);
+    if (top.isSymLink() || !top.isDir())
+        return;
+    for (const QFileInfo &entry : QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!entry.isSymLink())
+            removeEmptyDirectories(entry.absoluteFilePath());
+    }
+    QDir().rmdir(top.absoluteFilePath());
+}
 } // namespace
 
 ReadSaveCardsIntializeRunnable::ReadSaveCardsIntializeRunnable() = default;
+
+ReadSaveCardsIntializeRunnable::ReadSaveCardsIntializeRunnable(std::shared_ptr<QStringList> report)
+    : m_report(std::move(report))
+{
+}
 
 void ReadSaveCardsIntializeRunnable::doWork()
 {
@@ -39,6 +99,8 @@ void ReadSaveCardsIntializeRunnable::doWork()
     setCurrent(&m_counter);
     ensureCardTable();
     importTemplates();
+    if (m_report)
+        *m_report = m_unreadable;
 }
 
 int ReadSaveCardsIntializeRunnable::countTemplateFiles() const
@@ -78,7 +140,17 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
     if (!QFileInfo(templatesPath()).isDir())
         return true;
 
-    bool ok = true;
+    m_unreadable.clear();
+    m_consumed.clear();
+    bool ok = ensureDeliveredTable();
+    // The client tables the delivered cards are bound to come first.
+    for (const QFileInfo &table :
+         QDir(templatesPath()).entryInfoList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (DeliveredClientTable::import(table.absoluteFilePath()).isEmpty())
+            m_consumed << table.absoluteFilePath();
+        else
+            m_unreadable << table.absoluteFilePath();
+    }
     const QString systemRoot = Tools::systemTemplateFolderName();
     const QString userRoot = Tools::userTemplateFolderName();
     for (const QString &root : {systemRoot, userRoot}) {
@@ -106,12 +178,28 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
             ok = importTemplateFolder(root, folder.absoluteFilePath() + QLatin1Char('/'), name, pins) && ok;
         }
     }
-    // A delivery is consumed only once all of it is in the store.
+    // A store failure keeps the whole delivery for the next start, which
+    // stores each template once. Otherwise the delivery is consumed; a file
+    // that could not be read stays where it is, reported, and is all the
+    // next start looks at.
     if (!ok)
         return false;
-    removeDirectoryTree(templatesPath());
+    // A tree made for other folder names than the store's is none of ours
+    // to delete.
+    bool known = false;
+    for (const QString &root : {systemRoot, userRoot})
+        known = known || (!root.isEmpty() && QFileInfo(templatesPath() + QLatin1Char('/') + root).isDir());
+    if (!known)
+        return m_unreadable.isEmpty();
+    if (m_unreadable.isEmpty()) {
+        removeDirectoryTree(templatesPath());
+    } else {
+        for (const QString &path : qAsConst(m_consumed))
+            QFile::remove(path);
+        removeEmptyDirectories(templatesPath());
+    }
     removeConfigFile();
-    return true;
+    return m_unreadable.isEmpty();
 }
 
 bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootName, const QString &directory,
@@ -124,19 +212,37 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
     for (const QFileInfo &entry : templateFiles(directory)) {
         QFile file(directory + entry.fileName());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            ok = false;
+            m_unreadable << file.fileName();
             continue;
         }
         const QByteArray bytes = file.readAll();
+        const bool readWhole = file.error() == QFileDevice::NoError;
         file.close();
+        if (!readWhole) {
+            m_unreadable << file.fileName();
+            continue;
+        }
         const QString name = entry.completeBaseName();
         bool done;
         if (cards->countByName(name)) {
-            done = cards->saveCardContent(name, bytes);
+            const QByteArray current = cards->cardContent(name);
+            const QByteArray delivered = deliveredDigest(name);
+            if (current == bytes) {
+                done = recordDelivered(name, bytes);
+            } else if (!delivered.isEmpty() && delivered == digestOf(current)) {
+                // As an earlier delivery left it: this delivery refreshes it.
+                done = cards->saveCardContent(name, bytes) && recordDelivered(name, bytes);
+            } else {
+                // The operator's own card, or one the operator changed: kept.
+                done = true;
+            }
         } else {
             done = cards->insertCard(name, folders->folderByName(rootName), folders->folderByName(folderName), bytes,
-                                     stored < pinCount ? 1 : 0);
+                                     stored < pinCount ? 1 : 0)
+                && recordDelivered(name, bytes);
         }
+        if (done)
+            m_consumed << file.fileName();
         ok = done && ok;
         ++stored;
         m_counter.fetch_add(1);

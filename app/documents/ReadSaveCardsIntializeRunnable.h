@@ -3,23 +3,31 @@
 #include "common/jobs/RunnablePrototype.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 // The start-up job of the card store: makes sure its tables exist and takes
 // in a template delivery (the "Templates" tree beside the program, pin
-// counts in "config.ini") as stored cards. A template replaces the document
-// of a stored card of its name, so an import cut short by a crash completes
-// on the next start with every template stored once. The tree and the
-// settings file go only after every template was stored.
+// counts in "config.ini", client tables as "Templates/*.csv") as stored
+// cards. A template replaces the document of a stored card of its name only
+// while that card is as a delivery left it, so an import cut short by a
+// crash completes on the next start with every template stored once, and a
+// card the operator changed is never replaced. After a store failure the
+// whole delivery stays for the next start; otherwise it is consumed, except
+// for files that could not be read, which stay and are reported.
 class ReadSaveCardsIntializeRunnable : public RunnablePrototype
 {
 public:
     ReadSaveCardsIntializeRunnable();
+    // The unreadable files are also copied into report at the end of the
+    // job, for the one who started it (the wait dialog deletes the job).
+    explicit ReadSaveCardsIntializeRunnable(std::shared_ptr<QStringList> report);
 
     int countTemplateFiles() const;
     void ensureCardTable();
-    // False when a template could not be read or stored; the tree stays.
+    // False when a file could not be read or stored.
     bool importTemplates();
     bool importTemplateFolder(const QString &rootName, const QString &directory, const QString &folderName,
                               int pinCount);
@@ -29,10 +37,15 @@ public:
     void removeConfigFile();
     // "Top_Number" of the folder's group; 0 when absent, empty or no number.
     static int pinCount(const QString &rootName, const QString &folderName);
+    // The delivered files of the last import that could not be read.
+    QStringList unreadableFiles() const { return m_unreadable; }
 
 protected:
     void doWork() override;
 
 private:
     std::atomic<int> m_counter{0};
+    QStringList m_unreadable;
+    QStringList m_consumed;
+    std::shared_ptr<QStringList> m_report;
 };

@@ -392,22 +392,29 @@ void EventChannel::setHelpStarter(HelpStarter starter)
 
 QString EventChannel::instructionBookPath(const QString &appDir, int languageIndex)
 {
-    QString file = QStringLiteral("/PL_English.chm");
+    // The help is HTML, opened in the desktop's browser: one folder of
+    // pages per book, entered through its contents page.
+    QString book = QStringLiteral("PL_English");
     if (languageIndex == 1)
-        file = QStringLiteral("/PL_Chinese.chm");
+        book = QStringLiteral("PL_Chinese");
     else if (languageIndex == 2)
-        file = QStringLiteral("/PL_Japanese.chm");
-    return appDir + QStringLiteral("/instructions/") + file;
+        book = QStringLiteral("PL_Japanese");
+    return appDir + QStringLiteral("/instructions/") + book + QStringLiteral("/index.html");
 }
 
 void EventChannel::onOpenInstructionBook()
 {
     const QString path = instructionBookPath(AppEnvironment::appDirPath(), AppEnvironment::languageIndex());
-    // A failure to start is not reported.
-    if (helpStarter())
-        helpStarter()(path);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    bool opened = false;
+    if (QFileInfo(path).isFile()) {
+        if (helpStarter())
+            opened = helpStarter()(path);
+        else
+            opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    if (!opened)
+        showMessageDialog(QObject::tr("The help could not be opened:"), QDir::toNativeSeparators(path), Warning,
+                          false, 416, 188);
 }
 
 bool EventChannel::refuseIfCardOpen(const QString &card)

@@ -2,6 +2,8 @@
 
 #include "common/tools/Tools.h"
 
+#include <QFileInfo>
+
 void assignTemplateFolderRoles(const QStringList &names)
 {
     for (const QString &name : names) {
@@ -11,6 +13,17 @@ void assignTemplateFolderRoles(const QStringList &names)
         else
             Tools::setSystemTemplateFolderName(name);
     }
+}
+
+bool takeTemplateFolderNamesFromDelivery(bool firstRun)
+{
+    // Later starts take the names from the store alone, which knows no
+    // folder of a delivery put beside the program after the first start.
+    if (!firstRun && !QFileInfo(Tools::applicationDirectory + QStringLiteral("/Templates")).isDir())
+        return false;
+    Tools::loadTemplateFolderNamesFromDirectory();
+    assignTemplateFolderRoles(Tools::templateFolderNames());
+    return true;
 }
 
 QString dataReadingErrorTitle(int languageIndex)

@@ -100,11 +100,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    if (configParser->isRunFirstTime()) {
-        Tools::loadTemplateFolderNamesFromDirectory();
-        assignTemplateFolderRoles(Tools::templateFolderNames());
+    if (takeTemplateFolderNamesFromDelivery(configParser->isRunFirstTime()))
         configParser->setRunFirstTime(false);
-    }
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         AppEnvironment::setAvailableGeometry(screen->availableGeometry());
@@ -133,16 +130,9 @@ int main(int argc, char *argv[])
     splash->finish(mainWindow);
     delete splash;
 
-    // Starts listening only now: a hand-over sent before the window exists
-    // finds no receiver and is dropped, as a message to no window would be.
-    winsys::HandOverServer handOverServer;
-    if (instanceLock.isHeld()) {
-        handOverServer.listen(QString::fromLatin1(kHandOverMessageName));
-        QObject::connect(&handOverServer, &winsys::HandOverServer::messageReceived, mainWindow,
-                         &MainWindow::onHandOverMessage);
-    }
-
     // A desktop ends the session with a signal; close the window the normal way.
+    // Set up before the hand-over listens, so an instance that can be found
+    // also ends cleanly.
     winsys::SessionEndNotifier sessionEnd;
     bool sessionEnded = false;
     QObject::connect(&sessionEnd, &winsys::SessionEndNotifier::endRequested, mainWindow, [mainWindow, &sessionEnded] {
@@ -160,6 +150,15 @@ int main(int argc, char *argv[])
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
     });
+
+    // Starts listening only now: a hand-over sent before the window exists
+    // finds no receiver and is dropped, as a message to no window would be.
+    winsys::HandOverServer handOverServer;
+    if (instanceLock.isHeld()) {
+        handOverServer.listen(QString::fromLatin1(kHandOverMessageName));
+        QObject::connect(&handOverServer, &winsys::HandOverServer::messageReceived, mainWindow,
+                         &MainWindow::onHandOverMessage);
+    }
 
     if (argc > 1) {
         const QString path = QString::fromLocal8Bit(argv[1]);

@@ -1,14 +1,18 @@
 # Run-time data of the shell laid out in the application directory:
 # the application typeface and the compiled translations.
 
-# The application typeface is Debian's Noto Sans CJK (the same design),
-# linked under the file name the program loads.
+# The application typeface is Debian's Noto Sans CJK (the same design, SIL
+# Open Font License), copied under the file name the program loads so the
+# application directory works on a machine without the package.
 set(PLAQUETTE_TYPEFACE_SOURCE /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
-add_custom_target(plaquette_typefaces ALL
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PLAQUETTE_APP_DIR}/typefaces
-  COMMAND ${CMAKE_COMMAND} -E create_symlink ${PLAQUETTE_TYPEFACE_SOURCE}
-          ${PLAQUETTE_APP_DIR}/typefaces/SourceHanSansCN-Normal.otf
+set(PLAQUETTE_TYPEFACE ${PLAQUETTE_APP_DIR}/typefaces/SourceHanSansCN-Normal.otf)
+add_custom_command(OUTPUT ${PLAQUETTE_TYPEFACE}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${PLAQUETTE_TYPEFACE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PLAQUETTE_TYPEFACE_SOURCE} ${PLAQUETTE_TYPEFACE}
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-noto-cjk/copyright ${PLAQUETTE_APP_DIR}/typefaces/LICENSE
+  DEPENDS ${PLAQUETTE_TYPEFACE_SOURCE}
   VERBATIM)
+add_custom_target(plaquette_typefaces ALL DEPENDS ${PLAQUETTE_TYPEFACE})
 add_dependencies(Plaquette plaquette_typefaces)
 
 find_package(Qt5LinguistTools REQUIRED)

@@ -2,7 +2,9 @@
 // application directory: a template delivery written by Python (tree and
 // config.ini with hex group names), rows and folders read with sqlite3, pin
 // counts, a name already stored, a linked directory pointing outside, a
-// second start, and a store failure that keeps the delivery for the next.
+// second start, a store failure that keeps the delivery for the next, an
+// unreadable file that is reported while the rest is taken in once, and
+// later deliveries that never replace a card the operator changed.
 #include "documents/ReadSaveCardsIntializeRunnable.h"
 
 #include "LocalStoreFixture.h"
@@ -26,6 +28,8 @@ private slots:
     void withoutDelivery();
     void delivery();
     void failedStoreKeepsTheDelivery();
+    void unreadableFileIsReportedAndChangedCardsKept();
+    void laterDeliveryRefreshesOnlyUntouchedCards();
     void killedImportCompletesNextStart();
 
 private:
@@ -124,8 +128,8 @@ void TstReadSaveCardsInitialize::delivery()
                                             "Staff|Existing|Other root|1\n"
                                             "z|Linked|User template|0");
     QCOMPARE(sql(rows), expected);
-    QCOMPARE(sql("SELECT instr(card_content, 'Existing/Staff') > 0 FROM card_detail WHERE card_name='Staff';"),
-             QStringLiteral("1"));
+    // A stored card that no delivery made is the operator's: kept as it is.
+    QCOMPARE(sql("SELECT card_content FROM card_detail WHERE card_name='Staff';"), QStringLiteral("old"));
     // The newer of a pinned pair sorts below the older one.
     QCOMPARE(sql("SELECT group_concat(card_name) FROM (SELECT card_name FROM card_detail WHERE is_topping=1 AND"
                  " card_name IN ('a','B') ORDER BY card_sort DESC);"),
@@ -163,6 +167,77 @@ void TstReadSaveCardsInitialize::failedStoreKeepsTheDelivery()
     QVERIFY(runJob());
     QCOMPARE(sql("SELECT card_name, count(*) FROM card_detail GROUP BY card_name ORDER BY card_name;"),
              QStringLiteral("a|1\nb|1"));
+    QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+}
+
+void TstReadSaveCardsInitialize::unreadableFileIsReportedAndChangedCardsKept()
+{
+    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"a", "c"}}}}},
+            QVariantMap{{"Print_User templateMine", "1"}});
+    // b opens but cannot be read (a root test process reads any file the
+    // permission bits forbid).
+    const QString b = app(QStringLiteral("Templates/User template/Mine/b.plx"));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), b));
+    auto report = std::make_shared<QStringList>();
+    {
+        ReadSaveCardsIntializeRunnable job(report);
+        QThreadPool::globalInstance()->start(&job);
+        QVERIFY(job.waitForFinished(120000));
+    }
+    QCOMPARE(*report, QStringList{b});
+    QCOMPARE(sql("SELECT card_name, is_topping FROM card_detail ORDER BY card_name;"), QStringLiteral("a|1\nc|0"));
+    // What was imported is consumed; the unreadable file stays, alone.
+    QVERIFY(QFileInfo(b).isSymLink());
+    QVERIFY(!QFile::exists(app(QStringLiteral("Templates/User template/Mine/a.plx"))));
+    QVERIFY(!QFile::exists(app(QStringLiteral("Templates/User template/Mine/c.plx"))));
+    QVERIFY(!QFile::exists(app(QStringLiteral("config.ini"))));
+
+    // The operator changes a; the next start reports b again and leaves a.
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        QVERIFY(cards->saveCardContent(QStringLiteral("a"), "edited"));
+    }
+    report->clear();
+    {
+        ReadSaveCardsIntializeRunnable job(report);
+        QThreadPool::globalInstance()->start(&job);
+        QVERIFY(job.waitForFinished(120000));
+    }
+    QCOMPARE(*report, QStringList{b});
+    QCOMPARE(sql("SELECT card_name, card_content FROM card_detail WHERE card_name='a';"), QStringLiteral("a|edited"));
+    QCOMPARE(sql("SELECT count(*) FROM card_detail;"), QStringLiteral("2"));
+
+    // Once it can be read it is taken in, and the delivery is gone.
+    QVERIFY(QFile::remove(b));
+    QFile readable(b);
+    QVERIFY(readable.open(QIODevice::WriteOnly));
+    readable.write("<PlaquetteDoc/>");
+    readable.close();
+    QVERIFY(runJob());
+    QCOMPARE(sql("SELECT group_concat(card_name) FROM (SELECT card_name FROM card_detail ORDER BY card_name);"),
+             QStringLiteral("a,b,c"));
+    QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+}
+
+void TstReadSaveCardsInitialize::laterDeliveryRefreshesOnlyUntouchedCards()
+{
+    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"kept", "refreshed"}}}}});
+    QVERIFY(runJob());
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        QVERIFY(cards->saveCardContent(QStringLiteral("kept"), "the operator's"));
+    }
+    // A new delivery of both: the card left alone takes the new document,
+    // the changed one stays the operator's.
+    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"kept", "refreshed"}}}}});
+    for (const QString &name : {QStringLiteral("kept"), QStringLiteral("refreshed")}) {
+        QFile f(app(QStringLiteral("Templates/User template/Mine/") + name + QStringLiteral(".plx")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<PlaquetteDoc>v2</PlaquetteDoc>");
+    }
+    QVERIFY(runJob());
+    QCOMPARE(sql("SELECT card_name || '=' || card_content FROM card_detail ORDER BY card_name;"),
+             QStringLiteral("kept=the operator's\nrefreshed=<PlaquetteDoc>v2</PlaquetteDoc>"));
     QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
 }
 

@@ -134,9 +134,15 @@ void TstMainWidget::initTestCase()
     QVERIFY(m_fx.setUp());
     AppEnvironment::setAppDirPath(m_fx.dir->path());
     QVERIFY(seedCardStore());
+    // Help books to open; the starter below fails to start any.
+    for (const QString &book : {QStringLiteral("PL_English"), QStringLiteral("PL_Chinese")}) {
+        QVERIFY(QDir().mkpath(m_fx.dir->filePath(QStringLiteral("instructions/") + book)));
+        QFile page(m_fx.dir->filePath(QStringLiteral("instructions/") + book + QStringLiteral("/index.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    }
     EventChannel::setHelpStarter([this](const QString &path) {
         m_helpOpened << path;
-        return false; // a failed start stays silent
+        return false; // a start that fails
     });
 }
 
@@ -345,15 +351,19 @@ void TstMainWidget::helpKeepsThePageAndRecordButtonsFollowThePage()
     MainWidget &w = *m_widget;
     navigate(QStringLiteral("Settings"));
     AppEnvironment::setLanguageIndex(3);
+    DialogAnswers::queue(true);
     navigate(QStringLiteral("Help"));
     QCOMPARE(w.pageStack()->currentIndex(), 3);
     QCOMPARE(w.title()->pageMode(), 5);
-    // German reads the English book; the failed start says nothing.
-    QCOMPARE(m_helpOpened, QStringList{m_fx.dir->path() + "/instructions//PL_English.chm"});
-    QVERIFY(DialogAnswers::asked().isEmpty());
+    // German reads the English book; a failed start is reported.
+    QCOMPARE(m_helpOpened, QStringList{m_fx.dir->path() + "/instructions/PL_English/index.html"});
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("The help could not be opened:")});
+    DialogAnswers::clear();
     AppEnvironment::setLanguageIndex(1);
+    DialogAnswers::queue(true);
     emit w.title()->signalType(MENU_SIGNAL_TYPE(48));
-    QCOMPARE(m_helpOpened.last(), m_fx.dir->path() + "/instructions//PL_Chinese.chm");
+    QCOMPARE(m_helpOpened.last(), m_fx.dir->path() + "/instructions/PL_Chinese/index.html");
+    DialogAnswers::clear();
     AppEnvironment::setLanguageIndex(-1);
 
     // Record buttons move the print card's records on the print page only.
@@ -401,12 +411,12 @@ void TstMainWidget::dispatcher_data()
     QTest::newRow("25 no tables") << "info" << 25 << "No info tables !" << "";
     QTest::newRow("27 create table") << "title" << 27 << "Create Table" << "";
     QTest::newRow("43 find") << "info" << 43 << "" << "search";
-    QTest::newRow("48 help") << "title" << 48 << "" << "help";
+    QTest::newRow("48 help") << "title" << 48 << "The help could not be opened:" << "help";
     QTest::newRow("47 about") << "title" << 47 << "" << "AboutDialog";
     QTest::newRow("95 about") << "settings" << 95 << "" << "AboutDialog";
     QTest::newRow("46 language") << "title" << 46 << "" << "LanguageSelectDlg";
-    QTest::newRow("design work space 48") << "designSpace" << 48 << "" << "help";
-    QTest::newRow("print work space 48") << "printSpace" << 48 << "" << "help";
+    QTest::newRow("design work space 48") << "designSpace" << 48 << "The help could not be opened:" << "help";
+    QTest::newRow("print work space 48") << "printSpace" << 48 << "The help could not be opened:" << "help";
 }
 
 void TstMainWidget::dispatcher()
