@@ -92,7 +92,11 @@ class PacketPrinterSim : public SimDevice {
   // byte 8 + i. The ribbon settings block (0x52) starts as "RT" 1, "RN" 10.
   enum class Profile { Retransfer, Direct };
   void SetProfile(Profile p);
+  // The sensor word of 1D 54 02. The retransfer profile adds the card bit
+  // (0x20) while the card position is not 0.
   void SetSensorWord(uint32_t word);
+  // Ribbon remaining of 1C 41 4F (the signed byte 26 of its 40-byte answer).
+  void SetRibbonRemaining(int8_t remaining);
   void SetStatusCodes(uint8_t mainCode, uint8_t subCode);
   // Bytes 8-39 of the version answer (head counts at 9, card counts at 13,
   // main firmware at 17, FPGA at 33).
@@ -109,6 +113,12 @@ class PacketPrinterSim : public SimDevice {
   void QueueProgress(const std::vector<uint8_t>& progress);
 
   void QueueFault(PacketFaultSpec f);
+  // A printer that goes away mid-print, on demand: when the head of plane n
+  // (1 the first) comes, Freeze stops the whole process the printer runs in
+  // with SIGSTOP (so it runs in a process of its own: see ForkedPrinter.h),
+  // Drop closes that connection and every later one unanswered.
+  enum class Stop { Freeze, Drop };
+  void StopAtPlane(int n, Stop how);
   // Keeps whole planes in Requests() (bytes) for byte-for-byte checks.
   void KeepPlaneBodies(bool keep);
 
@@ -161,6 +171,11 @@ class PacketPrinterSim : public SimDevice {
   std::deque<uint32_t> m_mainWords;
   std::deque<uint8_t> m_positions;
   size_t m_statusQueries = 0;
+  int8_t m_ribbonRemaining = 100;
+  int m_planes = 0;
+  int m_stopAt = 0;
+  Stop m_stopHow = Stop::Freeze;
+  bool m_gone = false;
 };
 
 }  // namespace vtsim

@@ -29,6 +29,9 @@ int VTEnumUsbPrt(char* enumlist, int* size, int* count);
 int VTUsbSetTimeOut(int read_t, int write_t);
 int VTEnumTcpPrt(char* enumlist, int* size, int* count);
 int VTTcpSetTimeOut(int read_t, int write_t);
+// True once VTTcpSetTimeOut ran: the host's read time-out then bounds the
+// wait for an answer's first bytes as a whole.
+bool VTTcpTimeOutFromHost();
 int VTCommSetHeadMate(bool isopen);
 int VTCommSetHeadContrast(const void* src, int src_size, const void* dst, int dst_size);
 int VTPortWriteAndRead(const void* in, int inLen, void* out, int outLen, int* rLen, int* wLen = nullptr);
