@@ -370,6 +370,11 @@ std::vector<uint8_t> DirectCardChannelSim::Answer(const std::vector<uint8_t>& r,
     std::memcpy(&a[6], "MODELID-420", 11);
     return a;
   }
+  // The identity and the version block are the fallback's when there is one.
+  if (m_fallback && cls == 0x1C && ((cmd == 0x72 && sub == 0x49) || (cmd == 0xAA && sub == 0x83))) {
+    *known = false;
+    return {};
+  }
   if (cls == 0x1C && cmd == 0x72 && (sub == 0x45 || sub == 0x49 || (sub == 0x4D && arg == 0x01))) return Head(r, 40);
   if (cls == 0x1D && cmd == 0x52 && sub == 0x89) {
     std::vector<uint8_t> a = {0x1D, 0x52, 0x89};

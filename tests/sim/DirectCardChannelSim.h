@@ -9,7 +9,8 @@
 //   prt.QueueMain({0x0102004D, 0x0102004D});         // the next status answers
 //   vtsim::SimTcpServer tcp(prt);
 //
-// Commands it does not know go to the fallback device when one is given,
+// Commands it does not know, and the identity (1C AA 83) and version (1C 72
+// 49) queries, go to the fallback device when one is given,
 // else they are acknowledged with an 8-byte head.
 #pragma once
 

@@ -65,6 +65,9 @@ TEST(M420Customer, TwoSidedCardThroughThePublicInterface) {
     EXPECT_NE(run.out.find("\nribbon 73\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\ncard 1 1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nejected 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\ncounts 1234 567 0x10203 0xa0908\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\ndevice VT710|VTMaker|SN0001\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nturned 1\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\ndone\n"), std::string::npos) << run.out;
 
     // The previews show each face's codes.

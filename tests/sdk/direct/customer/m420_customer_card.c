@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
     unsigned int mainStatus, subStatus, errorStatus, warningStatus;
     unsigned char mainCode, subCode, have = 0;
     char* end;
+    char name[64] = {0}, maker[64] = {0}, serial[64] = {0}, date[64] = {0}, firmware[64] = {0};
+    int nameLen = sizeof name, makerLen = sizeof maker, serialLen = sizeof serial, dateLen = sizeof date,
+        firmwareLen = sizeof firmware;
+    unsigned int headCount = 0, cardCount = 0, mainFw = 0, fpga = 0;
     if (argc < 2) return 2;
     snprintf(picture, sizeof picture, "%s/picture.bmp", argv[1]);
     if (WritePicture(picture)) return 2;
@@ -91,6 +95,11 @@ int main(int argc, char** argv) {
     STEP("GetRibbonRemaining", M420QeGetRibbonRemaining(&remaining));
     printf("ribbon %d\n", remaining);
 
+    STEP("GetPrtInfo", M420QeGetPrtInfo(&headCount, &cardCount, &mainFw, &fpga));
+    printf("counts %u %u 0x%x 0x%x\n", headCount, cardCount, mainFw, fpga);
+    STEP("GetPrtManufInfo", M420QeGetPrtManufInfo(name, &nameLen, maker, &makerLen, serial, &serialLen, date, &dateLen,
+                                             firmware, &firmwareLen));
+    printf("device %s|%s|%s\n", name, maker, serial);
     STEP("CardInject", M420QeCardInject(0));
     STEP("IsPrtHaveCard", M420QeIsPrtHaveCard(&have));
     STEP("GetCardPos", M420QeGetCardPos(&pos));
@@ -112,6 +121,8 @@ int main(int argc, char** argv) {
 
     STEP("PrintDraw", M420QePrintDraw(front, back));
     STEP("CardTurnover", M420QeCardTurnover());
+    STEP("GetCardPos after turnover", M420QeGetCardPos(&pos));
+    printf("turned %d\n", pos);
     STEP("CardEject", M420QeCardEject(0));
     STEP("GetCardPos after eject", M420QeGetCardPos(&pos));
     printf("ejected %d\n", pos);

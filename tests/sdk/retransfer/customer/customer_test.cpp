@@ -57,7 +57,8 @@ TEST(T710Customer, TwoSidedCardThroughThePublicInterface) {
     prt.SetCard(0, 1);
     prt.SetCardMoves(true);
     prt.SetPrintSteps(true);
-    prt.SetBlock(0x52, {'R', 'T', 1, 0, 'F', 'T', 1, 0, 'R', 'N', 60, 0, 'F', 'N', 40, 0});
+    prt.SetRibbonRemaining(60);
+    prt.SetFilmRemaining(40);
     prt.KeepPlaneBodies(true);
     const uint8_t ip[4] = {10, 71, 25, 2};
     const uint8_t mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x71};
@@ -68,6 +69,10 @@ TEST(T710Customer, TwoSidedCardThroughThePublicInterface) {
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("\ncard 1 "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nejected 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\ncounts 1234 567 0x10203 0x50607\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\ndevice VT710|VTMaker|SN0001\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nribbon 60 film 40\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nturned 2\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\ndone\n"), std::string::npos) << run.out;
 
     for (const char* side : {"front", "back"}) {

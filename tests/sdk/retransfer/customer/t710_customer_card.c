@@ -69,6 +69,10 @@ int main(int argc, char** argv) {
     unsigned char mainCode, subCode, have = 0;
     unsigned short ribbon = 0, film = 0;
     char* end;
+    char name[64] = {0}, maker[64] = {0}, serial[64] = {0}, date[64] = {0}, firmware[64] = {0};
+    int nameLen = sizeof name, makerLen = sizeof maker, serialLen = sizeof serial, dateLen = sizeof date,
+        firmwareLen = sizeof firmware;
+    unsigned int headCount = 0, cardCount = 0, mainFw = 0, fpga = 0;
     if (argc < 2) return 2;
     snprintf(picture, sizeof picture, "%s/picture.bmp", argv[1]);
     if (WritePicture(picture)) return 2;
@@ -90,6 +94,14 @@ int main(int argc, char** argv) {
     STEP("GetRbnAndFilmRemaining", T710GetRbnAndFilmRemaining(&ribbon, &film));
     printf("ribbon %u film %u\n", (unsigned)ribbon, (unsigned)film);
 
+    {
+        unsigned int subFw = 0;
+        STEP("GetPrtInfo", T710GetPrtInfo(&headCount, &cardCount, &mainFw, &subFw, &fpga));
+    }
+    printf("counts %u %u 0x%x 0x%x\n", headCount, cardCount, mainFw, fpga);
+    STEP("GetPrtManufInfo", T710GetPrtManufInfo(name, &nameLen, maker, &makerLen, serial, &serialLen, date, &dateLen,
+                                             firmware, &firmwareLen));
+    printf("device %s|%s|%s\n", name, maker, serial);
     STEP("CardInject", T710CardInject(0));
     STEP("IsPrtHaveCard", T710IsPrtHaveCard(&have));
     STEP("GetCardPos", T710GetCardPos(&pos));
@@ -111,6 +123,8 @@ int main(int argc, char** argv) {
 
     STEP("PrintDraw", T710PrintDraw(front, back));
     STEP("CardTurnover", T710CardTurnover());
+    STEP("GetCardPos after turnover", T710GetCardPos(&pos));
+    printf("turned %d\n", pos);
     STEP("CardEject", T710CardEject(0));
     STEP("GetCardPos after eject", T710GetCardPos(&pos));
     printf("ejected %d\n", pos);
