@@ -65,8 +65,10 @@ std::string GlyphRaster::SelectedFamily() const {
 
 FT_Face GlyphRaster::FaceFor(char32_t cp, FT_UInt* glyph) {
     *glyph = FT_Get_Char_Index(m_face, cp);
-    // Controls and the reference glyphs keep the face's own measure.
-    if (*glyph != 0 || cp < 0x20 || cp == 0x6548 || cp == 0x4E00) return m_face;
+    // Only CJK and other wide characters come from another face, as the
+    // system's font linking gives them; the reference glyphs keep the face's
+    // own measure.
+    if (*glyph != 0 || !IsWide(cp) || cp == 0x6548 || cp == 0x4E00) return m_face;
     auto known = m_fallbackFor.find(cp);
     FT_Face face = nullptr;
     if (known != m_fallbackFor.end()) {

@@ -11,8 +11,8 @@
 // unit first; a surrogate pair so widened is taken as its one character.
 // A char16_t string cast to wchar_t* is not UTF-16 to the library: its
 // units pair up into values that are no characters and print as U+FFFD.
-// Characters the chosen font lacks are drawn from an installed font that has
-// them (CJK text in a Latin font, for instance).
+// CJK characters the chosen font lacks (CJK text in a Latin font) are
+// drawn from an installed font that has them.
 //
 // nSetNoAbsoluteBlack (M420QeDrawText, M420QeDrawBarCode, M420QeDrawQRCode,
 // M420QeDrawImage, M420QeDrawImageBuffer; any non-zero value counts as 1):

@@ -10,8 +10,8 @@
 // unit first; a surrogate pair so widened is taken as its one character.
 // A char16_t string cast to wchar_t* is not UTF-16 to the library: its
 // units pair up into values that are no characters and print as U+FFFD.
-// Characters the chosen font lacks are drawn from an installed font that has
-// them (CJK text in a Latin font, for instance).
+// CJK characters the chosen font lacks (CJK text in a Latin font) are
+// drawn from an installed font that has them.
 //
 // nSetNoAbsoluteBlack (T710DrawText, T710DrawBarCode, T710DrawQRCode,
 // T710DrawImage; 0 or 1): for black text and codes (colour 0, 0, 0),

@@ -507,10 +507,10 @@ int VTEnumTcpPrt(char* enumlist, int* size, int* count) {
     return PrtLogFail(code, code ? kEnumNetFail : "");
 }
 
-int VTTcpSetTimeOut(int read_t, int write_t) {
+int VTTcpSetTimeOut(int read_t, int write_t, bool fromHost) {
     PrtLogPrintf(kLogInfo, "read_t:%d, write_t:%d", read_t, write_t);
     _net_set_timeout(read_t, write_t);
-    g_tcpTimeOutFromHost = true;
+    if (fromHost) g_tcpTimeOutFromHost = true;
     return PrtLogFail(0, "");
 }
 

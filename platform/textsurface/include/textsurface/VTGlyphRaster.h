@@ -57,8 +57,8 @@ public:
     }
 
     // Advance of one code point in box units, without extra spacing; a
-    // reference glyph ("效", "一") the face lacks measures one em. A
-    // character the face lacks comes from an installed face that has it.
+    // reference glyph ("效", "一") the face lacks measures one em. A wide
+    // (CJK) character the face lacks comes from an installed face that has it.
     int32_t Advance(char32_t cp);
     // Extent of a run in box units, extra spacing after every character.
     int32_t RunWidth(const std::u32string& s);

@@ -68,3 +68,27 @@ TEST_F(T710Text, CjkInALatinFontFallsBack) {
     ASSERT_FALSE(zhong.empty());
     EXPECT_TRUE(zhong != wen);
 }
+
+// Status texts reach the program in its locale's encoding: UTF-8 here (the
+// tests run under C.UTF-8), GBK for a library loaded under a Chinese
+// code-page locale.
+TEST_F(T710Text, StatusTextsInTheLocaleEncoding) {
+    auto text = [](void* so, unsigned code) {
+        char buf[64] = {};
+        int len = sizeof buf;
+        auto fn = reinterpret_cast<int (*)(unsigned, char*, int*)>(dlsym(so, "T710GetCheckStatusMsg"));
+        EXPECT_EQ(fn(code, buf, &len), 0);
+        return std::string(buf, static_cast<size_t>(len > 0 ? len : 0));
+    };
+    EXPECT_EQ(text(so_, 1001), "\xE6\x89\x93\xE5\x8D\xB0\xE6\x9C\xBA\xE5\xB0\xB1\xE7\xBB\xAA");  // 打印机就绪
+    const std::string gbk = dir_ + "/gbk";
+    ASSERT_EQ(system(("mkdir '" + gbk + "' && cp '" T710_SDK_DIR "'/* '" + gbk + "/'").c_str()), 0);
+    setenv("LC_ALL", "zh_CN.GBK", 1);
+    void* so = dlopen((gbk + "/libVTRetransfer710App.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(so, nullptr) << dlerror();
+    EXPECT_EQ(reinterpret_cast<int (*)()>(dlsym(so, "T710LibInit"))(), 0);
+    EXPECT_EQ(text(so, 1001), "\xB4\xF2\xD3\xA1\xBB\xFA\xBE\xCD\xD0\xF7");
+    reinterpret_cast<int (*)()>(dlsym(so, "T710LibClear"))();
+    dlclose(so);
+    unsetenv("LC_ALL");
+}
