@@ -20,12 +20,17 @@
 // panel only and 1 with the colour (YMC) panels, the K panel left blank under
 // them. Text and codes of any other colour print with the colour panels
 // whatever the flag. A picture always prints with the colour panels; with 0
-// its dark parts print with the K panel too, with 1 the K panel stays blank
-// under it.
+// the K panel takes it as well, with 1 the K panel stays blank under it.
 //
 // M420QeDrawText checks its arguments at the call; a box lower than one line
 // of the font (ascent plus descent: about 5 mm at 12 pt) draws nothing and
 // still returns 0.
+//
+// Network time-outs: once the program sets them with
+// M420QeTcpSetTimeout, the read time-out bounds each wait for an answer, a
+// printer that stops taking data fails the write within about 4 s, and a
+// print on a printer that stops answering returns within the time-out and a
+// second.
 #pragma once
 
 #include <wchar.h>
