@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -73,6 +74,7 @@ Result PrintOnto(PacketPrinterSim::Stop how, const char* prefix, const char* sub
         Clock::time_point stopped;
         EXPECT_TRUE(prt.StoppedAt(&stopped, 0)) << "the printer never froze; code 0x" << std::hex << res.code;
         if (prt.Stopped()) res.sinceStopS = std::chrono::duration<double>(end - stopped).count();
+        std::printf("the print returned %.2f s after the printer froze\n", res.sinceStopS);
     }
     dlclose(so);
     EXPECT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
