@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,6 +69,16 @@ TEST(M420Customer, TwoSidedCardThroughThePublicInterface) {
     EXPECT_NE(run.out.find("\ncounts 1234 567 0x10203 0xa0908\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\ndevice VT710|VTMaker|SN0001\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nturned 1\n"), std::string::npos) << run.out;
+    // The text below one line draws nothing and is no error; the missing
+    // picture and the Code 128 with Chinese fail at their draw calls.
+    unsigned low = 1, picture = 0, code128 = 0;
+    const size_t bad = run.out.find("\nbad ");
+    ASSERT_NE(bad, std::string::npos) << run.out;
+    ASSERT_EQ(std::sscanf(run.out.c_str() + bad, "\nbad %x %x %x", &low, &picture, &code128), 3);
+    EXPECT_EQ(low, 0u);
+    EXPECT_NE(picture, 0u);
+    EXPECT_NE(code128, 0u);
+    std::printf("bad input codes: 0x%x 0x%x\n", picture, code128);
     EXPECT_NE(run.out.find("\ndone\n"), std::string::npos) << run.out;
 
     // The previews show each face's codes.

@@ -127,6 +127,12 @@ int main(int argc, char** argv) {
     STEP("GetCardPos after eject", M420QeGetCardPos(&pos));
     printf("ejected %d\n", pos);
     STEP("ClearCanvas", M420QeClearCanvas());
+    /* Bad input is refused at the draw call; a box lower than a line is not. */
+    STEP("PrepareCanvas again", M420QePrepareCanvas(0, 0));
+    printf("bad %x %x %x\n", (unsigned)M420QeDrawText(5, 5, 40, 2, L"Low", 0),
+           (unsigned)M420QeDrawImage(5, 5, 20, 20, "/nonexistent/picture.png", 0),
+           (unsigned)M420QeDrawBarCode(5, 30, 40, 10, "\xD6\xD0\xCE\xC4", 0));
+    STEP("ClearCanvas again", M420QeClearCanvas());
     STEP("LibClear", M420QeLibClear());
     printf("done\n");
     return 0;

@@ -129,6 +129,12 @@ int main(int argc, char** argv) {
     STEP("GetCardPos after eject", T710GetCardPos(&pos));
     printf("ejected %d\n", pos);
     STEP("ClearCanvas", T710ClearCanvas());
+    /* Bad input is refused at the draw call; a box lower than a line is not. */
+    STEP("PrepareCanvas again", T710PrepareCanvas(0, 0));
+    printf("bad %x %x %x\n", (unsigned)T710DrawText(5, 5, 40, 2, L"Low", 0),
+           (unsigned)T710DrawImage(5, 5, 20, 20, "/nonexistent/picture.png", 0),
+           (unsigned)T710DrawBarCode(5, 30, 40, 10, "\xD6\xD0\xCE\xC4", 0));
+    STEP("ClearCanvas again", T710ClearCanvas());
     STEP("LibClear", T710LibClear());
     printf("done\n");
     return 0;
