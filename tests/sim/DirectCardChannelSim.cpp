@@ -127,6 +127,11 @@ void DirectCardChannelSim::SetCardMoves(bool on) {
   m_moves = on;
 }
 
+void DirectCardChannelSim::SetPrintSteps(bool on) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_printSteps = on;
+}
+
 void DirectCardChannelSim::SetHoldOnEject(bool on) {
   std::lock_guard<std::mutex> g(m_lock);
   m_holdOnEject = on;
@@ -365,6 +370,11 @@ std::vector<uint8_t> DirectCardChannelSim::Answer(const std::vector<uint8_t>& r,
     std::memcpy(&a[6], "MODELID-420", 11);
     return a;
   }
+  // The identity and the version block are the fallback's when there is one.
+  if (m_fallback && cls == 0x1C && ((cmd == 0x72 && sub == 0x49) || (cmd == 0xAA && sub == 0x83))) {
+    *known = false;
+    return {};
+  }
   if (cls == 0x1C && cmd == 0x72 && (sub == 0x45 || sub == 0x49 || (sub == 0x4D && arg == 0x01))) return Head(r, 40);
   if (cls == 0x1D && cmd == 0x52 && sub == 0x89) {
     std::vector<uint8_t> a = {0x1D, 0x52, 0x89};
@@ -375,6 +385,16 @@ std::vector<uint8_t> DirectCardChannelSim::Answer(const std::vector<uint8_t>& r,
     std::vector<uint8_t> a = {0x1D, 0x52, 0x84};
     for (int i = 0; i < 61; ++i) a.push_back(static_cast<uint8_t>(i + 1));
     return a;
+  }
+  if (m_printSteps && cls == 0x1B && cmd == 0x44 && r.size() >= 16) {
+    static const struct {
+      const char* name;
+      uint32_t main;
+    } kSteps[] = {{"Yellow", 0x0105004D}, {"Magenta", 0x0205004D}, {"Cyan", 0x0305004D},
+                  {"Black", 0x0405004D},  {"OverCort", 0x0605004D}};
+    const std::string name(reinterpret_cast<const char*>(&r[8]), strnlen(reinterpret_cast<const char*>(&r[8]), 8));
+    for (const auto& s : kSteps)
+      if (name == s.name) m_mainQueue.push_back(s.main);
   }
   if (cls == 0x1B || cls == 0x1C) {
     if (cls == 0x1C && (cmd == 0xAA || cmd == 0x77)) return Head(r, 8);

@@ -9,7 +9,8 @@
 //   prt.QueueMain({0x0102004D, 0x0102004D});         // the next status answers
 //   vtsim::SimTcpServer tcp(prt);
 //
-// Commands it does not know go to the fallback device when one is given,
+// Commands it does not know, and the identity (1C AA 83) and version (1C 72
+// 49) queries, go to the fallback device when one is given,
 // else they are acknowledged with an 8-byte head.
 #pragma once
 
@@ -57,6 +58,10 @@ class DirectCardChannelSim : public SimDevice {
   void SetCardMoves(bool on);
   // A print end leaves the card held at the exit (main word 0x0209004D).
   void SetHoldOnEject(bool on);
+  // Each plane that passes reports its panel done at a later status query
+  // (black 0x0405004D, overlay 0x0605004D, the others their own words), in
+  // the order the planes came.
+  void SetPrintSteps(bool on);
   void AttachMagModule(MagModuleSim* module);
   // Raw answer for a head (3 or 4 bytes), over the built-in ones.
   void SetAnswer(const std::vector<uint8_t>& head, const std::vector<uint8_t>& answer);
@@ -96,6 +101,7 @@ class DirectCardChannelSim : public SimDevice {
   uint32_t m_sensor = 0;
   bool m_moves = false;
   bool m_holdOnEject = false;
+  bool m_printSteps = false;
   MagModuleSim* m_mag = nullptr;
   SimDevice* m_fallback = nullptr;
   std::map<std::vector<uint8_t>, std::vector<uint8_t>> m_answers;

@@ -1,5 +1,7 @@
 #include "PacketPrinterSim.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstring>
 
@@ -35,6 +37,10 @@ constexpr size_t kPlaneHead = 32;  // 8 head bytes and 24 further head bytes
 }  // namespace
 
 PacketPrinterSim::PacketPrinterSim() {
+  // Counts and versions of both layouts: head and card counts, main
+  // firmware, the retransfer sub firmware and FPGA, the direct FPGA.
+  m_version = {0,    0xD2, 0x04, 0, 0, 0x37, 0x02, 0, 0, 0x03, 0x02, 0x01, 0x04, 0, 0, 0,
+               0,    0x07, 0x06, 0x05, 0, 0, 0, 0, 0, 0x08, 0x09, 0x0A, 0, 0, 0, 0};
   for (uint8_t g : {0x52, 0x50, 0x43, 0x45}) m_blocks[g] = std::vector<uint8_t>(32, 0);
   m_blocks[0x52] = {'R', 'T', 1, 0, 'F', 'T', 1, 0, 'R', 'N', 10, 0, 'F', 'N', 10, 0};
   m_blocks[0x52].resize(32, 0);
@@ -174,6 +180,12 @@ std::vector<Output> PacketPrinterSim::Feed(const uint8_t* data, size_t len) {
   } notify{m_cv};
   m_bytes += len;
   std::vector<Output> out;
+  if (m_gone) {
+    Output o;
+    o.drop = true;
+    out.push_back(o);
+    return out;
+  }
   size_t pos = 0;
   while (pos < len) {
     if (m_skip > 0) {
@@ -200,6 +212,17 @@ std::vector<Output> PacketPrinterSim::Feed(const uint8_t* data, size_t len) {
     uint64_t need = Needed();
     if (need == 0) continue;
     const bool plane = m_pending[0] == 0x1B && m_pending[1] == 0x44;
+    if (plane && m_pending.size() == kPlaneHead && m_stopAt > 0 && ++m_planes == m_stopAt) {
+      if (m_stopHow == Stop::Freeze) {
+        raise(SIGSTOP);
+      } else {
+        m_gone = true;
+        Output o;
+        o.drop = true;
+        out.push_back(o);
+        return out;
+      }
+    }
     if (plane && need > kPlaneHead && m_pending.size() == kPlaneHead) {
       m_streaming = PacketRequest();
       m_streaming.head.assign(m_pending.begin(), m_pending.begin() + 4);
@@ -303,6 +326,7 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
       return a;
     }
     a.resize(cmd == 0x52 && sub == 0x88 ? 133 : 40, 0);
+    if (cmd == 0x54 && sub == 0x02) PutU32(a, 9, m_sensor | (m_cardPos != 0 ? 0x20u : 0u));
     return a;
   }
   if (cls == 0x1C && cmd == 0x41 && sub == 0x50) {
@@ -329,6 +353,22 @@ std::vector<uint8_t> PacketPrinterSim::Answer(const PacketRequest& r) {
       a.insert(a.end(), m_identity.begin(), m_identity.end());
       return a;
     }
+  }
+  if (cls == 0x1C && cmd == 0x41 && sub == 0x4F) {
+    std::vector<uint8_t> a = Head(h3, 32);
+    a.resize(40, 0);
+    if (m_profile == Profile::Direct) {
+      a[26] = static_cast<uint8_t>(m_ribbonRemaining);
+    } else {
+      a[25] = static_cast<uint8_t>(m_ribbonRemaining);
+      a[27] = m_filmRemaining;
+    }
+    return a;
+  }
+  if (cls == 0x1C && cmd == 0x72 && sub == 0x49) {
+    std::vector<uint8_t> a = Head(h3, 32);
+    a.insert(a.end(), m_version.begin(), m_version.end());
+    return a;
   }
   if (cls == 0x1C && (cmd == 0x72 || cmd == 0x77) && sub == 0x4D && r.head.size() > 3) {
     std::vector<uint8_t>& block = m_maintenance[r.head[3]];
@@ -359,6 +399,23 @@ void PacketPrinterSim::SetProfile(Profile p) {
     m_blocks[0x52] = {'R', 'T', 1, 0, 'R', 'N', 10, 0};
     m_blocks[0x52].resize(32, 0);
   }
+}
+
+void PacketPrinterSim::StopAtPlane(int n, Stop how) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_stopAt = n;
+  m_stopHow = how;
+  m_planes = 0;
+}
+
+void PacketPrinterSim::SetRibbonRemaining(int8_t remaining) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_ribbonRemaining = remaining;
+}
+
+void PacketPrinterSim::SetFilmRemaining(uint8_t remaining) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_filmRemaining = remaining;
 }
 
 void PacketPrinterSim::SetSensorWord(uint32_t word) {
@@ -432,11 +489,6 @@ std::vector<uint8_t> PacketPrinterSim::DirectAnswer(const std::vector<uint8_t>& 
     a.resize(13, 0);
     a[4] = 5;  // the five bytes after the head, so a reader sees the answer whole
     for (int i = 0; i < 4; ++i) a[9 + size_t(i)] = static_cast<uint8_t>(m_sensor >> (8 * i));
-    return a;
-  }
-  if (cls == 0x1C && cmd == 0x72 && sub == 0x49) {
-    std::vector<uint8_t> a = Head(h3, 32);
-    a.insert(a.end(), m_version.begin(), m_version.end());
     return a;
   }
   *handled = false;

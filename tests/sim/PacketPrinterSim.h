@@ -58,6 +58,11 @@ class PacketPrinterSim : public SimDevice {
   void SetSerial(const std::string& serial);
   // Card position (0: no card) and feeder flag of the card-status answer.
   void SetCard(uint8_t position, uint8_t feederHasCards);
+  // Ribbon and film remaining of 1C 41 4F (40 bytes): ribbon at byte 25 and
+  // film at 27, or in the direct-to-card profile the ribbon as the signed
+  // byte 26. Both start at 100.
+  void SetRibbonRemaining(int8_t remaining);
+  void SetFilmRemaining(uint8_t remaining);
   // A settings group's 32-byte block as the next read answers it.
   void SetBlock(uint8_t group, const std::vector<uint8_t>& block);
   std::vector<uint8_t> Block(uint8_t group) const;
@@ -92,10 +97,14 @@ class PacketPrinterSim : public SimDevice {
   // byte 8 + i. The ribbon settings block (0x52) starts as "RT" 1, "RN" 10.
   enum class Profile { Retransfer, Direct };
   void SetProfile(Profile p);
+  // The sensor word of 1D 54 02. The retransfer profile adds the card bit
+  // (0x20) while the card position is not 0.
   void SetSensorWord(uint32_t word);
   void SetStatusCodes(uint8_t mainCode, uint8_t subCode);
-  // Bytes 8-39 of the version answer (head counts at 9, card counts at 13,
-  // main firmware at 17, FPGA at 33).
+  // Bytes 8-39 of the version answer 1C 72 49 (head counts at 9, card
+  // counts at 13, main firmware at 17; retransfer sub firmware at 20 and
+  // FPGA at 25, direct FPGA at 33). It starts with counts 1234 and 567,
+  // main firmware 0x010203, sub firmware 4, FPGA 0x050607 and 0x0A0908.
   void SetVersionBlock(const std::vector<uint8_t>& bytes32);
   // Main words answered by the next status queries, one each; the last one
   // stays in force afterwards.
@@ -109,6 +118,12 @@ class PacketPrinterSim : public SimDevice {
   void QueueProgress(const std::vector<uint8_t>& progress);
 
   void QueueFault(PacketFaultSpec f);
+  // A printer that goes away mid-print, on demand: when the head of plane n
+  // (1 the first) comes, Freeze stops the whole process the printer runs in
+  // with SIGSTOP (so it runs in a process of its own: see ForkedPrinter.h),
+  // Drop closes that connection and every later one unanswered.
+  enum class Stop { Freeze, Drop };
+  void StopAtPlane(int n, Stop how);
   // Keeps whole planes in Requests() (bytes) for byte-for-byte checks.
   void KeepPlaneBodies(bool keep);
 
@@ -161,6 +176,12 @@ class PacketPrinterSim : public SimDevice {
   std::deque<uint32_t> m_mainWords;
   std::deque<uint8_t> m_positions;
   size_t m_statusQueries = 0;
+  int8_t m_ribbonRemaining = 100;
+  uint8_t m_filmRemaining = 100;
+  int m_planes = 0;
+  int m_stopAt = 0;
+  Stop m_stopHow = Stop::Freeze;
+  bool m_gone = false;
 };
 
 }  // namespace vtsim

@@ -162,6 +162,42 @@ std::vector<std::u16string> VTEnumerateFontFamilies() {
     return names;
 }
 
+bool VTFindFallbackFont(char32_t cp, const std::u16string& family, std::string& file, int& index) {
+    if (!FcInit()) return false;
+    FcPattern* pat = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    if (!pat || !wanted) {
+        if (pat) FcPatternDestroy(pat);
+        if (wanted) FcCharSetDestroy(wanted);
+        return false;
+    }
+    const std::string name = ToUtf8(VTResolveFontAlias(family));
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcCharSetAddChar(wanted, cp);
+    FcPatternAddCharSet(pat, FC_CHARSET, wanted);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* set = FcFontSort(nullptr, pat, FcFalse, nullptr, &result);
+    bool found = false;
+    for (int i = 0; set && i < set->nfont && !found; ++i) {
+        FcCharSet* has = nullptr;
+        FcChar8* path = nullptr;
+        if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, cp) ||
+            FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
+            continue;
+        int idx = 0;
+        FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &idx);
+        file = reinterpret_cast<const char*>(path);
+        index = idx;
+        found = true;
+    }
+    if (set) FcFontSetDestroy(set);
+    FcCharSetDestroy(wanted);
+    FcPatternDestroy(pat);
+    return found;
+}
+
 std::u16string VTResolveFontAlias(const std::u16string& family) {
     const std::string name = ToUtf8(family);
     auto it = Aliases().find(name);

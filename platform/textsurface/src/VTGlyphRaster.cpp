@@ -16,6 +16,8 @@ int32_t RoundAway(double v) { return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 
 
 GlyphRaster::~GlyphRaster() {
     if (m_stroker) FT_Stroker_Done(m_stroker);
+    for (auto& f : m_fallbackFiles)
+        if (f.second) FT_Done_Face(f.second);
     if (m_face) FT_Done_Face(m_face);
     if (m_lib) FT_Done_FreeType(m_lib);
 }
@@ -33,6 +35,7 @@ bool GlyphRaster::Open(const FontRequest& request) {
         return false;
     }
     m_pixels = std::max(1, request.pixels);
+    m_family = request.face;
     FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(m_pixels));
     m_weight = request.weight;
     m_stroke = request.stroke;
@@ -60,13 +63,46 @@ std::string GlyphRaster::SelectedFamily() const {
     return m_face && m_face->family_name ? m_face->family_name : "";
 }
 
+FT_Face GlyphRaster::FaceFor(char32_t cp, FT_UInt* glyph) {
+    *glyph = FT_Get_Char_Index(m_face, cp);
+    // Only CJK and other wide characters come from another face, as the
+    // system's font linking gives them; the reference glyphs keep the face's
+    // own measure.
+    if (*glyph != 0 || !IsWide(cp) || cp == 0x6548 || cp == 0x4E00) return m_face;
+    auto known = m_fallbackFor.find(cp);
+    FT_Face face = nullptr;
+    if (known != m_fallbackFor.end()) {
+        face = known->second;
+    } else {
+        std::string file;
+        int index = 0;
+        if (VTFindFallbackFont(cp, m_family, file, index)) {
+            const std::string key = file + "#" + std::to_string(index);
+            auto open = m_fallbackFiles.find(key);
+            if (open != m_fallbackFiles.end()) {
+                face = open->second;
+            } else {
+                if (FT_New_Face(m_lib, file.c_str(), index, &face) != 0) face = nullptr;
+                if (face) FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(m_pixels));
+                m_fallbackFiles[key] = face;
+            }
+        }
+        m_fallbackFor[cp] = face;
+    }
+    const FT_UInt gi = face ? FT_Get_Char_Index(face, cp) : 0;
+    if (gi == 0) return m_face;
+    *glyph = gi;
+    return face;
+}
+
 int32_t GlyphRaster::Advance(char32_t cp) {
     if (!m_face) return 0;
-    FT_UInt gi = FT_Get_Char_Index(m_face, cp);
+    FT_UInt gi = 0;
+    FT_Face face = FaceFor(cp, &gi);
     if (gi == 0 && (cp == 0x6548 || cp == 0x4E00)) return m_pixels;
-    if (FT_Load_Glyph(m_face, gi, FT_LOAD_TARGET_MONO) != 0) return 0;
-    int32_t a = static_cast<int32_t>((m_face->glyph->advance.x + 32) >> 6);
-    if (m_weight >= 600 && !(m_face->style_flags & FT_STYLE_FLAG_BOLD)) a += std::max(1, m_pixels / 24);
+    if (FT_Load_Glyph(face, gi, FT_LOAD_TARGET_MONO) != 0) return 0;
+    int32_t a = static_cast<int32_t>((face->glyph->advance.x + 32) >> 6);
+    if (m_weight >= 600 && !(face->style_flags & FT_STYLE_FLAG_BOLD)) a += std::max(1, m_pixels / 24);
     return a;
 }
 
@@ -87,7 +123,8 @@ void GlyphRaster::Draw(cximage::CxImage& img, int32_t x, int32_t y, char32_t cp,
     if (!m_face) return;
     const int32_t dx = static_cast<int32_t>(std::lround(x * m_sx));
     const int32_t baseline = static_cast<int32_t>(std::lround((y + m_ascent) * m_sy));
-    FT_UInt gi = FT_Get_Char_Index(m_face, cp);
+    FT_UInt gi = 0;
+    FT_Face face = FaceFor(cp, &gi);
     FT_Matrix mat;
     mat.xx = static_cast<FT_Fixed>(m_sx * 0x10000);
     mat.xy = m_italic ? static_cast<FT_Fixed>(0.2 * m_sx * 0x10000) : 0;
@@ -105,17 +142,17 @@ void GlyphRaster::Draw(cximage::CxImage& img, int32_t x, int32_t y, char32_t cp,
         shift.x = static_cast<FT_Pos>(m_ascent * m_sx * 64);
         shift.y = static_cast<FT_Pos>((m_ascent - m_descent - adv) / 2.0 * m_sy * 64);
     }
-    FT_Set_Transform(m_face, &mat, &shift);
-    if (FT_Load_Glyph(m_face, gi, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) == 0 &&
-        m_face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-        if (m_weight >= 600 && !(m_face->style_flags & FT_STYLE_FLAG_BOLD))
-            FT_Outline_Embolden(&m_face->glyph->outline, std::max<FT_Pos>(64, m_pixels * 64 / 24));
+    FT_Set_Transform(face, &mat, &shift);
+    if (FT_Load_Glyph(face, gi, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) == 0 &&
+        face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (m_weight >= 600 && !(face->style_flags & FT_STYLE_FLAG_BOLD))
+            FT_Outline_Embolden(&face->glyph->outline, std::max<FT_Pos>(64, m_pixels * 64 / 24));
         FT_Glyph glyph = nullptr;
-        if (FT_Get_Glyph(m_face->glyph, &glyph) == 0) {
+        if (FT_Get_Glyph(face->glyph, &glyph) == 0) {
             BlitGlyph(img, glyph, dx, baseline, color);
             if (m_stroker) {
                 FT_Glyph stroked = nullptr;
-                if (FT_Get_Glyph(m_face->glyph, &stroked) == 0) {
+                if (FT_Get_Glyph(face->glyph, &stroked) == 0) {
                     if (FT_Glyph_Stroke(&stroked, m_stroker, 1) == 0) BlitGlyph(img, stroked, dx, baseline, color);
                     FT_Done_Glyph(stroked);
                 }
@@ -123,7 +160,7 @@ void GlyphRaster::Draw(cximage::CxImage& img, int32_t x, int32_t y, char32_t cp,
             FT_Done_Glyph(glyph);
         }
     }
-    FT_Set_Transform(m_face, nullptr, nullptr);
+    FT_Set_Transform(face, nullptr, nullptr);
     if (underline) {
         const int32_t top = baseline + static_cast<int32_t>(std::lround(m_ulPos * m_sy));
         const int32_t th = std::max(1, static_cast<int32_t>(std::lround(m_ulThick * m_sy)));

@@ -4,6 +4,33 @@
 // use opposite conventions: M420QeGetErrorInfo answers 1 when it copied a
 // known code's text, M420QeTranslateSDKErrCode (and M420QeGetErrorOuterInfo)
 // answer 0 for a known code and 1 for an unknown one or a null argument.
+//
+// Wide texts (M420QeSetFont, M420QeDrawText) are wchar_t strings ended by a 0
+// wchar_t: on Linux a wchar_t is 4 bytes and holds one code point (UTF-32,
+// as L"..." literals and mbstowcs give). UTF-16 text must be widened unit by
+// unit first; a surrogate pair so widened is taken as its one character.
+// A char16_t string cast to wchar_t* is not UTF-16 to the library: its
+// units pair up into values that are no characters and print as U+FFFD.
+// CJK characters the chosen font lacks (CJK text in a Latin font) are
+// drawn from an installed font that has them.
+//
+// nSetNoAbsoluteBlack (M420QeDrawText, M420QeDrawBarCode, M420QeDrawQRCode,
+// M420QeDrawImage, M420QeDrawImageBuffer; any non-zero value counts as 1):
+// for black text and codes (colour 0, 0, 0), 0 prints them with the black (K)
+// panel only and 1 with the colour (YMC) panels, the K panel left blank under
+// them. Text and codes of any other colour print with the colour panels
+// whatever the flag. A picture always prints with the colour panels; with 0
+// the K panel takes it as well, with 1 the K panel stays blank under it.
+//
+// M420QeDrawText checks its arguments at the call; a box lower than one line
+// of the font (ascent plus descent: about 5 mm at 12 pt) draws nothing and
+// still returns 0.
+//
+// Network time-outs: once the program sets them with
+// M420QeTcpSetTimeout, the read time-out bounds each wait for an answer, a
+// printer that stops taking data fails the write within about 4 s, and a
+// print on a printer that stops answering returns within the time-out and a
+// second.
 #pragma once
 
 #include <wchar.h>

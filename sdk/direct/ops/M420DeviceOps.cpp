@@ -118,7 +118,7 @@ int VTTcpSetTimeOutOrg(int readTimeout, int writeTimeout) {
     frame.Param("readTimeout", readTimeout);
     frame.Param("writeTimeout", writeTimeout);
     if (int code = CheckTimes(readTimeout, writeTimeout)) return code;
-    return t710::PrtLogFail(t710::VTTcpSetTimeOut(readTimeout, writeTimeout), "");
+    return t710::PrtLogFail(t710::VTTcpSetTimeOut(readTimeout, writeTimeout, true), "");
 }
 
 int M420QeSelectPrtOrg(const char* conn) {

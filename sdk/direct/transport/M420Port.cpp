@@ -80,7 +80,9 @@ int64_t ReadTcpReply(const uint8_t* address, NetHandle* h, const uint8_t* in, in
                      int32_t readMs, uint32_t* sysErr) {
     int64_t got = 0;
     int empty = 0;
-    while (got < outLen && empty < 3) {
+    // A time-out the host set bounds the wait for the first bytes.
+    const int firstWaits = t710::VTTcpTimeOutFromHost() ? 1 : 3;
+    while (got < outLen && empty < (got == 0 ? firstWaits : 3)) {
         int64_t n = 0;
         io_comm::_net_read(address, h, out + got, outLen - got, &n, 0, got > 0 ? 50 : readMs, sysErr);
         if (n <= 0) {
@@ -134,7 +136,8 @@ int Transfer(t710::PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out,
             int64_t written = 0;
             const int r = io_comm::_net_write(c->address, h, in, inLen, &written, writeMs, &sysErr);
             if (wLen) *wLen = static_cast<int>(written);
-            if (r != 0) return t710::SDK_libVTPrtIO_Tcp_SendFail;
+            // A printer that stopped reading takes part of the bytes only.
+            if (r != 0 || written < inLen) return t710::SDK_libVTPrtIO_Tcp_SendFail;
         }
         if (doRead) {
             *rLen = 0;

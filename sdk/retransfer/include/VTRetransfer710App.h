@@ -3,7 +3,33 @@
 // (index + (group << 14) + (module << 23)); T710GetErrorInfo and
 // T710TranslateSDKErrCode give its texts. Text outputs take a buffer and an
 // int* that holds the capacity on the way in and the length on the way out.
-// Wide texts are UTF-16.
+//
+// Wide texts (T710SetFont, T710DrawText) are wchar_t strings ended by a 0
+// wchar_t: on Linux a wchar_t is 4 bytes and holds one code point (UTF-32,
+// as L"..." literals and mbstowcs give). UTF-16 text must be widened unit by
+// unit first; a surrogate pair so widened is taken as its one character.
+// A char16_t string cast to wchar_t* is not UTF-16 to the library: its
+// units pair up into values that are no characters and print as U+FFFD.
+// CJK characters the chosen font lacks (CJK text in a Latin font) are
+// drawn from an installed font that has them.
+//
+// nSetNoAbsoluteBlack (T710DrawText, T710DrawBarCode, T710DrawQRCode,
+// T710DrawImage; 0 or 1): for black text and codes (colour 0, 0, 0),
+// 0 prints them with the black (K) panel only and 1 with the colour (YMC)
+// panels, the K panel left blank under them. Text and codes of any other
+// colour print with the colour panels whatever the flag. A picture always
+// prints with the colour panels; with 0 the K panel takes it as well, with 1
+// the K panel stays blank under it.
+//
+// T710DrawText checks its arguments at the call; a box lower than one line of
+// the font (ascent plus descent: about 5 mm at 12 pt) draws nothing and still
+// returns 0.
+//
+// Network time-outs: once the program sets them with
+// T710TcpSetTimeout, the read time-out bounds each wait for an answer, a
+// printer that stops taking data fails the write within about 4 s, and a
+// print on a printer that stops answering returns within the time-out and a
+// second.
 #ifndef VTRETRANSFER710APP_H
 #define VTRETRANSFER710APP_H
 

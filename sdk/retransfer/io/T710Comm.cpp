@@ -250,15 +250,17 @@ bool OnePacketAnswered(const uint8_t* in, int inLen, const uint8_t* out, int64_t
     return static_cast<uint64_t>(got) == 8 + uint64_t(LeU32(out + 4));
 }
 
+std::atomic<bool> g_tcpTimeOutFromHost{false};
+
 // The answer to one request: up to three waits of the receive time-out for
-// the first bytes, then 50 ms turns until three stay empty. A complete
-// answer to a single command ends the read at once: waiting for silence
-// after it only costs time.
+// the first bytes (one, when the host set the time-out: it bounds the wait),
+// then 50 ms turns until three stay empty. A complete answer to a single
+// command ends the read at once: waiting for silence after it only costs time.
 int64_t ReadTcpAnswer(const uint8_t* address, NetHandle* h, const uint8_t* in, int inLen, uint8_t* out,
                       int outLen, uint32_t* sysErr) {
     int64_t got = 0;
     int empty = 0;
-    while (got < outLen && empty < 3) {
+    while (got < outLen && empty < (got == 0 && g_tcpTimeOutFromHost ? 1 : 3)) {
         int64_t n = 0;
         io_comm::_net_read(address, h, out + got, outLen - got, &n, 0, got > 0 ? 50 : -1, sysErr);
         if (n <= 0) {
@@ -313,7 +315,8 @@ int ConnTransfer(PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out, i
             int64_t written = 0;
             int r = io_comm::_net_write(c->address, h, in, inLen, &written, -1, &sysErr);
             if (wLen) *wLen = static_cast<int>(written);
-            if (r != 0) return SDK_libVTPrtIO_Tcp_SendFail;
+            // A printer that stopped reading takes part of the bytes only.
+            if (r != 0 || written < inLen) return SDK_libVTPrtIO_Tcp_SendFail;
         }
         if (doRead) {
             *rLen = 0;
@@ -398,6 +401,8 @@ std::vector<uint8_t> FindHeadContrast(const uint8_t* in, int inLen) {
 }  // namespace
 
 PrtConnection* ConnRegistryGet() { return CurrentConn(); }
+
+bool VTTcpTimeOutFromHost() { return g_tcpTimeOutFromHost; }
 
 bool WhiteListCheck(const char* mode, const char* device, std::string* factory, std::string* series,
                     std::string* machine, std::string* name) {
@@ -502,9 +507,10 @@ int VTEnumTcpPrt(char* enumlist, int* size, int* count) {
     return PrtLogFail(code, code ? kEnumNetFail : "");
 }
 
-int VTTcpSetTimeOut(int read_t, int write_t) {
+int VTTcpSetTimeOut(int read_t, int write_t, bool fromHost) {
     PrtLogPrintf(kLogInfo, "read_t:%d, write_t:%d", read_t, write_t);
     _net_set_timeout(read_t, write_t);
+    if (fromHost) g_tcpTimeOutFromHost = true;
     return PrtLogFail(0, "");
 }
 

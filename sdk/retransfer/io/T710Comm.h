@@ -28,7 +28,10 @@ int VTLinuxUsbRootConfig(const char* root);
 int VTEnumUsbPrt(char* enumlist, int* size, int* count);
 int VTUsbSetTimeOut(int read_t, int write_t);
 int VTEnumTcpPrt(char* enumlist, int* size, int* count);
-int VTTcpSetTimeOut(int read_t, int write_t);
+// fromHost: the values come from the host's own call; from then on they
+// bound each network exchange as a whole (VTTcpTimeOutFromHost).
+int VTTcpSetTimeOut(int read_t, int write_t, bool fromHost = false);
+bool VTTcpTimeOutFromHost();
 int VTCommSetHeadMate(bool isopen);
 int VTCommSetHeadContrast(const void* src, int src_size, const void* dst, int dst_size);
 int VTPortWriteAndRead(const void* in, int inLen, void* out, int outLen, int* rLen, int* wLen = nullptr);

@@ -73,6 +73,14 @@ std::u16string WideToUtf16(const wchar_t* text) {
     if (!text) return out;
     for (; *text; ++text) {
         uint32_t cp = static_cast<uint32_t>(*text);
+        // UTF-16 widened unit by unit: a surrogate pair stays one character.
+        const uint32_t next = static_cast<uint32_t>(text[1]);
+        if (cp >= 0xD800 && cp <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+            out += static_cast<char16_t>(cp);
+            out += static_cast<char16_t>(next);
+            ++text;
+            continue;
+        }
         if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
         if (cp >= 0x10000) {
             out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));

@@ -55,7 +55,8 @@ int T710SetHalfRibbonOffsetOrg(double offset);
 int T710SetFilmOptOrg(unsigned char isWrite, unsigned int key, char* value, unsigned int valueLen);
 
 // Host wide text (32-bit wchar_t) to UTF-16: code points above the BMP
-// become one surrogate pair; values that are no code point become U+FFFD.
+// become one surrogate pair, as does a pair widened unit by unit; values
+// that are no code point (lone surrogates among them) become U+FFFD.
 std::u16string WideToUtf16(const wchar_t* text);
 
 }  // namespace t710

@@ -107,7 +107,7 @@ int VTTcpSetTimeOutOrg(int nReadTimeout, int nWriteTimeout) {
     if (frame.status() != 0) return frame.status();
     if (!g_isLibInit) return PrtLogFail(SDK_libVTRetransfer710_COMM_LibraryNotInit, kNotInit);
     if (nReadTimeout < 0 || nWriteTimeout < 0) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, kNegative);
-    VTTcpSetTimeOut(nReadTimeout, nWriteTimeout);
+    VTTcpSetTimeOut(nReadTimeout, nWriteTimeout, true);
     return PrtLogFail(0, "");
 }
 

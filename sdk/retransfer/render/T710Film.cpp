@@ -266,8 +266,10 @@ int FilmFactory::SendPlane(std::vector<uint8_t>& plane, const std::vector<uint8_
     }
     conn[255] = 0;
     PrtLogPrintf(kLogInfo, "send type is [%s]", conn);
-    // Only a TCP write cut short goes on from its first unwritten byte.
-    if (std::strncmp(conn, "tcp", 3) != 0 || wLen < 0 || static_cast<uint32_t>(wLen) >= len) {
+    // Only a TCP write cut short goes on from its first unwritten byte, and
+    // only on the library's own time-outs: one the host set bounds the write.
+    if (std::strncmp(conn, "tcp", 3) != 0 || wLen < 0 || static_cast<uint32_t>(wLen) >= len ||
+        VTTcpTimeOutFromHost()) {
         PrtLogPrintf(kLogInfo, "%s", failLine);
         return PrtLogFail(code, failLine);
     }

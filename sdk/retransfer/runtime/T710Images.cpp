@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -270,8 +272,35 @@ int OnXmlLoad(CPrtFunCommData& ctx, TiXmlElement* root, int type) {
 
 }  // namespace
 
+namespace {
+
+// The encoding of the user's locale as the library's texts take it: GBK where
+// the locale names a Chinese code page (or none, as "zh_CN" alone), else
+// UTF-8, the encoding of every other locale here. The library runs in hosts
+// that never call setlocale, so the environment decides.
+const char* LocalCodeset() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (!v || !*v) continue;
+        std::string l(v);
+        for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const size_t dot = l.find('.');
+        const std::string set = dot == std::string::npos ? "" : l.substr(dot + 1);
+        if (set.rfind("gb18030", 0) == 0) return "GB18030";
+        if (set.rfind("gbk", 0) == 0 || set.rfind("gb2312", 0) == 0 || set.rfind("cp936", 0) == 0 ||
+            set.rfind("euccn", 0) == 0 || (set.empty() && l.rfind("zh_cn", 0) == 0))
+            return "GBK";
+        return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::string Utf8ToAnsi(const std::string& text) {
-    iconv_t cd = iconv_open("GBK", "UTF-8");
+    const char* codeset = LocalCodeset();
+    if (!codeset) return IsUtf8String(text.c_str()) ? text : std::string();
+    iconv_t cd = iconv_open(codeset, "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string();
     std::string out(text.size() * 2 + 4, '\0');
     char* in = const_cast<char*>(text.data());

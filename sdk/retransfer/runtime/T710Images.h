@@ -48,7 +48,8 @@ int ReadAppendedVersionInfo(std::string& version, const std::string& dir = std::
 int T710GetDLibVersionOrg(char* pVersion, int* pVersionLen);
 int T710GetDynamicLibInfoOrg(void* pDLibInfo, int* pLen);
 
-// UTF-8 to the local code page (GBK); empty when the text cannot be converted.
+// UTF-8 to the local code page: GBK under a Chinese code-page locale, else
+// the text as it is; empty when the text cannot be converted.
 std::string Utf8ToAnsi(const std::string& text);
 
 }  // namespace t710

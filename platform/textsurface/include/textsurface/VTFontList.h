@@ -15,6 +15,10 @@ std::vector<std::u16string> VTEnumerateFontFamilies();
 // The file and face index of a family, through the aliases; false when the
 // family is not installed.
 bool VTFindFontFile(const std::u16string& family, std::string& file, int& index);
+// The file and face index of an installed face that has the character, the
+// closest to `family` first, as the system's text fallback picks it; false
+// when no installed face has it.
+bool VTFindFallbackFont(char32_t cp, const std::u16string& family, std::string& file, int& index);
 // The family an alias names ("SimSun" -> "Noto Serif CJK SC"); the name
 // itself when it is no alias.
 std::u16string VTResolveFontAlias(const std::u16string& family);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ public:
     }
 
     // Advance of one code point in box units, without extra spacing; a
-    // reference glyph ("效", "一") the face lacks measures one em.
+    // reference glyph ("效", "一") the face lacks measures one em. A wide
+    // (CJK) character the face lacks comes from an installed face that has it.
     int32_t Advance(char32_t cp);
     // Extent of a run in box units, extra spacing after every character.
     int32_t RunWidth(const std::u32string& s);
@@ -69,9 +71,15 @@ public:
 
 private:
     static void BlitGlyph(cximage::CxImage& img, FT_Glyph glyph, int32_t dx, int32_t baseline, int32_t rgb);
+    // The face that draws cp and its glyph index there: the opened face, or
+    // a fallback face at the same pixel size.
+    FT_Face FaceFor(char32_t cp, FT_UInt* glyph);
 
     FT_Library m_lib = nullptr;  // one per raster: a FreeType library is not shared across threads
     FT_Face m_face = nullptr;
+    std::u16string m_family;
+    std::map<std::string, FT_Face> m_fallbackFiles;  // by file and index
+    std::map<char32_t, FT_Face> m_fallbackFor;       // null: no face has it
     FT_Stroker m_stroker = nullptr;
     int32_t m_pixels = 1;
     int32_t m_weight = 400;
