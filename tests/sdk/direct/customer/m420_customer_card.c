@@ -47,8 +47,8 @@ static int WritePicture(const char* path) {
 /* Text, picture, QR code, Code 128 and black text both ways on one face. */
 static int DrawFace(const char* picture, const char* qr, const char* code128, const wchar_t* label) {
     STEP("PrepareCanvas", M420QePrepareCanvas(0, 0));
-    /* The direct folder ships no font aliases: an installed family by its own name. */
-    STEP("SetFont", M420QeSetFont(L"Liberation Sans", 12.0f));
+    /* A family by the name customers use: the folder's aliases map it to an installed one. */
+    STEP("SetFont", M420QeSetFont(L"Arial", 12.0f));
     STEP("SetTextColor", M420QeSetTextColor(0, 0, 0));
     /* Black text: 0 prints it with the black panel, 1 with the colour panels. */
     STEP("DrawText K", M420QeDrawText(5, 3, 40, 8, label, 0));
