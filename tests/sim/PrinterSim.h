@@ -93,7 +93,8 @@ class PrinterSim : public SimDevice {
   int64_t State(const std::string& field) const;
   // A named printer state: "ready" (the start), "paper-out", "ribbon-end",
   // "card-jam", "cover-open", "busy" (every command but the two status
-  // queries refused with result code 0x0002), "setting-mode". It replaces the
+  // queries refused with result code 0x0002), "setting-mode", "sleeping",
+  // "ribbon-near-end", "hopper-near-empty". It replaces the
   // state values and the field bytes set before. False for an unknown name.
   bool SetNamedState(const std::string& name);
   // Raw bytes of an answer field (cut or zero-padded to its width), over
@@ -119,6 +120,11 @@ class PrinterSim : public SimDevice {
   // simulator's lock: it must not call the simulator.
   using FieldBytes = std::map<std::string, std::vector<uint8_t>>;
   void OnAnswer(const std::string& shortName, std::function<void(const Request&, FieldBytes&)> fn);
+  // Runs when a framed request of that short name starts to come in (a large
+  // one after its header, before its body) and before it is answered: a
+  // printer that freezes or dies mid-job. Called under the
+  // simulator's lock: it must not call the simulator.
+  void OnFrameStart(const std::string& shortName, std::function<void()> fn);
   // Requests of one short name, in order.
   std::vector<Request> Requests(const std::string& shortName) const;
   void QueueFault(FaultSpec f);
@@ -176,6 +182,8 @@ class PrinterSim : public SimDevice {
   const vtpq5x::CVTCmd* m_streamSend = nullptr;
   const vtpq5x::CVTCmd* m_streamRead = nullptr;
   std::map<std::string, std::function<void(const Request&, FieldBytes&)>> m_answerHooks;
+  std::map<std::string, std::function<void()>> m_frameStartHooks;
+  void FrameStarted(const std::string& shortName);
   int m_actionReads = 0;
   bool m_acting = false;
   int m_readsLeft = 0;

@@ -10,7 +10,12 @@
 //   get <cmd> <fill>              the field's bytes as hex, frame order
 //   fault drop|noanswer|garbled|stale|late:<ms> [<cmd>]   the next answer goes wrong once
 //   count <cmd> | last <cmd> | bytes | reset
+//   freeze <cmd>                  the whole process stops itself (SIGSTOP) once,
+//                                 when that request starts to come in
+#include <signal.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <cerrno>
 #include <cstdio>
@@ -131,6 +136,14 @@ std::string Control(vtsim::PrinterSim& sim, const std::string& line) {
     if (op == "count") return "ok " + std::to_string(r.size());
     if (r.empty()) return "error no request " + a;
     return r.back().data.empty() ? "ok" : "ok " + Hex(r.back().data);
+  }
+  if (op == "freeze") {
+    if (!(in >> a)) return "error freeze needs a command";
+    auto armed = std::make_shared<std::atomic<bool>>(true);
+    sim.OnFrameStart(a, [armed] {
+      if (armed->exchange(false)) raise(SIGSTOP);
+    });
+    return "ok";
   }
   if (op == "bytes") return "ok " + std::to_string(sim.BytesReceived());
   if (op == "reset") {

@@ -294,10 +294,12 @@ TEST_F(CardFace, CodesImagesRectanglesAndRegions) {
   ASSERT_EQ(image(face, "YMC", 1, 2, -1, 5, 1.5, 0, "/tmp/a.png", 0), 0);
   ASSERT_EQ(image(face, "YMC", 0, 0, 3, 3, -1, 2, "QUJD", 0), 0);
   ASSERT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 3, "ignored", 0), 0);
-  // One byte encodes (four characters), no byte is refused and consumes.
+  // No byte is refused (100) and one byte too, its four characters not fitting
+  // the encoder's three times its size (103); both consume. Two bytes encode.
   ASSERT_EQ(VT(VTPQ5x_CFCDraw_SetImageRotation)(face, 1, 270, 3), 0);
   EXPECT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 1, "A", 0), 100);
-  ASSERT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 1, "A", 1), 0);
+  EXPECT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 1, "A", 1), 103);
+  ASSERT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 1, "AB", 2), 0);
   ASSERT_EQ(VT(VTPQ5x_CFCDraw_SetImageRotation)(face, 1, 45, 5), 0);
   ASSERT_EQ(VT(VTPQ5x_DrawRectangle)(face, "K", 1, 1, -1, -1), 0);
   ASSERT_EQ(VT(VTPQ5x_FullCoverPrint)(face, "K"), 0);
@@ -341,7 +343,7 @@ TEST_F(CardFace, CodesImagesRectanglesAndRegions) {
       "{'Type':'Image','Slice':'YMC','x':'0.00','y':'0.00','w':'3.00','h':'3.00','WhiteTransparent':'',"
       "'HalftoneMethod':'1','ThresholdValue':'128','Rotate':'','AnchorPoint':''," + none + "},"
       "{'Type':'Image','Slice':'YMC','x':'0.00','y':'0.00','w':'3.00','h':'3.00','WhiteTransparent':'',"
-      "'HalftoneMethod':'1','ThresholdValue':'128','Rotate':'','AnchorPoint':'','ImgBase64':b64(b'A')," + none + "},"
+      "'HalftoneMethod':'1','ThresholdValue':'128','Rotate':'','AnchorPoint':'','ImgBase64':b64(b'AB')," + none + "},"
       "{'Type':'Rectangle','Slice':'K','x':'1.00','y':'1.00','w':'','h':'','WhiteTransparent':'','Rotate':'45',"
       "'AnchorPoint':'5'," + none + "},"
       "{'Type':'Rectangle','Slice':'K','x':'0.00','y':'0.00','w':'0.00','h':'0.00','WhiteTransparent':'',"
@@ -365,9 +367,16 @@ TEST_F(CardFace, CanvasesModesAndRepeatedPrints) {
   ASSERT_EQ(VT(VTPQ5x_SetTransferMode)(face, 2), 0);
   char path[512] = {};
   int len = sizeof path;
-  // Type 3 is refused before anything is sent; null outputs are too.
+  // Type 3 is refused before anything is sent; null outputs draw and succeed,
+  // and so does a buffer too short for the path, which is cut.
   EXPECT_EQ(VT(VTPQ5x_PreviewCFC)(face, 3, path, &len), 110);
-  EXPECT_EQ(VT(VTPQ5x_PreviewCFC)(face, 0, nullptr, &len), 100);
+  EXPECT_EQ(VT(VTPQ5x_PreviewCFC)(face, 0, nullptr, nullptr), 0);
+  char shortPath[10];
+  std::memset(shortPath, 'x', sizeof shortPath);
+  int shortLen = sizeof shortPath;
+  EXPECT_EQ(VT(VTPQ5x_PreviewCFC)(face, 0, shortPath, &shortLen), 0);
+  EXPECT_EQ(shortLen, 9);
+  EXPECT_EQ(std::string(shortPath), "/tmp/pq5x");
   VT(VTPQ5x_PreviewCFC)(face, 0, path, &len);
   len = sizeof path;
   VT(VTPQ5x_PreviewCFC)(face, 1, path, &len);
@@ -396,7 +405,7 @@ TEST_F(CardFace, CanvasesModesAndRepeatedPrints) {
   };
   const std::string preview = Face("{" + canvases + Film() + "}");
   const Strings want = {
-      preview, with(preview, "DrawOnly", "ToPrnFile"),
+      preview, preview, preview, with(preview, "DrawOnly", "ToPrnFile"),
       // Printing: SyncType and Timeout, and the transfer mode.
       Face("{" + canvases + Film("1", ",'TransferMode':'2'") + "}", "PrintCard", ",'SyncType':'0','Timeout':'0'"),
       Face("{" + canvases + Film("1", ",'TransferMode':'2'") + "}", "RibbonErase", ",'SyncType':'1','Timeout':'500'"),

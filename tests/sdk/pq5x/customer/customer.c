@@ -1,0 +1,202 @@
+/* A customer's program: plain C11 against the public header and the shipped
+ * library folder, nothing else. It carries one two-sided card through the
+ * printer at the address given and writes what it saw as "key value" lines
+ * for the test that runs it.
+ *
+ *   pq5x_customer card <ip:port>     the whole card
+ *   pq5x_customer frozen <ip:port>   one print with 5 s time-outs, timed while
+ *                                    the printer freezes; then waits for a line
+ *                                    on its input before it disconnects
+ */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include "VTPQ5x.h"
+
+static int g_failures = 0;
+
+static void Check(const char* what, int rc, int want) {
+    printf("rc %s %d\n", what, rc);
+    if (rc != want) {
+        printf("FAIL %s: %d, wanted %d\n", what, rc, want);
+        ++g_failures;
+    }
+}
+
+static double Now(void) {
+    struct timespec t;
+    timespec_get(&t, TIME_UTC);
+    return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
+}
+
+/* A 24-bit BMP of w x h: left half red, right half blue. */
+static unsigned char* MakeBmp(int w, int h, unsigned int* size) {
+    const unsigned int row = (unsigned int)((w * 3 + 3) & ~3);
+    const unsigned int total = 54u + row * (unsigned int)h;
+    unsigned char* b = calloc(total, 1);
+    int x, y;
+    if (!b) return NULL;
+    b[0] = 'B';
+    b[1] = 'M';
+    memcpy(b + 2, &total, 4);
+    b[10] = 54;
+    b[14] = 40;
+    memcpy(b + 18, &w, 4);
+    memcpy(b + 22, &h, 4);
+    b[26] = 1;
+    b[28] = 24;
+    for (y = 0; y < h; ++y)
+        for (x = 0; x < w; ++x) {
+            unsigned char* p = b + 54 + row * (unsigned int)y + (unsigned int)x * 3u;
+            p[0] = (unsigned char)(x < w / 2 ? 0 : 255); /* blue */
+            p[2] = (unsigned char)(x < w / 2 ? 255 : 0); /* red */
+        }
+    *size = total;
+    return b;
+}
+
+static VTPQ5x_HANDLE Face(void) {
+    VTPQ5x_HANDLE face = 0;
+    Check("CreateCardFaceContext", VTPQ5x_CreateCardFaceContext(0, 0, &face), 0);
+    Check("SetTextFontName", VTPQ5x_CFCDraw_SetTextFontName(face, 0, "DejaVu Sans"), 0);
+    Check("SetTextFontSize", VTPQ5x_CFCDraw_SetTextFontSize(face, 0, 12), 0);
+    return face;
+}
+
+/* The preview image and the print file of a face, each on its own line. */
+static void Preview(VTPQ5x_HANDLE face, const char* side) {
+    char path[1024];
+    int len = (int)sizeof path;
+    Check("PreviewCFC image", VTPQ5x_PreviewCFC(face, 0, path, &len), 0);
+    printf("preview %s %s\n", side, path);
+    len = (int)sizeof path;
+    Check("PreviewCFC print file", VTPQ5x_PreviewCFC(face, 1, path, &len), 0);
+    printf("prn %s %s\n", side, path);
+}
+
+static void Card(VTPQ5x_HANDLE dev) {
+    /* 64 bytes each as the header asks, one more for the zero. */
+    char a[65], b[65], c[65], d[65], e[65], f[65];
+    double chassis = 0, head = 0, heater = 0;
+    unsigned int mainStatus = 0, error = 0, warning = 0;
+    int n1 = 0, n2 = 0, n3 = 0, n4 = 0, n5 = 0, n6 = 0, pos = -1;
+    unsigned int bmpSize = 0;
+    unsigned char* bmp = MakeBmp(40, 30, &bmpSize);
+    VTPQ5x_HANDLE front, back;
+
+    Check("GetPrtStatus",
+          VTPQ5x_GetPrtStatus(dev, &chassis, &head, &heater, &mainStatus, &error, &warning), 0);
+    printf("status %u %u %u\n", mainStatus, error, warning);
+#define ZERO() (memset(a, 0, sizeof a), memset(b, 0, sizeof b), memset(c, 0, sizeof c), memset(d, 0, sizeof d), \
+                memset(e, 0, sizeof e), memset(f, 0, sizeof f))
+    ZERO();
+    Check("GetPrtVersionInfo", VTPQ5x_GetPrtVersionInfo(dev, a, b, c, d, e), 0);
+    printf("version %s|%s|%s|%s|%s\n", a, b, c, d, e);
+    ZERO();
+    Check("GetPrtDeviceInfo", VTPQ5x_GetPrtDeviceInfo(dev, a, b, c, d, e, f), 0);
+    printf("device %s|%s|%s|%s|%s|%s\n", a, b, c, d, e, f);
+    Check("GetPrtCountInfo", VTPQ5x_GetPrtCountInfo(dev, &n1, &n2, &n3, &n4, &n5, &n6), 0);
+    printf("count %d %d %d %d %d %d\n", n1, n2, n3, n4, n5, n6);
+    ZERO();
+    Check("GetPrtConsumableInfo", VTPQ5x_GetPrtConsumableInfo(dev, a, &n1, b, &n2), 0);
+    printf("consumable %s|%d|%s|%d\n", a, n1, b, n2);
+    ZERO();
+    /* The VQ4100 reports no sensors: the query answers with no outputs. */
+    printf("rc GetPrtSensorStatus %d\n", VTPQ5x_GetPrtSensorStatus(dev, 0, &n1));
+    Check("GetPrtHeadInfo", VTPQ5x_GetPrtHeadInfo(dev, &n1, a), 0);
+    printf("head %d %s\n", n1, a);
+
+    Check("FeedCard", VTPQ5x_FeedCard(dev, 0, 0, 0, 0, 1, 20000), 0);
+    Check("GetCardPos", VTPQ5x_GetCardPos(dev, &pos), 0);
+    printf("pos loaded %d\n", pos);
+
+    front = Face();
+    Check("DrawText colour", VTPQ5x_DrawText(front, "YMC", 5, 5, 50, 8, "Front colour"), 0);
+    Check("DrawImage", VTPQ5x_DrawImage(front, "YMC", 60, 5, 20, 15, 0, 1, (const char*)bmp, bmpSize), 0);
+    Check("SetTextColor black", VTPQ5x_CFCDraw_SetTextColor(front, 0, (int)0xFF000000u), 0);
+    Check("DrawText black on K", VTPQ5x_DrawText(front, "K", 5, 15, 50, 8, "Black resin"), 0);
+    Check("DrawText black on YMC", VTPQ5x_DrawText(front, "YMC", 5, 45, 50, 8, "Black dye"), 0);
+    Check("SetBarCodeEcLvl", VTPQ5x_CFCDraw_SetBarCodeEcLvl(front, 0, 1), 0);
+    Check("DrawBarCode QR", VTPQ5x_DrawBarCode(front, "K", 60, 25, 22, 22, 58, "card-0815"), 0);
+    Check("DrawBarCode 128", VTPQ5x_DrawBarCode(front, "K", 5, 25, 50, 14, 20, "PLQ-4711"), 0);
+    Check("FullCoverPrint", VTPQ5x_FullCoverPrint(front, "O"), 0);
+    Preview(front, "front");
+    Check("PrintCFC front", VTPQ5x_PrintCFC(dev, front, 0, 0, 1, 30000), 0);
+
+    Check("FlipCard", VTPQ5x_FlipCard(dev, 1, 20000), 0);
+    back = Face();
+    Check("DrawText back", VTPQ5x_DrawText(back, "K", 5, 5, 60, 8, "Back side"), 0);
+    Check("DrawBarCode back", VTPQ5x_DrawBarCode(back, "K", 5, 20, 60, 14, 20, "BACK-42"), 0);
+    Preview(back, "back");
+    Check("PrintCFC back", VTPQ5x_PrintCFC(dev, back, 0, 0, 1, 30000), 0);
+
+    Check("EjectCard", VTPQ5x_EjectCard(dev, 0, 0, 0, 1, 20000), 0);
+    pos = -1;
+    Check("GetCardPos", VTPQ5x_GetCardPos(dev, &pos), 0);
+    printf("pos ejected %d\n", pos);
+    Check("DeleteCardFaceContext front", VTPQ5x_DeleteCardFaceContext(front), 0);
+    Check("DeleteCardFaceContext back", VTPQ5x_DeleteCardFaceContext(back), 0);
+    free(bmp);
+}
+
+static void Frozen(VTPQ5x_HANDLE dev) {
+    VTPQ5x_HANDLE face = Face();
+    double start, took;
+    int rc;
+    Check("SetCommTimeout", VTPQ5x_SetCommTimeout(dev, 2, 5000, 5000), 0);
+    Check("DrawText", VTPQ5x_DrawText(face, "YMC", 5, 5, 50, 8, "Frozen"), 0);
+    Check("DrawRectangle", VTPQ5x_DrawRectangle(face, "YMC", 0, 0, 85.6, 53.98), 0);
+    printf("printing\n");
+    fflush(stdout);
+    start = Now();
+    rc = VTPQ5x_PrintCFC(dev, face, 0, 0, 1, 5000);
+    took = Now() - start;
+    printf("frozen rc %d took %.3f\n", rc, took);
+    if (rc == 0) {
+        printf("FAIL a frozen printer printed\n");
+        ++g_failures;
+    }
+    Check("DeleteCardFaceContext", VTPQ5x_DeleteCardFaceContext(face), 0);
+}
+
+int main(int argc, char** argv) {
+    char msg[256];
+    char list[4096];
+    int len = (int)sizeof msg, size, num = 0;
+    VTPQ5x_HANDLE dev = 0;
+    uint64_t init;
+    if (argc != 3) {
+        fprintf(stderr, "usage: %s card|frozen <ip:port>\n", argv[0]);
+        return 2;
+    }
+    init = VTPQ5x_Lib_Init(NULL, 0, msg, &len);
+    printf("rc Lib_Init %u\n", (unsigned)(init & 0xFFFFFFFFu));
+    if (init != 0) return 1;
+    setvbuf(stdout, NULL, _IOLBF, 0);
+
+    size = (int)sizeof list;
+    printf("rc EnumDev before %d\n", VTPQ5x_EnumDev(2, list, &size, &num));
+    Check("ConnNetworkDev", VTPQ5x_ConnNetworkDev(0, argv[2], &dev), 0);
+    if (dev != 0) {
+        unsigned int st = 0, err = 0, warn = 0;
+        double t1, t2, t3;
+        /* Enumerating again must not cost the connection. */
+        size = (int)sizeof list;
+        num = 0;
+        printf("rc EnumDev after %d\n", VTPQ5x_EnumDev(2, list, &size, &num));
+        Check("GetPrtStatus after EnumDev", VTPQ5x_GetPrtStatus(dev, &t1, &t2, &t3, &st, &err, &warn), 0);
+        if (strcmp(argv[1], "frozen") == 0) {
+            char line[16];
+            Frozen(dev);
+            if (!fgets(line, sizeof line, stdin)) return 1;
+        } else {
+            Card(dev);
+        }
+        Check("DisconnDev", VTPQ5x_DisconnDev(dev), 0);
+    }
+    Check("Lib_Clear", (int)VTPQ5x_Lib_Clear(), 0);
+    printf("failures %d\n", g_failures);
+    return g_failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""Runs the customer program against the simulated printer process and checks
+what it reports: the card's way through the printer, the preview pictures
+(not black, one file each, barcodes read back by zbarimg) and the planes of
+the print files (decoded by prn_frames.py).
+
+  run_customer.py card <customer> <simulator> <prn_frames.py>
+  run_customer.py frozen <customer> <simulator> <prn_frames.py>
+"""
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+from PIL import Image
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+class Sim:
+    def __init__(self, program):
+        self.p = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        first = self.p.stdout.readline().split()
+        assert first[0] == "port", first
+        self.port = int(first[1])
+
+    def control(self, line):
+        self.p.stdin.write(line + "\n")
+        self.p.stdin.flush()
+        answer = self.p.stdout.readline().strip()
+        assert answer.startswith("ok"), (line, answer)
+        return answer[3:]
+
+    def stopped(self):
+        with open("/proc/%d/stat" % self.p.pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "T"
+
+    def close(self):
+        if self.p.poll() is None:
+            os.kill(self.p.pid, signal.SIGCONT)
+            self.p.stdin.close()
+            self.p.wait(30)
+
+
+def lines_of(text):
+    out = {}
+    for line in text.splitlines():
+        key, _, value = line.partition(" ")
+        out.setdefault(key, []).append(value)
+    return out
+
+
+def frames(prn_frames, path):
+    text = subprocess.run(["/usr/bin/python3", prn_frames, path], capture_output=True, text=True, check=True).stdout
+    return [line.split() for line in text.splitlines() if line.strip()]
+
+
+def card(customer, sim_program, prn_frames):
+    sim = Sim(sim_program)
+    try:
+        run = subprocess.run([customer, "card", "127.0.0.1:%d" % sim.port], capture_output=True, text=True,
+                             errors="replace", timeout=240)
+        print(run.stdout)
+        print(run.stderr, file=sys.stderr)
+        check(run.returncode == 0, "the customer program carried the card through")
+        out = lines_of(run.stdout)
+        # The simulated printer answers with the fields a printer fills.
+        version = out.get("version", ["|"])[0].split("|")
+        # A VQ4100 has no sub-processor firmware: that field stays empty.
+        check(all(v for i, v in enumerate(version) if i != 1) and len(version) == 5,
+              "every version field is filled: %s" % version)
+        for key, want in (("count", "1200 2300 2100 7 150 40"), ("consumable", "YMCKO|250|Clear film|480"),
+                          ("head", "2300 HEAD000417")):
+            check(out.get(key) == [want], "%s as the printer reports it: %s" % (key, out.get(key)))
+        device = out.get("device", ["|"])[0].split("|")
+        check(all(device), "every device field is filled: %s" % device)
+        check(out.get("pos", []) == ["loaded 1", "ejected 0"], "card position after load and eject: %s" %
+              out.get("pos"))
+        previews = {}
+        for value in out.get("preview", []):
+            side, path = value.split(" ", 1)
+            previews[side] = path
+        check(len(set(previews.values())) == 2, "each preview has its own file: %s" % previews)
+        codes = {"front": ["CODE-128:PLQ-4711", "QR-Code:card-0815"], "back": ["CODE-128:BACK-42"]}
+        for side, path in previews.items():
+            im = Image.open(path).convert("RGB")
+            w, h = im.size
+            dark = sum(1 for p in im.resize((w // 8, h // 8)).getdata() if sum(p) < 96)
+            check(dark < (w // 8) * (h // 8) // 4, "the %s preview shows the face, not black (%d dark)" % (side, dark))
+            read = subprocess.run(["zbarimg", "-q", path], capture_output=True, text=True).stdout.split()
+            check(sorted(read) == codes[side], "%s barcodes read back: %s" % (side, read))
+            if side == "front":
+                # The picture's two halves keep their colours on the colour face.
+                x0, y0 = int(w * 62 / 85.6), int(h * 12 / 53.98)
+                x1 = int(w * 78 / 85.6)
+                left, right = im.getpixel((x0, y0)), im.getpixel((x1, y0))
+                check(left[0] > 150 and left[2] < 100 and right[2] > 150 and right[0] < 100,
+                      "the picture's red and blue halves: %s %s" % (left, right))
+        # One thread's print files grow job after job: each face adds its frames.
+        before = 0
+        for value in out.get("prn", []):
+            side, path = value.split(" ", 1)
+            want = ["Yellow", "Magenta", "Cyan", "Black", "Overlay"] if side == "front" else ["Black"]
+            mine = frames(prn_frames, path)[before:before + len(want)]
+            before += len(want)
+            names = [f[1] for f in mine]
+            check(names == want, "%s print file holds the planes %s: %s" % (side, want, names))
+            planes = {f[1]: f for f in mine}
+            for name, plane in planes.items():
+                h, w = int(plane[2]), int(plane[3])
+                box = plane[9:]
+                if name == "Overlay":
+                    # The full cover: every dot from edge to edge.
+                    check(box[:4] == ["0", str(w - 1), "0", str(h - 1)], "%s overlay covers the card: %s" % (side, box))
+                else:
+                    check(box[0] != "none", "%s %s plane is inked: %s" % (side, name, box))
+        check(int(sim.control("count PrintCard")) >= 2, "both faces went to the printer")
+        check(int(sim.control("count FlipCard") or 0) + int(sim.control("count MoveCard") or 0) >= 1,
+              "the card was turned")
+    finally:
+        sim.close()
+
+
+def frozen(customer, sim_program):
+    sim = Sim(sim_program)
+    try:
+        sim.control("freeze PrintCard")
+        prog = subprocess.Popen([customer, "frozen", "127.0.0.1:%d" % sim.port], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, text=True)
+        seen = []  # (time, line)
+
+        def reader():
+            for line in prog.stdout:
+                seen.append((time.monotonic(), line))
+                if line.startswith("frozen rc"):
+                    return
+
+        t = threading.Thread(target=reader)
+        t.start()
+        stopped_at = None
+        # The simulator stops itself as the print data begin to come in.
+        while t.is_alive() and stopped_at is None:
+            if sim.stopped():
+                stopped_at = time.monotonic()
+            else:
+                time.sleep(0.005)
+        t.join(120)
+        print("".join(l for _, l in seen))
+        check(stopped_at is not None, "the printer froze during the print")
+        result = [(at, l) for at, l in seen if l.startswith("frozen rc")]
+        check(bool(result), "the print call came back")
+        if result and stopped_at is not None:
+            took = result[0][0] - stopped_at
+            check(took <= 5.0 + 1.0, "the call returned within the time-out and a second: %.3f s" % took)
+        os.kill(sim.p.pid, signal.SIGCONT)
+        rest, _ = prog.communicate("go\n", timeout=120)
+        print(rest)
+        check(prog.returncode == 0, "the customer program ended cleanly")
+    finally:
+        sim.close()
+
+
+def own_network_namespace():
+    """The library's claim on the printer holds per network namespace: a
+    namespace of our own keeps parallel tests apart (without the right to
+    make one the test runs where it is)."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.unshare(0x40000000) == 0:  # CLONE_NEWNET
+        subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
+
+
+def main():
+    own_network_namespace()
+    mode, customer, sim_program, prn_frames = sys.argv[1:5]
+    if mode == "card":
+        card(customer, sim_program, prn_frames)
+    else:
+        frozen(customer, sim_program)
+    if failures:
+        print("%d failed" % len(failures))
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
