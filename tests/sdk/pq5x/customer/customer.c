@@ -122,6 +122,16 @@ static void Card(VTPQ5x_HANDLE dev) {
     Check("DrawBarCode QR", VTPQ5x_DrawBarCode(front, "K", 60, 25, 22, 22, 58, "card-0815"), 0);
     Check("DrawBarCode 128", VTPQ5x_DrawBarCode(front, "K", 5, 25, 50, 14, 20, "PLQ-4711"), 0);
     Check("FullCoverPrint", VTPQ5x_FullCoverPrint(front, "O"), 0);
+    {
+        /* A preview without a buffer only draws; a short buffer gets the path cut. */
+        char shortPath[10];
+        int shortLen = (int)sizeof shortPath;
+        Check("PreviewCFC without buffer", VTPQ5x_PreviewCFC(front, 0, NULL, NULL), 0);
+        memset(shortPath, 'x', sizeof shortPath);
+        Check("PreviewCFC short buffer", VTPQ5x_PreviewCFC(front, 0, shortPath, &shortLen), 0);
+        printf("short %d %s\n", shortLen, shortLen == 9 && shortPath[9] == 0 ? shortPath : "(not cut)");
+        Check("DrawImage of one byte", VTPQ5x_DrawImage(front, "YMC", 1, 1, 2, 2, 0, 1, "A", 1), 103);
+    }
     Preview(front, "front");
     Check("PrintCFC front", VTPQ5x_PrintCFC(dev, front, 0, 0, 1, 30000), 0);
 
@@ -187,6 +197,10 @@ int main(int argc, char** argv) {
         num = 0;
         printf("rc EnumDev after %d\n", VTPQ5x_EnumDev(2, list, &size, &num));
         Check("GetPrtStatus after EnumDev", VTPQ5x_GetPrtStatus(dev, &t1, &t2, &t3, &st, &err, &warn), 0);
+        /* Waiting without end, then the usual time-outs again. */
+        Check("SetCommTimeout forever", VTPQ5x_SetCommTimeout(dev, 2, 0xFFFFFFFFu, 0xFFFFFFFFu), 0);
+        Check("GetPrtStatus waiting forever", VTPQ5x_GetPrtStatus(dev, &t1, &t2, &t3, &st, &err, &warn), 0);
+        Check("SetCommTimeout", VTPQ5x_SetCommTimeout(dev, 2, 5000, 5000), 0);
         if (strcmp(argv[1], "frozen") == 0) {
             char line[16];
             Frozen(dev);

@@ -90,6 +90,9 @@ def card(customer, sim_program, prn_frames):
             side, path = value.split(" ", 1)
             previews[side] = path
         check(len(set(previews.values())) == 2, "each preview has its own file: %s" % previews)
+        short = out.get("short", ["none"])[0]
+        check(short.startswith("9 ") and previews.get("front", "").startswith(short[2:]),
+              "a short buffer holds the path's start: %s" % short)
         codes = {"front": ["CODE-128:PLQ-4711", "QR-Code:card-0815"], "back": ["CODE-128:BACK-42"]}
         for side, path in previews.items():
             im = Image.open(path).convert("RGB")
