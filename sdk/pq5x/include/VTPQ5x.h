@@ -120,6 +120,9 @@ VTPQ5X_API int VTPQ5x_Export_File(void);
  * separate black-text flag. Texts are UTF-8 (char), never wchar_t.
  * Font name, size and error level are checked when the face is previewed
  * or printed (10402 for a missing one); the drawing calls only store them.
+ * A text laid out glyph by glyph (SetTextStrMode 1) in a box lower than its
+ * line is refused there with 103; one laid out as a single run (mode 0, the
+ * default) is drawn from the box's top and cut at its foot.
  * VTPQ5x_PreviewCFC: nType 0 the path of the drawn PNG, 1 the path of the
  * print file, 2 the PNG as Base64 text. Paths are cut to fit the buffer and
  * always end in a zero; a null buffer only draws. Each preview writes a file

@@ -76,6 +76,34 @@ static void Preview(VTPQ5x_HANDLE face, const char* side) {
     printf("prn %s %s\n", side, path);
 }
 
+/* Faults the drawing calls only store and the preview finds. */
+static void LateErrors(void) {
+    char path[512];
+    int len = (int)sizeof path;
+    VTPQ5x_HANDLE face = 0;
+    Check("CreateCardFaceContext bare", VTPQ5x_CreateCardFaceContext(0, 0, &face), 0);
+    Check("DrawText without font", VTPQ5x_DrawText(face, "K", 5, 5, 40, 8, "no font"), 0);
+    Check("PreviewCFC without font", VTPQ5x_PreviewCFC(face, 0, path, &len), 10402);
+    Check("DeleteCardFaceContext bare", VTPQ5x_DeleteCardFaceContext(face), 0);
+    face = Face();
+    /* Laid out glyph by glyph, a text taller than its box is refused; as one
+     * run (the default) it is drawn from the box's top and cut at its foot. */
+    Check("SetTextFontSize tall", VTPQ5x_CFCDraw_SetTextFontSize(face, 0, 40), 0);
+    Check("SetTextStrMode glyphs", VTPQ5x_CFCDraw_SetTextStrMode(face, 1, 1), 0);
+    Check("DrawText taller than its box", VTPQ5x_DrawText(face, "K", 5, 5, 40, 2, "tall"), 0);
+    len = (int)sizeof path;
+    Check("PreviewCFC text taller than its box", VTPQ5x_PreviewCFC(face, 0, path, &len), 103);
+    Check("DeleteCardFaceContext tall", VTPQ5x_DeleteCardFaceContext(face), 0);
+    face = Face();
+    Check("SetTextFontSize tall run", VTPQ5x_CFCDraw_SetTextFontSize(face, 0, 40), 0);
+    Check("DrawText run taller than its box", VTPQ5x_DrawText(face, "K", 5, 5, 60, 8, "tall"), 0);
+    Check("DrawText run in a box that holds it", VTPQ5x_DrawText(face, "K", 5, 26, 60, 25, "tall"), 0);
+    len = (int)sizeof path;
+    Check("PreviewCFC run taller than its box", VTPQ5x_PreviewCFC(face, 0, path, &len), 0);
+    printf("tall %s\n", path);
+    Check("DeleteCardFaceContext tall", VTPQ5x_DeleteCardFaceContext(face), 0);
+}
+
 static void Card(VTPQ5x_HANDLE dev) {
     /* 64 bytes each as the header asks, one more for the zero. */
     char a[65], b[65], c[65], d[65], e[65], f[65];
@@ -139,6 +167,8 @@ static void Card(VTPQ5x_HANDLE dev) {
     back = Face();
     Check("DrawText back", VTPQ5x_DrawText(back, "K", 5, 5, 60, 8, "Back side"), 0);
     Check("DrawBarCode back", VTPQ5x_DrawBarCode(back, "K", 5, 20, 60, 14, 20, "BACK-42"), 0);
+    /* Chinese in a Latin face: the glyphs come from a face that has them. */
+    Check("DrawText CJK", VTPQ5x_DrawText(back, "K", 5, 38, 40, 10, "\xe5\x8d\xa1\xe7\x89\x87"), 0);
     Preview(back, "back");
     Check("PrintCFC back", VTPQ5x_PrintCFC(dev, back, 0, 0, 1, 30000), 0);
 
@@ -146,6 +176,7 @@ static void Card(VTPQ5x_HANDLE dev) {
     pos = -1;
     Check("GetCardPos", VTPQ5x_GetCardPos(dev, &pos), 0);
     printf("pos ejected %d\n", pos);
+    LateErrors();
     Check("DeleteCardFaceContext front", VTPQ5x_DeleteCardFaceContext(front), 0);
     Check("DeleteCardFaceContext back", VTPQ5x_DeleteCardFaceContext(back), 0);
     free(bmp);

@@ -90,6 +90,14 @@ def card(customer, sim_program, prn_frames):
             side, path = value.split(" ", 1)
             previews[side] = path
         check(len(set(previews.values())) == 2, "each preview has its own file: %s" % previews)
+        tall = Image.open(out.get("tall", [""])[0]).convert("L")
+        tw, th = tall.size
+        # The same text in an 8 mm box and in a 25 mm box that holds it.
+        split = int(th * 20 / 53.98)
+        cut = tall.crop((0, 0, tw, split)).point(lambda v: 255 if v < 128 else 0).getbbox()
+        whole = tall.crop((0, split, tw, th)).point(lambda v: 255 if v < 128 else 0).getbbox()
+        check(cut is not None and whole is not None and 0 < cut[3] - cut[1] < whole[3] - whole[1],
+              "a run taller than its box is drawn cut at the box's foot: %s of %s" % (cut, whole))
         short = out.get("short", ["none"])[0]
         check(short.startswith("9 ") and previews.get("front", "").startswith(short[2:]),
               "a short buffer holds the path's start: %s" % short)
@@ -99,6 +107,11 @@ def card(customer, sim_program, prn_frames):
             w, h = im.size
             dark = sum(1 for p in im.resize((w // 8, h // 8)).getdata() if sum(p) < 96)
             check(dark < (w // 8) * (h // 8) // 4, "the %s preview shows the face, not black (%d dark)" % (side, dark))
+            if side == "back":
+                # The Chinese text box (5, 38, 40 x 10 mm) holds ink.
+                box = im.crop((int(w * 5 / 85.6), int(h * 38 / 53.98), int(w * 45 / 85.6), int(h * 48 / 53.98)))
+                inked = sum(1 for p in box.convert("L").getdata() if p < 128)
+                check(inked > 500, "the Chinese text is drawn (%d dots)" % inked)
             read = subprocess.run(["zbarimg", "-q", path], capture_output=True, text=True).stdout.split()
             check(sorted(read) == codes[side], "%s barcodes read back: %s" % (side, read))
             if side == "front":
