@@ -7,6 +7,7 @@
  *   pq5x_customer frozen <ip:port>   one print with 5 s time-outs, timed while
  *                                    the printer freezes; then waits for a line
  *                                    on its input before it disconnects
+ *   pq5x_customer status <ip:port>   the JSON status reply for each input line
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -202,6 +203,24 @@ static void Frozen(VTPQ5x_HANDLE dev) {
     Check("DeleteCardFaceContext", VTPQ5x_DeleteCardFaceContext(face), 0);
 }
 
+/* The status words as the printer reports them, one JSON reply a line of
+ * input, until the input ends. */
+static void Status(void) {
+    char line[64];
+    static char reply[8192];
+    Check("SetLibLang English", VTPQ5x_SetLibLang(1), 0);
+    while (fgets(line, sizeof line, stdin)) {
+        int len = (int)sizeof reply;
+        const char* cmd = "{\"Cmd\":\"GetPrtStatus\"}";
+        memset(reply, 0, sizeof reply);
+        Check("Prt_Func GetPrtStatus", VTPQ5x_Prt_Func(cmd, (int)strlen(cmd), reply, &len), 0);
+        for (len = 0; reply[len]; ++len)
+            if (reply[len] == '\n' || reply[len] == '\r' || reply[len] == '\t') reply[len] = ' ';
+        printf("reply %s\n", reply);
+        fflush(stdout);
+    }
+}
+
 int main(int argc, char** argv) {
     char msg[256];
     char list[4096];
@@ -209,7 +228,7 @@ int main(int argc, char** argv) {
     VTPQ5x_HANDLE dev = 0;
     uint64_t init;
     if (argc != 3) {
-        fprintf(stderr, "usage: %s card|frozen <ip:port>\n", argv[0]);
+        fprintf(stderr, "usage: %s card|frozen|status <ip:port>\n", argv[0]);
         return 2;
     }
     init = VTPQ5x_Lib_Init(NULL, 0, msg, &len);
@@ -236,6 +255,8 @@ int main(int argc, char** argv) {
             char line[16];
             Frozen(dev);
             if (!fgets(line, sizeof line, stdin)) return 1;
+        } else if (strcmp(argv[1], "status") == 0) {
+            Status();
         } else {
             Card(dev);
         }

@@ -6,6 +6,7 @@ the print files (decoded by prn_frames.py).
 
   run_customer.py card <customer> <simulator> <prn_frames.py>
   run_customer.py frozen <customer> <simulator> <prn_frames.py>
+  run_customer.py status <customer> <simulator> <prn_frames.py> <shipped configuration>
 """
 import ctypes
 import os
@@ -185,6 +186,67 @@ def frozen(customer, sim_program):
         sim.close()
 
 
+# How the simulated printer is brought to show each word of the shipped
+# status tables: (answer field, value) -> simulator control lines.
+STATES = {
+    ("MainStatus", 1): ["state ready"],
+    ("MainStatus", 2): ["state busy"],
+    ("MainStatus", 3): ["state card-jam"],
+    ("MainStatus", 4): ["state sleeping"],
+    ("WarningStatus", 0): ["state ready"],
+    ("WarningStatus", 1): ["state ribbon-near-end"],
+    ("WarningStatus", 2): ["state hopper-near-empty"],
+    ("ErrorStatus", 0x45): ["state ready"],
+    ("ErrorStatus", 1): ["state card-jam"],
+    ("ErrorStatus", 2): ["state ribbon-end"],
+    ("ErrorStatus", 3): ["state cover-open"],
+    ("ErrorStatus", 4): ["state paper-out"],
+    ("CardStatus", 1): ["state ready", "field GetPrtStatus CardStatus 1"],
+    ("PrintStatus", 1): ["state ready", "field GetPrtStatus PrintStatus 1"],
+}
+GROUPS = {"SystemStatus": "MainStatus", "WarningStatus": "WarningStatus", "ErrorStatus": "ErrorStatus",
+          "CardStatus": "CardStatus", "PrintStatus": "PrintStatus"}
+
+
+def status(customer, sim_program, config):
+    """Every status word the shipped tables hold for the VQ4100, shown by the
+    simulated printer and described in the library's status reply."""
+    import json
+    import xml.etree.ElementTree as ET
+    words = []
+    for group, field in GROUPS.items():
+        for item in ET.parse(config).getroot().find("PrintingAssociatedCommand").find(group):
+            if "VQ4100" in item.get("Series").split(","):
+                # FWActVal: the word's bytes in hex, least significant first.
+                value = int.from_bytes(bytes.fromhex(item.get("FWActVal")), "little")
+                words.append((field, value, item.get("Meaning_En")))
+    check(("WarningStatus", 0, "No warning") in words, "the tables describe warning word 0")
+    sim = Sim(sim_program)
+    try:
+        prog = subprocess.Popen([customer, "status", "127.0.0.1:%d" % sim.port], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, text=True)
+        for field, value, meaning in words:
+            controls = STATES.get((field, value))
+            check(controls is not None, "the simulator can show %s %#x" % (field, value))
+            if controls is None:
+                continue
+            for c in controls:
+                sim.control(c)
+            prog.stdin.write("next\n")
+            prog.stdin.flush()
+            line = prog.stdout.readline()
+            while line and not line.startswith("reply "):
+                line = prog.stdout.readline()
+            detail = json.loads(line[6:]).get("RtnDetail", {})
+            got = detail.get(field + "_Desc")
+            check(got == meaning, "%s %#x reads %r: %r" % (field, value, meaning, got))
+        prog.stdin.close()
+        prog.wait(60)
+        check(prog.returncode == 0, "the customer program ended cleanly")
+    finally:
+        sim.close()
+
+
 def own_network_namespace():
     """The library's claim on the printer holds per network namespace: a
     namespace of our own keeps parallel tests apart (without the right to
@@ -199,6 +261,8 @@ def main():
     mode, customer, sim_program, prn_frames = sys.argv[1:5]
     if mode == "card":
         card(customer, sim_program, prn_frames)
+    elif mode == "status":
+        status(customer, sim_program, sys.argv[5])
     else:
         frozen(customer, sim_program)
     if failures:
