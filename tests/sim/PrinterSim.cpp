@@ -82,10 +82,13 @@ SimState InitialState() {
   return SimState{{"MainStatus", 1},        {"ErrorStatus", 69},      {"PrintBuff", 1},        {"UpperFeeder", 1},   {"RCardBox", 1},
                   {"3In1Reader", 1},        {"ICWithContact", 1},    {"ICWithContactless", 1},
                   {"MagneticCardRW", 1},    {"FlipModule", 1},       {"ContactCardRW", 1},
-                  {"ContactlessCardRW", 1}, {"SensorVal", 4},
-                  // Identity, counters and consumables a printer in use reports:
-                  // firmware 1.2.3.4 and the like, a YMCKO ribbon on clear film.
-                  {"MainFWVer", 0x04030201},   {"SubFWVer", 0x04030202},  {"MainFWBOOT", 0x04030203},
+                  {"ContactlessCardRW", 1}, {"SensorVal", 4}};
+}
+
+// Identity, counters and consumables a printer in use reports: firmware
+// 1.2.3.4 and the like, a YMCKO ribbon on clear film.
+SimState InUseState() {
+  return SimState{{"MainFWVer", 0x04030201},   {"SubFWVer", 0x04030202},  {"MainFWBOOT", 0x04030203},
                   {"FPGAVer", 0x04030204},     {"LCDVer", 0x04030205},    {"ModelID", 4100},
                   {"CardIssuedTotal", 1200},   {"PrintTotal", 2300},      {"PrintHeadTotal", 2100},
                   {"PrintErrTotal", 7},        {"PrintCleanTotal", 150},  {"ContactRWTotal", 40},
@@ -93,7 +96,7 @@ SimState InitialState() {
                   {"RbnRemain", 250},          {"FilmRemain", 480}};
 }
 
-std::map<std::string, std::vector<uint8_t>> InitialFieldBytes() {
+std::map<std::string, std::vector<uint8_t>> InUseFieldBytes() {
   auto text = [](const char* t) { return std::vector<uint8_t>(t, t + std::strlen(t)); };
   return {{"Model", text("VQ4100 Sim")},  {"Factory", text("Simulated Printers")}, {"PrtSN", text("SIM0004100")},
           {"Date", text("2026-01-15")},  {"PNPID", text("SIMPNP4100")},          {"PrtHeadSN", text("HEAD000417")}};
@@ -112,7 +115,6 @@ int64_t Request::Field(const std::string& name) const {
 
 PrinterSim::PrinterSim() : m_table(nullptr, vtpq5x::FreeCmdParseAll) {
   m_state = InitialState();
-  m_fieldBytes = InitialFieldBytes();
   std::string stored = ReadFile(PQ5X_CMDTABLE_OUTPUT);
   std::string text;
   if (vtpq5x::DescrambleCmdFile(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<int64_t>(stored.size()),
@@ -123,7 +125,6 @@ PrinterSim::PrinterSim() : m_table(nullptr, vtpq5x::FreeCmdParseAll) {
 
 PrinterSim::PrinterSim(const std::string& source) : m_table(nullptr, vtpq5x::FreeCmdParseAll) {
   m_state = InitialState();
-  m_fieldBytes = InitialFieldBytes();
   Load(vtpq5x::img::ToCrLf(source.find('{') != std::string::npos ? source : ReadFile(source)));
 }
 
@@ -172,13 +173,25 @@ bool PrinterSim::SetNamedState(const std::string& name) {
   if (it == kStates.end()) return false;
   std::lock_guard<std::mutex> g(m_lock);
   m_state = InitialState();
+  m_fieldBytes.clear();
+  if (m_inUse) {
+    for (auto& kv : InUseState()) m_state[kv.first] = kv.second;
+    m_fieldBytes = InUseFieldBytes();
+  }
   for (auto& kv : it->second) m_state[kv.first] = kv.second;
-  m_fieldBytes = InitialFieldBytes();
   m_queued.clear();
   m_busy = name == "busy";
   m_acting = false;
   m_printHeld = false;
   return true;
+}
+
+void PrinterSim::SetInUse(bool on) {
+  {
+    std::lock_guard<std::mutex> g(m_lock);
+    m_inUse = on;
+  }
+  SetNamedState("ready");
 }
 
 void PrinterSim::SetActionReads(int reads) {

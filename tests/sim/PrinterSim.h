@@ -97,6 +97,10 @@ class PrinterSim : public SimDevice {
   // "ribbon-near-end", "hopper-near-empty". It replaces the
   // state values and the field bytes set before. False for an unknown name.
   bool SetNamedState(const std::string& name);
+  // A printer that has been in use: version, device, counter, print-head and
+  // ribbon fields filled (a ready state with its fields, as after
+  // SetNamedState("ready")); off, the start, they are 0 and empty.
+  void SetInUse(bool on);
   // Raw bytes of an answer field (cut or zero-padded to its width), over
   // its state value; no bytes drop them again.
   void SetFieldBytes(const std::string& field, std::vector<uint8_t> bytes);
@@ -170,6 +174,7 @@ class PrinterSim : public SimDevice {
   SimState m_state;
   std::map<std::string, std::vector<uint8_t>> m_fieldBytes;
   bool m_busy = false;
+  bool m_inUse = false;
   std::map<std::string, std::deque<int64_t>> m_queued;
   std::map<std::string, std::function<void(SimState&, const Request&)>> m_reactions;
   std::vector<uint8_t> m_pending;

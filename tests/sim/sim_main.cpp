@@ -1,5 +1,6 @@
 // The simulated printer as a process: serves on 127.0.0.1 at an ephemeral
 // port, prints "port <n>" on its first line and runs until its input closes.
+// It starts as a printer in use (PrinterSim::SetInUse).
 // Usage: pq5x_printer_sim [readable command-table source]
 //
 // Control lines on standard input, each answered by one line "ok[ <value>]"
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
   try {
     std::unique_ptr<vtsim::PrinterSim> sim =
         argc > 1 ? std::make_unique<vtsim::PrinterSim>(argv[1]) : std::make_unique<vtsim::PrinterSim>();
+    // A printer as a host meets it: identity, counters and ribbon filled.
+    sim->SetInUse(true);
     vtsim::SimTcpServer server(*sim);
     std::printf("port %d\n", server.Port());
     std::fflush(stdout);

@@ -8,6 +8,7 @@
  *                                    the printer freezes; then waits for a line
  *                                    on its input before it disconnects
  *   pq5x_customer status <ip:port>   the JSON status reply for each input line
+ *   pq5x_customer dropped <ip:port>  one print while the printer drops the line
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -197,7 +198,7 @@ static void Frozen(VTPQ5x_HANDLE dev) {
     took = Now() - start;
     printf("frozen rc %d took %.3f\n", rc, took);
     if (rc == 0) {
-        printf("FAIL a frozen printer printed\n");
+        printf("FAIL a stopped printer printed\n");
         ++g_failures;
     }
     Check("DeleteCardFaceContext", VTPQ5x_DeleteCardFaceContext(face), 0);
@@ -228,7 +229,7 @@ int main(int argc, char** argv) {
     VTPQ5x_HANDLE dev = 0;
     uint64_t init;
     if (argc != 3) {
-        fprintf(stderr, "usage: %s card|frozen|status <ip:port>\n", argv[0]);
+        fprintf(stderr, "usage: %s card|frozen|status|dropped <ip:port>\n", argv[0]);
         return 2;
     }
     init = VTPQ5x_Lib_Init(NULL, 0, msg, &len);
@@ -257,6 +258,10 @@ int main(int argc, char** argv) {
             if (!fgets(line, sizeof line, stdin)) return 1;
         } else if (strcmp(argv[1], "status") == 0) {
             Status();
+        } else if (strcmp(argv[1], "dropped") == 0) {
+            /* The printer drops the connection mid-print; the next call reaches it again. */
+            Frozen(dev);
+            Check("GetPrtStatus after the drop", VTPQ5x_GetPrtStatus(dev, &t1, &t2, &t3, &st, &err, &warn), 0);
         } else {
             Card(dev);
         }

@@ -6,6 +6,7 @@ the print files (decoded by prn_frames.py).
 
   run_customer.py card <customer> <simulator> <prn_frames.py>
   run_customer.py frozen <customer> <simulator> <prn_frames.py>
+  run_customer.py dropped <customer> <simulator> <prn_frames.py>
   run_customer.py status <customer> <simulator> <prn_frames.py> <shipped configuration>
 """
 import ctypes
@@ -247,11 +248,31 @@ def status(customer, sim_program, config):
         sim.close()
 
 
+def dropped(customer, sim_program):
+    sim = Sim(sim_program)
+    try:
+        sim.control("fault drop PrintCard")
+        run = subprocess.run([customer, "dropped", "127.0.0.1:%d" % sim.port], capture_output=True, text=True,
+                             errors="replace", timeout=120)
+        print(run.stdout)
+        out = lines_of(run.stdout)
+        took = float(out.get("frozen", ["rc 0 took 99"])[0].split()[-1])
+        check(took <= 5.0 + 1.0, "the print call on a dropped line came back in time: %.3f s" % took)
+        check(run.returncode == 0, "the print failed, and the printer answered again after")
+    finally:
+        sim.close()
+
+
 def own_network_namespace():
-    """The library's claim on the printer holds per network namespace: a
-    namespace of our own keeps parallel tests apart (without the right to
-    make one the test runs where it is)."""
+    """A network namespace and a lock directory of our own: the library's
+    machine-wide claim on the printer is a lock file in /run/lock, so parallel
+    tests stay apart (without the right to make them the test runs where it
+    is)."""
     libc = ctypes.CDLL(None, use_errno=True)
+    libc.mount.argtypes = [ctypes.c_char_p] * 3 + [ctypes.c_ulong, ctypes.c_char_p]
+    if libc.unshare(0x00020000) == 0:  # CLONE_NEWNS
+        if libc.mount(None, b"/", None, (1 << 14) | (1 << 18), None) == 0:  # MS_REC | MS_PRIVATE
+            libc.mount(b"tmpfs", b"/run/lock", b"tmpfs", 2 | 4, b"mode=1777")  # MS_NOSUID | MS_NODEV
     if libc.unshare(0x40000000) == 0:  # CLONE_NEWNET
         subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
 
@@ -261,6 +282,8 @@ def main():
     mode, customer, sim_program, prn_frames = sys.argv[1:5]
     if mode == "card":
         card(customer, sim_program, prn_frames)
+    elif mode == "dropped":
+        dropped(customer, sim_program)
     elif mode == "status":
         status(customer, sim_program, sys.argv[5])
     else:
