@@ -86,6 +86,7 @@ static void LateErrors(void) {
     Check("CreateCardFaceContext bare", VTPQ5x_CreateCardFaceContext(0, 0, &face), 0);
     Check("DrawText without font", VTPQ5x_DrawText(face, "K", 5, 5, 40, 8, "no font"), 0);
     Check("PreviewCFC without font", VTPQ5x_PreviewCFC(face, 0, path, &len), 10402);
+    Check("DrawImage of one byte", VTPQ5x_DrawImage(face, "YMC", 1, 1, 2, 2, 0, 1, "A", 1), 103);
     Check("DeleteCardFaceContext bare", VTPQ5x_DeleteCardFaceContext(face), 0);
     face = Face();
     /* Laid out glyph by glyph, a text taller than its box is refused; as one
@@ -160,7 +161,6 @@ static void Card(VTPQ5x_HANDLE dev) {
         memset(shortPath, 'x', sizeof shortPath);
         Check("PreviewCFC short buffer", VTPQ5x_PreviewCFC(front, 0, shortPath, &shortLen), 0);
         printf("short %d %s\n", shortLen, shortLen == 9 && shortPath[9] == 0 ? shortPath : "(not cut)");
-        Check("DrawImage of one byte", VTPQ5x_DrawImage(front, "YMC", 1, 1, 2, 2, 0, 1, "A", 1), 103);
     }
     Preview(front, "front");
     Check("PrintCFC front", VTPQ5x_PrintCFC(dev, front, 0, 0, 1, 30000), 0);
@@ -243,11 +243,6 @@ int main(int argc, char** argv) {
     if (dev != 0) {
         unsigned int st = 0, err = 0, warn = 0;
         double t1, t2, t3;
-        /* Enumerating again must not cost the connection. */
-        size = (int)sizeof list;
-        num = 0;
-        printf("rc EnumDev after %d\n", VTPQ5x_EnumDev(2, list, &size, &num));
-        Check("GetPrtStatus after EnumDev", VTPQ5x_GetPrtStatus(dev, &t1, &t2, &t3, &st, &err, &warn), 0);
         /* Waiting without end, then the usual time-outs again. */
         Check("SetCommTimeout forever", VTPQ5x_SetCommTimeout(dev, 2, 0xFFFFFFFFu, 0xFFFFFFFFu), 0);
         Check("GetPrtStatus waiting forever", VTPQ5x_GetPrtStatus(dev, &t1, &t2, &t3, &st, &err, &warn), 0);
@@ -264,6 +259,11 @@ int main(int argc, char** argv) {
             Check("GetPrtStatus after the drop", VTPQ5x_GetPrtStatus(dev, &t1, &t2, &t3, &st, &err, &warn), 0);
         } else {
             Card(dev);
+            /* Enumerating again must not cost the connection. */
+            size = (int)sizeof list;
+            num = 0;
+            printf("rc EnumDev after %d\n", VTPQ5x_EnumDev(2, list, &size, &num));
+            Check("GetPrtStatus after EnumDev", VTPQ5x_GetPrtStatus(dev, &t1, &t2, &t3, &st, &err, &warn), 0);
         }
         Check("DisconnDev", VTPQ5x_DisconnDev(dev), 0);
     }
