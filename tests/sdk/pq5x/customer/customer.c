@@ -108,8 +108,8 @@ static void LateErrors(void) {
 }
 
 static void Card(VTPQ5x_HANDLE dev) {
-    /* 64 bytes each as the header asks, one more for the zero. */
-    char a[65], b[65], c[65], d[65], e[65], f[65];
+    /* Exactly the 64 bytes the header asks for (ASan would see one more). */
+    char a[64], b[64], c[64], d[64], e[64], f[64];
     double chassis = 0, head = 0, heater = 0;
     unsigned int mainStatus = 0, error = 0, warning = 0;
     int n1 = 0, n2 = 0, n3 = 0, n4 = 0, n5 = 0, n6 = 0, pos = -1;
@@ -124,20 +124,20 @@ static void Card(VTPQ5x_HANDLE dev) {
                 memset(e, 0, sizeof e), memset(f, 0, sizeof f))
     ZERO();
     Check("GetPrtVersionInfo", VTPQ5x_GetPrtVersionInfo(dev, a, b, c, d, e), 0);
-    printf("version %s|%s|%s|%s|%s\n", a, b, c, d, e);
+    printf("version %.64s|%.64s|%.64s|%.64s|%.64s\n", a, b, c, d, e);
     ZERO();
     Check("GetPrtDeviceInfo", VTPQ5x_GetPrtDeviceInfo(dev, a, b, c, d, e, f), 0);
-    printf("device %s|%s|%s|%s|%s|%s\n", a, b, c, d, e, f);
+    printf("device %.64s|%.64s|%.64s|%.64s|%.64s|%.64s\n", a, b, c, d, e, f);
     Check("GetPrtCountInfo", VTPQ5x_GetPrtCountInfo(dev, &n1, &n2, &n3, &n4, &n5, &n6), 0);
     printf("count %d %d %d %d %d %d\n", n1, n2, n3, n4, n5, n6);
     ZERO();
     Check("GetPrtConsumableInfo", VTPQ5x_GetPrtConsumableInfo(dev, a, &n1, b, &n2), 0);
-    printf("consumable %s|%d|%s|%d\n", a, n1, b, n2);
+    printf("consumable %.64s|%d|%.64s|%d\n", a, n1, b, n2);
     ZERO();
     /* The VQ4100 reports no sensors: the query answers with no outputs. */
     printf("rc GetPrtSensorStatus %d\n", VTPQ5x_GetPrtSensorStatus(dev, 0, &n1));
     Check("GetPrtHeadInfo", VTPQ5x_GetPrtHeadInfo(dev, &n1, a), 0);
-    printf("head %d %s\n", n1, a);
+    printf("head %d %.64s\n", n1, a);
 
     Check("FeedCard", VTPQ5x_FeedCard(dev, 0, 0, 0, 0, 1, 20000), 0);
     Check("GetCardPos", VTPQ5x_GetCardPos(dev, &pos), 0);

@@ -69,6 +69,9 @@ def frames(prn_frames, path):
 def card(customer, sim_program, prn_frames):
     sim = Sim(sim_program)
     try:
+        # A serial number longer than the 64 bytes the header promises: cut.
+        long_sn = "SN" + "0123456789" * 7
+        sim.control("field GetPrtDeviceInfo PrtSN text:" + long_sn)
         run = subprocess.run([customer, "card", "127.0.0.1:%d" % sim.port], capture_output=True, text=True,
                              errors="replace", timeout=240)
         print(run.stdout)
@@ -85,6 +88,7 @@ def card(customer, sim_program, prn_frames):
             check(out.get(key) == [want], "%s as the printer reports it: %s" % (key, out.get(key)))
         device = out.get("device", ["|"])[0].split("|")
         check(all(device), "every device field is filled: %s" % device)
+        check(len(device) > 2 and device[2] == long_sn[:64], "a long text fills its 64 bytes: %s" % device[2:3])
         check(out.get("pos", []) == ["loaded 1", "ejected 0"], "card position after load and eject: %s" %
               out.get("pos"))
         previews = {}
