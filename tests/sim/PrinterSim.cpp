@@ -641,10 +641,10 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
         r.length = l.size + dataLen;
         m_streamSend = m_streamRead = nullptr;
         FindFramed(r, &m_streamSend, &m_streamRead);
-        FrameStarted(r.name);
         auto it = m_scripts.find(r.name);
         bool echo = it != m_scripts.end() ? it->second.echo : (r.name == "Echo" || r.name == "DirectTransmitCmd");
         if (!echo) {
+          FrameStarted(r.name);
           size_t have = m_pending.size() - l.size;
           r.data.assign(m_pending.begin() + l.size, m_pending.begin() + l.size + std::min(have, kRecordedData));
           m_stream = std::move(r);
