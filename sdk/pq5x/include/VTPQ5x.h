@@ -2,7 +2,10 @@
  * card-reader family, devices, maintenance, library utilities, JSON nodes.
  * Every function returns the library's error code, 0 for success, except
  * VTPQ5x_Lib_Init and VTPQ5x_Lib_Clear, whose 64-bit result carries the
- * code in its low and the system error number in its high 32 bits. */
+ * code in its low and the system error number in its high 32 bits.
+ * VTPQ5x_Lib_Init claims the printer for the whole machine (a lock on
+ * /run/lock/VT_SDK_DRIVER_MUTEX_VQ4100): while another program holds it,
+ * set-up fails with 10705. */
 #ifndef VTPQ5X_H
 #define VTPQ5X_H
 
