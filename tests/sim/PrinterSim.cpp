@@ -84,6 +84,23 @@ SimState InitialState() {
                   {"MagneticCardRW", 1},    {"FlipModule", 1},       {"ContactCardRW", 1},
                   {"ContactlessCardRW", 1}, {"SensorVal", 4}};
 }
+
+// Identity, counters and consumables a printer in use reports: firmware
+// 1.2.3.4 and the like, a YMCKO ribbon on clear film.
+SimState InUseState() {
+  return SimState{{"MainFWVer", 0x04030201},   {"SubFWVer", 0x04030202},  {"MainFWBOOT", 0x04030203},
+                  {"FPGAVer", 0x04030204},     {"LCDVer", 0x04030205},    {"ModelID", 4100},
+                  {"CardIssuedTotal", 1200},   {"PrintTotal", 2300},      {"PrintHeadTotal", 2100},
+                  {"PrintErrTotal", 7},        {"PrintCleanTotal", 150},  {"ContactRWTotal", 40},
+                  {"PrintHeadRVal", 3200},     {"RbnType", 1},            {"FilmType", 1},
+                  {"RbnRemain", 250},          {"FilmRemain", 480}};
+}
+
+std::map<std::string, std::vector<uint8_t>> InUseFieldBytes() {
+  auto text = [](const char* t) { return std::vector<uint8_t>(t, t + std::strlen(t)); };
+  return {{"Model", text("VQ4100 Sim")},  {"Factory", text("Simulated Printers")}, {"PrtSN", text("SIM0004100")},
+          {"Date", text("2026-01-15")},  {"PNPID", text("SIMPNP4100")},          {"PrtHeadSN", text("HEAD000417")}};
+}
 }  // namespace
 
 int64_t Request::Field(const std::string& name) const {
@@ -148,18 +165,33 @@ bool PrinterSim::SetNamedState(const std::string& name) {
       {"cover-open", {{"ErrorStatus", 3}}},
       {"busy", {{"MainStatus", 2}, {"PrintBuff", 0}}},
       {"setting-mode", {{"MainStatus", 0x104D}}},
+      {"sleeping", {{"MainStatus", 4}}},
+      {"ribbon-near-end", {{"WarningStatus", 1}}},
+      {"hopper-near-empty", {{"WarningStatus", 2}}},
   };
   auto it = kStates.find(name);
   if (it == kStates.end()) return false;
   std::lock_guard<std::mutex> g(m_lock);
   m_state = InitialState();
-  for (auto& kv : it->second) m_state[kv.first] = kv.second;
   m_fieldBytes.clear();
+  if (m_inUse) {
+    for (auto& kv : InUseState()) m_state[kv.first] = kv.second;
+    m_fieldBytes = InUseFieldBytes();
+  }
+  for (auto& kv : it->second) m_state[kv.first] = kv.second;
   m_queued.clear();
   m_busy = name == "busy";
   m_acting = false;
   m_printHeld = false;
   return true;
+}
+
+void PrinterSim::SetInUse(bool on) {
+  {
+    std::lock_guard<std::mutex> g(m_lock);
+    m_inUse = on;
+  }
+  SetNamedState("ready");
 }
 
 void PrinterSim::SetActionReads(int reads) {
@@ -301,13 +333,23 @@ void PrinterSim::Model(const Request& r) {
     }
   } else if (n == "LoadCard") {
     m_state["CardPos"] = t710 ? 2 : 1;
+    // The VQ4100 tells a finished move by its card status: moving, then
+    // stopped at its place (0x280), out (0x480) or turned (0x380).
+    if (vq) StartAction({{"CardStatus", 0x200}}, {{"CardStatus", 0x280}});
   } else if (n == "EjectCard") {
     m_state["CardPos"] = 0;
+    ++m_state["CardIssuedTotal"];
+    if (vq) StartAction({{"CardStatus", 0x400}}, {{"CardStatus", 0x480}});
+  } else if (n == "TurnoverCard" && vq) {
+    StartAction({{"CardStatus", 0x300}}, {{"CardStatus", 0x380}});
   } else if (n == "MoveCard" && vq) {
     FinishAction();
     m_state["CardPos"] = r.Field("MovePos");
     StartAction({{"CardStatus", 0x200}}, {{"CardStatus", 0x280}});  // moving, then stopped at its place
   } else if (n == "PrintCard") {
+    ++m_state["PrintTotal"];
+    ++m_state["PrintHeadTotal"];
+    if (m_state["RbnRemain"] > 0) --m_state["RbnRemain"];
     // A retransfer printer puts the panels on the film and prints the card
     // with the transfer; a direct printer prints the card as they come.
     if (t710 || vq) {
@@ -347,6 +389,16 @@ void PrinterSim::Model(const Request& r) {
   }
   auto it = m_reactions.find(n);
   if (it != m_reactions.end()) it->second(m_state, r);
+}
+
+void PrinterSim::OnFrameStart(const std::string& shortName, std::function<void()> fn) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_frameStartHooks[shortName] = std::move(fn);
+}
+
+void PrinterSim::FrameStarted(const std::string& shortName) {
+  auto it = m_frameStartHooks.find(shortName);
+  if (it != m_frameStartHooks.end() && it->second) it->second();
 }
 
 void PrinterSim::QueueFault(FaultSpec f) {
@@ -592,6 +644,7 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
         auto it = m_scripts.find(r.name);
         bool echo = it != m_scripts.end() ? it->second.echo : (r.name == "Echo" || r.name == "DirectTransmitCmd");
         if (!echo) {
+          FrameStarted(r.name);
           size_t have = m_pending.size() - l.size;
           r.data.assign(m_pending.begin() + l.size, m_pending.begin() + l.size + std::min(have, kRecordedData));
           m_stream = std::move(r);
@@ -610,6 +663,7 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
       const CVTCmd* send = nullptr;
       const CVTCmd* read = nullptr;
       FindFramed(r, &send, &read);
+      FrameStarted(r.name);
       if (dataLen <= kRecordedData) ParseFields(send, body, dataLen, r);
       auto a = Answer(r, body, dataLen, send, read, true);
       Model(r);

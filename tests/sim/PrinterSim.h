@@ -93,9 +93,14 @@ class PrinterSim : public SimDevice {
   int64_t State(const std::string& field) const;
   // A named printer state: "ready" (the start), "paper-out", "ribbon-end",
   // "card-jam", "cover-open", "busy" (every command but the two status
-  // queries refused with result code 0x0002), "setting-mode". It replaces the
+  // queries refused with result code 0x0002), "setting-mode", "sleeping",
+  // "ribbon-near-end", "hopper-near-empty". It replaces the
   // state values and the field bytes set before. False for an unknown name.
   bool SetNamedState(const std::string& name);
+  // A printer that has been in use: version, device, counter, print-head and
+  // ribbon fields filled (a ready state with its fields, as after
+  // SetNamedState("ready")); off, the start, they are 0 and empty.
+  void SetInUse(bool on);
   // Raw bytes of an answer field (cut or zero-padded to its width), over
   // its state value; no bytes drop them again.
   void SetFieldBytes(const std::string& field, std::vector<uint8_t> bytes);
@@ -119,6 +124,11 @@ class PrinterSim : public SimDevice {
   // simulator's lock: it must not call the simulator.
   using FieldBytes = std::map<std::string, std::vector<uint8_t>>;
   void OnAnswer(const std::string& shortName, std::function<void(const Request&, FieldBytes&)> fn);
+  // Runs when a framed request of that short name starts to come in (a large
+  // one after its header, before its body) and before it is answered: a
+  // printer that freezes or dies mid-job. Called under the
+  // simulator's lock: it must not call the simulator.
+  void OnFrameStart(const std::string& shortName, std::function<void()> fn);
   // Requests of one short name, in order.
   std::vector<Request> Requests(const std::string& shortName) const;
   void QueueFault(FaultSpec f);
@@ -164,6 +174,7 @@ class PrinterSim : public SimDevice {
   SimState m_state;
   std::map<std::string, std::vector<uint8_t>> m_fieldBytes;
   bool m_busy = false;
+  bool m_inUse = false;
   std::map<std::string, std::deque<int64_t>> m_queued;
   std::map<std::string, std::function<void(SimState&, const Request&)>> m_reactions;
   std::vector<uint8_t> m_pending;
@@ -176,6 +187,8 @@ class PrinterSim : public SimDevice {
   const vtpq5x::CVTCmd* m_streamSend = nullptr;
   const vtpq5x::CVTCmd* m_streamRead = nullptr;
   std::map<std::string, std::function<void(const Request&, FieldBytes&)>> m_answerHooks;
+  std::map<std::string, std::function<void()>> m_frameStartHooks;
+  void FrameStarted(const std::string& shortName);
   int m_actionReads = 0;
   bool m_acting = false;
   int m_readsLeft = 0;

@@ -1,5 +1,6 @@
 // The simulated printer as a process: serves on 127.0.0.1 at an ephemeral
 // port, prints "port <n>" on its first line and runs until its input closes.
+// It starts as a printer in use (PrinterSim::SetInUse).
 // Usage: pq5x_printer_sim [readable command-table source]
 //
 // Control lines on standard input, each answered by one line "ok[ <value>]"
@@ -10,7 +11,12 @@
 //   get <cmd> <fill>              the field's bytes as hex, frame order
 //   fault drop|noanswer|garbled|stale|late:<ms> [<cmd>]   the next answer goes wrong once
 //   count <cmd> | last <cmd> | bytes | reset
+//   freeze <cmd>                  the whole process stops itself (SIGSTOP) once,
+//                                 when that request starts to come in
+#include <signal.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <cerrno>
 #include <cstdio>
@@ -132,6 +138,14 @@ std::string Control(vtsim::PrinterSim& sim, const std::string& line) {
     if (r.empty()) return "error no request " + a;
     return r.back().data.empty() ? "ok" : "ok " + Hex(r.back().data);
   }
+  if (op == "freeze") {
+    if (!(in >> a)) return "error freeze needs a command";
+    auto armed = std::make_shared<std::atomic<bool>>(true);
+    sim.OnFrameStart(a, [armed] {
+      if (armed->exchange(false)) raise(SIGSTOP);
+    });
+    return "ok";
+  }
   if (op == "bytes") return "ok " + std::to_string(sim.BytesReceived());
   if (op == "reset") {
     sim.Reset();
@@ -146,6 +160,8 @@ int main(int argc, char** argv) {
   try {
     std::unique_ptr<vtsim::PrinterSim> sim =
         argc > 1 ? std::make_unique<vtsim::PrinterSim>(argv[1]) : std::make_unique<vtsim::PrinterSim>();
+    // A printer as a host meets it: identity, counters and ribbon filled.
+    sim->SetInUse(true);
     vtsim::SimTcpServer server(*sim);
     std::printf("port %d\n", server.Port());
     std::fflush(stdout);

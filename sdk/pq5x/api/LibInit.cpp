@@ -1,14 +1,16 @@
 // Set-up and clean-up of the library, its state word and the machine-wide
 // claim on the printer.
 #define VT_LOG_SOURCE "VTPQ5xFun"
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "api/PrtFun.h"
@@ -36,31 +38,35 @@ std::mutex& LibLock() {
     return *lock;
 }
 
-// The machine-wide claim the printer driver shares: an abstract-namespace
-// socket named like the driver's mutex. The kernel drops it with the
-// process, so a crashed program never leaves the printer claimed.
+// The machine-wide claim the printer driver shares: a lock on a file named
+// like the driver's mutex in the machine's lock directory. The kernel drops
+// it with the process, so a crashed program never leaves the printer claimed.
 constexpr const char kDriverMutexName[] = "VT_SDK_DRIVER_MUTEX_VQ4100";
 int g_driverMutex = -1;
 int g_driverMutexOwned = 1;
 
 enum class ClaimResult { Claimed, Exists, Failed };
 
+std::string DriverMutexPath() {
+    struct stat st {};
+    const char* dir = stat("/run/lock", &st) == 0 && S_ISDIR(st.st_mode) ? "/run/lock/" : "/tmp/";
+    return std::string(dir) + kDriverMutexName;
+}
+
 ClaimResult ClaimDriverMutex(int* sysErr) {
     if (g_driverMutex >= 0 && g_driverMutexOwned == 1) return ClaimResult::Claimed;
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const std::string path = DriverMutexPath();
+    // Never through a link; a file another user made is locked read-only.
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EACCES) fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         *sysErr = errno;
         return ClaimResult::Failed;
     }
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path + 1, kDriverMutexName, sizeof kDriverMutexName - 1);
-    const socklen_t len =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + sizeof kDriverMutexName - 1);
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int e = errno;
         close(fd);
-        if (e == EADDRINUSE) {
+        if (e == EWOULDBLOCK) {
             g_driverMutexOwned = 0;
             return ClaimResult::Exists;
         }

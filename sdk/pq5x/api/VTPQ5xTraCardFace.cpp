@@ -461,6 +461,9 @@ int TraDrawImage(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX,
                 // wrap the scratch size.
                 const uint64_t need = (static_cast<uint64_t>(unImgDataSize) + 2) / 3 * 4 + 1;
                 if (need > 0x3FFFFFFEu) return 103;
+                // The encoder is given three times the size plus one: a single
+                // byte needs more than that and is refused as too short.
+                if (static_cast<uint64_t>(unImgDataSize) * 3 + 1 < need) return 103;
                 std::string text;
                 try {
                     text.resize(static_cast<size_t>(need));
@@ -553,20 +556,14 @@ int TraPreviewCFC(VTPQ5x_HANDLE ullCFCHdl, int nType, char* pImg, int* pImgLen) 
     CCardFaceContext* ctx = CardFace(ullCFCHdl);
     if (!ctx) return s.Done(113);
     if (nType < 0 || nType > 2) return s.Done(110);
-    // Nowhere to put the result: nothing is drawn.
-    if (!pImg || !pImgLen) return s.Done(100);
     Reply reply;
     const int r = RunText(BuildPrintRequest(*ctx, nType == 1 ? "ToPrnFile" : "DrawOnly", false, 0, 0), reply);
     if (r != 0) return s.Done(r);
     CJsonDoc out;
     const std::string path = ParseReply(reply, out) ? out.GetValue("RtnDetail|LocalImg") : std::string();
     if (nType != 2) {
-        if (path.empty() || *pImgLen <= 0) return s.Done(0);
-        // A path that does not fit is not cut: the size it needs comes back.
-        if (static_cast<int64_t>(path.size()) + 1 > *pImgLen) {
-            *pImgLen = static_cast<int>(path.size()) + 1;
-            return s.Done(105);
-        }
+        // No buffer or a short one still succeeds: the path is left out or cut.
+        if (!pImg || !pImgLen || path.empty() || *pImgLen <= 0) return s.Done(0);
         int32_t cap = *pImgLen;
         VTCopyStrToBuf(pImg, &cap, path);
         *pImgLen = cap;
@@ -578,8 +575,9 @@ int TraPreviewCFC(VTPQ5x_HANDLE ullCFCHdl, int nType, char* pImg, int* pImgLen) 
     std::unique_ptr<unsigned char, decltype(&std::free)> owned(data, &std::free);
     if (rr != 0) return s.Done(static_cast<int>(VTResultCode(rr)));
     if (!data || size <= 0) return s.Done(0);
-    int32_t cap = *pImgLen;
-    const VTRESULT e = VTBase64Encode(data, size, pImg, &cap);
+    // The encoder refuses a missing buffer or length with 100.
+    int32_t cap = pImgLen ? *pImgLen : 0;
+    const VTRESULT e = VTBase64Encode(data, size, pImg, pImgLen ? &cap : nullptr);
     if (e != 0) return s.Done(static_cast<int>(VTResultCode(e)));
     *pImgLen = cap;
     return s.Done(0);

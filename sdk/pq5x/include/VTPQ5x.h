@@ -2,7 +2,10 @@
  * card-reader family, devices, maintenance, library utilities, JSON nodes.
  * Every function returns the library's error code, 0 for success, except
  * VTPQ5x_Lib_Init and VTPQ5x_Lib_Clear, whose 64-bit result carries the
- * code in its low and the system error number in its high 32 bits. */
+ * code in its low and the system error number in its high 32 bits.
+ * VTPQ5x_Lib_Init claims the printer for the whole machine (a lock on
+ * /run/lock/VT_SDK_DRIVER_MUTEX_VQ4100): while another program holds it,
+ * set-up fails with 10705. */
 #ifndef VTPQ5X_H
 #define VTPQ5X_H
 
@@ -50,7 +53,13 @@ VTPQ5X_API int VTPQ5x_RW_Mag_Write(char* pSzKey, unsigned char ucTimeout, unsign
                                    unsigned char* pTrack3Data, unsigned int uiTrack3Len);
 VTPQ5X_API int VTPQ5x_RW_Mag_SetImpedance(char* pSzKey, unsigned char ucMode);
 
-/* Devices. */
+/* Devices. VTPQ5x_EnumDev with nEnumType 2 rebuilds the list of network
+ * printers found by discovery; printers opened by address (ConnNetworkDev)
+ * stay in it, and their handles keep working. Time-outs of SetCommTimeout
+ * are in milliseconds for the whole process (nCommType 1 USB, 2 network);
+ * 0xFFFFFFFF waits without end. A time-out bounds each wait of an exchange
+ * for the printer to take or give bytes: a printer that stops answering
+ * makes the call fail after about that time, not after retries of it. */
 VTPQ5X_API int VTPQ5x_EnumDev(int nEnumType, char* szEnumList, int* pDevSize, int* pDevNum);
 VTPQ5X_API int VTPQ5x_ConnEnumeratedDev(int nSeries, const char* szDevName, VTPQ5x_HANDLE* pDevHdl);
 VTPQ5X_API int VTPQ5x_ConnNetworkDev(int nSeries, const char* szIpPort, VTPQ5x_HANDLE* pDevHdl);
@@ -58,7 +67,13 @@ VTPQ5X_API int VTPQ5x_DisconnDev(VTPQ5x_HANDLE ullDevHdl);
 VTPQ5X_API int VTPQ5x_SetCommTimeout(VTPQ5x_HANDLE ullDevHdl, int nCommType, unsigned int unSendTimeout,
                                      unsigned int unRecvTimeout);
 
-/* Card moves, status and information, settings. */
+/* Card moves, status and information, settings.
+ * Text outputs without a length (the sz... outputs of GetPrtVersionInfo,
+ * GetPrtDeviceInfo, GetPrtHeadInfo, GetPrtConsumableInfo and the address
+ * texts of RWPrtInterfaceSettings) each need a zero-filled buffer of at
+ * least 64 bytes: up to 64 bytes are written and no terminating zero, so a
+ * zero-filled buffer of 65 bytes always ends in one. A null output is
+ * skipped; an output without a value keeps what the caller put there. */
 VTPQ5X_API int VTPQ5x_FeedCard(VTPQ5x_HANDLE ullDevHdl, int nFeedCardMode, int nIsFlip, int nIsPretend, int nDestPos, int nSyncType, int nTimeout);
 VTPQ5X_API int VTPQ5x_MoveCard(VTPQ5x_HANDLE ullDevHdl, int nDestPos, int nIsFlip, int nSyncType, int nTimeout);
 VTPQ5X_API int VTPQ5x_EjectCard(VTPQ5x_HANDLE ullDevHdl, int nExit, int nAction, int nSide, int nSyncType, int nTimeout);
@@ -100,7 +115,21 @@ VTPQ5X_API int VTPQ5x_PrtRtnCodeToMsg(unsigned int unPrtCode, char* szDesc, int*
 VTPQ5X_API int VTPQ5x_GetLibInfo(char* szLibInfo, int* pLen);
 VTPQ5X_API int VTPQ5x_Export_File(void);
 
-/* Card-face contexts. */
+/* Card-face contexts. Elements are drawn on the canvas (layer) they name:
+ * "YMC" the colour dye panels, "K" the black resin panel, "O" the overlay;
+ * other single panel letters of the ribbon in the printer are accepted too.
+ * Black text therefore goes to the black panel when drawn on "K" and is
+ * printed with the colour panels when drawn on "YMC"; this library has no
+ * separate black-text flag. Texts are UTF-8 (char), never wchar_t.
+ * Font name, size and error level are checked when the face is previewed
+ * or printed (10402 for a missing one); the drawing calls only store them.
+ * A text laid out glyph by glyph (SetTextStrMode 1) in a box lower than its
+ * line is refused there with 103; one laid out as a single run (mode 0, the
+ * default) is drawn from the box's top and cut at its foot.
+ * VTPQ5x_PreviewCFC: nType 0 the path of the drawn PNG, 1 the path of the
+ * print file, 2 the PNG as Base64 text. Paths are cut to fit the buffer and
+ * always end in a zero; a null buffer only draws. Each preview writes a file
+ * of its own. Overlay and other clear panels are left out of the picture. */
 VTPQ5X_API int VTPQ5x_CreateCardFaceContext(int nMdlCapSet, int nOrientation, VTPQ5x_HANDLE* pCFC);
 VTPQ5X_API int VTPQ5x_DeleteCardFaceContext(VTPQ5x_HANDLE ullCFCHdl);
 VTPQ5X_API int VTPQ5x_CFCRes_SetPrnDirMultiple(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasName, int nMultiple);

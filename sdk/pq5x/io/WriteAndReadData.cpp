@@ -1,5 +1,7 @@
 #include "io/WriteAndReadData.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -21,6 +23,13 @@ std::string Hex64(const uint8_t* p, int32_t n, int32_t cut) {
   if (!p || n <= 0) return "none";
   if (VTSecretExchange::Active()) return VTMaskSecret(p, static_cast<size_t>(n));
   return iort::BinToHex(p, n > cut ? cut : n) + (n > cut ? "..." : "");
+}
+
+// Milliseconds of a wait left after the time since `from`; 0 once it is over.
+int32_t LeftOf(int32_t waitMs, std::chrono::steady_clock::time_point from) {
+  const int64_t spent =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from).count();
+  return spent >= waitMs ? 0 : static_cast<int32_t>(waitMs - spent);
 }
 
 uint32_t ReadLE32(const uint8_t* p) {
@@ -233,10 +242,14 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
 
   int32_t written = 0;
   int writeFails = 0;
+  // The time-outs bound the waits for the printer to take or give bytes. An
+  // attempt that came back short after waiting its time-out is not retried:
+  // a retry would only wait again for a printer that stopped.
   while (written < nWDataLen) {
     int32_t w = 0;
     uint8_t online = 1;
     int32_t pair[2] = {0, sendT};
+    const auto attempt = std::chrono::steady_clock::now();
     // The answer is read right after: no pause after the write.
     uint64_t r = PrtWriteAndRead(pWData + written, nWDataLen - written, nullptr, 0, nullptr, info, &w, pair, 1, &sysErr,
                                  noAnswer);
@@ -245,14 +258,15 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
     if (w > nWDataLen - written) w = nWDataLen - written;
     written += w;
     m_nWritten += w;
-    if (r == 0 && w > 0) continue;
+    const bool waitedOut = LeftOf(sendT, attempt) == 0;
+    if (r == 0 && w > 0 && (written >= nWDataLen || !waitedOut)) continue;
     // Success with nothing written would loop for ever: count it as a failure.
     if (r == 0) r = SendFailCode(m_connType);
     std::string text = iort::Format(
         "write failed [Rtn]:%u [SysErr]:%u [Online]:%d [ToWrite]:%d [Written]:%d [WrittenAnyway]:%d "
         "[WrittenSucc]:%d [Slices]:%d [Which]:%d [nMod]:%d [RetryMax]:%d [RetryNow]:%d",
         static_cast<unsigned>(r), sysErr, online, nWDataLen, written, w, written, 1, 0, 0, 3, writeFails);
-    if (++writeFails > 3) {
+    if (++writeFails > 3 || waitedOut) {
       PQ5X_FAIL(text, sysErr, static_cast<uint32_t>(r));
       ReleaseNetConnection();
       return Word(static_cast<uint32_t>(r), sysErr);
@@ -281,6 +295,7 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
     return Word(code, err);
   };
   cleanStart();
+  auto lastMove = std::chrono::steady_clock::now();
   for (;;) {
     // How many bytes the frame still lacks.
     const int64_t base = start >= 0 ? start : scan;
@@ -314,7 +329,7 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
         }
       }
       int32_t got = 0;
-      int32_t pair[2] = {readT, sendT};
+      int32_t pair[2] = {std::max<int32_t>(1, std::min(readT, LeftOf(recvT, lastMove))), sendT};
       uint64_t r;
       if (iort::TcpConnectKeep() && m_pContext)
         r = VTWriteAndRead_New(m_conn.c_str(), nullptr, 0, buf + have, static_cast<int32_t>(want), &got, info, nullptr,
@@ -328,7 +343,7 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
             "[ReTryNow]:%d.",
             static_cast<unsigned>(r), sysErr, 1, static_cast<int>(totalRead), static_cast<int>(want), got, 5,
             readFails);
-        if (++readFails > 5) return fail(text, static_cast<uint32_t>(r), sysErr);
+        if (++readFails > 5 || LeftOf(recvT, lastMove) == 0) return fail(text, static_cast<uint32_t>(r), sysErr);
         PQ5X_LOG(iort::kError, "%s", text.c_str());
         continue;
       }
@@ -336,6 +351,7 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
       if (got > want) got = static_cast<int32_t>(want);
       have += got;
       totalRead += got;
+      if (got > 0) lastMove = std::chrono::steady_clock::now();
       if (got < want) {
         std::string text = iort::Format(
             "read failed [Rtn]:%u [SysErr]:%u [Online]:%d [Total]:%d < [ToRead]:%d [Read]:%d [RetryMax]:%d "

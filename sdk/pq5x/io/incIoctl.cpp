@@ -1,6 +1,7 @@
 #include "io/incIoctl.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -57,9 +58,15 @@ uint32_t VTEnumUsbPrt(char* enumlist, int32_t* size, int32_t* count, int32_t wlo
   return Exit(__func__, r, r ? "枚举USB失败" : "", r != 0);
 }
 
+namespace {
+// Hosts pass 0xFFFFFFFF (read as -1) for "wait forever": the longest wait the
+// layer holds, about 24.8 days, where a negative wait would fail at once.
+int32_t WaitMs(int32_t ms) { return ms < 0 ? INT32_MAX : ms; }
+}  // namespace
+
 uint32_t VTUsbSetTimeOut(int32_t read_t, int32_t write_t) {
   PQ5X_LOG(iort::kInfo, "read_t:%d, write_t:%d", read_t, write_t);
-  UsbSetTimeouts(read_t, write_t);
+  UsbSetTimeouts(WaitMs(read_t), WaitMs(write_t));
   return Exit(__func__, 0);
 }
 
@@ -91,7 +98,7 @@ uint32_t VTAddTcpPrt(const char* ip, int32_t port, char* out) {
 
 uint32_t VTTcpSetTimeOut(int32_t read_t, int32_t write_t) {
   PQ5X_LOG(iort::kInfo, "read_t:%d, write_t:%d", read_t, write_t);
-  _net_set_timeout(read_t, write_t);
+  _net_set_timeout(WaitMs(read_t), WaitMs(write_t));
   return Exit(__func__, 0);
 }
 

@@ -3,6 +3,8 @@
 // card moves around the print; every job ends by handing its canvases to the
 // saved-job queue and replying.
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "io/CmdDataField.h"
 #include "io/VTCmd.h"
@@ -192,7 +194,14 @@ VTRESULT CJob::Steps(bool* noReply) {
         if (VTRESULT r = t->CanvasRotate(-90.0, false)) return r;
     }
     t->GetJobTag();
-    if (drawOnly) return t->MergeCanvas(m_localImg);
+    if (drawOnly) {
+        // Heating panels (overlay and the like) print clear: the preview shows
+        // the face beneath them.
+        std::set<std::string> clear;
+        for (const SliceEntry& e : m_io.Ribbons().slices)
+            if (e.value != 0) clear.insert(e.id);
+        return t->MergeCanvas(m_localImg, clear);
+    }
 
     int32_t ribbonType = 0;
     if (VTRESULT r = GetRibbonTypeByPrt(t, &ribbonType, &m_hexSrc, &m_hexRev)) return r;

@@ -61,7 +61,6 @@ void FillRect(CxImage& img, int32_t l, int32_t t, int32_t r, int32_t b, int32_t 
 
 DrawContextImpl::DrawContextImpl() {
     InitFontList();
-    m_iMergeIndex = 0;
 }
 
 void DrawContextImpl::InitFontList() {

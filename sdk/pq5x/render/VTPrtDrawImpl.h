@@ -224,8 +224,6 @@ public:
                                 int32_t* y, int32_t* w, int32_t* h, int32_t rotateMethod,
                                 double angle);
 
-    int32_t m_iMergeIndex = 0;
-
 private:
     VTRESULT DrawTextCommon(CanvasContext* canvas, int32_t iX, int32_t iY, int32_t iWidth,
                             int32_t iHeight, const char* szText, int32_t* pImageIndex,

@@ -14,6 +14,9 @@ namespace vtpq5x {
 
 namespace {
 
+// Merged previews of this thread so far.
+thread_local int32_t t_mergeIndex = 0;
+
 VTRESULT NeedCommitted(CanvasContext* canvas) {
     if (!canvas) {
         VT_LOG_ERROR_CODE("CanvasContext is NULL!", static_cast<VTRESULT>(PRTDRAW_ERROR_CANVAS_NULL));
@@ -233,7 +236,9 @@ VTRESULT DrawContextImpl::MergeCanvas(CanvasContext* main, CanvasContext** other
                      static_cast<int>(VTResultCode(r)));
         return r;
     }
-    const std::string path = dir + "Merge_" + VTGetThreadIdStr() + std::to_string(m_iMergeIndex++) + ".png";
+    // The counter belongs to the thread, not to the draw context: a job makes
+    // a new context, and each preview must keep a file of its own.
+    const std::string path = dir + "Merge_" + VTGetThreadIdStr() + std::to_string(t_mergeIndex++) + ".png";
     if (VTRESULT r = VTSavePrivatePng(&M, path)) {
         VT_LOG_ERROR("CxImage::Save failed![SysErr:%d ErrCode:%d]", static_cast<int>(VTResultSysErr(r)),
                      PRTDRAW_ERROR_SAVE_IMAGE_FAILED);

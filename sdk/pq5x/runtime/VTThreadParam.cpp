@@ -112,7 +112,7 @@ VTRESULT CThreadParam::CanvasRotate(double angle, bool keepCanvasSize) {
     return 0;
 }
 
-VTRESULT CThreadParam::MergeCanvas(std::string& outPath) {
+VTRESULT CThreadParam::MergeCanvas(std::string& outPath, const std::set<std::string>& clearLayers) {
     VTMutexLock lock(m_lock);
     const int32_t rotation = m_portrait == 1 ? 90 : 0;
     if (!m_strMergePath.empty()) {
@@ -125,7 +125,10 @@ VTRESULT CThreadParam::MergeCanvas(std::string& outPath) {
     }
     std::vector<VTCanvasHandle> canvases;
     for (auto& slice : m_slices)
-        if (slice->canvas) canvases.push_back(slice->canvas);
+        if (slice->canvas && !clearLayers.count(slice->sliceName)) canvases.push_back(slice->canvas);
+    if (canvases.empty())
+        for (auto& slice : m_slices)
+            if (slice->canvas) canvases.push_back(slice->canvas);
     if (canvases.empty()) {
         outPath.clear();
         return 0;

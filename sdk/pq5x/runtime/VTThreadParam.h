@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "runtime/VTDrawContextBase.h"
@@ -51,7 +52,9 @@ public:
     VTCanvasHandle GetCanvas(const std::string& sliceName);
     VTRESULT ClearCanvas();
     VTRESULT CanvasRotate(double angle, bool keepCanvasSize);
-    VTRESULT MergeCanvas(std::string& outPath);
+    // Canvases named in clearLayers (panels that lay clear varnish or
+    // invisible ink) stay out of the picture unless nothing else is drawn.
+    VTRESULT MergeCanvas(std::string& outPath, const std::set<std::string>& clearLayers = {});
     VTRESULT FixWhiteEdge(int32_t enabled, int32_t first, int32_t second, int32_t third,
                           int32_t fourth);
     std::string GetJobTag();

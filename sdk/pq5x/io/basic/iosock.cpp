@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <list>
 #include <mutex>
@@ -51,6 +53,11 @@ std::string TcpConnString(const std::string& mac, const std::string& name, const
   return iort::Format("tcp://%s@%s$IP%sX%dFIRE%d.", mac.c_str(), name.c_str(), ip.c_str(), port,
                       static_cast<int>(value));
 }
+
+// Connection strings of printers added by address (_net_add_device).
+constexpr const char kAddedByAddress[] = "tcp://ADDLINK@";
+
+static bool IsAddedByAddress(const std::string& conn) { return conn.rfind(kAddedByAddress, 0) == 0; }
 
 void NetInfoSet(uint8_t* info, int32_t tcpPort, int32_t udpPort, const char* ip) {
   std::memset(info, 0, kTransportInfoSize);
@@ -202,9 +209,22 @@ int64_t _net_send_2(NetHandle* h, const uint8_t* data, int64_t len, int64_t time
   NetTimeout t = timeoutMs < 0 ? NetSendTimeout() : MsToNetTimeout(timeoutMs);
   int64_t sent = 0;
   int turns = 0;
+  // The time-out bounds how long the peer may take no bytes, counted from the
+  // start or the last bytes it took: a peer that stopped reading is given up
+  // after that time, not after eight waits of it. Turns count the calls that
+  // came back at once (errors, interrupted or refused sends).
+  const auto idle = std::chrono::seconds(t.sec) + std::chrono::microseconds(t.usec);
+  auto lastTaken = std::chrono::steady_clock::now();
   while (sent < len && turns < 8) {
     ++turns;
-    if (!_net_select_2(h, 2, t.sec, t.usec)) continue;
+    int64_t left =
+        std::chrono::duration_cast<std::chrono::microseconds>(lastTaken + idle - std::chrono::steady_clock::now())
+            .count();
+    if (left <= 0) {
+      if (turns > 1) break;
+      left = 0;  // a time-out of 0 still looks once
+    }
+    if (!_net_select_2(h, 2, left / 1000000, left % 1000000)) continue;
     ssize_t r;
     if (h->mode == 1) {
       r = send(h->tcp, data + sent, static_cast<size_t>(len - sent), MSG_NOSIGNAL);
@@ -222,10 +242,8 @@ int64_t _net_send_2(NetHandle* h, const uint8_t* data, int64_t len, int64_t time
       break;
     }
     sent += r;
-    if (sent < len) {
-      t = NetTimeout{0, 500000};
-      turns = 0;
-    }
+    lastTaken = std::chrono::steady_clock::now();
+    turns = 0;
   }
   if (sent > 0)
     PQ5X_LOG(iort::kInfo, "[mode]:%d [Written]:%d [Data]:%s", h->mode, static_cast<int>(sent),
@@ -404,7 +422,11 @@ std::string _net_enum_device(int32_t* count, WhiteListFn whiteList) {
   std::vector<std::string> ips;
   _net_get_local_ips(ips);
   std::lock_guard<std::mutex> g(g_netListLock);
-  g_netList.clear();
+  // Discovery replaces what discovery found. Printers added by address are
+  // never found by it (their names differ), and a host may hold them open.
+  g_netList.erase(std::remove_if(g_netList.begin(), g_netList.end(),
+                                 [](const NetDevEntry& e) { return !IsAddedByAddress(e.conn); }),
+                  g_netList.end());
   PQ5X_LOG(iort::kInfo, "Local ip list size:%d", static_cast<int>(ips.size()));
   std::string result;
   std::set<std::string> answered;

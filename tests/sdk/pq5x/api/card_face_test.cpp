@@ -294,10 +294,12 @@ TEST_F(CardFace, CodesImagesRectanglesAndRegions) {
   ASSERT_EQ(image(face, "YMC", 1, 2, -1, 5, 1.5, 0, "/tmp/a.png", 0), 0);
   ASSERT_EQ(image(face, "YMC", 0, 0, 3, 3, -1, 2, "QUJD", 0), 0);
   ASSERT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 3, "ignored", 0), 0);
-  // One byte encodes (four characters), no byte is refused and consumes.
+  // No byte is refused (100) and one byte too, its four characters not fitting
+  // the encoder's three times its size (103); both consume. Two bytes encode.
   ASSERT_EQ(VT(VTPQ5x_CFCDraw_SetImageRotation)(face, 1, 270, 3), 0);
   EXPECT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 1, "A", 0), 100);
-  ASSERT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 1, "A", 1), 0);
+  EXPECT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 1, "A", 1), 103);
+  ASSERT_EQ(image(face, "YMC", 0, 0, 3, 3, 0, 1, "AB", 2), 0);
   ASSERT_EQ(VT(VTPQ5x_CFCDraw_SetImageRotation)(face, 1, 45, 5), 0);
   ASSERT_EQ(VT(VTPQ5x_DrawRectangle)(face, "K", 1, 1, -1, -1), 0);
   ASSERT_EQ(VT(VTPQ5x_FullCoverPrint)(face, "K"), 0);
@@ -341,7 +343,7 @@ TEST_F(CardFace, CodesImagesRectanglesAndRegions) {
       "{'Type':'Image','Slice':'YMC','x':'0.00','y':'0.00','w':'3.00','h':'3.00','WhiteTransparent':'',"
       "'HalftoneMethod':'1','ThresholdValue':'128','Rotate':'','AnchorPoint':''," + none + "},"
       "{'Type':'Image','Slice':'YMC','x':'0.00','y':'0.00','w':'3.00','h':'3.00','WhiteTransparent':'',"
-      "'HalftoneMethod':'1','ThresholdValue':'128','Rotate':'','AnchorPoint':'','ImgBase64':b64(b'A')," + none + "},"
+      "'HalftoneMethod':'1','ThresholdValue':'128','Rotate':'','AnchorPoint':'','ImgBase64':b64(b'AB')," + none + "},"
       "{'Type':'Rectangle','Slice':'K','x':'1.00','y':'1.00','w':'','h':'','WhiteTransparent':'','Rotate':'45',"
       "'AnchorPoint':'5'," + none + "},"
       "{'Type':'Rectangle','Slice':'K','x':'0.00','y':'0.00','w':'0.00','h':'0.00','WhiteTransparent':'',"
@@ -365,9 +367,14 @@ TEST_F(CardFace, CanvasesModesAndRepeatedPrints) {
   ASSERT_EQ(VT(VTPQ5x_SetTransferMode)(face, 2), 0);
   char path[512] = {};
   int len = sizeof path;
-  // Type 3 is refused before anything is sent; null outputs are too.
+  // Type 3 is refused before anything is sent; null outputs and a buffer too
+  // short for the path still send the request (the customer program checks
+  // their results against a printer).
   EXPECT_EQ(VT(VTPQ5x_PreviewCFC)(face, 3, path, &len), 110);
-  EXPECT_EQ(VT(VTPQ5x_PreviewCFC)(face, 0, nullptr, &len), 100);
+  VT(VTPQ5x_PreviewCFC)(face, 0, nullptr, nullptr);
+  char shortPath[10] = {};
+  int shortLen = sizeof shortPath;
+  EXPECT_NE(VT(VTPQ5x_PreviewCFC)(face, 0, shortPath, &shortLen), 105);
   VT(VTPQ5x_PreviewCFC)(face, 0, path, &len);
   len = sizeof path;
   VT(VTPQ5x_PreviewCFC)(face, 1, path, &len);
@@ -396,7 +403,7 @@ TEST_F(CardFace, CanvasesModesAndRepeatedPrints) {
   };
   const std::string preview = Face("{" + canvases + Film() + "}");
   const Strings want = {
-      preview, with(preview, "DrawOnly", "ToPrnFile"),
+      preview, preview, preview, with(preview, "DrawOnly", "ToPrnFile"),
       // Printing: SyncType and Timeout, and the transfer mode.
       Face("{" + canvases + Film("1", ",'TransferMode':'2'") + "}", "PrintCard", ",'SyncType':'0','Timeout':'0'"),
       Face("{" + canvases + Film("1", ",'TransferMode':'2'") + "}", "RibbonErase", ",'SyncType':'1','Timeout':'500'"),
@@ -533,18 +540,18 @@ TEST_F(CardFace, PreviewHandsOverThePathOrTheImage) {
   char path[1024];
   std::memset(path, '#', sizeof path);
   int len = 4;
-  // A path that does not fit: nothing written, the size it needs back.
-  const int small = preview(face, 0, path, &len);
-  if (small == 0 && len == 4) GTEST_SKIP() << "the drawing gave no image path";
-  ASSERT_EQ(small, 105);
-  ASSERT_GT(len, 4);
-  EXPECT_EQ(path[0], '#');
-  const int need = len;
+  // A path that does not fit is cut: its first three bytes and a zero.
+  ASSERT_EQ(preview(face, 0, path, &len), 0);
+  if (len == 4) GTEST_SKIP() << "the drawing gave no image path";
+  ASSERT_EQ(len, 3);
+  EXPECT_EQ(path[3], '\0');
+  EXPECT_EQ(path[4], '#');
+  const std::string head(path, 3);
   len = sizeof path;
   ASSERT_EQ(preview(face, 0, path, &len), 0);
-  EXPECT_EQ(len + 1, need);
   EXPECT_EQ(path[len], '\0');
   const std::string file(path, static_cast<size_t>(len));
+  EXPECT_EQ(file.substr(0, 3), head);
   ASSERT_TRUE(fs::exists(file)) << file;
   // Type 2: the image itself as Base64, as Python encodes the file.
   std::vector<char> b64(8 << 20, '#');

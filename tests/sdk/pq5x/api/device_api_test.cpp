@@ -168,7 +168,7 @@ TEST_F(StatusTest, StatusAndInformationOutputsFollowTheirReplies) {
     const std::string hex = Replied("GetPrtStatus", wordKeys[k]);
     EXPECT_EQ(words[k], hex.empty() || hex == "<none>" ? 7u : LsbFirst(hex)) << wordKeys[k];
   }
-  EXPECT_EQ(Replied("GetPrtStatus", "WarningStatus_Hex").size(), 8u);
+  EXPECT_EQ(Replied("GetPrtStatus", "WarningStatus_Hex"), "0000");  // no warning, from the table
   EXPECT_EQ(LsbFirst("4500"), 69u);
   EXPECT_EQ(LsbFirst("00000045"), 1157627904u);
   // Null outputs are skipped; the query still runs.

@@ -3,12 +3,15 @@
 // 127.0.0.1.
 #include <cjson/cJSON.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <net/if.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -179,15 +182,13 @@ TEST_F(Exports, InitTwiceClearAndInitAgain) {
 }
 
 TEST_F(Exports, AnotherHolderOfThePrinterRefusesInit) {
-    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    // The claim holds for the whole machine, whatever network namespace the
+    // holder is in: a lock on the file in the machine's lock directory.
+    struct stat st {};
+    ASSERT_TRUE(stat("/run/lock", &st) == 0 && S_ISDIR(st.st_mode));
+    int fd = open("/run/lock/VT_SDK_DRIVER_MUTEX_VQ4100", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_GE(fd, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const char name[] = "VT_SDK_DRIVER_MUTEX_VQ4100";
-    std::memcpy(addr.sun_path + 1, name, sizeof name - 1);
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr),
-                   static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + sizeof name)),
-              0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
     char msg[128] = {};
     int len = sizeof msg;
     EXPECT_EQ(g_lib->VTPQ5x_Lib_Init(nullptr, 0, msg, &len) & 0xFFFFFFFFu, 10705u);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "render/ImageCommUtils.h"
+#include "runtime/VTTools.h"
 
 using namespace rtest;
 
@@ -184,7 +185,11 @@ TEST_F(Transform, MergeWritesNumberedPrivateFiles) {
     ASSERT_EQ(m_draw.MergeCanvas(main, tails, 2, buf, &len, 0), 0u);
     const std::string first = buf;
     EXPECT_NE(first.find("/DrawImg/Merge_"), std::string::npos);
-    EXPECT_EQ(first.substr(first.size() - 5), "0.png");
+    // Merge_<thread id><n>.png, n counting the thread's merges.
+    const std::string stem = first.substr(0, first.find("/DrawImg/Merge_") + 15) + VTGetThreadIdStr();
+    ASSERT_EQ(first.compare(0, stem.size(), stem), 0) << first;
+    ASSERT_EQ(first.substr(first.size() - 4), ".png");
+    const int n = std::stoi(first.substr(stem.size(), first.size() - stem.size() - 4));
     CxImage back;
     ASSERT_TRUE(back.Load(first.c_str(), 0));
     EXPECT_EQ(Pix(back, 1, 1), kBlack);
@@ -193,7 +198,7 @@ TEST_F(Transform, MergeWritesNumberedPrivateFiles) {
     ASSERT_EQ(lstat(first.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(m_draw.MergeCanvas(main, nullptr, 0, buf, &len, 90), 0u);
-    EXPECT_EQ(std::string(buf).substr(std::string(buf).size() - 5), "1.png");
+    EXPECT_EQ(std::string(buf), stem + std::to_string(n + 1) + ".png");
     ASSERT_TRUE(back.Load(buf, 0));
     EXPECT_EQ(back.GetWidth(), 4);
     void* bad[1] = {other};

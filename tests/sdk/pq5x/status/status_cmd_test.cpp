@@ -165,7 +165,7 @@ TEST_F(StatusTest, Vq4100WarningBitsJoined) {
       {3, "Ribbon near end,Card hopper near empty", "03000000"},
       {0x12, "Card hopper near empty", "12000000"},
       {0x80000000LL, "", "00000080"},
-      {0, "", "00000000"},
+      {0, "No warning", "0000"},  // the table's own entry for no warning
   };
   vtsim::PrinterSim& sim = Open(0);
   for (auto& c : cases) {
