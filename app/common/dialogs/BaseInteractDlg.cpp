@@ -7,6 +7,8 @@
 #include "pavo/LenConverter.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -43,12 +45,19 @@ void BaseInteractDlg::setSize(const QSize &size)
     // Negative sides are not sizes: they count as 0.
     const int width = qMax(0, size.width());
     const int height = qMax(0, size.height());
-    // Room for the shadow only where the shadow can be seen.
-    const double roomX = opaqueFrame ? 0 : 76, roomY = opaqueFrame ? 0 : 98.8;
+    // Room for the shadow only where the shadow can be seen, and only as
+    // much as the screen leaves: the frame itself always stays whole.
+    int roomX = opaqueFrame ? 0 : LenConverter::iniRemToPx(76);
+    int roomY = opaqueFrame ? 0 : LenConverter::iniRemToPx(98.8);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize area = screen->availableGeometry().size();
+        roomX = qBound(0, area.width() - LenConverter::iniRemToPx(width), roomX);
+        roomY = qBound(0, area.height() - LenConverter::iniRemToPx(height), roomY);
+    }
     if (width != 0)
-        setFixedWidth(LenConverter::iniRemToPx(width + roomX));
+        setFixedWidth(LenConverter::iniRemToPx(width) + roomX);
     if (height != 0)
-        setFixedHeight(LenConverter::iniRemToPx(height + roomY));
+        setFixedHeight(LenConverter::iniRemToPx(height) + roomY);
     frameWidget->setFixedWidth(LenConverter::iniRemToPx(width));
     frameWidget->setFixedHeight(LenConverter::iniRemToPx(height));
 }

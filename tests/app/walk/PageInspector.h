@@ -4,9 +4,11 @@
 // label or button is narrower than its text, no field is too low for its
 // text. Used by the every-page test and the operator walk.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,9 +17,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedLayout>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace walk {
 
@@ -60,9 +66,40 @@ inline void checkStyleSheet(const QWidget *w, QStringList *problems)
     }
 }
 
+// True inside a scroll area's viewport or a widget that scrolls its row of
+// children (such as the ribbon): there, being partly outside is scrolling.
+inline bool scrolls(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(p) || p->property("scrollsChildren").toBool())
+            return true;
+    }
+    return false;
+}
+
 inline void inspectWidget(QWidget *w, QStringList *problems)
 {
     checkStyleSheet(w, problems);
+    // A child cut off by its parent's edge shows only in part.
+    if (QWidget *p = w->parentWidget(); p && !w->isWindow() && !scrolls(w)) {
+        const QRect inParent = w->geometry();
+        if (!p->rect().adjusted(-1, -1, 1, 1).contains(inParent))
+            *problems << widgetName(w) + QStringLiteral(": %1,%2 %3x%4 is cut off by its parent's %5x%6")
+                                             .arg(inParent.x())
+                                             .arg(inParent.y())
+                                             .arg(inParent.width())
+                                             .arg(inParent.height())
+                                             .arg(p->width())
+                                             .arg(p->height());
+    }
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        if (!b->icon().isNull() && (b->iconSize().width() > b->width() + 1 || b->iconSize().height() > b->height() + 1))
+            *problems << widgetName(w) + QStringLiteral(": a %1x%2 icon on a %3x%4 button")
+                                             .arg(b->iconSize().width())
+                                             .arg(b->iconSize().height())
+                                             .arg(b->width())
+                                             .arg(b->height());
+    }
     const int slack = 1;
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         if (!b->icon().isNull() && b->icon().pixmap(QSize(16, 16)).isNull())
@@ -114,6 +151,45 @@ inline void inspectWidget(QWidget *w, QStringList *problems)
     }
 }
 
+// Siblings laid out over each other hide each other's text. Masks and
+// overlays that are meant to cover (no layout places them) are left alone.
+inline void checkOverlaps(QWidget *parent, QStringList *problems)
+{
+    QLayout *layout = parent->layout();
+    if (!layout || qobject_cast<QStackedLayout *>(layout))
+        return;
+    QList<QWidget *> placed;
+    for (QWidget *c : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (c->isVisible() && !c->isWindow() && layout->indexOf(c) >= 0)
+            placed << c;
+    }
+    // Widgets of nested layouts are direct children too.
+    for (QLayout *l : parent->findChildren<QLayout *>()) {
+        for (int i = 0; i < l->count(); ++i) {
+            QWidget *c = l->itemAt(i)->widget();
+            if (c && c->parentWidget() == parent && c->isVisible() && !placed.contains(c))
+                placed << c;
+        }
+    }
+    // Only the controls that show text or a picture: containers may share
+    // room with a mask or a flowing neighbour on purpose.
+    placed.erase(std::remove_if(placed.begin(), placed.end(),
+                                [](QWidget *c) {
+                                    return !(qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c)
+                                             || qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c)
+                                             || qobject_cast<QAbstractSpinBox *>(c));
+                                }),
+                 placed.end());
+    for (int i = 0; i < placed.size(); ++i) {
+        for (int j = i + 1; j < placed.size(); ++j) {
+            const QRect overlap = placed[i]->geometry().intersected(placed[j]->geometry());
+            if (overlap.width() > 2 && overlap.height() > 2)
+                *problems << widgetName(placed[i]) + QStringLiteral(" and ") + widgetName(placed[j])
+                                 + QStringLiteral(" overlap by %1x%2").arg(overlap.width()).arg(overlap.height());
+        }
+    }
+}
+
 // Every widget of the window that the user can see.
 inline QStringList inspect(QWidget *window)
 {
@@ -128,6 +204,10 @@ inline QStringList inspect(QWidget *window)
         if (!onWindow.intersects(window->rect()))
             continue;
         inspectWidget(w, &problems);
+        // In the dialogs, laid out by the standard layouts; the pages' tile
+        // flows and stacked ribbon rows share room by design.
+        if (qobject_cast<QDialog *>(window))
+            checkOverlaps(w, &problems);
     }
     problems.removeDuplicates();
     return problems;

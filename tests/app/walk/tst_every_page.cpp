@@ -24,6 +24,8 @@
 #include "printing/PrintDialog_Design.h"
 #include "printing/PrintLogDialog.h"
 #include "printing/PrinterProcess.h"
+#include "properties/SwitcherBar.h"
+#include "shell/ApplicationInfo.h"
 #include "shell/UiLanguage.h"
 
 #include <QFile>
@@ -62,12 +64,17 @@ private slots:
         QVERIFY(linkTypefaces(m_fx.dir->path()));
         LenConverter::initRem();
         installApplicationFontAndStyle();
+        ApplicationInfo::initialize();
         QVERIFY2(QFontInfo(QApplication::font()).family().contains(QStringLiteral("CJK")),
                  qPrintable(QFontInfo(QApplication::font()).family()));
     }
     void cleanupTestCase() { tearDownStore(); }
     void init() { QVERIFY(reseedStore()); }
-    void cleanup() { closeWidget(); }
+    void cleanup()
+    {
+        if (m_widget)
+            closeWidget();
+    }
 
     void pages_data();
     void pages();
@@ -113,6 +120,15 @@ void TstEveryPage::pages()
     request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), CARD_DESIGN);
     QVERIFY(designCard(QStringLiteral("a2")));
     look(m_widget.get(), size, QStringLiteral("design-card"), &problems);
+    for (SwitcherBar *bar : m_widget->findChildren<SwitcherBar *>()) {
+        if (bar->isVisible()) {
+            bar->setMode(SwitcherBar::CardFormat);
+            look(m_widget.get(), size, QStringLiteral("design-card-format"), &problems);
+            bar->setMode(SwitcherBar::Background);
+            look(m_widget.get(), size, QStringLiteral("design-card-background"), &problems);
+            bar->setMode(SwitcherBar::Attribute);
+        }
+    }
 
     // The design Print dialog over the open card.
     auto *process = qobject_cast<PrinterProcess *>(printSpace()->printerProcess());
@@ -145,7 +161,7 @@ void TstEveryPage::dialogs()
 {
     QFETCH(QString, name);
     const QMap<QString, std::function<QDialog *()>> makers{
-        {QStringLiteral("about"), [] { return new AboutDialog(QStringLiteral("Plaquette")); }},
+        {QStringLiteral("about"), [] { return new AboutDialog(ApplicationInfo::productIdentifier()); }},
         {QStringLiteral("language"), [] { return new LanguageSelectDlg; }},
         {QStringLiteral("import"), [] { return new ImportDialog(QStringLiteral("Import the table \"people\"?")); }},
         {QStringLiteral("sql-connect"), [] { return new SqlConnectDialog; }},

@@ -5,6 +5,7 @@
 #include "CardLifecycleFixture.h"
 #include "PageInspector.h"
 
+#include "cards/CardAddFirst.h"
 #include "cards/NewCardByDefine.h"
 #include "design/face/ObjManage.h"
 #include "design/view/CanvasView.h"
@@ -101,8 +102,13 @@ void TstOperatorWalk::firstCard()
         dialog->okButton()->click();
         return dialog->result();
     });
-    QVERIFY(ribbon(QStringLiteral("New")));
-    QTest::mouseClick(ribbon(QStringLiteral("New")), Qt::LeftButton);
+    // The "New" tile at the head of the folder.
+    CardAddFirst *newTile = nullptr;
+    for (CardAddFirst *tile : m_widget->cardManagementPage()->findChildren<CardAddFirst *>())
+        if (tile->isVisible())
+            newTile = tile;
+    QVERIFY(newTile);
+    QTest::mouseClick(newTile, Qt::LeftButton);
     QVERIFY(!cardName.isEmpty());
     QTRY_VERIFY(designCard(cardName));
     WorkSpace *space = designCard(cardName);
@@ -162,8 +168,10 @@ void TstOperatorWalk::firstCard()
     QTRY_VERIFY(!designCard(cardName));
     shot(QStringLiteral("08-closed"));
 
+    // With no card open the design page's ribbon is its home one.
+    QVERIFY(ribbon(QStringLiteral("Open Template")));
     DialogAnswers::queue(file);
-    QTest::mouseClick(ribbon(QStringLiteral("Open")), Qt::LeftButton);
+    QTest::mouseClick(ribbon(QStringLiteral("Open Template")), Qt::LeftButton);
     DialogAnswers::clear();
     WorkSpace *reopened = nullptr;
     QTRY_VERIFY((reopened = designSpace()->currentWorkSpace()) != nullptr

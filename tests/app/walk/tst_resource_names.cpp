@@ -3,6 +3,7 @@
 // the resources the program library registers.
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -80,9 +81,12 @@ private Q_SLOTS:
             bool found = false;
             if (n.text.contains(QLatin1Char('%'))) {
                 // A name with arguments: some resource must fit it.
-                QString pattern = QRegularExpression::escape(n.text);
-                pattern.replace(QRegularExpression(QStringLiteral(R"(%\d)")), QStringLiteral("[^/]*"));
-                const QRegularExpression re(QLatin1Char('^') + pattern + QLatin1Char('$'));
+                QStringList parts = n.text.split(QRegularExpression(QStringLiteral(R"(%\d)")));
+                for (QString& part : parts)
+                    part = QRegularExpression::escape(part);
+                // A name left unfinished continues in code.
+                const QString tail = isPicture(n.text) ? QStringLiteral("$") : QString();
+                const QRegularExpression re(QLatin1Char('^') + parts.join(QStringLiteral("[^/]*")) + tail);
                 found = std::any_of(resources.begin(), resources.end(), [&](const QString& r) { return re.match(r).hasMatch(); });
             } else if (isPicture(n.text)) {
                 found = QFile::exists(QLatin1Char(':') + n.text);
