@@ -18,6 +18,8 @@
 #include "shell/UiLanguage.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QPainter>
 
 namespace {
@@ -152,7 +154,15 @@ void TstOperatorWalk::firstCard()
     QCOMPARE(kinds, (QList<int>{OBJ_TEXT, OBJ_BARCODE, OBJ_SHAPE, OBJ_PICTURE}));
     auto *text = qobject_cast<ScenixText *>(drawn.at(0));
     QCOMPARE(text->fontPtSz(), 12.0);
+    // A new text's Song face ("宋体") is drawn with the Song-style face the
+    // system has, not whatever sans serif comes first.
+    QCOMPARE(text->fontFamily(), QStringLiteral("宋体"));
+    QVERIFY2(QFontInfo(text->textProperties().textFont).family().contains(QStringLiteral("Serif CJK")),
+             qPrintable(QFontInfo(text->textProperties().textFont).family()));
     QCOMPARE(qobject_cast<ScenixPicture *>(drawn.at(3))->pictureImage().size(), QSize(120, 150));
+    QList<double> widths;
+    for (ScenixPrototype *o : drawn)
+        widths << o->phyRect().width();
     const QStringList problems = walk::inspect(m_widget.get());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
@@ -170,17 +180,34 @@ void TstOperatorWalk::firstCard()
 
     // With no card open the design page's ribbon is its home one.
     QVERIFY(ribbon(QStringLiteral("Open Template")));
+    // A box the program shows on the way is read and closed, not waited on.
+    QString modalSeen;
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, this, [&modalSeen] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            modalSeen += QString::fromLatin1(w->metaObject()->className());
+            for (QLabel *l : w->findChildren<QLabel *>())
+                modalSeen += QStringLiteral(" | ") + l->text();
+            w->close();
+        }
+    });
+    watchdog.start(2000);
     DialogAnswers::queue(file);
     QTest::mouseClick(ribbon(QStringLiteral("Open Template")), Qt::LeftButton);
     DialogAnswers::clear();
     WorkSpace *reopened = nullptr;
     QTRY_VERIFY((reopened = designSpace()->currentWorkSpace()) != nullptr
                 && reopened->cardType()->frontCanvas()->objManage()->objList().size() == 4);
+    watchdog.stop();
+    // The only box on the way tells the card was read; the operator's OK
+    // is the watchdog's close.
+    QVERIFY2(modalSeen.isEmpty() || modalSeen.contains(QStringLiteral("Read successfully")), qPrintable(modalSeen));
     shot(QStringLiteral("09-reopened"));
     const QList<ScenixPrototype *> back = reopened->cardType()->frontCanvas()->objManage()->objList();
+    // The closed card's objects are gone; what was drawn is in the file.
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(back.at(i)->objType(), drawn.at(i)->objType());
-        QVERIFY(qAbs(back.at(i)->phyRect().width() - drawn.at(i)->phyRect().width()) < 0.05);
+        QCOMPARE(back.at(i)->objType(), kinds.at(i));
+        QVERIFY(qAbs(back.at(i)->phyRect().width() - widths.at(i)) < 0.05);
     }
     QCOMPARE(qobject_cast<ScenixText *>(back.at(0))->fontPtSz(), 12.0);
 }
