@@ -113,6 +113,12 @@ void TstEveryPage::pages()
     look(m_widget.get(), size, QStringLiteral("print-home"), &problems);
     request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a1"), CARD_PRINT);
     QTRY_VERIFY(printBar()->cardNames().contains(QStringLiteral("a1")));
+    // The side panel with the printer and the records comes with the card.
+    QVERIFY(m_widget->printPage()->printBarWidget()->isVisible());
+    if (qEnvironmentVariableIsSet("WALK_DUMP"))
+        for (QWidget *w : m_widget->printPage()->printBarWidget()->findChildren<QWidget *>())
+            qWarning() << w->metaObject()->className() << w->objectName() << w->isVisible() << w->isHidden()
+                       << w->geometry() << w->mapTo(m_widget.get(), QPoint());
     look(m_widget.get(), size, QStringLiteral("print-card"), &problems);
 
     QVERIFY(loadedFolder(designList(), QStringLiteral("User template"), QStringLiteral("U1")));
