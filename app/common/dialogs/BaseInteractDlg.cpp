@@ -50,9 +50,13 @@ void BaseInteractDlg::setSize(const QSize &size)
     int roomX = opaqueFrame ? 0 : LenConverter::iniRemToPx(76);
     int roomY = opaqueFrame ? 0 : LenConverter::iniRemToPx(98.8);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // A frame larger than the screen keeps the full room: nothing fits.
         const QSize area = screen->availableGeometry().size();
-        roomX = qBound(0, area.width() - LenConverter::iniRemToPx(width), roomX);
-        roomY = qBound(0, area.height() - LenConverter::iniRemToPx(height), roomY);
+        const int frameWidth = LenConverter::iniRemToPx(width), frameHeight = LenConverter::iniRemToPx(height);
+        if (frameWidth <= area.width())
+            roomX = qMin(roomX, area.width() - frameWidth);
+        if (frameHeight <= area.height())
+            roomY = qMin(roomY, area.height() - frameHeight);
     }
     if (width != 0)
         setFixedWidth(LenConverter::iniRemToPx(width) + roomX);

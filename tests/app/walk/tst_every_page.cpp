@@ -80,6 +80,7 @@ private slots:
     void pages();
     void dialogs_data();
     void dialogs();
+    void shadowRoomFitsTheScreen();
     void opaqueFrameWithoutCompositor();
 
 private:
@@ -115,10 +116,6 @@ void TstEveryPage::pages()
     QTRY_VERIFY(printBar()->cardNames().contains(QStringLiteral("a1")));
     // The side panel with the printer and the records comes with the card.
     QVERIFY(m_widget->printPage()->printBarWidget()->isVisible());
-    if (qEnvironmentVariableIsSet("WALK_DUMP"))
-        for (QWidget *w : m_widget->printPage()->printBarWidget()->findChildren<QWidget *>())
-            qWarning() << w->metaObject()->className() << w->objectName() << w->isVisible() << w->isHidden()
-                       << w->geometry() << w->mapTo(m_widget.get(), QPoint());
     look(m_widget.get(), size, QStringLiteral("print-card"), &problems);
 
     QVERIFY(loadedFolder(designList(), QStringLiteral("User template"), QStringLiteral("U1")));
@@ -189,9 +186,12 @@ void TstEveryPage::dialogs()
         std::unique_ptr<QDialog> dialog(makers.value(name)());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        // A dialog fits on the screen.
-        QVERIFY2(dialog->width() <= screen.width() && dialog->height() <= screen.height(),
-                 qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
+        // A dialog's frame fits on the screen (its shadow's room shrinks to
+        // what the real screen leaves).
+        auto *framed = qobject_cast<BaseInteractDlg *>(dialog.get());
+        const QSize drawn = framed ? framed->frame()->size() : dialog->size();
+        QVERIFY2(drawn.width() <= screen.width() && drawn.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
         look(dialog.get(), QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), name, &problems);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -199,6 +199,16 @@ void TstEveryPage::dialogs()
 
 // Where windows cannot be see-through (X11 without a compositing manager)
 // a dialog is its frame alone: no transparent margin that would show black.
+// The shadow's room is what the screen leaves around the frame.
+void TstEveryPage::shadowRoomFitsTheScreen()
+{
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    BaseInteractDlg fits(QSize(300, area.height() - 40));
+    QCOMPARE(fits.height(), area.height());
+    BaseInteractDlg roomy(QSize(300, 200));
+    QCOMPARE(roomy.height(), LenConverter::iniRemToPx(200) + LenConverter::iniRemToPx(98.8));
+}
+
 void TstEveryPage::opaqueFrameWithoutCompositor()
 {
     for (int translucent : {1, 0}) {
