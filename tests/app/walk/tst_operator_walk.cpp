@@ -11,6 +11,7 @@
 #include "design/view/CanvasView.h"
 #include "design/workspace/PictureSources.h"
 #include "pavo/LenConverter.h"
+#include "printing/PrinterProcess.h"
 #include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixtext.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 
 namespace {
 
@@ -210,6 +213,35 @@ void TstOperatorWalk::firstCard()
         QVERIFY(qAbs(back.at(i)->phyRect().width() - widths.at(i)) < 0.05);
     }
     QCOMPARE(qobject_cast<ScenixText *>(back.at(0))->fontPtSz(), 12.0);
+
+    // Printed (to a PDF file, as the design page's Print does), the
+    // barcode reads back from the page.
+    auto *process = qobject_cast<PrinterProcess *>(printSpace()->printerProcess());
+    QVERIFY(process);
+    QStringList said;
+    process->setMessageFunction([&said](const QString &title, const QString &detail, int, bool) {
+        said << title + QStringLiteral(": ") + detail;
+        return true;
+    });
+    const QString pdf = m_fx.dir->filePath(QStringLiteral("first-card.pdf"));
+    process->printer()->setOutputFormat(QPrinter::PdfFormat);
+    process->printer()->setOutputFileName(pdf);
+    process->setPrinter(reopened->cardType());
+    QVERIFY2(process->prepareJob(reopened->cardType(), file, false, 1, false), qPrintable(said.join(QLatin1Char('\n'))));
+    QTRY_VERIFY_WITH_TIMEOUT(!process->isJobRunning(), 60000);
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    const QString png = m_fx.dir->filePath(QStringLiteral("first-card-page"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"),
+                                             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png});
+    QVERIFY(render.waitForFinished(60000) && render.exitCode() == 0);
+    QFile::copy(png + QStringLiteral(".png"), shots() + QStringLiteral("/10-printed.png"));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), png + QStringLiteral(".png")});
+    QVERIFY(zbar.waitForFinished(60000));
+    const QString read = QString::fromUtf8(zbar.readAllStandardOutput());
+    QVERIFY2(read.contains(QStringLiteral(":123456")), qPrintable(read));
 }
 
 QTEST_MAIN(TstOperatorWalk)
