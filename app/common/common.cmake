@@ -5,3 +5,6 @@ target_link_libraries(plaquette_app PUBLIC PkgConfig::ODBC)
 add_dependencies(Plaquette lcms_DLL32)
 # The about dialog's notice files go into the application directory.
 include(${CMAKE_CURRENT_SOURCE_DIR}/common/dialogs/AboutDialog_notices/notices.cmake)
+# The dialogs ask the X server whether a compositing manager runs.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(plaquette_app PRIVATE PkgConfig::XCB)

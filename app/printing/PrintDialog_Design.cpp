@@ -83,7 +83,8 @@ void PrintDialog_Design::buildWidgets()
     printerRow->addWidget(rowLabel(tr("Printer:"), centerWidget()));
     m_printerBox = new PavoComboBox(0, centerWidget());
     m_printerBox->setObjectName(QStringLiteral("printerBox"));
-    m_printerBox->setRemSize(246, 28);
+    // The kit sizes in its own rem (12 px): a 246 x 28 px box.
+    m_printerBox->setRemSize(246 / 12.0, 28 / 12.0);
     m_printerBox->addItems(m_printerMaps.keys());
     {
         const int index = m_printerBox->findText(m_printerName);
@@ -92,7 +93,7 @@ void PrintDialog_Design::buildWidgets()
     }
     printerRow->addWidget(m_printerBox);
     auto* refresh = new PavoButton(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Refresh.svg")),
-                                   QSizeF(16, 16), 4, centerWidget());
+                                   QSizeF(16 / 12.0, 16 / 12.0), 4, centerWidget());
     refresh->setObjectName(QStringLiteral("refreshButton"));
     refresh->setToolTip(tr("Refresh"));
     printerRow->addWidget(refresh);
@@ -103,7 +104,7 @@ void PrintDialog_Design::buildWidgets()
     advanced->setObjectName(QStringLiteral("advancedButton"));
     optionsRow->addWidget(advanced);
     auto* clear = new PavoButton(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Clear.svg")),
-                                 QSizeF(16, 16), 4, centerWidget());
+                                 QSizeF(16 / 12.0, 16 / 12.0), 4, centerWidget());
     clear->setObjectName(QStringLiteral("clearButton"));
     clear->setToolTip(tr("Clear Driver Options"));
     optionsRow->addWidget(clear);

@@ -26,7 +26,8 @@ namespace {
 QLabel* panelLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFixedWidth(LenConverter::iniRemToPx(100));
+    // With the 208 px fields and their buttons, within the 330 px side bar.
+    label->setFixedWidth(LenConverter::iniRemToPx(80));
     label->setStyleSheet(QStringLiteral("QLabel{color:#909090; font-size:14px;}"));
     return label;
 }
@@ -35,7 +36,8 @@ QSpinBox* panelSpin(QWidget* parent)
 {
     auto* box = new PavoSpinbox(-9999, 9999, 1, parent);
     box->setMinimum(1);
-    box->setRemSize(65, 32);
+    // The kit sizes in its own rem (12 px).
+    box->setRemSize(65 / 12.0, 32 / 12.0);
     box->setAlignment(Qt::AlignCenter);
     box->setValue(1);
     return box;
@@ -85,10 +87,10 @@ PrintWidget_Print::PrintWidget_Print(QPrinter* printer, QWidget* parent, printsp
     auto* printerRow = new QHBoxLayout;
     printerRow->addWidget(panelLabel(tr("Printer:"), this));
     m_printerBox = new PavoComboBox(0, this);
-    m_printerBox->setRemSize(208, 28);
+    m_printerBox->setRemSize(208 / 12.0, 28 / 12.0);
     printerRow->addWidget(m_printerBox);
     auto* refresh = new PavoButton(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Refresh.svg")),
-                                   QSizeF(16, 16), 4, this);
+                                   QSizeF(16 / 12.0, 16 / 12.0), 4, this);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     refresh->setToolTip(tr("Refresh"));
     printerRow->addWidget(refresh);
@@ -100,7 +102,7 @@ PrintWidget_Print::PrintWidget_Print(QPrinter* printer, QWidget* parent, printsp
     advanced->setFixedSize(LenConverter::iniRemToPxSz(208, 28));
     optionsRow->addWidget(advanced);
     auto* clear = new PavoButton(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Clear.svg")),
-                                 QSizeF(16, 16), 4, this);
+                                 QSizeF(16 / 12.0, 16 / 12.0), 4, this);
     clear->setObjectName(QStringLiteral("clearButton"));
     clear->setToolTip(tr("Clear Driver Options"));
     optionsRow->addWidget(clear);
@@ -111,7 +113,7 @@ PrintWidget_Print::PrintWidget_Print(QPrinter* printer, QWidget* parent, printsp
     auto* range = new QGridLayout(m_rangeGroup);
     range->addWidget(new QLabel(tr("Data Sheet"), m_rangeGroup), 0, 0);
     m_sheetBox = new PavoComboBox(0, m_rangeGroup);
-    m_sheetBox->setRemSize(102, 28);
+    m_sheetBox->setRemSize(102 / 12.0, 28 / 12.0);
     range->addWidget(m_sheetBox, 0, 1);
     m_currentRecordBox = new PavoCheckBox(tr("Current records"), m_rangeGroup);
     range->addWidget(m_currentRecordBox, 1, 0, 1, 2);

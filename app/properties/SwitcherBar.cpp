@@ -1,6 +1,9 @@
 #include "properties/SwitcherBar.h"
 
+#include "pavo/LenConverter.h"
 #include "pavo/PavoButton.h"
+
+#include <QLayout>
 
 namespace {
 // The kit button's bottom border goes in every state; the last button also
@@ -26,6 +29,11 @@ SwitcherBar::SwitcherBar(double remWidth, QWidget* parent)
     m_attribute->setStyleSheet(m_attribute->styleSheet() + borderRule(false));
     m_background->setStyleSheet(m_background->styleSheet() + borderRule(false));
     m_cardFormat->setStyleSheet(m_cardFormat->styleSheet() + borderRule(true));
+    // The three share the bar's width with the two gaps between them, so the
+    // last one is not cut off by the panel's edge.
+    const int width = (LenConverter::remToPx(remWidth) - 2 * layout()->spacing()) / 3;
+    for (PavoButton* b : {m_attribute, m_background, m_cardFormat})
+        b->setFixedWidth(width);
     m_attribute->click();
     connect(this, &PavoButtonGroup::buttonClicked, this, &SwitcherBar::onSwitcherClicked);
 }

@@ -1288,6 +1288,10 @@ void EventChannel::showPrintCard(const QString &temp, const QString &folder, con
         m_ptrPrintTab->setCurrentCardTab(card);
     else
         openPrintCard(temp, realFolder, card);
+    // The navigation above came from the home tab, which hides the print
+    // side panel; a card tab is current now, so the panel belongs on screen.
+    if (m_ptrPrintTab->containsCard(card))
+        m_ptrPrintBarWidget->show();
 }
 
 bool EventChannel::openCard(const QString &temp, const QString &folder, const QString &card, bool fromStore)

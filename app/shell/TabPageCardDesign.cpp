@@ -156,7 +156,7 @@ void TabPageCardDesign::adjustWidthsForLanguage(int languageIndex)
     for (const auto& entry : m_buttons) {
         for (const Widths& w : table) {
             if (w.texts.contains(entry.first))
-                entry.second->setFixedWidth(LenConverter::iniRemToPx(w.width));
+                entry.second->setRemWidth(w.width);
         }
     }
 }

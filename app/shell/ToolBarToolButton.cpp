@@ -2,6 +2,8 @@
 
 #include "common/style/StyleSheets.h"
 
+#include <QEvent>
+
 #include "pavo/LenConverter.h"
 
 ToolBarToolButton::ToolBarToolButton(const QIcon &icon, const QString &text, const QString &toolTip,
@@ -25,7 +27,35 @@ ToolBarToolButton::ToolBarToolButton(const QIcon &icon, const QString &text, con
     if (!toolTip.isEmpty())
         setToolTip(toolTip);
     setCheckable(checkable);
-    setFixedWidth(LenConverter::iniRemToPx(size.width()));
     setFixedHeight(LenConverter::iniRemToPx(size.height()));
     setIconSize(QSize(LenConverter::iniRemToPx(iconSize.width()), LenConverter::iniRemToPx(iconSize.height())));
+    setRemWidth(size.width());
+}
+
+void ToolBarToolButton::setRemWidth(int rem)
+{
+    m_remWidth = rem;
+    fitWidth();
+}
+
+int ToolBarToolButton::textMargin()
+{
+    return LenConverter::iniRemToPx(4);
+}
+
+void ToolBarToolButton::fitWidth()
+{
+    // The style sheet's font size is the button's font only once polished.
+    ensurePolished();
+    const int text = fontMetrics().horizontalAdvance(this->text()) + 2 * textMargin();
+    setFixedWidth(qMax(LenConverter::iniRemToPx(m_remWidth), text));
+}
+
+bool ToolBarToolButton::event(QEvent *event)
+{
+    const bool result = QToolButton::event(event);
+    // A new font (the application's, a style sheet's) measures anew.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitWidth();
+    return result;
 }

@@ -118,6 +118,11 @@ void installApplicationFontAndStyle()
     QFont font = QApplication::font();
     font.setFamily(family);
     QApplication::setFont(font);
+    // New texts and most stored cards name the Song face by its Chinese
+    // name, which Linux font sets do not carry: draw it with the Song-style
+    // face they do have, so the font shown is a real one.
+    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                                                       QStringLiteral("Noto Serif CJK"), family});
 
     QPalette palette;
     palette.setBrush(QPalette::All, QPalette::Highlight, QBrush(QColor(QStringLiteral("#13b585"))));

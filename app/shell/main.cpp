@@ -50,6 +50,7 @@ int main(int argc, char *argv[])
     // Only takes effect before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
+    installLogRules();
     initShellResources();
     installPrintPagePanels();
 

@@ -59,7 +59,10 @@ QToolButton *TabPageClientsInfoEdit::addButton(QWidget *section, const QString &
     b->setText(text);
     b->setToolTip(tip);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setFixedSize(LenConverter::iniRemToPxSz(width, 51));
+    // As wide as asked, or as its text needs in the font it is drawn in.
+    b->ensurePolished();
+    const int textWidth = b->fontMetrics().horizontalAdvance(text) + 2 * LenConverter::iniRemToPx(4);
+    b->setFixedSize(qMax(LenConverter::iniRemToPx(width), textWidth), LenConverter::iniRemToPx(51));
     b->setIconSize(LenConverter::iniRemToPxSz(24, 24));
     auto *grid = static_cast<QGridLayout *>(section->layout());
     int column = 0;

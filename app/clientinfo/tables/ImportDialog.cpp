@@ -20,7 +20,9 @@ QPushButton *modeButton(const QString &caption, const QString &description)
 {
     auto *b = new QPushButton(caption + QLatin1Char('\n') + description);
     b->setCheckable(true);
-    b->setFixedSize(LenConverter::iniRemToPxSz(280, 70));
+    // Wide enough for the description beside the icon, low enough for
+    // both to fit the frame with the buttons below.
+    b->setFixedSize(LenConverter::iniRemToPxSz(330, 58));
     b->setIconSize(LenConverter::iniRemToPxSz(40, 40));
     return b;
 }
@@ -68,7 +70,6 @@ ImportDialog::ImportDialog(const QString &text, QWidget *parent)
     buttons->addWidget(cancelBtn);
     buttons->addWidget(okBtn);
     layout->addLayout(buttons);
-    layout->addSpacing(LenConverter::iniRemToPx(10));
 
     appendBtn->setChecked(true);
     showChoice(Append);

@@ -52,8 +52,11 @@ AboutDialog::AboutDialog(const QString &productIdentifier, QWidget *parent)
     setWindowTitle(tr("About"));
     auto *layout = new QVBoxLayout(centerWidget());
 
+    // Logo, name and button within the frame's height, none over another.
+    layout->setContentsMargins(LenConverter::iniRemToPx(12), LenConverter::iniRemToPx(8), LenConverter::iniRemToPx(12),
+                               LenConverter::iniRemToPx(10));
     logoLabel = new QLabel;
-    logoLabel->setFixedSize(LenConverter::iniRemToPxSz(280, 160));
+    logoLabel->setFixedSize(LenConverter::iniRemToPxSz(210, 120));
     logoLabel->setScaledContents(true);
     logoLabel->setPixmap(QPixmap(QStringLiteral(":/About/Images/About_Logo.svg")));
 
@@ -64,7 +67,7 @@ AboutDialog::AboutDialog(const QString &productIdentifier, QWidget *parent)
 
     layout->addWidget(logoLabel, 0, Qt::AlignHCenter);
     layout->addWidget(identifier, 0, Qt::AlignHCenter);
-    layout->addSpacing(30);
+    layout->addStretch();
 
     licenseButton = createAccentButton(90, 30, 14, tr("Licenses"));
     layout->addWidget(licenseButton, 0, Qt::AlignRight);

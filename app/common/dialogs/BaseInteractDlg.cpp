@@ -2,10 +2,13 @@
 
 #include "common/dialogs/BaseTitleWidget.h"
 #include "common/style/StyleSheets.h"
+#include "common/style/WindowTranslucency.h"
 
 #include "pavo/LenConverter.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -42,10 +45,23 @@ void BaseInteractDlg::setSize(const QSize &size)
     // Negative sides are not sizes: they count as 0.
     const int width = qMax(0, size.width());
     const int height = qMax(0, size.height());
+    // Room for the shadow only where the shadow can be seen, and only as
+    // much as the screen leaves: the frame itself always stays whole.
+    int roomX = opaqueFrame ? 0 : LenConverter::iniRemToPx(76);
+    int roomY = opaqueFrame ? 0 : LenConverter::iniRemToPx(98.8);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // A frame larger than the screen keeps the full room: nothing fits.
+        const QSize area = screen->availableGeometry().size();
+        const int frameWidth = LenConverter::iniRemToPx(width), frameHeight = LenConverter::iniRemToPx(height);
+        if (frameWidth <= area.width())
+            roomX = qMin(roomX, area.width() - frameWidth);
+        if (frameHeight <= area.height())
+            roomY = qMin(roomY, area.height() - frameHeight);
+    }
     if (width != 0)
-        setFixedWidth(LenConverter::iniRemToPx(width + 76));
+        setFixedWidth(LenConverter::iniRemToPx(width) + roomX);
     if (height != 0)
-        setFixedHeight(LenConverter::iniRemToPx(height + 98.8));
+        setFixedHeight(LenConverter::iniRemToPx(height) + roomY);
     frameWidget->setFixedWidth(LenConverter::iniRemToPx(width));
     frameWidget->setFixedHeight(LenConverter::iniRemToPx(height));
 }
@@ -53,7 +69,13 @@ void BaseInteractDlg::setSize(const QSize &size)
 void BaseInteractDlg::buildFrame()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground, true);
+    // Without a compositor the see-through shadow and corners come out
+    // black: the window is then the frame itself, square and opaque.
+    opaqueFrame = !translucentWindowsAvailable();
+    if (opaqueFrame)
+        cornerRadius = 0;
+    else
+        setAttribute(Qt::WA_TranslucentBackground, true);
 
     frameWidget = new QWidget(this);
     setSize(dialogSize);
@@ -69,11 +91,13 @@ void BaseInteractDlg::buildFrame()
                                + LenConverter::iniRemToStrPx(cornerRadius) + QStringLiteral("px;background-image: url(")
                                + backgroundImage + QStringLiteral(");}"));
 
-    auto *shadow = new QGraphicsDropShadowEffect(frameWidget);
-    shadow->setBlurRadius(LenConverter::iniRemToPx(56));
-    shadow->setOffset(0, 10);
-    shadow->setColor(QColor(0, 0, 0, 190));
-    frameWidget->setGraphicsEffect(shadow);
+    if (!opaqueFrame) {
+        auto *shadow = new QGraphicsDropShadowEffect(frameWidget);
+        shadow->setBlurRadius(LenConverter::iniRemToPx(56));
+        shadow->setOffset(0, 10);
+        shadow->setColor(QColor(0, 0, 0, 190));
+        frameWidget->setGraphicsEffect(shadow);
+    }
     outer->addWidget(frameWidget);
 
     auto *frameLayout = new QVBoxLayout(frameWidget);

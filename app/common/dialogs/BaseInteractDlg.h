@@ -11,7 +11,8 @@ class QPushButton;
 // holding a white rounded frame with a drop shadow, a title bar (optional
 // caption, optional close button) and an empty content widget that the
 // derived dialog fills. Sizes are in rem; the window is the frame plus
-// 76 x 98.8 rem of room for the shadow.
+// 76 x 98.8 rem of room for the shadow, or the frame alone (square, opaque,
+// no shadow) where windows cannot be see-through.
 class BaseInteractDlg : public QDialog
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     QLabel *captionWidget() const { return captionLabel; }
     // Null when the dialog is not closable.
     QPushButton *closeButton() const { return closeBtn; }
+    // True when the window is drawn without see-through parts.
+    bool hasOpaqueFrame() const { return opaqueFrame; }
 
 private:
     void buildFrame();
@@ -48,6 +51,7 @@ private:
     bool closable = true;
     QString caption;
     double cornerRadius = 6;
+    bool opaqueFrame = false;
     QLabel *captionLabel = nullptr;
     QWidget *frameWidget = nullptr;
     BaseTitleWidget *titleBar = nullptr;

@@ -242,6 +242,17 @@ QLabel *createFixedLabel(const QString &text, int width, int height)
     return createLabel(text, width, height);
 }
 
+namespace {
+// A button is never narrower than its text in the font it is drawn in.
+void widenToText(QPushButton *button)
+{
+    button->ensurePolished();
+    const int need = button->fontMetrics().horizontalAdvance(button->text()) + 2 * LenConverter::iniRemToPx(5);
+    if (button->width() < need)
+        button->setFixedWidth(need);
+}
+} // namespace
+
 QPushButton *createPushButton(double width, double height, const QString &text)
 {
     const int w = LenConverter::iniRemToPx(width);
@@ -250,6 +261,7 @@ QPushButton *createPushButton(double width, double height, const QString &text)
     applyFontHinting(button);
     fixConvertedSize(button, w, h);
     button->setText(text);
+    widenToText(button);
     return button;
 }
 
@@ -262,6 +274,7 @@ QPushButton *createAccentButton(double width, double height, double fontSize, co
                                            "border-radius: 3px;}"
                                            "QPushButton:hover{color: #13b585;border: 1px solid #13b585;}"
                                            "QPushButton:pressed{color: #138765;border: 1px solid #138765;}"));
+    widenToText(button);
     return button;
 }
 
@@ -279,6 +292,7 @@ QPushButton *createColouredButton(double width, double height, double fontSize, 
                           + QStringLiteral(";border: 1px solid ") + hoverColor
                           + QStringLiteral(";}QPushButton:pressed{background-color: ") + pressedColor
                           + QStringLiteral(";border: 1px solid ") + pressedColor + QStringLiteral(";}"));
+    widenToText(button);
     return button;
 }
 

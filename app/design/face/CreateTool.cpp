@@ -1,5 +1,6 @@
 #include "design/face/CreateTool.h"
 
+#include <QApplication>
 #include <QGraphicsSceneMouseEvent>
 
 #include "design/face/AddCommand.h"
@@ -7,6 +8,7 @@
 #include "design/face/ObjManage.h"
 #include "scenix/canvasfactory.h"
 #include "scenix/scenixpicture.h"
+#include "scenix/scenixtext.h"
 
 CreateTool::CreateTool(Canvas* face) : AbstractMouseTool(face) {}
 
@@ -25,6 +27,34 @@ void CreateTool::mousePressEvent(QGraphicsSceneMouseEvent* event)
     object->setObjPos(event->scenePos());
     object->setSelected(true);
     m_pressPoint = event->scenePos();
+    m_dragging = false;
+    // Visible from the press on: a click alone leaves the object like this.
+    giveDefaultSize();
+}
+
+QSizeF CreateTool::defaultSizeMm(int type, int shape)
+{
+    switch (type) {
+    case OBJ_LINE: return QSizeF(20, 0);
+    case OBJ_PICTURE: return QSizeF(20, 25); // a passport photo's proportions
+    case OBJ_BARCODE: return shape == SHAPE_BARCODE_2D ? QSizeF(15, 15) : QSizeF(30, 12);
+    default: return QSizeF(20, 12);
+    }
+}
+
+void CreateTool::giveDefaultSize()
+{
+    if (auto* text = qobject_cast<ScenixText*>(m_object)) {
+        // The font of a new text (its own default size), the box fitted to it.
+        text->syncFontPixSz();
+        text->updateTextAll();
+    } else {
+        const QSizeF mm = defaultSizeMm(m_object->objType(), m_object->objShape());
+        m_object->resize(HANDLE_BOTTOM_RIGHT,
+                         m_pressPoint + QPointF(m_face->mmToScene(mm.width()), m_face->mmToScene(mm.height())));
+    }
+    m_face->updatePhysicalFromScene(m_object);
+    m_face->objManage()->refreshItemGeometry(m_object);
 }
 
 QPointF CreateTool::boxCornerPoint(QGraphicsSceneMouseEvent* event) const
@@ -43,7 +73,12 @@ QPointF CreateTool::boxCornerPoint(QGraphicsSceneMouseEvent* event) const
 void CreateTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     m_currentPoint = event->scenePos();
-    if (m_object) {
+    if (m_object && !m_dragging) {
+        // A hand's tremble during a click is no drag.
+        const QPoint moved = event->screenPos() - event->buttonDownScreenPos(Qt::LeftButton);
+        m_dragging = moved.manhattanLength() >= QApplication::startDragDistance();
+    }
+    if (m_object && m_dragging) {
         QPointF point;
         if (m_object->objType() == OBJ_LINE) {
             point = m_currentPoint;

@@ -2,6 +2,8 @@
 
 #include "design/face/AbstractMouseTool.h"
 
+#include <QSizeF>
+
 // Makes a new object at the press and sizes it by the drag.
 class CreateTool : public AbstractMouseTool
 {
@@ -19,9 +21,16 @@ public:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
+    // The size in millimetres an object of the kind gets from a click
+    // without a drag; a text is fitted to its text instead.
+    static QSizeF defaultSizeMm(int type, int shape);
+
 private:
     QPointF boxCornerPoint(QGraphicsSceneMouseEvent* event) const;
+    void giveDefaultSize();
 
     int m_objType = -2;
     int m_shape = SHAPE_RECT;
+    // Set once the pointer has left the press point by the drag distance.
+    bool m_dragging = false;
 };

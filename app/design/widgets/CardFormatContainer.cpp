@@ -52,14 +52,24 @@ CardFormatContainer::CardFormatContainer(QWidget* parent)
     addSpacing(gap);
 
     auto* buttonRow = new QHBoxLayout;
-    m_cardSizeButton = new PavoButton(QIcon(QStringLiteral(":/CardManagement/Design/Images/CardDesign_CardFormat.svg")),
-                                      QSizeF(27, 21), 4, this);
+    m_cardSizeButton = new PavoButton(QString(), 4, this);
+    // The picture and the caption side by side in the middle; a button's
+    // own icon would sit in the middle under the caption.
+    auto* picture = new QLabel(m_cardSizeButton);
+    picture->setPixmap(QIcon(QStringLiteral(":/CardManagement/Design/Images/CardDesign_CardFormat.svg"))
+                           .pixmap(LenConverter::iniRemToPxSz(27, 21)));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* caption = new QLabel(tr("Card Settings"), m_cardSizeButton);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     applyFontHinting(caption);
     applyLabelStyle(caption, 14, QStringLiteral("#08aa59"));
     auto* inside = new QHBoxLayout(m_cardSizeButton);
-    inside->setContentsMargins(LenConverter::iniRemToPx(40), 0, 0, 0);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->setSpacing(LenConverter::iniRemToPx(6));
+    inside->addStretch();
+    inside->addWidget(picture);
     inside->addWidget(caption);
+    inside->addStretch();
     applyFontHinting(m_cardSizeButton);
     m_cardSizeButton->setBorderRadius(QStringLiteral("4"));
     m_cardSizeButton->setBorderColor(QStringLiteral("#08AA59"));

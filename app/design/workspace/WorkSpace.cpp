@@ -649,9 +649,15 @@ void WorkSpace::openFileDlg(ScenixPicture* pictureObj)
         return;
     setLastImageDirectory(QFileInfo(file).absolutePath());
     const QImage image = Tools::transformImageColours(file);
-    // A file that is no image leaves the picture as it was.
-    if (image.isNull())
+    // A file that is no image leaves the picture as it was, and says so.
+    if (image.isNull()) {
+        if (m_sources.message)
+            m_sources.message(tr("Warning"),
+                              tr("The file \"%1\" cannot be read as a picture.\nPlease choose a BMP, PNG, JPG, SVG or TIFF image.")
+                                  .arg(QFileInfo(file).fileName()),
+                              QSize(416, 188));
         return;
+    }
     pictureObj->setPictureImage(image);
 }
 

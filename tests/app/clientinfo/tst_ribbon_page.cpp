@@ -78,8 +78,16 @@ private slots:
         QCOMPARE(width(english, "columnRTB"), 81);
         Tools::languageIndex = 1;
         TabPageClientsInfoEdit chinese;
-        QCOMPARE(width(chinese, "refreshLoTB"), 39);
-        QCOMPARE(width(chinese, "columnRTB"), 64);
+        // The language's width, or what the text needs where it is longer
+        // (here the untranslated English text).
+        auto fitted = [](TabPageClientsInfoEdit &p, const char *key, int rem) {
+            QWidget *b = p.widgetByKey(key);
+            const int need = b->fontMetrics().horizontalAdvance(static_cast<QToolButton *>(b)->text())
+                             + 2 * LenConverter::iniRemToPx(4);
+            return qMax(LenConverter::iniRemToPx(rem), need);
+        };
+        QCOMPARE(width(chinese, "refreshLoTB"), fitted(chinese, "refreshLoTB", 39));
+        QCOMPARE(width(chinese, "columnRTB"), fitted(chinese, "columnRTB", 64));
 
         auto *lock = static_cast<QToolButton *>(english.widgetByKey("lockTableRTB"));
         QCOMPARE(lock->text(), QStringLiteral("Lock"));

@@ -1,4 +1,5 @@
 // The create, pick and resize tools driven by synthesised scene mouse events.
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -113,6 +114,72 @@ private slots:
         ScenixPrototype* o = draw(OBJ_LINE, SHAPE_LINE, QPointF(100, 100), QPointF(160, 130), modifiers);
         const QRectF r = o->mapRectToScene(o->boundingRect());
         QCOMPARE(r.topLeft() + QPointF(r.width(), r.height()), end);
+    }
+
+    // A click, or a click with the hand's tremble, gives an object that can
+    // be seen: a text at its own font size fitted to its text, any other
+    // object at the tool's default size.
+    void clickGivesAVisibleObject_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QPointF>("tremble");
+        const QList<std::tuple<const char*, int, int>> kinds = {
+            {"text", OBJ_TEXT, SHAPE_SIMPLE_TEXT},  {"counter", OBJ_TEXT, SHAPE_COUNTER},
+            {"rectangle", OBJ_SHAPE, SHAPE_RECT},   {"ellipse", OBJ_SHAPE, SHAPE_ELLIPSE},
+            {"line", OBJ_LINE, SHAPE_LINE},         {"picture", OBJ_PICTURE, SHAPE_DATABASE_PICTURE},
+            {"1D code", OBJ_BARCODE, SHAPE_BARCODE_1D}, {"2D code", OBJ_BARCODE, SHAPE_BARCODE_2D}};
+        for (const auto& [name, type, shape] : kinds) {
+            QTest::newRow(name) << type << shape << QPointF();
+            QTest::newRow(QByteArray(name) + " trembling") << type << shape << QPointF(2, 1);
+        }
+    }
+
+    void clickGivesAVisibleObject()
+    {
+        QFETCH(int, type);
+        QFETCH(int, shape);
+        QFETCH(QPointF, tremble);
+        face()->selectCreateTool(type, shape);
+        Mouse mouse{face()};
+        const QPointF at(100, 100);
+        mouse.press(at);
+        if (!tremble.isNull())
+            mouse.drag(at + tremble);
+        mouse.release(at + tremble);
+        QCOMPARE(manage()->objList().size(), 1);
+        ScenixPrototype* o = manage()->objList().first();
+        const QRectF r = o->sceneBoundingRect();
+        QCOMPARE(r.topLeft(), at);
+        const QRectF mm = o->phyRect();
+        if (auto* text = qobject_cast<ScenixText*>(o)) {
+            QCOMPARE(text->fontPtSz(), 12.0);
+            QCOMPARE(text->fontFamily(), QStringLiteral("宋体"));
+            // Fitted to its text: wide enough for it, one line high.
+            const QFontMetricsF metrics(text->textProperties().textFont);
+            QVERIFY2(r.width() >= metrics.boundingRect(text->textProperties().displayText).width() && r.height() >= metrics.height() * 0.9,
+                     qPrintable(QString("%1 x %2").arg(r.width()).arg(r.height())));
+            QVERIFY(mm.width() > 10 && mm.height() > 2);
+        } else {
+            const QSizeF want = CreateTool::defaultSizeMm(type, shape);
+            QVERIFY2(qAbs(qAbs(mm.width()) - want.width()) < 0.5 && (want.height() == 0 || mm.height() >= 5),
+                     qPrintable(QString("%1 x %2 mm").arg(mm.width()).arg(mm.height())));
+            QVERIFY(r.width() >= face()->mmToScene(5));
+        }
+        // One step: undo takes the object away whole.
+        QCOMPARE(steps(), 1);
+        manage()->onUndoRequested();
+        QCOMPARE(manage()->objList().size(), 0);
+    }
+
+    // Drawing a text box sets its font by the box: a box of a card line's
+    // size gives a font of that size, not the smallest there is.
+    void drawnTextTakesTheBoxHeight()
+    {
+        auto* text = static_cast<ScenixText*>(draw(OBJ_TEXT, SHAPE_SIMPLE_TEXT, QPointF(100, 100), QPointF(300, 160)));
+        QVERIFY(text);
+        QVERIFY2(text->fontPtSz() > 6 && text->fontPtSz() < 40, qPrintable(QString::number(text->fontPtSz())));
+        QVERIFY(text->sceneBoundingRect().width() > 150);
     }
 
     void releaseAsksForTheSource_data()

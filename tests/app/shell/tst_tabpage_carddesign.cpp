@@ -173,7 +173,20 @@ private Q_SLOTS:
         QFETCH(int, width);
         Language chosen(language);
         TabPageCardDesign page;
-        QCOMPARE(button(page, text)->width(), LenConverter::iniRemToPx(width));
+        // The language's width, or wider where the text needs it: no label
+        // is cut short.
+        ToolBarToolButton* b = button(page, text);
+        const int need = b->fontMetrics().horizontalAdvance(b->text()) + 2 * ToolBarToolButton::textMargin();
+        QCOMPARE(b->width(), qMax(LenConverter::iniRemToPx(width), need));
+    }
+
+    // Every label fits its button in the font it is drawn in.
+    void labelsFitTheirText()
+    {
+        TabPageCardDesign page;
+        for (ToolBarToolButton* b : page.findChildren<ToolBarToolButton*>())
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->width() - 2 * ToolBarToolButton::textMargin(),
+                     qPrintable(b->text()));
     }
 };
 

@@ -189,15 +189,35 @@ void TestSources::fileChooser()
     QCOMPARE(d.dirSeen, QFileInfo(file).absolutePath());
     QCOMPARE(d.chooserCalls, 3);
 
-    // No image in the file: the picture stays.
-    const QString junk = dir.filePath(QStringLiteral("junk.png"));
-    QFile f(junk);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("not an image");
-    f.close();
-    d.chosen = junk;
-    ws->openFileDlg(p);
-    QCOMPARE(p->pictureImage().size(), QSize(12, 8));
+    QVERIFY(d.messages.isEmpty());
+    // No image in the file (text, random bytes, a cut-off PNG): the picture
+    // stays and the user is told which file could not be read.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        filled(12, 8, Qt::red).save(&buffer, "PNG");
+    }
+    QByteArray noise(4096, 0);
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    const QList<QPair<QString, QByteArray>> junks{{QStringLiteral("junk.png"), QByteArray("not an image")},
+                                                  {QStringLiteral("noise.jpg"), noise},
+                                                  {QStringLiteral("cut.png"), png.left(png.size() / 2)}};
+    for (const auto& junk : junks) {
+        const QString path = dir.filePath(junk.first);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(junk.second);
+        f.close();
+        d.messages.clear();
+        d.chosen = path;
+        ws->openFileDlg(p);
+        QCOMPARE(p->pictureImage().size(), QSize(12, 8));
+        QCOMPARE(d.messages.size(), 1);
+        QVERIFY2(d.messages.first().startsWith(QStringLiteral("Warning: ")) && d.messages.first().contains(junk.first),
+                 qPrintable(d.messages.first()));
+    }
     // No undo step for any of it.
     QCOMPARE(ws->cardType()->frontCanvas()->objManage()->undoStack()->count(), 0);
 }
