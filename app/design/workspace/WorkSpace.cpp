@@ -173,7 +173,9 @@ void WorkSpace::initCard(const QList<QPair<int, int>>& layers, bool loadExisting
     connect(m_card->backCanvas(), &Canvas::requestSwitchViewCursor, m_printView, &PrintCanvasView::switchCursorTo,
             Qt::UniqueConnection);
     connect(m_printView, &PrintCanvasView::zoomValueChanged, this, &WorkSpace::zoomValueChanged);
-    if (loadExisting)
+    // The front's space reads the card after this; the back's comes when the
+    // card has been read and must leave its size alone.
+    if (loadExisting && m_isFront)
         m_card->setSize(QSizeF(89.41, 56.03));
     fitSceneToFrame();
 }
@@ -1013,6 +1015,15 @@ void WorkSpace::restartRecords() { onFirstRecord(); }
 
 void WorkSpace::refill()
 {
+    // Showing another record is no edit: a saved card stays saved.
+    const bool wasSaved = isSaved();
+    refillRecord();
+    if (wasSaved)
+        setSaved(true);
+}
+
+void WorkSpace::refillRecord()
+{
     if (m_externalSource) {
         m_card->refreshRecord();
     } else if (m_isLocalDb) {
@@ -1287,8 +1298,12 @@ void WorkSpace::clearItemBindings()
 
 void WorkSpace::advanceCounters(int n)
 {
+    // The counters step after a job; printing is no edit of the card.
+    const bool wasSaved = isSaved();
     for (Canvas* face : m_card->allFaces())
         advanceFaceCounters(face, n);
+    if (wasSaved)
+        setSaved(true);
 }
 
 void WorkSpace::advanceFaceCounters(Canvas* face, int n)
