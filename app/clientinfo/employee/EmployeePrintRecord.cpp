@@ -74,7 +74,9 @@ bool EmployeePrintRecord::append(const QString& dir, const QDate& date, const QL
     for (const EmployeePrintRecord& r : records)
         bytes += r.line();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a short write shows in the count, where a buffered one
+    // would be cut at the commit without a word.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -172,9 +172,7 @@ private:
     bool m_isDbBound = false;
     int m_vernier = 0;
     SqlProtocol* m_externalSource = nullptr;
-    // As the work space has it: a card is bound to the local store only
-    // once bound so.
-    bool m_isLocalDb = false;
+    bool m_isLocalDb = true;
     QStringList m_overlayerSurfaceIds;
     PinyinConverter m_pinyinConverter;
     PictureCropCache m_pictureCropCache;

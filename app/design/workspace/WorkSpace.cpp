@@ -62,6 +62,7 @@ WorkSpace::WorkSpace(CardType* card, const QString& cardFolder, const QString& c
     , m_sources(PictureSources::standard())
 {
     setMinimumSize(200, 200);
+    agreeOnLocalBinding();
     if (m_textPopup)
         connect(m_textPopup, &TextPopupWidget::textObjContentChanged, this, &WorkSpace::onTextObjContentChanged);
     if (m_uhfDialog && EncodingDialogHooks::installed().onDialogClosed)
@@ -103,6 +104,7 @@ void WorkSpace::buildLayout(const QList<QPair<int, int>>& layers)
     m_hLayout->setContentsMargins(0, 0, 0, 0);
     if (!m_card)
         m_card = new CardType(this);
+    agreeOnLocalBinding();
     m_pinyin = m_card->pinyinConverter();
     m_cropCache = m_card->pictureCropCache();
     m_placement = m_card->objectPlacement();
@@ -126,6 +128,7 @@ void WorkSpace::initCard(const QList<QPair<int, int>>& layers, bool loadExisting
 {
     if (!m_card)
         m_card = new CardType(this);
+    agreeOnLocalBinding();
     m_pinyin = m_card->pinyinConverter();
     m_cropCache = m_card->pictureCropCache();
     m_placement = m_card->objectPlacement();
@@ -178,6 +181,14 @@ void WorkSpace::initCard(const QList<QPair<int, int>>& layers, bool loadExisting
     if (loadExisting && m_isFront)
         m_card->setSize(QSizeF(89.41, 56.03));
     fitSceneToFrame();
+}
+
+void WorkSpace::agreeOnLocalBinding()
+{
+    // A card not bound yet is no more local for itself than for its work
+    // space: both say so once a binding is made.
+    if (m_card && !m_card->isDbBound() && m_card->isLocalDb() != m_isLocalDb)
+        m_card->setLocalDb(m_isLocalDb);
 }
 
 void WorkSpace::connectCanvas(Canvas* c)
@@ -365,6 +376,15 @@ int WorkSpace::unitsPerMm(int frameWidth, const QSizeF& face, int mode)
 
 void WorkSpace::fitSceneToFrame()
 {
+    // A new view size is no edit: a saved card stays saved.
+    const bool wasSaved = isSaved();
+    fitScene();
+    if (wasSaved)
+        setSaved(true);
+}
+
+void WorkSpace::fitScene()
+{
     if (!m_currentCanvas || !m_card)
         return;
     const QSizeF face = m_currentCanvas->cardSize();
@@ -386,7 +406,7 @@ void WorkSpace::fitSceneToFrame()
 void WorkSpace::setCardSize(const QSizeF& sizeMm)
 {
     m_card->setSize(sizeMm);
-    fitSceneToFrame();
+    fitScene();
 }
 
 void WorkSpace::setCardSizeFromRequest(const CardSizeRequest& request)
@@ -397,7 +417,7 @@ void WorkSpace::setCardSizeFromRequest(const CardSizeRequest& request)
 void WorkSpace::setCardOrientation(int orientation)
 {
     m_card->setOrientation(orientation);
-    fitSceneToFrame();
+    fitScene();
     emit cardOrientationChanged();
 }
 

@@ -260,6 +260,8 @@ private:
     void addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local);
     void refill();
     void refillRecord();
+    void fitScene();
+    void agreeOnLocalBinding();
     void moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst);
     QList<Canvas*> facesInSaveOrder() const;
     QList<Canvas*> sideLayers(bool isFront) const;

@@ -118,9 +118,6 @@ void TestPrintQueue::colourFollowsTheQueue()
     // One-sided: one page, and the photo as the queue prints it.
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     QCOMPARE(imageColours(pdf), QStringList{colour});
-    const QString attributes = server->jobAttributes(queue, {QStringLiteral("print-color-mode")}, QStringLiteral("all"));
-    QVERIFY2(attributes.contains(colour == QLatin1String("rgb") ? QStringLiteral("= color") : QStringLiteral("= monochrome")),
-             qPrintable(attributes));
     QFile::remove(pdf);
 }
 

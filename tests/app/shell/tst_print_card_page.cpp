@@ -46,9 +46,12 @@ void TstPrintCardPage::openingToPrintChangesNothing()
     QVERIFY(!front->cardType()->frontCanvas()->isOversize());
     QVERIFY(front->isSaved());
     QVERIFY(back->isSaved());
-    // Closing asks nothing and the store holds the same card.
+    // Closing asks nothing and the store holds the same card (an answer is
+    // queued so that a question fails the test rather than waits).
+    DialogAnswers::queue(int(DontSave_Choice));
     QMetaObject::invokeMethod(channel(), "onPrintTabClose", Qt::DirectConnection, Q_ARG(QString, QStringLiteral("b1")));
     QCOMPARE(DialogAnswers::asked(), QStringList());
+    DialogAnswers::clear();
     QCOMPARE(storedCard(QStringLiteral("b1")), before);
     QCOMPARE(printBar()->cardNames(), QStringList());
 }
@@ -58,19 +61,26 @@ void TstPrintCardPage::missingDatabaseIsToldOnce()
     store(QStringLiteral("UPDATE card_detail SET card_content = replace(replace(card_content, "
                          "'<DB_Name></DB_Name>', '<DB_Name>/no/such/clients.db</DB_Name>'), "
                          "'<DB_Type>QSQLITE</DB_Type>', '<DB_Type>SQLite3</DB_Type>') WHERE card_name = 'b1';"));
+    // Answers for more boxes than should come, so that extra ones are counted.
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
     request(QStringLiteral("User template"), QStringLiteral("U2"), QStringLiteral("b1"), 0);
     QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("b1")});
     // The two faces share one card: one binding, one box.
     QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Database file:/no/such/clients.db does not exist!")});
+    DialogAnswers::clear();
 }
 
 void TstPrintCardPage::unreadableCardOpensNoTab()
 {
     store(QStringLiteral("UPDATE card_detail SET card_content = '<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\"' "
                          "WHERE card_name = 'b1';"));
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
     request(QStringLiteral("User template"), QStringLiteral("U2"), QStringLiteral("b1"), 0);
     QCOMPARE(printBar()->cardNames(), QStringList());
     QVERIFY2(DialogAnswers::asked().contains(QStringLiteral("Read failed")), qPrintable(DialogAnswers::asked().join('|')));
+    DialogAnswers::clear();
 }
 
 QTEST_MAIN(TstPrintCardPage)

@@ -43,7 +43,6 @@ class TestCardType : public QObject
 
 private Q_SLOTS:
     void initTestCase() { initLayerTypeLetters(); }
-    void unboundCardIsNotLocal();
     void sizes_data();
     void sizes();
     void addAndSyncPairs();
@@ -231,20 +230,6 @@ void TestCardType::copyOnWorkerThread()
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png});
     QVERIFY(zbar.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("PQ12345"));
-}
-
-void TestCardType::unboundCardIsNotLocal()
-{
-    // As the work space sees it: a card is local only once bound so, and an
-    // unbound card has no record to write a UID into.
-    CardType card;
-    QVERIFY(!card.isLocalDb());
-    card.m_uidKeyValues = {QStringLiteral("k1")};
-    QCOMPARE(card.writeUidToRecord(QStringLiteral("0011")), QString::fromUtf8("数据更新失败"));
-    card.setLocalDb(true);
-    QVERIFY(card.isLocalDb());
-    card.setLocalDb(false);
-    QVERIFY(!card.isLocalDb());
 }
 
 QTEST_MAIN(TestCardType)
