@@ -62,7 +62,6 @@ WorkSpace::WorkSpace(CardType* card, const QString& cardFolder, const QString& c
     , m_sources(PictureSources::standard())
 {
     setMinimumSize(200, 200);
-    agreeOnLocalBinding();
     if (m_textPopup)
         connect(m_textPopup, &TextPopupWidget::textObjContentChanged, this, &WorkSpace::onTextObjContentChanged);
     if (m_uhfDialog && EncodingDialogHooks::installed().onDialogClosed)
@@ -104,7 +103,6 @@ void WorkSpace::buildLayout(const QList<QPair<int, int>>& layers)
     m_hLayout->setContentsMargins(0, 0, 0, 0);
     if (!m_card)
         m_card = new CardType(this);
-    agreeOnLocalBinding();
     m_pinyin = m_card->pinyinConverter();
     m_cropCache = m_card->pictureCropCache();
     m_placement = m_card->objectPlacement();
@@ -128,7 +126,6 @@ void WorkSpace::initCard(const QList<QPair<int, int>>& layers, bool loadExisting
 {
     if (!m_card)
         m_card = new CardType(this);
-    agreeOnLocalBinding();
     m_pinyin = m_card->pinyinConverter();
     m_cropCache = m_card->pictureCropCache();
     m_placement = m_card->objectPlacement();
@@ -181,14 +178,6 @@ void WorkSpace::initCard(const QList<QPair<int, int>>& layers, bool loadExisting
     if (loadExisting && m_isFront)
         m_card->setSize(QSizeF(89.41, 56.03));
     fitSceneToFrame();
-}
-
-void WorkSpace::agreeOnLocalBinding()
-{
-    // A card not bound yet is no more local for itself than for its work
-    // space: both say so once a binding is made.
-    if (m_card && !m_card->isDbBound() && m_card->isLocalDb() != m_isLocalDb)
-        m_card->setLocalDb(m_isLocalDb);
 }
 
 void WorkSpace::connectCanvas(Canvas* c)

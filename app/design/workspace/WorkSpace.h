@@ -261,7 +261,6 @@ private:
     void refill();
     void refillRecord();
     void fitScene();
-    void agreeOnLocalBinding();
     void moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst);
     QList<Canvas*> facesInSaveOrder() const;
     QList<Canvas*> sideLayers(bool isFront) const;

@@ -64,7 +64,6 @@ private Q_SLOTS:
     void externalNavigation();
     void localNavigation();
     void steppingAndPrintingAreNoEdits();
-    void cardAndSpaceAgreeOnLocal();
 };
 
 void TestWorkSpaceRecords::decimalOrder_data()
@@ -258,23 +257,6 @@ void TestWorkSpaceRecords::steppingAndPrintingAreNoEdits()
     ws->onNextRecord();
     QVERIFY(!ws->isSaved());
     db->close();
-}
-
-void TestWorkSpaceRecords::cardAndSpaceAgreeOnLocal()
-{
-    // An unbound card is not local for its work space, nor for itself: a
-    // UID has no local record to go to.
-    auto ws = designSpace();
-    QVERIFY(!ws->isLocalDb());
-    QCOMPARE(ws->cardType()->isLocalDb(), ws->isLocalDb());
-    ws->cardType()->m_uidKeyValues = {QStringLiteral("k1")};
-    QCOMPARE(ws->cardType()->writeUidToRecord(QStringLiteral("0011")), QString::fromUtf8("数据更新失败"));
-    // A print page's card, shared by its two faces, agrees as well.
-    CardType shared;
-    bool landscape = true;
-    WorkSpace front(&shared, QString(), QStringLiteral("card"), QStringLiteral("key"), 0, true, &landscape, nullptr,
-                    nullptr, nullptr);
-    QCOMPARE(shared.isLocalDb(), front.isLocalDb());
 }
 
 QTEST_MAIN(TestWorkSpaceRecords)
