@@ -213,6 +213,8 @@ void PrintDialog_Design::buildWidgets()
             &PrintDialog_Design::setDifferentCardsNum);
     connect(m_tableBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
             &PrintDialog_Design::onChange_GuideTable);
+    connect(m_tableBox, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { emit guideTableChosen(m_tableBox->itemText(index)); });
     connect(m_startBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &PrintDialog_Design::setStartRecord);
     connect(m_endBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &PrintDialog_Design::setEndRecord);
     connect(m_printButton, &QPushButton::clicked, this, &PrintDialog_Design::onClicked_OK);
@@ -376,9 +378,45 @@ void PrintDialog_Design::prepare(bool isUniquePrintMode, CardType* card)
     onChange_CurrentRecord();
 }
 
+void PrintDialog_Design::refreshPrinterList()
+{
+    // Queues added or removed since the list was made; the records of the
+    // queues that stay keep what the operator set in them.
+    const QStringList names = m_spooler->printerNames();
+    bool changed = false;
+    for (const QString& name : m_printerMaps.keys()) {
+        if (!names.contains(name)) {
+            delete m_printerMaps.take(name);
+            changed = true;
+        }
+    }
+    for (const QString& name : names) {
+        if (m_printerMaps.contains(name))
+            continue;
+        QString error;
+        if (!m_spooler->open(name, &error))
+            continue;
+        auto mode = std::make_unique<printspool::DevMode>();
+        m_printerMaps.insert(name, m_spooler->settings(name, mode.get()) ? mode.release() : nullptr);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    const QString current = m_printerBox->currentText();
+    {
+        const QSignalBlocker blocker(m_printerBox);
+        m_printerBox->clear();
+        m_printerBox->addItems(m_printerMaps.keys());
+        const int index = m_printerBox->findText(current);
+        m_printerBox->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    emit updatePrinterMaps(m_printerMaps);
+}
+
 void PrintDialog_Design::showEvent(QShowEvent* event)
 {
     BaseInteractDlg::showEvent(event);
+    refreshPrinterList();
     m_printButton->setEnabled(!Tools::currentPrinterName.isEmpty());
     m_printerName = Tools::currentPrinterName;
     const int index = m_printerBox->findText(m_printerName);

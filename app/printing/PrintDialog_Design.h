@@ -57,6 +57,9 @@ public:
 
     // The printer options store.
     void loadPrinterOptions();
+    // Adds the spooler's new queues and drops the vanished ones; run when
+    // the dialog opens.
+    void refreshPrinterList();
     void applyPageSize();
     void applyCardPageSize(CardType* card);
     PrinterOptionsMap printerMaps() const { return m_printerMaps; }
@@ -117,6 +120,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void updatePrinterMaps(PrinterOptionsMap maps);
+    // The operator picked a table in the box.
+    void guideTableChosen(const QString& table);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -96,6 +96,20 @@ void PrintThreadObject::setClock(PrintClock* clock)
     m_clock = clock ? clock : PrintClock::system();
 }
 
+bool PrintThreadObject::faceHasPrintableContent(Canvas* face)
+{
+    if (!face)
+        return false;
+    // A picture or a coloured background prints even without objects.
+    if (!face->isColorMode() || face->backgroundColor() != QColor(Qt::white))
+        return true;
+    for (ScenixPrototype* object : face->objManage()->objList()) {
+        if (object->isPrint())
+            return true;
+    }
+    return false;
+}
+
 void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer, CardType* card, int cardCount,
                                   int copies, bool printFailureCard, int mode, ScenixPicture* uhfItem,
                                   AbstractUHFWorker* uhfWorker)
@@ -103,6 +117,20 @@ void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer,
     m_printer = printer;
     m_dialog = dialog;
     m_card = card;
+    m_backHasContent = card && faceHasPrintableContent(card->backCanvas());
+    m_sourceSettings = SourceSettings();
+    if (SqlProtocol* source = card ? card->externalSource() : nullptr) {
+        m_sourceSettings.present = true;
+        m_sourceSettings.kind = source->kind;
+        m_sourceSettings.databaseName = source->databaseName;
+        m_sourceSettings.driverLabel = source->driverLabel;
+        m_sourceSettings.userName = source->userName;
+        m_sourceSettings.password = source->password;
+        m_sourceSettings.hostName = source->hostName;
+        m_sourceSettings.port = source->port;
+        m_sourceSettings.integratedSecurity = source->integratedSecurity;
+        m_sourceSettings.currentRow = source->currentRow;
+    }
     m_cardCount = cardCount;
     m_copies = qMax(1, copies);
     m_uhfItem = uhfItem;
@@ -183,18 +211,19 @@ CardType* PrintThreadObject::createJobCardType()
     job->loadPrintFlagSettings();
     // A connection serves only the thread that opened it: the job reads its
     // records through its own connection to the same source.
-    if (SqlProtocol* source = job->externalSource()) {
-        std::unique_ptr<SqlProtocol> own(createSqlProtocol(source->kind));
+    if (job->externalSource() && m_sourceSettings.present) {
+        const SourceSettings& settings = m_sourceSettings;
+        std::unique_ptr<SqlProtocol> own(createSqlProtocol(settings.kind));
         if (own) {
-            own->kind = source->kind;
-            own->databaseName = source->databaseName;
-            own->driverLabel = source->driverLabel;
-            own->userName = source->userName;
-            own->password = source->password;
-            own->hostName = source->hostName;
-            own->port = source->port;
-            own->integratedSecurity = source->integratedSecurity;
-            own->currentRow = source->currentRow;
+            own->kind = settings.kind;
+            own->databaseName = settings.databaseName;
+            own->driverLabel = settings.driverLabel;
+            own->userName = settings.userName;
+            own->password = settings.password;
+            own->hostName = settings.hostName;
+            own->port = settings.port;
+            own->integratedSecurity = settings.integratedSecurity;
+            own->currentRow = settings.currentRow;
             const QString error = own->open();
             if (error.isEmpty()) {
                 m_jobSource = std::move(own);

@@ -36,6 +36,9 @@ public:
     explicit PrintThreadObject(QObject* parent = nullptr);
     ~PrintThreadObject() override;
 
+    // Whether the face has anything to print: a printed object or a
+    // background other than plain white.
+    static bool faceHasPrintableContent(Canvas* face);
     // Called on the GUI thread while the worker thread is stopped.
     void configure(PrintDialog_Design* dialog, QPrinter* printer, CardType* card, int cardCount, int copies,
                    bool printFailureCard, int mode, ScenixPicture* uhfItem, AbstractUHFWorker* uhfWorker);
@@ -119,7 +122,8 @@ private:
     bool waitForEmptyQueue();
     bool pausedUntilStop();
     bool frontPrints() const { return m_frontContent || m_frontLayers; }
-    bool backPrints() const { return m_backContent || m_backLayers; }
+    // A card whose back has nothing to print is one-sided: one page a card.
+    bool backPrints() const { return (m_backContent && m_backHasContent) || m_backLayers; }
 
     CardType* createJobCardType();
     void deleteJobCard();
@@ -160,6 +164,7 @@ private:
     bool m_blackElements = true;
     bool m_frontLayers = false;
     bool m_backLayers = false;
+    bool m_backHasContent = true;
     int m_cardCount = 1;
     bool m_printFailureCard = false;
     std::atomic<bool> m_pauseRequested{false};
@@ -179,6 +184,23 @@ private:
     // Rows of the external source whose print mark waits for the job's hand-over.
     QList<int> m_pendingMarks;
 
+    // The card's external source as the GUI thread left it for this job:
+    // the worker opens its own connection from these, never reading the
+    // shared source while the GUI steps it.
+    struct SourceSettings
+    {
+        bool present = false;
+        QString kind;
+        QString databaseName;
+        QString driverLabel;
+        QString userName;
+        QString password;
+        QString hostName;
+        int port = -1;
+        bool integratedSecurity = true;
+        int currentRow = 0;
+    };
+    SourceSettings m_sourceSettings;
     std::unique_ptr<SqlProtocol> m_jobSource;
     PrinterJobServices* m_services;
     PrinterJobServices* m_ownServices;

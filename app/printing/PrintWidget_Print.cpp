@@ -141,6 +141,8 @@ PrintWidget_Print::PrintWidget_Print(QPrinter* printer, QWidget* parent, printsp
     connect(m_printButton, &QPushButton::clicked, this, &PrintWidget_Print::onclickedPrint);
     connect(m_printerBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
             &PrintWidget_Print::onchangedPrinterSelect);
+    connect(m_sheetBox, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { emit sheetTableChosen(m_sheetBox->itemText(index)); });
     connect(m_sheetBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
             &PrintWidget_Print::onchangedSheetTable);
     connect(m_currentRecordBox, &QCheckBox::clicked, this, &PrintWidget_Print::onclickedCurrentRecord);

@@ -78,6 +78,8 @@ Q_SIGNALS:
     void advancedSettings(bool isCurrentParent);
     void clearDevmode();
     void refreshDevmode();
+    // The operator picked a table in the box.
+    void sheetTableChosen(const QString& table);
 
 private:
     QPrinter* m_printer;

@@ -2,7 +2,6 @@
 
 #include "common/tools/Tools.h"
 
-#include "winsys/admin.h"
 #include "winsys/registry.h"
 
 #include <QDir>
@@ -76,12 +75,18 @@ void PrinterDriverOverlayStore::setPageOverlay(int page, const QString& letter, 
 
 QString PrinterDriverOverlayStore::rootPath()
 {
-    return QString::fromLatin1(winsys::isRunningAsAdministrator() ? kMachineRoot : kUserRoot);
+    // The start-up's answer, the same for the writer and the purge.
+    return QString::fromLatin1(Tools::runningAsAdministrator ? kMachineRoot : kUserRoot);
 }
 
 QString PrinterDriverOverlayStore::keyPath(const QString& printerName, const QString& docName)
 {
-    return QStringLiteral("%1\\%2\\PL_Data\\%3").arg(rootPath(), printerName, docName);
+    // A "\" separates the key's groups; inside a name it would open one.
+    QString printer = printerName;
+    QString doc = docName;
+    printer.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    doc.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return QStringLiteral("%1\\%2\\PL_Data\\%3").arg(rootPath(), printer, doc);
 }
 
 QString PrinterDriverOverlayStore::jobDirectory(const QString& docName)

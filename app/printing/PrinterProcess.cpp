@@ -15,8 +15,11 @@
 #include "printing/PrintThreadObject.h"
 #include "printing/PrintWidget_Print.h"
 
+#include "printspool/PrinterSettings.h"
 #include "printspool/Spooler.h"
+#include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
+#include "scenix/zintwrapper.h"
 #include "scenix/scenixtext.h"
 
 #include <QDebug>
@@ -96,6 +99,8 @@ void PrinterProcess::createPrintWidgets(printspool::Spooler* spooler, printspool
     connect(m_printWidget.data(), &PrintWidget_Print::advancedSettings, m_printDialog.get(),
             &PrintDialog_Design::onClicked_AdvOptions);
     connect(m_printWidget.data(), &PrintWidget_Print::printRequested, this, &PrinterProcess::printWidgetRequested);
+    connect(m_printDialog.get(), &PrintDialog_Design::guideTableChosen, this, &PrinterProcess::onTableChosen);
+    connect(m_printWidget.data(), &PrintWidget_Print::sheetTableChosen, this, &PrinterProcess::onTableChosen);
 }
 
 void PrinterProcess::createPrintThread()
@@ -180,6 +185,40 @@ void PrinterProcess::setTableName(const QString& table)
     m_tableName = table;
     m_printDialog->setTableName(table);
     m_printWidget->setTableName(table);
+    // The lists of tables show the new choice.
+    if (m_externalSource || m_isLocalDb) {
+        m_printDialog->setDataSource(m_externalSource, m_isLocalDb);
+        m_printWidget->setDataSource(m_externalSource, m_isLocalDb);
+    }
+}
+
+QString PrinterProcess::tableFor(CardType* card) const
+{
+    if (!card)
+        return QString();
+    const auto chosen = m_chosenTables.constFind(card);
+    return chosen != m_chosenTables.constEnd() ? *chosen : card->boundTableName();
+}
+
+void PrinterProcess::applyTableOf(CardType* card)
+{
+    const QString table = tableFor(card);
+    if (table != m_tableName || !card)
+        setTableName(table);
+}
+
+void PrinterProcess::onTableChosen(const QString& table)
+{
+    // The operator's table stays with the card while it is open.
+    CardType* card = m_card;
+    if (!card || table.isEmpty())
+        return;
+    if (!m_chosenTables.contains(card))
+        connect(card, &QObject::destroyed, this, [this, card] { m_chosenTables.remove(card); });
+    m_chosenTables.insert(card, table);
+    m_tableName = table;
+    m_printDialog->setTableName(table);
+    m_printWidget->setTableName(table);
 }
 
 void PrinterProcess::setDataSource(SqlProtocol* source, bool isLocalDb)
@@ -240,11 +279,16 @@ bool PrinterProcess::prepareJob(CardType* card, const QString& cardPath, bool sh
     m_cardPath = cardPath;
     if (!card)
         return false;
-    m_jobName = QFileInfo(cardPath).completeBaseName() + QLatin1Char('_')
-        + m_now().toString(QStringLiteral("yyyyMMddhhmmss"));
+    // The name keys the driver's registry group and the overlay directory:
+    // a "\" in a file name would nest the group there.
+    QString base = QFileInfo(cardPath).completeBaseName();
+    base.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    m_jobName = base + QLatin1Char('_') + m_now().toString(QStringLiteral("yyyyMMddhhmmss"));
     m_printer->setDocName(m_jobName);
     m_uhfItem = card->uhfRfidItem();
     m_showDialog = showDialog;
+    m_requestedStart = startRecord;
+    applyTableOf(card);
     if (showDialog)
         m_printDialog->setStartRecordValue(startRecord);
     return startPrint(isUniquePrintMode);
@@ -260,6 +304,34 @@ PrintLayerList PrinterProcess::cardLayerList() const
     return layers;
 }
 
+QStringList PrinterProcess::unencodableBarcodes() const
+{
+    QStringList found;
+    if (!m_card)
+        return found;
+    for (Canvas* face : m_card->allFaces()) {
+        if (!face)
+            continue;
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            auto* barcode = qobject_cast<ScenixBarcode*>(object);
+            if (!barcode || !barcode->isPrint() || !barcode->zintWrapper() || !barcode->zintWrapper()->isError())
+                continue;
+            found << tr("%1: %2").arg(barcode->objID(), barcode->zintWrapper()->errorText());
+        }
+    }
+    return found;
+}
+
+bool PrinterProcess::confirmBarcodes()
+{
+    // A refused barcode would print the encoder's message in its place.
+    const QStringList refused = unencodableBarcodes();
+    if (refused.isEmpty())
+        return true;
+    const QString text = tr("These barcodes cannot be encoded:\n%1\nPrint anyway?").arg(refused.join(QLatin1Char('\n')));
+    return m_message(tr("Tips"), text, 2, true);
+}
+
 bool PrinterProcess::startPrint(bool isUniquePrintMode)
 {
     updatePrintDialog(isUniquePrintMode);
@@ -267,6 +339,8 @@ bool PrinterProcess::startPrint(bool isUniquePrintMode)
     if (m_showDialog) {
         m_printDialog->prepare(isUniquePrintMode, m_card);
         if (m_printDialog->exec() != 1)
+            return false;
+        if (!confirmBarcodes())
             return false;
         if (m_uhfItem) {
             UHFProcess();
@@ -287,6 +361,9 @@ bool PrinterProcess::startPrint(bool isUniquePrintMode)
     }
     m_printDialog->applyCardPageSize(m_card);
     copyPrintWidgetOptions();
+    // The request's start record holds, whatever the panel last showed.
+    if (m_requestedStart >= 1)
+        m_printDialog->setStartRecord(m_requestedStart);
     if (m_printer->printerName().isEmpty() && m_printer->outputFileName().isEmpty()) {
         // Nothing could take the job; said without holding the page up.
         auto* box = new QMessageBox(QMessageBox::Warning, tr("Tips"), tr("No printer is available."));
@@ -294,6 +371,8 @@ bool PrinterProcess::startPrint(bool isUniquePrintMode)
         box->show();
         return false;
     }
+    if (!confirmBarcodes())
+        return false;
     if (m_uhfItem)
         UHFProcess();
     else
@@ -386,10 +465,20 @@ void PrinterProcess::UHFProcess()
     runJob(0);
 }
 
+void PrinterProcess::applyColorMode()
+{
+    // A PDF file keeps what it is given; a queue prints in colour when it
+    // can and its driver record does not ask for grey.
+    const bool queueColour = m_printer->outputFormat() == QPrinter::PdfFormat
+        || m_spooler->isColorQueue(m_printer->printerName());
+    printspool::setColorJob(m_printer.get(), printspool::wantsColor(m_printDialog->currentDevMode(), queueColour));
+}
+
 void PrinterProcess::runJob(int monitorMode)
 {
     m_lastError.clear();
     applyPrinterResolution();
+    applyColorMode();
     setBarcodeEncoding(false);
     m_jobRunning = true;
     QEventLoop tail;
@@ -520,6 +609,7 @@ void PrinterProcess::setPrinter(CardType* cardType)
     m_card = cardType;
     if (!cardType)
         return;
+    applyTableOf(cardType);
     const QSizeF size = cardType->cardSize();
     if (cardType->orientation() == 0) {
         Tools::cardPageWidth = size.height();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -136,14 +138,25 @@ private:
     void createPrintThread();
     void createEmpInfoDialog();
     void applyPrinterResolution();
+    void applyColorMode();
     void runJob(int monitorMode);
     void keepUhfDialog(UHFRFIDDialog* uhfDialog);
     int cardsToPrint();
+    QString tableFor(CardType* card) const;
+    void applyTableOf(CardType* card);
+    void onTableChosen(const QString& table);
     PrintLayerList cardLayerList() const;
+    // "object id: encoder message" of every printed barcode the encoder refused.
+    QStringList unencodableBarcodes() const;
+    bool confirmBarcodes();
 
     CardType* m_card = nullptr;
     QString m_cardPath;
     QString m_tableName;
+    // Tables the operator picked, per open card; others print from the
+    // table their objects are bound to.
+    QHash<CardType*, QString> m_chosenTables;
+    int m_requestedStart = 0;
     bool m_isLocalDb = false;
     int m_prepared = 0;
     std::unique_ptr<QPrinter> m_printer;

@@ -68,6 +68,7 @@ void AttributeContainer::setWorkSpace(WorkSpace* space)
 
 void AttributeContainer::installCropDialog()
 {
+    ObjManage::setDefaultCropDialog(CropWidget::factory());
     CardType* card = workSpace ? workSpace->cardType() : nullptr;
     if (!card)
         return;

@@ -2,7 +2,6 @@
 
 #include "common/tools/Tools.h"
 
-bool AppEnvironment::s_runningAsAdministrator = false;
 QRect AppEnvironment::s_availableGeometry;
 QWindow *AppEnvironment::s_mainWindowHandle = nullptr;
 
@@ -12,8 +11,8 @@ void AppEnvironment::setAppDirPath(const QString &path) { Tools::applicationDire
 QString AppEnvironment::overlayDirPath() { return Tools::overlayDirectory; }
 void AppEnvironment::setOverlayDirPath(const QString &path) { Tools::overlayDirectory = path; }
 
-bool AppEnvironment::runningAsAdministrator() { return s_runningAsAdministrator; }
-void AppEnvironment::setRunningAsAdministrator(bool on) { s_runningAsAdministrator = on; }
+bool AppEnvironment::runningAsAdministrator() { return Tools::runningAsAdministrator; }
+void AppEnvironment::setRunningAsAdministrator(bool on) { Tools::runningAsAdministrator = on; }
 
 int AppEnvironment::languageIndex() { return Tools::languageIndex; }
 void AppEnvironment::setLanguageIndex(int index) { Tools::languageIndex = index; }

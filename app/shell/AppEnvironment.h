@@ -7,7 +7,7 @@ class QWindow;
 
 // Program-wide start-up values, written once while the program starts and
 // only read afterwards. The application directory, the overlay directory and
-// the language index live in Tools; these accessors read and write them
+// the language index and the administrator flag live in Tools; these accessors read and write them
 // there so the program has one copy of each.
 class AppEnvironment
 {
@@ -39,7 +39,6 @@ public:
     static void setMainWindowHandle(QWindow *window);
 
 private:
-    static bool s_runningAsAdministrator;
     static QRect s_availableGeometry;
     static QWindow *s_mainWindowHandle;
 };

@@ -302,6 +302,8 @@ void EventChannel::printCurrentDesignCard(bool isUniquePrintMode)
     WorkSpace *space = m_ptrDesignWorkSpace->currentWorkSpace();
     if (!space)
         return;
+    // The job reads the records of this card's own source and table.
+    setPrinterSource(space);
     m_ptrPrinterProcess->setPrinter(space->cardType());
     const int record = space->currentRecordNumber();
     const QString key = m_ptrDesignWorkSpace->currentCardPath();
@@ -613,6 +615,9 @@ void EventChannel::onPrintTabClicked(const QString &card)
     if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_ptrBottomToolPagePrint))
         bottom->setSaveButtonVisible(isUserTemplateFolderName(front->cardName()));
     setPrinterSource(front);
+    // The panel lists this card's table, or the one picked for it.
+    if (m_ptrPrinterProcess)
+        m_ptrPrinterProcess->setPrinter(front->cardType());
 }
 
 void EventChannel::onDesignTabClicked(const QString &card)
@@ -720,24 +725,42 @@ bool EventChannel::showExternalDB(SQL_INFO sqlInfo)
     return true;
 }
 
-void EventChannel::setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers)
+bool EventChannel::setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers,
+                                       WorkSpace *boundLike)
 {
     if (!space)
-        return;
+        return false;
     space->initCard(layers, true);
-    if (load)
-        space->loadCard();
+    if (load && !space->loadCard())
+        return false;
     if (space->objManage())
         space->objManage()->setPaintMode(1);
     if (!load) {
         if (CardWidget *widget = m_ptrPrintWorkSpace->currentCardWidget())
             widget->showObjectList(space->cardPath());
     }
-    bindCardDatabase(space);
+    if (boundLike)
+        shareBinding(space, boundLike);
+    else
+        bindCardDatabase(space);
     space->showObjectLists(layers);
     if (m_ptrPrinterProcess)
         m_ptrPrinterProcess->setPrinter(space->cardType());
     space->setSaved(true);
+    return true;
+}
+
+void EventChannel::shareBinding(WorkSpace *space, WorkSpace *bound)
+{
+    // The two faces of a print tab share one card: the other face takes the
+    // binding the first one made, without asking or warning again.
+    const SQL_INFO info = space->cardType() ? space->cardType()->databaseInfo() : SQL_INFO();
+    if (bound->databaseName().isEmpty())
+        space->unbindDatabase();
+    else if (bound->isLocalDb())
+        space->bindLocalDatabase(info);
+    else
+        space->bindExternalSource(info, bound->externalSource());
 }
 
 QStringList EventChannel::cardListByConnectDB(bool isPrintTabBar, CardWorkSpace *space, QString dbName)
@@ -1048,8 +1071,12 @@ void EventChannel::onToolBarToggled(MENU_SIGNAL_TYPE type)
              if (!front || !c.m_ptrPrinterProcess)
                  return;
              UHFRFIDDialog *uhf = c.m_ptrRFIDSettings ? c.m_ptrRFIDSettings->uhfDialog() : nullptr;
+             c.m_ptrPrinterProcess->setPrinter(front->cardType());
+             // The panel's start record follows the record on screen.
+             const int start = c.m_ptrPrinterProcess->printWidget() ? c.m_ptrPrinterProcess->printWidget()->startRecord()
+                                                                     : front->currentRecordNumber();
              if (c.m_ptrPrinterProcess->prepareJob(front->cardType(), c.m_ptrPrintWorkSpace->currentCardPath(),
-                                                   false, 1, uhf, false))
+                                                   false, start, uhf, false))
                  front->advanceCounters(c.m_ptrPrinterProcess->printCount());
          }},
         {78, [](EventChannel &c) { c.onDesignFromPrintRequested(); }},
@@ -1377,10 +1404,20 @@ bool EventChannel::openPrintCard(const QString &temp, const QString &folder, con
     m_ptrCardPrintWidget->switchPage(1);
     if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_ptrBottomToolPagePrint))
         bottom->setSaveButtonVisible(isUserTemplateFolderName(temp));
-    setUpPrintWorkSpace(m_ptrPrintWorkSpace->currentFrontWorkSpace(), true, layers);
-    setUpPrintWorkSpace(m_ptrPrintWorkSpace->currentBackWorkSpace(), false, layers);
+    WorkSpace *front = m_ptrPrintWorkSpace->currentFrontWorkSpace();
+    if (!setUpPrintWorkSpace(front, true, layers)) {
+        // Nothing was read: no empty tab is left, and the operator is told.
+        {
+            const QSignalBlocker blocker(m_ptrPrintTab);
+            m_ptrPrintTab->removeCardTab(card);
+        }
+        m_ptrPrintWorkSpace->closeCard(card);
+        showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
+        return false;
+    }
+    setUpPrintWorkSpace(m_ptrPrintWorkSpace->currentBackWorkSpace(), false, layers, front);
     m_printCardLayers.insert(card, layers);
-    if (WorkSpace *front = m_ptrPrintWorkSpace->currentFrontWorkSpace()) {
+    if (front) {
         m_ptrPropertyBarPrint->setWorkSpace(front, layers, true);
         m_ptrPropertyBarPrint->setDataSource(front->externalSource(), front->isLocalDb());
     }

@@ -110,7 +110,10 @@ public:
     BaseDictionaryRecord cardFolderRecord(const QString &card);
 
     // Binding of a card opened for printing (front with load true, then back).
-    void setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers);
+    // False when the card could not be read.
+    bool setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers,
+                             WorkSpace *boundLike = nullptr);
+    void shareBinding(WorkSpace *space, WorkSpace *bound);
 
     // The card lifecycle's entries that other parts call.
     void onDesignSaveRequested();

@@ -16,9 +16,11 @@
 #include "documents/FileDataStreamHandle.h"
 #include "encoding/printer/MagneticService.h"
 #include "encoding/printer/PrinterSDKService.h"
+#include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
 #include "printing/PrintPagePanels.h"
 #include "printing/PrinterDriverOverlayStore.h"
+#include "properties/sources/CropWidget.h"
 
 #include "pavo/LenConverter.h"
 
@@ -81,6 +83,8 @@ int main(int argc, char *argv[])
     splash->setFixedSize(LenConverter::iniRemToPxSz(480, 332));
 
     AppEnvironment::setRunningAsAdministrator(winsys::isRunningAsAdministrator());
+    // Every face crops through the program's dialog, on either page.
+    ObjManage::setDefaultCropDialog(CropWidget::factory());
     // Driver hand-over of jobs more than two days old, before any job runs.
     cleanupDriverOverlayKeys();
 

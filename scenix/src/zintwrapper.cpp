@@ -258,6 +258,13 @@ bool ZintWrapper::isError() const
     return m_result > 1;
 }
 
+QString ZintWrapper::errorText() const
+{
+    if (!isError() || !m_symbol)
+        return QString();
+    return QString::fromUtf8(m_symbol->errtxt, int(strnlen(m_symbol->errtxt, sizeof(m_symbol->errtxt))));
+}
+
 int ZintWrapper::symbolRows() const
 {
     return m_symbol && m_result <= 1 ? m_symbol->rows : 0;

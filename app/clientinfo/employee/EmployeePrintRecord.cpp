@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -54,16 +55,32 @@ QByteArray EmployeePrintRecord::line() const
 
 bool EmployeePrintRecord::append(const QString& dir, const QDate& date, const QList<EmployeePrintRecord>& records)
 {
-    QFile file(QDir(dir).filePath(fileNameFor(date)));
-    const bool isNew = !file.exists();
-    if (!file.open(isNew ? QIODevice::WriteOnly : (QIODevice::WriteOnly | QIODevice::Append)))
-        return false;
+    // The whole file goes to a side file that replaces it only once written:
+    // a failed write leaves the file as it was, so a retry adds the records
+    // once, and no broken line is left behind.
+    const QString path = QDir(dir).filePath(fileNameFor(date));
     QByteArray bytes;
-    if (isNew)
-        bytes += header();
+    QFile existing(path);
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly))
+            return false;
+        bytes = existing.readAll();
+        if (existing.error() != QFileDevice::NoError)
+            return false;
+        existing.close();
+    } else {
+        bytes = header();
+    }
     for (const EmployeePrintRecord& r : records)
         bytes += r.line();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written;
+    QSaveFile file(path);
+    // Unbuffered: a short write shows in the count, where a buffered one
+    // would be cut at the commit without a word.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

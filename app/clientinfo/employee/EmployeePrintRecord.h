@@ -31,6 +31,7 @@ public:
 
     // Appends the records to the record file of that date in dir, with the
     // header first when the file is new. False when the file cannot be
-    // opened or written; nothing is lost then, the caller keeps the records.
+    // read or replaced; the file is then as it was and the caller keeps the
+    // records for a retry.
     static bool append(const QString& dir, const QDate& date, const QList<EmployeePrintRecord>& records);
 };

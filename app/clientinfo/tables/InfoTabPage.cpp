@@ -270,7 +270,11 @@ GenerateCardInfo InfoTabPage::cardRequest(int viewRow, const QStringList &front,
     info.databaseInfo.DB_Type = QStringLiteral("SQLite3");
     info.databaseInfo.DB_Name = QStringLiteral("Local Database");
     info.databaseInfo.isLocalDB = true;
+    // A request from the empty area below the rows names no row: the current
+    // cell's row then, else the page's first, never a row of another page.
     int row = viewRow;
+    if (row < 0 || !view->model() || row >= view->model()->rowCount())
+        row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
     if (sortLayer && view->model() == sortLayer)
         row = sortLayer->mapToSource(sortLayer->index(viewRow, 0)).row();
     info.rowCursor = row + 1 + (pageLabel->text().toInt() - 1) * pageSize;

@@ -1,4 +1,7 @@
 #include "common/tools/Tools.h"
+
+#include <QMutex>
+#include <QMutexLocker>
 #include "common/tools/HidReportDescriptor.h"
 
 
@@ -31,6 +34,7 @@
 QString Tools::applicationDirectory;
 QString Tools::overlayDirectory;
 int Tools::languageIndex = -1;
+bool Tools::runningAsAdministrator = false;
 QString Tools::currentPrinterName;
 double Tools::cardPageWidth = 0;
 double Tools::cardPageHeight = 0;
@@ -390,6 +394,20 @@ QString fromSqlWide(const SQLWCHAR *text, SQLSMALLINT length, size_t capacity)
 }
 } // namespace
 
+namespace {
+QMutex &dataSourceLock()
+{
+    static QMutex lock;
+    return lock;
+}
+} // namespace
+
+QString Tools::dataSourceDriver(const QString &dsn)
+{
+    QMutexLocker locker(&dataSourceLock());
+    return dataSourceDrivers.value(dsn);
+}
+
 QStringList Tools::odbcDataSourceNames(int kind)
 {
     QStringList names;
@@ -435,7 +453,9 @@ QStringList Tools::odbcDataSourceNames(int kind)
         while (SQL_SUCCEEDED(rc)) {
             const QString dsn = fromSqlWide(name, nameLength, capacity);
             names << dsn;
-            dataSourceDrivers[dsn] = fromSqlWide(description, descriptionLength, capacity);
+            const QString driver = fromSqlWide(description, descriptionLength, capacity);
+            QMutexLocker locker(&dataSourceLock());
+            dataSourceDrivers[dsn] = driver;
             rc = SQLDataSourcesW(env, SQL_FETCH_NEXT, name, capacity, &nameLength,
                                  description, capacity, &descriptionLength);
         }

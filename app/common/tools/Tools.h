@@ -53,6 +53,9 @@ public:
     // UI language: -1 none chosen, 0 English, 1 Chinese, 2 Japanese,
     // 3 German, 4 French, 5 Spanish. Read from language.dat by the shell.
     static int languageIndex;
+    // Whether the program runs with administrator rights, decided once at
+    // start-up (AppEnvironment::runningAsAdministrator is this member).
+    static bool runningAsAdministrator;
     // The printer chosen for printing and encoding.
     static QString currentPrinterName;
     // Page size of the card being printed, in millimetres; set by the print
@@ -63,8 +66,12 @@ public:
     // Template folder names, filled at start-up.
     static QStringList templateFolderNameList;
     // ODBC data-source name -> driver description; filled by
-    // odbcDataSourceNames(), never cleared.
+    // odbcDataSourceNames(), never cleared. Read it through
+    // dataSourceDriver from any thread but the GUI's start-up.
     static QHash<QString, QString> dataSourceDrivers;
+    // The driver description of one data source, read under the lock that
+    // odbcDataSourceNames writes under (print jobs ask from their thread).
+    static QString dataSourceDriver(const QString &dsn);
 
     static void setUserTemplateFolderName(const QString &name);
     static void setSystemTemplateFolderName(const QString &name);

@@ -208,7 +208,7 @@ QString SqlQtDatabase::databaseKind()
         return kind;
     // An ODBC data source: its driver's description tells the product.
     Tools::odbcDataSourceNames(0);
-    const QString description = Tools::dataSourceDrivers.value(databaseName);
+    const QString description = Tools::dataSourceDriver(databaseName);
     if (description.contains(QLatin1String("Microsoft Excel")))
         return QStringLiteral("Microsoft Excel");
     if (description.contains(QLatin1String("Microsoft Access")))

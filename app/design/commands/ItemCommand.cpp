@@ -1,5 +1,6 @@
 #include "design/commands/ItemCommand.h"
 
+#include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
@@ -16,8 +17,16 @@ bool isBarcodeShape(int shape) { return shape == SHAPE_BARCODE_1D || shape == SH
 
 void ItemIdCommand::applyTo(ScenixPrototype* object, const QString& value, bool)
 {
-    object->setObjID(value);
     setText(QStringLiteral("Item ID"));
+    // Each face has its own undo stack: an object of either face may have
+    // taken the id since. The object then keeps the one it has, and the
+    // step, which can no longer be undone or redone as it was, goes.
+    auto* face = qobject_cast<Canvas*>(object->scene());
+    if (face && object->objID() != value && face->objManage()->isIdUsedOnEitherFace(value)) {
+        setObsolete(true);
+        return;
+    }
+    object->setObjID(value);
 }
 
 void ItemPrintCommand::applyTo(ScenixPrototype* object, const bool& value, bool)

@@ -445,6 +445,34 @@ void CardType::copyFrom(const CardType* other)
 
 // ------------------------------------------------------------------- counts ---
 
+QString CardType::boundTableName() const
+{
+    // The first table an object of the card reads its record from, front
+    // before back, layers after their faces.
+    for (Canvas* face : allFaces()) {
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            ScenixPrototype* item = asCardObject(object);
+            QString table;
+            if (auto* text = qobject_cast<ScenixText*>(item)) {
+                if (text->textSource() == 3)
+                    table = text->fontTable();
+            } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+                if (barcode->textScource() == 3)
+                    table = barcode->table();
+            } else if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+                const int source = picture->pictureScourceType();
+                if (isDatabasePicture(source))
+                    table = picture->pictureTable();
+                else if (source == PICTURE_SOURCE_UHF_RFID)
+                    table = picture->epcTableName();
+            }
+            if (!table.isEmpty())
+                return table;
+        }
+    }
+    return QString();
+}
+
 QList<int> CardType::boundTableRowCounts(Canvas* face)
 {
     QList<int> counts;
@@ -924,6 +952,8 @@ QString CardType::writeBackPrintFlag()
         return QString();
 
     QString error;
+    if (source->connectionName().isEmpty())
+        return writeBackThroughSource(source, row, table, keyColumn, markColumn, mark, timeColumn);
     // The source's connection for this thread (the print job writes back
     // from its worker).
     QSqlDatabase handle = QSqlDatabase::database(source->connectionName(), false);
@@ -976,20 +1006,76 @@ QString CardType::writeBackPrintFlag()
     return error;
 }
 
+QString CardType::writeBackThroughSource(SqlProtocol* source, int row, const QString& table,
+                                         const QString& keyColumn, const QString& markColumn, const QString& mark,
+                                         const QString& timeColumn)
+{
+    // A source without a Qt connection (the OLE DB workbooks) updates
+    // through its own statements; only names it lists reach them.
+    QString error;
+    if (!source->tableNames().contains(table)) {
+        error = QStringLiteral("unknown table %1").arg(table);
+    } else {
+        QStringList columns;
+        for (const auto& field : source->fieldTypes(table))
+            columns << field.first;
+        for (const QString& column : {keyColumn, markColumn, timeColumn}) {
+            if (column.isEmpty() || !columns.contains(column))
+                error = QStringLiteral("unknown column %1").arg(column);
+        }
+    }
+    if (error.isEmpty()) {
+        const QString keyValue = source->value(table, keyColumn, row).toString().trimmed();
+        if (keyValue.isEmpty())
+            return QString();
+        const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        if (!source->updateValue(table, keyColumn, keyValue, markColumn, mark)
+            || !source->updateValue(table, keyColumn, keyValue, timeColumn, now))
+            error = QStringLiteral("update of %1 refused").arg(table);
+        // The update may move the source's cursor; the job's record stays.
+        source->currentRow = row;
+    }
+    if (!error.isEmpty())
+        qInfo().noquote() << "print flag write-back failed:" << error;
+    return error;
+}
+
 QString CardType::writeUidToRecord(const QString& value)
 {
+    // The key values are in the write table's order; the cursor counts the
+    // records of the table the card shows. When those differ, the printed
+    // record's own key, read from the card's table, finds its row.
+    const QString shown = boundTableName();
+    const bool otherTable = !shown.isEmpty() && shown != m_uidTable;
     if (m_isLocalDb) {
-        if (m_vernier < 0 || m_vernier >= m_uidKeyValues.size())
-            return tr("No key value for record %1.").arg(m_vernier + 1);
         std::unique_ptr<InfoTableService> service(createInfoTableService());
-        return service->updateValue(m_uidTable, m_uidKeyField, m_uidKeyValues.at(m_vernier), m_uidField, value);
+        QVariant key;
+        if (otherTable && service->columnNames(shown).contains(m_uidKeyField)) {
+            key = service->value(shown, m_uidKeyField, m_vernier);
+        } else {
+            if (m_vernier < 0 || m_vernier >= m_uidKeyValues.size())
+                return tr("No key value for record %1.").arg(m_vernier + 1);
+            key = m_uidKeyValues.at(m_vernier);
+        }
+        return service->updateValue(m_uidTable, m_uidKeyField, key, m_uidField, value);
     }
     if (!m_externalSource)
         return tr("数据更新失败");
     const int row = m_externalSource->currentRow;
-    if (row < 0 || row >= m_uidKeyValues.size())
-        return tr("No key value for record %1.").arg(row + 1);
-    const bool ok = m_externalSource->updateValue(m_uidTable, m_uidKeyField, m_uidKeyValues.at(row), m_uidField, value);
+    QVariant key;
+    QStringList shownColumns;
+    if (otherTable) {
+        for (const auto& field : m_externalSource->fieldTypes(shown))
+            shownColumns << field.first;
+    }
+    if (shownColumns.contains(m_uidKeyField)) {
+        key = m_externalSource->value(shown, m_uidKeyField, row);
+    } else {
+        if (row < 0 || row >= m_uidKeyValues.size())
+            return tr("No key value for record %1.").arg(row + 1);
+        key = m_uidKeyValues.at(row);
+    }
+    const bool ok = m_externalSource->updateValue(m_uidTable, m_uidKeyField, key, m_uidField, value);
     return ok ? QString() : tr("数据更新失败");
 }
 

@@ -101,6 +101,9 @@ public:
     int externalRecordCount();
     int localRecordCount();
     QList<int> boundTableRowCounts(Canvas* face);
+    // The table the card's objects are bound to (the first one named); empty
+    // for a card without bound objects.
+    QString boundTableName() const;
     int externalTablesRecordCount();
     int localTablesRecordCount();
 
@@ -148,6 +151,8 @@ Q_SIGNALS:
     void createModeExit();
 
 private:
+    QString writeBackThroughSource(SqlProtocol* source, int row, const QString& table, const QString& keyColumn,
+                                   const QString& markColumn, const QString& mark, const QString& timeColumn);
     void connectLayerIds(Overlayer* layer);
     void applyFaceSize(Canvas* first, Canvas* second);
     void fillPictureFromPath(ScenixPicture* picture, const QString& path, bool checkNull);

@@ -403,13 +403,27 @@ void ObjManage::onRedoRequested()
     emit selectedObjChanged();
 }
 
+namespace {
+ObjManage::CropDialog& defaultCropDialog()
+{
+    static ObjManage::CropDialog dialog;
+    return dialog;
+}
+} // namespace
+
+void ObjManage::setDefaultCropDialog(CropDialog dialog)
+{
+    defaultCropDialog() = std::move(dialog);
+}
+
 void ObjManage::onClickedCropRequested(ScenixPicture* pictureObj)
 {
-    if (!pictureObj || !m_cropDialog)
+    const CropDialog& dialog = m_cropDialog ? m_cropDialog : defaultCropDialog();
+    if (!pictureObj || !dialog)
         return;
     const QRectF r = pictureObj->boundingRect();
     QImage cropped;
-    if (m_cropDialog(pictureObj->pictureImage(), QSize(qRound(r.width()), qRound(r.height())), &cropped))
+    if (dialog(pictureObj->pictureImage(), QSize(qRound(r.width()), qRound(r.height())), &cropped))
         emit imageObjCropped(pictureObj, cropped);
 }
 

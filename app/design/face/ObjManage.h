@@ -87,6 +87,9 @@ public:
     void distributeHorizontal();
 
     void setCropDialog(CropDialog dialog) { m_cropDialog = std::move(dialog); }
+    // The program's crop dialog, for every face that was given none of its
+    // own: print-page faces and layers added later crop as well.
+    static void setDefaultCropDialog(CropDialog dialog);
 
 public Q_SLOTS:
     void onSelectionChanged();

@@ -173,7 +173,9 @@ void WorkSpace::initCard(const QList<QPair<int, int>>& layers, bool loadExisting
     connect(m_card->backCanvas(), &Canvas::requestSwitchViewCursor, m_printView, &PrintCanvasView::switchCursorTo,
             Qt::UniqueConnection);
     connect(m_printView, &PrintCanvasView::zoomValueChanged, this, &WorkSpace::zoomValueChanged);
-    if (loadExisting)
+    // The front's space reads the card after this; the back's comes when the
+    // card has been read and must leave its size alone.
+    if (loadExisting && m_isFront)
         m_card->setSize(QSizeF(89.41, 56.03));
     fitSceneToFrame();
 }
@@ -363,6 +365,15 @@ int WorkSpace::unitsPerMm(int frameWidth, const QSizeF& face, int mode)
 
 void WorkSpace::fitSceneToFrame()
 {
+    // A new view size is no edit: a saved card stays saved.
+    const bool wasSaved = isSaved();
+    fitScene();
+    if (wasSaved)
+        setSaved(true);
+}
+
+void WorkSpace::fitScene()
+{
     if (!m_currentCanvas || !m_card)
         return;
     const QSizeF face = m_currentCanvas->cardSize();
@@ -384,7 +395,7 @@ void WorkSpace::fitSceneToFrame()
 void WorkSpace::setCardSize(const QSizeF& sizeMm)
 {
     m_card->setSize(sizeMm);
-    fitSceneToFrame();
+    fitScene();
 }
 
 void WorkSpace::setCardSizeFromRequest(const CardSizeRequest& request)
@@ -395,7 +406,7 @@ void WorkSpace::setCardSizeFromRequest(const CardSizeRequest& request)
 void WorkSpace::setCardOrientation(int orientation)
 {
     m_card->setOrientation(orientation);
-    fitSceneToFrame();
+    fitScene();
     emit cardOrientationChanged();
 }
 
@@ -1019,6 +1030,15 @@ void WorkSpace::restartRecords() { onFirstRecord(); }
 
 void WorkSpace::refill()
 {
+    // Showing another record is no edit: a saved card stays saved.
+    const bool wasSaved = isSaved();
+    refillRecord();
+    if (wasSaved)
+        setSaved(true);
+}
+
+void WorkSpace::refillRecord()
+{
     if (m_externalSource) {
         m_card->refreshRecord();
     } else if (m_isLocalDb) {
@@ -1293,8 +1313,12 @@ void WorkSpace::clearItemBindings()
 
 void WorkSpace::advanceCounters(int n)
 {
+    // The counters step after a job; printing is no edit of the card.
+    const bool wasSaved = isSaved();
     for (Canvas* face : m_card->allFaces())
         advanceFaceCounters(face, n);
+    if (wasSaved)
+        setSaved(true);
 }
 
 void WorkSpace::advanceFaceCounters(Canvas* face, int n)

@@ -259,6 +259,8 @@ private:
     void showTarget(Canvas* target);
     void addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local);
     void refill();
+    void refillRecord();
+    void fitScene();
     void moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst);
     QList<Canvas*> facesInSaveOrder() const;
     QList<Canvas*> sideLayers(bool isFront) const;

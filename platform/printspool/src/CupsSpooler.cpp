@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -173,6 +174,28 @@ int CupsSpooler::queuedJobCount(const QString& name)
     if (!namedDest(name))
         return -1;
     return count;
+}
+
+bool CupsSpooler::isColorQueue(const QString& name)
+{
+    DestPtr dest = namedDest(name);
+    if (!dest)
+        return false;
+    // The queue's own list of colour modes says it best; a queue without
+    // one tells by its type.
+    InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+    if (info) {
+        if (ipp_attribute_t* modes = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.get(), info.get(), "print-color-mode")) {
+            for (int i = 0; i < ippGetCount(modes); ++i) {
+                const char* value = ippGetString(modes, i, nullptr);
+                if (value && std::strcmp(value, "color") == 0)
+                    return true;
+            }
+            return false;
+        }
+    }
+    const char* type = cupsGetOption("printer-type", dest->num_options, dest->options);
+    return type && (std::strtoul(type, nullptr, 10) & CUPS_PRINTER_COLOR);
 }
 
 Spooler* systemSpooler()

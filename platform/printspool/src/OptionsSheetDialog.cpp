@@ -23,6 +23,11 @@ bool OptionsSheetDialog::exec(QWidget* owner, const QString& printer, DevMode* m
     auto* black = new QCheckBox(QDialog::tr("Print black elements on the black panel"), &sheet);
     black->setChecked(mode->blackPanel);
     form->addRow(black);
+    const QString colourKey = QStringLiteral("print-color-mode");
+    auto* colour = new QCheckBox(QDialog::tr("Print in colour"), &sheet);
+    colour->setObjectName(QStringLiteral("colourBox"));
+    colour->setChecked(mode->options.value(colourKey) != QLatin1String("monochrome"));
+    form->addRow(colour);
     if (mode->dmPaperWidth > 0 && mode->dmPaperLength > 0) {
         form->addRow(QDialog::tr("Paper:"), new QLabel(QStringLiteral("%1 x %2 mm")
                                                             .arg(mode->dmPaperWidth / 10.0)
@@ -37,6 +42,7 @@ bool OptionsSheetDialog::exec(QWidget* owner, const QString& printer, DevMode* m
         return false;
     mode->dmCopies = qint16(copies->value());
     mode->blackPanel = black->isChecked();
+    mode->options.insert(colourKey, colour->isChecked() ? QStringLiteral("color") : QStringLiteral("monochrome"));
     return true;
 }
 

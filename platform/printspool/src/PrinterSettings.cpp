@@ -14,6 +14,7 @@ namespace {
 // options from: a list of alternating names and values.
 const QPrintEngine::PrintEnginePropertyKey kJobOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 const char kBlackPanelOption[] = "print-black-panel";
+const char kColorModeOption[] = "print-color-mode";
 } // namespace
 
 void setJobOption(QPrinter* printer, const QString& name, const QString& value)
@@ -47,12 +48,30 @@ QString jobOption(QPrinter* printer, const QString& name)
 
 void setBlackCheck(QPrinter* printer, bool on)
 {
-    setJobOption(printer, QString::fromLatin1(kBlackPanelOption), on ? QStringLiteral("true") : QStringLiteral("false"));
+    // An unticked option is not sent at all.
+    setJobOption(printer, QString::fromLatin1(kBlackPanelOption), on ? QStringLiteral("true") : QString());
 }
 
 bool blackCheck(QPrinter* printer)
 {
-    return jobOption(printer, QString::fromLatin1(kBlackPanelOption)) != QLatin1String("false");
+    return jobOption(printer, QString::fromLatin1(kBlackPanelOption)) == QLatin1String("true");
+}
+
+void setColorJob(QPrinter* printer, bool colour)
+{
+    if (!printer)
+        return;
+    printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+    setJobOption(printer, QString::fromLatin1(kColorModeOption),
+                 colour ? QStringLiteral("color") : QStringLiteral("monochrome"));
+}
+
+bool wantsColor(const DevMode* mode, bool queueColour)
+{
+    if (!queueColour)
+        return false;
+    const QString chosen = mode ? mode->options.value(QString::fromLatin1(kColorModeOption)) : QString();
+    return chosen != QLatin1String("monochrome") && chosen != QLatin1String("bi-level");
 }
 
 QString lastSubmissionError()
@@ -76,12 +95,15 @@ void applyToPrinter(const DevMode* mode, QPrinter* printer)
         if (qAbs(current.width() - mm.width()) >= 0.1 || qAbs(current.height() - mm.height()) >= 0.1)
             printer->setPageSize(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     }
+    // The record decides every option it names, for this job and the next:
+    // the printer lives for the program and keeps what it was given.
     for (auto it = mode->options.cbegin(); it != mode->options.cend(); ++it) {
-        // Options that the record's own members decide are not repeated.
-        if (it.key() == QLatin1String("copies") || it.key() == QLatin1String("media"))
+        // Options that the record's own members decide are not repeated; the
+        // colour mode is the job's (setColorJob).
+        if (it.key() == QLatin1String("copies") || it.key() == QLatin1String("media")
+            || it.key() == QLatin1String(kColorModeOption) || it.key() == QLatin1String(kBlackPanelOption))
             continue;
-        if (jobOption(printer, it.key()).isEmpty())
-            setJobOption(printer, it.key(), it.value());
+        setJobOption(printer, it.key(), it.value());
     }
     setBlackCheck(printer, mode->blackPanel);
 }

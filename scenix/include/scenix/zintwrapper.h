@@ -86,6 +86,8 @@ public:
     bool encode();
     void syncOptions();
     bool isError() const;
+    // The encoder's message for the last refused data; empty without error.
+    QString errorText() const;
     void setIsToEncode(bool on);
     bool isToEncode() const { return m_isToEncode; }
     int getSymbolRow();

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "clientinfo/employee/EmployeePrintRecord.h"
 #include "clientinfo/employee/SqlGetInfoFromUID.h"
 #include "clientinfo/employee/UpdateEmpInfoDialog.h"
@@ -66,6 +69,7 @@ private Q_SLOTS:
     void recordFileBytes();
     void plainFileNames();
     void dialogRecords();
+    void failedWriteLeavesTheFile();
 };
 
 void TestEmployeeLookup::statementQuotes()
@@ -280,6 +284,43 @@ void TestEmployeeLookup::dialogRecords()
     QVERIFY(bytes.endsWith("E002,second,,09:30:00\r\nE001,\"Smith, Jo\",,09:30:00\r\n"));
     QCOMPARE(bytes.count("Employee ID"), 1);
     QVERIFY(!bytes.contains("E3") && !bytes.contains("E4"));
+}
+
+void TestEmployeeLookup::failedWriteLeavesTheFile()
+{
+    // A file-size limit cuts the write short, as a full disk would: the
+    // file stays as it was, and the retry adds the batch once.
+    QTemporaryDir dir;
+    const QDate day(2026, 12, 17);
+    const QDateTime at(day, QTime(8, 0, 0));
+    QVERIFY(EmployeePrintRecord::append(dir.path(), day, {EmployeePrintRecord::make({}, "E1", "Ann", at)}));
+    const QString path = dir.filePath(EmployeePrintRecord::fileNameFor(day));
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    before.close();
+    const QList<EmployeePrintRecord> batch{EmployeePrintRecord::make({}, "E2", "Bob", at),
+                                           EmployeePrintRecord::make({}, "E3", "Cy", at)};
+
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit cut = saved;
+    cut.rlim_cur = rlim_t(kept.size() + 5);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &cut), 0);
+    const bool written = EmployeePrintRecord::append(dir.path(), day, batch);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!written);
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), kept);
+    after.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{EmployeePrintRecord::fileNameFor(day)});
+
+    QVERIFY(EmployeePrintRecord::append(dir.path(), day, batch));
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), kept + "E2,Bob,,08:00:00\r\nE3,Cy,,08:00:00\r\n");
 }
 
 QTEST_MAIN(TestEmployeeLookup)

@@ -515,6 +515,11 @@ private slots:
         QCOMPARE(info.faceFields.value(true), front);
         QCOMPARE(info.faceFields.value(false), back);
         QVERIFY(!p.cardRequest(0, {}, {"Dept"}).faceFields.contains(true));
+        // From the empty area below the rows: the page's first row, or the
+        // current cell's row, never the last row of the page before.
+        QCOMPARE(p.cardRequest(-1, {"Name"}, {}).rowCursor, 21);
+        p.tableView()->setCurrentIndex(p.tableView()->model()->index(4, 1));
+        QCOMPARE(p.cardRequest(-1, {"Name"}, {}).rowCursor, 25);
     }
 
 private:

@@ -136,6 +136,7 @@ struct PrintEnvironment
     QByteArray savedTmp = qgetenv("TMPDIR");
     QString savedOverlay = Tools::overlayDirectory;
     QString savedAppDir = Tools::applicationDirectory;
+    bool savedAdmin = Tools::runningAsAdministrator;
 
     PrintEnvironment()
     {
@@ -149,6 +150,7 @@ struct PrintEnvironment
         winsys::RegistryStore::setBaseDirectory(QString());
         Tools::overlayDirectory = savedOverlay;
         Tools::applicationDirectory = savedAppDir;
+        Tools::runningAsAdministrator = savedAdmin;
         if (savedTmp.isNull())
             qunsetenv("TMPDIR");
         else
@@ -167,4 +169,28 @@ inline QString runTool(const QString& program, const QStringList& args, int* exi
     if (exitCode)
         *exitCode = p.exitCode();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The decoded symbols of one PDF page, joined by ";" (zbarimg).
+inline QString pdfPageCodes(const QString& pdf, int page, const QString& dir)
+{
+    const QString prefix = dir + QStringLiteral("/codes%1").arg(page);
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), QString::number(page),
+                                         QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
+                                         QStringLiteral("-png"), pdf, prefix});
+    const QString out = runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+                                                            prefix + QStringLiteral(".png")});
+    QStringList codes = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    codes.sort();
+    return codes.join(QLatin1Char(';'));
+}
+
+// Pages of a PDF, as pdfinfo counts them; 0 when it cannot be read.
+inline int pdfPageCount(const QString& pdf)
+{
+    for (const QString& line : runTool(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return 0;
 }

@@ -5,7 +5,6 @@
 
 #include "print_fixture.h"
 #include "printing/PrinterDriverOverlayStore.h"
-#include "winsys/admin.h"
 #include "winsys/registry.h"
 
 class TestOverlayStore : public QObject
@@ -16,6 +15,9 @@ private Q_SLOTS:
     void valuesAsTheDriverReadsThem();
     void purgeByLastStamp();
     void privateDirectories();
+    void rootFollowsTheProgramSetting_data();
+    void rootFollowsTheProgramSetting();
+    void backslashStaysInOneGroup();
 };
 
 void TestOverlayStore::valuesAsTheDriverReadsThem()
@@ -34,7 +36,7 @@ void TestOverlayStore::valuesAsTheDriverReadsThem()
     QVERIFY(key);
     QCOMPARE(key->value(QStringLiteral("Overlayer_Dir")).toString(), expectedDir);
     QCOMPARE(key->value(QStringLiteral("2_U_1")).toString(), expectedDir + QStringLiteral("\\2_U_1.bmp"));
-    const bool admin = winsys::isRunningAsAdministrator();
+    const bool admin = Tools::runningAsAdministrator;
     QCOMPARE(PrinterDriverOverlayStore::keyPath(QStringLiteral("Card Printer"), job),
              admin ? QStringLiteral("HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\Card Printer\\PL_Data\\") + job
                    : QStringLiteral("HKEY_CURRENT_USER\\PL\\Card Printer\\PL_Data\\") + job);
@@ -116,6 +118,57 @@ void TestOverlayStore::privateDirectories()
     QVERIFY(QFile::link(other.path(QStringLiteral("elsewhere")), QDir::tempPath() + QStringLiteral("/Plaquette")));
     QVERIFY(!PrinterDriverOverlayStore::makePrivateDirectory(PrinterDriverOverlayStore::jobDirectory(QStringLiteral("j"))));
     QVERIFY(QDir(other.path(QStringLiteral("elsewhere"))).isEmpty());
+}
+
+void TestOverlayStore::rootFollowsTheProgramSetting_data()
+{
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("otherRoot");
+    const QString machine = QStringLiteral("HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Print\\Printers");
+    const QString user = QStringLiteral("HKEY_CURRENT_USER\\PL");
+    QTest::newRow("administrator") << true << machine << user;
+    QTest::newRow("user") << false << user << machine;
+}
+
+void TestOverlayStore::rootFollowsTheProgramSetting()
+{
+    // The program's start-up answer decides, whoever the process runs as.
+    QFETCH(bool, admin);
+    QFETCH(QString, root);
+    QFETCH(QString, otherRoot);
+    PrintEnvironment env;
+    Tools::runningAsAdministrator = admin;
+    const QString old = QStringLiteral("old_20261201000000");
+    { PrinterDriverOverlayStore store(QStringLiteral("P"), old); }
+    QCOMPARE(PrinterDriverOverlayStore::rootPath(), root);
+    QCOMPARE(PrinterDriverOverlayStore::keyPath(QStringLiteral("P"), old), root + QStringLiteral("\\P\\PL_Data\\") + old);
+    // A job of the other root is not the purge's to remove.
+    {
+        auto other = winsys::RegistryStore::open(otherRoot + QStringLiteral("\\P\\PL_Data\\") + old);
+        QVERIFY(other);
+        other->setValue(QStringLiteral("Overlayer_Dir"), QStringLiteral("x"));
+    }
+    cleanupDriverOverlayKeys(QDateTime(QDate(2026, 12, 17), QTime(12, 0)));
+    auto mine = winsys::RegistryStore::open(root + QStringLiteral("\\P\\PL_Data"));
+    QCOMPARE(mine->childGroups(), QStringList());
+    auto theirs = winsys::RegistryStore::open(otherRoot + QStringLiteral("\\P\\PL_Data"));
+    QCOMPARE(theirs->childGroups(), QStringList{old});
+}
+
+void TestOverlayStore::backslashStaysInOneGroup()
+{
+    PrintEnvironment env;
+    const QString job = QStringLiteral("a\\b_20210304050607");
+    {
+        PrinterDriverOverlayStore store(QStringLiteral("P"), job);
+        store.setPageOverlay(1, QStringLiteral("U"), 1, QStringLiteral("/x/1_U_1.bmp"));
+    }
+    auto data = winsys::RegistryStore::open(PrinterDriverOverlayStore::rootPath() + QStringLiteral("\\P\\PL_Data"));
+    QCOMPARE(data->childGroups(), QStringList{QStringLiteral("a_b_20210304050607")});
+    data->beginGroup(QStringLiteral("a_b_20210304050607"));
+    QCOMPARE(data->childGroups(), QStringList());
+    QCOMPARE(data->value(QStringLiteral("1_U_1")).toString(), QStringLiteral("\\x\\1_U_1.bmp"));
 }
 
 QTEST_MAIN(TestOverlayStore)

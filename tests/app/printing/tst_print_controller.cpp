@@ -24,7 +24,13 @@
 #include "common/dialogs/DialogAnswers.h"
 #include "printing/PrinterProcess.h"
 #include "encoding/uhf/UHFRFIDDialog.h"
+#include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
+#include "scenix/zintwrapper.h"
+#include "mariadb_fixture.h"
+#include "sqlite_source.h"
+#include <QComboBox>
+#include "pavo/PavoCheckBox.h"
 #include "scenix/scenixtext.h"
 
 namespace {
@@ -89,7 +95,7 @@ class TestPrintController : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { initLayerTypeLetters(); }
+    void initTestCase();
     void init() { programSettings = ConfigSettings(); }
     void jobNameAndPageSize();
     void descendingLocalRange();
@@ -100,7 +106,40 @@ private Q_SLOTS:
     void employeeFill();
     void uhfRequestTakesTheDialog_data();
     void uhfRequestTakesTheDialog();
+    void recordOnScreenAndBoundTable_data();
+    void recordOnScreenAndBoundTable();
+    void tableChoiceStaysWithTheCard();
+    void refusedBarcodeStopsTheJob();
+
+private:
+    // The server of the server-bound card, with "aaa" (empty) and "people".
+    std::unique_ptr<MariaDbServer> maria;
+    QString mariaError;
 };
+
+void TestPrintController::initTestCase()
+{
+    initLayerTypeLetters();
+    if (!MariaDbServer::available()) {
+        mariaError = QStringLiteral("MariaDB server not installed");
+        return;
+    }
+    maria = std::make_unique<MariaDbServer>();
+    mariaError = maria->start();
+    if (mariaError.isEmpty()) {
+        const QString out = maria->sql(QStringLiteral(
+            "CREATE DATABASE cards;"
+            "CREATE USER 'op'@'127.0.0.1' IDENTIFIED BY 'secret';"
+            "GRANT ALL ON cards.* TO 'op'@'127.0.0.1';"
+            "CREATE TABLE cards.aaa (x VARCHAR(10));"
+            "CREATE TABLE cards.people (id VARCHAR(10), name VARCHAR(30));"
+            "INSERT INTO cards.people VALUES ('k1', 'P1'), ('k2', 'P2'), ('k3', 'P3'), ('k4', 'P4'), ('k5', 'P5');"
+            "SELECT 'made';"));
+        if (out != QLatin1String("made"))
+            mariaError = out;
+    }
+    QVERIFY2(mariaError.isEmpty(), qPrintable(mariaError));
+}
 
 void TestPrintController::jobNameAndPageSize()
 {
@@ -114,9 +153,12 @@ void TestPrintController::jobNameAndPageSize()
     QCOMPARE(rig.messages, QStringList());
     QCOMPARE(rig.controller->printCount(), 1);
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {rig.controller->printer()->outputFileName()})
-                .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("a.b.plx"), false, 1, false));
     QCOMPARE(rig.controller->lastJobName(), QStringLiteral("a.b_20210304050607"));
+    // A "\\" of the file name would open a group in the driver's key.
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/a\\b.plx"), false, 1, false));
+    QCOMPARE(rig.controller->lastJobName(), QStringLiteral("a_b_20210304050607"));
     // The panel's Print asks the shell with code 77.
     QSignalSpy codes(rig.controller.get(), &PrinterProcess::signalType);
     rig.controller->printWidget()->onclickedPrint();
@@ -348,6 +390,151 @@ void TestPrintController::uhfRequestTakesTheDialog()
     QCOMPARE(rig.messages.size(), 1);
     QCOMPARE(logs.size(), displayLog ? 1 : 0);
     Tools::currentPrinterName.clear();
+}
+
+namespace {
+
+// A card bound to "people" (5 rows, a QR code of each name) of an external
+// SQLite file whose first table is empty.
+struct BoundRig : ControllerRig
+{
+    std::unique_ptr<SqlQtDatabase> db;
+    ScenixBarcode* code = nullptr;
+
+    // On an SQLite file, or on the given server connection.
+    explicit BoundRig(std::unique_ptr<SqlQtDatabase> server = {})
+    {
+        if (server) {
+            db = std::move(server);
+        } else {
+            const QString file = env.path(QStringLiteral("people.db"));
+            QString sql = QStringLiteral("CREATE TABLE aaa (x TEXT); CREATE TABLE people (id TEXT, name TEXT);");
+            for (int i = 1; i <= 5; ++i)
+                sql += QStringLiteral("INSERT INTO people VALUES ('k%1', 'P%1');").arg(i);
+            sqlite3(file, sql);
+            db = openSqlite(file);
+        }
+        if (!db)
+            return;
+        // One-sided: the fixture's rectangle goes, the code is the front.
+        card.frontCanvas()->objManage()->clearAll();
+        code = qobject_cast<ScenixBarcode*>(addTo(card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+        code->setTextScource(3);
+        code->setTable(QStringLiteral("people"));
+        code->setField(QStringLiteral("name"));
+        card.setExternalSource(db.get());
+        card.refreshRecord();
+        controller->setDataSource(db.get(), false);
+        controller->setPrinter(&card);
+    }
+    ~BoundRig()
+    {
+        if (db)
+            db->close();
+    }
+
+    QStringList pages()
+    {
+        const QString pdf = controller->printer()->outputFileName();
+        QStringList codes;
+        for (int page = 1; page <= pdfPageCount(pdf); ++page)
+            codes << pdfPageCodes(pdf, page, env.dir.path());
+        QFile::remove(pdf);
+        return codes;
+    }
+};
+
+} // namespace
+
+void TestPrintController::recordOnScreenAndBoundTable_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::newRow("SQLite file") << false;
+    QTest::newRow("MariaDB server") << true;
+}
+
+void TestPrintController::recordOnScreenAndBoundTable()
+{
+    QFETCH(bool, server);
+    std::unique_ptr<SqlQtDatabase> connection;
+    if (server) {
+        if (!maria)
+            QSKIP(qPrintable(mariaError));
+        connection = std::make_unique<SqlQtDatabase>();
+        connection->kind = QStringLiteral("MySQL");
+        connection->hostName = QStringLiteral("127.0.0.1");
+        connection->port = maria->port;
+        connection->userName = QStringLiteral("op");
+        connection->password = QStringLiteral("secret");
+        connection->databaseName = QStringLiteral("cards");
+        QCOMPARE(connection->open(), QString());
+    }
+    BoundRig rig(std::move(connection));
+    QVERIFY(rig.db);
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    QCOMPARE(panel->sheetBox()->currentText(), QStringLiteral("people"));
+    QCOMPARE(rig.controller->printDialog()->guideTableBox()->currentText(), QStringLiteral("people"));
+    // A single print of record 3: record 3 only, whatever the panel showed.
+    panel->currentRecordBox()->setChecked(true);
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 3, false));
+    QCOMPARE(rig.pages(), QStringList{QStringLiteral("P3")});
+    // A batch from 2 to 4 of the bound table, in order.
+    panel->currentRecordBox()->setChecked(false);
+    panel->endRecordBox()->setValue(4);
+    QCOMPARE(panel->endRecordBox()->value(), 4);
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 2, false));
+    QCOMPARE(rig.pages(), (QStringList{QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")}));
+    QCOMPARE(rig.messages, QStringList());
+}
+
+void TestPrintController::tableChoiceStaysWithTheCard()
+{
+    BoundRig rig;
+    QVERIFY(rig.db);
+    QComboBox* box = rig.controller->printDialog()->guideTableBox();
+    const int other = box->findText(QStringLiteral("aaa"));
+    QVERIFY(other >= 0);
+    box->setCurrentIndex(other);
+    emit box->activated(other);
+    // Another request for the same card keeps the operator's table...
+    rig.controller->setPrinter(&rig.card);
+    rig.controller->printDialog()->refreshDataSource();
+    QCOMPARE(box->currentText(), QStringLiteral("aaa"));
+    // ...a second card prints from its own, and the first keeps its choice.
+    CardType second;
+    auto* text = qobject_cast<ScenixText*>(addTo(second.frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(5, 5, 30, 8)));
+    text->setTextSource(3);
+    text->setFontTable(QStringLiteral("people"));
+    text->setFontField(QStringLiteral("name"));
+    rig.controller->setPrinter(&second);
+    QCOMPARE(box->currentText(), QStringLiteral("people"));
+    QCOMPARE(rig.controller->printWidget()->sheetBox()->currentText(), QStringLiteral("people"));
+    rig.controller->setPrinter(&rig.card);
+    QCOMPARE(box->currentText(), QStringLiteral("aaa"));
+}
+
+void TestPrintController::refusedBarcodeStopsTheJob()
+{
+    BoundRig rig;
+    QVERIFY(rig.db);
+    auto* ean = qobject_cast<ScenixBarcode*>(addTo(rig.card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_1D, QRectF(40, 5, 40, 20)));
+    ean->setSymbology(13);
+    ean->setContentText(QStringLiteral("12345ABC"));
+    ean->updateBarcodeWithContent();
+    QVERIFY(ean->zintWrapper()->isError());
+    QVERIFY(!ean->zintWrapper()->errorText().isEmpty());
+    const QString pdf = rig.controller->printer()->outputFileName();
+    QFile::remove(pdf);
+    // The question is answered No: nothing is printed.
+    QVERIFY(!rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY2(rig.messages.first().contains(ean->objID()), qPrintable(rig.messages.first()));
+    QVERIFY2(rig.messages.first().contains(ean->zintWrapper()->errorText()), qPrintable(rig.messages.first()));
+    QVERIFY(!QFileInfo::exists(pdf));
+    // Going on prints the card as it is.
+    rig.controller->setMessageFunction([](const QString&, const QString&, int, bool) { return true; });
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QVERIFY(QFileInfo::exists(pdf));
 }
 
 QTEST_MAIN(TestPrintController)

@@ -220,6 +220,7 @@ private Q_SLOTS:
     void uhfBytes();
     void refusedRequests();
     void uhfErase();
+    void jobKeepsTheRowItWasGiven();
 };
 
 void TestPrintWorker::plainJobWithLayers()
@@ -592,6 +593,30 @@ void TestPrintWorker::uhfErase()
     QCOMPARE(lines.at(0), QString::fromUtf8("第1张\n Epc: Success  \n\r\n"));
     QCOMPARE(lines.at(1), QString::fromUtf8("第2张\n Epc: Failure  tag lost\n\r\n"));
     QCOMPARE(rig.reports.last(), 4);
+}
+
+void TestPrintWorker::jobKeepsTheRowItWasGiven()
+{
+    // The GUI steps its source while the job starts: the job marks the
+    // record it was configured on, read on the GUI thread, not the new one.
+    JobRig rig;
+    writePrintFlags(rig.env.dir.path());
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT, printed TEXT, at TEXT);"
+                                 "INSERT INTO people VALUES ('k1', NULL, NULL), ('k2', NULL, NULL), ('k3', NULL, NULL);"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    rig.card.setExternalSource(db.get());
+    db->currentRow = 0;
+    rig.worker.configure(rig.dialog.get(), &rig.printer, &rig.card, 1, 1, false, 0, nullptr, nullptr);
+    db->currentRow = 2;
+    rig.thread.start();
+    QVERIFY(QTest::qWaitFor([&rig] { return rig.finished; }, 240000));
+    rig.thread.quit();
+    rig.thread.wait();
+    QCOMPARE(rig.worker.errorText(), QString());
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT group_concat(id) FROM people WHERE printed = 'Y'")), QStringLiteral("k1"));
+    db->close();
 }
 
 QTEST_MAIN(TestPrintWorker)

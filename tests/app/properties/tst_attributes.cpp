@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include "face_text.h"
+#include "design/document/CardType.h"
+#include "design/face/Overlayer.h"
 #include "properties/sources/CropWidget.h"
 #include "panel_fixture.h"
 #include "pavo/PavoInputs.h"
@@ -79,6 +81,23 @@ void TestAttributes::facesCropThroughTheDialog()
         face->objManage()->onClickedCropRequested(picture);
         QCOMPARE(cropped.count(), 1);
         QCOMPARE(cropped.at(0).at(1).value<QImage>().size(), QSize(30, 20));
+    }
+    // Faces the container never saw crop too: a layer added afterwards, and
+    // a face of another card (the print page's).
+    CardType* card = f.ws->cardType();
+    card->addOverlayer(7, 3);
+    CardType other;
+    for (Canvas* face : QList<Canvas*>{static_cast<Canvas*>(card->frontOverlayer(card->overlayerIds().size() - 1)), other.frontCanvas()}) {
+        QVERIFY(face);
+        auto* picture = qobject_cast<ScenixPicture*>(f.add(SHAPE_PICTURE_FILE, face));
+        QVERIFY(picture);
+        QImage image(30, 20, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        picture->setPictureImage(image);
+        QSignalSpy cropped(face->objManage(), &ObjManage::imageObjCropped);
+        answerCropDialog(true);
+        face->objManage()->onClickedCropRequested(picture);
+        QCOMPARE(cropped.count(), 1);
     }
 }
 

@@ -9,103 +9,17 @@
 #include "printspool/PrinterSettings.h"
 #include "printspool/Spooler.h"
 
+#include "cups_server.h"
+
 namespace {
 
 QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForFinished(60000))
-        return QString();
-    if (exitCode)
-        *exitCode = p.exitCode();
-    return QString::fromUtf8(p.readAll());
+    return CupsServer::run(program, args, exitCode);
 }
 
-// A scheduler of the test's own: configuration, spool and socket in a
-// temporary directory, no network listener, stopped with the test.
-struct CupsServer
-{
-    QTemporaryDir dir{QStringLiteral("/tmp/pqcups-XXXXXX")};
-    QProcess cupsd;
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString socket() const { return path(QStringLiteral("run/cups.sock")); }
-
-    QString start()
-    {
-        for (const char* sub : {"conf", "spool", "cache", "run", "tmp", "log"})
-            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-        // The filters run as lp: the spool tree must be reachable.
-        for (const QString& d : {dir.path(), path(QStringLiteral("spool")), path(QStringLiteral("tmp")),
-                                 path(QStringLiteral("run")), path(QStringLiteral("cache")), path(QStringLiteral("conf")),
-                                 path(QStringLiteral("log"))})
-            QFile::setPermissions(d, QFileDevice::Permissions(0x7755));
-        QFile conf(path(QStringLiteral("conf/cupsd.conf")));
-        if (!conf.open(QIODevice::WriteOnly))
-            return QStringLiteral("cannot write cupsd.conf");
-        conf.write(QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing Off\nDefaultAuthType None\n"
-                                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                       .arg(socket())
-                       .toUtf8());
-        conf.close();
-        QFile files(path(QStringLiteral("conf/cups-files.conf")));
-        if (!files.open(QIODevice::WriteOnly))
-            return QStringLiteral("cannot write cups-files.conf");
-        files.write(QStringLiteral("ServerRoot %1/conf\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/run\n"
-                                   "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                                   "PageLog %1/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-                                   "User lp\nGroup lp\nSystemGroup root\nFileDevice Yes\n")
-                        .arg(dir.path())
-                        .toUtf8());
-        files.close();
-        cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
-                    {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("conf/cupsd.conf")),
-                     QStringLiteral("-s"), path(QStringLiteral("conf/cups-files.conf"))});
-        if (!cupsd.waitForStarted(30000))
-            return QStringLiteral("cupsd did not start");
-        qputenv("CUPS_SERVER", QFile::encodeName(socket()));
-        const bool up = QTest::qWaitFor([this] {
-            return cupsd.state() != QProcess::Running
-                || run(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("is running"));
-        }, 60000);
-        if (!up || cupsd.state() != QProcess::Running)
-            return QStringLiteral("cupsd: ") + QString::fromUtf8(cupsd.readAll());
-        return QString();
-    }
-
-    ~CupsServer()
-    {
-        if (cupsd.state() == QProcess::NotRunning)
-            return;
-        cupsd.terminate();
-        if (!cupsd.waitForFinished(30000)) {
-            cupsd.kill();
-            cupsd.waitForFinished(10000);
-        }
-    }
-
-    // The not-completed jobs of a queue, as the scheduler reports them.
-    QString jobAttributes(const QString& queue) const
-    {
-        QFile test(path(QStringLiteral("jobs.test")));
-        if (test.open(QIODevice::WriteOnly)) {
-            test.write("{\n OPERATION Get-Jobs\n GROUP operation-attributes-tag\n"
-                       " ATTR charset attributes-charset utf-8\n ATTR naturalLanguage attributes-natural-language en\n"
-                       " ATTR uri printer-uri $uri\n ATTR name requesting-user-name root\n"
-                       " ATTR keyword which-jobs not-completed\n ATTR keyword requested-attributes all\n"
-                       " STATUS successful-ok\n DISPLAY copies\n DISPLAY print-black-panel\n}\n");
-            test.close();
-        }
-        QString encoded = socket();
-        encoded.replace(QLatin1Char('/'), QStringLiteral("%2F"));
-        return run(QStringLiteral("ipptool"), {QStringLiteral("-tv"), QStringLiteral("ipp://%1/printers/%2").arg(encoded, queue),
-                                               path(QStringLiteral("jobs.test"))});
-    }
-};
+const QStringList kShown{QStringLiteral("copies"), QStringLiteral("print-black-panel"),
+                         QStringLiteral("print-overlay"), QStringLiteral("print-color-mode")};
 
 } // namespace
 
@@ -119,6 +33,8 @@ private Q_SLOTS:
     void stoppedQueueHoldsThePoll();
     void jobOptionsReachTheScheduler();
     void rejectingQueue();
+    void laterRecordsReachLaterJobs();
+    void colourQueues();
 
 private:
     std::unique_ptr<CupsServer> server;
@@ -194,11 +110,10 @@ void TestPrintSpool::jobOptionsReachTheScheduler()
     QVERIFY(painter.begin(&printer));
     painter.drawRect(QRectF(10, 10, 100, 50));
     QVERIFY(painter.end());
-    const QString attributes = server->jobAttributes(QStringLiteral("Card_B"));
+    const QString attributes = server->jobAttributes(QStringLiteral("Card_B"), kShown);
     QVERIFY2(attributes.contains(QStringLiteral("copies (integer) = 2")), qPrintable(attributes));
-    QVERIFY2(attributes.contains(QStringLiteral("print-black-panel (keyword) = false"))
-                 || attributes.contains(QStringLiteral("print-black-panel (boolean) = false")),
-             qPrintable(attributes));
+    // An unticked option is not sent at all.
+    QVERIFY2(!attributes.contains(QStringLiteral("print-black-panel")), qPrintable(attributes));
     run(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("Card_B")});
 }
 
@@ -221,6 +136,51 @@ void TestPrintSpool::rejectingQueue()
     const QString out = run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("Card_A"), QStringLiteral("/dev/null")}, &code);
     QVERIFY(code != 0);
     QVERIFY2(out.contains(QStringLiteral("not accepting")), qPrintable(out));
+}
+
+void TestPrintSpool::laterRecordsReachLaterJobs()
+{
+    // One printer for the program's life: each job goes out with the record
+    // applied last, not with the first value an option ever had.
+    run(QStringLiteral("cupsdisable"), {QStringLiteral("Card_B")});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(QStringLiteral("Card_B"));
+    for (const QString& value : {QStringLiteral("front"), QStringLiteral("both")}) {
+        printspool::DevMode mode;
+        mode.blackPanel = true;
+        mode.options.insert(QStringLiteral("print-overlay"), value);
+        printspool::applyToPrinter(&mode, &printer);
+        QVERIFY(printspool::blackCheck(&printer));
+        QPainter painter;
+        QVERIFY(painter.begin(&printer));
+        painter.drawRect(QRectF(10, 10, 100, 50));
+        QVERIFY(painter.end());
+        const QString attributes = server->jobAttributes(QStringLiteral("Card_B"), kShown);
+        QVERIFY2(attributes.contains(QStringLiteral("print-overlay (keyword) = ") + value)
+                     || attributes.contains(QStringLiteral("print-overlay (nameWithoutLanguage) = ") + value),
+                 qPrintable(attributes));
+        QVERIFY2(attributes.contains(QStringLiteral("print-black-panel (keyword) = true"))
+                     || attributes.contains(QStringLiteral("print-black-panel (boolean) = true")),
+                 qPrintable(attributes));
+        run(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("Card_B")});
+        QTRY_VERIFY_WITH_TIMEOUT(server->idle(QStringLiteral("Card_B")), 30000);
+    }
+}
+
+void TestPrintSpool::colourQueues()
+{
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Colour"), QStringLiteral("file:///dev/null"), true), QString());
+    printspool::CupsSpooler spooler;
+    QVERIFY(spooler.isColorQueue(QStringLiteral("Card_Colour")));
+    QVERIFY(!spooler.isColorQueue(QStringLiteral("Card_A")));
+    QVERIFY(!spooler.isColorQueue(QStringLiteral("No_Such_Queue")));
+    // The queue's colour unless the record asks for grey.
+    printspool::DevMode mode;
+    QVERIFY(printspool::wantsColor(&mode, true));
+    QVERIFY(!printspool::wantsColor(&mode, false));
+    mode.options.insert(QStringLiteral("print-color-mode"), QStringLiteral("monochrome"));
+    QVERIFY(!printspool::wantsColor(&mode, true));
+    QVERIFY(printspool::wantsColor(nullptr, true));
 }
 
 QTEST_MAIN(TestPrintSpool)

@@ -12,9 +12,16 @@ namespace printspool {
 void applyToPrinter(const DevMode* mode, QPrinter* printer);
 
 // The driver's black-panel option as a spooler job option of the printer's
-// next job ("print-black-panel" true or false).
+// next job: "print-black-panel" true when on, not sent when off.
 void setBlackCheck(QPrinter* printer, bool on);
 bool blackCheck(QPrinter* printer);
+
+// The job's colour mode: the printer's painting and the spooler's
+// "print-color-mode" of its next job.
+void setColorJob(QPrinter* printer, bool colour);
+// Whether a job on a queue prints in colour: never on a queue without
+// colour, otherwise unless the record's "print-color-mode" asks for grey.
+bool wantsColor(const DevMode* mode, bool queueColour);
 
 // Sets one spooler job option of the printer's next job (empty value
 // removes it). Only a printer on the spooler carries them; a PDF printer

@@ -29,6 +29,12 @@ public:
     // Jobs not yet completed in the destination's queue; -1 when the queue
     // cannot be read.
     virtual int queuedJobCount(const QString& name) = 0;
+    // Whether the destination prints in colour; one that does not say does.
+    virtual bool isColorQueue(const QString& name)
+    {
+        Q_UNUSED(name)
+        return true;
+    }
 };
 
 // The driver's property sheet on a record: the sheet opens on the record and
@@ -51,6 +57,7 @@ public:
     bool settings(const QString& name, DevMode* mode) override;
     int resolution(const QString& name) override;
     int queuedJobCount(const QString& name) override;
+    bool isColorQueue(const QString& name) override;
 };
 
 // The options sheet of this system: copies, black panel and the spooler's

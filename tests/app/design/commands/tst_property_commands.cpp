@@ -414,6 +414,7 @@ private Q_SLOTS:
     void compositeEncodesPrimaryAndComponent();
     void protectTogglesHandles();
     void renamedIdStaysReserved();
+    void undoneIdTakenOnTheOtherFace();
     void counterMinimumRaisesValueAndDigits();
     void shortOldValuesLeaveTheRestAlone();
     void renderedBarcodeFollowsUndo();
@@ -679,6 +680,35 @@ void TestPropertyCommands::renamedIdStaysReserved()
     manage()->onUndoRequested();
     QCOMPARE(first->objID(), oldId);
     QVERIFY(!manage()->objectIds().contains(QStringLiteral("Rect_7")));
+}
+
+void TestPropertyCommands::undoneIdTakenOnTheOtherFace()
+{
+    // Renamed on the front, its old id taken on the back: undoing the front
+    // step must not give both objects one id.
+    ScenixPrototype* first = makeObject(face(), OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 20, 10));
+    manage()->pushCommand(new AddCommand(first, face()));
+    ObjManage* backManage = card->back.objManage();
+    ScenixPrototype* second = makeObject(&card->back, OBJ_SHAPE, SHAPE_RECT, QRectF(5, 25, 20, 10));
+    backManage->pushCommand(new AddCommand(second, &card->back));
+    const QString oldId = first->objID();
+    QVERIFY(manage()->changeObjectId(QStringLiteral("Renamed"), first));
+    manage()->pushCommand(new ItemIdCommand(first, oldId, QStringLiteral("Renamed")));
+    const QString secondOld = second->objID();
+    QVERIFY(backManage->changeObjectId(oldId, second));
+    backManage->pushCommand(new ItemIdCommand(second, secondOld, oldId));
+    const int steps = stack()->count();
+    manage()->onUndoRequested();
+    QCOMPARE(first->objID(), QStringLiteral("Renamed"));
+    QCOMPARE(second->objID(), oldId);
+    QCOMPARE(stack()->count(), steps - 1);
+    // The back's own undo still works, and the front's redo has nothing to redo.
+    backManage->onUndoRequested();
+    QCOMPARE(second->objID(), secondOld);
+    manage()->onRedoRequested();
+    QCOMPARE(first->objID(), QStringLiteral("Renamed"));
+    QStringList ids = manage()->objectIds() + backManage->objectIds();
+    QCOMPARE(ids.removeDuplicates(), 0);
 }
 
 void TestPropertyCommands::counterMinimumRaisesValueAndDigits()

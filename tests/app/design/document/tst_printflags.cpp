@@ -13,6 +13,8 @@
 #include "scenix/scenixbarcode.h"
 #include "scenix/scenixtext.h"
 #include "sqlite_source.h"
+#include "WorkbookFixture.h"
+#include "database/external/SqlOLEDB.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void writeBack();
     void writeBackOff();
     void writeBackRejectsNames();
+    void writeBackOnAWorkbook();
+    void uidGoesToThePrintedRecord();
     void writeBackOnThePrintThread();
     void printThreadReadsTheSharedSource();
 
@@ -204,6 +208,71 @@ void TestPrintFlags::writeBackRejectsNames()
     QVERIFY(!card.writeBackPrintFlag().isEmpty());
     QCOMPARE(sqlite3(file, QStringLiteral("SELECT count(*) FROM P WHERE printed IS NOT NULL AND printed != ''")),
              QStringLiteral("0"));
+}
+
+void TestPrintFlags::writeBackOnAWorkbook()
+{
+    // An OLE DB sheet has no Qt connection: the marks go through the source.
+    const QString book = dir->filePath(QStringLiteral("staff.xlsx"));
+    QVERIFY(workbook::make(QStringLiteral("staff-xlsx"), book));
+    QVERIFY(writeIni(dir->path(), {{u("打印标识表"), QStringLiteral("Staff$")},
+                                   {u("存储标识字段"), QStringLiteral("Note")},
+                                   {u("已打印标记"), QStringLiteral("Y")},
+                                   {u("打印标识字段"), QStringLiteral("Name")},
+                                   {u("打印时间"), QStringLiteral("Joined")},
+                                   {u("打印完成回写数据库"), QStringLiteral("1")}}));
+    SqlOLEDB sheet;
+    sheet.kind = QStringLiteral("Microsoft Excel");
+    sheet.databaseName = book;
+    QCOMPARE(sheet.open(), QString());
+    CardType card;
+    card.setExternalSource(&sheet);
+    sheet.currentRow = 1;
+    QCOMPARE(card.writeBackPrintFlag(), QString());
+    QCOMPARE(sheet.currentRow, 1);
+    sheet.close();
+    const QString text = workbook::dump(book);
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QVERIFY2(text.contains(QStringLiteral("Ann|31|2024-03-05 00:00:00|first")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Bob\\|42\\|") + today + QStringLiteral("[ 0-9:]*\\|Y"))),
+             qPrintable(text));
+}
+
+void TestPrintFlags::uidGoesToThePrintedRecord()
+{
+    // The write table lists its keys in its own order; the card shows
+    // "people". The UID goes to the row of the record on the card.
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT, name TEXT);"
+                                 "INSERT INTO people VALUES ('k1', 'Ann'), ('k2', 'Bob'), ('k3', 'Cy');"
+                                 "CREATE TABLE cards (id TEXT, uid TEXT);"
+                                 "INSERT INTO cards VALUES ('k3', NULL), ('k1', NULL), ('k2', NULL);"));
+    db = openSqlite(file);
+    QVERIFY(db);
+    CardType card;
+    auto* text = qobject_cast<ScenixText*>(makeObject(card.frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(5, 5, 30, 8)));
+    card.frontCanvas()->objManage()->registerItem(text);
+    card.frontCanvas()->addItem(text);
+    text->setTextSource(3);
+    text->setFontTable(QStringLiteral("people"));
+    text->setFontField(QStringLiteral("name"));
+    card.setExternalSource(db.get());
+    card.m_uidTable = QStringLiteral("cards");
+    card.m_uidKeyField = QStringLiteral("id");
+    card.m_uidField = QStringLiteral("uid");
+    QList<QVariant> keys;
+    QCOMPARE(db->checkColumn(QStringLiteral("cards"), QStringLiteral("id"), keys), QString());
+    card.m_uidKeyValues = keys;
+    db->currentRow = 1;
+    card.refreshRecord();
+    QCOMPARE(text->fontText(), QStringLiteral("Bob"));
+    QCOMPARE(card.writeUidToRecord(QStringLiteral("00AA")), QString());
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT id FROM cards WHERE uid = '00AA'")), QStringLiteral("k2"));
+    // Written into its own table, the card goes by the list's order.
+    card.m_uidTable = QStringLiteral("people");
+    QCOMPARE(sqlite3(file, QStringLiteral("ALTER TABLE people ADD COLUMN uid TEXT")), QString());
+    card.m_uidKeyValues = {QStringLiteral("k1"), QStringLiteral("k2"), QStringLiteral("k3")};
+    QCOMPARE(card.writeUidToRecord(QStringLiteral("00BB")), QString());
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT id FROM people WHERE uid = '00BB'")), QStringLiteral("k2"));
 }
 
 // The print job marks its records from its worker thread, on its own copy of

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void excelReconcile();
     void externalNavigation();
     void localNavigation();
+    void steppingAndPrintingAreNoEdits();
 };
 
 void TestWorkSpaceRecords::decimalOrder_data()
@@ -224,6 +225,38 @@ void TestWorkSpaceRecords::localNavigation()
         QCOMPARE(ws->localCursor(), 0);
     }
     fx.tearDown();
+}
+
+void TestWorkSpaceRecords::steppingAndPrintingAreNoEdits()
+{
+    // A saved card stays saved when another record is shown or a job has
+    // stepped its counters; a real edit before still counts.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE P (name TEXT); INSERT INTO P VALUES ('a'), ('b'), ('c');"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    auto ws = designSpace();
+    ScenixText* t = boundText(ws->cardType()->frontCanvas(), QStringLiteral("P"), QStringLiteral("name"));
+    auto* counter = addTo<ScenixText>(ws->cardType()->frontCanvas(), OBJ_TEXT, SHAPE_COUNTER, QRectF(5, 20, 20, 6));
+    counter->setFontCounter(QStringLiteral("1"));
+    counter->setFontIncreaseValue(1);
+    counter->setFontMaxValue(QStringLiteral("100"));
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = file;
+    ws->bindExternalSource(info, db.get());
+    ws->setSaved(true);
+    ws->onNextRecord();
+    QCOMPARE(t->fontText(), QStringLiteral("b"));
+    QVERIFY(ws->isSaved());
+    ws->advanceCounters(1);
+    QCOMPARE(counter->fontCounter(), QStringLiteral("2"));
+    QVERIFY(ws->isSaved());
+    counter->setFontCounter(QStringLiteral("7"));
+    ws->onNextRecord();
+    QVERIFY(!ws->isSaved());
+    db->close();
 }
 
 QTEST_MAIN(TestWorkSpaceRecords)

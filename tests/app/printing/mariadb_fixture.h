@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A MariaDB server of the test's own: data directory and socket in a
+// temporary directory, listening on a free loopback port.
+class MariaDbServer
+{
+public:
+    static bool available()
+    {
+        return QFile::exists(QStringLiteral("/usr/sbin/mariadbd"))
+            && !QStandardPaths::findExecutable(QStringLiteral("mariadb-install-db")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty();
+    }
+
+    QString start()
+    {
+        if (!dir.isValid())
+            return QStringLiteral("no temporary directory");
+        osUser = run(QStringLiteral("id"), {QStringLiteral("-un")}).trimmed();
+        const QString data = dir.filePath(QStringLiteral("data"));
+        int code = -1;
+        const QString installed = run(QStringLiteral("mariadb-install-db"),
+                                      {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
+                                       QStringLiteral("--user=") + osUser,
+                                       QStringLiteral("--auth-root-authentication-method=socket"),
+                                       QStringLiteral("--skip-test-db")},
+                                      QByteArray(), &code);
+        if (code != 0)
+            return QStringLiteral("mariadb-install-db: ") + installed;
+        {
+            QTcpServer probe;
+            if (!probe.listen(QHostAddress::LocalHost, 0))
+                return QStringLiteral("no free port");
+            port = probe.serverPort();
+        }
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        server.start(QStringLiteral("/usr/sbin/mariadbd"),
+                     {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
+                      QStringLiteral("--socket=") + socket(), QStringLiteral("--port=") + QString::number(port),
+                      QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--user=") + osUser,
+                      QStringLiteral("--pid-file=") + dir.filePath(QStringLiteral("mariadb.pid")),
+                      QStringLiteral("--skip-log-bin"), QStringLiteral("--innodb-buffer-pool-size=16M")});
+        if (!server.waitForStarted(30000))
+            return QStringLiteral("mariadbd did not start");
+        // Ready once it accepts on its port (or gone when it failed).
+        const bool up = QTest::qWaitFor([this] {
+            if (server.state() != QProcess::Running)
+                return true;
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            return probe.waitForConnected(1000) && QFile::exists(socket());
+        }, 120000);
+        if (up && server.state() == QProcess::Running)
+            return QString();
+        return QStringLiteral("mariadbd: ") + QString::fromUtf8(server.readAll());
+    }
+
+    QString sql(const QString& statements)
+    {
+        return run(QStringLiteral("mariadb"),
+                   {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket(), QStringLiteral("-u") + osUser,
+                    QStringLiteral("-N"), QStringLiteral("-B")},
+                   statements.toUtf8())
+            .trimmed();
+    }
+
+    ~MariaDbServer()
+    {
+        if (server.state() == QProcess::NotRunning)
+            return;
+        server.terminate();
+        if (!server.waitForFinished(60000)) {
+            server.kill();
+            server.waitForFinished(10000);
+        }
+    }
+
+    QString socket() const { return dir.filePath(QStringLiteral("mariadb.sock")); }
+
+    QTemporaryDir dir;
+    QProcess server;
+    QString osUser;
+    quint16 port = 0;
+
+private:
+    static QString run(const QString& program, const QStringList& args, const QByteArray& input = QByteArray(),
+                       int* exitCode = nullptr)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        if (!p.waitForStarted(30000))
+            return QString();
+        p.write(input);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(120000))
+            return QString();
+        if (exitCode)
+            *exitCode = p.exitCode();
+        return QString::fromUtf8(p.readAll());
+    }
+};

@@ -1,0 +1,146 @@
+// Whole jobs of the print controller on queues of a scheduler started by the
+// test; each queue writes what it gets into a PDF that pdfimages reads.
+#include <QComboBox>
+#include <QImage>
+#include <QPrinter>
+#include <QtTest>
+
+#include "common/settings/ConfigSettings.h"
+#include "cups_server.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+#include "face_fixture.h"
+#include "pavo/PavoComboBox.h"
+#include "print_fixture.h"
+#include "printing/PrintDialog_Design.h"
+#include "printing/PrintWidget_Print.h"
+#include "printing/PrinterProcess.h"
+#include "scenix/scenixpicture.h"
+
+namespace {
+
+// The colour column of each image pdfimages lists.
+QStringList imageColours(const QString& pdf)
+{
+    QStringList colours;
+    const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'));
+    for (int i = 2; i < lines.size(); ++i) {
+        const QStringList cells = lines.at(i).simplified().split(QLatin1Char(' '));
+        if (cells.size() > 5 && cells.at(2) == QLatin1String("image"))
+            colours << cells.at(5);
+    }
+    return colours;
+}
+
+} // namespace
+
+class TestPrintQueue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init() { programSettings = ConfigSettings(); }
+    void colourFollowsTheQueue_data();
+    void colourFollowsTheQueue();
+    void newQueuesAreListed();
+
+private:
+    std::unique_ptr<CupsServer> server;
+};
+
+void TestPrintQueue::initTestCase()
+{
+    initLayerTypeLetters();
+    if (!QFile::exists(QStringLiteral("/usr/sbin/cupsd")))
+        QSKIP("cups-daemon is not installed");
+    server = std::make_unique<CupsServer>();
+    const QString error = server->start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Colour"),
+                              QStringLiteral("pdfout:") + server->path(QStringLiteral("out/colour.pdf")), true),
+             QString());
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Grey"),
+                              QStringLiteral("pdfout:") + server->path(QStringLiteral("out/grey.pdf"))),
+             QString());
+}
+
+void TestPrintQueue::colourFollowsTheQueue_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("colour queue") << QStringLiteral("Card_Colour") << QStringLiteral("out/colour.pdf") << QStringLiteral("rgb");
+    QTest::newRow("grey queue") << QStringLiteral("Card_Grey") << QStringLiteral("out/grey.pdf") << QStringLiteral("gray");
+}
+
+void TestPrintQueue::colourFollowsTheQueue()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, file);
+    QFETCH(QString, colour);
+    PrintEnvironment env;
+    FakeSheet sheet;
+    FakeClock clock;
+    FakeServices services;
+    PrinterProcess controller(nullptr, nullptr, &sheet);
+    QStringList messages;
+    controller.setMessageFunction([&messages](const QString& title, const QString& detail, int, bool) {
+        messages << title + QStringLiteral(": ") + detail;
+        return true;
+    });
+    controller.setJobServices(&services);
+    controller.setClock(&clock);
+    CardType card;
+    card.setSize(QSizeF(85.6, 53.98));
+    card.setOrientation(0);
+    card.setSceneSize(QSizeF(856, 539.8));
+    auto* photo = qobject_cast<ScenixPicture*>(makeObject(card.frontCanvas(), OBJ_PICTURE, SHAPE_PICTURE_FILE,
+                                                          QRectF(5, 5, 30, 40)));
+    QVERIFY(photo);
+    card.frontCanvas()->objManage()->registerItem(photo);
+    card.frontCanvas()->addItem(photo);
+    QImage red(120, 160, QImage::Format_RGB32);
+    red.fill(QColor(220, 20, 30));
+    photo->setPictureImage(red);
+    photo->updatePictureDisplayRect();
+    controller.setPrinter(&card);
+    controller.printWidget()->printerBox()->setCurrentText(queue);
+    QCOMPARE(controller.printWidget()->printerName(), queue);
+
+    QVERIFY(controller.prepareJob(&card, QStringLiteral("/cards/Photo card.plx"), false, 1, false));
+    QCOMPARE(controller.printer()->printerName(), queue);
+    const QString pdf = server->path(file);
+    QTRY_VERIFY_WITH_TIMEOUT(server->idle(queue) && QFileInfo(pdf).size() > 0, 60000);
+    QCOMPARE(messages, QStringList());
+    // One-sided: one page, and the photo as the queue prints it.
+    QVERIFY(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    QCOMPARE(imageColours(pdf), QStringList{colour});
+    QFile::remove(pdf);
+}
+
+void TestPrintQueue::newQueuesAreListed()
+{
+    PrintEnvironment env;
+    FakeSheet sheet;
+    PrinterProcess controller(nullptr, nullptr, &sheet);
+    QComboBox* dialogBox = controller.printDialog()->printerBox();
+    QVERIFY(dialogBox->findText(QStringLiteral("Card_Colour")) >= 0);
+    QCOMPARE(dialogBox->findText(QStringLiteral("Card_Late")), -1);
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Late"), QStringLiteral("file:///dev/null")), QString());
+    // Opening the dialog asks the spooler again; the panel follows.
+    controller.printDialog()->show();
+    QVERIFY(dialogBox->findText(QStringLiteral("Card_Late")) >= 0);
+    QVERIFY(controller.printWidget()->printerBox()->findText(QStringLiteral("Card_Late")) >= 0);
+    controller.printDialog()->hide();
+    // So does the panel's refresh button.
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Later"), QStringLiteral("file:///dev/null")), QString());
+    controller.printWidget()->onclickedRefresh();
+    QVERIFY(controller.printWidget()->printerBox()->findText(QStringLiteral("Card_Later")) >= 0);
+    QVERIFY(dialogBox->findText(QStringLiteral("Card_Later")) >= 0);
+}
+
+QTEST_MAIN(TestPrintQueue)
+#include "tst_print_queue.moc"
