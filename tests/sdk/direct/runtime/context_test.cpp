@@ -17,6 +17,7 @@
 #include "runtime/M420CommData.h"
 #include "runtime/M420Config.h"
 #include "runtime/M420Images.h"
+#include "render/T710CardJobParam.h"
 #include "runtime/M420Scramble.h"
 #include "runtime/T710CommData.h"
 #include "runtime/VTClock.h"
@@ -130,6 +131,23 @@ TEST(M420Worker, StopRightAfterStartAlwaysEndsTheWorker) {
     g.unlock();
     cycles.join();
     EXPECT_FALSE(OddJobWorkerRunning());
+}
+
+// "SpeedPrint" of the settings file reaches the ribbon objects' switch.
+TEST(M420Lib, SpeedPrintReachesTheSpecialPrintSwitch) {
+    ClockGuard clock;
+    CPrtFunCommData probe;
+    const std::string path = probe.moduleDir + kSettingsFile;
+    const std::string shipped = ReadFile(path);
+    ASSERT_NE(shipped.find("<SpeedPrint>0</SpeedPrint>"), std::string::npos);
+    for (int value : {1, 0}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << Replace(shipped, "<SpeedPrint>0</SpeedPrint>", "<SpeedPrint>" + std::to_string(value) + "</SpeedPrint>");
+        ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+        EXPECT_EQ(t710::VTDRAW::card::RibbonSpePrint(), value);
+        EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << shipped;
 }
 
 TEST(M420Lib, CanvasPurgeKeepsLiveObjects) {
