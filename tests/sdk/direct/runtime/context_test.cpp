@@ -150,6 +150,20 @@ TEST(M420Lib, SpeedPrintReachesTheSpecialPrintSwitch) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << shipped;
 }
 
+// A host that exits without the release: the worker, the context and the
+// threads' canvas objects meet the statics' destruction without a fault.
+TEST(M420LibDeathTest, HostExitingWithoutTheReleaseEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (M420QeInitLibraryOrg() != 0) std::_Exit(3);
+            if (!t710::GetTLSDrawObject(false)) std::_Exit(4);
+            std::thread([] { t710::GetTLSDrawObject(false); }).join();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(M420Lib, CanvasPurgeKeepsLiveObjects) {
     CPrtFunCommData ctx;
     static int destroyed;
