@@ -4,6 +4,7 @@
 
 #include "render/T710CanvasEngine.h"
 #include "render/T710CardFilm.h"
+#include "render/T710CardJobParam.h"
 #include "render/T710LayerStore.h"
 #include "runtime/M420CommData.h"
 #include "runtime/T710DrawObject.h"
@@ -515,6 +516,8 @@ void ApplyCanvasSettings() {
         PDSetCombinePrintDebugMode(ctx->cmbnPrtDebug);
         PDSetIsDisable32BitBmpAlpha(ctx->disable32BitAlpha);
         PDSetPrtRotate180(ctx->entireRotate180);
+        // The special-print cut of the ribbon objects follows "SpeedPrint".
+        card::SetRibbonSpePrint(ctx->speedPrint);
         SharedEngineConfig().prnOutput = ctx->prnOutput != 0;
         SharedEngineConfig().compressPanels = ctx->printDataCompress != 0;
         if (ctx->contrast || ctx->lightness || ctx->saturation)

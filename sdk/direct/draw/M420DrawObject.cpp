@@ -19,10 +19,14 @@ struct ThreadSlot {
     t710::VTDRAW::VTDirectDraw* object = nullptr;
     m420::CPrtFunCommData* owner = nullptr;
     ~ThreadSlot() {
-        if (object && owner && owner == m420::g_commData) {
+        if (!object || !owner) return;
+        {
+            // The release may be deleting the context right now.
+            std::lock_guard<std::mutex> g(m420::ContextLock());
+            if (owner != m420::g_commData) return;
             owner->MarkCanvasEnded(object);
-            t710::VTDRAW::PurgeLayerStores();
         }
+        t710::VTDRAW::PurgeLayerStores();
     }
 };
 
@@ -33,6 +37,7 @@ thread_local ThreadSlot t_slot;
 namespace t710 {
 
 VTDRAW::VTDirectDraw* GetTLSDrawObject(bool lookupOnly) {
+    std::lock_guard<std::mutex> context(m420::ContextLock());
     m420::CPrtFunCommData* ctx = m420::g_commData;
     if (!ctx) return nullptr;
     if (t_slot.object && t_slot.owner == ctx) {

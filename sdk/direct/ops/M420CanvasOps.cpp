@@ -104,7 +104,12 @@ int M420QeReadyCanvasOrg(int nChromaticMode, int nMonoChroMode) {
     const int colourMode = nChromaticMode == 0 ? (antiAliased ? 1 : 2) : 3;
     const int colourType = nChromaticMode == 0 ? 1 : 2;
     static const int kModes[3] = {1, 2, 3}, kTypes[3] = {1, 2, 4};
-    if (g_commData) t710::VTDRAW::SharedEngineProfile().offsetPosition = g_commData->offsetPosition != 0;
+    // Process-wide and read by every thread's canvas: written only when the
+    // setting changed, not by every thread's canvas.
+    if (g_commData) {
+        bool& shared = t710::VTDRAW::SharedEngineProfile().offsetPosition;
+        if (shared != (g_commData->offsetPosition != 0)) shared = g_commData->offsetPosition != 0;
+    }
     if (int r = PDReadyCanvas(h, colourMode, kModes[nMonoChroMode])) return PrtLogFail(r, "");
     if (int r = M420QeSetPrinterResolutionOrg(colourType, kTypes[nMonoChroMode], g_resolutionSent ? 1 : 0))
         return PrtLogFail(r, "");

@@ -25,10 +25,7 @@ std::mutex g_initMutex;
 int32_t g_initCount = 0;
 bool g_initialised = false;
 
-void DropContext() {
-    delete g_commData;
-    g_commData = nullptr;
-}
+void DropContext() { ReplaceContext(nullptr); }
 
 }  // namespace
 
@@ -40,8 +37,7 @@ int M420QeInitLibraryOrg() {
     std::lock_guard<std::mutex> lock(g_initMutex);
     if (g_initCount != 0) return t710::PrtLogFail(SDK_libVTDirect420_COMM_LibraryRepeatInit, "\xB6\xAF\xCC\xAC\xBF\xE2\xD2\xD1\xB3\xF5\xCA\xBC\xBB\xAF\xA3\xAC\xCE\xDE\xD0\xE8\xD4\xD9\xB3\xF5\xCA\xBC\xBB\xAF");
     // A context left by a refused attempt goes before the new one.
-    DropContext();
-    g_commData = new CPrtFunCommData();
+    ReplaceContext(new CPrtFunCommData());
     SystemStatusTable.clear();
     WarningStatusTable.clear();
     ErrorStatusTable.clear();

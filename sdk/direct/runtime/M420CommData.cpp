@@ -7,6 +7,22 @@ namespace m420 {
 CPrtFunCommData* g_commData = nullptr;
 std::vector<StatusCodeItem> SystemStatusTable, WarningStatusTable, ErrorStatusTable, SubCpuStatusTable;
 
+std::mutex& ContextLock() {
+    // Never destroyed: threads may end after the statics go.
+    static std::mutex* lock = new std::mutex();
+    return *lock;
+}
+
+void ReplaceContext(CPrtFunCommData* ctx) {
+    CPrtFunCommData* old;
+    {
+        std::lock_guard<std::mutex> g(ContextLock());
+        old = g_commData;
+        g_commData = ctx;
+    }
+    delete old;
+}
+
 std::string ModuleFolder() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&ModuleFolder), &info) == 0 || info.dli_fname == nullptr) return "./";

@@ -80,6 +80,11 @@ std::string ModuleFolder();
 
 extern CPrtFunCommData* g_commData;
 bool LibraryInitialised();
+// Held while the context is set or dropped, and by a thread's end while it
+// marks its canvas object in the context.
+std::mutex& ContextLock();
+// Sets the context under ContextLock and deletes the one it replaces after.
+void ReplaceContext(CPrtFunCommData* ctx);
 
 struct StatusCodeItem {
     int32_t Index = 0;

@@ -8,6 +8,7 @@
 
 #include "runtime/M420Error.h"
 #include "runtime/T710Log.h"
+#include "runtime/T710XmlText.h"
 #include "runtime/VTTools.h"
 
 namespace m420 {
@@ -198,14 +199,14 @@ int InitLogPath() {
 int InitXmlFile(CPrtFunCommData& ctx) {
     const std::string path = ctx.moduleDir + kSettingsFile;
     TiXmlDocument doc;
-    const bool loaded = doc.LoadFile(path.c_str(), TIXML_ENCODING_UTF8);
+    const bool loaded = t710::XmlLoadFile(doc, path, TIXML_ENCODING_UTF8);
     return ReadDocument(ctx, doc, loaded, path);
 }
 
 int InitXmlText(CPrtFunCommData& ctx, const std::string& text) {
     TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    return ReadDocument(ctx, doc, !doc.Error(), "text");
+    const bool parsed = t710::XmlParseText(doc, text, TIXML_ENCODING_UTF8);
+    return ReadDocument(ctx, doc, parsed, "text");
 }
 
 }  // namespace m420

@@ -12,6 +12,7 @@
 #include "runtime/M420Error.h"
 #include "runtime/M420Scramble.h"
 #include "runtime/T710Log.h"
+#include "runtime/T710XmlText.h"
 #include "runtime/VTTools.h"
 
 namespace m420 {
@@ -198,8 +199,7 @@ int OnXmlLoad(CPrtFunCommData& ctx, TiXmlElement* root, int type) {
 
 int on_xml_load_text(CPrtFunCommData& ctx, const std::string& text, int type) {
     TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) return SDK_libVTDirect420_XML_IMGCfgDecryptFail;
+    if (!t710::XmlParseText(doc, text, TIXML_ENCODING_UTF8)) return SDK_libVTDirect420_XML_IMGCfgDecryptFail;
     return OnXmlLoad(ctx, doc.FirstChildElement(), type);
 }
 

@@ -111,12 +111,18 @@ void StartOddJobWorker() {
         std::lock_guard<std::mutex> e(W().endLock);
         W().ended = false;
     }
-    W().run = true;
+    {
+        std::lock_guard<std::mutex> q(W().g_mtxOddJob);
+        W().run = true;
+    }
     try {
         W().thread = std::thread(ThreadProc_OddJob);
     } catch (const std::system_error&) {
         // Not an error of the initialisation: the library works without it.
-        W().run = false;
+        {
+            std::lock_guard<std::mutex> q(W().g_mtxOddJob);
+            W().run = false;
+        }
         {
             std::lock_guard<std::mutex> e(W().endLock);
             W().ended = true;
@@ -127,7 +133,12 @@ void StartOddJobWorker() {
 
 void StopOddJobWorker() {
     std::lock_guard<std::mutex> g(W().threadLock);
-    W().run = false;
+    {
+        // Under the queue's lock: a worker between its test and its wait
+        // would miss the wake-up, and the join below would wait for ever.
+        std::lock_guard<std::mutex> q(W().g_mtxOddJob);
+        W().run = false;
+    }
     W().wake.notify_all();
     if (W().thread.joinable()) W().thread.join();
     DropQueued();

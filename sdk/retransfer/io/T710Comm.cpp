@@ -222,6 +222,9 @@ int ConnOpen(std::unique_ptr<PrtConnection>* out, const char* device, PortCallba
 
 // ---- one transfer by scheme ----
 
+// -1: the process-wide USB time-outs.
+thread_local int32_t t_usbReadMs = -1, t_usbWriteMs = -1;
+
 struct BusyGuard {
     explicit BusyGuard(std::atomic<uint8_t>& f) : flag(f) {}
     ~BusyGuard() { flag = 0; }
@@ -252,15 +255,16 @@ bool OnePacketAnswered(const uint8_t* in, int inLen, const uint8_t* out, int64_t
 
 std::atomic<bool> g_tcpTimeOutFromHost{false};
 
-// The answer to one request: up to three waits of the receive time-out for
-// the first bytes (one, when the host set the time-out: it bounds the wait),
-// then 50 ms turns until three stay empty. A complete answer to a single
-// command ends the read at once: waiting for silence after it only costs time.
+// The answer to one request: up to eight waits of the receive time-out for
+// the first bytes (a busy printer answers late; one, when the host set the
+// time-out: it bounds the wait), then 50 ms turns until three stay empty. A
+// complete answer to a single command ends the read at once: waiting for
+// silence after it only costs time.
 int64_t ReadTcpAnswer(const uint8_t* address, NetHandle* h, const uint8_t* in, int inLen, uint8_t* out,
                       int outLen, uint32_t* sysErr) {
     int64_t got = 0;
     int empty = 0;
-    while (got < outLen && empty < (got == 0 && g_tcpTimeOutFromHost ? 1 : 3)) {
+    while (got < outLen && empty < (got > 0 ? 3 : g_tcpTimeOutFromHost ? 1 : 8)) {
         int64_t n = 0;
         io_comm::_net_read(address, h, out + got, outLen - got, &n, 0, got > 0 ? 50 : -1, sysErr);
         if (n <= 0) {
@@ -294,13 +298,14 @@ int ConnTransfer(PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out, i
         bool present = true;
         if (in) {
             int64_t written = 0;
-            int r = io_comm::_usb_write(c->usbHandle, in, inLen, &written, &present, -1, &sysErr);
+            int r = io_comm::_usb_write(c->usbHandle, in, inLen, &written, &present, t_usbWriteMs, &sysErr);
             if (wLen && written > 0) *wLen = static_cast<int>(written);
             if (r != 0) return present ? SDK_libVTPrtIO_USB_WriteFileFail : SDK_libVTPrtIO_USB_DeviceIsDeaded;
         }
         if (doRead) {
             int64_t got = 0;
-            int r = io_comm::_usb_data_read(c->address, c->usbHandle, out, outLen, &got, &present, -1, &sysErr);
+            int r = io_comm::_usb_data_read(c->address, c->usbHandle, out, outLen, &got, &present, t_usbReadMs,
+                                            &sysErr);
             *rLen = static_cast<int>(got);
             if (r != 0) return present ? SDK_libVTPrtIO_USB_ReadFileFail : SDK_libVTPrtIO_USB_DeviceIsDeaded;
         }
@@ -403,6 +408,17 @@ std::vector<uint8_t> FindHeadContrast(const uint8_t* in, int inLen) {
 PrtConnection* ConnRegistryGet() { return CurrentConn(); }
 
 bool VTTcpTimeOutFromHost() { return g_tcpTimeOutFromHost; }
+
+UsbExchangeTimeouts::UsbExchangeTimeouts(int32_t readMs, int32_t writeMs)
+    : oldRead_(t_usbReadMs), oldWrite_(t_usbWriteMs) {
+    t_usbReadMs = readMs;
+    t_usbWriteMs = writeMs;
+}
+
+UsbExchangeTimeouts::~UsbExchangeTimeouts() {
+    t_usbReadMs = oldRead_;
+    t_usbWriteMs = oldWrite_;
+}
 
 bool WhiteListCheck(const char* mode, const char* device, std::string* factory, std::string* series,
                     std::string* machine, std::string* name) {

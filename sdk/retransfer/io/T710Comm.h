@@ -45,6 +45,19 @@ int PrtCommSetIsNeedWhiteListCheck(bool usbopen, bool netopen);
 // The calling thread's connection, or null.
 PrtConnection* ConnRegistryGet();
 
+// While it lives, the calling thread's USB exchanges use these time-outs
+// (a probe's own); other threads and the process-wide values stay as they are.
+class UsbExchangeTimeouts {
+public:
+    UsbExchangeTimeouts(int32_t readMs, int32_t writeMs);
+    ~UsbExchangeTimeouts();
+    UsbExchangeTimeouts(const UsbExchangeTimeouts&) = delete;
+    UsbExchangeTimeouts& operator=(const UsbExchangeTimeouts&) = delete;
+
+private:
+    int32_t oldRead_, oldWrite_;
+};
+
 // Accepts (true) or refuses a device for a mode ("usb", "net" or "tcp");
 // fills the texts of the matching entry.
 bool WhiteListCheck(const char* mode, const char* device, std::string* factory, std::string* series,

@@ -59,7 +59,8 @@ void T710OpenCallback(const char* device, int32_t state, const char*, const char
                       const char*) {
     PrtLogPrintf(kLogInfo, "    %s", device ? device : "");
     if (state != 0) {
-        vtpq5x::UsbSetTimeouts(50, 50);
+        // Short time-outs for the probe's own exchanges only.
+        UsbExchangeTimeouts probe(50, 50);
         // The status query wakes a freshly opened printer.
         const unsigned char status[8] = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
         for (int attempt = 0; attempt < 5; ++attempt) {
@@ -70,7 +71,6 @@ void T710OpenCallback(const char* device, int32_t state, const char*, const char
             vtpq5x::VTSleep(300);
         }
     }
-    vtpq5x::UsbSetTimeouts(10000, 10000);
 }
 
 void T710CloseCallback(const char* device, int32_t state, const char*, const char*, const char*, const char*,

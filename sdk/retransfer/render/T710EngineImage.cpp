@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -293,9 +294,70 @@ int VTDirectDrawEngine::MakeWhiteTransparent(cximage::CxImage& image) {
     return 0;
 }
 
+namespace {
+
+// What a canvas can use: the pixels of the colour canvas, a side of the
+// black canvas at four times the colour resolution. A picture's declared
+// size costs its decoder little (a GIF's screen is filled, not read), the
+// per-pixel work after it costs per declared pixel.
+constexpr int32_t kMaxPictureSide = 4 * kCanvasLong;
+constexpr double kMaxPicturePixels = 1.0 * kCanvasLong * kCanvasShort;
+
+double PictureScale(int32_t w, int32_t h) {
+    double s = 1.0;
+    if (w > kMaxPictureSide) s = std::min(s, static_cast<double>(kMaxPictureSide) / w);
+    if (h > kMaxPictureSide) s = std::min(s, static_cast<double>(kMaxPictureSide) / h);
+    const double pixels = static_cast<double>(w) * h * s * s;
+    if (pixels > kMaxPicturePixels) s *= std::sqrt(kMaxPicturePixels / pixels);
+    return s;
+}
+
+}  // namespace
+
 void VTDirectDrawEngine::MakePaletteTransparent(std::unique_ptr<cximage::CxImage>& img) {
     // Palette pictures: 24 bits with alpha 0 at the transparent index.
     const int32_t w = img->GetWidth(), h = img->GetHeight();
+    const double scale = PictureScale(w, h);
+    if (scale < 1.0 && (img->IsIndexed() || img->GetBpp() == 24)) {
+        // Larger than any canvas: sampled down to what a canvas can use in
+        // the same pass, so the work follows the result's size.
+        const int32_t dw = std::max(1, static_cast<int32_t>(w * scale));
+        const int32_t dh = std::max(1, static_cast<int32_t>(h * scale));
+        auto small = std::make_unique<cximage::CxImage>();
+        if (!small->Create(dw, dh, 24, img->GetType()) || !small->AlphaCreate()) return;
+        const bool indexed = img->IsIndexed();
+        const int32_t trans = indexed ? img->GetTransIndex() : -1;
+        const bool alpha = img->AlphaIsValid();
+        uint8_t palette[256][3] = {};
+        if (indexed)
+            for (int i = 0; i < 256; ++i) {
+                const cximage::RGBQUAD c = img->GetPaletteColor(i);
+                palette[i][0] = c.rgbBlue;
+                palette[i][1] = c.rgbGreen;
+                palette[i][2] = c.rgbRed;
+            }
+        std::vector<int32_t> columns(static_cast<size_t>(dw));
+        for (int32_t x = 0; x < dw; ++x) columns[x] = static_cast<int32_t>(static_cast<int64_t>(x) * w / dw);
+        const cximage::CxImage& src = *img;
+        ParallelRows(dh, [&](int32_t y) {
+            const int32_t sy = static_cast<int32_t>(static_cast<int64_t>(y) * h / dh);
+            const uint8_t* in = src.GetBits(sy);
+            const uint8_t* inAlpha = alpha ? src.AlphaGetPointer(0, sy) : nullptr;
+            uint8_t* out = small->GetBits(y);
+            uint8_t* outAlpha = small->AlphaGetPointer(0, y);
+            for (int32_t x = 0; x < dw; ++x) {
+                const int32_t sx = columns[x];
+                const uint8_t* c = indexed ? palette[in[sx]] : in + 3 * sx;
+                out[3 * x] = c[0];
+                out[3 * x + 1] = c[1];
+                out[3 * x + 2] = c[2];
+                if (indexed && trans >= 0) outAlpha[x] = in[sx] == trans ? 0 : 255;
+                else if (inAlpha) outAlpha[x] = inAlpha[sx];
+            }
+        });
+        img = std::move(small);
+        return;
+    }
     auto rgb = std::make_unique<cximage::CxImage>(*img);
     rgb->AlphaDelete();
     rgb->IncreaseBpp(24);

@@ -8,6 +8,7 @@
 
 #include "runtime/T710Error.h"
 #include "runtime/T710Log.h"
+#include "runtime/T710XmlText.h"
 #include "runtime/VTTools.h"
 
 namespace t710 {
@@ -211,7 +212,7 @@ int InitLogPath() {
 int InitXmlFile(CPrtFunCommData& ctx) {
     const std::string path = ctx.moduleDir + kSettingsFile;
     TiXmlDocument doc;
-    if (!doc.LoadFile(path.c_str(), TIXML_ENCODING_UNKNOWN))
+    if (!XmlLoadFile(doc, path, TIXML_ENCODING_UNKNOWN))
         return FailWithFallback(SDK_libVTRetransfer710_XML_OpenXMLError, path);
     TiXmlElement* root = doc.FirstChildElement();
     if (!root) return FailWithFallback(SDK_libVTRetransfer710_XML_RootEleNotFound, path);

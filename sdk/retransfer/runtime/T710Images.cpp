@@ -16,6 +16,7 @@
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
 #include "runtime/T710Scramble.h"
+#include "runtime/T710XmlText.h"
 
 namespace t710 {
 
@@ -315,8 +316,7 @@ std::string Utf8ToAnsi(const std::string& text) {
 
 int on_xml_load_text(CPrtFunCommData& ctx, const std::string& text, int type) {
     TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (doc.Error())
+    if (!XmlParseText(doc, text, TIXML_ENCODING_UNKNOWN))
         return type == 1 ? SDK_libVTRetransfer710_XML_T710IMGDecryptFail : SDK_libVTRetransfer710_XML_T710CfgDecryptFail;
     return OnXmlLoad(ctx, doc.RootElement(), type);
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <cwchar>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -531,6 +532,37 @@ int PrtLogPrintf(int level, const char* format, ...) {
     std::string text(static_cast<size_t>(n), '\0');
     std::vsnprintf(&text[0], text.size() + 1, format, args);
     va_end(args);
+    return PrtLogWrite(level, "", text.c_str(), false);
+}
+
+int PrtLogPrintfW(int level, const wchar_t* format, ...) {
+    if (!format) return SDK_libVTPrtLog_INPUT_FORMAT_NULL;
+    // vswprintf tells no length: the buffer grows until the text fits.
+    std::vector<wchar_t> wide(256);
+    int n = -1;
+    for (;;) {
+        va_list args;
+        va_start(args, format);
+        n = std::vswprintf(wide.data(), wide.size(), format, args);
+        va_end(args);
+        if (n >= 0 || wide.size() >= (1u << 20)) break;
+        wide.resize(wide.size() * 4);
+    }
+    if (n <= 0) return SDK_libVTPrtLog_FORMAT_ERROR;
+    std::u16string utf16;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t cp = static_cast<uint32_t>(wide[static_cast<size_t>(i)]);
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return SDK_libVTPrtLog_UNICODE_2_ASII_FAILED;
+        if (cp >= 0x10000) {
+            utf16 += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            utf16 += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            utf16 += static_cast<char16_t>(cp);
+        }
+    }
+    std::string text;
+    if (vtpq5x::VTUnicodeToGB2312Str(utf16.c_str(), text) != 0 || text.empty())
+        return SDK_libVTPrtLog_UNICODE_2_ASII_FAILED;
     return PrtLogWrite(level, "", text.c_str(), false);
 }
 

@@ -74,6 +74,8 @@ void PrtLogParam(const char* name, const T& v) {
 }
 
 int PrtLogPrintf(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A wide format; the line is collected in the ANSI code page (GBK).
+int PrtLogPrintfW(int level, const wchar_t* format, ...);
 int PrtLogText(int level, const char* text);
 int PrtLogHex(const char* bytes, int length);
 int PrtLogFail(int code, const char* message);

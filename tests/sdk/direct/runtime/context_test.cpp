@@ -2,18 +2,26 @@
 // settings file as fixtures, and the scrambled images through the host tool.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ops/M420LibOps.h"
 #include "ops/M420StatusOps.h"
 #include "runtime/M420CommData.h"
 #include "runtime/M420Config.h"
 #include "runtime/M420Images.h"
+#include "render/T710CardJobParam.h"
 #include "runtime/M420Scramble.h"
+#include "runtime/T710CommData.h"
 #include "runtime/VTClock.h"
+#include "transport/M420Worker.h"
 
 using namespace m420;
 
@@ -64,6 +72,96 @@ TEST(M420Lib, InitTwiceReleaseTwice) {
     ASSERT_EQ(M420QeInitLibraryOrg(), 0);
     EXPECT_EQ(SystemStatusTable.size(), entries);
     EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+}
+
+// Threads whose canvas objects the release destroys end at the same time:
+// their ends touch nothing of the context that goes.
+TEST(M420Lib, ThreadsEndingDuringReleaseLeaveTheContextAlone) {
+    ClockGuard clock;
+    for (int round = 0; round < 40; ++round) {
+        ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+        constexpr int kThreads = 8;
+        std::mutex m;
+        std::condition_variable cv;
+        int ready = 0;
+        bool go = false;
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&] {
+                EXPECT_NE(t710::GetTLSDrawObject(false), nullptr);
+                std::unique_lock<std::mutex> g(m);
+                ++ready;
+                cv.notify_all();
+                cv.wait(g, [&] { return go; });
+            });
+        {
+            std::unique_lock<std::mutex> g(m);
+            cv.wait(g, [&] { return ready == kThreads; });
+            go = true;
+        }
+        cv.notify_all();
+        EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+        for (std::thread& t : threads) t.join();
+    }
+}
+
+// A stop that comes while the worker is about to wait still ends it.
+TEST(M420Worker, StopRightAfterStartAlwaysEndsTheWorker) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread cycles([&] {
+        for (int i = 0; i < 3000; ++i) {
+            StartOddJobWorker();
+            // The stop comes at a different point of the worker's start each time.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(i % 100 * 3);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            StopOddJobWorker();
+        }
+        std::lock_guard<std::mutex> g(m);
+        done = true;
+        cv.notify_all();
+    });
+    std::unique_lock<std::mutex> g(m);
+    if (!cv.wait_for(g, std::chrono::minutes(2), [&] { return done; })) {
+        ADD_FAILURE() << "a stop waits for the worker for ever";
+        std::_Exit(1);
+    }
+    g.unlock();
+    cycles.join();
+    EXPECT_FALSE(OddJobWorkerRunning());
+}
+
+// "SpeedPrint" of the settings file reaches the ribbon objects' switch.
+TEST(M420Lib, SpeedPrintReachesTheSpecialPrintSwitch) {
+    ClockGuard clock;
+    CPrtFunCommData probe;
+    const std::string path = probe.moduleDir + kSettingsFile;
+    const std::string shipped = ReadFile(path);
+    ASSERT_NE(shipped.find("<SpeedPrint>0</SpeedPrint>"), std::string::npos);
+    for (int value : {1, 0}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << Replace(shipped, "<SpeedPrint>0</SpeedPrint>", "<SpeedPrint>" + std::to_string(value) + "</SpeedPrint>");
+        ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+        EXPECT_EQ(t710::VTDRAW::card::RibbonSpePrint(), value);
+        EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << shipped;
+}
+
+// A host that exits without the release: the worker, the context and the
+// threads' canvas objects meet the statics' destruction without a fault.
+TEST(M420LibDeathTest, HostExitingWithoutTheReleaseEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (M420QeInitLibraryOrg() != 0) std::_Exit(3);
+            if (!t710::GetTLSDrawObject(false)) std::_Exit(4);
+            std::thread([] { t710::GetTLSDrawObject(false); }).join();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(M420Lib, CanvasPurgeKeepsLiveObjects) {

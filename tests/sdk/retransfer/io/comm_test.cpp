@@ -519,3 +519,57 @@ TEST_F(T710Usb, FailedReadWaitsReportState3AndReadOn) {
     std::lock_guard<std::mutex> g(g_calls.lock);
     EXPECT_EQ(g_closeSeen, (std::vector<int>{3, 3, 2, 1, 0}));
 }
+
+// The probe of a newly opened printer waits briefly for its own answers:
+// another thread's exchange meanwhile, and the host's setting, keep the
+// host's time-outs.
+TEST_F(T710Usb, ProbeTimeOutsAreThoseOfItsOwnExchanges) {
+    vtsim::PacketPrinterSim other;
+    vtpq5x::UsbDeviceDesc desc2 = desc_;
+    desc2.path = vtpq5x::UsbInterfacePath(0x0483, 0x7101, 0, "6&1a2b3c&0&2");
+    desc2.serialNumber = "SN 0002";
+    desc2.portNumber = 8;
+    backend_.AddDevice(desc2, &other);
+    char list[2048] = {0};
+    unsigned int len = sizeof list;
+    int count = 0;
+    ASSERT_EQ(T710EnumUsbPrtOrg(list, &len, &count), 0);
+    ASSERT_EQ(count, 2);
+    const std::string text(list, len);
+    const std::string first = text.substr(0, text.find('\n')), second = text.substr(text.find('\n') + 1);
+    const std::string probed = first.find("SN0001") != std::string::npos ? first : second;
+    const std::string mine = probed == first ? second : first;
+    ASSERT_EQ(VTUsbSetTimeOut(1234, 2345), 0);
+    ASSERT_EQ(VTSelectPrt(mine.c_str(), nullptr, nullptr), 0);
+    // Each probe attempt goes unanswered.
+    for (int i = 0; i < 5; ++i) prt_.QueueFault({PacketFault::NoReply});
+    std::thread prober([&] {
+        EXPECT_EQ(T710SelectPrtOrg(probed.c_str()), 0);
+        VTCloseSelectPrt();
+    });
+    ASSERT_TRUE(prt_.WaitRequests(1));
+    other.QueueFault({PacketFault::Delay, 300});
+    Bytes reply;
+    EXPECT_EQ(Exchange(kStatus, &reply), 0);  // 300 ms is within the host's 1234
+    prober.join();
+    int32_t readMs = 0, writeMs = 0;
+    vtpq5x::UsbGetTimeouts(&readMs, &writeMs);
+    EXPECT_EQ(readMs, 1234);
+    EXPECT_EQ(writeMs, 2345);
+    EXPECT_EQ(prt_.RequestCount(), 5u);  // every attempt reached the printer
+    VTUsbSetTimeOut(10000, 10000);
+}
+
+// A busy printer may answer after several read time-outs: the first bytes
+// are awaited for eight of them, the rest of an answer for 50 ms turns.
+TEST_F(T710Comm, FirstTcpAnswerAwaitedForEightReadTimeOuts) {
+    vtsim::PacketPrinterSim prt;
+    vtsim::SimTcpServer tcp(prt);
+    SelectLoopback(tcp);
+    VTTcpSetTimeOut(500, 500);
+    prt.QueueFault({PacketFault::Delay, 2000});  // beyond three waits, well within eight
+    Bytes reply;
+    EXPECT_EQ(Exchange(kStatus, &reply), 0);
+    EXPECT_EQ(reply.size(), 40u);
+    VTTcpSetTimeOut(3500, 3500);
+}

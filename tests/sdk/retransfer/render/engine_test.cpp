@@ -12,6 +12,7 @@
 #include <thread>
 #include <tuple>
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include "render/T710CanvasEngine.h"
@@ -401,6 +402,46 @@ TEST_F(Engine, PicturesAreCheckedAgainstTheirNames) {
     EXPECT_EQ(GetTLSLayerStore()->colourList.back().h, 100);
     EXPECT_EQ(GetTLSLayerStore()->colourList.back().x, 55);
     e_->imageScale = 0.0f;
+}
+
+// A GIF whose screen is far larger than its one frame: red at the top left,
+// the rest of the screen the transparent index.
+bool WriteScreenGif(const std::string& path, int screen, int frame) {
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    if (!gif) return false;
+    GifColorType colours[2] = {{0, 0, 0}, {255, 0, 0}};
+    ColorMapObject* map = GifMakeMapObject(2, colours);
+    GraphicsControlBlock gcb{};
+    gcb.TransparentColor = 0;
+    GifByteType ext[4];
+    const size_t n = EGifGCBToExtension(&gcb, ext);
+    std::vector<GifPixelType> line(static_cast<size_t>(frame), 1);
+    bool ok = EGifPutScreenDesc(gif, screen, screen, 1, 0, map) == GIF_OK &&
+              EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(n), ext) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, frame, frame, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < frame; ++y) ok = EGifPutLine(gif, line.data(), frame) == GIF_OK;
+    GifFreeMapObject(map);
+    return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+TEST_F(Engine, PalettePictureLargerThanAnyCanvasIsSampledDownFirst) {
+    const std::string path = File("screen.gif");
+    ASSERT_TRUE(WriteScreenGif(path, 9000, 1000));
+    std::unique_ptr<CxImage> img;
+    ASSERT_EQ(e_->handleImage1(path.c_str(), img), 0);
+    const int64_t w = img->GetWidth(), h = img->GetHeight();
+    EXPECT_LE(w * h, static_cast<int64_t>(kCanvasLong) * kCanvasShort);
+    EXPECT_EQ(w, h);  // the proportions kept
+    EXPECT_EQ(img->GetBpp(), 24);
+    // Top-down: the frame's corner red and opaque, the screen's fill clear.
+    const int inFrame = static_cast<int>(w / 20), outside = static_cast<int>(w / 2);
+    EXPECT_EQ(Px(*img, inFrame, inFrame), 0xFF0000);
+    EXPECT_EQ(img->AlphaGet(inFrame, static_cast<int>(h) - 1 - inFrame), 255);
+    EXPECT_EQ(img->AlphaGet(outside, static_cast<int>(h) - 1 - outside), 0);
+    // Drawn as any picture.
+    ASSERT_EQ(e_->gdiReadyCanvas(), 0);
+    EXPECT_EQ(e_->gdiDrawImage(path.c_str(), 1, 100, 100, 400, 400), 0);
 }
 
 // The colour conversion against Little CMS's own calculator, same profiles.

@@ -101,6 +101,23 @@ TEST_F(T710LogTest, BlockWithParamsHeaderAndMergedResult) {
     EXPECT_EQ(log.find("[Info]    ret:"), std::string::npos);
 }
 
+TEST_F(T710LogTest, WideLinesInTheAnsiCodePage) {
+    ASSERT_EQ(setLogOpt(0, dir_.c_str()), 0);
+    {
+        T710OpFrame frame("T710Wide");
+        ASSERT_EQ(frame.status(), 0);
+        EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"[param--szText]: %ls", L"\u4E2D\u6587 card"), 0);
+        EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"%ls", L"\U0001F600"), 0x4810001);  // no GBK form
+        EXPECT_EQ(PrtLogPrintfW(kLogInfo, nullptr), 0x480C000);
+        EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"%ls", L""), 0x480C001);
+        EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"%ls", std::wstring(5000, L'w').c_str()), 0);  // longer than a first try
+        PrtLogFail(0, "");
+    }
+    const std::string log = Slurp(ProcessFile());
+    EXPECT_NE(log.find("[param--szText]: \xD6\xD0\xCE\xC4 card"), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string(5000, 'w')), std::string::npos);
+}
+
 TEST_F(T710LogTest, Levels) {
     ASSERT_EQ(setLogOpt(0, dir_.c_str()), 0);
     PrtLogSetMaxLevel(2);

@@ -1,0 +1,79 @@
+// Replaces the program's operator new: while armed, the next allocation
+// ends at an unreadable page, so a reader that goes one byte past it stops
+// the program at once (the sanitizers do not see into system libraries).
+// Include from one source file of a test program only.
+#pragma once
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <string>
+
+namespace guarded {
+
+struct Block {
+    void* user = nullptr;
+    void* base = nullptr;
+    size_t length = 0;
+};
+
+inline std::atomic<bool> g_armed{false};
+inline std::mutex g_lock;
+inline Block g_blocks[16];
+
+inline void* Allocate(size_t n) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t data = (n + page - 1) / page * page;
+    void* base = mmap(nullptr, data + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED) return nullptr;
+    mprotect(static_cast<char*>(base) + data, page, PROT_NONE);
+    void* user = static_cast<char*>(base) + (data - n);
+    std::lock_guard<std::mutex> g(g_lock);
+    for (Block& b : g_blocks)
+        if (!b.user) {
+            b = {user, base, data + page};
+            return user;
+        }
+    munmap(base, data + page);
+    return nullptr;
+}
+
+inline bool Release(void* p) {
+    if (!p) return false;
+    std::lock_guard<std::mutex> g(g_lock);
+    for (Block& b : g_blocks)
+        if (b.user == p) {
+            munmap(b.base, b.length);
+            b = {};
+            return true;
+        }
+    return false;
+}
+
+// A copy of the text whose terminator is the last readable byte.
+inline std::string AtPageEnd(const std::string& text) {
+    g_armed = true;
+    std::string copy(text.data(), text.size());
+    g_armed = false;
+    return copy;
+}
+
+}  // namespace guarded
+
+void* operator new(size_t n) {
+    if (guarded::g_armed.exchange(false))
+        if (void* p = guarded::Allocate(n)) return p;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept {
+    if (!guarded::Release(p)) std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, size_t) noexcept { operator delete(p); }
