@@ -76,7 +76,7 @@ bool CCmdDataField::Normalize() {
     m_nType = kFieldHex;
     if (m_sDefData.empty()) {
       const int32_t w = Width();
-      if (w > kMaxWidth) return false;
+      if (w > kMaxMadeDefaultWidth) return false;
       m_sDefData.assign(static_cast<size_t>(w > 0 ? w : 0) * 2, '0');
     } else {
       if (!dotsRemoved) m_sDefData = RemoveDots(m_sDefData);
