@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "api/Handles.h"
 #include "api/PrtFun.h"
 #include "api/ReaderTransportJoin.h"
 #include "transport/ToolFunction.h"
@@ -269,6 +270,9 @@ VTRESULT ExitLibrary() {
     }
     // Readers still open are closed before their modules go.
     VTCloseOpenReaders(g_commData);
+    // Handles open now belong to the library being cleared: they answer as
+    // unknown from here on, also after a later set-up.
+    VTCommonPara().m_registry.ReleaseAll();
     VTLogUnInit();
     delete g_commData;
     g_commData = nullptr;

@@ -16,6 +16,7 @@
 
 #define PQ5X_IO_FILE "iosupport"
 #include "io/IoRuntime.h"
+#include "runtime/VTTools.h"
 
 namespace vtpq5x {
 
@@ -202,6 +203,8 @@ int VTHexDump(const uint8_t* data, int64_t len, char* buf, int64_t bufSize) {
 
 std::string VTHexDumpStr(const uint8_t* data, int64_t len, int64_t maxBytes) {
   if (!data || len <= 0) return std::string();
+  // Frames of a secret exchange show their size only.
+  if (VTSecretExchangeDepth() > 0) return "***(" + std::to_string(len) + " bytes)";
   int64_t n = len < maxBytes ? len : maxBytes;
   std::string s(static_cast<size_t>(n * 2 + n / 4 + 1), '\0');
   int w = VTHexDump(data, n, &s[0], static_cast<int64_t>(s.size()));
