@@ -72,8 +72,10 @@ VTRESULT GetIcmFilePaths(CThreadParam* thread, std::string* src, std::string* ds
 // ---- transmission
 VTRESULT FunGetSendData(CThreadParam* thread, const std::string& cmdName, CVTCmd* cmd, CFilmFactory* factory,
                         SendItems& out);
+// sendHex, revHex (optional): each panel exchange leaves the head of its
+// frame and its answer there, as the card commands leave theirs.
 VTRESULT FunSendDataToPrint(CThreadParam* thread, CVTCmd* cmd, const SendItems& items, const ReqDocs* slices,
-                            bool checkAnswer);
+                            bool checkAnswer, std::string* sendHex = nullptr, std::string* revHex = nullptr);
 VTRESULT FunSetPrintMode(const std::string& panelId, CThreadParam* thread, const ReqDocs* slices);
 
 // ---- the JSON commands
