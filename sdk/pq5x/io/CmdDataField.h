@@ -34,8 +34,9 @@ class CCmdDataField {
   // The widest field a frame can carry: the port layer counts a frame in 32
   // bits, and a hex field's default is held as text of two characters a byte.
   static constexpr int32_t kMaxWidth = INT32_MAX / 2;
-  // The widest hex field whose zero default is made from its width alone: the
-  // default is built as text, so its cost must stay near the table's own size.
+  // The widest field whose bytes are made from its width alone (a hex zero
+  // default, or the padding of a short or missing value): their cost must
+  // stay near the size of the table and the values.
   static constexpr int32_t kMaxMadeDefaultWidth = 1 << 20;
 
   // Completes a field as read from the description (type code, width, default).

@@ -25,6 +25,11 @@ TlsPkg::~TlsPkg() {
   netFd = nullptr;
 }
 
+uint64_t TlsPkgNextSerial() {
+  static std::atomic<uint64_t> serial{0};
+  return ++serial;
+}
+
 uint64_t CurrentThreadId() { return static_cast<uint64_t>(syscall(SYS_gettid)); }
 
 DevLocker::DevLocker(std::string conn) : m_conn(std::move(conn)) {
@@ -46,7 +51,17 @@ std::list<std::shared_ptr<DevLocker>> g_lockRegistry;
 
 std::recursive_mutex g_tlsLock;
 std::list<TlsPkg*> g_tlsList;
-thread_local TlsPkg* t_tlsSlot = nullptr;
+// The calling thread's current record and its serial.
+struct TlsSlot {
+  TlsPkg* pkg = nullptr;
+  uint64_t serial = 0;
+  TlsSlot& operator=(TlsPkg* p) {
+    pkg = p;
+    serial = p ? p->serial : 0;
+    return *this;
+  }
+};
+thread_local TlsSlot t_tlsSlot;
 
 std::mutex g_timeoutLock;
 NetTimeout g_netRecv{3, 500000};
@@ -101,7 +116,9 @@ bool TlsPkgSetCurrent(TlsPkg* pkg) {
 
 TlsPkg* TlsPkgGet(const char* conn) {
   std::lock_guard<std::recursive_mutex> g(g_tlsLock);
-  if (!conn) return t_tlsSlot && Listed(t_tlsSlot) ? t_tlsSlot : nullptr;
+  if (!conn)
+    return t_tlsSlot.pkg && Listed(t_tlsSlot.pkg) && t_tlsSlot.pkg->serial == t_tlsSlot.serial ? t_tlsSlot.pkg
+                                                                                                 : nullptr;
   for (TlsPkg* p : g_tlsList)
     if (p->conn == conn) return p;
   return nullptr;

@@ -115,11 +115,17 @@ uint32_t _VTTcp_WriteAndRead(const char* szConnInfo, const uint8_t* in, int32_t 
     PQ5X_LOG(iort::kError, "SDK_COMM_TCP_PointerIsNull, (pObj == NULL)");
     return 20403;
   }
+  // The caller holds the device lock: a close waits for it.
   if (lockflag == 1) return _FD_VTTcp_WriteAndRead(obj, in, inLen, out, outLen, rLen, info, wLen, timeOut, sysErr);
   if (lockflag != 0) return 0;
   auto locker = _get_devs_locker(szConnInfo);
-  if (locker->Lock() != 0) return 20510;
-  uint32_t r = _FD_VTTcp_WriteAndRead(obj, in, inLen, out, outLen, rLen, info, wLen, timeOut, sysErr);
+  if (!locker || locker->Lock() != 0) return 20510;
+  // Found again under the device lock: a close on another thread frees the
+  // record under the same lock, so the one found before may be gone.
+  obj = TlsPkgFind(szConnInfo);
+  uint32_t r = 20403;
+  if (obj) r = _FD_VTTcp_WriteAndRead(obj, in, inLen, out, outLen, rLen, info, wLen, timeOut, sysErr);
+  else PQ5X_LOG(iort::kError, "SDK_COMM_TCP_PointerIsNull, (pObj == NULL)");
   locker->Unlock();
   return r;
 }
