@@ -22,8 +22,10 @@ namespace vtpq5x {
 
 namespace {
 
-std::mutex g_netListLock;
-std::list<NetDevEntry> g_netList;
+// Lives as long as the process: a host thread may still be in a call while
+// the process exits without the clear export.
+std::mutex& g_netListLock = *new std::mutex();
+std::list<NetDevEntry>& g_netList = *new std::list<NetDevEntry>();
 
 void CloseFd(int& fd) {
   if (fd >= 0) {

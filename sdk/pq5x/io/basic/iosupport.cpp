@@ -46,11 +46,13 @@ int DevLocker::TryLock() { return pthread_mutex_trylock(&m_mutex); }
 
 namespace {
 
-std::mutex g_lockRegistryLock;
-std::list<std::shared_ptr<DevLocker>> g_lockRegistry;
+// The tables live as long as the process: a host thread may still be in a
+// call while the process exits without the clear export.
+std::mutex& g_lockRegistryLock = *new std::mutex();
+std::list<std::shared_ptr<DevLocker>>& g_lockRegistry = *new std::list<std::shared_ptr<DevLocker>>();
 
-std::recursive_mutex g_tlsLock;
-std::list<TlsPkg*> g_tlsList;
+std::recursive_mutex& g_tlsLock = *new std::recursive_mutex();
+std::list<TlsPkg*>& g_tlsList = *new std::list<TlsPkg*>();
 // The calling thread's current record and its serial.
 struct TlsSlot {
   TlsPkg* pkg = nullptr;

@@ -4,10 +4,13 @@
 // may crash or race (ASan here, ThreadSanitizer in the -DPLAQUETTE_TSAN
 // build); a closed handle answers 113.
 #include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -168,6 +171,56 @@ TEST(Stress, HostThreadsWithTheirOwnPrintersAndAHandleCloser) {
   EXPECT_EQ(VT(VTPQ5x_Lib_Clear)(), 0u);
   servers.clear();
   sims.clear();
+}
+
+// The child of the test below: a host thread keeps calling while the
+// process exits without the clear export.
+TEST(Stress, ExitChild) {
+  if (!std::getenv("PQ5X_STRESS_EXIT_CHILD")) GTEST_SKIP() << "run by HostExitingWithoutTheClear";
+  ASSERT_TRUE(Lib()) << dlerror();
+  char msg[256] = {};
+  int len = sizeof msg;
+  ASSERT_EQ(VT(VTPQ5x_Lib_Init)("|LogInit:2|", 11, msg, &len), 0u) << msg;
+  auto* sim = new vtsim::PrinterSim();  // left to the exit, as a host leaves its printer
+  auto* server = new vtsim::SimTcpServer(*sim);
+  const std::string ipPort = "127.0.0.1:" + std::to_string(server->Port());
+  VTPQ5x_HANDLE dev = 0, face = 0;
+  ASSERT_EQ(VT(VTPQ5x_ConnNetworkDev)(0, ipPort.c_str(), &dev), 0);
+  ASSERT_EQ(VT(VTPQ5x_CreateCardFaceContext)(0, 0, &face), 0);
+  static std::atomic<int> calls{0};
+  const auto pos = VT(VTPQ5x_GetCardPos);
+  const auto rect = VT(VTPQ5x_DrawRectangle);
+  std::thread([=] {
+    for (;;) {
+      int p = 0;
+      pos(dev, &p);
+      rect(face, "K", 1, 1, 2, 2);
+      ++calls;
+    }
+  }).detach();
+  while (calls.load() < 3) std::this_thread::yield();
+  std::exit(0);
+}
+
+// A host that exits while one of its threads is still inside the library,
+// without calling the clear export, exits cleanly.
+TEST(Stress, HostExitingWithoutTheClear) {
+  char self[4096] = {};
+  ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+  // Where the exit meets the calling thread differs from run to run.
+  for (int run = 0; run < 6; ++run) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      setenv("PQ5X_STRESS_EXIT_CHILD", "1", 1);
+      execl(self, self, "--gtest_filter=Stress.ExitChild", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << run << ": ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << run;
+  }
 }
 
 }  // namespace
