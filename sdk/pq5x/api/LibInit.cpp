@@ -167,6 +167,10 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
             return Fail(szResult, pResultLen, "Failed to new CPrtFunCommData", "Failed to new CPrtFunCommData",
                         VTMakeResult(101));
         InstallLayerHooks(g_commData);
+        // Handles still registered were opened before a clear: the new set-up
+        // does not know their printers, so they answer as unknown from here on
+        // (until then their calls meet the cleared library).
+        VTCommonPara().m_registry.ReleaseAll();
         // The default reader back end; a missing dcrf32 only fails its readers.
         GetReaderModule("DECARD");
     }
@@ -270,9 +274,6 @@ VTRESULT ExitLibrary() {
     }
     // Readers still open are closed before their modules go.
     VTCloseOpenReaders(g_commData);
-    // Handles open now belong to the library being cleared: they answer as
-    // unknown from here on, also after a later set-up.
-    VTCommonPara().m_registry.ReleaseAll();
     VTLogUnInit();
     delete g_commData;
     g_commData = nullptr;
