@@ -8,6 +8,7 @@
 #include "runtime/PrtFunCommData.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
+#include "transport/ToolFunction.h"
 
 namespace vtpq5x {
 
@@ -230,7 +231,7 @@ VTRESULT VTOpenPrinter(CJsonDoc& request, std::string& reply) {
                 VTSetDetailMsgF("The printer is open already, No need open again. [%s]", name.c_str());
                 return ReplyCode(cmd, VTMakeResult(10324), reply);
             }
-            const uint32_t rc = VTSelectPrt(name.c_str(), nullptr, nullptr);
+            const uint32_t rc = VTSelectPrt(name.c_str(), PrtOpenCb, PrtCloseCb);
             if (rc != 0) return ReplyCode(cmd, VTMakeResult(rc), reply);
         }
     }
@@ -301,14 +302,10 @@ VTRESULT UseConnection(CJsonDoc& request, std::string& reply) {
         r = VTMakeResult(10302);
         VTSetDetailMsgF("the <PrinterName> is not open,please open printer first.[%s]", name.c_str());
     } else {
-        const uint32_t rc = VTSelectPrt(name.c_str(), nullptr, nullptr);
-        if (rc != 0) {
-            r = VTMakeResult(rc);
-            VTSetDetailMsgF("the <PrinterName> select error.[%s]", name.c_str());
-        } else {
-            thread->m_strPrtName = name;
-            thread->m_strSeries = GetOpenedPrinterSeries(name);
-        }
+        // The binding routine: a kept network connection is not selected
+        // through the port layer, whose lists do not hold it.
+        r = SelectPrinterInner(thread, name);
+        if (r != 0) VTSetDetailMsgF("the <PrinterName> select error.[%s]", name.c_str());
     }
     if (r != 0) VT_LOG_ERROR_CODE("UseConnection failed", r);
     return ReplyCode(cmd, r, reply);

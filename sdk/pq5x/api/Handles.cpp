@@ -7,34 +7,53 @@ namespace vtpq5x {
 int32_t CDevContextRegistry::Add(uintptr_t handle, VTHandleKind kind) {
     if (!handle) return 0;
     VTMutexLock lock(m_lock);
-    return m_handles.emplace(handle, kind).second ? 0 : 1;
+    if (m_handles.count(handle)) return 1;
+    std::shared_ptr<void> object =
+        kind == VTHandleKind::Device
+            ? std::shared_ptr<void>(reinterpret_cast<CDevContext*>(handle), [](void* p) {
+                  delete static_cast<CDevContext*>(p);
+              })
+            : std::shared_ptr<void>(reinterpret_cast<CCardFaceContext*>(handle), [](void* p) {
+                  delete static_cast<CCardFaceContext*>(p);
+              });
+    m_handles.emplace(handle, Entry{kind, std::move(object)});
+    return 0;
 }
 
 uintptr_t CDevContextRegistry::Find(uintptr_t handle, VTHandleKind kind) {
     VTMutexLock lock(m_lock);
     auto it = m_handles.find(handle);
-    return it != m_handles.end() && it->second == kind ? handle : 0;
+    return it != m_handles.end() && it->second.kind == kind ? handle : 0;
+}
+
+std::shared_ptr<void> CDevContextRegistry::Lease(uintptr_t handle, VTHandleKind kind) {
+    VTMutexLock lock(m_lock);
+    auto it = m_handles.find(handle);
+    return it != m_handles.end() && it->second.kind == kind ? it->second.object : nullptr;
 }
 
 int32_t CDevContextRegistry::Remove(uintptr_t handle) {
+    std::shared_ptr<void> last;
     VTMutexLock lock(m_lock);
-    return m_handles.erase(handle) ? 0 : 113;
+    auto it = m_handles.find(handle);
+    if (it == m_handles.end()) return 113;
+    last = std::move(it->second.object);
+    m_handles.erase(it);
+    return 0;
 }
 
 void CDevContextRegistry::ReleaseAll() {
-    VTMutexLock lock(m_lock);
-    for (const auto& h : m_handles) {
-        if (h.second == VTHandleKind::Device)
-            delete reinterpret_cast<CDevContext*>(h.first);
-        else
-            delete reinterpret_cast<CCardFaceContext*>(h.first);
+    std::map<uintptr_t, Entry> gone;
+    {
+        VTMutexLock lock(m_lock);
+        gone.swap(m_handles);
     }
-    m_handles.clear();
+    gone.clear();
 }
 
 CCommonPara& VTCommonPara() {
-    static CCommonPara para;
-    return para;
+    static CCommonPara* para = new CCommonPara();
+    return *para;
 }
 
 void AddSliceToCardFace(CCardFaceContext* context, const std::string& slice, const std::string& prnDirRes) {

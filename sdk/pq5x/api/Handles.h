@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,32 +85,48 @@ public:
     std::vector<std::string> m_vecReserved2;
     std::vector<std::pair<std::string, std::string>> m_vecSlice;  // (slice, PrnDirRes)
     int32_t m_nPrintMode = 0;
+    // Held by each call that reads or changes the face: calls on one face
+    // from several threads take turns.
+    std::recursive_mutex m_use;
 };
 
 enum class VTHandleKind { Device, CardFace };
 
-// The set of live handles, with the kind each was registered as.
+// The set of live handles, with the kind each was registered as. The
+// registry owns each object; a call using one holds a lease, so a handle
+// closed by another thread meanwhile stays valid until its last user returns.
 class CDevContextRegistry {
 public:
-    // 0 when added (or for a null handle), 1 when already registered.
+    ~CDevContextRegistry() { ReleaseAll(); }
+    // 0 when added (the registry then owns the object; nothing for a null
+    // handle), 1 when already registered.
     int32_t Add(uintptr_t handle, VTHandleKind kind);
     // The handle when registered with that kind, else 0.
     uintptr_t Find(uintptr_t handle, VTHandleKind kind);
-    // 0, or 113 when the handle is not registered.
+    // The object when registered with that kind, kept alive by the result.
+    std::shared_ptr<void> Lease(uintptr_t handle, VTHandleKind kind);
+    // 0, or 113 when the handle is not registered; the object goes with its
+    // last lease.
     int32_t Remove(uintptr_t handle);
-    // Destroys every object still registered.
+    // Forgets every handle; their objects go with their last leases.
     void ReleaseAll();
 
 private:
+    struct Entry {
+        VTHandleKind kind;
+        std::shared_ptr<void> object;
+    };
     VTMutex m_lock;
-    std::map<uintptr_t, VTHandleKind> m_handles;
+    std::map<uintptr_t, Entry> m_handles;
 };
 
 class CCommonPara {
 public:
-    virtual ~CCommonPara() { m_registry.ReleaseAll(); }
+    virtual ~CCommonPara() = default;
     CDevContextRegistry m_registry;
 };
+// Never destroyed: a host thread may still call in while the process exits
+// without the clear export.
 CCommonPara& VTCommonPara();
 
 // Card-face slice list: the first registration of a name wins.

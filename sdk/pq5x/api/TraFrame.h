@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,11 +60,29 @@ inline bool ParseReply(const Reply& reply, CJsonDoc& out) {
     return out.Parse(reply.Text());
 }
 
-inline CDevContext* Device(VTPQ5x_HANDLE h) {
-    return reinterpret_cast<CDevContext*>(VTCommonPara().m_registry.Find(h, VTHandleKind::Device));
+// The device behind a live handle, valid while the result is held.
+inline std::shared_ptr<CDevContext> Device(VTPQ5x_HANDLE h) {
+    return std::static_pointer_cast<CDevContext>(VTCommonPara().m_registry.Lease(h, VTHandleKind::Device));
 }
-inline CCardFaceContext* CardFace(VTPQ5x_HANDLE h) {
-    return reinterpret_cast<CCardFaceContext*>(VTCommonPara().m_registry.Find(h, VTHandleKind::CardFace));
+// The card face behind a live handle, valid and the caller's alone while
+// the result is held.
+class FaceLease {
+public:
+    explicit FaceLease(std::shared_ptr<CCardFaceContext> face) : m_face(std::move(face)) {
+        if (m_face) m_lock = std::unique_lock<std::recursive_mutex>(m_face->m_use);
+    }
+    explicit operator bool() const { return static_cast<bool>(m_face); }
+    CCardFaceContext* operator->() const { return m_face.get(); }
+    CCardFaceContext& operator*() const { return *m_face; }
+    CCardFaceContext* get() const { return m_face.get(); }
+
+private:
+    std::shared_ptr<CCardFaceContext> m_face;
+    std::unique_lock<std::recursive_mutex> m_lock;
+};
+inline FaceLease CardFace(VTPQ5x_HANDLE h) {
+    return FaceLease(
+        std::static_pointer_cast<CCardFaceContext>(VTCommonPara().m_registry.Lease(h, VTHandleKind::CardFace)));
 }
 
 // Outputs of a reply value; an empty value leaves the output as it was.

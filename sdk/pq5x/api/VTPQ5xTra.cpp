@@ -76,7 +76,7 @@ int Connect(const char* name, int nSeries, const char* argName, const char* key,
 int Maintenance(const char* name, VTPQ5x_HANDLE ullDevHdl, const char* cmd, int nMode, bool withMode) {
     Scope s = withMode ? Scope(VT_LOG_LEVEL_DEBUG, name, VT_ARG(ullDevHdl), VT_ARG(nMode)) : Scope(VT_LOG_LEVEL_DEBUG, name, VT_ARG(ullDevHdl));
     if (!ullDevHdl) return s.Done(106);
-    CDevContext* dev = Device(ullDevHdl);
+    auto dev = Device(ullDevHdl);
     if (!dev) return s.Done(113);
     const int b = TraUseConnection(dev->m_sPrinterName.c_str());
     if (b != 0) return s.Done(b);
@@ -205,7 +205,7 @@ int TraConnNetworkDev(int nSeries, const char* szIpPort, VTPQ5x_HANDLE* pDevHdl)
 int TraDisconnDev(VTPQ5x_HANDLE ullDevHdl) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraDisconnDev", VT_ARG(ullDevHdl));
     if (!ullDevHdl) return s.Done(0);
-    CDevContext* dev = Device(ullDevHdl);
+    auto dev = Device(ullDevHdl);
     if (!dev) return s.Done(113);
     CJsonDoc req;
     req.SetValue(1, "Cmd", "ClosePrinter");
@@ -213,8 +213,8 @@ int TraDisconnDev(VTPQ5x_HANDLE ullDevHdl) {
     Reply reply;
     const int r = Send(req, reply);
     if (r != 0) return s.Done(r);
+    // The context goes with the last call still using it.
     if (VTCommonPara().m_registry.Remove(ullDevHdl) != 0) return s.Done(113);
-    delete dev;
     return s.Done(0);
 }
 
@@ -293,10 +293,8 @@ int TraDeleteCardFaceContext(VTPQ5x_HANDLE ullCFCHdl) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraDeleteCardFaceContext", VT_ARG(ullCFCHdl));
     if (!ullCFCHdl) return s.Done(106);
     if (!VTCommonPara().m_registry.Find(ullCFCHdl, VTHandleKind::CardFace)) return s.Done(113);
-    // Only the call that takes the handle out of the registry deletes it, so
-    // two deletes racing on one handle cannot free it twice.
+    // The registry owns the face: it goes with the last call still using it.
     if (VTCommonPara().m_registry.Remove(ullCFCHdl) != 0) return s.Done(113);
-    delete reinterpret_cast<CCardFaceContext*>(ullCFCHdl);
     return s.Done(0);
 }
 

@@ -67,7 +67,7 @@ int Setter(const char* name, const char* requiredText, bool hasText, VTPQ5x_HAND
     Scope s(VT_LOG_LEVEL_DEBUG, name, "ullCFCHdl", h, std::forward<Args>(args)...);
     if (hasText && !requiredText) return s.Done(100);
     if (!h) return s.Done(106);
-    CCardFaceContext* ctx = CardFace(h);
+    auto ctx = CardFace(h);
     if (!ctx) return s.Done(113);
     return s.Done(work(*ctx));
 }
@@ -345,9 +345,9 @@ int Element(const char* name, VTPQ5x_HANDLE h, const char* canvas, bool contentG
     Scope s(VT_LOG_LEVEL_DEBUG, name, "ullCFCHdl", h, std::forward<Args>(args)...);
     if (!canvas || !contentGiven) return s.Done(100);
     if (!h) return s.Done(106);
-    CCardFaceContext* ctx = CardFace(h);
+    auto ctx = CardFace(h);
     if (!ctx) return s.Done(113);
-    AddSliceToCardFace(ctx, canvas, "");
+    AddSliceToCardFace(ctx.get(), canvas, "");
     CJsonDoc doc;
     const int r = build(*ctx, doc);
     if (r != 0) return s.Done(r);
@@ -553,7 +553,7 @@ int RunText(const std::string& text, Reply& reply) {
 int TraPreviewCFC(VTPQ5x_HANDLE ullCFCHdl, int nType, char* pImg, int* pImgLen) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraPreviewCFC", VT_ARG(ullCFCHdl), VT_ARG(nType), VT_ARG(pImg), VT_ARG(pImgLen));
     if (!ullCFCHdl) return s.Done(106);
-    CCardFaceContext* ctx = CardFace(ullCFCHdl);
+    auto ctx = CardFace(ullCFCHdl);
     if (!ctx) return s.Done(113);
     if (nType < 0 || nType > 2) return s.Done(110);
     Reply reply;
@@ -590,14 +590,14 @@ int TraPrintCFC(VTPQ5x_HANDLE ullDevHdl, VTPQ5x_HANDLE ullCFCHdl, int nPrnType, 
     if (!ullDevHdl) {
         if (nPrnType == 0 || nPrnType == 1) return s.Done(106);
     } else {
-        CDevContext* dev = Device(ullDevHdl);
+        auto dev = Device(ullDevHdl);
         if (!dev) return s.Done(113);
         const int b = TraUseConnection(dev->m_sPrinterName.c_str());
         if (b != 0) return s.Done(b);
     }
     if (nPrnType < 0 || nPrnType > 2) return s.Done(110);
     if (!ullCFCHdl) return s.Done(106);
-    CCardFaceContext* ctx = CardFace(ullCFCHdl);
+    auto ctx = CardFace(ullCFCHdl);
     if (!ctx) return s.Done(113);
     static const char* const kActions[] = {"ToPrinter", "ToPrnFile", "DrawOnly"};
     const std::string request = BuildPrintRequest(*ctx, kActions[nPrnType], true, nSyncType, nTimeout);

@@ -16,7 +16,7 @@ using namespace tra;
 namespace {
 
 // Handle checks and the binding: 0 with the device, or the code.
-int Bind(VTPQ5x_HANDLE h, CDevContext** dev) {
+int Bind(VTPQ5x_HANDLE h, std::shared_ptr<CDevContext>* dev) {
     if (!h) return 106;
     *dev = Device(h);
     if (!*dev) return 113;
@@ -35,7 +35,7 @@ int RunParams(const char* cmd, const std::vector<std::pair<const char*, int>>& p
 // A query without parameters on a bound device; 0 with the reply parsed into
 // out, the query's code, or 10100 for a reply that does not parse.
 int Query(VTPQ5x_HANDLE h, const char* cmd, CJsonDoc& out) {
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     const int b = Bind(h, &dev);
     if (b != 0) return b;
     CJsonDoc req;
@@ -99,7 +99,7 @@ int TraFeedCard(VTPQ5x_HANDLE ullDevHdl, int nFeedCardMode, int nIsFlip, int nIs
                 int nSyncType, int nTimeout) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraFeedCard", VT_ARG(ullDevHdl), VT_ARG(nFeedCardMode), VT_ARG(nIsFlip),
             VT_ARG(nIsPretend), VT_ARG(nDestPos), VT_ARG(nSyncType), VT_ARG(nTimeout));
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     const int b = Bind(ullDevHdl, &dev);
     if (b != 0) return s.Done(b);
     static const int kDest[] = {1, 3, 4, 5, 7, 8, 9, 10};
@@ -115,7 +115,7 @@ int TraFeedCard(VTPQ5x_HANDLE ullDevHdl, int nFeedCardMode, int nIsFlip, int nIs
 int TraMoveCard(VTPQ5x_HANDLE ullDevHdl, int nDestPos, int nIsFlip, int nSyncType, int nTimeout) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraMoveCard", VT_ARG(ullDevHdl), VT_ARG(nDestPos), VT_ARG(nIsFlip),
             VT_ARG(nSyncType), VT_ARG(nTimeout));
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     const int b = Bind(ullDevHdl, &dev);
     if (b != 0) return s.Done(b);
     static const int kDest[] = {1, 3, 4, 5, 7};
@@ -127,7 +127,7 @@ int TraMoveCard(VTPQ5x_HANDLE ullDevHdl, int nDestPos, int nIsFlip, int nSyncTyp
 int TraEjectCard(VTPQ5x_HANDLE ullDevHdl, int nExit, int nAction, int nSide, int nSyncType, int nTimeout) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraEjectCard", VT_ARG(ullDevHdl), VT_ARG(nExit), VT_ARG(nAction), VT_ARG(nSide),
             VT_ARG(nSyncType), VT_ARG(nTimeout));
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     const int b = Bind(ullDevHdl, &dev);
     if (b != 0) return s.Done(b);
     return s.Done(RunParams("EjectCard", {{"ExitForStdCard", nExit},
@@ -139,7 +139,7 @@ int TraEjectCard(VTPQ5x_HANDLE ullDevHdl, int nExit, int nAction, int nSide, int
 
 int TraFlipCard(VTPQ5x_HANDLE ullDevHdl, int nSyncType, int nTimeout) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraFlipCard", VT_ARG(ullDevHdl), VT_ARG(nSyncType), VT_ARG(nTimeout));
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     const int b = Bind(ullDevHdl, &dev);
     if (b != 0) return s.Done(b);
     return s.Done(RunParams("TurnoverCard", {{"SyncType", nSyncType}, {"Timeout", nTimeout}}));
@@ -149,7 +149,7 @@ int TraTakebackCard(VTPQ5x_HANDLE ullDevHdl, int nAction, int nWhereToPlace, int
     Scope s(VT_LOG_LEVEL_DEBUG, "TraTakebackCard", VT_ARG(ullDevHdl), VT_ARG(nAction), VT_ARG(nWhereToPlace),
             VT_ARG(nSyncType), VT_ARG(nTimeout));
     if (!ullDevHdl) return s.Done(106);
-    CDevContext* dev = Device(ullDevHdl);
+    auto dev = Device(ullDevHdl);
     if (!dev) return s.Done(113);
     // Only the VQ4100 takes a card back with action 0; judged before binding.
     if (dev->m_sPrinterSeries != "VQ4100" && nAction == 0) return s.Done(202);
@@ -319,7 +319,7 @@ int TraRWPrtCardSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsi
                          unsigned int* pExitForStdCard, unsigned int* pExitForErrorCard, unsigned int* pCardEjectSide) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraRWPrtCardSettings", VT_ARG(ullDevHdl), VT_ARG(unRWOprType), VT_ARG(pLoadCardMode),
             VT_ARG(pExitForStdCard), VT_ARG(pExitForErrorCard), VT_ARG(pCardEjectSide));
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     int r = Bind(ullDevHdl, &dev);
     if (r != 0) return s.Done(r);
     SettingsRequest req("BasicSettings_Card", unRWOprType);
@@ -348,7 +348,7 @@ int TraRWPrtCardSettingsEx(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, un
         return s.Done(100);
     }
     if (nItemValLen < 0) return s.Done(104);
-    CDevContext* dev = Device(ullDevHdl);
+    auto dev = Device(ullDevHdl);
     if (!dev) return s.Done(113);
     int r = TraUseConnection(dev->m_sPrinterName.c_str());
     if (r != 0) {
@@ -383,7 +383,7 @@ int TraRWPrtInterfaceSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType,
     Scope s(VT_LOG_LEVEL_DEBUG, "TraRWPrtInterfaceSettings", VT_ARG(ullDevHdl), VT_ARG(unRWOprType), VT_ARG(pPrtID),
             VT_ARG(pUsbIDSwitch), VT_ARG(pIpAddrAllocType), VT_ARG(szIpAddr), VT_ARG(szSubnetMask),
             VT_ARG(szDefaultGateway), VT_ARG(pTimeout));
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     int r = Bind(ullDevHdl, &dev);
     if (r != 0) return s.Done(r);
     SettingsRequest req("BasicSettings_Interface", unRWOprType);
@@ -413,7 +413,7 @@ int TraRWPrtFuncSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, unsi
                          unsigned int* pEjectCardOnInit) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraRWPrtFuncSettings", VT_ARG(ullDevHdl), VT_ARG(unRWOprType), VT_ARG(pLanguage),
             VT_ARG(pBuzzerSwitch), VT_ARG(pSleepCountDown), VT_ARG(pLCDLightness), VT_ARG(pEjectCardOnInit));
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     int r = Bind(ullDevHdl, &dev);
     if (r != 0) return s.Done(r);
     SettingsRequest req("BasicSettings_Func", unRWOprType);
@@ -442,7 +442,7 @@ template <class AddFn, class TakeFn>
 int NumberItem(Scope& s, VTPQ5x_HANDLE h, unsigned int mode, const void* pSettingVal, const char* cmd, AddFn add,
                TakeFn take) {
     if (!pSettingVal) return s.Done(100);
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     int r = Bind(h, &dev);
     if (r != 0) return s.Done(r);
     SettingsRequest req(cmd, mode);
@@ -523,7 +523,7 @@ int TraRWPrtImageSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, int
     Scope s(VT_LOG_LEVEL_DEBUG, "TraRWPrtImageSettings", VT_ARG(ullDevHdl), VT_ARG(unRWOprType),
             VT_ARG(pColorBrightness), VT_ARG(pYBalance), VT_ARG(pMBalance), VT_ARG(pCBalance), VT_ARG(pKBalance),
             VT_ARG(pOBalance));
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     int r = Bind(ullDevHdl, &dev);
     if (r != 0) return s.Done(r);
     SettingsRequest req("BasicSettings_Image", unRWOprType);
@@ -550,7 +550,7 @@ int TraRWPrtConsumableSettings(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType
                                unsigned int* pFilmRemainingAlarm) {
     Scope s(VT_LOG_LEVEL_DEBUG, "TraRWPrtConsumableSettings", VT_ARG(ullDevHdl), VT_ARG(unRWOprType),
             VT_ARG(pRbnRemainingAlarm), VT_ARG(pFilmRemainingAlarm));
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     int r = Bind(ullDevHdl, &dev);
     if (r != 0) return s.Done(r);
     SettingsRequest req("BasicSettings_RibbonAndFilm", unRWOprType);
@@ -589,7 +589,7 @@ int TraRWPrtImageSettingsEx(VTPQ5x_HANDLE ullDevHdl, unsigned int unRWOprType, u
             VT_ARG(unSettingItem), VT_ARG(szItemVal), VT_ARG(nItemValLen));
     if (!szItemVal) return s.Done(100);
     if (nItemValLen < 0) return s.Done(104);
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     int r = Bind(ullDevHdl, &dev);
     if (r != 0) return s.Done(r);
     const char* key = unSettingItem == 0 ? "CustomBalance" : nullptr;
@@ -611,7 +611,7 @@ int TraRWPrtMaintenanceSettings(VTPQ5x_HANDLE ullDevHdl, const char* szPassword,
             VT_ARG(unSettingItem), VT_ARG(szItemVal), VT_ARG(nItemValLen));
     if (!szPassword || !szItemVal) return s.Done(100);
     if (nItemValLen < 0) return s.Done(104);
-    CDevContext* dev = nullptr;
+    std::shared_ptr<CDevContext> dev;
     int r = Bind(ullDevHdl, &dev);
     if (r != 0) return s.Done(r);
     static const char* const kKeys[] = {"ContactlessRWPos", "ContactRWPos"};

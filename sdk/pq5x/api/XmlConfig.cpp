@@ -2,6 +2,7 @@
 #define VT_LOG_SOURCE "VTPQ5xFun"
 #include <tinyxml.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -107,8 +108,10 @@ int32_t CheckXmlConfigValue(const std::string& name, const std::string& t) {
         if (!IsDigits(t)) return -1;
         const size_t nz = t.find_first_not_of('0');
         if (nz == std::string::npos) return 0;
-        if (t.size() - nz > 4) return 0;
-        return std::stol(t) >= 1400 ? 0 : -1;
+        // A size the 32-bit setting cannot hold is as illegal as a small one.
+        if (t.size() - nz > 10) return -1;
+        const long long v = std::stoll(t.substr(nz));
+        return v >= 1400 && v <= INT32_MAX ? 0 : -1;
     }
     if (name == "SetTcpMtuDelayTime" || name == "SetLogClearDay") return IsDigits(t) ? 0 : -1;
     if (name == "Level") return (t.size() == 1 && t[0] >= '1' && t[0] <= '5') ? 0 : -1;

@@ -76,7 +76,7 @@ bool CCmdDataField::Normalize() {
     m_nType = kFieldHex;
     if (m_sDefData.empty()) {
       const int32_t w = Width();
-      if (w > kMaxWidth) return false;
+      if (w > kMaxMadeDefaultWidth) return false;
       m_sDefData.assign(static_cast<size_t>(w > 0 ? w : 0) * 2, '0');
     } else {
       if (!dotsRemoved) m_sDefData = RemoveDots(m_sDefData);
@@ -110,6 +110,13 @@ int32_t CCmdDataField::GetNewData(uint8_t** out, int32_t* outLen, CCustomData* v
       PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
     return p;
   };
+  // Bytes made up for a width beyond what a value brings stay near the
+  // table's own size: a wide field is only sent with a value that fills it.
+  const bool filled = value && value->m_pData && value->m_nLen >= w;
+  if (w > kMaxMadeDefaultWidth && !filled) {
+    PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
+    return -2;
+  }
   if (value) {
     if (value->m_sFillName != m_sFillName)
       PQ5X_LOG(iort::kWarn, "FN error![pCustomData->m_sFillName != m_sFillName]");

@@ -34,9 +34,14 @@ class CCmdDataField {
   // The widest field a frame can carry: the port layer counts a frame in 32
   // bits, and a hex field's default is held as text of two characters a byte.
   static constexpr int32_t kMaxWidth = INT32_MAX / 2;
+  // The widest field whose bytes are made from its width alone (a hex zero
+  // default, or the padding of a short or missing value): their cost must
+  // stay near the size of the table and the values.
+  static constexpr int32_t kMaxMadeDefaultWidth = 1 << 20;
 
   // Completes a field as read from the description (type code, width, default).
-  // False for a width beyond kMaxWidth: such a field cannot be sent.
+  // False for a width beyond kMaxWidth (such a field cannot be sent), or for a
+  // hex field without default wider than kMaxMadeDefaultWidth.
   bool Normalize();
   bool IsLittleEndian() const { return m_sByteOrder != "BE"; }
   // The data length as a number; 0 when empty or not a number.

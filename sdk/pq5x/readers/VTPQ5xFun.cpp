@@ -62,12 +62,13 @@ VTRESULT ThreadWithPrinter(CThreadParam** out) {
     return 0;
 }
 
-VTRESULT FindForOperation(const char* key, VTReaderContext** ctx) {
+VTRESULT FindForOperation(const char* key, VTReaderContext** ctx, std::shared_ptr<VTReaderContext>* lease) {
     if (!key) {
         VT_LOG_ERROR_CODE("The incoming pointer of pSzKey is null.", kNullPoint);
         return kNullPoint;
     }
-    *ctx = FindCardReaderHandle(key);
+    *lease = FindCardReaderHandle(key);
+    *ctx = lease->get();
     if (!*ctx) {
         VT_LOG_ERROR_CODE("CardReader handle is null!", kHandleNull);
         return kHandleNull;
@@ -75,8 +76,9 @@ VTRESULT FindForOperation(const char* key, VTReaderContext** ctx) {
     return 0;
 }
 
-VTRESULT MagReaderType(const char* key, VTReaderContext** ctx, int32_t* type) {
-    VTRESULT r = FindForOperation(key, ctx);
+VTRESULT MagReaderType(const char* key, VTReaderContext** ctx, int32_t* type,
+                       std::shared_ptr<VTReaderContext>* lease) {
+    VTRESULT r = FindForOperation(key, ctx, lease);
     if (r != 0) return r;
     r = VTGetCardReaderType(*ctx, type);
     if (r != 0) VT_LOG_ERROR_CODE("Failed to get card reader type!", r);
@@ -189,7 +191,7 @@ std::string MakeCardReaderHandleKey() {
     return key + tail;
 }
 
-VTReaderContext* FindCardReaderHandle(const char* pSzKey) {
+std::shared_ptr<VTReaderContext> FindCardReaderHandle(const char* pSzKey) {
     if (!pSzKey) {
         VT_LOG_ERROR("The incoming pointer of pSzKey is null");
         return nullptr;
@@ -250,7 +252,10 @@ VTRESULT OpenCardReader(char cVendor, char cConnMode, char cIsOpenBeep, const ch
         do {
             key = MakeCardReaderHandleKey();
         } while (g_commData->m_readerHandles.count(key));
-        g_commData->m_readerHandles.emplace(key, ctx);
+        g_commData->m_readerHandles.emplace(key, std::shared_ptr<VTReaderContext>(ctx, [](VTReaderContext* c) {
+                                                VTCloseCardReader(c);
+                                                VTDestroyCardReader(c);
+                                            }));
     }
     std::memcpy(pSzKey, key.data(), key.size());
     return 0;
@@ -272,19 +277,17 @@ VTRESULT CloseCardReader(char* pSzKey) {
     }
     // Removed first, under the lock: only the caller that removed the key
     // closes its reader, so two closes never free one context twice.
-    VTReaderContext* ctx = nullptr;
+    std::shared_ptr<VTReaderContext> ctx;
     {
         VTMutexLock lock(g_commData->m_readerHandleLock);
         auto it = g_commData->m_readerHandles.find(pSzKey);
         if (it != g_commData->m_readerHandles.end()) {
-            ctx = it->second;
+            ctx = std::move(it->second);
             g_commData->m_readerHandles.erase(it);
         }
     }
-    if (ctx) {
-        VTCloseCardReader(ctx);
-        VTDestroyCardReader(ctx);
-    }
+    // The reader closes here, or when the last call still using it returns.
+    ctx.reset();
     return 0;
 }
 
@@ -298,7 +301,8 @@ VTRESULT CloseCardReader(char* pSzKey) {
         const int64_t net = NET_CALL;                                                 \
         if (net >= 0) return static_cast<VTRESULT>(net);                              \
     }                                                                                 \
-    VTReaderContext* ctx = FindCardReaderHandle(pSzKey);                              \
+    const std::shared_ptr<VTReaderContext> lease = FindCardReaderHandle(pSzKey);      \
+    VTReaderContext* ctx = lease.get();                                               \
     if (!ctx) {                                                                       \
         VT_LOG_ERROR_CODE("CardReader handle is null!", kHandleNull);                 \
         return kHandleNull;                                                           \
@@ -359,7 +363,8 @@ VTRESULT CardReaderMAGCardRead(char* pSzKey, unsigned char ucTimeout, unsigned c
     VT_LOG_DEBUG("CardReaderMAGCardRead()");
     VTReaderContext* ctx = nullptr;
     int32_t type = 0;
-    VTRESULT r = MagReaderType(pSzKey, &ctx, &type);
+    std::shared_ptr<VTReaderContext> lease;
+    VTRESULT r = MagReaderType(pSzKey, &ctx, &type, &lease);
     if (r != 0) return r;
     if (type == VT_READER_DCRF32) {
         r = VTMAGCardRead(ctx, ucTimeout, pTrack1Data, pTrack1Len, pTrack2Data, pTrack2Len, pTrack3Data, pTrack3Len);
@@ -388,7 +393,8 @@ VTRESULT CardReaderMAGCardWrite(char* pSzKey, unsigned char ucTimeout, unsigned 
     VT_LOG_DEBUG("CardReaderMAGCardWrite()");
     VTReaderContext* ctx = nullptr;
     int32_t type = 0;
-    VTRESULT r = MagReaderType(pSzKey, &ctx, &type);
+    std::shared_ptr<VTReaderContext> lease;
+    VTRESULT r = MagReaderType(pSzKey, &ctx, &type, &lease);
     if (r != 0) return r;
     if (type == VT_READER_DCRF32) {
         uint32_t l1 = uiTrack1Len, l2 = uiTrack2Len, l3 = uiTrack3Len;
@@ -415,7 +421,8 @@ VTRESULT CardReaderMAGCardSettings(char* pSzKey, unsigned char ucMode) {
     VT_LOG_DEBUG("CardReaderMAGCardSettings()");
     VTReaderContext* ctx = nullptr;
     int32_t type = 0;
-    VTRESULT r = MagReaderType(pSzKey, &ctx, &type);
+    std::shared_ptr<VTReaderContext> lease;
+    VTRESULT r = MagReaderType(pSzKey, &ctx, &type, &lease);
     if (r != 0) return r;
     if (type != VT_READER_ACTMAG) return 0;
     CThreadParam* thread = nullptr;
@@ -581,16 +588,12 @@ void VTInstallReaderHooks(CPrtFunCommData* data) {
 
 void VTCloseOpenReaders(CPrtFunCommData* data) {
     if (!data) return;
-    std::map<std::string, VTReaderContext*> open;
+    std::map<std::string, std::shared_ptr<VTReaderContext>> open;
     {
         VTMutexLock lock(data->m_readerHandleLock);
         open.swap(data->m_readerHandles);
     }
-    for (auto& entry : open) {
-        if (!entry.second) continue;
-        VTCloseCardReader(entry.second);
-        VTDestroyCardReader(entry.second);
-    }
+    open.clear();
 }
 
 }  // namespace vtpq5x

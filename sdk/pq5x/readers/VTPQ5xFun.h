@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runtime/VTErrorCode.h"
@@ -34,7 +35,8 @@ VTRESULT CardReaderMAGCardWrite(char* pSzKey, unsigned char ucTimeout, unsigned 
 VTRESULT CardReaderMAGCardSettings(char* pSzKey, unsigned char ucMode);
 
 VTRESULT GetCardReaderModuleHandle(const char* sVendor, VTReaderModule** module);
-VTReaderContext* FindCardReaderHandle(const char* pSzKey);
+// The open reader of a key, kept open while the result is held.
+std::shared_ptr<VTReaderContext> FindCardReaderHandle(const char* pSzKey);
 std::string MakeCardReaderHandleKey();
 
 // Transfer functions of the magnetic-encoder module.

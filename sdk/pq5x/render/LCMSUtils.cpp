@@ -108,9 +108,13 @@ VTRESULT LcmsGetTransform(const uint8_t* profile, uint32_t length, const char* s
         return PRTDRAW_ERROR_LCMS_OPEN_PROFILE_FAILED;
     }
     uint32_t format = TYPE_BGR_8;
-    const cmsColorSpaceSignature space = cmsGetColorSpace(src);
-    if (space == cmsSigCmykData) format = TYPE_CMYK_8;
-    else if (space == cmsSigRgbData) format = TYPE_RGB_8;
+    // The colour space as the header's integer: a crafted profile may hold a
+    // value that is no member of the library's enumeration.
+    const uint32_t space = length >= 20 ? (uint32_t{profile[16]} << 24) | (uint32_t{profile[17]} << 16) |
+                                              (uint32_t{profile[18]} << 8) | uint32_t{profile[19]}
+                                        : 0;
+    if (space == static_cast<uint32_t>(cmsSigCmykData)) format = TYPE_CMYK_8;
+    else if (space == static_cast<uint32_t>(cmsSigRgbData)) format = TYPE_RGB_8;
     else VT_LOG_WARN("Icc profile have no color space set to TYPE_BGR_8. colorSpace:%d", static_cast<int>(space));
     const std::string to = std::string(szToIcm ? szToIcm : "").substr(0, 10239);
     cmsHPROFILE dst = cmsOpenProfileFromFile(to.c_str(), "r");

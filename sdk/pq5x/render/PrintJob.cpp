@@ -241,7 +241,8 @@ VTRESULT CJob::Steps(bool* noReply) {
         if (VTRESULT r = EmptyTransfer(t, &m_hexSrc, &m_hexRev)) return r;
         if (VTRESULT r = MoveCardToPrnPos(t, &m_hexSrc, &m_hexRev)) return r;
     }
-    if (VTRESULT r = FunSendDataToPrint(t, cmd, m_items, m_erase ? nullptr : &canvases, check)) return r;
+    if (VTRESULT r = FunSendDataToPrint(t, cmd, m_items, m_erase ? nullptr : &canvases, check, &m_hexSrc, &m_hexRev))
+        return r;
     if (retransfer) {
         if (VTRESULT r = FunGenerateCmdSendToPrt(t, nullptr, "PrtTransfer", &m_hexSrc, &m_hexRev, 1, 0)) return r;
         if (transferMode == 2) {

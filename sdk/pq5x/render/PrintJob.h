@@ -72,8 +72,10 @@ VTRESULT GetIcmFilePaths(CThreadParam* thread, std::string* src, std::string* ds
 // ---- transmission
 VTRESULT FunGetSendData(CThreadParam* thread, const std::string& cmdName, CVTCmd* cmd, CFilmFactory* factory,
                         SendItems& out);
+// sendHex, revHex (optional): each panel exchange leaves the head of its
+// frame and its answer there, as the card commands leave theirs.
 VTRESULT FunSendDataToPrint(CThreadParam* thread, CVTCmd* cmd, const SendItems& items, const ReqDocs* slices,
-                            bool checkAnswer);
+                            bool checkAnswer, std::string* sendHex = nullptr, std::string* revHex = nullptr);
 VTRESULT FunSetPrintMode(const std::string& panelId, CThreadParam* thread, const ReqDocs* slices);
 
 // ---- the JSON commands
@@ -83,12 +85,17 @@ VTRESULT RibbonErase(CPrintIo& io, std::string& reply);
 VTRESULT DrawText_SetFont(CPrintIo& io, std::string& reply);
 
 // ---- saved jobs
+// The queue's bounds: a job that would pass either is not kept (and logged),
+// so a fast loop of jobs cannot outgrow the clean-up thread's pace.
+constexpr size_t kSavedJobsMax = 32;
+constexpr size_t kSavedJobsMaxBytes = size_t{256} << 20;
 VTRESULT SaveTmpImgAndPrnData(CThreadParam* thread, SendItems& items);
 // The log clean-up thread's callback: one job a call, all with drainAll.
 int32_t ProcessPrintCardDrawObjQueue(int32_t unused, int32_t drainAll);
 void ClearPrintCardDrawObjQueue();
-// Number of jobs waiting (for tests and benchmarks).
+// Number of jobs waiting and their frame bytes (for tests and benchmarks).
 size_t PrintCardDrawObjQueueSize();
+size_t PrintCardDrawObjQueueBytes();
 // Installs the saved-job callbacks into the runtime's hooks.
 void InstallPrintHooks(CPrtFunCommData* data);
 // The log configuration's tickCallback: the queue's drain.

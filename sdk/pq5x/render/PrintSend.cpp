@@ -156,7 +156,7 @@ VTRESULT FunSetPrintMode(const std::string& panelId, CThreadParam* thread, const
 }
 
 VTRESULT FunSendDataToPrint(CThreadParam* thread, CVTCmd* cmd, const SendItems& items, const ReqDocs* slices,
-                            bool checkAnswer) {
+                            bool checkAnswer, std::string* sendHex, std::string* revHex) {
     if (!thread || !cmd) {
         VT_LOG_ERROR("The pointer is null. pTParam(%p). pVTCmd(%p)", static_cast<void*>(thread),
                      static_cast<void*>(cmd));
@@ -178,9 +178,11 @@ VTRESULT FunSendDataToPrint(CThreadParam* thread, CVTCmd* cmd, const SendItems& 
             const VTRESULT r = x.SendDataToPrt();
             VT_LOG_INFO("send <%s> color  dataLen:%d  SendLenReal:%d", item->panelId.c_str(),
                         static_cast<int>(item->data.size()), x.m_nWritten);
-            if (r) return r;
             hadAnswer = x.m_pCharRead != nullptr;
             ansHex = x.GetRevHexStr();
+            if (sendHex) *sendHex = CheckHex(item->data);
+            if (revHex) *revHex = ansHex;
+            if (r) return r;
         }
         if (hadAnswer && checkAnswer) {
             uint16_t resultCode = 0;

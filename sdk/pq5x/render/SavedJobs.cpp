@@ -1,6 +1,7 @@
 // Saved print jobs: a finished job's canvases and frames wait in a
 // process-wide queue until the log clean-up thread writes them to disk, one
 // job a turn; the queue lock is held only to append and to take.
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
@@ -21,6 +22,15 @@ std::mutex& QueueLock() {
 std::deque<std::unique_ptr<CPrintCardDrawObj>>& Queue() {
     static std::deque<std::unique_ptr<CPrintCardDrawObj>> q;
     return q;
+}
+// Frame bytes of the jobs in the queue; under the queue lock.
+size_t g_queuedBytes = 0;
+
+size_t JobBytes(const CPrintCardDrawObj& job) {
+    size_t n = 0;
+    for (const auto& item : job.m_sendItems)
+        if (item) n += item->data.size();
+    return n;
 }
 
 void TickCallback(int unused, int drainAll) { ProcessPrintCardDrawObjQueue(unused, drainAll); }
@@ -51,8 +61,19 @@ VTRESULT SaveTmpImgAndPrnData(CThreadParam* thread, SendItems& items) {
     }
     for (auto& item : items) job->m_sendItems.push_back(std::move(item));
     items.clear();
-    std::lock_guard<std::mutex> g(QueueLock());
-    Queue().push_back(std::move(job));
+    const size_t bytes = JobBytes(*job);
+    {
+        std::lock_guard<std::mutex> g(QueueLock());
+        if (Queue().size() < kSavedJobsMax && g_queuedBytes + bytes <= kSavedJobsMaxBytes) {
+            g_queuedBytes += bytes;
+            Queue().push_back(std::move(job));
+            return 0;
+        }
+    }
+    VT_LOG_WARN("Saved-job queue full (at most %d jobs, %lld bytes): job of pid %s tid %s with %lld bytes not kept",
+                static_cast<int>(kSavedJobsMax), static_cast<long long>(kSavedJobsMaxBytes), job->m_strPid.c_str(),
+                job->m_strTid.c_str(), static_cast<long long>(bytes));
+    job->Clear();
     return 0;
 }
 
@@ -64,6 +85,7 @@ int32_t ProcessPrintCardDrawObjQueue(int32_t, int32_t drainAll) {
             if (Queue().empty()) return 0;
             job = std::move(Queue().front());
             Queue().pop_front();
+            g_queuedBytes -= std::min(g_queuedBytes, JobBytes(*job));
         }
         job->SaveFiles();
         job->Clear();
@@ -77,6 +99,7 @@ void ClearPrintCardDrawObjQueue() {
     {
         std::lock_guard<std::mutex> g(QueueLock());
         jobs.swap(Queue());
+        g_queuedBytes = 0;
     }
     for (auto& j : jobs) j->Clear();
 }
@@ -84,6 +107,11 @@ void ClearPrintCardDrawObjQueue() {
 size_t PrintCardDrawObjQueueSize() {
     std::lock_guard<std::mutex> g(QueueLock());
     return Queue().size();
+}
+
+size_t PrintCardDrawObjQueueBytes() {
+    std::lock_guard<std::mutex> g(QueueLock());
+    return g_queuedBytes;
 }
 
 void InstallPrintHooks(CPrtFunCommData* data) {

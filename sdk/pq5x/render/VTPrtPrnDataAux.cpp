@@ -477,6 +477,9 @@ VTRESULT CFilmFactory::SavePrnFile(std::string* path, const SendItems& items, in
             return Fail(40206, "The job directory is not the user's own");
         file = sub + date + "_pid" + pid + "_tid" + tid + "_VTPQ5x_" + stamp + ".prn";
     }
+    // The file's size before this job: a failed write cuts the file back to it,
+    // so later jobs appended to the same file do not follow a torn frame.
+    off_t before = -1;
     for (const auto& item : items) {
         if (!item || item->data.empty()) {
             VT_LOG_WARN("parameter 'pSendData'is null");
@@ -485,14 +488,26 @@ VTRESULT CFilmFactory::SavePrnFile(std::string* path, const SendItems& items, in
         VT_LOG_DEBUG("Ready send <%s> color dataLen:%d", item->panelId.c_str(), static_cast<int>(item->data.size()));
         const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) return Fail(40206, VTFormatString("Failed to open file <%s>", file.c_str()));
+        if (before < 0) {
+            struct stat fst{};
+            before = fstat(fd, &fst) == 0 ? fst.st_size : 0;
+        }
         size_t done = 0;
         while (done < item->data.size()) {
             const ssize_t w = write(fd, item->data.data() + done, item->data.size() - done);
+            if (w < 0 && errno == EINTR) continue;
             if (w <= 0) break;
             done += static_cast<size_t>(w);
         }
+        if (done != item->data.size()) {
+            const int err = errno;
+            while (ftruncate(fd, before) != 0 && errno == EINTR) {
+            }
+            close(fd);
+            errno = err;
+            return Fail(40206, VTFormatString("Failed to write file <%s>", file.c_str()));
+        }
         close(fd);
-        if (done != item->data.size()) return Fail(40206, VTFormatString("Failed to write file <%s>", file.c_str()));
         VT_LOG_DEBUG("Prn <%s> color dataLen:%d", item->panelId.c_str(), static_cast<int>(item->data.size()));
     }
     if (path) *path = file;

@@ -113,7 +113,10 @@ CThreadParam* GetTlsThreadParam(uint8_t existingOnly) {
     }
     if (g_tlsKeyValid) {
         auto* ctx = static_cast<CThreadParam*>(pthread_getspecific(g_tlsKey));
-        if (ctx) return ctx;
+        if (ctx) {
+            ctx->ApplyClosedPrinters();
+            return ctx;
+        }
     }
     if (existingOnly == 1) return nullptr;
     CThreadParam* ctx = new (std::nothrow) CThreadParam();
@@ -197,9 +200,13 @@ void RemoveOpenedPrinter(const std::string& connection) {
             break;
         }
     }
+    // The calling thread empties its own name now; every other thread's is
+    // emptied by that thread at its next call.
+    CThreadParam* own = g_tlsKeyValid ? static_cast<CThreadParam*>(pthread_getspecific(g_tlsKey)) : nullptr;
+    if (own && own->m_strPrtName == connection) own->m_strPrtName.clear();
     VTMutexLock tls(data->m_tlsLock);
     for (auto& entry : data->m_mapTlsObj)
-        if (entry.first->m_strPrtName == connection) entry.first->m_strPrtName.clear();
+        if (entry.first != own) entry.first->NotePrinterClosed(connection);
 }
 
 std::string GetOpenedPrinterSeries(const std::string& connection) {

@@ -129,7 +129,9 @@ public:
     char m_szModuleDir[5200] = {};
     char m_szLogPath[5200] = {};
     VTMutex m_readerHandleLock;
-    std::map<std::string, VTReaderContext*> m_readerHandles;
+    // Each open reader, owned here and by the calls using it: a close while
+    // a call runs closes the reader when that call returns.
+    std::map<std::string, std::shared_ptr<VTReaderContext>> m_readerHandles;
     VTMutex m_readerModuleLock;
     std::map<std::string, VTReaderModule*> m_readerModules;
     VTMutex m_prtLockListLock;

@@ -15,13 +15,9 @@ std::string VTMaskSecret(const void*, size_t length) {
     return VTFormatString("***(%zu bytes)", length);
 }
 
-namespace {
-thread_local int t_secretExchanges = 0;
-}  // namespace
-
-VTSecretExchange::VTSecretExchange() { ++t_secretExchanges; }
-VTSecretExchange::~VTSecretExchange() { --t_secretExchanges; }
-bool VTSecretExchange::Active() { return t_secretExchanges > 0; }
+VTSecretExchange::VTSecretExchange() { ++VTSecretExchangeDepth(); }
+VTSecretExchange::~VTSecretExchange() { --VTSecretExchangeDepth(); }
+bool VTSecretExchange::Active() { return VTSecretExchangeDepth() > 0; }
 
 std::string VTLogHex(const void* data, size_t length) {
     if (VTSecretExchange::Active()) return VTMaskSecret(data, length);

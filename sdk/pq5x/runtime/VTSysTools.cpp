@@ -449,8 +449,14 @@ VTRESULT VTReadFileData(const char* path, unsigned char** data, int32_t* length)
     }
     const ssize_t got = ReadAll(fd, buf, static_cast<size_t>(size));
     close(fd);
+    // A short or failed read is no file's data: a cut image must not pass.
+    if (got != static_cast<ssize_t>(size)) {
+        std::free(buf);
+        *length = 0;
+        return got == 0 ? COMM_ERROR_CODE_FILE_DATA_EMPTY : PRTTOOLS_ERROR_OPEN_FILE_FAILED;
+    }
     *data = buf;
-    *length = static_cast<int32_t>(got < 0 ? 0 : got);
+    *length = static_cast<int32_t>(got);
     return 0;
 }
 
@@ -482,6 +488,11 @@ int32_t VTGetSystemLanguage() {
         if (s && *s) return (s[0] == 'z' && s[1] == 'h') ? 0 : 1;
     }
     return 1;
+}
+
+int& VTSecretExchangeDepth() {
+    thread_local int depth = 0;
+    return depth;
 }
 
 }  // namespace vtpq5x

@@ -158,6 +158,28 @@ VTRESULT CThreadParam::FixWhiteEdge(int32_t enabled, int32_t first, int32_t seco
     return 0;
 }
 
+void CThreadParam::NotePrinterClosed(const std::string& connection) {
+    std::lock_guard<std::mutex> g(m_closedLock);
+    for (const std::string& c : m_closedPrinters)
+        if (c == connection) return;
+    // A thread that never calls again must not collect names without end.
+    if (m_closedPrinters.size() >= 256) m_closedPrinters.erase(m_closedPrinters.begin());
+    m_closedPrinters.push_back(connection);
+    m_closedPending = true;
+}
+
+void CThreadParam::ApplyClosedPrinters() {
+    if (!m_closedPending.load()) return;
+    std::vector<std::string> closed;
+    {
+        std::lock_guard<std::mutex> g(m_closedLock);
+        closed.swap(m_closedPrinters);
+        m_closedPending = false;
+    }
+    for (const std::string& c : closed)
+        if (m_strPrtName == c) m_strPrtName.clear();
+}
+
 std::string CThreadParam::GetJobTag() {
     if (m_strJobTag.empty()) {
         // The thread's own generator, seeded once per thread.

@@ -2,12 +2,15 @@
 // the drawing state of the card it builds.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "runtime/VTDrawContextBase.h"
 #include "runtime/VTErrorCode.h"
@@ -59,6 +62,12 @@ public:
                           int32_t fourth);
     std::string GetJobTag();
 
+    // A printer closed on another thread: its name is emptied by this
+    // thread itself, at its next call into the library, so no thread writes
+    // a name that its owner may be reading.
+    void NotePrinterClosed(const std::string& connection);
+    void ApplyClosedPrinters();
+
     VTMutex m_lock;
     // Canvas geometry of the current job.
     int32_t m_canvasWidth = 2022;
@@ -88,6 +97,11 @@ public:
     uint8_t m_magWriteRetries = 2;
     uint8_t m_magMode = 1;
     int32_t m_ribbonType = 0;
+
+private:
+    std::mutex m_closedLock;
+    std::atomic<bool> m_closedPending{false};
+    std::vector<std::string> m_closedPrinters;  // under m_closedLock
 };
 
 }  // namespace vtpq5x

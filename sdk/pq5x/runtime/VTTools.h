@@ -156,4 +156,8 @@ int32_t VTMmToDots(int32_t dpi, double mm);
 // Library language from the locale: 0 Chinese (zh_*), 1 otherwise.
 int32_t VTGetSystemLanguage();
 
+// The calling thread's depth of exchanges whose frames carry a secret; above
+// 0, every hex dump of frame bytes is masked (the log and the port layer).
+int& VTSecretExchangeDepth();
+
 }  // namespace vtpq5x

@@ -168,6 +168,22 @@ std::string GetResultCodeDesc(CThreadParam* thread, const std::string& value, in
 
 VTRESULT SendDataInPieces(const uint8_t* data, int32_t length) {
     if (length <= 0) return PrtWriteAndRead(data, length, nullptr, 0, nullptr, nullptr, nullptr, nullptr, 0, nullptr);
+    // A network printer without a kept connection gets every piece over one
+    // connection held for the whole image: pieces on connections of their own
+    // could reach it out of order.
+    CThreadParam* thread = GetTlsThreadParam(0);
+    const bool hold = thread && thread->GetConnType() == 2 &&
+                      !(g_commData && (g_commData->m_options.load() & VT_OPT_TCP_CONNECT_KEEP) &&
+                        VTGetNewConnType(thread->m_strPrtName.c_str()) == 2);
+    PortReadInfo keep{2, 0, 0, 0, 0};
+    auto release = [&](VTRESULT r) {
+        if (hold) {
+            PortReadInfo close{3, 0, 0, 0, 0};
+            VTPortWriteAndRead(nullptr, 0, nullptr, 0, nullptr, &close, nullptr, nullptr, nullptr, 1, nullptr,
+                               nullptr, -1);
+        }
+        return r;
+    };
     const int32_t each = length / 100;
     const int32_t rest = length % 100;
     const int32_t pieces = rest == 0 ? 100 : 101;
@@ -176,12 +192,12 @@ VTRESULT SendDataInPieces(const uint8_t* data, int32_t length) {
         const int32_t n = i < 100 ? each : rest;
         if (n == 0) continue;  // under 100 bytes: only the rest goes
         int32_t written = 0;
-        const VTRESULT r =
-            PrtWriteAndRead(data + offset, n, nullptr, 0, nullptr, nullptr, &written, nullptr, 0, nullptr);
-        if (r != 0) return r;
+        const VTRESULT r = PrtWriteAndRead(data + offset, n, nullptr, 0, nullptr, hold ? &keep : nullptr, &written,
+                                           nullptr, 0, nullptr);
+        if (r != 0) return release(r);
         offset += written;
     }
-    return 0;
+    return release(0);
 }
 
 VTRESULT RecoverRecvData(const char* connInfo) {

@@ -22,16 +22,6 @@ namespace vtpq5x {
 
 namespace {
 
-void OpenCb(const char* conn, int32_t isOpen, const char*, const char*, const char*, const char*, const char*) {
-    VT_LOG_INFO("conn:%s [is_open_device]:%d", conn ? conn : "NULL", isOpen);
-}
-
-void CloseCb(const char* conn, int32_t isGetLastErr, const char*, const char*, const char*, const char*,
-             const char* usbList) {
-    VT_LOG_ERROR("conn:%s [is_get_lasterr]:%d [SysErr]:%u [UsbList]:%s", conn ? conn : "NULL", isGetLastErr,
-                 static_cast<unsigned>(errno), usbList ? usbList : "");
-}
-
 size_t OpenedCount(CPrtFunCommData* data, std::string* only) {
     VTMutexLock lock(data->m_openedLock);
     if (only && data->m_openedPrinters.size() == 1) *only = data->m_openedPrinters.front().second;
@@ -39,6 +29,16 @@ size_t OpenedCount(CPrtFunCommData* data, std::string* only) {
 }
 
 }  // namespace
+
+void PrtOpenCb(const char* conn, int32_t isOpen, const char*, const char*, const char*, const char*, const char*) {
+    VT_LOG_INFO("conn:%s [is_open_device]:%d", conn ? conn : "NULL", isOpen);
+}
+
+void PrtCloseCb(const char* conn, int32_t isGetLastErr, const char*, const char*, const char*, const char*,
+                const char* usbList) {
+    VT_LOG_ERROR("conn:%s [is_get_lasterr]:%d [SysErr]:%u [UsbList]:%s", conn ? conn : "NULL", isGetLastErr,
+                 static_cast<unsigned>(errno), usbList ? usbList : "");
+}
 
 VTRESULT CheckThreadPrinter(const std::string& requested) {
     CThreadParam* thread = GetTlsThreadParam(0);
@@ -63,7 +63,7 @@ VTRESULT SelectPrinterInner(CThreadParam* thread, const std::string& connection)
     }
     const bool keep = (g_commData->m_options.load() & VT_OPT_TCP_CONNECT_KEEP) != 0;
     if (!(keep && VTGetNewConnType(connection.c_str()) == 2)) {
-        const uint32_t r = VTSelectPrt(connection.c_str(), OpenCb, CloseCb);
+        const uint32_t r = VTSelectPrt(connection.c_str(), PrtOpenCb, PrtCloseCb);
         if (r != 0) return VTMakeResult(r);
     }
     thread->m_strSeries = GetOpenedPrinterSeries(connection);

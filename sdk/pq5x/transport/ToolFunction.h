@@ -58,6 +58,11 @@ void InstallTransportHooks(CPrtFunCommData* data);
 // ---- binding and tools
 VTRESULT CheckThreadPrinter(const std::string& requested);
 VTRESULT SelectPrinterInner(CThreadParam* thread, const std::string& connection);
+// The library's callbacks for the port layer's opening and closing of a device.
+void PrtOpenCb(const char* conn, int32_t isOpen, const char* factory, const char* series, const char* machine,
+               const char* name, const char* usbAddr);
+void PrtCloseCb(const char* conn, int32_t isGetLastErr, const char* factory, const char* series, const char* machine,
+                const char* name, const char* usbList);
 std::string Fun_GetErrorInfo(uint32_t code);
 uint32_t FunIpStrToInt(const std::string& text);
 std::string FunUtf8ToGBK(int32_t length, const char* text);

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,8 +23,10 @@ namespace vtpq5x {
 
 namespace {
 
-std::mutex g_netListLock;
-std::list<NetDevEntry> g_netList;
+// Lives as long as the process: a host thread may still be in a call while
+// the process exits without the clear export.
+std::mutex& g_netListLock = *new std::mutex();
+std::list<NetDevEntry>& g_netList = *new std::list<NetDevEntry>();
 
 void CloseFd(int& fd) {
   if (fd >= 0) {
@@ -113,11 +115,10 @@ bool _net_connect_2(NetHandle* h, int mode, const char* ip, int port) {
                  port, attempt, 0u);
         connected = true;
       } else if (errno == EINPROGRESS) {
-        fd_set w;
-        FD_ZERO(&w);
-        FD_SET(fd, &w);
-        timeval tv{0, 200000};
-        int s = select(fd + 1, nullptr, &w, nullptr, &tv);
+        // poll, not select: a descriptor number past FD_SETSIZE is common in
+        // hosts with many files open.
+        pollfd w{fd, POLLOUT, 0};
+        int s = poll(&w, 1, 200);
         int soErr = 0;
         socklen_t sl = sizeof soErr;
         if (s > 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &soErr, &sl) == 0 && soErr == 0) {
@@ -178,6 +179,17 @@ bool _net_connect_2(NetHandle* h, int mode, const char* ip, int port) {
   return connected;
 }
 
+bool _net_peer_gone(const NetHandle* h) {
+  if (!h || h->mode != 1 || h->tcp < 0) return false;
+  pollfd p{h->tcp, POLLIN, 0};
+  if (poll(&p, 1, 0) < 0) return false;
+  if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return true;
+  if (!(p.revents & POLLIN)) return false;
+  char c;
+  const ssize_t r = recv(h->tcp, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+  return r == 0 || (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
 bool _net_select_2(NetHandle* h, int direction, int64_t sec, int64_t usec) {
   if (!h) return false;
   int fd = h->mode == 1 ? h->tcp : (h->mode == 3 || h->mode == 2) ? h->udp : -1;
@@ -185,11 +197,14 @@ bool _net_select_2(NetHandle* h, int direction, int64_t sec, int64_t usec) {
     PQ5X_LOG(iort::kWarn, "[mode]:%d is Unknown", h->mode);
     return false;
   }
-  fd_set s;
-  FD_ZERO(&s);
-  FD_SET(fd, &s);
-  timeval tv{static_cast<time_t>(sec), static_cast<suseconds_t>(usec)};
-  int r = direction == 1 ? select(fd + 1, &s, nullptr, nullptr, &tv) : select(fd + 1, nullptr, &s, nullptr, &tv);
+  // Whole milliseconds, a part one rounded up, so a short wait is not 0.
+  const int64_t ms = sec * 1000 + (usec + 999) / 1000;
+  const short want = direction == 1 ? POLLIN : POLLOUT;
+  pollfd p{fd, want, 0};
+  int r;
+  do {
+    r = poll(&p, 1, static_cast<int>(std::min<int64_t>(std::max<int64_t>(ms, 0), INT32_MAX)));
+  } while (r < 0 && errno == EINTR);
   const char* rw = direction == 1 ? "R" : "W";
   if (r == 0) {
     PQ5X_LOG(iort::kWarn, "[mode]:%d [RWMode]:%s [nRet]:%d [sock]:%d [nSelected]:%d [nIsSet]:%d [SysErr]:%u",
@@ -200,7 +215,8 @@ bool _net_select_2(NetHandle* h, int direction, int64_t sec, int64_t usec) {
     PQ5X_LOG(iort::kError, "[mode]:%d [RWMode]:%s [sock]:%d [nSelected]:%d [SysErr]:%u", h->mode, rw, fd, r, errno);
     return false;
   }
-  return FD_ISSET(fd, &s);
+  // An error or hang-up is ready as select has it: the next call reports it.
+  return (p.revents & (want | POLLERR | POLLHUP)) != 0;
 }
 
 int64_t _net_send_2(NetHandle* h, const uint8_t* data, int64_t len, int64_t timeoutMs, const char* ip,

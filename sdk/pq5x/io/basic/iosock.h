@@ -46,6 +46,8 @@ int64_t _net_send_2(NetHandle* h, const uint8_t* data, int64_t len, int64_t time
                     uint32_t* sysErr);
 int64_t _net_recv_2(NetHandle* h, uint8_t* buf, int64_t len, int idleTurns, int64_t timeoutMs,
                     const char* ip, uint32_t* sysErr);
+// True when the peer has closed the TCP connection or it failed.
+bool _net_peer_gone(const NetHandle* h);
 bool _net_select_2(NetHandle* h, int direction, int64_t sec, int64_t usec);
 void _net_close(NetHandle* h);
 bool _net_open_device(const uint8_t* info, NetHandle** out, int32_t portOverride);

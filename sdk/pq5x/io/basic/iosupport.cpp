@@ -16,12 +16,18 @@
 
 #define PQ5X_IO_FILE "iosupport"
 #include "io/IoRuntime.h"
+#include "runtime/VTTools.h"
 
 namespace vtpq5x {
 
 TlsPkg::~TlsPkg() {
   if (netFd) _net_free(netFd);
   netFd = nullptr;
+}
+
+uint64_t TlsPkgNextSerial() {
+  static std::atomic<uint64_t> serial{0};
+  return ++serial;
 }
 
 uint64_t CurrentThreadId() { return static_cast<uint64_t>(syscall(SYS_gettid)); }
@@ -40,12 +46,24 @@ int DevLocker::TryLock() { return pthread_mutex_trylock(&m_mutex); }
 
 namespace {
 
-std::mutex g_lockRegistryLock;
-std::list<std::shared_ptr<DevLocker>> g_lockRegistry;
+// The tables live as long as the process: a host thread may still be in a
+// call while the process exits without the clear export.
+std::mutex& g_lockRegistryLock = *new std::mutex();
+std::list<std::shared_ptr<DevLocker>>& g_lockRegistry = *new std::list<std::shared_ptr<DevLocker>>();
 
-std::recursive_mutex g_tlsLock;
-std::list<TlsPkg*> g_tlsList;
-thread_local TlsPkg* t_tlsSlot = nullptr;
+std::recursive_mutex& g_tlsLock = *new std::recursive_mutex();
+std::list<TlsPkg*>& g_tlsList = *new std::list<TlsPkg*>();
+// The calling thread's current record and its serial.
+struct TlsSlot {
+  TlsPkg* pkg = nullptr;
+  uint64_t serial = 0;
+  TlsSlot& operator=(TlsPkg* p) {
+    pkg = p;
+    serial = p ? p->serial : 0;
+    return *this;
+  }
+};
+thread_local TlsSlot t_tlsSlot;
 
 std::mutex g_timeoutLock;
 NetTimeout g_netRecv{3, 500000};
@@ -100,7 +118,9 @@ bool TlsPkgSetCurrent(TlsPkg* pkg) {
 
 TlsPkg* TlsPkgGet(const char* conn) {
   std::lock_guard<std::recursive_mutex> g(g_tlsLock);
-  if (!conn) return t_tlsSlot && Listed(t_tlsSlot) ? t_tlsSlot : nullptr;
+  if (!conn)
+    return t_tlsSlot.pkg && Listed(t_tlsSlot.pkg) && t_tlsSlot.pkg->serial == t_tlsSlot.serial ? t_tlsSlot.pkg
+                                                                                                 : nullptr;
   for (TlsPkg* p : g_tlsList)
     if (p->conn == conn) return p;
   return nullptr;
@@ -202,6 +222,8 @@ int VTHexDump(const uint8_t* data, int64_t len, char* buf, int64_t bufSize) {
 
 std::string VTHexDumpStr(const uint8_t* data, int64_t len, int64_t maxBytes) {
   if (!data || len <= 0) return std::string();
+  // Frames of a secret exchange show their size only.
+  if (VTSecretExchangeDepth() > 0) return "***(" + std::to_string(len) + " bytes)";
   int64_t n = len < maxBytes ? len : maxBytes;
   std::string s(static_cast<size_t>(n * 2 + n / 4 + 1), '\0');
   int w = VTHexDump(data, n, &s[0], static_cast<int64_t>(s.size()));

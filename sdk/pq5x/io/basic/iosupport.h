@@ -23,7 +23,13 @@ constexpr size_t kTransportInfoSize = 256;
 constexpr size_t kUsbPathMax = 251;
 
 // The per-thread connection record.
+// A number no other record of this process had: a thread's slot names its
+// record by address and number, so an address reused after a delete on
+// another thread is not taken for the old record.
+uint64_t TlsPkgNextSerial();
+
 struct TlsPkg {
+  const uint64_t serial = TlsPkgNextSerial();
   std::string conn;
   std::string kind;  // "usb", "tcp", "com" or "lpt"
   uint8_t info[kTransportInfoSize] = {};

@@ -16,10 +16,11 @@ namespace vtpq5x {
 
 namespace {
 
-std::recursive_mutex g_whiteLock;
-std::vector<WhiteListItem> g_usbWhite;
-std::vector<WhiteListItem> g_netWhite;
-std::vector<std::string> g_vidPid;
+// Live as long as the process, like the port layer's device lists.
+std::recursive_mutex& g_whiteLock = *new std::recursive_mutex();
+std::vector<WhiteListItem>& g_usbWhite = *new std::vector<WhiteListItem>();
+std::vector<WhiteListItem>& g_netWhite = *new std::vector<WhiteListItem>();
+std::vector<std::string>& g_vidPid = *new std::vector<std::string>();
 std::atomic<bool> g_usbCheck{true};
 std::atomic<bool> g_netCheck{true};
 std::atomic<bool> g_usbMatchInstalled{false};

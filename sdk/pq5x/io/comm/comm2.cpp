@@ -85,7 +85,7 @@ uint32_t _FD_VTTcp_WriteAndRead(TlsPkg* obj, const uint8_t* in, int32_t inLen, u
   }
   if (obj->kind == "usb" || obj->kind == "com" || obj->kind == "lpt") return 20509;
   if (obj->kind != "tcp") return 21205;
-  if (!obj->netFd) return 20509;
+  // Without a connection (a failed one was given up) the exchange makes one.
   uint8_t expected = 0;
   if (!obj->busy.compare_exchange_strong(expected, 1)) return 20509;
   // The kept connection is used and stays open.
@@ -96,6 +96,12 @@ uint32_t _FD_VTTcp_WriteAndRead(TlsPkg* obj, const uint8_t* in, int32_t inLen, u
   int32_t override = obj->portOverride;
   obj->portOverride = -1;
   uint32_t r = NetExchange(obj, in, inLen, out, outLen, rLen, &keep, wLen, recvT, sendT, sysErr, false);
+  if (r != 0 && obj->netFd && io_comm::_net_peer_gone(obj->netFd)) {
+    // The printer dropped the kept connection: the next exchange connects anew.
+    PQ5X_LOG(iort::kWarn, "kept connection lost [conn]:%s", obj->conn.c_str());
+    _net_free(obj->netFd);
+    obj->netFd = nullptr;
+  }
   obj->portOverride = override;
   obj->busy = 0;
   return r;
@@ -105,15 +111,21 @@ uint32_t _VTTcp_WriteAndRead(const char* szConnInfo, const uint8_t* in, int32_t 
                              int32_t* rLen, const PortReadInfo* info, int32_t* wLen, const int32_t* timeOut,
                              int32_t lockflag, uint32_t* sysErr) {
   TlsPkg* obj = TlsPkgFind(szConnInfo);
-  if (!obj || !obj->netFd) {
-    PQ5X_LOG(iort::kError, "SDK_COMM_TCP_PointerIsNull, (pObj == NULL || pObj->m_pNet_fd == NULL)");
+  if (!obj) {
+    PQ5X_LOG(iort::kError, "SDK_COMM_TCP_PointerIsNull, (pObj == NULL)");
     return 20403;
   }
+  // The caller holds the device lock: a close waits for it.
   if (lockflag == 1) return _FD_VTTcp_WriteAndRead(obj, in, inLen, out, outLen, rLen, info, wLen, timeOut, sysErr);
   if (lockflag != 0) return 0;
   auto locker = _get_devs_locker(szConnInfo);
-  if (locker->Lock() != 0) return 20510;
-  uint32_t r = _FD_VTTcp_WriteAndRead(obj, in, inLen, out, outLen, rLen, info, wLen, timeOut, sysErr);
+  if (!locker || locker->Lock() != 0) return 20510;
+  // Found again under the device lock: a close on another thread frees the
+  // record under the same lock, so the one found before may be gone.
+  obj = TlsPkgFind(szConnInfo);
+  uint32_t r = 20403;
+  if (obj) r = _FD_VTTcp_WriteAndRead(obj, in, inLen, out, outLen, rLen, info, wLen, timeOut, sysErr);
+  else PQ5X_LOG(iort::kError, "SDK_COMM_TCP_PointerIsNull, (pObj == NULL)");
   locker->Unlock();
   return r;
 }

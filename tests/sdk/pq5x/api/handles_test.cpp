@@ -1,6 +1,8 @@
 // The handle registry and the card-face context's slice list.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "api/Handles.h"
 #include "api/JsonDoc.h"
 
@@ -20,11 +22,29 @@ TEST(Handles, RegistryKeepsTheKindOfEachHandle) {
     EXPECT_EQ(reg.Find(d, VTHandleKind::CardFace), 0u);
     EXPECT_EQ(reg.Find(f, VTHandleKind::Device), 0u);
     EXPECT_EQ(reg.Find(12345, VTHandleKind::Device), 0u);
-    EXPECT_EQ(reg.Remove(d), 0);
+    EXPECT_EQ(reg.Remove(d), 0);  // the registry owned the device: destroyed here
     EXPECT_EQ(reg.Remove(d), 113);
-    delete dev;
     reg.ReleaseAll();  // the face still registered is destroyed here (ASan checks the leak)
     EXPECT_EQ(reg.Find(f, VTHandleKind::CardFace), 0u);
+}
+
+// A handle removed while a call holds it stays whole until that call ends;
+// after the removal it answers as unknown.
+TEST(Handles, ALeaseOutlivesTheRemovalOfItsHandle) {
+    CDevContextRegistry reg;
+    auto* face = new CCardFaceContext();
+    const auto f = reinterpret_cast<uintptr_t>(face);
+    ASSERT_EQ(reg.Add(f, VTHandleKind::CardFace), 0);
+    std::shared_ptr<void> lease = reg.Lease(f, VTHandleKind::CardFace);
+    ASSERT_EQ(lease.get(), face);
+    EXPECT_FALSE(reg.Lease(f, VTHandleKind::Device));
+    EXPECT_EQ(reg.Remove(f), 0);
+    EXPECT_FALSE(reg.Lease(f, VTHandleKind::CardFace));
+    EXPECT_EQ(reg.Remove(f), 113);
+    face->m_vecSliceText.push_back("still here");  // ASan: not freed yet
+    std::weak_ptr<void> seen = lease;
+    lease.reset();
+    EXPECT_TRUE(seen.expired());
 }
 
 TEST(Handles, OneTimeValuesApplyOnceAndPendingOnesAreFreed) {

@@ -96,6 +96,18 @@ TEST(CmdField, GetNewDataWidthsAndDefaults) {
   EXPECT_EQ(rc, -3);
   int32_t n;
   EXPECT_EQ(f1->GetNewData(nullptr, &n, nullptr), -1);
+
+  // A width far beyond the bytes at hand is not made up: the frame would
+  // cost what no table or value holds.
+  auto wide = Field("[FN:T;DL:0830484540]");
+  ASSERT_TRUE(wide);
+  FrameBytes(*wide, nullptr, &rc);
+  EXPECT_EQ(rc, -2);
+  one.SetData("V", b1, 1, true, false);
+  FrameBytes(*Field("[FN:V;DT:String;DL:1048577]"), &one, &rc);
+  EXPECT_EQ(rc, -2);
+  one.SetData("V", b1, 1, true, false);
+  EXPECT_EQ(FrameBytes(*Field("[FN:V;DT:String;DL:1048576]"), &one).size(), 1048576u);
 }
 
 TEST(CmdField, ToStringFlagsAndTypes) {

@@ -180,6 +180,11 @@ TEST(CmdParse, FieldWidthBeyondTheLargestFrameIsRefused) {
       {"[FN:P;DT:String;DL:1073741823]", true},
       {"[FN:P;DL:2147483647]", false},
       {"[FN:P;DT:Hex;DL:16]", true},
+      // A zero default made from the width alone stays near the table's size.
+      {"[FN:P;DT:Hex;DL:0859494364]", false},
+      {"[FN:P;DT:Hex;DL:1048577]", false},
+      {"[FN:P;DT:Hex;DL:1048576]", true},
+      {"[FN:P;DT:Hex;DL:0859494364;DA:0102]", true},
   };
   for (const Case& c : cases) {
     std::unique_ptr<CCmdDataField> f(CreateCmdDataField(c.group, "[", "]"));

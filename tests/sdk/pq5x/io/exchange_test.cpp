@@ -2,6 +2,9 @@
 // their faults, the port way, slicing, kept connections and the colour lock.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include "PrinterSim.h"
 #include "SimTransports.h"
@@ -314,6 +318,34 @@ TEST_F(TcpExchange, LargePrintDataReachesThePrinterWhole) {
   EXPECT_EQ(reqs[0].data[2], 1);
   // The request hex of a large frame holds its first 80 bytes only.
   EXPECT_EQ(r.reqHex.size(), 160u);
+}
+
+// A host with more descriptors open than a select set holds still talks to
+// the printer: every new connection's number lies past FD_SETSIZE.
+TEST_F(TcpExchange, ExchangesWithElevenHundredDescriptorsOpen) {
+  rlimit lim{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &lim), 0);
+  if (lim.rlim_cur < 1200 && lim.rlim_max >= 1200) {
+    lim.rlim_cur = std::min<rlim_t>(lim.rlim_max, 4096);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lim), 0);
+  }
+  if (lim.rlim_cur < 1200) GTEST_SKIP() << "descriptor limit below 1200";
+  std::vector<int> fds;
+  for (int i = 0; i < 1100; ++i) {
+    const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    fds.push_back(fd);
+  }
+  EXPECT_GE(fds.back(), FD_SETSIZE);
+  for (int turn = 0; turn < 3; ++turn) {
+    sim.Script("GetPrtStatus", {0, {0xFB, 0xFF, 7, 0, 0, 0, 4, 3, 2, 1}});
+    CmdResult r;
+    RunCmd("GetPrtStatus", nullptr, r);
+    EXPECT_EQ(r.send, 0u) << turn;
+    EXPECT_EQ(r.check, 0u) << turn;
+    EXPECT_EQ(Value(r, "MainStatus"), "16909060") << turn;
+  }
+  for (int fd : fds) close(fd);
 }
 
 TEST(PortWay, RawAnswerIsCutAtTheRequestsMagicAndSequence) {

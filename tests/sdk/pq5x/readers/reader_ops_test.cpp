@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -171,7 +172,7 @@ TEST_F(ReaderOps, MagneticWriteAndReadBackThroughPrinterCommands) {
 // the fields transport reads.
 TEST_F(ReaderOps, TrackRecordHooksMapToTheModule) {
     std::string key = OpenMag();
-    VTReaderContext* ctx = FindCardReaderHandle(key.c_str());
+    VTReaderContext* ctx = FindCardReaderHandle(key.c_str()).get();
     ASSERT_TRUE(ctx);
     const VTReaderHooks& h = g_commData->m_readerHooks;
     ASSERT_TRUE(h.magWrite && h.magRead && h.magSettings);
@@ -232,6 +233,22 @@ TEST_F(ReaderOps, KeysAreUniqueAndClosedKeysAreGone) {
     EXPECT_EQ(g_commData->m_readerHandles.size(), 39u);
     VTCloseOpenReaders(g_commData);
     EXPECT_TRUE(g_commData->m_readerHandles.empty());
+}
+
+// A reader closed while a call still uses it stays open until that call
+// returns; its key is gone at once.
+TEST_F(ReaderOps, AReaderClosedWhileInUseLastsUntilItsUserReturns) {
+    std::string key = OpenMag();
+    std::shared_ptr<VTReaderContext> inUse = FindCardReaderHandle(key.c_str());
+    ASSERT_TRUE(inUse);
+    EXPECT_EQ(CloseCardReader(&key[0]), 0u);
+    EXPECT_FALSE(FindCardReaderHandle(key.c_str()));
+    EXPECT_EQ(CardReaderMAGCardSettings(&key[0], 0), 10802u);
+    int32_t type = -1;
+    EXPECT_EQ(VTGetCardReaderType(inUse.get(), &type), 0u);  // ASan: still whole
+    std::weak_ptr<VTReaderContext> seen = inUse;
+    inUse.reset();
+    EXPECT_TRUE(seen.expired());
 }
 
 TEST_F(ReaderOps, RefusalsAndPassThrough) {

@@ -2,11 +2,15 @@
 // grammar and the panel list, panel headers and planes of a committed
 // canvas, LZO1X-1 against python3-lzo, and the saved-job queue.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -728,6 +732,74 @@ TEST_F(PrintData, SavedJobsAreWrittenInOrderOneATurn) {
     std::system(("rm -rf " + std::string(tmpl)).c_str());
     DrawContext::SetPreViewPath(nullptr);
     g_commData->m_savePrnFile = nullptr;
+}
+
+// The queue keeps at most its bound of jobs and of frame bytes; what passes
+// either is not kept, and the jobs already waiting are untouched.
+TEST_F(PrintData, SavedJobQueueIsBounded) {
+    g_commData->m_keepImgData = 1;
+    auto save = [](size_t bytes, uint8_t fill) {
+        CThreadParam t;
+        t.m_strPid = "77";
+        t.m_strTid = "1";
+        SendItems items;
+        auto item = std::make_shared<SendDataItem>();
+        item->panelId = "K";
+        item->data.assign(bytes, fill);
+        items.push_back(item);
+        return SaveTmpImgAndPrnData(&t, items);
+    };
+    for (size_t i = 0; i < kSavedJobsMax + 8; ++i) ASSERT_EQ(save(100, 'a'), 0u);
+    EXPECT_EQ(PrintCardDrawObjQueueSize(), kSavedJobsMax);
+    EXPECT_EQ(PrintCardDrawObjQueueBytes(), kSavedJobsMax * 100);
+    ClearPrintCardDrawObjQueue();
+    EXPECT_EQ(PrintCardDrawObjQueueBytes(), 0u);
+    const size_t big = kSavedJobsMaxBytes / 2 + 1;
+    ASSERT_EQ(save(big, 'b'), 0u);
+    ASSERT_EQ(save(big, 'c'), 0u);
+    EXPECT_EQ(PrintCardDrawObjQueueSize(), 1u);
+    EXPECT_EQ(PrintCardDrawObjQueueBytes(), big);
+    ClearPrintCardDrawObjQueue();
+}
+
+// A job whose write fails part way is cut back out of the thread's .prn file:
+// the next job follows the last whole one.
+TEST_F(PrintData, FailedPrnWriteLeavesNoTornJob) {
+    char tmpl[] = "/tmp/pq5x_prn_XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    DrawContext::SetPreViewPath((std::string(tmpl) + "/").c_str());
+    auto job = [](std::initializer_list<std::pair<size_t, char>> parts) {
+        SendItems items;
+        for (const auto& p : parts) {
+            auto item = std::make_shared<SendDataItem>();
+            item->panelId = "K";
+            item->data.assign(p.first, static_cast<uint8_t>(p.second));
+            items.push_back(item);
+        }
+        std::string path;
+        const VTRESULT r = CFilmFactory::SavePrnFile(&path, items, 0, "77", "5");
+        return std::make_pair(r, path);
+    };
+    const auto first = job({{100, 'a'}});
+    ASSERT_EQ(first.first, 0u);
+    const std::string path = first.second;
+    // Room for the job's first frame and part of its second only.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = 150;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+    const auto failed = job({{30, 'b'}, {100, 'b'}});
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(VTResultCode(failed.first), 40206u);
+    ASSERT_EQ(job({{50, 'c'}}).first, 0u);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, std::string(100, 'a') + std::string(50, 'c'));
+    std::system(("rm -rf " + std::string(tmpl)).c_str());
+    DrawContext::SetPreViewPath(nullptr);
 }
 
 }  // namespace

@@ -529,3 +529,35 @@ TEST_F(PrintJob, EraseAcceptsAnySliceAndImagesComeFromRegularFilesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A job the printer refuses carries the exchange that refused it, as the
+// card commands do: the status check's frames, or the head of the panel
+// frame whose answer refused it with that answer. Print and erase alike
+// (an erase does not check its frames' answers).
+TEST_F(PrintJob, RefusedJobsCarryTheRefusingExchangeInHex) {
+  for (const char* cmd : {"PrintCard", "RibbonErase"}) {
+    for (const char* state : {"cover-open", "busy", "refused-panel"}) {
+      if (std::string(cmd) == "RibbonErase" && std::string(state) == "refused-panel") continue;
+      vtsim::PrinterSim& sim = Open(1);
+      if (std::string(state) == "refused-panel") {
+        vtsim::FaultSpec f;
+        f.fault = vtsim::Fault::BadDataSum;
+        sim.QueueFaultFor(cmd, f);
+      } else {
+        ASSERT_TRUE(sim.SetNamedState(state));
+      }
+      const Reply r = Call(Job(cmd, "ToPrinter", kYmcK, kRects));
+      EXPECT_NE(r.rc, 0) << cmd << " " << state << " " << r.text;
+      auto f = Fields(r.text);
+      EXPECT_EQ(f["Cmd"], cmd);
+      EXPECT_NE(f["HexSrc"], "<none>") << cmd << " " << state << " " << r.text;
+      EXPECT_NE(f["HexRev"], "<none>") << cmd << " " << state << " " << r.text;
+      TearDown();
+      SetUp();
+    }
+  }
+}
+
+}  // namespace

@@ -82,12 +82,10 @@ TEST_F(StatusTest, FirmwareRawPieces) {
     const Reply r = Call(FwRequest("1", dir.File("raw.bin", image)));
     ASSERT_EQ(r.rc, 0) << n << " " << r.text;
     EXPECT_EQ(Keys(PyRead(r.text)), (Keys_{"Cmd", "RsltMsg"}));
-    // Without a kept connection each piece goes on a connection of its own,
-    // so the simulator may see them out of order: only nothing framed and
-    // nothing beyond the file are certain here.
-    EXPECT_LE(sim.BytesReceived() - before, n);
-    const Bytes got = Unframed(sim);
-    EXPECT_LE(got.size(), n);
+    // The pieces of one image go over one connection, so the printer gets
+    // the whole file in order and nothing else.
+    EXPECT_EQ(sim.BytesReceived() - before, n);
+    EXPECT_EQ(Unframed(sim), image) << n;
     EXPECT_EQ(sim.Requests("FWUpdate").size(), 0u);
   }
 }
@@ -98,6 +96,10 @@ TEST_F(StatusTest, FirmwareRefusals) {
   const std::string fifo = dir.Path("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string empty = dir.File("empty.bin", {});
+  static const char* const kShortFile = "/sys/devices/system/cpu/online";
+  struct stat shortStat {};
+  ASSERT_EQ(stat(kShortFile, &shortStat), 0);
+  ASSERT_GT(shortStat.st_size, 64);
   struct {
     std::string request;
     int rc;
@@ -111,6 +113,10 @@ TEST_F(StatusTest, FirmwareRefusals) {
       {FwRequest("0", dir.Path("")), 80106, "open file error![" + dir.Path("") + "]"},
       {FwRequest("0", dir.Path("missing")), 80106, "open file error![" + dir.Path("missing") + "]"},
       {FwRequest("2", empty), 10700, ""},
+      // A file that reads shorter than its stated size (a sysfs file states
+      // a page) is no image: nothing of it is sent, in either mode.
+      {FwRequest("0", kShortFile), 80106, std::string("open file error![") + kShortFile + "]"},
+      {FwRequest("1", kShortFile), 80106, std::string("open file error![") + kShortFile + "]"},
       {R"({"Cmd":"FWUpdate","FilePath":"x"})", 10402, ""},
   };
   for (auto& c : cases) {
