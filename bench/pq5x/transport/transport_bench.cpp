@@ -273,13 +273,14 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
 
 // The same for a command of the raw port way (a series without the framed
 // reader), whose answer is shorter than the area it is read into: the read
-// gives a segmented answer one idle turn (50 ms) to complete.
+// ends with the data at hand, with no idle turn after it.
 void BM_PortWayRoundTrip(benchmark::State& state) {
   Printer p;
   p.sim.SetSeries("T710");
   p.sim.Script("RawStatus", {0, {5, 0x34, 0x12}});
   p.thread->m_strSeries = "T710";
   RunMode mode(state.range(0), p.server->Port(), p.thread);
+  if (!mode.Ok(state.range(0))) state.SkipWithError("no kept connection");
   std::string hs, hr;
   double seconds = 0;
   for (auto _ : state) {
@@ -291,6 +292,7 @@ void BM_PortWayRoundTrip(benchmark::State& state) {
   p.thread->m_strSeries = "VQ4100";
   state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
   state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
+  if (!(state.range(0) & 1)) state.counters["one_shot_raw_us"] = OneShotRawSeconds(p) * 1e6;
 }
 
 }  // namespace
@@ -300,4 +302,4 @@ BENCHMARK(BM_PrintDataForced100Slices)->Unit(benchmark::kMillisecond)->Iteration
 // Argument: bit 0 kept connection, bit 1 pauses on the test clock.
 BENCHMARK(BM_SendDataInPieces)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GetPrtStatusRoundTrip)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PortWayRoundTrip)->ArgName("mode")->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PortWayRoundTrip)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);

@@ -670,9 +670,22 @@ bool CxImage::Light(int32_t brightness, int32_t contrast) {
 }
 
 bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold) {
+    return UnsharpMask(radius, amount, threshold, PartRunner());
+}
+
+void CxImage::RunParts(const PartRunner& run, int32_t n, const std::function<void(int32_t)>& part) {
+    if (run && n > 1) {
+        run(n, part);
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) part(i);
+}
+
+bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts) {
     if (!IsValid()) return false;
     if (m_bpp != 24 && !IncreaseBpp(24)) return false;
-    if (radius <= 0.0f) return true;
+    // No amount leaves every byte as it is: nothing to blur.
+    if (radius <= 0.0f || amount == 0.0f) return true;
     // Separable Gaussian of sigma = radius, cut at 3 sigma.
     int32_t r = std::max(1, static_cast<int32_t>(std::ceil(radius * 3.0f)));
     std::vector<float> k(static_cast<size_t>(2 * r + 1));
@@ -683,38 +696,60 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold) {
     }
     for (auto& v : k) v /= sum;
     const int32_t W = m_width, H = m_height;
-    std::vector<float> tmp(static_cast<size_t>(W) * H * 3), blur(tmp.size());
-    for (int32_t y = 0; y < H; ++y) {
-        const uint8_t* s = GetBits(y);
-        for (int32_t x = 0; x < W; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                float acc = 0;
-                for (int32_t i = -r; i <= r; ++i) {
-                    int32_t xx = std::max(0, std::min(W - 1, x + i));
-                    acc += k[i + r] * s[3 * xx + c];
-                }
-                tmp[(static_cast<size_t>(y) * W + x) * 3 + c] = acc;
+    const size_t rowLen = static_cast<size_t>(W) * 3;
+    // The taps are summed in the same order for every sample, edge samples
+    // repeated, so the rows can be cut into stripes that run at once.
+    std::vector<float> tmp(rowLen * H);
+    parts = std::max<int32_t>(1, std::min(parts, H));
+    const int32_t taps = 2 * r + 1;
+    auto stripe = [&](int32_t part, int32_t& y0, int32_t& y1) {
+        y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
+        y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
+    };
+    RunParts(run, parts, [&](int32_t part) {
+        int32_t y0, y1;
+        stripe(part, y0, y1);
+        std::vector<float> pad(static_cast<size_t>(W + 2 * r) * 3);
+        for (int32_t y = y0; y < y1; ++y) {
+            const uint8_t* s = GetBits(y);
+            for (int32_t x = -r; x < W + r; ++x) {
+                const int32_t xx = std::max(0, std::min(W - 1, x));
+                for (int32_t c = 0; c < 3; ++c) pad[static_cast<size_t>(x + r) * 3 + c] = s[3 * xx + c];
             }
-    }
-    for (int32_t y = 0; y < H; ++y)
-        for (int32_t x = 0; x < W; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                float acc = 0;
-                for (int32_t i = -r; i <= r; ++i) {
-                    int32_t yy = std::max(0, std::min(H - 1, y + i));
-                    acc += k[i + r] * tmp[(static_cast<size_t>(yy) * W + x) * 3 + c];
-                }
-                blur[(static_cast<size_t>(y) * W + x) * 3 + c] = acc;
+            float* __restrict out = tmp.data() + rowLen * y;
+            std::fill(out, out + rowLen, 0.0f);
+            for (int32_t i = 0; i < taps; ++i) {
+                const float w = k[i];
+                const float* __restrict in = pad.data() + static_cast<size_t>(i) * 3;
+                for (size_t j = 0; j < rowLen; ++j) out[j] += w * in[j];
             }
-    for (int32_t y = 0; y < H; ++y) {
-        uint8_t* d = GetBits(y);
-        for (int32_t x = 0; x < W; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                float v = d[3 * x + c];
-                float diff = v - blur[(static_cast<size_t>(y) * W + x) * 3 + c];
-                if (std::fabs(diff) * 2.0f >= threshold) d[3 * x + c] = Clamp8(v + amount * diff);
+        }
+    });
+    const float amt = amount, thr = static_cast<float>(threshold);
+    RunParts(run, parts, [&](int32_t part) {
+        int32_t y0, y1;
+        stripe(part, y0, y1);
+        std::vector<float> blur(rowLen);
+        for (int32_t y = y0; y < y1; ++y) {
+            float* __restrict acc = blur.data();
+            std::fill(acc, acc + rowLen, 0.0f);
+            for (int32_t i = 0; i < taps; ++i) {
+                const int32_t yy = std::max(0, std::min(H - 1, y + i - r));
+                const float w = k[i];
+                const float* __restrict in = tmp.data() + rowLen * yy;
+                for (size_t j = 0; j < rowLen; ++j) acc[j] += w * in[j];
             }
-    }
+            // Clamp8 without branches, so the loop runs on vectors.
+            uint8_t* __restrict d = GetBits(y);
+            for (size_t j = 0; j < rowLen; ++j) {
+                const float v = d[j];
+                const float diff = v - acc[j];
+                const float o = std::min(std::max(v + amt * diff, 0.0f), 255.0f) + 0.5f;
+                const uint8_t sharp = static_cast<uint8_t>(static_cast<int32_t>(o));
+                d[j] = std::fabs(diff) * 2.0f >= thr ? sharp : d[j];
+            }
+        }
+    });
     return true;
 }
 

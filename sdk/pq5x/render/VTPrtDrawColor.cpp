@@ -130,7 +130,11 @@ VTRESULT DrawContextImpl::ModifySaturation(CanvasContext* canvas, int32_t iSatur
 
 VTRESULT DrawContextImpl::UnsharpMask(CanvasContext* canvas, float fRadius, float fAmount, int32_t iThreshold) {
     if (VTRESULT r = NeedCommitted(canvas)) return r;
-    if (!canvas->m_pCanvas->UnsharpMask(fRadius, fAmount, iThreshold)) {
+    CxImage& img = *canvas->m_pCanvas;
+    PlaneWorkers* helpers = HelpersFor(img.GetWidth(), img.GetHeight());
+    CxImage::PartRunner run;
+    if (helpers) run = [helpers](int32_t n, const std::function<void(int32_t)>& part) { helpers->Run(n, part); };
+    if (!img.UnsharpMask(fRadius, fAmount, iThreshold, run, helpers ? helpers->Parts() : 1)) {
         std::string msg = VTFormatString("CxImage unsharpmask failed! fRadius:%f, fAmount:%f, iThreshold:%d",
                                          static_cast<double>(fRadius), static_cast<double>(fAmount), iThreshold);
         VT_DETAIL_ERROR(msg.c_str(), static_cast<VTRESULT>(PRTDRAW_ERROR_CXIMAGE_MODIFY_UNSHARPMASK_FAILED));

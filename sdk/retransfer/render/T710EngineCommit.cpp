@@ -294,12 +294,15 @@ int VTDirectDrawEngine::output3Img(cximage::CxImage& mask, cximage::CxImage& col
     if (cResult != 0) colour.Destroy();
     if (kResult != 0) mask.Destroy();
     const bool sharpenAfter = SharedEngineProfile().sharpenAfterConversion;
-    if (!sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0))
+    const cximage::CxImage::PartRunner sharpenRun = [](int32_t n, const std::function<void(int32_t)>& part) {
+        VTDRAW::ParallelRows(n, part);
+    };
+    if (!sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0, sharpenRun, VTDRAW::EngineThreads()))
         return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
     if (!m_edfMode && !m_ditherMode && !m_thresholdMode) {
         img2icm(colour);
         // The card library sharpens the converted image; a failure does not stop the commit.
-        if (sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0))
+        if (sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0, sharpenRun, VTDRAW::EngineThreads()))
             return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
         return PrtLogFail(0, "");
     }
