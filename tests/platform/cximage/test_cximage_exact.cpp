@@ -139,3 +139,76 @@ TEST(CxImageExact, UnsharpMaskWithNoAmountKeepsEveryByte) {
         EXPECT_EQ(MaxDiff(before, im), 0);
     }
 }
+
+namespace {
+
+// Rotation by the picture's centre, each output pixel the kernel's weighted
+// mean of the source pixels it reaches; outside the source the given colour
+// or the nearest edge pixel.
+CxImage RefRotate(const CxImage& src, float angle, InterpolationMethod m, OverflowMethod o, float radius) {
+    const RGBQUAD repl{255, 255, 255, 0};
+    const double rad = angle * 3.14159265358979323846 / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+    const int W = src.GetWidth(), H = src.GetHeight();
+    const int nw = std::max(1, static_cast<int>(std::ceil(std::fabs(W * cs) + std::fabs(H * sn) - 1e-6)));
+    const int nh = std::max(1, static_cast<int>(std::ceil(std::fabs(W * sn) + std::fabs(H * cs) - 1e-6)));
+    CxImage out;
+    out.Create(nw, nh, 24);
+    const bool alpha = src.AlphaIsValid();
+    if (alpha) out.AlphaCreate();
+    for (int ty = 0; ty < nh; ++ty)
+        for (int tx = 0; tx < nw; ++tx) {
+            const double px = tx + 0.5 - nw / 2.0, py = ty + 0.5 - nh / 2.0;
+            const float fx = static_cast<float>(px * cs + py * sn + W / 2.0 - 0.5);
+            const float fy = static_cast<float>(H - 1 - (-px * sn + py * cs + H / 2.0 - 0.5));
+            const int x0 = static_cast<int>(std::ceil(fx - radius)), x1 = static_cast<int>(std::floor(fx + radius));
+            const int y0 = static_cast<int>(std::ceil(fy - radius)), y1 = static_cast<int>(std::floor(fy + radius));
+            float sb = 0, sg = 0, sr = 0, sa = 0, sw = 0;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const float w = CxImage::KernelValue(m, fx - x) * CxImage::KernelValue(m, fy - y);
+                    if (w == 0.0f) continue;
+                    RGBQUAD c = repl;
+                    float a = 255;
+                    const bool inside = x >= 0 && y >= 0 && x < W && y < H;
+                    if (inside || o == OM_REPEAT) {
+                        const int cx = std::max(0, std::min(W - 1, x)), cy = std::max(0, std::min(H - 1, y));
+                        c = src.GetPixelColor(cx, cy, false);
+                        if (alpha) a = src.AlphaGet(cx, cy);
+                    }
+                    sb += w * c.rgbBlue;
+                    sg += w * c.rgbGreen;
+                    sr += w * c.rgbRed;
+                    sa += w * a;
+                    sw += w;
+                }
+            const int ox = tx, oy = nh - 1 - ty;
+            out.SetPixelColor(ox, oy, RGBQUAD{RefClamp8(sb / sw), RefClamp8(sg / sw), RefClamp8(sr / sw), 0});
+            if (alpha) out.AlphaSet(ox, oy, RefClamp8(sa / sw));
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST(CxImageExact, RotationMatchesTheReference) {
+    struct Case { InterpolationMethod m; float radius; OverflowMethod o; float angle; } cases[] = {
+        {IM_BSPLINE, 2.0f, OM_COLOR, 7.5f}, {IM_BSPLINE, 2.0f, OM_REPEAT, -33.0f},
+        {IM_BILINEAR, 1.0f, OM_COLOR, 12.0f}, {IM_BICUBIC, 2.0f, OM_REPEAT, 100.0f},
+    };
+    std::vector<CxImage> pics = Pictures();
+    pics.push_back(Pattern(700, 420));  // large enough to be cut into stripes
+    for (const Case& c : cases)
+        for (size_t i = 0; i < pics.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "picture " << i << " kernel " << c.m << " angle " << c.angle);
+            CxImage src(pics[i]);
+            if (src.GetBpp() != 24) src.IncreaseBpp(24);
+            const CxImage ref = RefRotate(src, c.angle, c.m, c.o, c.radius);
+            CxImage fast;
+            ASSERT_TRUE(src.Rotate2(c.angle, &fast, c.m, c.o));
+            EXPECT_LE(MaxDiff(ref, fast), 1);
+            ASSERT_EQ(fast.AlphaIsValid(), ref.AlphaIsValid());
+            for (int y = 0; ref.AlphaIsValid() && y < ref.GetHeight(); ++y)
+                for (int x = 0; x < ref.GetWidth(); ++x)
+                    ASSERT_LE(std::abs(ref.AlphaGet(x, y) - fast.AlphaGet(x, y)), 1) << x << "," << y;
+        }
+}
