@@ -716,6 +716,31 @@ bool CxImage::Light(int32_t brightness, int32_t contrast) {
     return true;
 }
 
+namespace {
+
+// out[j] = sum over i of k[i] * src[i][j], the taps added in order from 0
+// (as a plain loop would), a block of samples held in registers meanwhile.
+void Taps(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
+    constexpr size_t kBlock = 32;
+    size_t j0 = 0;
+    for (; j0 + kBlock <= n; j0 += kBlock) {
+        float acc[kBlock] = {};
+        for (int32_t i = 0; i < taps; ++i) {
+            const float w = k[i];
+            const float* in = src[i] + j0;
+            for (size_t j = 0; j < kBlock; ++j) acc[j] += w * in[j];
+        }
+        std::memcpy(out + j0, acc, sizeof acc);
+    }
+    for (size_t j = j0; j < n; ++j) {
+        float acc = 0;
+        for (int32_t i = 0; i < taps; ++i) acc += k[i] * src[i][j];
+        out[j] = acc;
+    }
+}
+
+}  // namespace
+
 bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold) {
     return UnsharpMask(radius, amount, threshold, PartRunner());
 }
@@ -757,19 +782,15 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
         int32_t y0, y1;
         stripe(part, y0, y1);
         std::vector<float> pad(static_cast<size_t>(W + 2 * r) * 3);
+        std::vector<const float*> src(static_cast<size_t>(taps));
         for (int32_t y = y0; y < y1; ++y) {
             const uint8_t* s = GetBits(y);
             for (int32_t x = -r; x < W + r; ++x) {
                 const int32_t xx = std::max(0, std::min(W - 1, x));
                 for (int32_t c = 0; c < 3; ++c) pad[static_cast<size_t>(x + r) * 3 + c] = s[3 * xx + c];
             }
-            float* __restrict out = tmp.data() + rowLen * y;
-            std::fill(out, out + rowLen, 0.0f);
-            for (int32_t i = 0; i < taps; ++i) {
-                const float w = k[i];
-                const float* __restrict in = pad.data() + static_cast<size_t>(i) * 3;
-                for (size_t j = 0; j < rowLen; ++j) out[j] += w * in[j];
-            }
+            for (int32_t i = 0; i < taps; ++i) src[i] = pad.data() + static_cast<size_t>(i) * 3;
+            Taps(src.data(), k.data(), taps, tmp.data() + rowLen * y, rowLen);
         }
     });
     const float amt = amount, thr = static_cast<float>(threshold);
@@ -777,15 +798,11 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
         int32_t y0, y1;
         stripe(part, y0, y1);
         std::vector<float> blur(rowLen);
+        std::vector<const float*> src(static_cast<size_t>(taps));
         for (int32_t y = y0; y < y1; ++y) {
-            float* __restrict acc = blur.data();
-            std::fill(acc, acc + rowLen, 0.0f);
-            for (int32_t i = 0; i < taps; ++i) {
-                const int32_t yy = std::max(0, std::min(H - 1, y + i - r));
-                const float w = k[i];
-                const float* __restrict in = tmp.data() + rowLen * yy;
-                for (size_t j = 0; j < rowLen; ++j) acc[j] += w * in[j];
-            }
+            for (int32_t i = 0; i < taps; ++i) src[i] = tmp.data() + rowLen * std::max(0, std::min(H - 1, y + i - r));
+            const float* acc = blur.data();
+            Taps(src.data(), k.data(), taps, blur.data(), rowLen);
             // Clamp8 without branches, so the loop runs on vectors.
             uint8_t* __restrict d = GetBits(y);
             for (size_t j = 0; j < rowLen; ++j) {
