@@ -252,6 +252,37 @@ double OneShotRawSeconds(Printer& p) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
 }
 
+// The same request and answer on one kept connection to the simulated
+// printer: what the printer side of a kept exchange costs.
+double KeptRawSeconds(Printer& p) {
+  CVTCmd* cmd = FindPrtCmd(p.thread, "GetPrtStatus", 1);
+  if (!cmd) return 0;
+  uint8_t* frame = nullptr;
+  int32_t len = 0;
+  cmd->GenerateCmdHexStr(nullptr, &frame, &len, false);
+  std::unique_ptr<uint8_t[]> owned(frame);
+  if (!frame || len <= 0) return 0;
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(p.server->Port()));
+  if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    close(fd);
+    return 0;
+  }
+  const int n = 1000;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < n; ++i) {
+    send(fd, frame, static_cast<size_t>(len), 0);
+    uint8_t ans[512];
+    recv(fd, ans, sizeof ans, 0);
+  }
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+  close(fd);
+  return s;
+}
+
 void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   Printer p;
   RunMode mode(state.range(0), p.server->Port(), p.thread);
@@ -269,17 +300,24 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
   state.counters["raw_echo_us"] = RawEchoSeconds() * 1e6;
   if (!(state.range(0) & 1)) state.counters["one_shot_raw_us"] = OneShotRawSeconds(p) * 1e6;
+  if (state.range(0) & 1) {
+    const double kept = KeptRawSeconds(p);
+    state.counters["kept_raw_us"] = kept * 1e6;
+    // Above 1: how many raw kept exchanges with the same printer one costs.
+    if (kept > 0) state.counters["ratio_to_kept_raw"] = seconds / state.iterations() / kept;
+  }
 }
 
 // The same for a command of the raw port way (a series without the framed
 // reader), whose answer is shorter than the area it is read into: the read
-// gives a segmented answer one idle turn (50 ms) to complete.
+// ends with the data at hand, with no idle turn after it.
 void BM_PortWayRoundTrip(benchmark::State& state) {
   Printer p;
   p.sim.SetSeries("T710");
   p.sim.Script("RawStatus", {0, {5, 0x34, 0x12}});
   p.thread->m_strSeries = "T710";
   RunMode mode(state.range(0), p.server->Port(), p.thread);
+  if (!mode.Ok(state.range(0))) state.SkipWithError("no kept connection");
   std::string hs, hr;
   double seconds = 0;
   for (auto _ : state) {
@@ -291,6 +329,7 @@ void BM_PortWayRoundTrip(benchmark::State& state) {
   p.thread->m_strSeries = "VQ4100";
   state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
   state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
+  if (!(state.range(0) & 1)) state.counters["one_shot_raw_us"] = OneShotRawSeconds(p) * 1e6;
 }
 
 }  // namespace
@@ -300,4 +339,4 @@ BENCHMARK(BM_PrintDataForced100Slices)->Unit(benchmark::kMillisecond)->Iteration
 // Argument: bit 0 kept connection, bit 1 pauses on the test clock.
 BENCHMARK(BM_SendDataInPieces)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GetPrtStatusRoundTrip)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PortWayRoundTrip)->ArgName("mode")->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PortWayRoundTrip)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,13 @@ public:
     // brightness -255..255 added, contrast -100..100 (percent around 128).
     bool Light(int32_t brightness, int32_t contrast = 0);
     bool UnsharpMask(float radius = 5.0f, float amount = 0.5f, int32_t threshold = 0);
+    // Runs part(i) for every i below n and returns when all have ended,
+    // some of them at once on other threads.
+    using PartRunner = std::function<void(int32_t n, const std::function<void(int32_t)>& part)>;
+    // The same, its rows cut into `parts` stripes handed to `run` (none:
+    // one after the other on the caller's thread); the bytes do not depend
+    // on the cut.
+    bool UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts = 1);
     // Box shrink: every destination pixel is the mean of the source pixels
     // its box covers (alpha too). Only for sizes no larger than the picture.
     bool QIShrink(int32_t newWidth, int32_t newHeight, CxImage* dst = nullptr);
@@ -201,6 +209,7 @@ public:
     bool Draw(CxImage& dst, int32_t x, int32_t y, int32_t w, int32_t h, bool smooth) const;
 
 private:
+    static void RunParts(const PartRunner& run, int32_t n, const std::function<void(int32_t)>& part);
     bool DecodeBmp(const uint8_t* data, size_t length);
     bool DecodePng(const uint8_t* data, size_t length);
     bool DecodeJpeg(const uint8_t* data, size_t length);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace cximage {
 
@@ -64,6 +65,16 @@ float MitchellNetravali(float x, float b, float c) {
     if (x < 2.0f)
         return ((-b - 6 * c) * x * x * x + (6 * b + 30 * c) * x * x + (-12 * b - 48 * c) * x +
                 (8 * b + 24 * c)) / 6.0f;
+    return 0.0f;
+}
+
+inline float BSpline(float x) {
+    const float ax = std::fabs(x);
+    if (ax < 1.0f) return (4.0f + ax * ax * (-6.0f + ax * 3.0f)) / 6.0f;
+    if (ax < 2.0f) {
+        const float t = 2.0f - ax;
+        return t * t * t / 6.0f;
+    }
     return 0.0f;
 }
 
@@ -428,10 +439,7 @@ float CxImage::KernelValue(InterpolationMethod method, float x) {
     switch (method) {
     case IM_BOX: return ax <= 0.5f ? 1.0f : 0.0f;
     case IM_BILINEAR: return ax < 1.0f ? 1.0f - ax : 0.0f;
-    case IM_BSPLINE:
-        if (ax < 1.0f) return (4.0f + ax * ax * (-6.0f + ax * 3.0f)) / 6.0f;
-        if (ax < 2.0f) { float t = 2.0f - ax; return t * t * t / 6.0f; }
-        return 0.0f;
+    case IM_BSPLINE: return BSpline(x);
     case IM_BICUBIC: return CubicKeys(x, -0.5f);
     case IM_BICUBIC2: return CubicKeys(x, -1.0f);
     case IM_CATROM: return CubicKeys(x, -0.5f) * (ax < 2.0f ? 1.0f : 0.0f);
@@ -510,21 +518,45 @@ RGBQUAD CxImage::SampleKernel(float fx, float fy, InterpolationMethod method,
     int32_t y1 = static_cast<int32_t>(std::floor(fy + radius));
     float wx[16], wy[16];
     int32_t nx = std::min(16, x1 - x0 + 1), ny = std::min(16, y1 - y0 + 1);
-    for (int32_t i = 0; i < nx; ++i) wx[i] = KernelValue(method, fx - (x0 + i));
-    for (int32_t j = 0; j < ny; ++j) wy[j] = KernelValue(method, fy - (y0 + j));
+    if (method == IM_BSPLINE) {  // the rotation's usual kernel, inline
+        for (int32_t i = 0; i < nx; ++i) wx[i] = BSpline(fx - (x0 + i));
+        for (int32_t j = 0; j < ny; ++j) wy[j] = BSpline(fy - (y0 + j));
+    } else {
+        for (int32_t i = 0; i < nx; ++i) wx[i] = KernelValue(method, fx - (x0 + i));
+        for (int32_t j = 0; j < ny; ++j) wy[j] = KernelValue(method, fy - (y0 + j));
+    }
     float sb = 0, sg = 0, sr = 0, sa = 0, sw = 0;
-    for (int32_t j = 0; j < ny; ++j) {
-        if (wy[j] == 0.0f) continue;
-        for (int32_t i = 0; i < nx; ++i) {
-            float w = wx[i] * wy[j];
-            if (w == 0.0f) continue;
-            uint8_t a = 255;
-            RGBQUAD c = ColorAt(x0 + i, y0 + j, overflow, repl, &a);
-            sb += w * c.rgbBlue;
-            sg += w * c.rgbGreen;
-            sr += w * c.rgbRed;
-            sa += w * a;
-            sw += w;
+    if (x0 >= 0 && y0 >= 0 && x0 + nx <= m_width && y0 + ny <= m_height) {
+        // Inside the picture: the same sums, read straight from the rows
+        // (a zero weight adds nothing, so it needs no test).
+        const bool alpha = !m_alpha.empty();
+        for (int32_t j = 0; j < ny; ++j) {
+            const uint8_t* row = m_bits.data() + static_cast<size_t>(y0 + j) * m_stride + static_cast<size_t>(x0) * 3;
+            const uint8_t* arow = alpha ? m_alpha.data() + static_cast<size_t>(y0 + j) * m_width + x0 : nullptr;
+            for (int32_t i = 0; i < nx; ++i) {
+                const float w = wx[i] * wy[j];
+                const uint8_t* p = row + 3 * i;
+                sb += w * p[0];
+                sg += w * p[1];
+                sr += w * p[2];
+                sa += w * (arow ? arow[i] : 255);
+                sw += w;
+            }
+        }
+    } else {
+        for (int32_t j = 0; j < ny; ++j) {
+            if (wy[j] == 0.0f) continue;
+            for (int32_t i = 0; i < nx; ++i) {
+                float w = wx[i] * wy[j];
+                if (w == 0.0f) continue;
+                uint8_t a = 255;
+                RGBQUAD c = ColorAt(x0 + i, y0 + j, overflow, repl, &a);
+                sb += w * c.rgbBlue;
+                sg += w * c.rgbGreen;
+                sr += w * c.rgbRed;
+                sa += w * a;
+                sw += w;
+            }
         }
     }
     RGBQUAD out{};
@@ -619,23 +651,38 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
     if (alpha) out.AlphaCreate();
     // Work in top-down coordinates with y down; clockwise as shown.
     const double scx = W / 2.0, scy = H / 2.0, dcx = nw / 2.0, dcy = nh / 2.0;
-    for (int32_t ty = 0; ty < nh; ++ty) {
-        uint8_t* d = out.GetBits(nh - 1 - ty);
-        for (int32_t tx = 0; tx < nw; ++tx) {
-            double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
-            // inverse of a clockwise turn
-            double sxTop = px * cs + py * sn + scx - 0.5;
-            double syTop = -px * sn + py * cs + scy - 0.5;
-            float fx = static_cast<float>(sxTop);
-            float fy = static_cast<float>(H - 1 - syTop);  // stored row
-            uint8_t av = 255;
-            RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
-            d[3 * tx] = c.rgbBlue;
-            d[3 * tx + 1] = c.rgbGreen;
-            d[3 * tx + 2] = c.rgbRed;
-            if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
+    // Every output pixel is sampled on its own: stripes of rows on a few
+    // threads give the same bytes.
+    const int64_t pixels = static_cast<int64_t>(nw) * nh;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const int32_t parts = pixels < (int64_t{1} << 18) || cores < 2
+                              ? 1
+                              : static_cast<int32_t>(std::min<int64_t>({cores, 16u, nh}));
+    auto rows = [&](int32_t part) {
+        const int32_t ty0 = static_cast<int32_t>(static_cast<int64_t>(nh) * part / parts);
+        const int32_t ty1 = static_cast<int32_t>(static_cast<int64_t>(nh) * (part + 1) / parts);
+        for (int32_t ty = ty0; ty < ty1; ++ty) {
+            uint8_t* d = out.GetBits(nh - 1 - ty);
+            for (int32_t tx = 0; tx < nw; ++tx) {
+                double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
+                // inverse of a clockwise turn
+                double sxTop = px * cs + py * sn + scx - 0.5;
+                double syTop = -px * sn + py * cs + scy - 0.5;
+                float fx = static_cast<float>(sxTop);
+                float fy = static_cast<float>(H - 1 - syTop);  // stored row
+                uint8_t av = 255;
+                RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
+                d[3 * tx] = c.rgbBlue;
+                d[3 * tx + 1] = c.rgbGreen;
+                d[3 * tx + 2] = c.rgbRed;
+                if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
+            }
         }
-    }
+    };
+    std::vector<std::thread> helpers;
+    for (int32_t part = 1; part < parts; ++part) helpers.emplace_back(rows, part);
+    rows(0);
+    for (std::thread& t : helpers) t.join();
     if (dst) *dst = std::move(out);
     else *this = std::move(out);
     return true;
@@ -669,10 +716,48 @@ bool CxImage::Light(int32_t brightness, int32_t contrast) {
     return true;
 }
 
+namespace {
+
+// out[j] = sum over i of k[i] * src[i][j], the taps added in order from 0
+// (as a plain loop would), a block of samples held in registers meanwhile.
+void Taps(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
+    constexpr size_t kBlock = 32;
+    size_t j0 = 0;
+    for (; j0 + kBlock <= n; j0 += kBlock) {
+        float acc[kBlock] = {};
+        for (int32_t i = 0; i < taps; ++i) {
+            const float w = k[i];
+            const float* in = src[i] + j0;
+            for (size_t j = 0; j < kBlock; ++j) acc[j] += w * in[j];
+        }
+        std::memcpy(out + j0, acc, sizeof acc);
+    }
+    for (size_t j = j0; j < n; ++j) {
+        float acc = 0;
+        for (int32_t i = 0; i < taps; ++i) acc += k[i] * src[i][j];
+        out[j] = acc;
+    }
+}
+
+}  // namespace
+
 bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold) {
+    return UnsharpMask(radius, amount, threshold, PartRunner());
+}
+
+void CxImage::RunParts(const PartRunner& run, int32_t n, const std::function<void(int32_t)>& part) {
+    if (run && n > 1) {
+        run(n, part);
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) part(i);
+}
+
+bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts) {
     if (!IsValid()) return false;
     if (m_bpp != 24 && !IncreaseBpp(24)) return false;
-    if (radius <= 0.0f) return true;
+    // No amount leaves every byte as it is: nothing to blur.
+    if (radius <= 0.0f || amount == 0.0f) return true;
     // Separable Gaussian of sigma = radius, cut at 3 sigma.
     int32_t r = std::max(1, static_cast<int32_t>(std::ceil(radius * 3.0f)));
     std::vector<float> k(static_cast<size_t>(2 * r + 1));
@@ -683,38 +768,52 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold) {
     }
     for (auto& v : k) v /= sum;
     const int32_t W = m_width, H = m_height;
-    std::vector<float> tmp(static_cast<size_t>(W) * H * 3), blur(tmp.size());
-    for (int32_t y = 0; y < H; ++y) {
-        const uint8_t* s = GetBits(y);
-        for (int32_t x = 0; x < W; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                float acc = 0;
-                for (int32_t i = -r; i <= r; ++i) {
-                    int32_t xx = std::max(0, std::min(W - 1, x + i));
-                    acc += k[i + r] * s[3 * xx + c];
-                }
-                tmp[(static_cast<size_t>(y) * W + x) * 3 + c] = acc;
+    const size_t rowLen = static_cast<size_t>(W) * 3;
+    // The taps are summed in the same order for every sample, edge samples
+    // repeated, so the rows can be cut into stripes that run at once.
+    std::vector<float> tmp(rowLen * H);
+    parts = std::max<int32_t>(1, std::min(parts, H));
+    const int32_t taps = 2 * r + 1;
+    auto stripe = [&](int32_t part, int32_t& y0, int32_t& y1) {
+        y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
+        y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
+    };
+    RunParts(run, parts, [&](int32_t part) {
+        int32_t y0, y1;
+        stripe(part, y0, y1);
+        std::vector<float> pad(static_cast<size_t>(W + 2 * r) * 3);
+        std::vector<const float*> src(static_cast<size_t>(taps));
+        for (int32_t y = y0; y < y1; ++y) {
+            const uint8_t* s = GetBits(y);
+            for (int32_t x = -r; x < W + r; ++x) {
+                const int32_t xx = std::max(0, std::min(W - 1, x));
+                for (int32_t c = 0; c < 3; ++c) pad[static_cast<size_t>(x + r) * 3 + c] = s[3 * xx + c];
             }
-    }
-    for (int32_t y = 0; y < H; ++y)
-        for (int32_t x = 0; x < W; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                float acc = 0;
-                for (int32_t i = -r; i <= r; ++i) {
-                    int32_t yy = std::max(0, std::min(H - 1, y + i));
-                    acc += k[i + r] * tmp[(static_cast<size_t>(yy) * W + x) * 3 + c];
-                }
-                blur[(static_cast<size_t>(y) * W + x) * 3 + c] = acc;
+            for (int32_t i = 0; i < taps; ++i) src[i] = pad.data() + static_cast<size_t>(i) * 3;
+            Taps(src.data(), k.data(), taps, tmp.data() + rowLen * y, rowLen);
+        }
+    });
+    const float amt = amount, thr = static_cast<float>(threshold);
+    RunParts(run, parts, [&](int32_t part) {
+        int32_t y0, y1;
+        stripe(part, y0, y1);
+        std::vector<float> blur(rowLen);
+        std::vector<const float*> src(static_cast<size_t>(taps));
+        for (int32_t y = y0; y < y1; ++y) {
+            for (int32_t i = 0; i < taps; ++i) src[i] = tmp.data() + rowLen * std::max(0, std::min(H - 1, y + i - r));
+            const float* acc = blur.data();
+            Taps(src.data(), k.data(), taps, blur.data(), rowLen);
+            // Clamp8 without branches, so the loop runs on vectors.
+            uint8_t* __restrict d = GetBits(y);
+            for (size_t j = 0; j < rowLen; ++j) {
+                const float v = d[j];
+                const float diff = v - acc[j];
+                const float o = std::min(std::max(v + amt * diff, 0.0f), 255.0f) + 0.5f;
+                const uint8_t sharp = static_cast<uint8_t>(static_cast<int32_t>(o));
+                d[j] = std::fabs(diff) * 2.0f >= thr ? sharp : d[j];
             }
-    for (int32_t y = 0; y < H; ++y) {
-        uint8_t* d = GetBits(y);
-        for (int32_t x = 0; x < W; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                float v = d[3 * x + c];
-                float diff = v - blur[(static_cast<size_t>(y) * W + x) * 3 + c];
-                if (std::fabs(diff) * 2.0f >= threshold) d[3 * x + c] = Clamp8(v + amount * diff);
-            }
-    }
+        }
+    });
     return true;
 }
 

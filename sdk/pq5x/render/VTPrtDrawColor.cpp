@@ -1,7 +1,12 @@
 // Colour profiles, tone adjustments and the halftoning entry points.
 #define VT_LOG_SOURCE "VTPrtDrawImpl"
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <memory>
+#include <mutex>
 
 #include "render/AlgorithmUtils.h"
 #include "render/ImageCommUtils.h"
@@ -46,6 +51,54 @@ void LightTable(int32_t b, int32_t c, uint8_t table[256]) {
                              static_cast<float>(b) + 128.0f + 0.5f);
 }
 
+// Made transforms by their profile files, as they were when read: building
+// one costs more than applying it to a card, and a face is converted with
+// the same pair again and again. A transform only reads its tables, so the
+// stripes of a picture and other callers may apply it at once.
+class IcmTransformCache {
+public:
+    using Transform = std::shared_ptr<void>;
+    Transform Get(const char* from, const char* to, int32_t intent, VTRESULT* result) {
+        *result = 0;
+        const std::string key = Key(from, to, intent);
+        std::lock_guard<std::mutex> g(m_lock);
+        for (auto it = m_items.begin(); !key.empty() && it != m_items.end(); ++it) {
+            if (it->first != key) continue;
+            m_items.splice(m_items.begin(), m_items, it);
+            return it->second;
+        }
+        VTColorTransform t = nullptr;
+        *result = LcmsGetTransform(from, LcmsFormatBGR8(), to, intent, &t);
+        if (*result) return nullptr;
+        Transform made(t, [](void* x) { LcmsDeleteTransform(x); });
+        if (key.empty()) return made;  // a file that cannot be stated is read every time
+        m_items.emplace_front(key, made);
+        if (m_items.size() > kKept) m_items.pop_back();
+        return made;
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    static std::string Key(const char* from, const char* to, int32_t intent) {
+        std::string key = std::to_string(intent);
+        for (const char* path : {from, to}) {
+            struct stat st {};
+            if (stat(path, &st) != 0) return std::string();
+            key += '\n' + std::string(path) + '\n' + std::to_string(st.st_size) + ':' +
+                   std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ':' +
+                   std::to_string(st.st_ino);
+        }
+        return key;
+    }
+    std::mutex m_lock;
+    std::list<std::pair<std::string, Transform>> m_items;
+};
+
+IcmTransformCache& IcmTransforms() {
+    static IcmTransformCache* cache = new IcmTransformCache();  // outlives every draw context
+    return *cache;
+}
+
 }  // namespace
 
 VTRESULT DrawContextImpl::DoTransformIcmToIcm(CanvasContext* canvas, const char* szFromIcm, const char* szToIcm,
@@ -73,8 +126,9 @@ VTRESULT DrawContextImpl::DoTransformIcmToIcm(CanvasContext* canvas, const char*
         return PRTDRAW_ERROR_WRONG_PARAMETER;
     }
     if (VTRESULT r = NeedCommitted(canvas)) return r;
-    VTColorTransform t = nullptr;
-    if (VTRESULT r = LcmsGetTransform(from, LcmsFormatBGR8(), szToIcm, iTransType, &t)) {
+    VTRESULT r = 0;
+    const IcmTransformCache::Transform t = IcmTransforms().Get(from, szToIcm, iTransType, &r);
+    if (r) {
         VT_LOG_ERROR("LcmsGetTransform failed![SysErr:%d ErrCode:%d]", static_cast<int>(VTResultSysErr(r)),
                      static_cast<int>(VTResultCode(r)));
         VT_LOG_ERROR("DoTransformIcmToIcmInner failed![SysErr:%d ErrCode:%d]", static_cast<int>(VTResultSysErr(r)),
@@ -82,9 +136,20 @@ VTRESULT DrawContextImpl::DoTransformIcmToIcm(CanvasContext* canvas, const char*
         return r;
     }
     CxImage& img = *canvas->m_pCanvas;
-    for (int32_t y = 0; y < img.GetHeight(); ++y)
-        LcmsDoTransform(t, img.GetBits(y), img.GetBits(y), static_cast<uint32_t>(img.GetWidth()));
-    LcmsDeleteTransform(t);
+    const int32_t H = img.GetHeight();
+    auto rows = [&](int32_t y0, int32_t y1) {
+        for (int32_t y = y0; y < y1; ++y)
+            LcmsDoTransform(t.get(), img.GetBits(y), img.GetBits(y), static_cast<uint32_t>(img.GetWidth()));
+    };
+    if (PlaneWorkers* helpers = HelpersFor(img.GetWidth(), H)) {
+        const int n = helpers->Parts();
+        helpers->Run(n, [&](int i) {
+            rows(static_cast<int32_t>(static_cast<int64_t>(H) * i / n),
+                 static_cast<int32_t>(static_cast<int64_t>(H) * (i + 1) / n));
+        });
+    } else {
+        rows(0, H);
+    }
     return 0;
 }
 
@@ -130,7 +195,11 @@ VTRESULT DrawContextImpl::ModifySaturation(CanvasContext* canvas, int32_t iSatur
 
 VTRESULT DrawContextImpl::UnsharpMask(CanvasContext* canvas, float fRadius, float fAmount, int32_t iThreshold) {
     if (VTRESULT r = NeedCommitted(canvas)) return r;
-    if (!canvas->m_pCanvas->UnsharpMask(fRadius, fAmount, iThreshold)) {
+    CxImage& img = *canvas->m_pCanvas;
+    PlaneWorkers* helpers = HelpersFor(img.GetWidth(), img.GetHeight());
+    CxImage::PartRunner run;
+    if (helpers) run = [helpers](int32_t n, const std::function<void(int32_t)>& part) { helpers->Run(n, part); };
+    if (!img.UnsharpMask(fRadius, fAmount, iThreshold, run, helpers ? helpers->Parts() : 1)) {
         std::string msg = VTFormatString("CxImage unsharpmask failed! fRadius:%f, fAmount:%f, iThreshold:%d",
                                          static_cast<double>(fRadius), static_cast<double>(fAmount), iThreshold);
         VT_DETAIL_ERROR(msg.c_str(), static_cast<VTRESULT>(PRTDRAW_ERROR_CXIMAGE_MODIFY_UNSHARPMASK_FAILED));

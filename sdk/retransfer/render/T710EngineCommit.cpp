@@ -199,11 +199,17 @@ int VTDirectDrawEngine::img2icm(cximage::CxImage& image) {
     if (!xf) return PrtLogFail(SDK_libVTPrtDraw_GDI_IcmLoadFailure, "\xCD\xBC\xC6\xAC\xD7\xAAicm\xCA\xA7\xB0\xDC");
     image.IncreaseBpp(24);
     const int32_t w = image.GetWidth();
-    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-    for (int32_t y = 0; y < image.GetHeight(); ++y) {
-        cmsDoTransform(xf, image.GetBits(y), row.data(), static_cast<cmsUInt32Number>(w));
-        std::memcpy(image.GetBits(y), row.data(), row.size());
-    }
+    // The transform only reads its tables: stripes of rows convert at once.
+    const int32_t h = image.GetHeight();
+    const int32_t parts = std::max(1, std::min(h, EngineThreads()));
+    ParallelRows(parts, [&](int32_t part) {
+        std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
+        const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(h) * (part + 1) / parts);
+        for (int32_t y = static_cast<int32_t>(static_cast<int64_t>(h) * part / parts); y < y1; ++y) {
+            cmsDoTransform(xf, image.GetBits(y), row.data(), static_cast<cmsUInt32Number>(w));
+            std::memcpy(image.GetBits(y), row.data(), row.size());
+        }
+    });
     cmsDeleteTransform(xf);
     return PrtLogFail(0, "\xCD\xBC\xC6\xAC\xD7\xAAicm");
 }
@@ -294,12 +300,15 @@ int VTDirectDrawEngine::output3Img(cximage::CxImage& mask, cximage::CxImage& col
     if (cResult != 0) colour.Destroy();
     if (kResult != 0) mask.Destroy();
     const bool sharpenAfter = SharedEngineProfile().sharpenAfterConversion;
-    if (!sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0))
+    const cximage::CxImage::PartRunner sharpenRun = [](int32_t n, const std::function<void(int32_t)>& part) {
+        VTDRAW::ParallelRows(n, part);
+    };
+    if (!sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0, sharpenRun, VTDRAW::EngineThreads()))
         return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
     if (!m_edfMode && !m_ditherMode && !m_thresholdMode) {
         img2icm(colour);
         // The card library sharpens the converted image; a failure does not stop the commit.
-        if (sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0))
+        if (sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0, sharpenRun, VTDRAW::EngineThreads()))
             return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
         return PrtLogFail(0, "");
     }

@@ -192,6 +192,47 @@ TEST_F(Images, CanvasTransformMatchesTransicc) {
     EXPECT_NEAR(got.b, want.b, 1);
 }
 
+// A face large enough for the helpers, converted in stripes with the kept
+// transform, against one transform made here and applied row by row; a
+// profile file written anew at the same path is read again.
+TEST_F(Images, CanvasTransformInStripesMatchesOneTransform) {
+    char sys[2048];
+    int32_t n = sizeof sys;
+    void* probe = Committed(2, 1);
+    const std::string dodo = VTGetModuleDir() + "DODO710DOV.dat";
+    ASSERT_EQ(m_draw.DoTransformIcmToIcm(probe, nullptr, dodo.c_str(), 0), 0u);  // writes the sRGB file
+    ASSERT_EQ(GetSysIcmFile(sys, &n), 0u);
+    const std::string to = m_dir + "/to.icc";
+    auto copy = [&](const std::string& from) {
+        const std::vector<uint8_t> bytes = ReadFile(from);
+        std::ofstream(to, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                     static_cast<std::streamsize>(bytes.size()));
+    };
+    for (const std::string& profile : {dodo, std::string(sys), dodo}) {
+        SCOPED_TRACE(profile);
+        copy(profile);
+        void* c = Committed(700, 600);
+        CxImage& img = *C(c)->m_pCanvas;
+        for (int y = 0; y < img.GetHeight(); ++y)
+            for (int x = 0; x < img.GetWidth() * 3; ++x) img.GetBits(y)[x] = static_cast<uint8_t>((x * 7 + y * 3) ^ y);
+        CxImage want(img);
+        VTColorTransform t = nullptr;
+        ASSERT_EQ(LcmsGetTransform(sys, LcmsFormatBGR8(), to.c_str(), 0, &t), 0u);
+        for (int y = 0; y < want.GetHeight(); ++y)
+            LcmsDoTransform(t, want.GetBits(y), want.GetBits(y), static_cast<uint32_t>(want.GetWidth()));
+        LcmsDeleteTransform(t);
+        for (int pass = 0; pass < 2; ++pass) {  // the second with the kept transform
+            CxImage again(img);
+            CxImage& face = *C(c)->m_pCanvas;
+            ASSERT_EQ(m_draw.DoTransformIcmToIcm(c, nullptr, to.c_str(), 0), 0u);
+            for (int y = 0; y < want.GetHeight(); ++y)
+                ASSERT_EQ(std::memcmp(face.GetBits(y), want.GetBits(y), static_cast<size_t>(want.GetWidth()) * 3), 0)
+                    << "pass " << pass << " row " << y;
+            face = again;
+        }
+    }
+}
+
 TEST_F(Images, Base64AndDataUrls) {
     void* c = Canvas(10, 10);
     int idx = -1;
