@@ -47,8 +47,10 @@ QApplication& app()
     static char name[] = "bench_properties_bars";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: at exit Qt SQL's own globals are gone before a static
+    // application would run their clean-up routine.
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
 }
 
 struct Design
