@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,6 +98,20 @@ void colourTransform(benchmark::State& state, unsigned seed)
     state.counters["read_ms"] = read * 1e3;
     state.counters["ratio_to_read"] = per / read;
     state.counters["ok"] = ok;
+    std::vector<bool> seen(size_t(1) << 24);
+    long distinct = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const size_t c = line[x] & 0xFFFFFF;
+            distinct += !seen[c];
+            seen[c] = true;
+        }
+    }
+    state.counters["distinct_colours"] = double(distinct);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = usage.ru_maxrss / 1024.0;
 }
 
 // The first photo of the process meets every colour for the first time;
