@@ -1,6 +1,5 @@
 #include "lcms/lcms_DLL32.h"
 
-#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -63,24 +61,11 @@ QImage opaqueRgb(const QImage &image)
     return rgb;
 }
 
-// The round trip of every 8-bit colour met so far, for one pair of profiles:
-// each colour goes through the full transforms once, later pixels of that
-// colour are looked up. The results are the exact ones, unlike interpolated
-// tables. Entries are 0xFFrrggbb; 0 is not yet known. The table is allocated
-// zeroed by the system, so only the pages of colours met take memory.
-struct ColourMemo
-{
-    std::mutex lock;
-    QByteArray profiles;   // the contents of both profiles the table holds
-    std::unique_ptr<quint32[], decltype(&std::free)> table{nullptr, &std::free};
-};
-
-ColourMemo &memo()
-{
-    static ColourMemo m;
-    return m;
-}
-
+// Each distinct 8-bit colour of a picture goes through the full transforms
+// once; the other pixels of that colour are looked up. The results are the
+// exact ones, unlike interpolated tables. Entries of the table are
+// 0xFFrrggbb, 0 while not known; the system hands it out zeroed, so only
+// the pages of colours met take memory.
 constexpr size_t kColours = size_t(1) << 24;
 constexpr quint32 kQueued = 1;
 
@@ -130,12 +115,6 @@ void roundTrip(void *toPress, void *fromPress, cmsUInt32Number pressChannels, co
         t.join();
 }
 
-QByteArray fileBytes(const char *path)
-{
-    QFile f(QFile::decodeName(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 int checkAndTransform(const char16_t *szImage, const char *szInProfile, const char *szOutProfile,
@@ -152,7 +131,7 @@ int checkAndTransform(const char16_t *szImage, const char *szInProfile, const ch
     // back, so the result shows how the press would print them; the press
     // side is kept in 16 bits in between. No precalculated tables: their
     // interpolation strays by several levels at the edge of the press gamut;
-    // each colour's exact result is kept instead (ColourMemo).
+    // each distinct colour's exact result is looked up instead (roundTrip).
     const cmsUInt32Number intent = INTENT_PERCEPTUAL;
     if (cmsGetColorSpace(in.get()) != cmsSigRgbData)
         return 0;
@@ -172,14 +151,9 @@ int checkAndTransform(const char16_t *szImage, const char *szInProfile, const ch
     const size_t width = size_t(rgb.width());
     const size_t row = width * 3;
 
-    const QByteArray profiles = fileBytes(szInProfile) + '\0' + fileBytes(szOutProfile);
-    ColourMemo &m = memo();
-    std::lock_guard<std::mutex> hold(m.lock);
-    if (!m.table || m.profiles != profiles) {
-        m.table.reset(static_cast<quint32 *>(std::calloc(kColours, sizeof(quint32))));
-        m.profiles = profiles;
-    }
-    quint32 *table = m.table.get();
+    const std::unique_ptr<quint32[], decltype(&std::free)> memo(
+        static_cast<quint32 *>(std::calloc(kColours, sizeof(quint32))), &std::free);
+    quint32 *table = memo.get();
     if (!table) {
         // No room for the table: every pixel through the transforms.
         std::vector<cmsUInt16Number> press(width * pressChannels);
@@ -203,8 +177,6 @@ int checkAndTransform(const char16_t *szImage, const char *szInProfile, const ch
         }
         roundTrip(toPress.get(), fromPress.get(), pressChannels, missing, table);
     } catch (...) {
-        // Colours queued but never filled: the table is dropped whole.
-        m.table.reset();
         return 0;
     }
     for (int y = 0; y < rgb.height(); ++y) {
