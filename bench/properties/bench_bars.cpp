@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -47,9 +49,43 @@ QApplication& app()
     static char name[] = "bench_properties_bars";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: at exit Qt SQL's own globals are gone before a static
+    // application would run their clean-up routine.
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
 }
+
+// The longest gap between two turns of a zero timer on the GUI thread while
+// armed: how long the window would stand frozen during the measured work.
+struct StallProbe
+{
+    QTimer timer;
+    QElapsedTimer since;
+    qint64 worstNs = 0;
+    bool armed = false;
+    StallProbe()
+    {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (armed && since.isValid())
+                worstNs = qMax(worstNs, since.nsecsElapsed());
+            since.start();
+        });
+        timer.start();
+    }
+    void arm()
+    {
+        since.start();
+        armed = true;
+    }
+    // Runs the event loop once, so the gap up to here is counted.
+    void disarm()
+    {
+        QCoreApplication::processEvents();
+        armed = false;
+    }
+    double worstMs() const { return worstNs / 1e6; }
+};
 
 struct Design
 {
@@ -106,6 +142,7 @@ void BM_DragStepWithThumbnails(benchmark::State& state)
     ScenixPrototype* moved = d.objects.at(7);
     double ours = 0, bare = 0;
     long renders = 0, steps = 0;
+    StallProbe probe;
     for (auto _ : state) {
         // Baseline: nothing follows the face.
         bar.frontOverview()->setCanvas(nullptr);
@@ -116,10 +153,12 @@ void BM_DragStepWithThumbnails(benchmark::State& state)
         bar.setCardType(d.ws->cardType());
         settle();
         const int before = bar.frontOverview()->liveThumbnail()->renderCount();
+        probe.arm();
         t = Clock::now();
         moved->moveBy(-1, 0);
         settle();
         const double s = seconds(t);
+        probe.disarm();
         ours += s;
         renders += bar.frontOverview()->liveThumbnail()->renderCount() - before;
         ++steps;
@@ -127,6 +166,7 @@ void BM_DragStepWithThumbnails(benchmark::State& state)
     }
     state.counters["ratio_to_bare_step"] = bare > 0 ? ours / bare : 0;
     state.counters["renders_per_step"] = steps ? double(renders) / steps : 0;
+    state.counters["longest_stall_ms"] = probe.worstMs();
 }
 BENCHMARK(BM_DragStepWithThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -201,6 +241,7 @@ void BM_UserFolderThumbnails(benchmark::State& state)
         picture.save(dir.filePath(QStringLiteral("bg%1.png").arg(i, 3, 10, QLatin1Char('0'))));
     double firstSum = 0, lastSum = 0, bareSum = 0;
     long runs = 0;
+    StallProbe probe;
     for (auto _ : state) {
         auto t = Clock::now();
         qint64 bytes = 0;
@@ -212,6 +253,7 @@ void BM_UserFolderThumbnails(benchmark::State& state)
         benchmark::DoNotOptimize(bytes);
         bareSum += seconds(t);
         BackgroundContainer bg;
+        probe.arm();
         t = Clock::now();
         bg.setUserPath(dir.path());
         double first = -1;
@@ -221,6 +263,7 @@ void BM_UserFolderThumbnails(benchmark::State& state)
                 first = seconds(t);
         }
         const double last = seconds(t);
+        probe.disarm();
         firstSum += first;
         lastSum += last;
         ++runs;
@@ -228,6 +271,7 @@ void BM_UserFolderThumbnails(benchmark::State& state)
     }
     state.counters["first_ms"] = runs ? 1000 * firstSum / runs : 0;
     state.counters["ratio_last_to_bare_read"] = bareSum > 0 ? lastSum / bareSum : 0;
+    state.counters["longest_stall_ms"] = probe.worstMs();
 }
 BENCHMARK(BM_UserFolderThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -257,6 +301,7 @@ void BM_TenThousandRows(benchmark::State& state)
         panel.columnList()->setCurrentItem(columns.first());
     const QStringList values = source.columnValuesCounted(QStringLiteral("t"), QStringLiteral("v"));
     double ours = 0, bare = 0;
+    StallProbe probe;
     for (auto _ : state) {
         auto t = Clock::now();
         {
@@ -265,9 +310,11 @@ void BM_TenThousandRows(benchmark::State& state)
                 new QListWidgetItem(v, &list);
         }
         bare += seconds(t);
+        probe.arm();
         t = Clock::now();
         panel.setRowFieldList(QStringLiteral("t"), QStringLiteral("v"));
         const double s = seconds(t);
+        probe.disarm();
         ours += s;
         state.SetIterationTime(s);
     }
@@ -275,6 +322,7 @@ void BM_TenThousandRows(benchmark::State& state)
     state.counters["columns"] = panel.columnList()->count();
     state.counters["values"] = values.size();
     state.counters["ratio_to_bare_list"] = bare > 0 ? ours / bare : 0;
+    state.counters["longest_stall_ms"] = probe.worstMs();
     panel.clearBinding();
     source.close();
 }

@@ -1,6 +1,7 @@
 #include "scenix/scenixpicture.h"
 
 #include <QBitmap>
+#include <QDataStream>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
@@ -183,9 +184,32 @@ void ScenixPicture::updatePictureDisplayRect()
         m_p.pictureScaledRect = QRectF(x + p, y + p, qMax(W - 2 * p, 0.0), qMax(H - 2 * p, 0.0));
         m_p.pictureOutLineRect = QRectF(x + p / 2, y + p / 2, qMax(W - p, 0.0), qMax(H - p, 0.0));
     }
+    // Geometry alone leaves the display image as it is: a drag step or a
+    // repeated refresh does not run the pixel work again.
+    const QByteArray key = displaySettingsKey();
+    if (!m_displayKey.isEmpty() && key == m_displayKey && m_p.pictureDisplayImage.cacheKey() == m_displayMadeKey) {
+        update();
+        return;
+    }
     updatePictureTransparent();
     if (m_p.gradient.gradientPrcssType != QGradient::NoGradient)
         doGradientProcess();
+    m_displayKey = key;
+    m_displayMadeKey = m_p.pictureDisplayImage.cacheKey();
+}
+
+QByteArray ScenixPicture::displaySettingsKey() const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    const _PictureGradientParameters& g = m_p.gradient;
+    out << m_p.pictureImage.cacheKey() << m_p.isFlipHorizontal << m_p.isFlipVertical << m_p.isGray
+        << isGrayscaleMode() << objOpacity() << g.gradientPrcssType << g.gradientPrcssStartColor
+        << g.gradientPrcssEndColor << g.linearGradientStartX << g.linearGradientStartY << g.linearGradientEndX
+        << g.linearGradientEndY << g.radialGradientCenterX << g.radialGradientCenterY << g.radialGradientFocalX
+        << g.radialGradientFocalY << g.radialCenterRadius << g.radialFocalRadius << g.conicalGradientCenterX
+        << g.conicalGradientCenterY << g.conicalGradientAngle;
+    return key;
 }
 
 // The display image.

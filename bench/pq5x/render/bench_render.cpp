@@ -199,13 +199,18 @@ void BM_Base64Decode4MB(benchmark::State& state) {
 }
 
 void BM_JpegWithIcc(benchmark::State& state) {
+    // The environment may point at another checkout; the build's own tree otherwise.
     const char* dir = std::getenv("PLAQUETTE_SOURCE_DIR");
-    const std::string path = std::string(dir ? dir : ".") + "/tests/sdk/pq5x/render/data/icc_213.jpg";
+    const std::string path = std::string(dir ? dir : BENCH_SOURCE_DIR) + "/tests/sdk/pq5x/render/data/icc_213.jpg";
     DrawContext& d = S().draw;
     void* c = d.CreateCanvas(100, 100, 1, 1, 600, 0, 0, 0, 0);
     int idx = 0;
     for (auto _ : state) {
-        if (d.DrawImage(c, 0, 0, 16, 16, path.c_str(), &idx) != 0) state.SkipWithError("set PLAQUETTE_SOURCE_DIR");
+        if (d.DrawImage(c, 0, 0, 16, 16, path.c_str(), &idx) != 0) {
+            // A skipped run has no timer left to pause.
+            state.SkipWithError(("cannot draw " + path).c_str());
+            break;
+        }
         state.PauseTiming();
         static_cast<CanvasContext*>(c)->m_vecDrawElemets.clear();
         state.ResumeTiming();

@@ -1,5 +1,7 @@
 // Costs of the card objects that run on every drag, refresh and print.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -105,8 +107,32 @@ QImage photo(int w, int h)
     return img;
 }
 
-// Mirror, grey, opacity and the gradient effect on the widest source image.
-void BM_PictureUpdate2112(benchmark::State& state)
+// The longest gap between two turns of a zero timer on the GUI thread while
+// the measured work runs between turns of the event loop.
+struct StallProbe
+{
+    QTimer timer;
+    QElapsedTimer since;
+    qint64 worstNs = 0;
+    StallProbe()
+    {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (since.isValid())
+                worstNs = qMax(worstNs, since.nsecsElapsed());
+            since.start();
+        });
+        timer.start();
+        QCoreApplication::processEvents();
+    }
+    double worstMs() const { return worstNs / 1e6; }
+};
+
+// Mirror, grey, opacity and the gradient effect on the widest source image,
+// refreshed with the settings unchanged (a drag or resize step) and with the
+// opacity changed before each refresh. Baseline: one copy of the image's
+// pixels, the least any pixel work on it costs.
+void pictureUpdate2112(benchmark::State& state, bool changeEachTime)
 {
     app();
     ScenixPicture pic(SHAPE_PICTURE_FILE);
@@ -117,12 +143,34 @@ void BM_PictureUpdate2112(benchmark::State& state)
     pic.setIsGray(true);
     pic.setObjOpacity(200);
     pic.setGradientPrcssType(QGradient::LinearGradient);
+    pic.updatePictureDisplayRect();
+    double copySeconds = 0;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(img.copy().constBits());
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        copySeconds = i ? qMin(copySeconds, s) : s;
+    }
+    StallProbe probe;
+    int n = 0;
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        if (changeEachTime)
+            pic.setObjOpacity(n % 2 ? 200 : 201);
         pic.updatePictureDisplayRect();
         benchmark::DoNotOptimize(pic.pictureDisplayImage().constBits());
+        QCoreApplication::processEvents();
+        ++n;
     }
+    const double per = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+    state.counters["ratio_to_copy"] = copySeconds > 0 ? per / copySeconds : 0;
+    state.counters["copy_ms"] = copySeconds * 1e3;
+    state.counters["longest_stall_ms"] = probe.worstMs();
 }
+void BM_PictureUpdate2112(benchmark::State& state) { pictureUpdate2112(state, false); }
+void BM_PictureUpdate2112Changed(benchmark::State& state) { pictureUpdate2112(state, true); }
 BENCHMARK(BM_PictureUpdate2112)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureUpdate2112Changed)->Unit(benchmark::kMillisecond);
 
 // Fifty mixed objects painted into a 300 dpi card image.
 void BM_PaintCardFace50(benchmark::State& state)

@@ -245,6 +245,11 @@ protected:
 
 private:
     void takeSourceImage(const QImage& image, bool limitWidth);
+    QByteArray displaySettingsKey() const;
 
     _PictureProperties m_p;
+    // The settings and the image the display image was last made from; a
+    // refresh with the same ones keeps it.
+    QByteArray m_displayKey;
+    qint64 m_displayMadeKey = 0;
 };

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ private slots:
     void refusals_data();
     void refusals();
     void transparencyOnWhite();
+    void resultsFollowTheProfiles();
 
 private:
     void *m_lib = nullptr;
@@ -114,6 +116,40 @@ void TestLcmsDll32::transparencyOnWhite()
     QCOMPARE(a, b);
     // Paper white stays white.
     QCOMPARE(int(a[0]) + a[1] + a[2], 3 * 255);
+}
+
+void TestLcmsDll32::resultsFollowTheProfiles()
+{
+    // Colours met under one pair of profiles are not handed out for
+    // another: sRGB to itself keeps the picture, the press round trip does
+    // not, and each answer stays the same when asked again.
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(0, 0, 255));
+    picture.setPixel(1, 0, qRgb(0, 255, 0));
+    QVERIFY(picture.save(m_dir.filePath("saturated.png")));
+    const std::u16string path = m_dir.filePath("saturated.png").toStdU16String();
+    std::vector<unsigned char> press(6), same(6), pressAgain(6), sameAgain(6);
+    QVERIFY(m_transform(path.c_str(), m_srgb.constData(), m_press.constData(), press.data()));
+    QVERIFY(m_transform(path.c_str(), m_srgb.constData(), m_srgb.constData(), same.data()));
+    QVERIFY(m_transform(path.c_str(), m_srgb.constData(), m_press.constData(), pressAgain.data()));
+    QVERIFY(m_transform(path.c_str(), m_srgb.constData(), m_srgb.constData(), sameAgain.data()));
+    const std::vector<unsigned char> original = {0, 0, 255, 0, 255, 0};
+    for (size_t i = 0; i < 6; ++i)
+        QVERIFY2(std::abs(int(same[i]) - int(original[i])) <= 1, qPrintable(QString::number(i)));
+    QVERIFY(press != same);
+    QCOMPARE(pressAgain, press);
+    QCOMPARE(sameAgain, same);
+
+    // A profile file rewritten in place counts as another profile.
+    const QString copy = m_dir.filePath("changing.icc");
+    QVERIFY(QFile::copy(QFile::decodeName(m_press), copy));
+    std::vector<unsigned char> viaCopy(6), viaRewritten(6);
+    QVERIFY(m_transform(path.c_str(), m_srgb.constData(), QFile::encodeName(copy).constData(), viaCopy.data()));
+    QCOMPARE(viaCopy, press);
+    QVERIFY(QFile::remove(copy));
+    QVERIFY(QFile::copy(QFile::decodeName(m_srgb), copy));
+    QVERIFY(m_transform(path.c_str(), m_srgb.constData(), QFile::encodeName(copy).constData(), viaRewritten.data()));
+    QCOMPARE(viaRewritten, same);
 }
 
 QTEST_GUILESS_MAIN(TestLcmsDll32)

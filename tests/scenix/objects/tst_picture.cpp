@@ -53,6 +53,8 @@ const char kRedGif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(ScenixPicture*)>)
+
 class TestPicture : public QObject
 {
     Q_OBJECT
@@ -74,6 +76,8 @@ private slots:
     void greyAndOpacityRendered();
     void clipShapes();
     void gradientEffect();
+    void refreshOncePerChange_data();
+    void refreshOncePerChange();
     void gradientRadiusFromWidth();
     void gradientUnknownTypeOnlyMasks();
     void doubleClick_data();
@@ -432,6 +436,59 @@ void TestPicture::clipShapes()
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             QVERIFY(img.pixel(x, y) == qRgb(255, 255, 255));
+}
+
+void TestPicture::refreshOncePerChange_data()
+{
+    QTest::addColumn<std::function<void(ScenixPicture*)>>("change");
+    using F = std::function<void(ScenixPicture*)>;
+    QTest::newRow("geometry only") << F([](ScenixPicture* p) { p->setBoundingRect(QRectF(0, 0, 30, 20)); });
+    QTest::newRow("opacity") << F([](ScenixPicture* p) { p->setObjOpacity(90); });
+    QTest::newRow("mirror") << F([](ScenixPicture* p) { p->setIsFlipVertical(true); });
+    QTest::newRow("grey") << F([](ScenixPicture* p) { p->setIsGray(false); });
+    QTest::newRow("grey mode") << F([](ScenixPicture* p) { p->setIsGrayscaleMode(true); });
+    QTest::newRow("gradient off") << F([](ScenixPicture* p) { p->setGradientPrcssType(QGradient::NoGradient); });
+    QTest::newRow("gradient colour") << F([](ScenixPicture* p) { p->setGradientPrcssEndColor(Qt::blue); });
+    QTest::newRow("gradient geometry") << F([](ScenixPicture* p) { p->setLinearGradientEndY(0.2); });
+    QTest::newRow("new image") << F([](ScenixPicture* p) { p->setPictureImage(marked(12, 12)); });
+    // The same image loaded again resets the display to it: the next
+    // refresh must not take the reset display for the finished one.
+    QTest::newRow("same image again") << F([](ScenixPicture* p) {
+        const QImage same = p->pictureImage();
+        p->loadPictureFromImage(&same);
+    });
+    QTest::newRow("display set from outside")
+        << F([](ScenixPicture* p) { p->setPictureDisplayImage(solid(12, 12, Qt::yellow)); });
+}
+
+void TestPicture::refreshOncePerChange()
+{
+    QFETCH(std::function<void(ScenixPicture*)>, change);
+    auto setUp = [](ScenixPicture* p) {
+        p->setPictureImage(marked(12, 12));
+        p->setBoundingRect(QRectF(0, 0, 24, 24));
+        p->setIsFlipHorizontal(true);
+        p->setIsGray(true);
+        p->setObjOpacity(200);
+        p->setGradientPrcssType(QGradient::LinearGradient);
+    };
+    auto p = makePicture();
+    setUp(p.get());
+    p->updatePictureDisplayRect();
+    // Nothing changed: the display image is the one already made.
+    const QImage first = p->pictureDisplayImage();
+    p->updatePictureDisplayRect();
+    QCOMPARE(p->pictureDisplayImage().cacheKey(), first.cacheKey());
+
+    // After a change the refresh gives what a fresh object with the final
+    // settings gives.
+    change(p.get());
+    p->updatePictureDisplayRect();
+    auto fresh = makePicture();
+    setUp(fresh.get());
+    change(fresh.get());
+    fresh->updatePictureDisplayRect();
+    QCOMPARE(p->pictureDisplayImage(), fresh->pictureDisplayImage());
 }
 
 void TestPicture::gradientEffect()
