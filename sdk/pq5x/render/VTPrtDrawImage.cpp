@@ -56,12 +56,27 @@ VTRESULT Normalise(std::unique_ptr<CxImage>& img, const char* allocText) {
             if (allocText) VT_DETAIL_ERROR(allocText, static_cast<VTRESULT>(COMM_ERROR_CODE_ALLOC_MEMORY_FAILED));
             return COMM_ERROR_CODE_ALLOC_MEMORY_FAILED;
         }
+        // Row by row through the palette: a small file can declare a huge
+        // picture, and a call per pixel made that take minutes.
         const int32_t trans = img->GetTransIndex();
-        for (int32_t y = 0; y < img->GetHeight(); ++y)
-            for (int32_t x = 0; x < img->GetWidth(); ++x) {
-                out->SetPixelColor(x, y, img->GetPixelColor(x, y, false));
-                if (trans >= 0 && img->GetPixelIndex(x, y) == trans) out->AlphaSet(x, y, 0);
+        RGBQUAD palette[256];
+        for (int32_t i = 0; i < 256; ++i) palette[i] = img->GetPaletteColor(i);
+        const bool indexed = img->GetBpp() == 8;
+        const int32_t w = img->GetWidth();
+        for (int32_t y = 0; y < img->GetHeight(); ++y) {
+            const uint8_t* src = img->GetBits(y);
+            uint8_t* dst = out->GetBits(y);
+            uint8_t* alpha = out->AlphaGetPointer(0, y);
+            if (!src || !dst || !alpha) continue;
+            for (int32_t x = 0; x < w; ++x) {
+                const uint8_t index = indexed ? src[x] : 0;
+                const RGBQUAD c = indexed ? palette[index] : img->GetPixelColor(x, y, false);
+                dst[3 * x] = c.rgbBlue;
+                dst[3 * x + 1] = c.rgbGreen;
+                dst[3 * x + 2] = c.rgbRed;
+                if (trans >= 0 && index == trans) alpha[x] = 0;
             }
+        }
         img = std::move(out);
     } else if (type == cximage::CXIMAGE_FORMAT_BMP && img->AlphaIsValid() && VTGetDisableBmpAlpha()) {
         img->AlphaDelete();
