@@ -59,7 +59,7 @@ VTRESULT Normalise(std::unique_ptr<CxImage>& img, const char* allocText) {
         // Row by row through the palette: a small file can declare a huge
         // picture, and a call per pixel made that take minutes.
         const int32_t trans = img->GetTransIndex();
-        RGBQUAD palette[256];
+        cximage::RGBQUAD palette[256];
         for (int32_t i = 0; i < 256; ++i) palette[i] = img->GetPaletteColor(i);
         const bool indexed = img->GetBpp() == 8;
         const int32_t w = img->GetWidth();
@@ -70,7 +70,7 @@ VTRESULT Normalise(std::unique_ptr<CxImage>& img, const char* allocText) {
             if (!src || !dst || !alpha) continue;
             for (int32_t x = 0; x < w; ++x) {
                 const uint8_t index = indexed ? src[x] : 0;
-                const RGBQUAD c = indexed ? palette[index] : img->GetPixelColor(x, y, false);
+                const cximage::RGBQUAD c = indexed ? palette[index] : img->GetPixelColor(x, y, false);
                 dst[3 * x] = c.rgbBlue;
                 dst[3 * x + 1] = c.rgbGreen;
                 dst[3 * x + 2] = c.rgbRed;
