@@ -49,11 +49,12 @@ namespace {
 
 const char *const kNotExpected = "External table is not in the expected format.";
 
-QString readXlsHere(const QString &path, QVector<Sheet> &sheets)
+// The path comes encoded: in the child no locale codec (and its lock) is used.
+QString readXlsHere(const QByteArray &path, QVector<Sheet> &sheets)
 {
     const QString notExpected = QString::fromLatin1(kNotExpected);
     const void *handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
+    if (freexl_open(path.constData(), &handle) != FREEXL_OK) {
         if (handle)
             freexl_close(handle);
         return notExpected;
@@ -180,7 +181,7 @@ QString readXls(const QString &path, QVector<Sheet> &sheets)
         for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
             ::signal(sig, SIG_DFL);
         QVector<Sheet> read;
-        const QString error = readXlsHere(QFile::decodeName(file), read);
+        const QString error = readXlsHere(file, read);
         QByteArray reply;
         {
             QDataStream out(&reply, QIODevice::WriteOnly);
