@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cerrno>
@@ -50,7 +51,9 @@ namespace {
 const char *const kNotExpected = "External table is not in the expected format.";
 
 // The path comes encoded: in the child no locale codec (and its lock) is used.
-QString readXlsHere(const QByteArray &path, QVector<Sheet> &sheets)
+// fileBytes bounds the cells walked: a sheet's declared dimensions are only
+// a claim, and a crafted one would have millions of empty cells read.
+QString readXlsHere(const QByteArray &path, qint64 fileBytes, QVector<Sheet> &sheets)
 {
     const QString notExpected = QString::fromLatin1(kNotExpected);
     const void *handle = nullptr;
@@ -75,7 +78,7 @@ QString readXlsHere(const QByteArray &path, QVector<Sheet> &sheets)
         unsigned short columns = 0;
         if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
             return notExpected;
-        if (qint64(rows) * columns > 10000000)
+        if (qint64(rows) * columns > qMin<qint64>(10000000, qMax<qint64>(100000, fileBytes * 16)))
             return QStringLiteral("The sheet \"%1\" is too large to read.").arg(sheet.name);
         for (unsigned int r = 0; r < rows; ++r) {
             QVector<QVariant> row(columns);
@@ -158,6 +161,7 @@ QString readXls(const QString &path, QVector<Sheet> &sheets)
 {
     const QString notExpected = QString::fromLatin1(kNotExpected);
     const QByteArray file = QFile::encodeName(path);
+    const qint64 fileBytes = QFileInfo(path).size();
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return notExpected;
@@ -181,7 +185,7 @@ QString readXls(const QString &path, QVector<Sheet> &sheets)
         for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
             ::signal(sig, SIG_DFL);
         QVector<Sheet> read;
-        const QString error = readXlsHere(file, read);
+        const QString error = readXlsHere(file, fileBytes, read);
         QByteArray reply;
         {
             QDataStream out(&reply, QIODevice::WriteOnly);
