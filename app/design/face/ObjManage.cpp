@@ -431,7 +431,7 @@ void ObjManage::onClickedCropRequested(ScenixPicture* pictureObj)
 {
     if (!pictureObj || !m_cropDialog)
         return;
-    const QRectF r = pictureObj->boundingRect();
+    const QRectF r = pictureObj->storedRect();
     QImage cropped;
     if (m_cropDialog(pictureObj->pictureImage(), QSize(qRound(r.width()), qRound(r.height())), &cropped))
         emit imageObjCropped(pictureObj, cropped);
