@@ -154,6 +154,10 @@ void CardInfoExpandable::setCardType(CardType* card)
 {
     m_cardType = card;
     m_layerStack->setCardType(card);
+    // Shown here too, not only in the card settings panel; the layers are
+    // linked to their under-layers there.
+    m_layerStack->rebuildLayerOverviews(true);
+    updateHeight();
 }
 
 void CardInfoExpandable::setRecordValue(int record) { m_recordSpin->setValue(record); }

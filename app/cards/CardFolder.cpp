@@ -361,7 +361,7 @@ BaseDictionary CardFolder::recordOf(const QString &folderName) const
     return BaseDictionary();
 }
 
-void CardFolder::setCardTopping(bool pinned, const QString &cardName, const QString &folderName)
+void CardFolder::setCardTopping(bool pinned, const QString &cardName, const QString &folderName, bool store)
 {
     Card *card = findCard(cardName);
     if (!card)
@@ -414,6 +414,8 @@ void CardFolder::setCardTopping(bool pinned, const QString &cardName, const QStr
     m_pinnedCount += pinned ? 1 : -1;
     m_unpinnedCount += pinned ? -1 : 1;
 
+    if (!store)
+        return;
     const BaseDictionary record = isAllPage() ? recordOf(folderName) : m_folderRecords.value(0);
     emit cardOrderChange(record, cardName, pinned);
 }

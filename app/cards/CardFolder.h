@@ -52,7 +52,9 @@ public:
     Card *addCardFromRecord(const CardTileRecord *record);
     void insertCard(Card *card);
     void placeNewCard(const QString &folderName);
-    void setCardTopping(bool pinned, const QString &cardName, const QString &folderName);
+    // store: announce the change for the card store (cardOrderChange); the
+    // other pages showing the same card only follow it.
+    void setCardTopping(bool pinned, const QString &cardName, const QString &folderName, bool store = true);
     void deleteCard(const QString &cardName, const QString &folderName, bool updateGroupCounts);
     void renameFolder(const QString &name);
 

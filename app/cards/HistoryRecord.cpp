@@ -235,7 +235,9 @@ void HistoryRecord::clearTiles()
     while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
         if (auto *card = qobject_cast<Card *>(item->widget())) {
             m_buttonGroup->removeButton(card);
-            delete card;
+            // The list is refreshed from inside a tile's own handler too.
+            card->hide();
+            card->deleteLater();
         }
         delete item;
     }

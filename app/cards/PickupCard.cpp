@@ -29,7 +29,6 @@
 
 namespace {
 const QString allFolders = QStringLiteral("All");
-const QString systemTemplateName = QStringLiteral("系统模板");
 } // namespace
 
 PickupCard::PickupCard(int mode, QWidget *parent) : QWidget(parent), m_mode(mode)
@@ -253,7 +252,7 @@ bool PickupCard::isSystemTemplateCard(const QString &cardName) const
     const QList<CardDetailRecord> rows = cards->cardsByNames({cardName});
     if (rows.isEmpty())
         return false;
-    const BaseDictionary system = folders->folderByName(systemTemplateName);
+    const BaseDictionary system = folders->folderByName(Tools::systemTemplateFolderName());
     return system.id() != -1 && rows.first().homeFolderId() == system.id();
 }
 
@@ -399,10 +398,14 @@ void PickupCard::setCardTopping(bool topping, const QString &cardName, const QSt
     TempFolderWidget *group = m_folderTabWidget->currentTempFolderWidget();
     if (!group)
         return;
-    if (CardFolder *page = group->currentFolder())
-        page->setCardTopping(topping, cardName, folderName);
-    if (CardFolder *all = group->folderByName(allFolders)) {
-        all->setCardTopping(topping, cardName, folderName);
+    // The card's own folder page and the "All" page, whichever is shown; the
+    // store is told once, by the folder page when there is one.
+    CardFolder *own = group->folderByName(folderName);
+    CardFolder *all = group->folderByName(allFolders);
+    if (own && own != all)
+        own->setCardTopping(topping, cardName, folderName);
+    if (all) {
+        all->setCardTopping(topping, cardName, folderName, !own || own == all);
         if (Card *tile = all->findCard(cardName)) {
             tile->setTopping(topping);
             tile->toggle();
@@ -417,9 +420,10 @@ void PickupCard::setCardToppingIn(bool topping, const QString &cardName, const Q
     CardFolder *page = group ? group->folderByName(folderName) : nullptr;
     if (!page)
         return;
-    page->setCardTopping(topping, cardName, folderName);
+    // The pages of the other list follow a change already stored.
+    page->setCardTopping(topping, cardName, folderName, false);
     if (CardFolder *all = group->folderByName(allFolders)) {
-        all->setCardTopping(topping, cardName, folderName);
+        all->setCardTopping(topping, cardName, folderName, false);
         if (Card *tile = page->findCard(cardName)) {
             tile->setTopping(topping);
             tile->toggle();

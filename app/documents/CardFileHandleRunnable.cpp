@@ -2,6 +2,7 @@
 
 #include "documents/CardStreamReader.h"
 #include "documents/CardXmlSerializer.h"
+#include "documents/CardXmlValues.h"
 #include "documents/FolderCardCache.h"
 #include "documents/XmlDatabaseSource.h"
 #include "documents/XmlFileSource.h"
@@ -16,6 +17,7 @@
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -147,17 +149,16 @@ void CardFileHandleRunnable::importFile()
     begin(1);
 
     if (kind == 25) {
-        CardStreamReader reader(m_filePath);
-        if (reader.read() != 0) {
+        // Data only here; the card and its scenes are made on the GUI thread.
+        auto file = std::make_unique<LegacyCardStream::CardFile>();
+        if (CardStreamReader::readData(m_filePath, file.get(), nullptr) != 0) {
             setFailed(true);
             return;
         }
         m_counter.store(1);
-        CardXmlSerializer serializer(reader.card(), reader.hasDatabase(), reader.databaseInfo(), m_filePath,
-                                     m_cardName, m_folderName, m_homeFolderName,
-                                     CardXmlSerializer::StoredPreviews);
-        serializer.setPreviews(reader.card()->frontCanvas()->screenshot(), reader.card()->backCanvas()->screenshot());
-        setFailed(!serializer.writeToStore(nullptr));
+        m_legacy = std::move(file);
+        if (onGuiThread())
+            setFailed(!storeLegacyCard());
         return;
     }
     if (kind != 0) {
@@ -166,7 +167,7 @@ void CardFileHandleRunnable::importFile()
     }
 
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!CardXmlValues::openCardFile(file, QIODevice::ReadOnly | QIODevice::Text)) {
         setFailed(true);
         return;
     }
@@ -291,17 +292,61 @@ void CardFileHandleRunnable::loadDocument()
         return;
     RunnablePrototype::doWork();
     begin(0);
+    // Data only here: the card's faces are scenes the GUI may be painting.
+    CardXmlSerializer serializer(nullptr, false, DatabaseInfo(), m_filePath, m_cardName, m_folderName,
+                                 m_homeFolderName, CardXmlSerializer::RenderedPreviews);
+    m_loaded = serializer.documentBytes(m_fromStore, &m_document);
+    bool ok = m_loaded;
+    if (ok) {
+        QBuffer buffer(&m_document);
+        buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+        setTotal(CardXmlSerializer::countItems(&buffer));
+        buffer.seek(0);
+        serializer.setProgress(&m_counter);
+        ok = serializer.checkDocument(&buffer);
+    }
+    if (m_loaded && onGuiThread())
+        ok = applyLoaded() && ok;
+    setFailed(!ok);
+}
+
+bool CardFileHandleRunnable::storeLegacyCard()
+{
+    if (!m_legacy)
+        return false;
+    const std::unique_ptr<LegacyCardStream::CardFile> file = std::move(m_legacy);
+    CardStreamReader reader(m_filePath);
+    reader.apply(*file);
+    CardXmlSerializer serializer(reader.card(), reader.hasDatabase(), reader.databaseInfo(), m_filePath, m_cardName,
+                                 m_folderName, m_homeFolderName, CardXmlSerializer::StoredPreviews);
+    serializer.setPreviews(reader.card()->frontCanvas()->screenshot(), reader.card()->backCanvas()->screenshot());
+    return serializer.writeToStore(nullptr);
+}
+
+bool CardFileHandleRunnable::finishOnGuiThread()
+{
+    if (m_mode == LoadCard)
+        return applyLoaded() && !isFailed();
+    if (m_mode == ImportFile && m_legacy)
+        return storeLegacyCard() && !isFailed();
+    return !isFailed();
+}
+
+bool CardFileHandleRunnable::applyLoaded()
+{
+    if (!m_card || !m_loaded)
+        return false;
+    if (m_applied)
+        return !isFailed();
+    m_applied = true;
     CardXmlSerializer serializer(m_card, m_card->isDbBound(), DatabaseInfo(), m_filePath, m_cardName, m_folderName,
                                  m_homeFolderName, CardXmlSerializer::RenderedPreviews);
-    bool ok;
-    if (m_fromStore) {
-        setTotal(serializer.countStoreItems());
-        ok = serializer.readFromStore(&m_counter);
-    } else {
-        setTotal(serializer.countFileItems());
-        ok = serializer.readFromFile(&m_counter);
-    }
-    setFailed(!ok);
+    QBuffer buffer(&m_document);
+    if (!buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const bool ok = serializer.readDocument(&buffer);
+    m_document.clear();
+    return ok;
 }
 
 void CardFileHandleRunnable::saveDocument(bool toStore)
@@ -317,6 +362,7 @@ void CardFileHandleRunnable::saveDocument(bool toStore)
     else if (onGuiThread())
         serializer.prepareOnGuiThread();
     const bool ok = toStore ? serializer.writeToStore(&m_counter) : serializer.writeToFile(&m_counter);
+    m_errorText = ok ? QString() : serializer.errorText();
     setFailed(!ok);
 }
 

@@ -10,9 +10,14 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 class CardType;
 class FolderCardCache;
+
+namespace LegacyCardStream {
+struct CardFile;
+}
 
 // The thread-pool job that moves card documents between card files, the
 // card store and an open card: 0 import a file into the store, 1 export
@@ -57,6 +62,19 @@ public:
     void prepareOnGuiThread();
 
     int mode() const { return m_mode; }
+    // Why a failed save failed, for the operator; empty when no reason is known.
+    QString errorText() const { return m_errorText; }
+    // The load mode reads and checks the document on the pool; the card and
+    // its faces' scenes are changed here, on the GUI thread, once the job has
+    // ended (a job run on the GUI thread has done it itself). False when the
+    // document did not read in full; what came before a fault stays applied.
+    bool applyLoaded();
+    // The import of an older stream file likewise: read on the pool, the
+    // card built from it and stored here. False when nothing was stored.
+    bool storeLegacyCard();
+    // What is left for the GUI thread once the job has ended, by mode; true
+    // when the whole step succeeded.
+    bool finishOnGuiThread();
 
     // A name that may become a file name inside an export directory: not
     // empty, not "." or "..", no separator and no NUL.
@@ -75,6 +93,7 @@ private:
     void begin(int total);
 
     QString m_filePath;
+    QString m_errorText;
     QString m_homeFolderName;
     QString m_folderName;
     QString m_cardName;
@@ -91,6 +110,10 @@ private:
     QString m_directory;
     QString m_folderTypeCode;
     bool m_prepared = false;
+    bool m_loaded = false;
+    bool m_applied = false;
+    QByteArray m_document;
+    std::unique_ptr<LegacyCardStream::CardFile> m_legacy;
     QImage m_frontPreview;
     QImage m_backPreview;
 };

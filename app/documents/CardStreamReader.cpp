@@ -256,10 +256,23 @@ CardStreamReader::~CardStreamReader() = default;
 int CardStreamReader::read()
 {
     CardFile file;
-    const int result = readFile(m_path, &file);
-    m_versionText = file.back.header.isEmpty() ? file.front.versionText : file.back.versionText;
+    const int result = readData(m_path, &file, &m_versionText);
     if (result != ReadOk)
         return result;
+    apply(file);
+    return ReadOk;
+}
+
+int CardStreamReader::readData(const QString &path, CardFile *file, QString *versionText)
+{
+    const int result = readFile(path, file);
+    if (versionText)
+        *versionText = file->back.header.isEmpty() ? file->front.versionText : file->back.versionText;
+    return result;
+}
+
+void CardStreamReader::apply(const CardFile &file)
+{
     m_card->frontCanvas()->setScreenshot(file.frontPreview);
     applyFace(m_card.get(), m_card->frontCanvas(), file.front);
     applyFace(m_card.get(), m_card->backCanvas(), file.back);
@@ -279,5 +292,4 @@ int CardStreamReader::read()
         m_databaseInfo.DB_Seperator.clear();
     }
     m_card->setDatabaseInfo(m_databaseInfo);
-    return ReadOk;
 }

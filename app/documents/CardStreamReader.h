@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/document/DatabaseInfo.h"
+#include "documents/LegacyCardStream.h"
 
 #include <QString>
 
@@ -23,6 +24,10 @@ public:
     // 0 read, 26 a face failed (no product mark, version "Beta" or 1, a kind
     // without a layout, data that break off), 27 the file did not open.
     int read();
+    // The two halves of read: the file into data (any thread), then the
+    // data into the card (the GUI thread: the card's faces are scenes).
+    static int readData(const QString &path, LegacyCardStream::CardFile *file, QString *versionText);
+    void apply(const LegacyCardStream::CardFile &file);
 
     // Owned by the reader.
     CardType *card() const { return m_card.get(); }

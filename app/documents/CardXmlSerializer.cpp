@@ -134,6 +134,7 @@ bool CardXmlSerializer::writeToStore(std::atomic<int> *progress)
 
 bool CardXmlSerializer::writeDocument(QIODevice *device)
 {
+    m_errorText.clear();
     if (!m_card || !device)
         return false;
     if (!m_prepared && onGuiThread())
@@ -145,7 +146,9 @@ bool CardXmlSerializer::writeDocument(QIODevice *device)
     xml.writeStartDocument(QStringLiteral("1.0"), true);
 
     xml.writeStartElement(kRoot);
-    xml.writeAttribute(QStringLiteral("version"), CardXmlValues::versionText(displayName()));
+    // The untranslated name: a translated one would make the card unreadable
+    // under a translation without "Plaquette" in it, or under another one.
+    xml.writeAttribute(QStringLiteral("version"), CardXmlValues::versionText(CardXmlValues::untranslatedName()));
     xml.writeAttribute(QStringLiteral("width"), realText(m_card->cardSize().width()));
     xml.writeAttribute(QStringLiteral("height"), realText(m_card->cardSize().height()));
     xml.writeAttribute(QStringLiteral("isLandscape"), flagText(m_card->orientation() == 0));
@@ -162,8 +165,10 @@ bool CardXmlSerializer::writeDocument(QIODevice *device)
     xml.writeTextElement(QStringLiteral("backScreenShot"), imageText(preview(m_card->backCanvas(), 1)));
     xml.writeEndElement();
 
-    if (m_isDbBound)
-        writeDatabaseInfo();
+    if (m_isDbBound && !writeDatabaseInfo()) {
+        xml.setDevice(nullptr);
+        return false;
+    }
 
     const QString baseLayer = QStringLiteral("-1");
     writeSurface(m_card->frontCanvas(), baseLayer, QStringLiteral("front"));
@@ -186,14 +191,18 @@ bool CardXmlSerializer::writeDocument(QIODevice *device)
     return ok;
 }
 
-void CardXmlSerializer::writeDatabaseInfo()
+bool CardXmlSerializer::writeDatabaseInfo()
 {
     QXmlStreamWriter &xml = m_writer;
     const DatabaseInfo &info = m_databaseInfo;
-    // A password that cannot be sealed is left out rather than written open.
+    // A password that cannot be sealed is neither written open nor dropped
+    // in silence: the card is not written.
     QString password;
-    if (!ProtectedPassword::toDocumentText(info.passwd, &password))
-        password.clear();
+    if (!ProtectedPassword::toDocumentText(info.passwd, &password)) {
+        m_errorText = QCoreApplication::translate(
+            "CardXmlSerializer", "The database password could not be protected, so the card was not saved.");
+        return false;
+    }
     xml.writeStartElement(QStringLiteral("DatabaseInfo"));
     xml.writeTextElement(QStringLiteral("DB_Type"), info.DB_Type);
     xml.writeTextElement(QStringLiteral("DB_Name"), info.DB_Name);
@@ -207,6 +216,7 @@ void CardXmlSerializer::writeDatabaseInfo()
     xml.writeTextElement(QStringLiteral("DB_Seperator"), info.DB_Seperator);
     xml.writeTextElement(QStringLiteral("isLocalDB"), flagText(info.isLocalDB));
     xml.writeEndElement();
+    return true;
 }
 
 void CardXmlSerializer::writeSurface(Canvas *face, const QString &layerId, const QString &surfaceId)
@@ -287,7 +297,7 @@ int CardXmlSerializer::countFileItems()
 {
     m_itemTotal = 0;
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openCardFile(file, QIODevice::ReadOnly))
         return 0;
     m_itemTotal = countItems(&file);
     return m_itemTotal;
@@ -309,7 +319,7 @@ bool CardXmlSerializer::readFromFile(std::atomic<int> *progress)
 {
     m_progress = progress;
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!openCardFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return false;
     return readDocument(&file);
 }
@@ -323,6 +333,47 @@ bool CardXmlSerializer::readFromStore(std::atomic<int> *progress)
     if (!buffer.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     return readDocument(&buffer);
+}
+
+bool CardXmlSerializer::documentBytes(bool fromStore, QByteArray *bytes) const
+{
+    bytes->clear();
+    if (fromStore) {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        if (!cards->countByName(m_cardName))
+            return false;
+        *bytes = cards->cardContent(m_cardName);
+        return true;
+    }
+    QFile file(m_filePath);
+    if (!openCardFile(file, QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+bool CardXmlSerializer::checkDocument(QIODevice *device)
+{
+    if (!device)
+        return false;
+    QXmlStreamReader xml(device);
+    if (!xml.readNextStartElement() || xml.name() != kRoot)
+        return false;
+    if (judgeVersion(attribute(xml, "version"), displayName()) == VersionVerdict::Rejected)
+        return false;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            // Items are children of the surfaces, themselves children of the root.
+            if (depth == 2 && xml.name() == QLatin1String("item"))
+                countStep();
+            ++depth;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return !xml.hasError();
 }
 
 bool CardXmlSerializer::readDocument(QIODevice *device)

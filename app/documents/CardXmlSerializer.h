@@ -57,6 +57,13 @@ public:
     // False for a document this program does not read, or one that is not
     // well-formed or breaks off (what was read up to there stays applied).
     bool readDocument(QIODevice *device);
+    // The whole document read through without a card: false where
+    // readDocument would fail. Counts each item into the progress counter.
+    // Any thread.
+    bool checkDocument(QIODevice *device);
+    // The bytes readFromFile or readFromStore would read; false when there
+    // are none to read. Any thread.
+    bool documentBytes(bool fromStore, QByteArray *bytes) const;
     // The counter readDocument and writeDocument count into; the file and
     // store calls set it themselves.
     void setProgress(std::atomic<int> *progress) { m_progress = progress; }
@@ -69,12 +76,14 @@ public:
     QByteArray content() const { return m_content; }
     DatabaseInfo databaseInfo() const { return m_databaseInfo; }
     QString versionText() const { return m_versionText; }
+    // Why the last write failed, for the operator; empty for a device error.
+    QString errorText() const { return m_errorText; }
     int itemTotal() const { return m_itemTotal; }
 
 private:
     void writeSurface(Canvas *face, const QString &layerId, const QString &surfaceId);
     void writeItem(ScenixPrototype *object);
-    void writeDatabaseInfo();
+    bool writeDatabaseInfo();
     QImage preview(Canvas *face, int which);
 
     void readDatabaseInfo();
@@ -93,6 +102,7 @@ private:
     QString m_filePath;
     QString m_cardName;
     QString m_versionText;
+    QString m_errorText;
     int m_itemTotal = 0;
     int m_screenshotMode;
     std::atomic<int> *m_progress = nullptr;

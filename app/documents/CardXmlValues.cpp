@@ -1,10 +1,19 @@
 #include "documents/CardXmlValues.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
 
 namespace CardXmlValues {
+
+bool openCardFile(QFile &file, QIODevice::OpenMode mode)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.isFile() || info.size() > MaxCardFileBytes)
+        return false;
+    return file.open(mode);
+}
 
 QString realText(double value)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFile>
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -48,6 +50,11 @@ QByteArray bytesOf(const QString &text);
 // height; missing numbers read as 0.
 QString rectText(const QRectF &rect);
 QRectF rectOf(const QString &text);
+
+// Card files outside the store are opened only when they are regular files
+// up to this size: a FIFO or a device named like a card would block the job.
+constexpr qint64 MaxCardFileBytes = qint64(256) * 1024 * 1024;
+bool openCardFile(QFile &file, QIODevice::OpenMode mode);
 
 // The document revision this program writes and reads in full.
 constexpr int DocumentRevision = 5;

@@ -53,11 +53,24 @@ QString FileDataStreamHandle::startDirectory()
     return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
+void FileDialogProvider::showError(const QString &text)
+{
+    showMessageDialog(text, QString(), 0, false, 416, 188);
+}
+
 bool FileDataStreamHandle::run(RunnablePrototype *job)
 {
     WaitProgressDlg dialog(job);
     QThreadPool::globalInstance()->start(job, 0);
-    return dialog.exec() == 1;
+    bool ok = dialog.exec() == 1;
+    // The dialog deletes the job: its scene work and its reason are done
+    // and read while it lives.
+    auto *fileJob = dynamic_cast<CardFileHandleRunnable *>(job);
+    if (fileJob)
+        ok = fileJob->finishOnGuiThread() && ok;
+    if (!ok && fileJob && !fileJob->errorText().isEmpty())
+        m_dialogs->showError(fileJob->errorText());
+    return ok;
 }
 
 QStringList FileDataStreamHandle::selectImportFiles()

@@ -22,6 +22,7 @@ public:
     virtual QStringList openFileNames(const QString &caption, const QString &directory, const QString &filter);
     virtual QString saveFileName(const QString &caption, const QString &proposed, const QString &filter);
     virtual QString existingDirectory(const QString &caption, const QString &directory);
+    virtual void showError(const QString &text);
 };
 
 // The GUI-side entry to every card file operation: asks for a file or a
@@ -62,7 +63,7 @@ public:
 
 private:
     // Runs the job behind a wait dialog, which owns and deletes it.
-    static bool run(RunnablePrototype *job);
+    bool run(RunnablePrototype *job);
 
     QString m_filePath;
     std::unique_ptr<FileDialogProvider> m_dialogs;

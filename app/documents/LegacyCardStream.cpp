@@ -1,5 +1,7 @@
 #include "documents/LegacyCardStream.h"
 
+#include "documents/CardXmlValues.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
@@ -21,6 +23,49 @@ bool fail(QString *error, const QString &text)
     if (error)
         *error = text;
     return false;
+}
+
+// A colour as QDataStream stores it, its spec checked before a QColor holds
+// it: an out-of-range spec is undefined in QColor and marks the record corrupt.
+struct CheckedColor {
+    QColor &color;
+};
+
+QDataStream &operator>>(QDataStream &in, CheckedColor c)
+{
+    if (in.version() < 7) {
+        in >> c.color;
+        return in;
+    }
+    qint8 spec = 0;
+    quint16 part[5] = {};
+    in >> spec;
+    for (quint16 &v : part)
+        in >> v;
+    if (!ok(in))
+        return in;
+    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
+        c.color = QColor();
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    QByteArray raw;
+    QDataStream out(&raw, QIODevice::WriteOnly);
+    out.setVersion(in.version());
+    out.setByteOrder(in.byteOrder());
+    out << spec;
+    for (quint16 v : part)
+        out << v;
+    QDataStream back(raw);
+    back.setVersion(in.version());
+    back.setByteOrder(in.byteOrder());
+    back >> c.color;
+    return in;
+}
+
+CheckedColor checked(QColor &color)
+{
+    return CheckedColor{color};
 }
 
 void readCommon(QDataStream &in, int v, CommonBlock *c)
@@ -68,7 +113,7 @@ void readSymbol(QDataStream &in, SymbolBlock *s)
 {
     qint32 unusedI = 0;
     in >> s->fontPointSize >> unusedI >> s->symbology >> s->inputMode >> s->modX >> s->modY >> s->readableTextFont
-       >> s->primaryData >> s->encodeData >> s->fgColor >> s->bgColor >> s->hasReadableText >> s->textOffset
+       >> s->primaryData >> s->encodeData >> checked(s->fgColor) >> checked(s->bgColor) >> s->hasReadableText >> s->textOffset
        >> s->eanOption >> s->guardBarSize >> s->hasQuietIndicator >> s->rowHeightRatio >> s->pdf417Column
        >> s->pdf417CorrectionLevel >> s->microQRVersion >> s->microQRErrCorrect >> s->qrVersion
        >> s->qrErrCorrect >> s->aztecErrorCorrect >> s->aztecDataLayer >> s->dataMatrixSymbolSize
@@ -83,7 +128,7 @@ void readBarcode(QDataStream &in, int v, BarcodeBlock *b)
     bool unusedB = false;
     in >> b->format >> b->isComponent >> b->componentText >> b->autoSize >> b->contentText;
     if (v == 2 || v == 3) {
-        in >> unusedI >> unusedI >> unusedI >> unusedI >> unusedI >> b->fgColor >> b->bgColor >> unusedI
+        in >> unusedI >> unusedI >> unusedI >> unusedI >> unusedI >> checked(b->fgColor) >> checked(b->bgColor) >> unusedI
            >> unusedB >> unusedI >> unusedI >> unusedI >> unusedI;
         b->blockColors = true;
     }
@@ -103,7 +148,7 @@ void readDiscarded(QDataStream &in)
     bool f = false;
     qint32 i = 0;
     QColor c;
-    in >> r >> r >> f >> f >> f >> f >> f >> i >> i >> c;
+    in >> r >> r >> f >> f >> f >> f >> f >> i >> i >> checked(c);
 }
 
 bool readItem(QDataStream &in, int v, ItemRecord *item, bool *keep, QString *error)
@@ -220,7 +265,7 @@ bool readFace(QDataStream &in, bool front, QImage *preview, FaceRecord *face, QS
         face->color = QColor(0xff, 0xff, 0xff);
     } else if (face->modeB == 1 && face->modeA == 0) {
         face->background = Background::Colour;
-        in >> face->color;
+        in >> checked(face->color);
     } else {
         // Stored as a pixmap; the bytes are a QImage's, read without a
         // pixmap so the reader can run off the GUI thread.
@@ -275,7 +320,7 @@ int readDevice(QIODevice *device, CardFile *card, QString *error)
 int readFile(const QString &path, CardFile *card, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!CardXmlValues::openCardFile(file, QIODevice::ReadOnly)) {
         fail(error, file.errorString());
         return NotOpened;
     }

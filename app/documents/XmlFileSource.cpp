@@ -1,5 +1,7 @@
 #include "documents/XmlFileSource.h"
 
+#include "documents/CardXmlValues.h"
+
 #include <QFile>
 
 XmlFileSource::XmlFileSource(const QString &path, QObject *parent)
@@ -13,7 +15,7 @@ XmlFileSource::~XmlFileSource() = default;
 int XmlFileSource::fileKind() const
 {
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!CardXmlValues::openCardFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return 27;
     return CardDocumentHeader::isCardDocument(&file) ? 0 : 25;
 }
@@ -21,7 +23,7 @@ int XmlFileSource::fileKind() const
 bool XmlFileSource::isLandscape() const
 {
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!CardXmlValues::openCardFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return true;
     return CardDocumentHeader::isLandscape(&file);
 }
@@ -29,7 +31,7 @@ bool XmlFileSource::isLandscape() const
 QList<CardDocumentHeader::LayerPair> XmlFileSource::layerNames() const
 {
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!CardXmlValues::openCardFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return {};
     return CardDocumentHeader::layerPairs(&file);
 }

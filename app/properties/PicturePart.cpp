@@ -376,7 +376,7 @@ void PicturePart::onClickedCropPicture()
     ScenixPicture* p = picture();
     if (!p || !m_cropRunner)
         return;
-    const QRectF r = p->boundingRect();
+    const QRectF r = p->storedRect();
     QImage cropped;
     if (!m_cropRunner(p->pictureImage(), QSize(qRound(r.width()), qRound(r.height())), &cropped))
         return;

@@ -300,7 +300,7 @@ QSizeF ScenixBarcode::actualSzFromExpectSz(const QSizeF& expected)
 void ScenixBarcode::syncBarcodeRect(bool reset)
 {
     if (!reset && m_bp.isKeepRegionSz) {
-        m_zint->setOccupiedSz(boundingRect().size());
+        m_zint->setOccupiedSz(storedRect().size());
         return;
     }
     if (reset) {
@@ -308,7 +308,7 @@ void ScenixBarcode::syncBarcodeRect(bool reset)
         m_zint->setModSzY(80);
     }
     const QSizeF a = actualSzFromExpectSz(m_zint->getOccupiedSz());
-    const QRectF cur = boundingRect();
+    const QRectF cur = storedRect();
     QRectF next(cur.topLeft(), a);
     if (m_bp.isKeepAtCenter)
         next.moveCenter(cur.center());
@@ -389,7 +389,7 @@ void ScenixBarcode::setIsGrayscaleMode(bool on)
 
 void ScenixBarcode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     if (r.width() == 0 && r.height() == 0)
         return;
     PaintScope scope(this);
@@ -435,7 +435,7 @@ bool ScenixBarcode::dragRect(HandleDirect d, const QPointF& p, bool twoDimension
     if (twoDimensional && (d == HANDLE_TOP || d == HANDLE_RIGHT || d == HANDLE_BOTTOM || d == HANDLE_LEFT))
         return false;
 
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
     const double right = x + w, bottom = y + h;
 

@@ -36,7 +36,7 @@ void ScenixLine::setBoundingRect(const QRectF& r)
 void ScenixLine::resize(HandleDirect d, const QPointF& scenePoint)
 {
     const QPointF p = mapFromScene(scenePoint);
-    QRectF r = boundingRect();
+    QRectF r = storedRect();
     if (d == HANDLE_TOP_LEFT) {
         r.setX(p.x());
         r.setY(p.y());
@@ -49,7 +49,7 @@ void ScenixLine::resize(HandleDirect d, const QPointF& scenePoint)
 
 void ScenixLine::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     if (r.width() == 0 && r.height() == 0)
         return;
     PaintScope scope(this);
@@ -61,7 +61,7 @@ void ScenixLine::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 QPainterPath ScenixLine::shape() const
 {
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     QPainterPath path(r.topLeft());
     path.lineTo(r.x() + r.width(), r.y() + r.height());
     QPainterPathStroker stroker;
@@ -77,7 +77,7 @@ void ScenixLine::drawLine(QPainter* painter)
     pen.setWidthF(m_props.borderConfig.widthPix);
     pen.setStyle(m_props.borderConfig.penStyle);
     painter->setPen(pen);
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     painter->drawLine(QPointF(r.x(), r.y()), QPointF(r.x() + r.width(), r.y() + r.height()));
     painter->restore();
 }

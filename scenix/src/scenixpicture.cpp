@@ -145,7 +145,7 @@ void ScenixPicture::loadPictureFromImage(const QImage* image)
 void ScenixPicture::scaleImageRect()
 {
     if (!m_p.pictureImage.isNull()) {
-        const QRectF box = boundingRect();
+        const QRectF box = storedRect();
         const double x = box.x(), y = box.y(), W = box.width(), H = box.height();
         if (m_p.pictureMode == PICTURE_MODE_FIT) {
             const QSize target(roundToInt(W), roundToInt(H));
@@ -161,7 +161,7 @@ void ScenixPicture::scaleImageRect()
 
 void ScenixPicture::updatePictureDisplayRect()
 {
-    const QRectF box = boundingRect();
+    const QRectF box = storedRect();
     const double x = box.x(), y = box.y(), W = box.width(), H = box.height();
     double p = 0;
     if (objBorderPenStyle() != Qt::NoPen) {
@@ -406,7 +406,7 @@ void ScenixPicture::setPictureClipPath(QRectF r, QPainter* painter)
 
 void ScenixPicture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF box = boundingRect();
+    const QRectF box = storedRect();
     if (box.width() == 0 && box.height() == 0)
         return;
     PaintScope scope(this);

@@ -88,7 +88,9 @@ int ScenixPrototype::type() const
 
 QRectF ScenixPrototype::boundingRect() const
 {
-    return m_props.boundingRect;
+    // An object dragged past its opposite side keeps its signed rectangle;
+    // the scene's index files what it is told, so it sees the normalised one.
+    return m_props.boundingRect.normalized();
 }
 
 void ScenixPrototype::setBoundingRect(const QRectF& r)
@@ -234,42 +236,42 @@ void ScenixPrototype::setItemSelectable(bool on)
 
 void ScenixPrototype::setObjX(double x)
 {
-    QRectF r = boundingRect();
+    QRectF r = storedRect();
     r.moveLeft(x);
     setBoundingRect(r);
 }
 
 void ScenixPrototype::setObjY(double y)
 {
-    QRectF r = boundingRect();
+    QRectF r = storedRect();
     r.moveTop(y);
     setBoundingRect(r);
 }
 
 void ScenixPrototype::setObjPos(const QPointF& p)
 {
-    QRectF r = boundingRect();
+    QRectF r = storedRect();
     r.moveTopLeft(p);
     setBoundingRect(r);
 }
 
 void ScenixPrototype::setObjCenter(const QPointF& c)
 {
-    QRectF r = boundingRect();
+    QRectF r = storedRect();
     r.moveTopLeft(QPointF(c.x() - r.width() / 2, c.y() - r.height() / 2));
     setBoundingRect(r);
 }
 
 void ScenixPrototype::setWidth(double w)
 {
-    QRectF r = boundingRect();
+    QRectF r = storedRect();
     r.setWidth(w);
     setBoundingRect(r);
 }
 
 void ScenixPrototype::setHeight(double h)
 {
-    QRectF r = boundingRect();
+    QRectF r = storedRect();
     r.setHeight(h);
     setBoundingRect(r);
 }
@@ -286,7 +288,7 @@ QPointF ScenixPrototype::scenePos() const
 
 QRectF ScenixPrototype::sceneBoundingRect() const
 {
-    return mapRectToScene(boundingRect());
+    return mapRectToScene(storedRect());
 }
 
 // Units.
@@ -326,7 +328,7 @@ double ScenixPrototype::pixSzToPointSz(int px) const
 
 void ScenixPrototype::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     if (r.width() == 0 && r.height() == 0)
         return;
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -362,7 +364,7 @@ QVariant ScenixPrototype::itemChange(GraphicsItemChange change, const QVariant& 
 void ScenixPrototype::drawLockedSign(QPainter* painter)
 {
     if (m_props.isProtect && isSelected())
-        painter->drawImage(boundingRect().topLeft(), m_lockImage);
+        painter->drawImage(storedRect().topLeft(), m_lockImage);
 }
 
 void ScenixPrototype::drawBorder(QPainter* painter)
@@ -373,7 +375,7 @@ void ScenixPrototype::drawBorder(QPainter* painter)
     pen.setJoinStyle(Qt::MiterJoin);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     QRectF inner(0, 0, r.width() - 1, r.height() - 1);
     inner.moveCenter(r.center());
     painter->drawRect(inner);
@@ -502,7 +504,7 @@ void ScenixPrototype::setMyRect(QRectF r)
 void ScenixPrototype::resize(HandleDirect d, const QPointF& scenePoint)
 {
     const QPointF p = mapFromScene(scenePoint);
-    QRectF r = boundingRect();
+    QRectF r = storedRect();
     const double dx = p.x() - r.x();
     const double dy = p.y() - r.y();
     switch (d) {

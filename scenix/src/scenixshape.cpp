@@ -31,7 +31,7 @@ void ScenixShape::resize(HandleDirect d, const QPointF& scenePoint)
 
 void ScenixShape::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     if (r.width() == 0 && r.height() == 0)
         return;
     PaintScope scope(this);
@@ -179,13 +179,13 @@ QPainterPath ScenixShape::shape() const
         QPainterPath result = stroker.createStroke(closed);
         if (m_props.objBrushStyle != Qt::NoBrush) {
             result.setFillRule(Qt::WindingFill);
-            result.addRect(boundingRect());
+            result.addRect(storedRect());
         }
         return result;
     }
     QPainterPath result;
     result.setFillRule(Qt::WindingFill);
-    result.addRect(boundingRect());
+    result.addRect(storedRect());
     return result;
 }
 
@@ -238,6 +238,6 @@ void ScenixShape::drawRect(QPainter* painter)
     pen.setWidthF(m_props.borderConfig.widthPix);
     pen.setJoinStyle(Qt::MiterJoin);
     painter->setPen(pen);
-    painter->drawRect(boundingRect());
+    painter->drawRect(storedRect());
     painter->restore();
 }

@@ -342,7 +342,7 @@ void ScenixText::resizeToByLineType()
             m_t.unscaledLineWidth = (std::fabs(width()) - 2 * b) / m_t.fontxScale;
     }
     updateGeometry();
-    setBoundingRect(boundingRect());
+    setBoundingRect(storedRect());
 }
 
 void ScenixText::resizeToOnChangeTOParagraph()
@@ -531,7 +531,7 @@ void ScenixText::resize(HandleDirect handle, const QPointF& scenePos)
         ScenixShape::resize(handle, scenePos);
         return;
     }
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     const QPointF p = mapFromScene(scenePos);
     const double b = borderInset();
     const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
@@ -633,7 +633,7 @@ void ScenixText::setHeight(double h)
         ScenixPrototype::setHeight(h);
         return;
     }
-    const QRectF r = boundingRect();
+    const QRectF r = storedRect();
     const bool grow = std::fabs(r.height()) < std::fabs(h);
     const QRectF f = adjustFontPortraitRectF(QRectF(r.x(), r.y(), r.width(), h), grow);
     if (f.width() < 10 || f.height() < 10)
@@ -648,7 +648,7 @@ void ScenixText::setHeight(double h)
 
 void ScenixText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF box = boundingRect();
+    const QRectF box = storedRect();
     if (box.width() == 0 && box.height() == 0)
         return;
     PaintScope scope(this);

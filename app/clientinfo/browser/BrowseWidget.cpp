@@ -28,6 +28,7 @@ struct TransferOutcome
     int waited = 0;
     int result = -1;
     QStringList tables;
+    QString duplicateColumn;
 };
 
 TransferOutcome runTransfer(DatabaseRunnable *job, QWidget *parent)
@@ -39,6 +40,7 @@ TransferOutcome runTransfer(DatabaseRunnable *job, QWidget *parent)
     out.waited = wait.exec();
     out.result = job->result();
     out.tables = job->tableNames();
+    out.duplicateColumn = job->duplicateColumn();
     return out;
 }
 } // namespace
@@ -159,6 +161,16 @@ bool BrowseWidget::importFromFile()
                                         tr("Exel file(*.xls *.xlsx *.accdb *.sqlite)"));
     if (path.isEmpty())
         return false;
+    // A name typed into the dialog may name any file: only these kinds read.
+    static const QStringList accepted{QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("accdb"),
+                                      QStringLiteral("sqlite")};
+    if (!accepted.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) {
+        showMessageDialog(tr("Failed to import!"),
+                          tr("Only Excel workbooks (.xls, .xlsx), Access databases (.accdb) \nand SQLite "
+                             "databases (.sqlite) can be imported."),
+                          Warning, false, 416, 188);
+        return false;
+    }
     int mode = Append;
     {
         ImportDialog dialog(tr("Import %1 ?").arg(QFileInfo(path).completeBaseName()), this);
@@ -202,6 +214,10 @@ bool BrowseWidget::importFromFile()
         break;
     case 22:
         showMessageDialog(head, tr("Inserting database failed!"), Warning, false, 416, 188);
+        break;
+    case 23:
+        showMessageDialog(head, tr("The table already has a column named \"%1\".").arg(out.duplicateColumn),
+                          Warning, false, 416, 188);
         break;
     default:
         break;

@@ -24,13 +24,18 @@ PinyinConverter::PinyinConverter()
     loadTable();
 }
 
-void PinyinConverter::loadTable()
+namespace {
+// Read once per process: every card document has a converter, and the
+// table's 41,225 lines cost far more than a card's own set-up. QHash is
+// implicitly shared, so each converter's copy is one reference.
+QHash<QString, QString> readTable()
 {
+    QHash<QString, QString> table;
     initToolsResources();
     QFile file(QString::fromLatin1(tablePath));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    pinyinTable.reserve(42000);
+        return table;
+    table.reserve(42000);
     while (!file.atEnd()) {
         QByteArray line = file.readLine();
         const int zero = line.indexOf('\0');
@@ -38,8 +43,20 @@ void PinyinConverter::loadTable()
             line.truncate(zero);
         const QString text = QString::fromUtf8(line).trimmed();
         const QStringList parts = text.split(QLatin1Char(','));
-        pinyinTable.insert(parts.first(), parts.last());
+        table.insert(parts.first(), parts.last());
     }
+    return table;
+}
+} // namespace
+
+void PinyinConverter::loadTable()
+{
+    static const QHash<QString, QString> shared = readTable();
+    if (pinyinTable.isEmpty())
+        pinyinTable = shared;
+    else
+        for (auto it = shared.cbegin(); it != shared.cend(); ++it)
+            pinyinTable.insert(it.key(), it.value());
 }
 
 QString PinyinConverter::syllableOf(ushort codeUnit) const

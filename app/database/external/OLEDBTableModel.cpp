@@ -221,6 +221,20 @@ bool OLEDBTableModel::exec(const QString &statement)
     return false;
 }
 
+bool OLEDBTableModel::write(const QString &statement)
+{
+    if (statement.isEmpty())
+        return false;
+    // A write's own result is no rows: the rows read last stay in place.
+    QAxObject *result = nullptr;
+    guarded([&] { result = connection->querySubObject("Execute(QString)", statement); }, "ADO raise a exception  :exec()");
+    delete result;
+    if (errorText.isEmpty())
+        return true;
+    execErrorText = errorText;
+    return false;
+}
+
 bool OLEDBTableModel::select()
 {
     setRows();
@@ -343,8 +357,12 @@ QAxObject *OLEDBTableModel::fieldsOfRow(int row) const
 {
     if (!recordset)
         return nullptr;
+    if (row < 0)
+        return nullptr;
     recordset->dynamicCall("MoveFirst()");
     recordset->dynamicCall("Move(int,AdBookmarkFirst)", row);
+    if (recordset->property("EOF").toBool())
+        return nullptr;
     return recordset->querySubObject("Fields");
 }
 
@@ -380,23 +398,39 @@ QSqlRecord OLEDBTableModel::primaryValues(int row)
     return key;
 }
 
+QString OLEDBTableModel::whereOf(const QSqlRecord &key)
+{
+    const QString where = sqlStatement(0, tableName, key);
+    if (where.isEmpty()) {
+        // Without a WHERE the statement would hit every row.
+        execErrorText = errorText = tr("The row to write is not known.");
+    }
+    return where;
+}
+
 bool OLEDBTableModel::updateRow(const QModelIndex &index, const QSqlRecord &values)
 {
     const QString set = sqlStatement(2, tableName, values);
     if (set.isEmpty())
         return false;
-    return exec(set + QLatin1Char(' ') + sqlStatement(0, tableName, primaryValues(index.row())));
+    const QString where = whereOf(primaryValues(index.row()));
+    return !where.isEmpty() && write(set + QLatin1Char(' ') + where);
 }
 
 bool OLEDBTableModel::deleteRow(const QModelIndex &index)
 {
-    return exec(sqlStatement(4, tableName, QSqlRecord()) + QLatin1Char(' ')
-                + sqlStatement(0, tableName, primaryValues(index.row())));
+    return deleteByKey(primaryValues(index.row()));
+}
+
+bool OLEDBTableModel::deleteByKey(const QSqlRecord &key)
+{
+    const QString where = whereOf(key);
+    return !where.isEmpty() && write(sqlStatement(4, tableName, QSqlRecord()) + QLatin1Char(' ') + where);
 }
 
 bool OLEDBTableModel::insertRecord(const QSqlRecord &values)
 {
-    return exec(sqlStatement(3, tableName, values));
+    return write(sqlStatement(3, tableName, values));
 }
 
 bool OLEDBTableModel::submitStatement(int kind, const QModelIndex &index, const QSqlRecord &values)
@@ -481,7 +515,7 @@ bool OLEDBTableModel::insertRows(int row, int count, const QModelIndex &parent)
         return false;
     tableChanged = true;
     beginInsertRows(parent, row, row + count - 1);
-    const bool inserted = exec(sqlStatement(3, tableName, columnRecord));
+    const bool inserted = write(sqlStatement(3, tableName, columnRecord));
     select();
     endInsertRows();
     return inserted;
@@ -522,20 +556,22 @@ void OLEDBTableModel::on_CheckedToggleSelect()
 bool OLEDBTableModel::removeCheckedRows()
 {
     tableChanged = true;
-    QList<int> rows;
+    // Each checked row by its key record, taken before any delete moves the rest.
+    QVector<QSqlRecord> keys;
     for (int r = 0; r < rowTotal; ++r) {
         if (!checkStates.contains(r))
             checkStates.insert(r, 0);
         if (checkStates.value(r) == 2)
-            rows.append(r);
+            keys.append(primaryValues(r));
     }
-    for (int i = 0; i < rows.size(); ++i) {
-        const bool ok = deleteRow(index(rows.at(i) - i, 0));
-        select();
+    for (const QSqlRecord &key : keys) {
+        const bool ok = deleteByKey(key);
         if (!ok) {
+            select();
             lastSqlError = QSqlError(QString(), execErrorText, QSqlError::StatementError);
             return false;
         }
     }
+    select();
     return true;
 }

@@ -68,6 +68,11 @@ public slots:
 
 private:
     bool guarded(const std::function<void()> &steps, const char *criticalLine);
+    // Runs an INSERT, UPDATE or DELETE; the rows of the last SELECT stay.
+    bool write(const QString &statement);
+    // The WHERE of a key record; empty, with the error set, for an empty record.
+    QString whereOf(const QSqlRecord &key);
+    bool deleteByKey(const QSqlRecord &key);
     void setColumns(const QString &table);
     void readPrimaryKey();
     void setRows();

@@ -446,7 +446,8 @@ QStringList SqlOLEDB::rowValues(const QString &table, const int &fieldCount, int
             "Execute(QString)", QStringLiteral("SELECT * FROM %1").arg(tableReference(table))));
         if (rs) {
             rs->dynamicCall("Move(int,AdBookmarkFirst)", row);
-            QAxObject *fields = released.take(rs->querySubObject("Fields"));
+            // Past the last record there is no row, never record 0's.
+            QAxObject *fields = rs->property("EOF").toBool() ? nullptr : released.take(rs->querySubObject("Fields"));
             for (int i = 0; fields && i < fieldCount; ++i) {
                 QAxObject *field = released.take(fields->querySubObject("Item(int)", i));
                 if (field)
@@ -516,7 +517,8 @@ QVariant SqlOLEDB::value(const QString &table, const QString &column, int row)
             "Execute(QString)", QStringLiteral("SELECT %1 FROM %2").arg(columnReference(column), tableReference(table))));
         if (rs) {
             rs->dynamicCall("Move(int,AdBookmarkFirst)", row);
-            QAxObject *fields = released.take(rs->querySubObject("Fields"));
+            // Past the last record there is no row, never record 0's.
+            QAxObject *fields = rs->property("EOF").toBool() ? nullptr : released.take(rs->querySubObject("Fields"));
             QAxObject *field = fields ? released.take(fields->querySubObject("Item(int)", 0)) : nullptr;
             if (field) {
                 const QVariant v = field->property("Value");
@@ -545,7 +547,8 @@ QVariant SqlOLEDB::imageValue(const QString &table, const QString &column, int r
             "Execute(QString)", QStringLiteral("SELECT %1 FROM [%2]").arg(columnReference(column), tableName)));
         if (rs) {
             rs->dynamicCall("Move(int,AdBookmarkFirst)", row);
-            QAxObject *fields = released.take(rs->querySubObject("Fields"));
+            // Past the last record there is no row, never record 0's.
+            QAxObject *fields = rs->property("EOF").toBool() ? nullptr : released.take(rs->querySubObject("Fields"));
             QAxObject *field = fields ? released.take(fields->querySubObject("Item(int)", 0)) : nullptr;
             if (field) {
                 const QByteArray bytes = field->property("Value").toByteArray();

@@ -372,10 +372,11 @@ QStringList SqlQtDatabase::rowValues(const QString &table, const int &fieldCount
     if (!usable() || table.isEmpty())
         return values;
     QSqlRecord record;
+    const QString effective = fieldCount > 0 ? databaseKind() : QString();
     if (fieldCount > 0)
-        readRow(table, row, &record, databaseKind());
+        readRow(table, row, &record, effective);
     for (int column = 0; column < fieldCount; ++column)
-        values << record.value(column).toString();
+        values << textOf(record.value(column), effective);
     return values;
 }
 

@@ -133,8 +133,12 @@ QStringList InfoStorageTables::rowValues(const QString &storage, const QStringLi
         return values;
     QSqlQuery q(LocalDatabase::handle());
     q.setForwardOnly(true);
+    // Bracketed: an all-digit name ("2024") would read as the number.
+    QStringList quoted;
+    for (const QString &c : columns)
+        quoted << QLatin1Char('[') + c + QLatin1Char(']');
     if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY id LIMIT 1 OFFSET ?;")
-                       .arg(columns.join(QLatin1Char(',')), storage)))
+                       .arg(quoted.join(QLatin1Char(',')), storage)))
         return values;
     q.addBindValue(offset);
     if (!q.exec() || !q.next())
@@ -164,7 +168,7 @@ QString InfoStorageTables::updateValue(const QString &storage, const QString &ke
     if (!isStorageName(storage) || !areColumnNames({keyColumn, column}))
         return failed;
     QSqlQuery q(LocalDatabase::handle());
-    if (!q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(storage, column, keyColumn)))
+    if (!q.prepare(QStringLiteral("UPDATE %1 SET [%2] = ? WHERE [%3] = ?").arg(storage, column, keyColumn)))
         return failed;
     q.addBindValue(value);
     q.addBindValue(keyValue);
@@ -178,7 +182,7 @@ int getIdByTableAndAllCols(const QString &storage, const QStringList &columns, c
         return 0;
     QStringList conditions;
     for (const QString &c : columns)
-        conditions << c + QStringLiteral(" = ?");
+        conditions << QLatin1Char('[') + c + QStringLiteral("] = ?");
     QString sql = QStringLiteral("SELECT id FROM ") + storage;
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));

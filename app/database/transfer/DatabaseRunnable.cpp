@@ -109,6 +109,12 @@ void DatabaseRunnable::importTables()
             tabWidget->closeConnection();
             return;
         }
+        // A half-made table would show in every table list afterwards.
+        const auto abandon = [&](int code) {
+            resultCode = code;
+            service->deleteTable(local);
+            tabWidget->closeConnection();
+        };
         if (Tools::startsWithDigit(local))
             local.prepend(QLatin1Char('_'));
         while (service->tableNames().contains(local))
@@ -130,17 +136,20 @@ void DatabaseRunnable::importTables()
         for (const QString &column : sourceColumns) {
             QString localColumn = column;
             if (Tools::checkFieldName(localColumn).isEmpty()) {
-                resultCode = 21;
-                tabWidget->closeConnection();
+                abandon(21);
                 return;
             }
             if (Tools::startsWithDigit(localColumn))
                 localColumn.prepend(QLatin1Char('_'));
-            // A name the table already has (equal but for case, or after
-            // the prefix) is refused before any row goes in.
+            // A name the table already has (the key "id", or equal but for
+            // case, or after the prefix) is refused before any row goes in.
+            if (service->columnNames(local).contains(localColumn, Qt::CaseInsensitive)) {
+                duplicateName = localColumn;
+                abandon(23);
+                return;
+            }
             if (!service->addColumn(local, localColumn, QStringLiteral(" VARCHAR(30)"))) {
-                resultCode = 21;
-                tabWidget->closeConnection();
+                abandon(21);
                 return;
             }
             localColumns.append(localColumn);

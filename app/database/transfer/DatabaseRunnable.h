@@ -14,7 +14,9 @@ class InfoTableService;
 // Access or SQLite file becomes a local information table) and "export to
 // Excel" (mode 0: every tab's table becomes a sheet). The tab texts are taken
 // by the creator on the GUI thread. Result 0, or 20 (source did not open), 21
-// (a name is not acceptable), 22 (rows failed), 24 (the workbook failed).
+// (a name is not acceptable), 22 (rows failed), 23 (a column name the table
+// already has, see duplicateColumn), 24 (the workbook failed). A table whose
+// set-up fails is removed again; tables imported before it stay.
 class DatabaseRunnable : public RunnablePrototype
 {
 public:
@@ -23,6 +25,7 @@ public:
     int result() const { return resultCode; }
     QStringList tableNames() const { return importedTables; }
     QString sourceKindText() const { return sourceKind; }
+    QString duplicateColumn() const { return duplicateName; }
 
     // The source kind a path names: its suffix, compared without case.
     static QString sourceKindOf(const QString &path);
@@ -43,5 +46,6 @@ private:
     int resultCode = 0;
     std::atomic<int> rowCounter{0};
     QStringList importedTables;
+    QString duplicateName;
     QString sourceKind = QStringLiteral("Microsoft Excel");
 };

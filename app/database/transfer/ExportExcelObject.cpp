@@ -105,9 +105,14 @@ bool ExportExcelObject::close()
     }
     m_connection.reset();
     m_open = false;
-    // Nothing created: nothing to write, the path is left alone.
+    // Nothing created: nothing written, which is no success; the path is
+    // left alone.
     bool written = m_error.isEmpty();
-    if (written && QFileInfo::exists(m_sidePath) && ::rename(QFile::encodeName(m_sidePath).constData(), QFile::encodeName(m_path).constData()) != 0) {
+    if (written && !QFileInfo::exists(m_sidePath)) {
+        m_error = QStringLiteral("No table was exported.");
+        written = false;
+    }
+    if (written && ::rename(QFile::encodeName(m_sidePath).constData(), QFile::encodeName(m_path).constData()) != 0) {
         m_error = QStringLiteral("Cannot replace the workbook file.");
         written = false;
     }

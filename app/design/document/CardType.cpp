@@ -606,6 +606,23 @@ void CardType::pictureMessage(const QString& headline, const QString& detail)
         qInfo().noquote() << headline << detail;
 }
 
+namespace {
+
+// Largest picture file a record may name.
+constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+// Read on the GUI thread: only regular files of a sane size, so a FIFO or a
+// device named in a record cannot block the window.
+QImage readPictureFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxPictureFileBytes)
+        return QImage();
+    return Tools::transformImageColours(path);
+}
+
+} // namespace
+
 void CardType::fillPictureFromPath(ScenixPicture* picture, const QString& path, bool checkNull)
 {
     if (path.isEmpty()) {
@@ -614,7 +631,11 @@ void CardType::fillPictureFromPath(ScenixPicture* picture, const QString& path, 
         return;
     }
     if (QFileInfo::exists(path)) {
-        picture->setPictureImage(Tools::transformImageColours(path));
+        const QImage image = readPictureFile(path);
+        if (image.isNull())
+            loadPlaceholder(picture);
+        else
+            picture->setPictureImage(image);
     } else {
         pictureMessage(tr("Image path does not exist!"),
                        tr("Please check if the image path of \nthe database does not exist!"));
@@ -822,10 +843,10 @@ void CardType::fillPictureByFolderRule(ScenixPicture* picture, InfoTableService*
     }
     const QString name = findPictureFile(key, folder);
     if (m_pictureCropCache.contains(value)) {
-        QImage image = Tools::transformImageColours(m_pictureCropCache.picturePath(value));
+        QImage image = readPictureFile(m_pictureCropCache.picturePath(value));
         picture->setPictureImage(image.isNull() ? QImage() : image);
     } else if (!name.isEmpty()) {
-        picture->setPictureImage(Tools::transformImageColours(folder + QLatin1Char('/') + name));
+        picture->setPictureImage(readPictureFile(folder + QLatin1Char('/') + name));
     } else {
         loadPlaceholder(picture);
     }

@@ -19,7 +19,7 @@ QPointF AbstractMouseTool::limitResizePoint(const QPointF& point, HandleDirect h
     const int angle = m_object->objIniAngle();
     if ((angle >= 90 && angle <= 270) || handle > 7 || handle < 0)
         return point;
-    const QRectF r = m_object->sceneBoundingRect();
+    const QRectF r = m_object->sceneTransform().mapRect(m_object->storedRect());
     QPointF p = point;
     const double minX = r.left() + 10, maxX = r.right() - 10;
     const double minY = r.top() + 10, maxY = r.bottom() - 10;

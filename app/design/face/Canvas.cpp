@@ -312,10 +312,10 @@ void Canvas::placeItemFromPhysical(ScenixPrototype* item)
 
 void Canvas::updatePhysicalFromScene(ScenixPrototype* item)
 {
-    const QRectF own = item->boundingRect();
+    const QRectF own = item->storedRect();
     item->setPhyBoundingRectWidth(sceneToMm(own.width()));
     item->setPhyBoundingRectHeight(sceneToMm(own.height()));
-    const QRectF box = item->sceneBoundingRect();
+    const QRectF box = item->sceneTransform().mapRect(item->storedRect());
     item->setPhyRect(QRectF(sceneToMm(box.x()), sceneToMm(box.y()), sceneToMm(box.width()), sceneToMm(box.height())));
     item->updateRatio(sceneToMm(1.0));
 }

@@ -5,8 +5,15 @@
 #include "scenix/scenixprototype.h"
 
 DeleteCommand::DeleteCommand(ScenixPrototype* object, Canvas* scene, QUndoCommand* parent)
-    : UndoCommandPrototype(object, parent), m_scene(scene)
+    : UndoCommandPrototype(object, parent), m_scene(scene), m_manage(scene->objManage())
 {
+    m_manage->holdItem(object);
+}
+
+DeleteCommand::~DeleteCommand()
+{
+    if (m_manage)
+        m_manage->releaseItem(m_object);
 }
 
 void DeleteCommand::redo()

@@ -223,6 +223,30 @@ void ObjManage::clearAll()
     m_scene->clear();
 }
 
+void ObjManage::holdItem(ScenixPrototype* item)
+{
+    if (item)
+        ++m_holds[item];
+}
+
+void ObjManage::releaseItem(ScenixPrototype* item)
+{
+    auto it = m_holds.find(item);
+    if (it == m_holds.end())
+        return;
+    if (--it.value() > 0)
+        return;
+    m_holds.erase(it);
+    // On a face the scene owns it; removed, nothing can bring it back.
+    if (!m_removedList.removeOne(item))
+        return;
+    m_registered.remove(item);
+    if (m_leadingItem == item)
+        m_leadingItem = nullptr;
+    m_rememberedSelection.removeAll(item);
+    delete item;
+}
+
 void ObjManage::deleteRemovedItems()
 {
     const QList<ScenixPrototype*> objects = m_removedList;
@@ -421,7 +445,7 @@ void ObjManage::onClickedCropRequested(ScenixPicture* pictureObj)
     const CropDialog& dialog = m_cropDialog ? m_cropDialog : defaultCropDialog();
     if (!pictureObj || !dialog)
         return;
-    const QRectF r = pictureObj->boundingRect();
+    const QRectF r = pictureObj->storedRect();
     QImage cropped;
     if (dialog(pictureObj->pictureImage(), QSize(qRound(r.width()), qRound(r.height())), &cropped))
         emit imageObjCropped(pictureObj, cropped);

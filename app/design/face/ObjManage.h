@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -67,6 +69,10 @@ public:
     QString generateObjectId(CanvasShape shape);
     void clearAll();
     void deleteRemovedItems();
+    // Commands that can put an object back on the face hold it; once none
+    // does, a removed object is freed and its id is free again.
+    void holdItem(ScenixPrototype* item);
+    void releaseItem(ScenixPrototype* item);
     void addAllItemsToScene();
     void setIsOverlayer(bool on) { m_isOverlayer = on; }
 
@@ -119,6 +125,7 @@ private:
     QUndoStack* m_undoStack;
     QList<ScenixPrototype*> m_objList;
     QList<ScenixPrototype*> m_removedList;
+    QHash<ScenixPrototype*, int> m_holds;
     // Objects registered once; a redone addition only lists them again.
     QSet<ScenixPrototype*> m_registered;
     double m_nextZValue = 0;

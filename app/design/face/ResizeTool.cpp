@@ -48,7 +48,7 @@ void ResizeTool::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 QPointF ResizeTool::lineEndPoint(QGraphicsSceneMouseEvent* event) const
 {
-    const QRectF r = m_object->sceneBoundingRect();
+    const QRectF r = m_object->sceneTransform().mapRect(m_object->storedRect());
     const QPointF p = m_currentPoint;
     const double toTopLeft = qAbs(p.x() - r.left()) + qAbs(p.y() - r.top());
     const double toBottomRight = qAbs(p.x() - r.right()) + qAbs(p.y() - r.bottom());

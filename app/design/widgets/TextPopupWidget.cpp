@@ -90,7 +90,7 @@ void TextPopupWidget::setHighlight(QWidget* widget)
 
 void TextPopupWidget::placeNear(ScenixPrototype* obj)
 {
-    const QRectF box = obj->boundingRect();
+    const QRectF box = obj->storedRect();
     const QPoint inScene = obj->mapToScene(QPointF(box.center().toPoint())).toPoint();
     QPoint global = inScene;
     // Without a view there is no screen position; the scene position is the

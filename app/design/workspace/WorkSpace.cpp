@@ -676,7 +676,7 @@ void WorkSpace::openSignature(ScenixPicture* pictureObj)
 {
     if (!pictureObj)
         return;
-    const QSize size = pictureObj->boundingRect().size().toSize();
+    const QSize size = pictureObj->storedRect().size().toSize();
     QImage image;
     if (m_sources.hasDigitizer && m_sources.hasDigitizer()) {
         if (m_sources.penSignature && m_sources.penSignature(size, &image))
@@ -727,7 +727,7 @@ void WorkSpace::openCamera(ScenixPicture* pictureObj)
 {
     if (!pictureObj)
         return;
-    const QRectF box = pictureObj->boundingRect();
+    const QRectF box = pictureObj->storedRect();
     QImage image;
     if (m_sources.camera && m_sources.camera(QSize(qRound(box.width()), qRound(box.height())), &image) == 1)
         pictureObj->setPictureImage(image);

@@ -227,12 +227,17 @@ QVariant QAxObject::dynamicCall(const char *function, const QVariant &a1, const 
         }
         if (f == QLatin1String("Move(int,AdBookmarkFirst)")) {
             const int n = a1.toInt();
-            // Moving onto EOF is allowed, beyond it is not.
-            if (n < 0 || (n > 0 && !r.cursor->fetch(n - 1))) {
+            // Moving onto EOF is allowed, beyond it is an error that still
+            // leaves the cursor at EOF, as ADO's own.
+            if (n < 0) {
                 raise(QString::fromLatin1(ado::kNoRecord));
                 return QVariant();
             }
             r.position = n;
+            if (n > 0 && !r.cursor->fetch(n - 1)) {
+                raise(QString::fromLatin1(ado::kNoRecord));
+                return QVariant();
+            }
             return QVariant();
         }
     }

@@ -5,19 +5,59 @@
 #include <freexl.h>
 #include <xlsxwriter.h>
 
+#include <QDataStream>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADO_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ADO_ASAN 1
+#endif
+#ifdef ADO_ASAN
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace ado {
 
-QString readXls(const QString &path, QVector<Sheet> &sheets)
+static QDataStream &operator<<(QDataStream &out, const Sheet &s)
 {
-    const QString notExpected = QStringLiteral("External table is not in the expected format.");
+    return out << s.name << s.header << s.rows << s.hasFilterRange;
+}
+
+static QDataStream &operator>>(QDataStream &in, Sheet &s)
+{
+    return in >> s.name >> s.header >> s.rows >> s.hasFilterRange;
+}
+
+namespace {
+
+const char *const kNotExpected = "External table is not in the expected format.";
+
+// The path comes encoded: in the child no locale codec (and its lock) is used.
+// fileBytes bounds the cells walked: a sheet's declared dimensions are only
+// a claim, and a crafted one would have millions of empty cells read.
+QString readXlsHere(const QByteArray &path, qint64 fileBytes, QVector<Sheet> &sheets)
+{
+    const QString notExpected = QString::fromLatin1(kNotExpected);
     const void *handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
+    if (freexl_open(path.constData(), &handle) != FREEXL_OK) {
         if (handle)
             freexl_close(handle);
         return notExpected;
@@ -38,7 +78,7 @@ QString readXls(const QString &path, QVector<Sheet> &sheets)
         unsigned short columns = 0;
         if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
             return notExpected;
-        if (qint64(rows) * columns > 10000000)
+        if (qint64(rows) * columns > qMin<qint64>(10000000, qMax<qint64>(100000, fileBytes * 16)))
             return QStringLiteral("The sheet \"%1\" is too large to read.").arg(sheet.name);
         for (unsigned int r = 0; r < rows; ++r) {
             QVector<QVariant> row(columns);
@@ -84,6 +124,121 @@ QString readXls(const QString &path, QVector<Sheet> &sheets)
         }
         sheets.append(sheet);
     }
+    return QString();
+}
+
+#ifdef ADO_ASAN
+void childDeath()
+{
+    _exit(111);
+}
+#endif
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Limits of the child that runs the .xls library.
+constexpr int kChildSeconds = 60;
+constexpr qint64 kChildBytes = qint64(2) * 1024 * 1024 * 1024;
+constexpr qint64 kReplyBytes = qint64(1024) * 1024 * 1024;
+
+} // namespace
+
+// The .xls library has crashed on crafted files: it runs in a child process
+// with time and memory limits, and the child's death is the import's error.
+QString readXls(const QString &path, QVector<Sheet> &sheets)
+{
+    const QString notExpected = QString::fromLatin1(kNotExpected);
+    const QByteArray file = QFile::encodeName(path);
+    const qint64 fileBytes = QFileInfo(path).size();
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return notExpected;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return notExpected;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+#ifdef ADO_ASAN
+        // A report in the child ends the child only.
+        __sanitizer_set_death_callback(childDeath);
+#else
+        const rlimit memory{rlim_t(kChildBytes), rlim_t(kChildBytes)};
+        ::setrlimit(RLIMIT_AS, &memory);
+#endif
+        const rlimit cpu{rlim_t(kChildSeconds), rlim_t(kChildSeconds)};
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            ::signal(sig, SIG_DFL);
+        QVector<Sheet> read;
+        const QString error = readXlsHere(file, fileBytes, read);
+        QByteArray reply;
+        {
+            QDataStream out(&reply, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_12);
+            out << error << read;
+        }
+        _exit(writeAll(fds[1], reply) ? 0 : 112);
+    }
+    ::close(fds[1]);
+    QByteArray reply;
+    QElapsedTimer clock;
+    clock.start();
+    bool whole = false;
+    for (;;) {
+        const qint64 left = qint64(kChildSeconds) * 1000 - clock.elapsed();
+        if (left <= 0 || reply.size() > kReplyBytes)
+            break;
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char chunk[65536];
+        const ssize_t n = ::read(fds[0], chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        if (n == 0) {
+            whole = true;
+            break;
+        }
+        reply.append(chunk, int(n));
+    }
+    ::close(fds[0]);
+    if (!whole)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!whole || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return notExpected;
+    QString error;
+    QVector<Sheet> read;
+    QDataStream in(reply);
+    in.setVersion(QDataStream::Qt_5_12);
+    in >> error >> read;
+    if (in.status() != QDataStream::Ok)
+        return notExpected;
+    if (!error.isEmpty())
+        return error;
+    sheets += read;
     return QString();
 }
 

@@ -83,7 +83,9 @@ public:
     virtual void resize(HandleDirect d, const QPointF& scenePoint);
     virtual void setWidth(double w);
     virtual void setHeight(double h);
+    // Normalised; storedRect is the rectangle as set, its size signed.
     QRectF boundingRect() const override;
+    QRectF storedRect() const { return m_props.boundingRect; }
     virtual void setBoundingRect(const QRectF& r);
     virtual void setPaintMode(const Paint_Mode& mode);
     virtual void setIsGrayscaleMode(bool on);

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "binding/CardInfoExpandable.h"
+#include "properties/LayerStack.h"
 #include "binding/DatabaseInfoExpandable.h"
 #include "common/tools/PinyinConverter.h"
 #include "common/tools/Tools.h"
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void rebindingOnlyListsAndUnbindingFreesTheObject();
     void externalSqliteFile();
     void recordPanelMirrorsTheWorkSpace();
+    void recordPanelShowsTheLayers();
 
 private:
     QString storage(const QString& name) { return InfoSummaryDAO().physicalTableName(name); }
@@ -427,6 +429,22 @@ void TestBindingPanels::externalSqliteFile()
     panel->clearBinding();
     f->ws->unbindDatabase();
     source.close();
+}
+
+// The record panel's own layer stack shows the card's layer pairs, and its
+// height makes room for them.
+void TestBindingPanels::recordPanelShowsTheLayers()
+{
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.addOverlayer(1, 1);
+    card.addOverlayer(2, 3);
+    CardInfoExpandable panel;
+    panel.setCardType(&card);
+    QCOMPARE(panel.layerStack()->overviewCount(), 2);
+    CardInfoExpandable other;
+    other.setWorkSpace(f->ws.get());
+    QCOMPARE(other.layerStack()->overviewCount(), f->ws->cardType()->overlayerIds().size());
 }
 
 void TestBindingPanels::recordPanelMirrorsTheWorkSpace()

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QtTest>
 
 #include <csignal>
@@ -120,6 +121,7 @@ private slots:
     void clearingAsksFirst();
     void renameAndRemoveFollowTiles();
     void pressClearsTheSelection();
+    void openingATileRefreshesTheList();
     void failedSaveKeepsTheOldFile();
     void damagedFiles_data();
     void damagedFiles();
@@ -366,6 +368,30 @@ void TstHistoryRecord::pressClearsTheSelection()
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(2, 2));
     QVERIFY(!panel.selectedCard());
     QCOMPARE(changed.count(), 3);
+}
+
+// Opening a tile refreshes the list from inside the tile's own event
+// handler: the old tile goes once the handler has returned.
+void TstHistoryRecord::openingATileRefreshesTheList()
+{
+    QVERIFY(writeFile(path(), cards(1, 2)));
+    HistoryRecord panel;
+    panel.resize(1200, 700);
+    panel.show();
+    panel.refresh();
+    QStringList opened;
+    connect(&panel, &HistoryRecord::recordSelected, &panel,
+            [&](const QString &, const QString &, const QString &card, int) {
+                opened << card;
+                panel.addRecord(QStringLiteral("User template"), QStringLiteral("F1"), card);
+            });
+    QPointer<Card> first = panel.tiles().first();
+    const QString name = first->objectName();
+    QTest::mouseDClick(first, Qt::LeftButton);
+    QCOMPARE(opened, QStringList{name});
+    QCOMPARE(panel.tiles().size(), 2);
+    QVERIFY(!panel.tiles().contains(first.data()));
+    QTRY_VERIFY(first.isNull());
 }
 
 void TstHistoryRecord::failedSaveKeepsTheOldFile()

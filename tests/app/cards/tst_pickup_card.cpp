@@ -93,6 +93,8 @@ private slots:
     void cutAndMove();
     void deleteCard();
     void pinAndUnpin();
+    void pinLandsAlikeFromEitherPage();
+    void systemCardsByTheProgramsName();
     void folderCreate();
     void folderRenameFollowsHistory();
     void folderDelete();
@@ -113,6 +115,8 @@ void TstPickupCard::initTestCase()
 {
     qRegisterMetaType<BaseDictionary>();
     Tools::setUserTemplateFolderName(userTemplate);
+    // As the start-up reads them from the store.
+    Tools::setSystemTemplateFolderName(systemTemplate);
 }
 
 void TstPickupCard::cleanupTestCase() {}
@@ -326,6 +330,69 @@ void TstPickupCard::pinAndUnpin()
     // A missing tab or page is skipped.
     m_print->setCardToppingIn(true, QStringLiteral("a1"), QStringLiteral("nope"), userTemplate);
     QVERIFY(!page(m_print.get(), QStringLiteral("All"))->findCard(QStringLiteral("a1"))->isTopping());
+}
+
+// Pinned from the "All" page or from its own folder page, a card is stored
+// once and lands in the same place on every page, now and after a restart.
+void TstPickupCard::pinLandsAlikeFromEitherPage()
+{
+    struct Outcome {
+        QStringList shown, reloaded;
+        QString stored;
+    };
+    QList<Outcome> outcomes;
+    for (const QString &from : {QStringLiteral("All"), QStringLiteral("U1")}) {
+        if (!outcomes.isEmpty()) {
+            cleanup();
+            init();
+        }
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("CREATE TABLE pin_writes (card TEXT)")));
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral(
+            "CREATE TRIGGER pin_written AFTER UPDATE OF is_topping, card_sort ON card_detail "
+            "BEGIN INSERT INTO pin_writes VALUES (new.card_name); END")));
+        m_manage->folderTabWidget()->setCurrentFolder(from);
+        for (bool pinned : {true, false, true}) {
+            m_manage->setCardTopping(pinned, QStringLiteral("ABC"), QStringLiteral("U1"));
+            m_print->setCardToppingIn(pinned, QStringLiteral("ABC"), QStringLiteral("U1"), userTemplate);
+        }
+        QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM pin_writes")), QStringLiteral("3"));
+        Outcome o;
+        for (PickupCard *list : {m_manage.get(), m_print.get()})
+            for (const char *folder : {"U1", "All"}) {
+                o.shown << names(page(list, QString::fromLatin1(folder))).join(QLatin1Char(' '));
+                QVERIFY(page(list, QString::fromLatin1(folder))->findCard(QStringLiteral("ABC"))->isTopping());
+            }
+        o.stored = m_fx.sqlite3(QStringLiteral("SELECT card_name, is_topping, card_sort FROM card_detail ORDER BY id"));
+        m_manage = std::make_unique<PickupCard>(1);
+        m_print = std::make_unique<PickupCard>(0);
+        for (PickupCard *list : {m_manage.get(), m_print.get()}) {
+            list->resize(1600, 1000);
+            list->show();
+            waitLoaded(list);
+            for (const char *folder : {"U1", "All"})
+                o.reloaded << names(page(list, QString::fromLatin1(folder))).join(QLatin1Char(' '));
+        }
+        QCOMPARE(o.shown, o.reloaded);
+        QCOMPARE(o.shown.first().section(QLatin1Char(' '), 0, 0), QStringLiteral("ABC"));
+        outcomes << o;
+    }
+    QCOMPARE(outcomes.at(0).shown, outcomes.at(1).shown);
+    QCOMPARE(outcomes.at(0).stored, outcomes.at(1).stored);
+}
+
+// The system template folder goes by the program's name for it, whatever
+// the language.
+void TstPickupCard::systemCardsByTheProgramsName()
+{
+    QVERIFY(LocalStoreFixture::exec(
+        QStringLiteral("UPDATE base_dictionary SET dict_item_name = 'System template' WHERE dict_item_name = '系统模板'")));
+    const QString before = Tools::systemTemplateFolderName();
+    Tools::setSystemTemplateFolderName(QStringLiteral("System template"));
+    const bool system = m_manage->isSystemTemplateCard(QStringLiteral("s1"));
+    const bool user = m_manage->isSystemTemplateCard(QStringLiteral("a1"));
+    Tools::setSystemTemplateFolderName(before);
+    QVERIFY(system);
+    QVERIFY(!user);
 }
 
 void TstPickupCard::folderCreate()

@@ -366,6 +366,20 @@ private slots:
         QCOMPARE(w.infoBrowseWidget()->localInfoTabWidget()->count(), 0);
         QCOMPARE(fx.sqlite3("SELECT count(*) FROM InfoSummary"), QStringLiteral("0"));
         QCOMPARE(browse->addImportedTablePages({}), 14);
+
+        // A kind the import does not read (typed into the dialog): said so
+        // before anything starts, no mode dialog, no table.
+        const QString csv = dir.filePath("people.csv");
+        QFile text(csv);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Name,City\nAnn,Xi'an\n");
+        text.close();
+        DialogAnswers::clear();
+        DialogAnswers::queue(csv);
+        DialogAnswers::queue(true);
+        QVERIFY(!browse->importFromFile());
+        QCOMPARE(DialogAnswers::asked().last(), QStringLiteral("Failed to import!"));
+        QCOMPARE(fx.sqlite3("SELECT count(*) FROM InfoSummary"), QStringLiteral("0"));
     }
 
     void exportKeepsThePath()

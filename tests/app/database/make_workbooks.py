@@ -71,6 +71,8 @@ def main():
         simple_xlsx(path, [("Clash", [["1a", "_1a"], ["x", "y"]])])
     elif kind == "spaced-xlsx":
         simple_xlsx(path, [("First", [["Name"], ["x"]]), ("Monthly Data", [["Name"], ["y"]])])
+    elif kind == "idcolumn-xlsx":
+        simple_xlsx(path, [("People", [["Name"], ["x"]]), ("Badges", [["ID", "Name"], ["7", "y"]])])
     elif kind == "empty-xlsx":
         simple_xlsx(path, [("Empty", [["Name", "City"]])])
     elif kind == "wide-xlsx":

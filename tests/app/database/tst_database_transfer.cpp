@@ -107,18 +107,32 @@ private slots:
         QCOMPARE(digits->tableNames(), QStringList{"_2024"});
         QCOMPARE(rows("_2024", "_1st, Name"), QStringLiteral("a|b\nc|d"));
 
-        // A keyword column stops the run; the table before stays.
+        // A keyword column stops the run; the table before stays, the
+        // half-made one goes.
+        const QString tablesBefore = store.sqlite3(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'Info#_%' ESCAPE '#'"));
         auto keyword = run(1, fixture(QStringLiteral("keyword-xlsx"), QStringLiteral("k.xlsx")), tabs);
         QCOMPARE(keyword->result(), 21);
         QCOMPARE(keyword->tableNames(), QStringList{"Good"});
         std::unique_ptr<InfoTableService> service(createInfoTableService());
-        QCOMPARE(service->columnNames("Bad"), (QStringList{"id", "Name"}));
-        QCOMPARE(service->rowCount("Bad"), 0);
+        QVERIFY(!service->tableNames().contains(QStringLiteral("Bad")));
+        QCOMPARE(store.sqlite3(QStringLiteral("SELECT count(*) FROM InfoSummary WHERE infoName = 'Bad'")), QStringLiteral("0"));
+        QCOMPARE(store.sqlite3(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'Info#_%' ESCAPE '#'")),
+                 QString::number(tablesBefore.toInt() + 1));
 
-        // Two columns equal after the prefix: refused before any row.
+        // Two columns equal after the prefix: refused before any row, as a
+        // name the table already has; no table is left.
         auto clash = run(1, fixture(QStringLiteral("prefix-xlsx"), QStringLiteral("c.xlsx")), tabs);
-        QCOMPARE(clash->result(), 21);
-        QCOMPARE(service->rowCount("Clash"), 0);
+        QCOMPARE(clash->result(), 23);
+        QCOMPARE(clash->duplicateColumn(), QStringLiteral("_1a"));
+        QVERIFY(!service->tableNames().contains(QStringLiteral("Clash")));
+
+        // A column named like the key: said so, and no table is left.
+        auto id = run(1, fixture(QStringLiteral("idcolumn-xlsx"), QStringLiteral("i.xlsx")), tabs);
+        QCOMPARE(id->result(), 23);
+        QCOMPARE(id->duplicateColumn(), QStringLiteral("ID"));
+        QCOMPARE(id->tableNames(), QStringList{"People"});
+        QVERIFY(!service->tableNames().contains(QStringLiteral("Badges")));
+        QCOMPARE(store.sqlite3(QStringLiteral("SELECT count(*) FROM InfoSummary WHERE infoName = 'Badges'")), QStringLiteral("0"));
 
         // A sheet name with a blank ends the whole run.
         auto spaced = run(1, fixture(QStringLiteral("spaced-xlsx"), QStringLiteral("s.xlsx")), tabs);
@@ -240,6 +254,11 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old"));
         QCOMPARE(QDir(files.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".part")), QStringList());
+        // No tab at all: nothing exported is no success either.
+        f.close();
+        QCOMPARE(run(0, locked, tabs, {})->result(), 24);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
 
         // A sheet the .xls format cannot hold (name past 31 characters)
         // fails the write: 24, the old file stays and no side file is left.

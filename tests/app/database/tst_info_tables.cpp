@@ -413,6 +413,16 @@ void TestInfoTables::values()
     QCOMPARE(service->getIdByTableAndAllCols(t, {"A"}, {"a5", "x"}), 0);
     // Names are never written into a statement unchecked.
     QVERIFY(service->columnValues(t, QStringLiteral("A] FROM sqlite_master --")).isEmpty());
+
+    // An all-digit column name is a name in every statement, not a number.
+    QVERIFY(service->addColumn(t, QStringLiteral("2024"), text));
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral("UPDATE %1 SET [2024] = 'y' || id").arg(storage(t))));
+    offset = 1;
+    QCOMPARE(service->rowValues(t, {"2024", "A"}, offset), QStringList({"y2", "a5"}));
+    QCOMPARE(service->updateValue(t, QStringLiteral("2024"), QStringLiteral("y3"), QStringLiteral("2024"), "z"), QString());
+    QCOMPARE(service->updateValue(t, QStringLiteral("A"), QStringLiteral("a2"), QStringLiteral("2024"), "w"), QString());
+    QCOMPARE(dump(t, QStringLiteral("A, [2024]")), QStringLiteral("1:a2,w;2:a5,y2;3:a9,z"));
+    QCOMPARE(service->getIdByTableAndAllCols(t, {"2024", "A"}, {"y2", "a5"}), 2);
 }
 
 void TestInfoTables::failedCommitChangesNothing()

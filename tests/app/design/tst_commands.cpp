@@ -1,6 +1,7 @@
 // Object commands as round trips: after undo the face reads as before the
 // step, after redo as after it.
 #include <QSignalSpy>
+#include <QPointer>
 #include <QtTest>
 
 #include "design/face/AddCommand.h"
@@ -75,13 +76,14 @@ private slots:
 
     void redoneAdditionGoesOnTop()
     {
-        ScenixPrototype* a = add(OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
+        QPointer<ScenixPrototype> a = add(OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
         manage()->onUndoRequested();
         ScenixPrototype* b = add(OBJ_SHAPE, SHAPE_RECT, QRectF(20, 5, 10, 10));
         ScenixPrototype* c = add(OBJ_SHAPE, SHAPE_RECT, QRectF(35, 5, 10, 10));
-        // A new push dropped the undone addition; an earlier one comes back
-        // through undo of the delete instead.
-        QCOMPARE(a->scene(), nullptr);
+        // A new push dropped the undone addition, and nothing can bring the
+        // object back: it is gone. An earlier one comes back through undo of
+        // the delete instead.
+        QVERIFY(a.isNull());
         c->setSelected(true);
         manage()->onDeleteRequested();
         manage()->onUndoRequested();

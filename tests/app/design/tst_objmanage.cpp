@@ -1,6 +1,7 @@
 // The object manager: ids over both faces, registration, the leading object,
 // delete, nudge, select all, paint mode and crop.
 #include <QPainterPath>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
@@ -99,6 +100,37 @@ private slots:
         QSignalSpy opened(&card.front, SIGNAL(requestOpenFileDlg(ScenixPicture*)));
         emit static_cast<ScenixPicture*>(p)->requestOpenFileDlg(static_cast<ScenixPicture*>(p));
         QCOMPARE(opened.count(), 1);
+    }
+
+    // A removed object that no step of the undo history can bring back is
+    // freed, and its id is free again.
+    void unreachableRemovedObjectsAreFreed()
+    {
+        TwoFaces card;
+        ObjManage* m = card.front.objManage();
+        QPointer<ScenixPrototype> undone = add(&card.front, SHAPE_RECT);
+        const QString undoneId = undone->objID();
+        m->onUndoRequested();
+        QVERIFY(undone);
+        QVERIFY(m->containsId(undoneId)); // redo can still bring it back
+        add(&card.front, SHAPE_ELLIPSE); // the redo step goes
+        QVERIFY(undone.isNull());
+        QVERIFY(!m->containsId(undoneId));
+        QVERIFY(m->removedList().isEmpty());
+
+        QPointer<ScenixPrototype> deleted = add(&card.front, SHAPE_ROUNDRECT);
+        const QString deletedId = deleted->objID();
+        card.front.clearSelection();
+        deleted->setSelected(true);
+        m->onDeleteRequested();
+        for (int i = 0; i < m->undoStack()->undoLimit() - 1; ++i) {
+            add(&card.front, SHAPE_LINE, QString(), i % 60);
+            QVERIFY(deleted);
+        }
+        add(&card.front, SHAPE_LINE); // the deletion drops out of the history
+        QVERIFY(deleted.isNull());
+        QVERIFY(!m->containsId(deletedId));
+        QVERIFY(m->removedList().isEmpty());
     }
 
     void randomSequenceKeepsIdsUnique()

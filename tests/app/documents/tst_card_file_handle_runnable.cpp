@@ -24,9 +24,12 @@
 #include "scenix/zintwrapper.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QThreadPool>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -192,12 +195,22 @@ void TstCardFileHandleRunnable::importUnreadableFiles_data()
     QTest::newRow("stream without the mark") << "lowercase";
     QTest::newRow("stream too old") << "beta";
     QTest::newRow("stream breaking off at kind 0") << "kind0";
+    QTest::newRow("FIFO named .plx") << "fifo";
+    QTest::newRow("directory named .plx") << "dir";
 }
 
 void TstCardFileHandleRunnable::importUnreadableFiles()
 {
     QFETCH(QString, fixture);
-    const QString path = fixture.isEmpty() ? m_fx.dir->filePath(QStringLiteral("none.plx")) : fixtures(fixture);
+    QString path = fixture.isEmpty() ? m_fx.dir->filePath(QStringLiteral("none.plx")) : fixtures(fixture);
+    if (fixture == QLatin1String("fifo")) {
+        // Nobody writes to it: opened, it would block the job for ever.
+        path = m_fx.dir->filePath(QStringLiteral("pipe.plx"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (fixture == QLatin1String("dir")) {
+        path = m_fx.dir->filePath(QStringLiteral("folder.plx"));
+        QVERIFY(QDir().mkpath(path));
+    }
     CardFileHandleRunnable job(0, QStringLiteral("Other"), nullptr, path, m_home.itemName(), m_mine.itemName());
     job.setChoice(5);
     QVERIFY(!runJob(job));
@@ -211,6 +224,10 @@ void TstCardFileHandleRunnable::importLegacyStream()
                                m_home.itemName(), m_mine.itemName());
     job.setChoice(5);
     QVERIFY(runJob(job));
+    // The pool read the stream as data; the card, a scene of its own, is
+    // built and stored on this thread.
+    QCOMPARE(sql("SELECT instr(card_content, '<DB_Name>staff.db</DB_Name>') > 0 FROM card_detail;"), QStringLiteral("0"));
+    QVERIFY(job.finishOnGuiThread());
     QCOMPARE(sql("SELECT count(*), is_topping, instr(card_content, '<DB_Name>staff.db</DB_Name>') > 0,"
                  " instr(card_content, '<passwd>pw</passwd>') FROM card_detail;"),
              QStringLiteral("1|1|1|0"));
@@ -385,6 +402,11 @@ void TstCardFileHandleRunnable::saveAndLoad()
         QVERIFY(runJob(load));
         QCOMPARE(load.total(), 10);
         QCOMPARE(load.currentCount(), 10);
+        // The pool thread read data only: neither the card nor a face's
+        // scene was touched from there.
+        QVERIFY(loaded.frontCanvas()->objManage()->objList().isEmpty());
+        QVERIFY(loaded.frontCanvas()->screenshot().isNull());
+        QVERIFY(load.applyLoaded());
         QCOMPARE(loaded.backOverlayer(0)->objManage()->objList().size(), 4);
         QCOMPARE(loaded.frontCanvas()->screenshot().size(), QSize(244, 154)); // 856 x 539.8 fitted into 260 x 154
         for (ScenixPrototype *o : loaded.frontCanvas()->objManage()->objList())
@@ -394,6 +416,7 @@ void TstCardFileHandleRunnable::saveAndLoad()
     CardType other;
     CardFileHandleRunnable missing(3, QStringLiteral("Nobody"), &other, QString(), QString(), QString());
     QVERIFY(!runJob(missing));
+    QVERIFY(!missing.applyLoaded());
     CardFileHandleRunnable nowhere(5, QString(), &card, m_fx.dir->filePath(QStringLiteral("no/dir.plx")), QString(),
                                    QString());
     QVERIFY(!runJob(nowhere));

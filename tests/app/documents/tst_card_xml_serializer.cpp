@@ -21,6 +21,7 @@
 #include "scenix/scenixtext.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <csignal>
@@ -204,6 +206,8 @@ private slots:
     void missingDirectory();
     void cardStore();
     void chineseQrSurvivesTwoCycles();
+    void passwordThatCannotBeSealedSavesNothing();
+    void translatedNameStillReads();
 
 private:
     QTemporaryDir m_dir;
@@ -554,6 +558,70 @@ void TstCardXmlSerializer::chineseQrSurvivesTwoCycles()
     int code = 0;
     const QString decoded = run(QStringLiteral("zbarimg"), {"-q", "--raw", png}, &code);
     QCOMPARE(decoded, kChinese);
+}
+
+void TstCardXmlSerializer::passwordThatCannotBeSealedSavesNothing()
+{
+    const QString path = m_dir.filePath(QStringLiteral("sealed.plx"));
+    Card c;
+    fill(c.card);
+    QVERIFY(writerFor(c.card, path).writeToFile(nullptr));
+    const QByteArray before = readAll(path);
+
+    // The key directory planted as a link cannot hold the key.
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("Plaquette"))));
+    QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("elsewhere"))));
+    QVERIFY(QFile::link(data.filePath(QStringLiteral("elsewhere")), data.filePath(QStringLiteral("Plaquette/protect"))));
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    DatabaseInfo info = c.card.databaseInfo();
+    info.passwd = QStringLiteral("secret");
+    c.card.setDatabaseInfo(info);
+    CardXmlSerializer writer = writerFor(c.card, path);
+    const bool ok = writer.writeToFile(nullptr);
+    qputenv("XDG_DATA_HOME", saved);
+
+    QVERIFY(!ok);
+    QCOMPARE(writer.errorText(),
+             QStringLiteral("The database password could not be protected, so the card was not saved."));
+    QCOMPARE(readAll(path), before);
+}
+
+namespace {
+// A translation whose program name does not hold the untranslated one.
+class RenamingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("QObject") && QLatin1String(source) == QLatin1String("Plaquette")
+            ? QStringLiteral("Plakette") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+void TstCardXmlSerializer::translatedNameStillReads()
+{
+    RenamingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(CardXmlSerializer::displayName(), QStringLiteral("Plakette"));
+    Card a;
+    fill(a.card);
+    const QString path = m_dir.filePath(QStringLiteral("translated.plx"));
+    const bool written = writerFor(a.card, path).writeToFile(nullptr);
+    Card b;
+    CardXmlSerializer reader(&b.card, false, DatabaseInfo(), path, QString(), QString(), QString(), 2);
+    const bool read = reader.readFromFile(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(written);
+    QVERIFY(read);
+    QCOMPARE(b.card.databaseInfo().DB_Name, QStringLiteral("clients.db"));
+    int code = 0;
+    QCOMPARE(run(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("string(/PlaquetteDoc/@version)"), path}, &code),
+             QStringLiteral("5 Plaquette"));
+    QCOMPARE(code, 0);
 }
 
 QTEST_MAIN(TstCardXmlSerializer)

@@ -1,4 +1,5 @@
 #include "AdoEngine.h"
+#include "Workbook.h"
 
 #include <AdoConnectionString.h>
 #include <QAxObject.h>
@@ -155,6 +156,24 @@ private slots:
         c.dynamicCall("Open(QString,QString,QString,int)", QStringLiteral("Provider=Nope"), QString(), QString(), -1);
         QCOMPARE(spy.count(), 2);
         QVERIFY(spy.at(1).at(2).toString().startsWith(QLatin1String("Provider cannot be found")));
+    }
+
+    // A crafted .xls that overruns the system reader's stack: the read ends in
+    // the import's error and this process goes on; a sound workbook still reads.
+    void crashingXlsIsAnError()
+    {
+        const QString corpus = QStringLiteral(ADO_XLS_CORPUS);
+        QVector<ado::Sheet> sheets;
+        QCOMPARE(ado::readXls(corpus + "/crash-f6ca64bc0c74ba1cda146af63edff272a7e1ec00", sheets),
+                 QStringLiteral("External table is not in the expected format."));
+        QVERIFY(sheets.isEmpty());
+        QVERIFY(ado::readXls(corpus + "/staff-dates.xls", sheets).isEmpty());
+        QVERIFY(!sheets.isEmpty());
+        QVERIFY(!sheets.first().header.isEmpty());
+        QVERIFY(!sheets.first().rows.isEmpty());
+        sheets.clear();
+        QCOMPARE(ado::readXls(dir.filePath("missing.xls"), sheets),
+                 QStringLiteral("External table is not in the expected format."));
     }
 };
 

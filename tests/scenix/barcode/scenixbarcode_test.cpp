@@ -491,8 +491,8 @@ TEST(ScenixBarcodeResize, TopLeftPastTheOppositeCornerIsClampedFromIt)
     // Just past the far corner: E is small and positive, A is larger.
     b.resize(HANDLE_TOP_LEFT, QPointF(70, 80));
     const QSizeF a = b.zintWrapper()->getOccupiedSz();
-    EXPECT_NEAR(b.boundingRect().left(), 63 + a.width(), 1e-9);
-    EXPECT_NEAR(b.boundingRect().top(), 63 + a.height(), 1e-9);
+    EXPECT_NEAR(b.storedRect().left(), 63 + a.width(), 1e-9);
+    EXPECT_NEAR(b.storedRect().top(), 63 + a.height(), 1e-9);
     EXPECT_LT(b.width(), 0);
     EXPECT_LT(b.height(), 0);
     // Painting keeps the signs and draws where the rectangle lies.

@@ -82,6 +82,7 @@ private slots:
     void stacking_data();
     void stacking();
     void stackingEqualValues();
+    void negativeSizeStaysInTheIndex();
     void stackingIgnoresForeignItems();
 
     void geometryChangedWhilePaintingReachesIndex();
@@ -771,6 +772,34 @@ void TestBase::geometryChangedWhilePaintingReachesIndex()
     QCOMPARE(loose.boundingRect(), QRectF(50, 50, 20, 20));
     QCOMPARE(loose.reszHandles().at(0)->pos(), QPointF(46, 46));
     QCOMPARE(loose.dashRect()->rect(), QRectF(50, 50, 20, 20));
+}
+
+// A rectangle with its size negative (dragged past its opposite side) is
+// found by clicks and rubber bands once the scene indexes many items.
+void TestBase::negativeSizeStaysInTheIndex()
+{
+    QGraphicsScene scene(0, 0, 1000, 1000);
+    for (int i = 0; i < 300; ++i) {
+        auto* filler = CanvasFactory::factory(OBJ_SHAPE, SHAPE_RECT);
+        scene.addItem(filler);
+        filler->setPos(10 + (i % 20) * 12, 10 + (i / 20) * 12);
+        filler->setBoundingRect(QRectF(0, 0, 8, 8));
+    }
+    auto* o = CanvasFactory::factory(OBJ_SHAPE, SHAPE_RECT);
+    scene.addItem(o);
+    o->setObjBrushStyle(Qt::SolidPattern); // filled: hit all over
+    o->setPos(700, 700);
+    o->setBoundingRect(QRectF(0, 0, -60, -40));
+    QVERIFY(scene.items(QPointF(670, 680)).contains(o));
+    QVERIFY(scene.items(QRectF(600, 600, 200, 200), Qt::ContainsItemShape).contains(o));
+    QVERIFY(scene.items(QRectF(650, 670, 10, 10), Qt::IntersectsItemShape).contains(o));
+    QCOMPARE(o->storedRect(), QRectF(0, 0, -60, -40));
+    QCOMPARE(o->boundingRect(), QRectF(-60, -40, 60, 40));
+    // Moved and resized again, still found where it now is.
+    o->setPos(300, 300);
+    o->setBoundingRect(QRectF(0, 0, -30, 50));
+    QVERIFY(scene.items(QPointF(285, 320)).contains(o));
+    QVERIFY(!scene.items(QPointF(670, 680)).contains(o));
 }
 
 QTEST_MAIN(TestBase)

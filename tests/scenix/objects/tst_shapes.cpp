@@ -464,7 +464,7 @@ void TestShapes::setObjPosition()
     s->setBoundingRect(QRectF(10, 10, 100, 50));
     QSignalSpy spy(s, &ScenixPrototype::boundingRectChanged);
     s->setObjPosition(point, value, mode);
-    QCOMPARE(s->boundingRect(), expected);
+    QCOMPARE(s->storedRect(), expected);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(s->reszHandles().at(4)->pos(), QPointF(expected.right() - 4, expected.bottom() - 4));
     QCOMPARE(s->dashRect()->rect(), expected);
@@ -521,12 +521,12 @@ void TestShapes::lineResize()
     scene.addItem(l);
     l->setBoundingRect(QRectF(10, 10, 50, -20));
     l->resize(HANDLE_TOP_LEFT, QPointF(20, 0));
-    QCOMPARE(l->boundingRect(), QRectF(20, 0, 40, -10));
+    QCOMPARE(l->storedRect(), QRectF(20, 0, 40, -10));
     l->resize(HANDLE_RIGHT, QPointF(90, 90));
-    QCOMPARE(l->boundingRect(), QRectF(20, 0, 40, -10));
+    QCOMPARE(l->storedRect(), QRectF(20, 0, 40, -10));
     // No minimum size: the line can shrink to a point, which paints nothing.
     l->resize(HANDLE_BOTTOM_RIGHT, QPointF(20, 0));
-    QCOMPARE(l->boundingRect(), QRectF(20, 0, 0, 0));
+    QCOMPARE(l->storedRect(), QRectF(20, 0, 0, 0));
     l->setObjBorderWidthPix(5);
     l->updateObjOutLineStyle();
     const QImage img = render(scene, QSize(100, 100));

@@ -203,6 +203,11 @@ private slots:
         QCOMPARE(db->value("Staff$", "Name", -5).toString(), QStringLiteral("Ann"));
         QCOMPARE(db->value("Staff$", "Name", 2).toString(), QStringLiteral("O'Neil"));
         QCOMPARE(db->value("Staff$", "Name", 3).toString(), QString());
+        // Further past the end there is no row either, never record 0's.
+        QCOMPARE(db->value("Staff$", "Name", 4).toString(), QString());
+        QCOMPARE(db->value("Staff$", "Name", 40).toString(), QString());
+        QVERIFY(db->rowValues("Staff$", 2, 4).isEmpty());
+        QVERIFY(db->rowValues("Staff$", 2, 3).isEmpty());
         QCOMPARE(db->value("Staff$", "Age", 1).toString(), QStringLiteral("42"));
         QCOMPARE(db->value("Staff$", "Joined", 0).toString(),
                  Tools::dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
@@ -342,6 +347,62 @@ private slots:
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(db->rowCount("K$"), 1);
         db->close();
+    }
+
+    // Writes one after another on a keyless sheet: each hits only its own row,
+    // and a write whose row cannot be told apart from none is refused.
+    void keylessWritesHitTheirRowOnly_data()
+    {
+        QTest::addColumn<bool>("editFirst");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("edit 1, delete 3") << true << "F:\na|b\nr1e|1\nr2|2\nr4|4\nr5|5";
+        QTest::newRow("delete 1, edit 4") << false << "F:\na|b\nr2|2\nr3|3\nr4|4\nr5e|5";
+    }
+
+    void keylessWritesHitTheirRowOnly()
+    {
+        QFETCH(bool, editFirst);
+        QFETCH(QString, expected);
+        const QString path = fixture(QStringLiteral("staff-xlsx"), QStringLiteral("keyless.xlsx"));
+        auto db = openBook(path);
+        QVERIFY(db->execute("CREATE TABLE [F] ([a] TEXT, [b] DOUBLE)"));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(db->execute(QStringLiteral("INSERT INTO [F] ([a], [b]) VALUES ('r%1', %1)").arg(i)));
+        auto *model = qobject_cast<OLEDBTableModel *>(db->tableModel("F$"));
+        QVERIFY(model);
+        QCOMPARE(model->rowCount(), 5);
+        if (editFirst) {
+            QVERIFY(model->setData(model->index(0, 0), QStringLiteral("r1e"), Qt::EditRole));
+            QVERIFY(model->submitStatement(4, model->index(2, 0), QSqlRecord()));
+        } else {
+            QVERIFY(model->submitStatement(4, model->index(0, 0), QSqlRecord()));
+            QVERIFY(model->setData(model->index(3, 0), QStringLiteral("r5e"), Qt::EditRole));
+        }
+        QCOMPARE(model->rowCount(), 4);
+        // No row's key record: the write is refused, the sheet untouched.
+        QVERIFY(!model->deleteRow(model->index(9, 0)));
+        QSqlRecord values = model->record(model->index(0, 0));
+        QVERIFY(!model->updateRow(model->index(9, 0), values));
+        db->close();
+        QCOMPARE(workbook::dump(path).section(QStringLiteral("\nF:"), 1).prepend("F:"), expected);
+    }
+
+    // Checked rows go by the records they had when checked, so rows that
+    // match twice or never do not shift the rest.
+    void checkedRowsGoByTheirRecords()
+    {
+        const QString path = fixture(QStringLiteral("staff-xlsx"), QStringLiteral("checked.xlsx"));
+        auto db = openBook(path);
+        QVERIFY(db->execute("CREATE TABLE [C] ([a] TEXT)"));
+        for (const char *v : {"x", "x", "y", "z", "w"})
+            QVERIFY(db->execute(QStringLiteral("INSERT INTO [C] ([a]) VALUES ('%1')").arg(QLatin1String(v))));
+        auto *model = qobject_cast<OLEDBTableModel *>(db->tableModel("C$"));
+        QVERIFY(model);
+        for (int r : {0, 3})
+            QVERIFY(model->setData(model->index(r, 0), 2, Qt::CheckStateRole));
+        QVERIFY(model->removeCheckedRows());
+        db->close();
+        QCOMPARE(workbook::dump(path).section(QStringLiteral("\nC:"), 1).prepend("C:"), QStringLiteral("C:\na\ny\nw"));
     }
 
     void modelStatements()

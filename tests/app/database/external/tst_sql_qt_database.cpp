@@ -504,6 +504,9 @@ void TestSqlQtDatabase::accessPictureScan()
         QByteArray("xxBM\x10\x00"),    // size bytes past the end
         ole + bmp.left(bmp.size() - 1), // the bitmap is one byte short of its size
         QByteArray(200, '\0'),
+        // 70 bytes whose header declares 2 x 67,108,862 rows (top-down).
+        QByteArray::fromHex("78424d4600000000000000360000002800000002000000020000fc010018000000000010000000130b"
+                            "0000130b000000000000000000000000ff0000ff00000000ff0000ff0000"),
     };
     for (const QByteArray &bytes : none) {
         QVERIFY(imageFromAccessOleBytes(bytes).isNull());

@@ -418,6 +418,13 @@ void TestSqlServers::odbcAccessPicturesAndDates()
     QCOMPARE(born.toString(), Tools::dateTimeText(QDateTime(QDate(2024, 5, 1), QTime(0, 0))));
     QCOMPARE(c->value(QStringLiteral("person"), QStringLiteral("born"), 1).toString(),
              Tools::dateTimeText(QDateTime(QDate(2024, 5, 1), QTime(8, 15))));
+
+    // A workbook source's rows carry the same date text, cell by cell or as a row.
+    Connection book = openOdbc(QStringLiteral("ExcelSource"));
+    QCOMPARE(book->databaseKind(), QStringLiteral("Microsoft Excel"));
+    const QString when = Tools::dateTimeText(QDateTime(QDate(2024, 5, 1), QTime(8, 15)));
+    QCOMPARE(book->value(QStringLiteral("person"), QStringLiteral("born"), 1).toString(), when);
+    QCOMPARE(book->rowValues(QStringLiteral("person"), 4, 1), QStringList({"2", "Bob", "", when}));
 }
 
 QTEST_GUILESS_MAIN(TestSqlServers)

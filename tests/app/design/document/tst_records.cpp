@@ -1,7 +1,10 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include "LocalStoreFixture.h"
 #include "common/dialogs/DialogAnswers.h"
@@ -55,6 +58,7 @@ private Q_SLOTS:
     void cropStoreStaysInside();
     void missingPicturePath();
     void missingPicturePathOnThePrintThread();
+    void pictureOfAFifoOrDirectory();
     void localRecords();
 
 private:
@@ -259,6 +263,35 @@ void TestRecords::missingPicturePath()
         QVERIFY(!p->pictureImage().isNull()); // the placeholder
     card.nextRecord();
     QCOMPARE(DialogAnswers::asked().mid(2), (QStringList{"Image path is empty!", "Image path is empty!"}));
+    DialogAnswers::clear();
+}
+
+// A record naming a FIFO or a directory: never opened (a FIFO would block
+// the window), the placeholder instead.
+void TestRecords::pictureOfAFifoOrDirectory()
+{
+    const QString fifo = dir->filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir->filePath(QStringLiteral("folder.png"));
+    QVERIFY(QDir().mkpath(folder));
+    sqlite3(file, QStringLiteral("CREATE TABLE I (path TEXT); INSERT INTO I VALUES ('%1'), ('%2');").arg(fifo, folder));
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.setExternalSource(db.get());
+    auto* p = addTo<ScenixPicture>(card.frontCanvas(), OBJ_PICTURE, SHAPE_DATABASE_PICTURE, QRectF(5, 5, 20, 25));
+    p->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+    p->setIsReadImgPath(true);
+    p->setPictureTable(QStringLiteral("I"));
+    p->setPictureField(QStringLiteral("path"));
+    DialogAnswers::clear();
+    for (int row = 0; row < 2; ++row) {
+        p->setPictureImage(QImage());
+        if (row)
+            card.nextRecord();
+        else
+            card.refreshRecord();
+        QVERIFY(!p->pictureImage().isNull()); // the placeholder
+    }
     DialogAnswers::clear();
 }
 
