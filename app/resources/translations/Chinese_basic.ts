@@ -407,6 +407,16 @@ please unlock it.</source>
         <translation>如需编辑表数据，
 请先解锁。</translation>
     </message>
+    <message>
+        <source>Only Excel workbooks (.xls, .xlsx), Access databases (.accdb) 
+and SQLite databases (.sqlite) can be imported.</source>
+        <translation>只能导入 Excel 工作簿（.xls、.xlsx）、Access 数据库（.accdb）
+和 SQLite 数据库（.sqlite）。</translation>
+    </message>
+    <message>
+        <source>The table already has a column named &quot;%1&quot;.</source>
+        <translation>该表已有名为“%1”的列。</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -736,6 +746,13 @@ the database does not exist!</source>
     <message>
         <source>List of objects</source>
         <translation>对象列表</translation>
+    </message>
+</context>
+<context>
+    <name>CardXmlSerializer</name>
+    <message>
+        <source>The database password could not be protected, so the card was not saved.</source>
+        <translation>无法保护数据库密码，因此未保存卡片。</translation>
     </message>
 </context>
 <context>
@@ -2380,6 +2397,10 @@ Plaquette 重启后生效。</translation>
         <source>Ole db exception fault</source>
         <translation>OLE DB 异常错误</translation>
     </message>
+    <message>
+        <source>The row to write is not known.</source>
+        <translation>要写入的行未知。</translation>
+    </message>
 </context>
 <context>
     <name>ObjListWidget</name>
@@ -3002,6 +3023,18 @@ Copies:</source>
     <message>
         <source>Printer error!</source>
         <translation>打印机错误！</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>These barcodes cannot be encoded:
+%1
+Print anyway?</source>
+        <translation>以下条码无法编码：
+%1
+仍要打印吗？</translation>
     </message>
 </context>
 <context>
@@ -5221,6 +5254,12 @@ Please download and install the current device SDK.</source>
     <message>
         <source>No fingerprint image detected!</source>
         <translation>未检测到指纹图像！</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read as a picture.
+Please choose a BMP, PNG, JPG, SVG or TIFF image.</source>
+        <translation>无法将文件“%1”读取为图片。
+请选择 BMP、PNG、JPG、SVG 或 TIFF 图像。</translation>
     </message>
 </context>
 </TS>

@@ -407,6 +407,16 @@ please unlock it.</source>
         <translation>Pour modifier les données de la table,
 veuillez la déverrouiller.</translation>
     </message>
+    <message>
+        <source>Only Excel workbooks (.xls, .xlsx), Access databases (.accdb) 
+and SQLite databases (.sqlite) can be imported.</source>
+        <translation>Seuls les classeurs Excel (.xls, .xlsx), les bases Access (.accdb) 
+et les bases SQLite (.sqlite) peuvent être importés.</translation>
+    </message>
+    <message>
+        <source>The table already has a column named &quot;%1&quot;.</source>
+        <translation>La table a déjà une colonne nommée « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -736,6 +746,13 @@ de la base de données existe !</translation>
     <message>
         <source>List of objects</source>
         <translation>Liste des objets</translation>
+    </message>
+</context>
+<context>
+    <name>CardXmlSerializer</name>
+    <message>
+        <source>The database password could not be protected, so the card was not saved.</source>
+        <translation>Le mot de passe de la base de données n&apos;a pas pu être protégé ; la carte n&apos;a donc pas été enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -2380,6 +2397,10 @@ après le redémarrage de Plaquette.</translation>
         <source>Ole db exception fault</source>
         <translation>Erreur d&apos;exception OLE DB</translation>
     </message>
+    <message>
+        <source>The row to write is not known.</source>
+        <translation>La ligne à écrire n&apos;est pas connue.</translation>
+    </message>
 </context>
 <context>
     <name>ObjListWidget</name>
@@ -3002,6 +3023,18 @@ copies :</translation>
     <message>
         <source>Printer error!</source>
         <translation>Erreur d&apos;imprimante !</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>These barcodes cannot be encoded:
+%1
+Print anyway?</source>
+        <translation>Ces codes-barres ne peuvent pas être encodés :
+%1
+Imprimer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -5221,6 +5254,12 @@ Veuillez télécharger et installer le SDK de l&apos;appareil actuel.</translati
     <message>
         <source>No fingerprint image detected!</source>
         <translation>Aucune image d&apos;empreinte détectée !</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read as a picture.
+Please choose a BMP, PNG, JPG, SVG or TIFF image.</source>
+        <translation>Le fichier « %1 » ne peut pas être lu comme une image.
+Veuillez choisir une image BMP, PNG, JPG, SVG ou TIFF.</translation>
     </message>
 </context>
 </TS>

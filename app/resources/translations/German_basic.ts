@@ -407,6 +407,16 @@ please unlock it.</source>
         <translation>Um die Tabellendaten zu bearbeiten,
 entsperren Sie die Tabelle bitte.</translation>
     </message>
+    <message>
+        <source>Only Excel workbooks (.xls, .xlsx), Access databases (.accdb) 
+and SQLite databases (.sqlite) can be imported.</source>
+        <translation>Nur Excel-Arbeitsmappen (.xls, .xlsx), Access-Datenbanken (.accdb) 
+und SQLite-Datenbanken (.sqlite) können importiert werden.</translation>
+    </message>
+    <message>
+        <source>The table already has a column named &quot;%1&quot;.</source>
+        <translation>Die Tabelle hat bereits eine Spalte namens „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -736,6 +746,13 @@ der Datenbank existiert!</translation>
     <message>
         <source>List of objects</source>
         <translation>Objektliste</translation>
+    </message>
+</context>
+<context>
+    <name>CardXmlSerializer</name>
+    <message>
+        <source>The database password could not be protected, so the card was not saved.</source>
+        <translation>Das Datenbankkennwort konnte nicht geschützt werden, daher wurde die Karte nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2380,6 +2397,10 @@ nach dem Neustart von Plaquette wirksam.</translation>
         <source>Ole db exception fault</source>
         <translation>OLE-DB-Ausnahmefehler</translation>
     </message>
+    <message>
+        <source>The row to write is not known.</source>
+        <translation>Die zu schreibende Zeile ist nicht bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>ObjListWidget</name>
@@ -3002,6 +3023,18 @@ Kopien:</translation>
     <message>
         <source>Printer error!</source>
         <translation>Druckerfehler!</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These barcodes cannot be encoded:
+%1
+Print anyway?</source>
+        <translation>Diese Barcodes können nicht codiert werden:
+%1
+Trotzdem drucken?</translation>
     </message>
 </context>
 <context>
@@ -5221,6 +5254,12 @@ Bitte laden Sie das SDK des aktuellen Geräts herunter und installieren Sie es.<
     <message>
         <source>No fingerprint image detected!</source>
         <translation>Kein Fingerabdruckbild erkannt!</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read as a picture.
+Please choose a BMP, PNG, JPG, SVG or TIFF image.</source>
+        <translation>Die Datei „%1“ kann nicht als Bild gelesen werden.
+Bitte wählen Sie ein BMP-, PNG-, JPG-, SVG- oder TIFF-Bild.</translation>
     </message>
 </context>
 </TS>

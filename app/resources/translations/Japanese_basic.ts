@@ -407,6 +407,16 @@ please unlock it.</source>
         <translation>テーブルデータを編集するには、
 ロックを解除してください。</translation>
     </message>
+    <message>
+        <source>Only Excel workbooks (.xls, .xlsx), Access databases (.accdb) 
+and SQLite databases (.sqlite) can be imported.</source>
+        <translation>インポートできるのは Excel ブック（.xls、.xlsx）、Access データベース（.accdb）
+と SQLite データベース（.sqlite）だけです。</translation>
+    </message>
+    <message>
+        <source>The table already has a column named &quot;%1&quot;.</source>
+        <translation>この表には「%1」という列がすでにあります。</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -736,6 +746,13 @@ the database does not exist!</source>
     <message>
         <source>List of objects</source>
         <translation>オブジェクト一覧</translation>
+    </message>
+</context>
+<context>
+    <name>CardXmlSerializer</name>
+    <message>
+        <source>The database password could not be protected, so the card was not saved.</source>
+        <translation>データベースのパスワードを保護できなかったため、カードは保存されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2380,6 +2397,10 @@ Plaquette の再起動後に有効になります。</translation>
         <source>Ole db exception fault</source>
         <translation>OLE DB 例外エラー</translation>
     </message>
+    <message>
+        <source>The row to write is not known.</source>
+        <translation>書き込む行がわかりません。</translation>
+    </message>
 </context>
 <context>
     <name>ObjListWidget</name>
@@ -3002,6 +3023,18 @@ Copies:</source>
     <message>
         <source>Printer error!</source>
         <translation>プリンターエラー！</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>These barcodes cannot be encoded:
+%1
+Print anyway?</source>
+        <translation>次のバーコードはエンコードできません：
+%1
+それでも印刷しますか？</translation>
     </message>
 </context>
 <context>
@@ -5221,6 +5254,12 @@ Please download and install the current device SDK.</source>
     <message>
         <source>No fingerprint image detected!</source>
         <translation>指紋画像が検出されませんでした！</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read as a picture.
+Please choose a BMP, PNG, JPG, SVG or TIFF image.</source>
+        <translation>ファイル「%1」を画像として読み込めません。
+BMP、PNG、JPG、SVG、TIFF の画像を選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -407,6 +407,16 @@ please unlock it.</source>
         <translation>Para editar los datos de la tabla,
 desbloquéela.</translation>
     </message>
+    <message>
+        <source>Only Excel workbooks (.xls, .xlsx), Access databases (.accdb) 
+and SQLite databases (.sqlite) can be imported.</source>
+        <translation>Solo se pueden importar libros de Excel (.xls, .xlsx), bases de datos de Access (.accdb) 
+y bases de datos SQLite (.sqlite).</translation>
+    </message>
+    <message>
+        <source>The table already has a column named &quot;%1&quot;.</source>
+        <translation>La tabla ya tiene una columna llamada «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -736,6 +746,13 @@ de la base de datos existe!</translation>
     <message>
         <source>List of objects</source>
         <translation>Lista de objetos</translation>
+    </message>
+</context>
+<context>
+    <name>CardXmlSerializer</name>
+    <message>
+        <source>The database password could not be protected, so the card was not saved.</source>
+        <translation>No se pudo proteger la contraseña de la base de datos, por lo que la tarjeta no se guardó.</translation>
     </message>
 </context>
 <context>
@@ -2380,6 +2397,10 @@ después de reiniciar Plaquette.</translation>
         <source>Ole db exception fault</source>
         <translation>Error de excepción de OLE DB</translation>
     </message>
+    <message>
+        <source>The row to write is not known.</source>
+        <translation>No se conoce la fila que se debe escribir.</translation>
+    </message>
 </context>
 <context>
     <name>ObjListWidget</name>
@@ -3002,6 +3023,18 @@ copias:</translation>
     <message>
         <source>Printer error!</source>
         <translation>¡Error de la impresora!</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These barcodes cannot be encoded:
+%1
+Print anyway?</source>
+        <translation>Estos códigos de barras no se pueden codificar:
+%1
+¿Imprimir de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -5221,6 +5254,12 @@ Descargue e instale el SDK del dispositivo actual.</translation>
     <message>
         <source>No fingerprint image detected!</source>
         <translation>¡No se ha detectado ninguna imagen de huella dactilar!</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read as a picture.
+Please choose a BMP, PNG, JPG, SVG or TIFF image.</source>
+        <translation>El archivo «%1» no se puede leer como imagen.
+Elija una imagen BMP, PNG, JPG, SVG o TIFF.</translation>
     </message>
 </context>
 </TS>
