@@ -87,13 +87,23 @@ void TestDatabaseChooser::localButtonWidth()
     Tools::languageIndex = saved;
 }
 
+namespace {
+// The kit's width, or what the button's text needs where that is more.
+int fitted(QPushButton *b, int rem)
+{
+    b->ensurePolished();
+    return qMax(LenConverter::iniRemToPx(rem),
+                b->fontMetrics().horizontalAdvance(b->text()) + 2 * LenConverter::iniRemToPx(5));
+}
+} // namespace
+
 void TestDatabaseChooser::setDatabasePage()
 {
     DBConnectDlg page;
     QSignalSpy asked(&page, &DBConnectDlg::setdatabaseRequested);
     page.setDatabaseButton()->click();
     QCOMPARE(asked.count(), 1);
-    QCOMPARE(page.setDatabaseButton()->maximumWidth(), LenConverter::iniRemToPx(95));
+    QCOMPARE(page.setDatabaseButton()->maximumWidth(), fitted(page.setDatabaseButton(), 95));
 }
 
 QTEST_MAIN(TestDatabaseChooser)

@@ -304,16 +304,26 @@ void TestCardPages::syncOnClosing()
         QCOMPARE(again.trackEdit(t)->maxLength(), lengths[t - 1]);
 }
 
+namespace {
+// The kit's width, or what the button's text needs where that is more.
+int fitted(QPushButton *b, int rem)
+{
+    b->ensurePolished();
+    return qMax(LenConverter::iniRemToPx(rem),
+                b->fontMetrics().horizontalAdvance(b->text()) + 2 * LenConverter::iniRemToPx(5));
+}
+} // namespace
+
 void TestCardPages::frenchWidths()
 {
     const int saved = Tools::languageIndex;
     for (int language : {0, 4}) {
         Tools::languageIndex = language;
         MagStripeDlg dlg;
-        const int wide = LenConverter::iniRemToPx(language == 4 ? 110 : 95);
+        const int wide = language == 4 ? 110 : 95;
         for (QPushButton *b : {dlg.readButton(), dlg.outButton(), dlg.printButton(), dlg.writeButton()})
-            QCOMPARE(b->width(), wide);
-        QCOMPARE(dlg.setDatabaseButton()->width(), LenConverter::iniRemToPx(95));
+            QCOMPARE(b->width(), fitted(b, wide));
+        QCOMPARE(dlg.setDatabaseButton()->width(), fitted(dlg.setDatabaseButton(), 95));
     }
     Tools::languageIndex = saved;
 }

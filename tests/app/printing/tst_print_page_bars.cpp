@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include "pavo/LenConverter.h"
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -152,7 +154,12 @@ void TestPrintPageBars::toolBarCommandsAndWidths()
         QVERIFY(bar.saveAsButton()->maximumWidth() > plain.saveAsButton()->maximumWidth());
         QVERIFY(bar.zoomInButton()->maximumWidth() > plain.zoomInButton()->maximumWidth());
         QVERIFY(bar.saveAsButton()->maximumWidth() > bar.zoomOutButton()->maximumWidth());
-        QCOMPARE(plain.designButton()->maximumWidth(), plain.saveAsButton()->maximumWidth());
+        // Both of the kit's 66, or what their texts need where that is more.
+        for (QPushButton *b : {plain.designButton(), plain.saveAsButton()}) {
+            b->ensurePolished();
+            QCOMPARE(b->maximumWidth(), qMax(LenConverter::iniRemToPx(66),
+                                             b->fontMetrics().horizontalAdvance(b->text()) + 2 * LenConverter::iniRemToPx(5)));
+        }
     }
     Tools::languageIndex = saved;
 }
