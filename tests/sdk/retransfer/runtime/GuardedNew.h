@@ -64,16 +64,19 @@ inline std::string AtPageEnd(const std::string& text) {
 
 }  // namespace guarded
 
-void* operator new(size_t n) {
+// Exported, so the TinyXML library's own new and delete (sized delete
+// included, which this compiler's <new> may not declare) resolve to these.
+#define GUARDED_EXPORT __attribute__((visibility("default")))
+GUARDED_EXPORT void* operator new(size_t n) {
     if (guarded::g_armed.exchange(false))
         if (void* p = guarded::Allocate(n)) return p;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept {
+GUARDED_EXPORT void* operator new[](size_t n) { return operator new(n); }
+GUARDED_EXPORT void operator delete(void* p) noexcept {
     if (!guarded::Release(p)) std::free(p);
 }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, size_t) noexcept { operator delete(p); }
+GUARDED_EXPORT void operator delete[](void* p) noexcept { operator delete(p); }
+GUARDED_EXPORT void operator delete(void* p, size_t) noexcept { operator delete(p); }
+GUARDED_EXPORT void operator delete[](void* p, size_t) noexcept { operator delete(p); }
