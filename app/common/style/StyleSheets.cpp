@@ -251,9 +251,9 @@ void widenToText(QPushButton *button)
     if (button->width() < need)
         button->setFixedWidth(need);
 }
-} // namespace
 
-QPushButton *createPushButton(double width, double height, const QString &text)
+// A button of the table's size; widened to its text once its font is set.
+QPushButton *plainPushButton(double width, double height, const QString &text)
 {
     const int w = LenConverter::iniRemToPx(width);
     const int h = LenConverter::iniRemToPx(height);
@@ -261,6 +261,13 @@ QPushButton *createPushButton(double width, double height, const QString &text)
     applyFontHinting(button);
     fixConvertedSize(button, w, h);
     button->setText(text);
+    return button;
+}
+} // namespace
+
+QPushButton *createPushButton(double width, double height, const QString &text)
+{
+    QPushButton *button = plainPushButton(width, height, text);
     widenToText(button);
     return button;
 }
@@ -268,7 +275,7 @@ QPushButton *createPushButton(double width, double height, const QString &text)
 QPushButton *createAccentButton(double width, double height, double fontSize, const QString &text)
 {
     const QString f = N(LenConverter::iniRemToPx(fontSize));
-    QPushButton *button = createPushButton(width, height, text);
+    QPushButton *button = plainPushButton(width, height, text);
     button->setStyleSheet(QStringLiteral("QPushButton{font-size: ") + f
                           + QStringLiteral("px;color: #8C8C8C;background-color: #FFFFFF;border: 1px solid #E5E5E5;"
                                            "border-radius: 3px;}"
@@ -284,7 +291,7 @@ QPushButton *createColouredButton(double width, double height, double fontSize, 
                                   const double &cornerRadius)
 {
     const QString f = N(LenConverter::iniRemToPx(fontSize));
-    QPushButton *button = createPushButton(width, height, text);
+    QPushButton *button = plainPushButton(width, height, text);
     button->setStyleSheet(QStringLiteral("QPushButton{font-size: ") + f + QStringLiteral("px;color: ") + textColor
                           + QStringLiteral(";background-color: ") + backgroundColor
                           + QStringLiteral(";border: 1px solid #E5E5E5;border-radius: ") + S(cornerRadius)
