@@ -68,6 +68,18 @@ void writeTextElement(QXmlStreamWriter &xml, const char *name, const QString &te
 }
 
 namespace {
+// An enumeration read from a document: a value outside the type's range
+// becomes the fallback, since casting it would be undefined.
+template <class E>
+E enumIn(const QVariant &v, E last, E fallback)
+{
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    return ok && i >= 0 && i <= int(last) ? E(i) : fallback;
+}
+} // namespace
+
+namespace {
 using P = ScenixPrototype;
 using T = ScenixText;
 using Pic = ScenixPicture;
@@ -118,7 +130,7 @@ const std::vector<CommonElement> &commonBlock()
         {"opacity", Kind::Integer, [](const P &o) { return V(o.objOpacity()); },
          [](P &o, const V &v) { o.setObjOpacity(v.toInt()); }},
         {"outlineStyle", Kind::Integer, [](const P &o) { return V(int(o.objBorderPenStyle())); },
-         [](P &o, const V &v) { o.setObjBorderPenStyle(Qt::PenStyle(v.toInt())); }},
+         [](P &o, const V &v) { o.setObjBorderPenStyle(enumIn<Qt::PenStyle>(v, Qt::CustomDashLine, Qt::SolidLine)); }},
         {"outlineWidth", Kind::Real, [](const P &o) { return V(o.objBorderWidthPhy()); },
          [](P &o, const V &v) {
              o.setObjBorderWidthPhy(v.toDouble());
@@ -127,7 +139,7 @@ const std::vector<CommonElement> &commonBlock()
         {"outlineColor", Kind::ObjectColor, [](const P &o) { return V(o.objBorderColor()); },
          [](P &o, const V &v) { o.setObjBorderColor(v.toUInt()); }},
         {"fillStyle", Kind::Integer, [](const P &o) { return V(int(o.objBrushStyle())); },
-         [](P &o, const V &v) { o.setObjBrushStyle(Qt::BrushStyle(v.toInt())); }},
+         [](P &o, const V &v) { o.setObjBrushStyle(enumIn<Qt::BrushStyle>(v, Qt::TexturePattern, Qt::NoBrush)); }},
         {"fillColor", Kind::ObjectColor, [](const P &o) { return V(o.objBrushColor()); },
          [](P &o, const V &v) { o.setObjBrushColor(v.toUInt()); }},
         {"gradientFromColor", Kind::ObjectColor, [](const P &o) { return V(o.objGradientFromClr()); },
@@ -135,7 +147,7 @@ const std::vector<CommonElement> &commonBlock()
         {"gradientToColor", Kind::ObjectColor, [](const P &o) { return V(o.objGradientToClr()); },
          [](P &o, const V &v) { o.setObjGradientToClr(v.toUInt()); }},
         {"previousGradientStyle", Kind::Integer, [](const P &o) { return V(int(o.objGradientBrushStyle())); },
-         [](P &o, const V &v) { o.setObjGradientBrushStyle(Qt::BrushStyle(v.toInt())); }},
+         [](P &o, const V &v) { o.setObjGradientBrushStyle(enumIn<Qt::BrushStyle>(v, Qt::TexturePattern, Qt::NoBrush)); }},
         {"isLinearStyle", Kind::Flag, [](const P &o) { return V(o.isLinear()); },
          [](P &o, const V &v) { o.setIsLinear(v.toBool()); }},
         {"gradientX1", Kind::Real, [](const P &o) { return V(o.objGradientX1()); },
@@ -189,9 +201,9 @@ const std::vector<TextElement> &textBlock()
         {"isWordwrap", Kind::Flag, [](const T &o) { return V(o.isWordwrap()); },
          [](T &o, const V &v) { o.setIsWordwrap(v.toBool()); }},
         {"captitalizationStyle", Kind::Integer, [](const T &o) { return V(int(o.fontCapitalize())); },
-         [](T &o, const V &v) { o.setFontCapitalize(QFont::Capitalization(v.toInt())); }},
+         [](T &o, const V &v) { o.setFontCapitalize(enumIn<QFont::Capitalization>(v, QFont::Capitalize, QFont::MixedCase)); }},
         {"fontSpacingType", Kind::Integer, [](const T &o) { return V(int(o.fontSpacingType())); },
-         [](T &o, const V &v) { o.setFontSpacingType(QFont::SpacingType(v.toInt())); }},
+         [](T &o, const V &v) { o.setFontSpacingType(enumIn<QFont::SpacingType>(v, QFont::AbsoluteSpacing, QFont::PercentageSpacing)); }},
         {"fontSpacing", Kind::Real, [](const T &o) { return V(o.fontSpacing()); },
          [](T &o, const V &v) { o.setFontSpacing(v.toDouble()); }},
         {"fontWordSpacing", Kind::Real, [](const T &o) { return V(o.fontWordSpacing()); },
@@ -258,7 +270,7 @@ const std::vector<BarcodeElement> &barcodeBlock()
         {"isGradient", Kind::Flag, [](const B &o) { return V(o.isGradient()); },
          [](B &o, const V &v) { o.setIsGradient(v.toBool()); }},
         {"barcode_previousGradientType", Kind::Integer, [](const B &o) { return V(int(o.gradientBrushStyle())); },
-         [](B &o, const V &v) { o.setGradientBrushStyle(Qt::BrushStyle(v.toInt())); }},
+         [](B &o, const V &v) { o.setGradientBrushStyle(enumIn<Qt::BrushStyle>(v, Qt::TexturePattern, Qt::NoBrush)); }},
         {"barcode_gradientLinearType", Kind::Flag, [](const B &o) { return V(o.isLinear()); },
          [](B &o, const V &v) { o.setIsLinear(v.toBool()); }},
         {"barcode_gradientFromColor", Kind::ObjectColor, [](const B &o) { return V(o.gradientFromClr()); },
@@ -373,7 +385,7 @@ const std::vector<PictureElement> &pictureBlock()
         {"columnDB", Kind::Text, [](const Pic &o) { return V(o.pictureField()); },
          [](Pic &o, const V &v) { o.setPictureField(v.toString()); }},
         {"gradientType", Kind::Integer, [](const Pic &o) { return V(int(o.gradientPrcssType())); },
-         [](Pic &o, const V &v) { o.setGradientPrcssType(QGradient::Type(v.toInt())); }},
+         [](Pic &o, const V &v) { o.setGradientPrcssType(enumIn<QGradient::Type>(v, QGradient::NoGradient, QGradient::NoGradient)); }},
         {"gradientStartColor", Kind::ObjectColor, [](const Pic &o) { return V(o.gradientPrcssStartColor().rgba()); },
          [](Pic &o, const V &v) { o.setGradientPrcssStartColor(QColor::fromRgba(v.toUInt())); }},
         {"gradientEndColor", Kind::ObjectColor, [](const Pic &o) { return V(o.gradientPrcssEndColor().rgba()); },
