@@ -91,6 +91,44 @@ function(plaquette_reuse_pch target carrier)
   endif()
 endfunction()
 
+# plaquette_uses(<out> <wanted> <libs...>): whether <wanted> is among <libs> or
+# what they pass on to their users (link-only entries carry no compile flags,
+# so a precompiled header made with <wanted>'s flags would not fit there).
+function(plaquette_uses out wanted)
+  set(stack ${ARGN})
+  set(seen "")
+  set(${out} OFF PARENT_SCOPE)
+  while(stack)
+    list(POP_FRONT stack lib)
+    if(lib STREQUAL wanted)
+      set(${out} ON PARENT_SCOPE)
+      return()
+    endif()
+    if(lib MATCHES "^\\$<" OR NOT TARGET ${lib} OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+    if(deps)
+      list(APPEND stack ${deps})
+    endif()
+  endwhile()
+endfunction()
+
+# plaquette_test_pch(<test> <qt> <gtest> <libs>): the carrier whose flags
+# the test shares.
+function(plaquette_test_pch name qt gtest libs)
+  plaquette_uses(uses_app plaquette_app ${libs})
+  plaquette_uses(uses_widgets Qt5::Widgets ${libs})
+  if(qt AND uses_app)
+    plaquette_reuse_pch(${name} plaquette_pch_qt_app)
+  elseif(qt AND uses_widgets AND NOT gtest)
+    plaquette_reuse_pch(${name} plaquette_pch_qt)
+  elseif(gtest)
+    plaquette_reuse_pch(${name} plaquette_pch_gtest)
+  endif()
+endfunction()
+
 # plaquette_moc_if_needed(<target>): the Qt code generator only for targets
 # whose sources (or the headers beside them) declare Qt meta-objects.
 function(plaquette_moc_if_needed target)
@@ -135,11 +173,11 @@ function(plaquette_test name)
   if(T_GTEST)
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
-  if(T_QT AND "plaquette_app" IN_LIST T_LIBS)
-    plaquette_reuse_pch(${name} plaquette_pch_qt_app)
-  elseif(T_GTEST)
-    plaquette_reuse_pch(${name} plaquette_pch_gtest)
-  endif()
+  # Chosen once every directory is read: a test may link a test kit of a
+  # directory read after its own.
+  # (A deferred call reads its arguments when it runs, so they are written out now.)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL
+    plaquette_test_pch [[${name}]] [[${T_QT}]] [[${T_GTEST}]] [[${T_LIBS}]])")
   if(T_QT)
     target_link_libraries(${name} PRIVATE Qt5::Test)
     # Objects, not an archive: nothing references the constructor inside.

@@ -2,6 +2,9 @@
 // JSON entry of the real library.
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "status_env.h"
 
 namespace statustest {
@@ -38,6 +41,17 @@ Bytes Image(size_t n) {
 
 std::string FwRequest(const std::string& mode, const std::string& path) {
   return R"({"Cmd":"FWUpdate","Mode":")" + mode + R"(","FilePath":")" + path + "\"}";
+}
+
+// Raw pieces are not answered: the call is back once they are sent, and the
+// printer's side may still be reading them.
+bool ReceivedAtLeast(const vtsim::PrinterSim& sim, uint64_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (sim.BytesReceived() < count) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 // The raw bytes the printer got outside any frame.
@@ -84,6 +98,7 @@ TEST_F(StatusTest, FirmwareRawPieces) {
     EXPECT_EQ(Keys(PyRead(r.text)), (Keys_{"Cmd", "RsltMsg"}));
     // The pieces of one image go over one connection, so the printer gets
     // the whole file in order and nothing else.
+    EXPECT_TRUE(ReceivedAtLeast(sim, before + n)) << n;
     EXPECT_EQ(sim.BytesReceived() - before, n);
     EXPECT_EQ(Unframed(sim), image) << n;
     EXPECT_EQ(sim.Requests("FWUpdate").size(), 0u);
