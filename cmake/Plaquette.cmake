@@ -194,7 +194,10 @@ function(plaquette_test name)
     LANG=C.UTF-8
     PLAQUETTE_SOURCE_DIR=${CMAKE_SOURCE_DIR}
     PLAQUETTE_APP_DIR=${PLAQUETTE_APP_DIR}
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    # Idle OpenMP helpers sleep instead of spinning on the cores the tests
+    # running beside them need.
+    OMP_WAIT_POLICY=passive)
   if(T_QT)
     # Qt and fontconfig keep caches for the life of the process.
     list(APPEND env ASAN_OPTIONS=detect_leaks=0${PLAQUETTE_ASAN_EXTRA})
