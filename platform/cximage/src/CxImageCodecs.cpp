@@ -807,6 +807,16 @@ bool CxImage::DecodeTiff(const uint8_t* data, size_t length) {
         m_lastError = "TIFF size out of range";
         return false;
     }
+    // Without its codec, or with a layout the RGBA reader cannot take, the
+    // picture would come back blank but "decoded", at the declared size.
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    char why[1024] = {0};
+    if (!TIFFIsCODECConfigured(compression) || !TIFFRGBAImageOK(tif, why)) {
+        TIFFClose(tif);
+        m_lastError = why[0] ? std::string("TIFF: ") + why : std::string("TIFF compression not supported");
+        return false;
+    }
     uint16_t extra = 0;
     uint16_t* extraTypes = nullptr;
     TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
@@ -815,7 +825,9 @@ bool CxImage::DecodeTiff(const uint8_t* data, size_t length) {
     if (TIFFGetField(tif, TIFFTAG_ICCPROFILE, &iccLen, &icc) && icc && iccLen)
         m_icc.assign(static_cast<uint8_t*>(icc), static_cast<uint8_t*>(icc) + iccLen);
     std::vector<uint32_t> raster(static_cast<size_t>(w) * h);
-    int ok = TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_BOTLEFT, 0);
+    // A strip or tile that does not read ends the decode: the file's own data
+    // then bounds the work, not the size its header declares.
+    int ok = TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_BOTLEFT, 1);
     TIFFClose(tif);
     if (!ok) {
         m_lastError = errText[0] ? errText : "TIFF decode failed";
