@@ -33,7 +33,11 @@ void PutLe32(std::vector<uint8_t>& v, uint32_t x) {
     PutLe16(v, x >> 16);
 }
 
-bool TooLarge(int64_t w, int64_t h) { return w <= 0 || h <= 0 || w * h > CxImage::kMaxPixels; }
+// Each side is checked alone first: two 32-bit sides can overflow the product.
+bool TooLarge(int64_t w, int64_t h) {
+    return w <= 0 || h <= 0 || w > CxImage::kMaxPixels || h > CxImage::kMaxPixels ||
+           w * h > CxImage::kMaxPixels;
+}
 
 int ShiftOf(uint32_t mask) {
     if (!mask) return 0;
