@@ -818,8 +818,32 @@ bool CxImage::DecodeTiff(const uint8_t* data, size_t length) {
     char why[1024] = {0};
     if (!TIFFIsCODECConfigured(compression) || !TIFFRGBAImageOK(tif, why)) {
         TIFFClose(tif);
-        m_lastError = why[0] ? std::string("TIFF: ") + why : std::string("TIFF compression not supported");
+        m_lastError = why[0] ? why : "TIFF compression not supported";
         return false;
+    }
+    // libtiff reads a raw strip or tile at its full size wherever its offset
+    // points, whatever its byte count says: strips the file leaves out (count
+    // 0, offset 0) would all read the same header bytes, and a file of a few
+    // bytes would give millions of pixels. Raw data must hold the picture.
+    if (compression == COMPRESSION_NONE) {
+        uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;
+        TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+        TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+        const uint32_t parts = TIFFNumberOfStrips(tif);
+        uint64_t need = 0;
+        const bool overflow =
+            TIFFIsTiled(tif)
+                ? __builtin_mul_overflow(TIFFTileSize64(tif), parts, &need)
+                : __builtin_mul_overflow(TIFFScanlineSize64(tif),
+                                         static_cast<uint64_t>(h) * (planar == PLANARCONFIG_SEPARATE ? samples : 1),
+                                         &need);
+        uint64_t have = 0;
+        for (uint32_t i = 0; i < parts && have < need; ++i) have += TIFFGetStrileByteCount(tif, i);
+        if (overflow || need == 0 || have < need) {
+            TIFFClose(tif);
+            m_lastError = "TIFF data shorter than its picture";
+            return false;
+        }
     }
     uint16_t extra = 0;
     uint16_t* extraTypes = nullptr;

@@ -266,7 +266,8 @@ void SetTiffTag(std::vector<uint8_t>& tif, uint16_t tag, uint32_t value) {
 
 // TIFFs of under 200 bytes that declare millions of pixels came back "decoded",
 // blank, after seconds of work on pixels their data never held: a compression
-// libtiff lacks, or strips past the one the file holds.
+// libtiff lacks, or strips past the one the file holds (libtiff read those at
+// offset 0, the header's bytes, when they were short enough).
 TEST(CxImageDecode, TiffDataMustHoldItsPicture) {
     const std::vector<uint8_t> good = ReadFixture("rgb.tif");
     ASSERT_EQ(good.size(), 176u);
@@ -279,6 +280,7 @@ TEST(CxImageDecode, TiffDataMustHoldItsPicture) {
         {"wide, unknown compression", 16449540, 3, 3, 65025},
         {"unknown compression", 4, 3, 3, 65025},
         {"8192 strips, one in the file", 4096, 8192, 1, 1},
+        {"a million strips reading the header", 4, 3000000, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
