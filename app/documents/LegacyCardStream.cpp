@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
+#include <QStringList>
 #include <QtDebug>
 
 namespace LegacyCardStream {
@@ -68,6 +69,64 @@ CheckedColor checked(QColor &color)
     return CheckedColor{color};
 }
 
+// A font as QDataStream stores it from Qt 5.13 on: its family list's count
+// comes from the file, and Qt reserves that many entries before reading one.
+// Here the entries are read one by one while the data lasts, the small enums
+// are checked, and Qt then reads the record rebuilt from what was there.
+struct CheckedFont {
+    QFont &font;
+};
+
+QDataStream &operator>>(QDataStream &in, CheckedFont f)
+{
+    if (in.version() < QDataStream::Qt_5_13) {
+        in >> f.font; // no list before 5.13
+        return in;
+    }
+    QString family, styleName;
+    double pointSize = 0;
+    qint32 pixelSize = 0, letterSpacing = 0, wordSpacing = 0;
+    quint8 styleHint = 0, charSet = 0, weight = 0, bits = 0, extendedBits = 0, hinting = 0, capital = 0;
+    quint16 styleStrategy = 0, stretch = 0;
+    quint32 familyCount = 0;
+    in >> family >> styleName >> pointSize >> pixelSize >> styleHint >> styleStrategy >> charSet >> weight >> bits
+       >> stretch >> extendedBits >> letterSpacing >> wordSpacing >> hinting >> capital >> familyCount;
+    if (!ok(in))
+        return in;
+    if (hinting > QFont::PreferFullHinting || capital > QFont::Capitalize) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    // Every entry takes at least its length field, so the loop ends with
+    // the data however large the count.
+    QStringList families;
+    for (quint32 i = 0; i < familyCount; ++i) {
+        QString name;
+        in >> name;
+        if (!ok(in))
+            return in;
+        families.append(name);
+    }
+    QByteArray raw;
+    QDataStream out(&raw, QIODevice::WriteOnly);
+    out.setVersion(in.version());
+    out.setByteOrder(in.byteOrder());
+    out.setFloatingPointPrecision(in.floatingPointPrecision());
+    out << family << styleName << pointSize << pixelSize << styleHint << styleStrategy << charSet << weight << bits
+        << stretch << extendedBits << letterSpacing << wordSpacing << hinting << capital << families;
+    QDataStream back(raw);
+    back.setVersion(in.version());
+    back.setByteOrder(in.byteOrder());
+    back.setFloatingPointPrecision(in.floatingPointPrecision());
+    back >> f.font;
+    return in;
+}
+
+CheckedFont checked(QFont &font)
+{
+    return CheckedFont{font};
+}
+
 void readCommon(QDataStream &in, int v, CommonBlock *c)
 {
     double unusedD = 0;
@@ -112,7 +171,7 @@ void readPicture(QDataStream &in, PictureBlock *p)
 void readSymbol(QDataStream &in, SymbolBlock *s)
 {
     qint32 unusedI = 0;
-    in >> s->fontPointSize >> unusedI >> s->symbology >> s->inputMode >> s->modX >> s->modY >> s->readableTextFont
+    in >> s->fontPointSize >> unusedI >> s->symbology >> s->inputMode >> s->modX >> s->modY >> checked(s->readableTextFont)
        >> s->primaryData >> s->encodeData >> checked(s->fgColor) >> checked(s->bgColor) >> s->hasReadableText >> s->textOffset
        >> s->eanOption >> s->guardBarSize >> s->hasQuietIndicator >> s->rowHeightRatio >> s->pdf417Column
        >> s->pdf417CorrectionLevel >> s->microQRVersion >> s->microQRErrCorrect >> s->qrVersion

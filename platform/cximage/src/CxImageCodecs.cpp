@@ -33,7 +33,11 @@ void PutLe32(std::vector<uint8_t>& v, uint32_t x) {
     PutLe16(v, x >> 16);
 }
 
-bool TooLarge(int64_t w, int64_t h) { return w <= 0 || h <= 0 || w * h > CxImage::kMaxPixels; }
+// Each side is checked alone first: two 32-bit sides can overflow the product.
+bool TooLarge(int64_t w, int64_t h) {
+    return w <= 0 || h <= 0 || w > CxImage::kMaxPixels || h > CxImage::kMaxPixels ||
+           w * h > CxImage::kMaxPixels;
+}
 
 int ShiftOf(uint32_t mask) {
     if (!mask) return 0;
@@ -807,6 +811,40 @@ bool CxImage::DecodeTiff(const uint8_t* data, size_t length) {
         m_lastError = "TIFF size out of range";
         return false;
     }
+    // Without its codec, or with a layout the RGBA reader cannot take, the
+    // picture would come back blank but "decoded", at the declared size.
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    char why[1024] = {0};
+    if (!TIFFIsCODECConfigured(compression) || !TIFFRGBAImageOK(tif, why)) {
+        TIFFClose(tif);
+        m_lastError = why[0] ? why : "TIFF compression not supported";
+        return false;
+    }
+    // libtiff reads a raw strip or tile at its full size wherever its offset
+    // points, whatever its byte count says: strips the file leaves out (count
+    // 0, offset 0) would all read the same header bytes, and a file of a few
+    // bytes would give millions of pixels. Raw data must hold the picture.
+    if (compression == COMPRESSION_NONE) {
+        uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;
+        TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+        TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+        const uint32_t parts = TIFFNumberOfStrips(tif);
+        uint64_t need = 0;
+        const bool overflow =
+            TIFFIsTiled(tif)
+                ? __builtin_mul_overflow(TIFFTileSize64(tif), parts, &need)
+                : __builtin_mul_overflow(TIFFScanlineSize64(tif),
+                                         static_cast<uint64_t>(h) * (planar == PLANARCONFIG_SEPARATE ? samples : 1),
+                                         &need);
+        uint64_t have = 0;
+        for (uint32_t i = 0; i < parts && have < need; ++i) have += TIFFGetStrileByteCount(tif, i);
+        if (overflow || need == 0 || have < need) {
+            TIFFClose(tif);
+            m_lastError = "TIFF data shorter than its picture";
+            return false;
+        }
+    }
     uint16_t extra = 0;
     uint16_t* extraTypes = nullptr;
     TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
@@ -815,7 +853,9 @@ bool CxImage::DecodeTiff(const uint8_t* data, size_t length) {
     if (TIFFGetField(tif, TIFFTAG_ICCPROFILE, &iccLen, &icc) && icc && iccLen)
         m_icc.assign(static_cast<uint8_t*>(icc), static_cast<uint8_t*>(icc) + iccLen);
     std::vector<uint32_t> raster(static_cast<size_t>(w) * h);
-    int ok = TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_BOTLEFT, 0);
+    // A strip or tile that does not read ends the decode: the file's own data
+    // then bounds the work, not the size its header declares.
+    int ok = TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_BOTLEFT, 1);
     TIFFClose(tif);
     if (!ok) {
         m_lastError = errText[0] ? errText : "TIFF decode failed";

@@ -31,12 +31,15 @@ private slots:
     void rejected();
     void everyCutIsRefused_data();
     void everyCutIsRefused();
+    void symbolFontFamilies_data();
+    void symbolFontFamilies();
 
 private:
     QString fixture(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name + ".pl"; }
     CardFile readOk(const QString &name);
     QTemporaryDir m_dir;
     QFont m_font;
+    QByteArray m_fontBytes;
 };
 
 void TstLegacyCardStream::initTestCase()
@@ -46,7 +49,7 @@ void TstLegacyCardStream::initTestCase()
     // stream form, made by Qt at the default stream version.
     m_font = QFont(QStringLiteral("DejaVu Sans"), 9);
     m_font.setBold(true);
-    QByteArray fontBytes;
+    QByteArray &fontBytes = m_fontBytes;
     {
         QDataStream out(&fontBytes, QIODevice::WriteOnly);
         out << m_font;
@@ -374,6 +377,61 @@ void TstLegacyCardStream::everyCutIsRefused()
         if (cut == facesEnd)
             QVERIFY(!card.hasDatabaseBlock);
     }
+}
+
+// The symbol's font record ends in a family list whose count the file gives.
+void TstLegacyCardStream::symbolFontFamilies_data()
+{
+    QTest::addColumn<QByteArray>("font");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("families");
+    const QStringList two{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")};
+    QFont withFamilies = m_font;
+    withFamilies.setFamilies(two);
+    QByteArray listed;
+    {
+        QDataStream out(&listed, QIODevice::WriteOnly);
+        out << withFamilies;
+    }
+    QTest::newRow("two families") << listed << int(ReadOk) << two;
+    // The default font's list is empty: its count is the record's last field.
+    QVERIFY(m_fontBytes.endsWith(QByteArray(4, '\0')));
+    QByteArray huge = m_fontBytes;
+    huge.replace(huge.size() - 4, 4, QByteArray::fromHex("7fffffff"));
+    QTest::newRow("count far past the data") << huge << int(FaceFailed) << QStringList();
+    QByteArray oneMore = listed;
+    oneMore.replace(oneMore.size() - 4 - 2 * 4 - 2 * (11 + 12), 4, QByteArray::fromHex("00000003"));
+    QTest::newRow("count one past the list") << oneMore << int(FaceFailed) << QStringList();
+    QByteArray capital = m_fontBytes;
+    capital[capital.size() - 5] = char(0x7f);
+    QTest::newRow("capitalization out of range") << capital << int(FaceFailed) << QStringList();
+}
+
+void TstLegacyCardStream::symbolFontFamilies()
+{
+    QFETCH(QByteArray, font);
+    QFETCH(int, result);
+    QFETCH(QStringList, families);
+    QFile file(fixture(QStringLiteral("v4")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    const int at = bytes.indexOf(m_fontBytes);
+    QVERIFY(at > 0 && bytes.indexOf(m_fontBytes, at + 1) < 0);
+    bytes.replace(at, m_fontBytes.size(), font);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    CardFile card;
+    QString error;
+    QCOMPARE(readDevice(&buffer, &card, &error), result);
+    if (result != ReadOk) {
+        QVERIFY(!error.isEmpty());
+        return;
+    }
+    const SymbolBlock &s = card.front.items[3].barcode.symbol;
+    QCOMPARE(s.readableTextFont.families(), families);
+    QVERIFY(s.readableTextFont.bold());
+    QCOMPARE(s.primaryData, QByteArray("[01]123"));
+    QCOMPARE(s.msiPlesseyCheckDigitOpt, 26);
 }
 
 QTEST_MAIN(TstLegacyCardStream)

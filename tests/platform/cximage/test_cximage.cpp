@@ -246,6 +246,57 @@ TEST(CxImageOps, GrayScaleLightAndUnsharpMask) {
     EXPECT_GT(e.GetPixelColor(4, 0).rgbRed, 200);
 }
 
+namespace {
+
+// Sets a one-value entry of the first directory of a little-endian TIFF.
+void SetTiffTag(std::vector<uint8_t>& tif, uint16_t tag, uint32_t value) {
+    auto u16 = [&](size_t at) { return static_cast<uint32_t>(tif[at] | tif[at + 1] << 8); };
+    const size_t ifd = u16(4) | u16(6) << 16;
+    for (uint32_t i = 0, n = u16(ifd); i < n; ++i) {
+        const size_t e = ifd + 2 + 12 * i;
+        if (u16(e) != tag) continue;
+        const int bytes = u16(e + 2) == 3 ? 2 : 4;  // SHORT or LONG
+        for (int b = 0; b < bytes; ++b) tif[e + 8 + b] = static_cast<uint8_t>(value >> (8 * b));
+        return;
+    }
+    ADD_FAILURE() << "no tag " << tag;
+}
+
+}  // namespace
+
+// TIFFs of under 200 bytes that declare millions of pixels came back "decoded",
+// blank, after seconds of work on pixels their data never held: a compression
+// libtiff lacks, or strips past the one the file holds (libtiff read those at
+// offset 0, the header's bytes, when they were short enough).
+TEST(CxImageDecode, TiffDataMustHoldItsPicture) {
+    const std::vector<uint8_t> good = ReadFixture("rgb.tif");
+    ASSERT_EQ(good.size(), 176u);
+    struct Case {
+        const char* name;
+        uint32_t width, height, rowsPerStrip;
+        uint16_t compression;
+    } cases[] = {
+        {"wide, strip of 36 bytes", 16449540, 3, 3, 1},
+        {"wide, unknown compression", 16449540, 3, 3, 65025},
+        {"unknown compression", 4, 3, 3, 65025},
+        {"8192 strips, one in the file", 4096, 8192, 1, 1},
+        {"a million strips reading the header", 4, 3000000, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> tif = good;
+        SetTiffTag(tif, 256, c.width);
+        SetTiffTag(tif, 257, c.height);
+        SetTiffTag(tif, 278, c.rowsPerStrip);
+        SetTiffTag(tif, 259, c.compression);
+        CxImage im;
+        EXPECT_FALSE(im.Decode(tif.data(), tif.size(), CXIMAGE_FORMAT_TIF));
+        EXPECT_FALSE(im.IsValid());
+        EXPECT_EQ(im.GetWidth(), 0);
+        EXPECT_STRNE(im.GetLastError(), "");
+    }
+}
+
 // Damaged copies of every fixture (a fixed pseudo-random byte changed here and
 // there) decode or fail, never read out of bounds (checked by the sanitizers).
 TEST(CxImageDecode, MutatedFixturesNeverCrash) {
