@@ -60,8 +60,10 @@ using Layer_Type = int;
 
 // The controller: it holds plain pointers to the pages of the main widget,
 // connects their signals to its slots and carries every request from one
-// page to another. It keeps no state of its own: the current card, folder,
-// tab and navigation key are read from the pages each time.
+// page to another, each concern through a part of its own (page switching,
+// print requests, database binding, card lifecycle, card store actions).
+// It keeps no state of its own: the current card, folder, tab and navigation
+// key are read from the pages each time.
 class EventChannel : public QObject
 {
     Q_OBJECT
