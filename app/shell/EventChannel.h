@@ -22,6 +22,9 @@ class AttributeContainer;
 class BrowseWidget;
 class Card;
 class CardFolder;
+class CardLifecycle;
+class CardStoreActions;
+class DatabaseBinding;
 class CardManagementWidget;
 class TempFolderWidget;
 class CardPrintWidget;
@@ -35,7 +38,9 @@ class InfoWidget;
 class MainWidget;
 class NavigationBar;
 class ParentTabBar;
+class PageSwitcher;
 class PickupCard;
+class PrintRequests;
 class PrinterProcess;
 class PropertyBar_Print;
 class QDialog;
@@ -55,8 +60,10 @@ using Layer_Type = int;
 
 // The controller: it holds plain pointers to the pages of the main widget,
 // connects their signals to its slots and carries every request from one
-// page to another. It keeps no state of its own: the current card, folder,
-// tab and navigation key are read from the pages each time.
+// page to another, each concern through a part of its own (page switching,
+// print requests, database binding, card lifecycle, card store actions).
+// It keeps no state of its own: the current card, folder, tab and navigation
+// key are read from the pages each time.
 class EventChannel : public QObject
 {
     Q_OBJECT
@@ -210,46 +217,14 @@ private slots:
     void onEncodingDialogPrintRequested();
 
 private:
-    // The design page's current template group when it has a folder; otherwise
-    // the box with the given text, and null.
-    TempFolderWidget *groupWithFolders(const QString &noFolderText);
+    friend class CardLifecycle;
+    friend class CardStoreActions;
+    friend class DatabaseBinding;
+    friend class PageSwitcher;
+    friend class PrintRequests;
+
     void connectAll();
-    void printRequest(bool encoding, bool uniquePrintMode);
-    void printCurrentDesignCard(bool isUniquePrintMode);
-    void saveAs(WorkSpace *space, const QString &caption);
-    void setPrinterSource(WorkSpace *space);
-    void setNoPrinterSource();
-    void closeDatabaseTab(const QString &name);
-    void closeAndRemoveConnection(const QString &name);
-    void tellChooserUnbound();
-    void tellChooserBound();
-    CardWorkSpace *recordWorkSpace() const;
-    void rebindAfterImport();
-    void bindCardDatabase(WorkSpace *space);
-    QString realFolderOf(const QString &folder, const QString &card);
-    void addSavedCardTiles(const QString &folder, const QString &card);
-    void addCardTiles(const QString &temp, const QString &folder, const QString &card, bool focusPrint);
     int runDialog(QDialog *dialog);
-    // The tool bar, shortcut and printer connections of a design work
-    // space; each exists once however often this runs.
-    void connectDesignSpace(WorkSpace *space);
-    void connectObjectManagers(CardType *type);
-    void handToPropertyBar(WorkSpace *space, CardWidget *widget);
-    AttributeContainer *attributesOf(CardWidget *widget) const;
-    // Binds the current design card to an open connection, only while the
-    // design page is current; false when the tab could not be shown.
-    bool bindToOpenConnection(WorkSpace *space, const SQL_INFO &info, bool bindCard);
-    void refreshChooserBinding(CardWidget *widget);
-    void closeAllTabs(bool design);
-    bool folderHasOpenCard(CardFolder *folder, bool printSide);
-    bool isFolderInUse(TempFolderWidget *designGroup, TempFolderWidget *printGroup);
-    // Settles which folder of the group a rename or delete is about; false
-    // when there is none, the choice was cancelled or a card of it is open.
-    bool chooseFolderOfGroup(int indxOfTab, bool rename, TempFolderWidget **designGroup,
-                             TempFolderWidget **printGroup);
-    void setTopping(bool topping);
-    ClipboardCard clipboardRecordOf(Card *tile, const QString &folder, bool cut);
-    void renameCard(const QString &temp, const QString &folder, const QString &card);
 
     MainWidget *m_ptrMainWidget;
     ParentTabBar *m_ptrDesignTab;
@@ -279,4 +254,11 @@ private:
     HistoryRecord *m_ptrHistoryRecord = nullptr;
     Title *m_ptrTitle;
     DialogRunner m_dialogRunner;
+
+    // Each concern of the controller in a part of its own (children of this).
+    PageSwitcher *m_switcher = nullptr;
+    PrintRequests *m_print = nullptr;
+    DatabaseBinding *m_binding = nullptr;
+    CardLifecycle *m_lifecycle = nullptr;
+    CardStoreActions *m_store = nullptr;
 };

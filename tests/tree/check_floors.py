@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a source includes a header of a higher floor of the tree:
-an app/ area including a higher area's header, or sdk/ including Qt."""
+an app/ area including a higher area's header, sdk/ including Qt, or an SDK
+folder including a header of one it does not stand on."""
 import os
 import re
 import sys
@@ -17,6 +18,15 @@ APP_FLOORS = {
     'database': 6,
     'common': 7,
     'resources': 8,
+}
+# What each SDK folder may include besides itself: the packet-printer engine
+# sits below the two libraries that link it, which never include each other;
+# all of them stand on the shared runtime and device layer of sdk/pq5x.
+SDK_REACH = {
+    'pq5x': ('pq5x',),
+    'engine': ('engine', 'pq5x'),
+    'retransfer': ('retransfer', 'engine', 'pq5x'),
+    'direct': ('direct', 'engine', 'pq5x'),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r'^(Q[A-Z]\w*|Qt\w*/)')
@@ -35,6 +45,20 @@ def sources(top):
         for name in files:
             if name.endswith(('.h', '.hpp', '.cpp', '.cc', '.c', '.inc')):
                 yield os.path.join(root, name)
+
+
+def sdk_folder_reached(sdk, path, inc, reach):
+    """The SDK folder outside reach whose header inc names, or None."""
+    if os.path.isfile(os.path.join(os.path.dirname(path), inc)):
+        return None
+    def has(lib):
+        return any(os.path.isfile(os.path.join(sdk, lib, base, inc)) for base in ('', 'include'))
+    if any(has(lib) for lib in reach):
+        return None
+    for lib in sorted(SDK_REACH):
+        if lib not in reach and has(lib):
+            return lib
+    return None
 
 
 def main(tree):
@@ -57,11 +81,17 @@ def main(tree):
                     if target and APP_FLOORS[target] < APP_FLOORS[own]:
                         faults.append(f'app/{rel}: includes {inc} (area {target} is above {own})')
                     break
-    for path in sources(os.path.join(tree, 'sdk')):
+    sdk = os.path.join(tree, 'sdk')
+    for path in sources(sdk):
+        own = os.path.relpath(path, sdk).split(os.sep)[0]
         text = open(path, encoding='utf-8', errors='replace').read()
         for inc in INCLUDE.findall(text):
             if QT_HEADER.match(inc):
                 faults.append(f'{os.path.relpath(path, tree)}: includes Qt header {inc}')
+            elif own in SDK_REACH:
+                other = sdk_folder_reached(sdk, path, inc, SDK_REACH[own])
+                if other:
+                    faults.append(f'{os.path.relpath(path, tree)}: includes {inc} of sdk/{other}')
     for f in faults:
         print(f)
     return 1 if faults else 0

@@ -15,12 +15,12 @@
 #include <QtMath>
 
 #include "common/settings/ConfigSettings.h"
+#include "common/style/StyleSheets.h"
 #include "design/face/AddCommand.h"
 #include "design/face/CreateTool.h"
 #include "design/face/ObjManage.h"
 #include "design/face/PickTool.h"
 #include "design/face/ResizeTool.h"
-#include "pavo/LenConverter.h"
 #include "scenix/canvasfactory.h"
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixprototype.h"
@@ -44,20 +44,6 @@ bool isDroppableImage(const QUrl& url)
             return true;
     }
     return false;
-}
-
-// The look of the designer's context menus.
-void styleContextMenu(QMenu* menu)
-{
-    QFont font = menu->font();
-    font.setHintingPreference(QFont::PreferNoHinting);
-    menu->setFont(font);
-    menu->setStyleSheet(QStringLiteral("QMenu{background-color:#FFFFFF;border:1px solid #E5E5E5;padding:%1px;}"
-                                       "QMenu::item{padding:%2px %3px;color:#333333;}"
-                                       "QMenu::item:selected{background-color:#ddf6ef;}")
-                            .arg(LenConverter::iniRemToPx(4))
-                            .arg(LenConverter::iniRemToPx(6))
-                            .arg(LenConverter::iniRemToPx(20)));
 }
 
 QString imageFilter(const char* context)
@@ -478,7 +464,8 @@ QMenu* Canvas::buildContextMenu()
         if (m_objManage->paintMode() != PAINT_DESIGN)
             return nullptr;
         auto* menu = new QMenu;
-        styleContextMenu(menu);
+        applyFontHinting(menu);
+        applyContextMenuStyle(menu);
         QAction* paste = menu->addAction(tr("Paste"), m_objManage, &ObjManage::onPasteRequested);
         paste->setShortcut(QKeySequence::Paste);
         menu->addSeparator();
@@ -499,7 +486,8 @@ QMenu* Canvas::buildContextMenu()
         return menu;
     }
     auto* menu = new QMenu;
-    styleContextMenu(menu);
+    applyFontHinting(menu);
+    applyContextMenuStyle(menu);
     if (lead->objShape() == SHAPE_UHF_RFID) {
         QAction* del = menu->addAction(tr("Delete"), m_objManage, &ObjManage::onDeleteRequested);
         del->setShortcut(QKeySequence::Delete);

@@ -6,58 +6,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/style/StyleSheets.h"
 #include "pavo/LenConverter.h"
 #include "pavo/PavoInputs.h"
 
-namespace {
-
-QPushButton* colouredButton(const QString& text, const QString& background, const QString& hover,
-                            const QString& pressed, const QString& textColour)
-{
-    auto* button = new QPushButton(text);
-    button->setFixedSize(LenConverter::iniRemToPxSz(90, 30));
-    button->setStyleSheet(QStringLiteral("QPushButton{background-color:%1;color:%4;font-size:%5px;"
-                                         "border:1px solid #E5E5E5;border-radius:3px;}"
-                                         "QPushButton:hover{background-color:%2;}"
-                                         "QPushButton:pressed{background-color:%3;}")
-                              .arg(background, hover, pressed, textColour, LenConverter::iniRemToStrPx(14)));
-    return button;
-}
-
-}
-
 ResolutionSelectDialog::ResolutionSelectDialog(int printerDpi, QWidget* parent)
-    : QDialog(parent), m_printerDpi(printerDpi)
+    : BaseInteractDlg(QSize(300, 300), parent), m_printerDpi(printerDpi)
 {
-    resize(LenConverter::iniRemToPxSz(300, 300));
-    setWindowTitle(QString());
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_center = new QWidget(this);
-    outer->addWidget(m_center);
-
+    QWidget* center = centerWidget();
     const int u = LenConverter::iniRemToPx(20.0);
-    auto* column = new QVBoxLayout(m_center);
+    auto* column = new QVBoxLayout(center);
     column->setContentsMargins(2 * u, u, u, 0);
     column->setSpacing(u / 2);
 
-    column->addWidget(new QLabel(tr("Resolution"), m_center));
+    column->addWidget(new QLabel(tr("Resolution"), center));
     column->addSpacing(u / 2);
 
     m_choices = new QButtonGroup(this);
     const QStringList names = {tr("Printer"), tr("Screen"), tr("Define")};
     for (int id = 0; id < names.size(); ++id) {
-        auto* radio = new PavoRadioButton(names.at(id), m_center);
+        auto* radio = new PavoRadioButton(names.at(id), center);
         m_choices->addButton(radio, id);
         column->addWidget(radio);
     }
 
     auto* row = new QHBoxLayout;
-    m_spinBox = new PavoSpinbox(72, 1200, 1, m_center);
+    m_spinBox = new PavoSpinbox(72, 1200, 1, center);
     m_spinBox->setSuffix(tr(" dpi"));
     m_spinBox->setFixedWidth(LenConverter::remToPx(8.17));
     row->addWidget(m_spinBox);
-    auto* range = new QLabel(tr("Range: 72~1200 dpi"), m_center);
+    auto* range = new QLabel(tr("Range: 72~1200 dpi"), center);
     range->setStyleSheet(QStringLiteral("QLabel{font-size: %1px; color: %2;}")
                              .arg(LenConverter::iniRemToPx(12))
                              .arg(QStringLiteral("#8C8C8C")));
@@ -67,10 +45,9 @@ ResolutionSelectDialog::ResolutionSelectDialog(int printerDpi, QWidget* parent)
     column->addStretch();
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* ok = colouredButton(tr("Ok"), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
-                                     QStringLiteral("#138765"), QStringLiteral("#FFFFFF"));
-    QPushButton* cancel = colouredButton(tr("Cancel"), QStringLiteral("#FFFFFF"), QStringLiteral("#ddf6ef"),
-                                         QStringLiteral("#c5ede1"), QStringLiteral("#08a174"));
+    QPushButton* ok = createColouredButton(90, 30, 14, tr("Ok"), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
+                                           QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
+    QPushButton* cancel = createAccentButton(90, 30, 14, tr("Cancel"));
     ok->setObjectName(QStringLiteral("okButton"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(ok);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/dialogs/BaseInteractDlg.h"
 
 class PavoSpinbox;
 class QButtonGroup;
@@ -8,7 +8,7 @@ class QWidget;
 
 // Asks for the resolution of an image export: the printer's, the screen's
 // or one the user types. Ends with 1 on "Ok", 0 on "Cancel".
-class ResolutionSelectDialog : public QDialog
+class ResolutionSelectDialog : public BaseInteractDlg
 {
     Q_OBJECT
 
@@ -16,7 +16,6 @@ public:
     ResolutionSelectDialog(int printerDpi, QWidget* parent = nullptr);
 
     int resolution() const;
-    QWidget* centerWidget() const { return m_center; }
     PavoSpinbox* spinBox() const { return m_spinBox; }
     QButtonGroup* choices() const { return m_choices; }
 
@@ -25,7 +24,6 @@ public Q_SLOTS:
 
 private:
     int m_printerDpi;
-    QWidget* m_center = nullptr;
     PavoSpinbox* m_spinBox = nullptr;
     QButtonGroup* m_choices = nullptr;
 };

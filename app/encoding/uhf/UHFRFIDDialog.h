@@ -71,6 +71,8 @@ public:
     // The hex form of bytes, and the text form of a hex form.
     static QString hexForm(const QByteArray &bytes);
     static QString textForm(const QString &hex);
+    // The most counter digits the area's bank takes in the format.
+    static int counterDigitLimit(bool epc, bool hexFormat);
     // The counter value filled to the digit count, as the preview shows it.
     static QString counterPreview(const QString &value, int digits, bool hexFormat);
 

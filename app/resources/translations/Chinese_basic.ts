@@ -4939,6 +4939,10 @@ Please Close Database File and Retry.</source>
         <source>Please enter the Access password</source>
         <translation>请输入访问密码</translation>
     </message>
+    <message>
+        <source>A counter of more than %1 digits does not fit the memory bank.</source>
+        <translation>超过 %1 位的计数器无法写入该存储区。</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

@@ -4939,6 +4939,10 @@ Fermez le fichier de base de données et réessayez.</translation>
         <source>Please enter the Access password</source>
         <translation>Veuillez saisir le mot de passe d&apos;accès</translation>
     </message>
+    <message>
+        <source>A counter of more than %1 digits does not fit the memory bank.</source>
+        <translation>Un compteur de plus de %1 chiffres ne tient pas dans la banque mémoire.</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

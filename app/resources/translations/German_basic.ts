@@ -4939,6 +4939,10 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
         <source>Please enter the Access password</source>
         <translation>Bitte geben Sie das Zugriffskennwort ein</translation>
     </message>
+    <message>
+        <source>A counter of more than %1 digits does not fit the memory bank.</source>
+        <translation>Ein Zähler mit mehr als %1 Stellen passt nicht in die Speicherbank.</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

@@ -4939,6 +4939,10 @@ Please Close Database File and Retry.</source>
         <source>Please enter the Access password</source>
         <translation>アクセスパスワードを入力してください</translation>
     </message>
+    <message>
+        <source>A counter of more than %1 digits does not fit the memory bank.</source>
+        <translation>%1 桁を超えるカウンターはメモリバンクに収まりません。</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

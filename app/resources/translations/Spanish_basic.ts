@@ -4939,6 +4939,10 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
         <source>Please enter the Access password</source>
         <translation>Introduzca la contraseña de acceso</translation>
     </message>
+    <message>
+        <source>A counter of more than %1 digits does not fit the memory bank.</source>
+        <translation>Un contador de más de %1 dígitos no cabe en el banco de memoria.</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

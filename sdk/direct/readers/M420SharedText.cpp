@@ -1,15 +1,14 @@
-// The three text helpers that the magnetic-module protocol, built again into
-// this library from the retransfer sources, expects of its runtime. Weak, so
-// that a runtime source of the retransfer library built in later wins.
+// This library's text helpers that the engine's magnetic-module protocol calls.
 #include <iconv.h>
 
 #include <string>
 
 #include "readers/M420Text.h"
+#include "runtime/T710TextHelpers.h"
 
 namespace t710 {
 
-__attribute__((weak)) bool IsUtf8String(const char* text) {
+bool IsUtf8String(const char* text) {
     if (!text) return false;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
@@ -27,12 +26,12 @@ __attribute__((weak)) bool IsUtf8String(const char* text) {
     return true;
 }
 
-__attribute__((weak)) std::string Utf8ToAnsi(const std::string& text) {
+std::string Utf8ToAnsi(const std::string& text) {
     const std::string out = m420::Gbk(text);
     return out == text && !IsUtf8String(text.c_str()) ? std::string() : out;
 }
 
-__attribute__((weak)) std::string BytesToHexString(const unsigned char* data, int length) {
+std::string BytesToHexString(const unsigned char* data, int length) {
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
     if (!data || length < 1) return out;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/T710CommData.h"
+#include "runtime/T710TextHelpers.h"
 
 namespace t710 {
 
@@ -22,8 +23,5 @@ struct ReaderLoadHooks {
     int (*isCloseBeep)(unsigned char beep);
 };
 ReaderLoadHooks& ReaderHooks();
-
-bool IsUtf8String(const char* text);
-std::string BytesToHexString(const unsigned char* data, int length);
 
 }  // namespace t710

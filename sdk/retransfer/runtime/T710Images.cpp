@@ -298,6 +298,7 @@ const char* LocalCodeset() {
 
 }  // namespace
 
+// GBK under a Chinese code-page locale, else the text as it is.
 std::string Utf8ToAnsi(const std::string& text) {
     const char* codeset = LocalCodeset();
     if (!codeset) return IsUtf8String(text.c_str()) ? text : std::string();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/T710CommData.h"
+#include "runtime/T710TextHelpers.h"
 
 namespace t710 {
 
@@ -47,9 +48,5 @@ int ReadAppendedVersionInfo(std::string& version, const std::string& dir = std::
 
 int T710GetDLibVersionOrg(char* pVersion, int* pVersionLen);
 int T710GetDynamicLibInfoOrg(void* pDLibInfo, int* pLen);
-
-// UTF-8 to the local code page: GBK under a Chinese code-page locale, else
-// the text as it is; empty when the text cannot be converted.
-std::string Utf8ToAnsi(const std::string& text);
 
 }  // namespace t710

@@ -11,6 +11,7 @@
 
 #include "design/face/AddCommand.h"
 #include "design/face/Overlayer.h"
+#include "common/dialogs/BaseInteractDlg.h"
 #include "design/face/ResolutionSelectDialog.h"
 #include "face_fixture.h"
 #include "face_text.h"
@@ -262,6 +263,10 @@ private slots:
     void resolutionDialog()
     {
         ResolutionSelectDialog dialog(600);
+        // The kit's frame: title bar with its close button, content in its centre.
+        auto* framed = qobject_cast<BaseInteractDlg*>(&dialog);
+        QVERIFY(framed);
+        QCOMPARE(dialog.spinBox()->parentWidget(), framed->centerWidget());
         PavoSpinbox* spin = dialog.spinBox();
         QCOMPARE(dialog.resolution(), 600);
         QVERIFY(!spin->isEnabled());

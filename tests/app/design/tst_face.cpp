@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "common/style/StyleSheets.h"
 #include "design/face/AddCommand.h"
 #include "face_fixture.h"
 #include "scenix/scenixpicture.h"
@@ -262,11 +263,17 @@ private slots:
         Canvas* face = &card.front;
         std::unique_ptr<QMenu> menu(face->buildContextMenu());
         QCOMPARE(menuTexts(menu.get()), (QStringList{"Paste", "-", "Export As An Image"}));
+        // The designer's menus wear the kit's context-menu look.
+        QMenu kit;
+        applyContextMenuStyle(&kit);
+        QCOMPARE(menu->styleSheet(), kit.styleSheet());
+        QCOMPARE(menu->font().hintingPreference(), QFont::PreferNoHinting);
 
         ScenixPrototype* rect = makeObject(face, OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
         face->objManage()->pushCommand(new AddCommand(rect, face));
         rect->setSelected(true);
         menu.reset(face->buildContextMenu());
+        QCOMPARE(menu->styleSheet(), kit.styleSheet());
         const QStringList common = {"Copy", "Cut", "Delete", "-", "Send to Front", "Send to Back", "Raise up", "Lower Down"};
         QCOMPARE(menuTexts(menu.get()), common);
         QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(QKeySequence::Copy));

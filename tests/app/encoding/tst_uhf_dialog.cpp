@@ -140,6 +140,9 @@ private Q_SLOTS:
     void displayFormatKeepsValue();
     void counterPreview_data();
     void counterPreview();
+    void counterDigitsFitTheBank_data();
+    void counterDigitsFitTheBank();
+    void storedCounterDigitsFitTheBank();
     void passwordsAndLocks();
     void closedReaderGatesEveryCall();
     void printNeedsAnArea();
@@ -485,6 +488,78 @@ void TestUhfDialog::counterPreview()
     child<QSpinBox>(dlg, "uhfEpcSourceCounterDigits")->setValue(digits);
     child<QLineEdit>(dlg, "uhfEpcSourceCounterValue")->setText(value);
     QCOMPARE(child<QLabel>(dlg, "uhfEpcSourceCounterPreview")->text(), preview);
+}
+
+// The digit count stops at what the area's bank takes (255 EPC bytes, 64 USER
+// bytes; a hex digit is half a byte, a text digit a byte), with a message.
+void TestUhfDialog::counterDigitsFitTheBank_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("epc hex, at the bound") << "Epc" << 0 << 510 << 510;
+    QTest::newRow("epc hex, beyond") << "Epc" << 0 << 511 << 510;
+    QTest::newRow("epc text, beyond") << "Epc" << 1 << 256 << 255;
+    QTest::newRow("user hex, beyond") << "User" << 0 << 129 << 128;
+    QTest::newRow("user text, at the bound") << "User" << 1 << 64 << 64;
+    QTest::newRow("user text, beyond") << "User" << 1 << 65 << 64;
+}
+
+void TestUhfDialog::counterDigitsFitTheBank()
+{
+    QFETCH(QString, area);
+    QFETCH(int, format);
+    QFETCH(int, digits);
+    QFETCH(int, kept);
+    Tools::currentPrinterName = QStringLiteral("Laser");
+    UHFRFIDDialog dlg;
+    const auto name = [&area](const char *part) { return ("uhf" + area + "SourceCounter" + part).toLatin1(); };
+    auto *digitBox = child<QSpinBox>(dlg, name("Digits").constData());
+    auto *formatList = child<QComboBox>(dlg, name("Format").constData());
+    formatList->setCurrentIndex(format);
+    child<QLineEdit>(dlg, name("Value").constData())->setText(QStringLiteral("7"));
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    digitBox->setValue(digits);
+    QCOMPARE(digitBox->value(), kept);
+    const QString preview = child<QLabel>(dlg, name("Preview").constData())->text();
+    QCOMPARE(preview.size(), format == 0 ? kept : 2 * kept);
+    const QStringList expected =
+        digits == kept ? QStringList()
+                       : QStringList{QStringLiteral("A counter of more than %1 digits does not fit the memory bank.")
+                                         .arg(kept)};
+    QCOMPARE(DialogAnswers::asked(), expected);
+    // A change to text digits, a byte each, brings a hex count down with it.
+    if (format == 0 && kept > 255) {
+        DialogAnswers::clear();
+        DialogAnswers::queue(true);
+        formatList->setCurrentIndex(1);
+        QCOMPARE(digitBox->value(), 255);
+        QCOMPARE(DialogAnswers::asked().size(), 1);
+    }
+}
+
+void TestUhfDialog::storedCounterDigitsFitTheBank()
+{
+    uhfsim::Printer &direct = *directPrinter;
+    Q_UNUSED(direct)
+    ScenixPicture item(SHAPE_UHF_RFID);
+    item.setEpcSourceType(UHF_SOURCE_COUNTER);
+    item.setEpcCounterDigits(600);
+    item.setIsEpcCounterHexData(false);
+    item.setUserSourceType(UHF_SOURCE_COUNTER);
+    item.setUserCounterDigits(100);
+    item.setIsUserCounterHexData(true);
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    auto dlg = openDialog(kDirect, &item);
+    // A stored count beyond the bank loads as the bound, without a question.
+    QCOMPARE(child<QSpinBox>(*dlg, "uhfEpcSourceCounterDigits")->value(), 255);
+    QCOMPARE(child<QSpinBox>(*dlg, "uhfUserSourceCounterDigits")->value(), 100);
+    QCOMPARE(child<QLabel>(*dlg, "uhfEpcSourceCounterPreview")->text().size(), 2 * 255);
+    QVERIFY(!DialogAnswers::asked().contains(
+        QStringLiteral("A counter of more than 255 digits does not fit the memory bank.")));
 }
 
 void TestUhfDialog::passwordsAndLocks()

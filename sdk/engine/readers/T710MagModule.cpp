@@ -6,10 +6,9 @@
 #include <string>
 
 #include "io/basic/ReaderFrames.h"
-#include "runtime/T710Config.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
-#include "runtime/T710Images.h"
+#include "runtime/T710TextHelpers.h"
 #include "runtime/VTClock.h"
 
 namespace t710 {

@@ -1,0 +1,543 @@
+#include "shell/DatabaseBinding.h"
+
+#include "shell/PrintRequests.h"
+#include "shell/ChannelShared.h"
+#include "shell/MainWidget.h"
+#include "shell/NavigationBar.h"
+#include "shell/ParentTabBar.h"
+#include "shell/SubTabBar.h"
+#include "shell/TabPageCardDesign.h"
+#include "shell/TabPageSystemSettings.h"
+#include "shell/Title.h"
+#include "shell/ToolBar.h"
+#include "cards/CardFolder.h"
+#include "cards/CardManagementWidget.h"
+#include "cards/CardPrintWidget.h"
+#include "cards/FolderTabWidget.h"
+#include "cards/HistoryRecord.h"
+#include "cards/PickupCard.h"
+#include "cards/TabPageCardManagementHead.h"
+#include "cards/TemplateNames.h"
+#include "cards/TempFolderWidget.h"
+#include "clientinfo/browser/BrowseWidget.h"
+#include "clientinfo/browser/InfoBrowseWidget.h"
+#include "clientinfo/browser/InfoTabWidget.h"
+#include "clientinfo/page/InfoWidget.h"
+#include "clientinfo/page/TabPageClientsInfoEdit.h"
+#include "clientinfo/tables/InfoTabPage.h"
+#include "clientinfo/tables/ReportSearchDialog.h"
+#include "clientinfo/chooser/DatabaseConnectDialog.h"
+#include "clientinfo/wizard/SqlConnectDialog.h"
+#include "common/dialogs/FileDialogs.h"
+#include "common/dialogs/SettingsWidget.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
+#include "design/document/CardType.h"
+#include "design/face/ObjManage.h"
+#include "design/view/PrintCanvasView.h"
+#include "design/widgets/CardFormatContainer.h"
+#include "design/widgets/CardWidget.h"
+#include "design/widgets/CardWorkSpace.h"
+#include "design/workspace/WorkSpace.h"
+#include "encoding/MagStripeBatchDlg.h"
+#include "encoding/MagStripeDlg.h"
+#include "encoding/NoContactDlg.h"
+#include "encoding/RFIDSettings.h"
+#include "printing/BottomToolPagePrint.h"
+#include "printing/PrintThreadObject.h"
+#include "printing/PrintWidget_Print.h"
+#include "printing/PrinterProcess.h"
+#include "properties/AttributeContainer.h"
+#include "binding/CardInfoExpandable.h"
+#include "binding/DatabaseInfoExpandable.h"
+#include "properties/PropertyBar_Design.h"
+#include "properties/PropertyBar_Print.h"
+#include "properties/AlignmentBar.h"
+#include "properties/BackgroundContainer.h"
+#include "properties/ContentOverviewBar.h"
+#include "properties/sources/PictureSourceDialogs.h"
+#include "properties/sources/SimulatedSignaturePad.h"
+#include "encoding/uhf/UHFRFIDDialog.h"
+#include "shell/AppEnvironment.h"
+#include "shell/HandOver.h"
+#include "shell/KitFileDialogProvider.h"
+#include "documents/FileDataStreamHandle.h"
+#include "cards/Card.h"
+#include "common/dialogs/TipsDialog.h"
+#include "common/tools/Tools.h"
+#include "design/face/Canvas.h"
+#include "design/face/Overlayer.h"
+#include "documents/XmlDatabaseSource.h"
+#include "documents/XmlFileSource.h"
+#include "shell/ApplicationInfo.h"
+#include "common/dialogs/AboutDialog.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QUrl>
+
+
+using namespace channel;
+
+DatabaseBinding::DatabaseBinding(EventChannel &channel)
+    : QObject(&channel)
+    , m_channel(channel)
+{
+}
+
+// --------------------------------------------------------- search and store
+
+void DatabaseBinding::onSearchInfo(bool isPrecise, QString content)
+{
+    m_channel.m_ptrInfoWidget->onSearchInfoContent(isPrecise, content);
+}
+
+void DatabaseBinding::onReplaceReportContent(QString searchContent, QString replaceContent)
+{
+    m_channel.m_ptrInfoWidget->onReplaceInfoContent(searchContent, replaceContent);
+}
+
+void DatabaseBinding::onReplaceReportAllContent(bool isAllColumns, QString columnName, QString searchContent,
+                                             QString replaceContent)
+{
+    m_channel.m_ptrInfoWidget->onReplaceInfoAllContent(isAllColumns, columnName, searchContent,
+                                                       replaceContent);
+}
+
+void DatabaseBinding::setLockStatus()
+{
+    InfoTabWidget *tabs = m_channel.m_ptrBrowseWidget->currentInfoTabWidget();
+    if (!tabs)
+        return;
+    InfoTabPage *page = tabs->currentInfoTabPage();
+    if (!page)
+        return;
+    m_channel.m_ptrToolBar->clientsInfoEdit->setLockButton(page->isLocked());
+}
+
+// ------------------------------------------------------------------- binding
+
+bool DatabaseBinding::showExternalDB(SQL_INFO sqlInfo)
+{
+    const QString name = tabNameOf(sqlInfo.DB_Name);
+    if (!m_channel.m_ptrSubTabBar)
+        return false;
+    if (m_channel.m_ptrSubTabBar->containsTable(name)) {
+        m_channel.m_ptrSubTabBar->setCurrentTableTab(name);
+        m_channel.m_ptrBrowseWidget->showConnection(name);
+        return true;
+    }
+    {
+        const QSignalBlocker blocker(m_channel.m_ptrSubTabBar);
+        m_channel.m_ptrSubTabBar->addTableTab(name, kTableIcon);
+    }
+    const int index = m_channel.m_ptrBrowseWidget->addInfoTabWidget(name, name, sqlInfo);
+    m_channel.m_ptrBrowseWidget->setCurrentIndex(index);
+    InfoTabWidget *page = m_channel.m_ptrBrowseWidget->currentInfoTabWidget();
+    if (!page || page->connectResult() == 19) {
+        const int language = AppEnvironment::languageIndex();
+        const bool wide = language == 4 || language == 5;
+        showMessageDialog(QObject::tr("Failed to connect!"), page ? page->lastError() : QString(), Warning,
+                          false, 506, wide ? 298 : 248);
+        closeAndRemoveConnection(name);
+        return false;
+    }
+    m_channel.m_ptrToolBar->clientsInfoEdit->showExternalSections();
+    return true;
+}
+
+bool DatabaseBinding::setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers,
+                                       WorkSpace *boundLike)
+{
+    if (!space)
+        return false;
+    space->initCard(layers, true);
+    if (load && !space->loadCard())
+        return false;
+    if (space->objManage())
+        space->objManage()->setPaintMode(1);
+    if (!load) {
+        if (CardWidget *widget = m_channel.m_ptrPrintWorkSpace->currentCardWidget())
+            widget->showObjectList(space->cardPath());
+    }
+    if (boundLike)
+        shareBinding(space, boundLike);
+    else
+        bindCardDatabase(space);
+    space->showObjectLists(layers);
+    if (m_channel.m_ptrPrinterProcess)
+        m_channel.m_ptrPrinterProcess->setPrinter(space->cardType());
+    space->setSaved(true);
+    return true;
+}
+
+void DatabaseBinding::shareBinding(WorkSpace *space, WorkSpace *bound)
+{
+    // The two faces of a print tab share one card: the other face takes the
+    // binding the first one made, without asking or warning again.
+    const SQL_INFO info = space->cardType() ? space->cardType()->databaseInfo() : SQL_INFO();
+    if (bound->databaseName().isEmpty())
+        space->unbindDatabase();
+    else if (bound->isLocalDb())
+        space->bindLocalDatabase(info);
+    else
+        space->bindExternalSource(info, bound->externalSource());
+}
+
+QStringList DatabaseBinding::cardListByConnectDB(bool isPrintTabBar, CardWorkSpace *space, QString dbName)
+{
+    QStringList result;
+    ParentTabBar *bar = isPrintTabBar ? m_channel.m_ptrPrintTab : m_channel.m_ptrDesignTab;
+    if (!space)
+        return result;
+    for (int i = 1; i < bar->count(); ++i) {
+        // A card without a widget or work space is passed over, not the end.
+        CardWidget *widget = space->findCard(bar->tabText(i));
+        if (!widget)
+            continue;
+        WorkSpace *ws = space->mode() == 1 ? widget->designWorkSpace() : widget->printFrontWorkSpace();
+        if (!ws)
+            continue;
+        // Both sides as tab names, so a file's suffix never hides it.
+        if (!dbName.isEmpty() && boundTabName(ws) == dbName)
+            result << ws->cardPath();
+    }
+    return result;
+}
+
+QString DatabaseBinding::unConnectTips(QStringList list, QString byTips)
+{
+    if (list.isEmpty())
+        return QString();
+    QString joined;
+    for (const QString &card : list)
+        joined += card + QStringLiteral("  ");
+    return byTips + EventChannel::tr("card: %1").arg(joined);
+}
+
+void DatabaseBinding::disconnectDBFromAllCards(QString dbName, bool isLocal)
+{
+    auto matches = [&](WorkSpace *ws) {
+        return (isLocal && ws->isLocalDb()) || (!dbName.isEmpty() && boundTabName(ws) == dbName);
+    };
+    // A card without a work space is skipped, so later cards still let go.
+    for (int i = 1; i < m_channel.m_ptrPrintTab->count(); ++i) {
+        CardWidget *widget = m_channel.m_ptrPrintWorkSpace->findCard(m_channel.m_ptrPrintTab->tabText(i));
+        if (!widget || !widget->printFrontWorkSpace())
+            continue;
+        WorkSpace *ws = widget->printFrontWorkSpace();
+        if (!matches(ws))
+            continue;
+        ws->unbindDatabase();
+        m_channel.m_print->setNoPrinterSource();
+        updatePropertyInfo(widget);
+    }
+    for (int i = 1; i < m_channel.m_ptrDesignTab->count(); ++i) {
+        CardWidget *widget = m_channel.m_ptrDesignWorkSpace->findCard(m_channel.m_ptrDesignTab->tabText(i));
+        if (!widget || !widget->designWorkSpace())
+            continue;
+        WorkSpace *ws = widget->designWorkSpace();
+        if (!matches(ws))
+            continue;
+        ws->unbindDatabase();
+        updatePropertyInfo(widget);
+    }
+}
+
+void DatabaseBinding::updatePropertyInfo(CardWidget *widget)
+{
+    if (!widget)
+        return;
+    if (widget->mode() == 1)
+        widget->dbConnectionChanged();
+    if (WorkSpace *ws = widget->workSpace())
+        ws->clearAllSelections();
+}
+
+void DatabaseBinding::closeDatabaseTab(const QString &name)
+{
+    m_channel.onDbTabClicked(name);
+    closeAndRemoveConnection(name);
+}
+
+void DatabaseBinding::closeAndRemoveConnection(const QString &name)
+{
+    // The table pages read through the connection (an OLE DB page keeps the
+    // connection's record set): they go before it closes, as when the
+    // database page itself is destroyed.
+    if (InfoTabWidget *page = m_channel.m_ptrBrowseWidget->infoTabWidgetByName(name)) {
+        const QSignalBlocker pageBlocker(page);
+        while (page->count() > 0)
+            page->removeTabAt(page->count() - 1);
+        page->closeConnection();
+    }
+    if (m_channel.m_ptrSubTabBar) {
+        // The bar would otherwise announce the next current tab.
+        const QSignalBlocker blocker(m_channel.m_ptrSubTabBar);
+        m_channel.m_ptrSubTabBar->removeTableTab(name);
+    }
+    m_channel.m_ptrBrowseWidget->removeConnection(name);
+}
+
+void DatabaseBinding::tellChooserUnbound()
+{
+    if (m_channel.m_ptrRFIDSettings)
+        m_channel.m_ptrRFIDSettings->onDatabaseUnbound();
+}
+
+void DatabaseBinding::tellChooserBound()
+{
+    if (m_channel.m_ptrRFIDSettings)
+        m_channel.m_ptrRFIDSettings->onDatabaseBound();
+}
+
+void DatabaseBinding::on_ClickUnConnectDatabase()
+{
+    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
+    const bool local = space && space->isLocalDb();
+    const QString dbName = local ? space->databaseName() : boundTabName(space);
+    const QStringList printList = cardListByConnectDB(true, m_channel.m_ptrPrintWorkSpace, dbName);
+    const QStringList designList = cardListByConnectDB(false, m_channel.m_ptrDesignWorkSpace, dbName);
+    // The card itself stands in the design list: any other card bound to the
+    // same database, on either page, keeps the connection open.
+    const QString key = space ? space->cardPath() : QString();
+    const int others = printList.size() + designList.size() - (designList.contains(key) ? 1 : 0);
+    auto unbindThisCard = [&] {
+        if (space) {
+            space->unbindDatabase();
+            m_channel.m_print->setNoPrinterSource();
+        }
+        if (CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget())
+            widget->dbConnectionChanged();
+        tellChooserUnbound();
+    };
+    if (others <= 0 || local) {
+        if (!local && !dbName.isEmpty())
+            closeDatabaseTab(dbName);
+        unbindThisCard();
+        return;
+    }
+    const QString text = EventChannel::tr("The database to which the following cards ") + QLatin1Char('\n') +
+                         EventChannel::tr(" are connected will be disconnected at the same time:") +
+                         unConnectTips(printList, EventChannel::tr("Print")) + QLatin1Char('\n') +
+                         unConnectTips(designList, EventChannel::tr("Design"));
+    switch (askDisconnectDatabase(text)) {
+    case 0:
+        closeDatabaseTab(dbName);
+        disconnectDBFromAllCards(dbName, local);
+        tellChooserUnbound();
+        break;
+    case 1:
+        unbindThisCard();
+        break;
+    default:
+        if (CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget())
+            widget->dbConnectionChanged();
+        break;
+    }
+}
+
+bool DatabaseBinding::onDBTabClose(QString dbName, bool isLocal)
+{
+    m_channel.m_ptrNavigationBar->setCurrentNavigation(kDatabaseKey);
+    m_channel.onNavigationTextChanged(kDatabaseKey);
+    m_channel.onDbTabClicked(dbName);
+    const QString printText = unConnectTips(cardListByConnectDB(true, m_channel.m_ptrPrintWorkSpace, dbName),
+                                            EventChannel::tr("Print"));
+    const QString designText = unConnectTips(
+        cardListByConnectDB(false, m_channel.m_ptrDesignWorkSpace, dbName), EventChannel::tr("Design"));
+    if (!showMessageDialog(QObject::tr("Close Current Database table: %1").arg(dbName),
+                           EventChannel::tr("Are You Sure Disconnect The Database Link ? \n") + printText +
+                               QLatin1Char('\n') + designText,
+                           Tips, true, 516, 248))
+        return false;
+    closeAndRemoveConnection(dbName);
+    disconnectDBFromAllCards(dbName, isLocal);
+    return true;
+}
+
+void DatabaseBinding::updateLocalDatabase(bool islocaldatabase, QString tableName)
+{
+    if (!islocaldatabase) {
+        m_channel.m_ptrBrowseWidget->refreshExternalPage();
+        return;
+    }
+    InfoTabWidget *local = m_channel.m_ptrBrowseWidget->infoTabWidgetAt(0);
+    if (!local)
+        return;
+    if (InfoTabPage *page = local->infoTabPageByName(tableName))
+        page->onclickedGoto();
+}
+
+CardWorkSpace *DatabaseBinding::recordWorkSpace() const
+{
+    const QString key = m_channel.m_ptrNavigationBar->currentNavigation();
+    if (key == kDesignKey)
+        return m_channel.m_ptrDesignWorkSpace;
+    if (key == kPrintKey)
+        return m_channel.m_ptrPrintWorkSpace;
+    return nullptr;
+}
+
+void DatabaseBinding::onPreviousRecordRequested()
+{
+    if (CardWorkSpace *space = recordWorkSpace())
+        space->onPreviousRecordRequested();
+}
+
+void DatabaseBinding::onNextRecordRequested()
+{
+    if (CardWorkSpace *space = recordWorkSpace())
+        space->onNextRecordRequested();
+}
+
+void DatabaseBinding::setVernierValue(int value)
+{
+    if (CardWorkSpace *space = recordWorkSpace())
+        space->setVernierValue(value);
+}
+
+void DatabaseBinding::onRecordChanged(int vernier)
+{
+    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
+    if (!widget || !widget->propertyBar() || !widget->propertyBar()->attributeContainer())
+        return;
+    if (DatabaseInfoExpandable *panel = widget->propertyBar()->attributeContainer()->databaseInfoExpandable())
+        panel->setRowSilently(vernier);
+}
+
+// ---------------------------------------------------------------- dispatcher
+
+void DatabaseBinding::rebindAfterImport()
+{
+    m_channel.m_ptrDesignWorkSpace->refreshAllBindings();
+    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
+    if (!widget || !m_channel.m_ptrDesignWorkSpace->rfidSettings() || !m_channel.m_ptrRFIDSettings)
+        return;
+    WorkSpace *space = widget->workSpace();
+    m_channel.m_ptrRFIDSettings->magStripeBatchPage()->setWorkSpace(space);
+    m_channel.m_ptrRFIDSettings->setCardType(space ? space->cardType() : nullptr);
+    tellChooserBound();
+}
+
+// ------------------------------------------------------------ opening cards
+
+void DatabaseBinding::bindCardDatabase(WorkSpace *space)
+{
+    const SQL_INFO info = space->cardType() ? space->cardType()->databaseInfo() : SQL_INFO();
+    if (info.DB_Name.isEmpty()) {
+        space->unbindDatabase();
+        m_channel.m_print->setNoPrinterSource();
+    } else if (info.isLocalDB) {
+        space->bindLocalDatabase(info);
+        if (m_channel.m_ptrPrinterProcess)
+            m_channel.m_ptrPrinterProcess->setDataSource(nullptr, true);
+    } else if (isFileKind(info.DB_Type) && !QFileInfo::exists(info.DB_Name)) {
+        // Only a file can be missing; a server's name is no path.
+        space->unbindDatabase();
+        m_channel.m_print->setNoPrinterSource();
+        showMessageDialog(QObject::tr("Database file:%1 does not exist!").arg(info.DB_Name), QString(), Tips,
+                          false, 416, 188);
+    } else if (!showExternalDB(info)) {
+        space->unbindDatabase();
+        m_channel.m_print->setNoPrinterSource();
+    } else {
+        SqlProtocol *source = m_channel.m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
+        space->bindExternalSource(info, source);
+        if (m_channel.m_ptrPrinterProcess)
+            m_channel.m_ptrPrinterProcess->setDataSource(source, false);
+    }
+}
+
+// ------------------------------------------- database connection of a card
+
+bool DatabaseBinding::bindToOpenConnection(WorkSpace *space, const SQL_INFO &info, bool bindCard)
+{
+    if (!showExternalDB(info)) {
+        if (space) {
+            space->unbindDatabase();
+            m_channel.m_print->setNoPrinterSource();
+        }
+        return false;
+    }
+    // A connection made from another page connects the tab only.
+    if (space && bindCard && m_channel.m_ptrNavigationBar->currentNavigation() == kDesignKey) {
+        SqlProtocol *source = m_channel.m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
+        space->bindExternalSource(info, source);
+        if (m_channel.m_ptrPrinterProcess)
+            m_channel.m_ptrPrinterProcess->setDataSource(source, false);
+    }
+    return true;
+}
+
+bool DatabaseBinding::connectExternalSqlList()
+{
+    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
+    SqlConnectDialog wizard;
+    m_channel.runDialog(&wizard);
+    if (wizard.resultCode() != 0)
+        return false;
+    return bindToOpenConnection(space, wizard.connectionInfo(), true);
+}
+
+void DatabaseBinding::refreshChooserBinding(CardWidget *widget)
+{
+    widget->dbConnectionChanged();
+    if (!m_channel.m_ptrDesignWorkSpace->rfidSettings() || !m_channel.m_ptrRFIDSettings)
+        return;
+    WorkSpace *space = widget->workSpace();
+    m_channel.m_ptrRFIDSettings->magStripeBatchPage()->setWorkSpace(space);
+    m_channel.m_ptrRFIDSettings->setCardType(space ? space->cardType() : nullptr);
+    m_channel.m_ptrRFIDSettings->noContactPage()->setWorkSpace(space);
+    m_channel.m_ptrRFIDSettings->onDatabaseBound();
+}
+
+void DatabaseBinding::showConnectDialogs()
+{
+    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
+    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
+    if (!space || !widget)
+        return;
+    space->clearAllSelections();
+    SQL_INFO info;
+    DatabaseConnectDialog chooser;
+    chooser.setConnectionNames(m_channel.m_ptrSubTabBar ? m_channel.m_ptrSubTabBar->tableNames()
+                                                        : QStringList());
+    if (m_channel.runDialog(&chooser) != QDialog::Accepted)
+        return;
+    switch (chooser.choice()) {
+    case DatabaseConnectDialog::LocalDatabase:
+        info.DB_Name = QStringLiteral("Local Database");
+        info.DB_Type = QStringLiteral("SQLite3");
+        info.isLocalDB = true;
+        space->bindLocalDatabase(info);
+        if (m_channel.m_ptrPrinterProcess)
+            m_channel.m_ptrPrinterProcess->setDataSource(nullptr, true);
+        break;
+    case DatabaseConnectDialog::ConnectedDatabase: {
+        InfoTabWidget *page =
+            m_channel.m_ptrBrowseWidget->infoTabWidgetByName(chooser.selectedConnectionName());
+        if (!page) {
+            space->unbindDatabase();
+            m_channel.m_print->setNoPrinterSource();
+            break;
+        }
+        info = page->connectionSettings();
+        bindToOpenConnection(space, info, true);
+        break;
+    }
+    case DatabaseConnectDialog::NewDatabase:
+        if (!connectExternalSqlList())
+            return;
+        break;
+    default:
+        return;
+    }
+    refreshChooserBinding(widget);
+}
