@@ -1,16 +1,28 @@
-// Row loops over whole canvases, in parallel on twice the processors less
-// one; every row is independent, so the result is the sequential one.
+// Row loops over whole canvases, in parallel on the processors this process
+// may run on, at most a few: more threads than that only wait for a processor
+// on a busy machine. Every row is independent, so the result is the
+// sequential one whatever the count.
 #pragma once
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <thread>
 
 namespace t710 {
 namespace VTDRAW {
 
+constexpr int kMaxEngineThreads = 8;
+
+// Read on every call: the affinity may change while the process runs.
 inline int EngineThreads() {
-    const unsigned n = std::thread::hardware_concurrency();
-    return n == 0 ? 1 : static_cast<int>(2 * n - 1);
+    int n = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
+    if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
+    return std::max(1, std::min(n, kMaxEngineThreads));
 }
 
 template <class F>
