@@ -1,9 +1,12 @@
 // Pixels, palette, alpha and the geometric and tone operations.
 #include "CxImage.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 namespace cximage {
@@ -68,6 +71,30 @@ float MitchellNetravali(float x, float b, float c) {
     return 0.0f;
 }
 
+// Blue, green, red and 1: a pixel's three sums and its weight in one step.
+typedef float F4 __attribute__((vector_size(16)));
+
+// ceil and floor of values well inside the int range, without a call.
+inline int32_t CeilInt(float v) {
+    const int32_t t = static_cast<int32_t>(v);
+    return t + (v > static_cast<float>(t) ? 1 : 0);
+}
+inline int32_t FloorInt(float v) {
+    const int32_t t = static_cast<int32_t>(v);
+    return t - (v < static_cast<float>(t) ? 1 : 0);
+}
+
+// The processors this process may run on, at most eight: more threads only
+// wait for a processor on a busy machine.
+int32_t UsableCores() {
+    int32_t n = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
+    if (n <= 0) n = static_cast<int32_t>(std::thread::hardware_concurrency());
+    return std::max(1, std::min(n, 8));
+}
+
 inline float BSpline(float x) {
     const float ax = std::fabs(x);
     if (ax < 1.0f) return (4.0f + ax * ax * (-6.0f + ax * 3.0f)) / 6.0f;
@@ -77,6 +104,37 @@ inline float BSpline(float x) {
     }
     return 0.0f;
 }
+
+// B-spline samples of N x N taps inside the picture, four at a time, each
+// sum in SampleKernel's order (rows, then the taps of a row).
+template <int N>
+struct QuickBatch {
+    static constexpr int kLanes = 4;
+    struct Lane { int32_t tx; float fx, fy; const F4* at; float wx[N], wy[N]; } lane[kLanes];
+    int lanes = 0;
+    template <class Store>
+    void Add(int32_t tx, float fx, float fy, int32_t x0, int32_t y0, const F4* at, int32_t stride, Store& store) {
+        Lane& l = lane[lanes];
+        l.tx = tx, l.fx = fx, l.fy = fy, l.at = at;
+        for (int i = 0; i < N; ++i) l.wx[i] = BSpline(fx - (x0 + i));
+        for (int j = 0; j < N; ++j) l.wy[j] = BSpline(fy - (y0 + j));
+        if (++lanes == kLanes) Flush(stride, store);
+    }
+    template <class Store>
+    void Flush(int32_t stride, Store& store) {
+        if (!lanes) return;
+        for (int k = lanes; k < kLanes; ++k) lane[k] = lane[0];  // padding, not stored
+        F4 acc[kLanes] = {};
+        for (int j = 0; j < N; ++j)
+            for (int i = 0; i < N; ++i)
+                for (int k = 0; k < kLanes; ++k) {
+                    const float w = lane[k].wx[i] * lane[k].wy[j];
+                    acc[k] += w * lane[k].at[static_cast<size_t>(j) * stride + i];
+                }
+        for (int k = 0; k < lanes; ++k) store(lane[k].tx, lane[k].fx, lane[k].fy, acc[k]);
+        lanes = 0;
+    }
+};
 
 float KernelRadius(InterpolationMethod m) {
     switch (m) {
@@ -516,6 +574,10 @@ RGBQUAD CxImage::SampleKernel(float fx, float fy, InterpolationMethod method,
     int32_t x1 = static_cast<int32_t>(std::floor(fx + radius));
     int32_t y0 = static_cast<int32_t>(std::ceil(fy - radius));
     int32_t y1 = static_cast<int32_t>(std::floor(fy + radius));
+    // Every tap outside with a fixed colour: the weighted mean is that colour.
+    if ((x1 < 0 || y1 < 0 || x0 >= m_width || y0 >= m_height) && overflow != OM_WRAP && overflow != OM_REPEAT &&
+        overflow != OM_MIRROR)
+        return ColorAt(x0, y0, overflow, repl, alphaOut);
     float wx[16], wy[16];
     int32_t nx = std::min(16, x1 - x0 + 1), ny = std::min(16, y1 - y0 + 1);
     if (method == IM_BSPLINE) {  // the rotation's usual kernel, inline
@@ -654,15 +716,56 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
     // Every output pixel is sampled on its own: stripes of rows on a few
     // threads give the same bytes.
     const int64_t pixels = static_cast<int64_t>(nw) * nh;
-    const unsigned cores = std::thread::hardware_concurrency();
+    const int32_t cores = UsableCores();
     const int32_t parts = pixels < (int64_t{1} << 18) || cores < 2
                               ? 1
-                              : static_cast<int32_t>(std::min<int64_t>({cores, 16u, nh}));
+                              : static_cast<int32_t>(std::min<int64_t>({cores, 16, nh}));
+    // B-spline without alpha, the usual case, reads a copy of the source as
+    // four floats a pixel (blue, green, red, 1): the weight and the three
+    // sums of a tap are one vector step, in the order of SampleKernel.
+    const bool quick = method == IM_BSPLINE && !alpha;
+    std::unique_ptr<F4[]> quad;
+    if (quick) {
+        quad.reset(new F4[static_cast<size_t>(W) * H]);
+        auto fill = [&](int32_t part) {
+            const int32_t y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
+            const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
+            for (int32_t y = y0; y < y1; ++y) {
+                const uint8_t* s = src.GetBits(y);
+                F4* q = quad.get() + static_cast<size_t>(y) * W;
+                for (int32_t x = 0; x < W; ++x)
+                    q[x] = F4{static_cast<float>(s[3 * x]), static_cast<float>(s[3 * x + 1]),
+                              static_cast<float>(s[3 * x + 2]), 1.0f};
+            }
+        };
+        std::vector<std::thread> fillers;
+        for (int32_t part = 1; part < parts; ++part) fillers.emplace_back(fill, part);
+        fill(0);
+        for (std::thread& t : fillers) t.join();
+    }
     auto rows = [&](int32_t part) {
         const int32_t ty0 = static_cast<int32_t>(static_cast<int64_t>(nh) * part / parts);
         const int32_t ty1 = static_cast<int32_t>(static_cast<int64_t>(nh) * (part + 1) / parts);
+        // Pixels inside the source wait in batches of four, summed together
+        // so that their sums do not wait on each other: 4 x 4 taps where the
+        // position falls between pixels (nearly always), else 5 x 5.
+        uint8_t* d = nullptr;
+        QuickBatch<4> four;
+        QuickBatch<5> five;
+        auto store = [&](int32_t tx, float fx, float fy, const F4& acc) {
+            uint8_t* o = d + 3 * tx;
+            const float sw = acc[3];
+            if (std::fabs(sw) < 1e-6f) {  // left to SampleKernel's own answer
+                const RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, nullptr);
+                o[0] = c.rgbBlue, o[1] = c.rgbGreen, o[2] = c.rgbRed;
+                return;
+            }
+            o[0] = Clamp8(acc[0] / sw);
+            o[1] = Clamp8(acc[1] / sw);
+            o[2] = Clamp8(acc[2] / sw);
+        };
         for (int32_t ty = ty0; ty < ty1; ++ty) {
-            uint8_t* d = out.GetBits(nh - 1 - ty);
+            d = out.GetBits(nh - 1 - ty);
             for (int32_t tx = 0; tx < nw; ++tx) {
                 double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
                 // inverse of a clockwise turn
@@ -670,6 +773,17 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
                 double syTop = -px * sn + py * cs + scy - 0.5;
                 float fx = static_cast<float>(sxTop);
                 float fy = static_cast<float>(H - 1 - syTop);  // stored row
+                if (quick && fx > 2.0f && fy > 2.0f && fx < W - 3.0f && fy < H - 3.0f) {
+                    // Within the picture with a tap to spare, so a block
+                    // holds every tap; a tap beyond the kernel would have
+                    // weight zero and add nothing.
+                    const int32_t x0 = CeilInt(fx - 2.0f), x1 = FloorInt(fx + 2.0f);
+                    const int32_t y0 = CeilInt(fy - 2.0f), y1 = FloorInt(fy + 2.0f);
+                    const F4* at = quad.get() + static_cast<size_t>(y0) * W + x0;
+                    if (x1 - x0 == 3 && y1 - y0 == 3) four.Add(tx, fx, fy, x0, y0, at, W, store);
+                    else five.Add(tx, fx, fy, x0, y0, at, W, store);
+                    continue;
+                }
                 uint8_t av = 255;
                 RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
                 d[3 * tx] = c.rgbBlue;
@@ -677,6 +791,8 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
                 d[3 * tx + 2] = c.rgbRed;
                 if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
             }
+            four.Flush(W, store);
+            five.Flush(W, store);
         }
     };
     std::vector<std::thread> helpers;
