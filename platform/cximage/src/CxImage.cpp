@@ -836,8 +836,11 @@ namespace {
 
 // out[j] = sum over i of k[i] * src[i][j], the taps added in order from 0
 // (as a plain loop would), a block of samples held in registers meanwhile.
-void Taps(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
-    constexpr size_t kBlock = 32;
+// Multiplications and additions stay apart (no fused steps), so the wider
+// vectors give the same sums.
+template <size_t kBlock>
+__attribute__((always_inline)) inline void TapsBody(const float* const* src, const float* k, int32_t taps, float* out,
+                                                    size_t n) {
     size_t j0 = 0;
     for (; j0 + kBlock <= n; j0 += kBlock) {
         float acc[kBlock] = {};
@@ -853,6 +856,21 @@ void Taps(const float* const* src, const float* k, int32_t taps, float* out, siz
         for (int32_t i = 0; i < taps; ++i) acc += k[i] * src[i][j];
         out[j] = acc;
     }
+}
+
+__attribute__((target("avx2"))) void TapsAvx2(const float* const* src, const float* k, int32_t taps, float* out,
+                                               size_t n) {
+    TapsBody<32>(src, k, taps, out, n);
+}
+
+void TapsBase(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
+    TapsBody<16>(src, k, taps, out, n);
+}
+
+void Taps(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) TapsAvx2(src, k, taps, out, n);
+    else TapsBase(src, k, taps, out, n);
 }
 
 }  // namespace
@@ -885,51 +903,54 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
     for (auto& v : k) v /= sum;
     const int32_t W = m_width, H = m_height;
     const size_t rowLen = static_cast<size_t>(W) * 3;
-    // The taps are summed in the same order for every sample, edge samples
-    // repeated, so the rows can be cut into stripes that run at once.
-    std::vector<float> tmp(rowLen * H);
+    // Rows, then columns, each sample's taps summed in the same order, edge
+    // samples repeated. A stripe of rows blurs the rows it reaches itself
+    // (those next to a stripe twice, to the same values) in a ring of rows,
+    // and writes a new copy: no stripe waits for another, and the picture
+    // is read unchanged meanwhile.
+    std::vector<uint8_t> sharp(m_bits);
     parts = std::max<int32_t>(1, std::min(parts, H));
     const int32_t taps = 2 * r + 1;
-    auto stripe = [&](int32_t part, int32_t& y0, int32_t& y1) {
-        y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
-        y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
-    };
+    const float amt = amount, thr = static_cast<float>(threshold);
     RunParts(run, parts, [&](int32_t part) {
-        int32_t y0, y1;
-        stripe(part, y0, y1);
+        const int32_t y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
+        const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
         std::vector<float> pad(static_cast<size_t>(W + 2 * r) * 3);
+        std::vector<float> ring(rowLen * static_cast<size_t>(taps)), blur(rowLen);
+        std::vector<int32_t> held(static_cast<size_t>(taps), -1);
         std::vector<const float*> src(static_cast<size_t>(taps));
-        for (int32_t y = y0; y < y1; ++y) {
+        auto across = [&](int32_t y) -> const float* {
+            float* dst = ring.data() + rowLen * static_cast<size_t>(y % taps);
+            if (held[static_cast<size_t>(y % taps)] == y) return dst;
+            held[static_cast<size_t>(y % taps)] = y;
             const uint8_t* s = GetBits(y);
             for (int32_t x = -r; x < W + r; ++x) {
                 const int32_t xx = std::max(0, std::min(W - 1, x));
                 for (int32_t c = 0; c < 3; ++c) pad[static_cast<size_t>(x + r) * 3 + c] = s[3 * xx + c];
             }
             for (int32_t i = 0; i < taps; ++i) src[i] = pad.data() + static_cast<size_t>(i) * 3;
-            Taps(src.data(), k.data(), taps, tmp.data() + rowLen * y, rowLen);
-        }
-    });
-    const float amt = amount, thr = static_cast<float>(threshold);
-    RunParts(run, parts, [&](int32_t part) {
-        int32_t y0, y1;
-        stripe(part, y0, y1);
-        std::vector<float> blur(rowLen);
-        std::vector<const float*> src(static_cast<size_t>(taps));
+            Taps(src.data(), k.data(), taps, dst, rowLen);
+            return dst;
+        };
+        std::vector<const float*> col(static_cast<size_t>(taps));
         for (int32_t y = y0; y < y1; ++y) {
-            for (int32_t i = 0; i < taps; ++i) src[i] = tmp.data() + rowLen * std::max(0, std::min(H - 1, y + i - r));
+            // The rows of a window are consecutive, so they take distinct places in the ring.
+            for (int32_t i = 0; i < taps; ++i) col[i] = across(std::max(0, std::min(H - 1, y + i - r)));
+            Taps(col.data(), k.data(), taps, blur.data(), rowLen);
             const float* acc = blur.data();
-            Taps(src.data(), k.data(), taps, blur.data(), rowLen);
             // Clamp8 without branches, so the loop runs on vectors.
-            uint8_t* __restrict d = GetBits(y);
+            const uint8_t* __restrict s = GetBits(y);
+            uint8_t* __restrict d = sharp.data() + static_cast<size_t>(y) * m_stride;
             for (size_t j = 0; j < rowLen; ++j) {
-                const float v = d[j];
+                const float v = s[j];
                 const float diff = v - acc[j];
                 const float o = std::min(std::max(v + amt * diff, 0.0f), 255.0f) + 0.5f;
-                const uint8_t sharp = static_cast<uint8_t>(static_cast<int32_t>(o));
-                d[j] = std::fabs(diff) * 2.0f >= thr ? sharp : d[j];
+                const uint8_t out = static_cast<uint8_t>(static_cast<int32_t>(o));
+                d[j] = std::fabs(diff) * 2.0f >= thr ? out : s[j];
             }
         }
     });
+    m_bits.swap(sharp);
     return true;
 }
 
