@@ -873,6 +873,34 @@ void Taps(const float* const* src, const float* k, int32_t taps, float* out, siz
     else TapsBase(src, k, taps, out, n);
 }
 
+// d = s + amount * (s - blur), rounded and clamped, where the difference
+// reaches the threshold. Clamp8 without branches, so the loop runs on vectors.
+__attribute__((always_inline)) inline void SharpenBody(const uint8_t* __restrict s, const float* __restrict blur,
+                                                       uint8_t* __restrict d, size_t n, float amt, float thr) {
+    for (size_t j = 0; j < n; ++j) {
+        const float v = s[j];
+        const float diff = v - blur[j];
+        const float o = std::min(std::max(v + amt * diff, 0.0f), 255.0f) + 0.5f;
+        const uint8_t out = static_cast<uint8_t>(static_cast<int32_t>(o));
+        d[j] = std::fabs(diff) * 2.0f >= thr ? out : s[j];
+    }
+}
+
+__attribute__((target("avx2"))) void SharpenAvx2(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt,
+                                                  float thr) {
+    SharpenBody(s, blur, d, n, amt, thr);
+}
+
+void SharpenBase(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt, float thr) {
+    SharpenBody(s, blur, d, n, amt, thr);
+}
+
+void Sharpen(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt, float thr) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) SharpenAvx2(s, blur, d, n, amt, thr);
+    else SharpenBase(s, blur, d, n, amt, thr);
+}
+
 }  // namespace
 
 bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold) {
@@ -924,10 +952,13 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
             if (held[static_cast<size_t>(y % taps)] == y) return dst;
             held[static_cast<size_t>(y % taps)] = y;
             const uint8_t* s = GetBits(y);
-            for (int32_t x = -r; x < W + r; ++x) {
-                const int32_t xx = std::max(0, std::min(W - 1, x));
-                for (int32_t c = 0; c < 3; ++c) pad[static_cast<size_t>(x + r) * 3 + c] = s[3 * xx + c];
-            }
+            float* inner = pad.data() + static_cast<size_t>(r) * 3;
+            for (size_t j = 0; j < rowLen; ++j) inner[j] = s[j];
+            for (int32_t x = 0; x < r; ++x)  // edge pixels repeated
+                for (int32_t c = 0; c < 3; ++c) {
+                    pad[static_cast<size_t>(x) * 3 + c] = s[c];
+                    pad[static_cast<size_t>(x + r + W) * 3 + c] = s[rowLen - 3 + c];
+                }
             for (int32_t i = 0; i < taps; ++i) src[i] = pad.data() + static_cast<size_t>(i) * 3;
             Taps(src.data(), k.data(), taps, dst, rowLen);
             return dst;
@@ -938,16 +969,7 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
             for (int32_t i = 0; i < taps; ++i) col[i] = across(std::max(0, std::min(H - 1, y + i - r)));
             Taps(col.data(), k.data(), taps, blur.data(), rowLen);
             const float* acc = blur.data();
-            // Clamp8 without branches, so the loop runs on vectors.
-            const uint8_t* __restrict s = GetBits(y);
-            uint8_t* __restrict d = sharp.data() + static_cast<size_t>(y) * m_stride;
-            for (size_t j = 0; j < rowLen; ++j) {
-                const float v = s[j];
-                const float diff = v - acc[j];
-                const float o = std::min(std::max(v + amt * diff, 0.0f), 255.0f) + 0.5f;
-                const uint8_t out = static_cast<uint8_t>(static_cast<int32_t>(o));
-                d[j] = std::fabs(diff) * 2.0f >= thr ? out : s[j];
-            }
+            Sharpen(GetBits(y), acc, sharp.data() + static_cast<size_t>(y) * m_stride, rowLen, amt, thr);
         }
     });
     m_bits.swap(sharp);
@@ -967,6 +989,13 @@ bool CxImage::Draw(CxImage& dst, int32_t x, int32_t y, int32_t w, int32_t h, boo
     const float sx = static_cast<float>(m_width) / w, sy = static_cast<float>(m_height) / h;
     const bool same = w == m_width && h == m_height;
     const bool hasAlpha = AlphaIsValid();
+    if (same && m_bpp == 24 && !hasAlpha) {  // every pixel as it is: the rows' spans copied
+        for (int32_t ty = y0; ty < y1 && x0 < x1; ++ty)
+            std::memcpy(dst.GetBits(DH - 1 - ty) + 3 * static_cast<size_t>(x0),
+                        GetBits(m_height - 1 - (ty - y)) + 3 * static_cast<size_t>(x0 - x),
+                        3 * static_cast<size_t>(x1 - x0));
+        return true;
+    }
     for (int32_t ty = y0; ty < y1; ++ty) {
         uint8_t* d = dst.GetBits(DH - 1 - ty);
         for (int32_t tx = x0; tx < x1; ++tx) {

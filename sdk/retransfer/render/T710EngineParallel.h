@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace t710 {
 namespace VTDRAW {
@@ -25,10 +27,27 @@ inline int EngineThreads() {
     return std::max(1, std::min(n, kMaxEngineThreads));
 }
 
+// Contiguous stripes of rows on threads that end with the loop: idle
+// helpers that keep spinning for the next loop take the processors a busy
+// machine needs for the rest of the commit.
 template <class F>
 void ParallelRows(int32_t rows, F&& body) {
-#pragma omp parallel for num_threads(EngineThreads()) schedule(static)
-    for (int32_t y = 0; y < rows; ++y) body(y);
+    const int32_t parts = std::max(1, std::min(rows, EngineThreads()));
+    auto stripe = [&](int32_t part) {
+        const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(rows) * (part + 1) / parts);
+        for (int32_t y = static_cast<int32_t>(static_cast<int64_t>(rows) * part / parts); y < y1; ++y) body(y);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(static_cast<size_t>(parts - 1));
+    for (int32_t part = 1; part < parts; ++part) {
+        try {
+            helpers.emplace_back(stripe, part);
+        } catch (const std::system_error&) {
+            stripe(part);  // no thread to be had: this one does it
+        }
+    }
+    stripe(0);
+    for (std::thread& t : helpers) t.join();
 }
 
 }  // namespace VTDRAW
