@@ -2,8 +2,10 @@
 // once, then for each card a canvas, text, a QR code and a Code 128, a
 // photo, the commit and the print to the packet printer on loopback (card
 // in, planes, card out). Reported: cards per second, each step's share of a
-// card, and `ratio`, a card's time over moving the bytes the printer
-// received through a plain loopback socket in the same run.
+// card, the library's own pauses (its status polls' sleeps) as a share of the
+// card and in milliseconds, and `ratio`, a card's time less those pauses over
+// moving the bytes the printer received through a plain loopback socket in
+// the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +21,7 @@
 #include "io/T710Comm.h"
 #include "runtime/T710CommData.h"
 #include "../common/LoopbackCopy.h"
+#include "../common/PauseClock.h"
 
 namespace {
 
@@ -52,7 +55,12 @@ void BM_CustomerCard(benchmark::State& state) {
     prt.SetCardMoves(true);
     prt.SetPrintSteps(true);
     vtsim::SimTcpServer tcp(prt);
-    if (photo.empty() || T710LibInit() != 0) return state.SkipWithError("initialisation failed");
+    static benchsupport::PauseClock clock;  // outlives every thread of the library
+    vtpq5x::VTSetClock(&clock);
+    if (photo.empty() || T710LibInit() != 0) {
+        vtpq5x::VTSetClock(nullptr);
+        return state.SkipWithError("initialisation failed");
+    }
     T710TcpSetTimeout(20000, 20000);
     // The printer as the network enumeration lists it.
     const std::string dev = t710::NetAddDiscovered("001A2B3C4D71", "VT710", "127.0.0.1", tcp.Port(), 1);
@@ -60,10 +68,14 @@ void BM_CustomerCard(benchmark::State& state) {
         std::lock_guard<std::mutex> g(t710::g_commData->printerListMutex);
         t710::g_commData->netPrinterList.push_back(dev);
     }
-    if (T710SelectPrt(dev.c_str()) != 0) return state.SkipWithError("select failed");
+    if (T710SelectPrt(dev.c_str()) != 0) {
+        vtpq5x::VTSetClock(nullptr);
+        return state.SkipWithError("select failed");
+    }
     enum { kCanvas, kText, kCodes, kPhoto, kCommit, kPrint, kSteps };
     const char* names[kSteps] = {"canvas", "text", "barcode", "photo", "commit", "print"};
     double step[kSteps] = {}, total = 0;
+    clock.Watch();
     for (auto _ : state) {
         auto t = Clock::now();
         const auto t0 = t;
@@ -96,15 +108,22 @@ void BM_CustomerCard(benchmark::State& state) {
         lap(kPrint);
         total += Since(t0);
         T710ClearCanvas();
-        if (rc != 0) return state.SkipWithError("a step failed");
+        if (rc != 0) {
+            vtpq5x::VTSetClock(nullptr);
+            return state.SkipWithError("a step failed");
+        }
     }
     const double n = static_cast<double>(state.iterations());
     const uint64_t perCard = prt.BytesReceived() / static_cast<uint64_t>(state.iterations());
     state.counters["cards_per_s"] = n / total;
     for (int s = 0; s < kSteps; ++s) state.counters[std::string(names[s]) + "_pct"] = 100 * step[s] / total;
+    const double paused = static_cast<double>(clock.TakeSleptMs()) / 1000.0;
+    state.counters["pauses_pct"] = 100 * paused / total;
+    state.counters["pauses_ms"] = 1000 * paused / n;
     state.counters["bytes"] = static_cast<double>(perCard);
-    state.counters["ratio"] = (total / n) / benchsupport::LoopbackCopySeconds(perCard);
+    state.counters["ratio"] = ((total - paused) / n) / benchsupport::LoopbackCopySeconds(perCard);
     T710LibClear();
+    vtpq5x::VTSetClock(nullptr);
     if (std::system(("rm -rf '" + dir + "'").c_str()) != 0) state.SkipWithError("cleanup failed");
 }
 
