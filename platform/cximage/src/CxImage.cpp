@@ -4,6 +4,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -743,9 +744,11 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
         fill(0);
         for (std::thread& t : fillers) t.join();
     }
-    auto rows = [&](int32_t part) {
-        const int32_t ty0 = static_cast<int32_t>(static_cast<int64_t>(nh) * part / parts);
-        const int32_t ty1 = static_cast<int32_t>(static_cast<int64_t>(nh) * (part + 1) / parts);
+    // Threads take blocks of rows as they come free: on a busy machine a
+    // thread that waits for a processor holds up no fixed share of the rows.
+    constexpr int32_t kBlockRows = 16;
+    std::atomic<int32_t> nextRow{0};
+    auto rows = [&](int32_t) {
         // Pixels inside the source wait in batches of four, summed together
         // so that their sums do not wait on each other: 4 x 4 taps where the
         // position falls between pixels (nearly always), else 5 x 5.
@@ -764,35 +767,38 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
             o[1] = Clamp8(acc[1] / sw);
             o[2] = Clamp8(acc[2] / sw);
         };
-        for (int32_t ty = ty0; ty < ty1; ++ty) {
-            d = out.GetBits(nh - 1 - ty);
-            for (int32_t tx = 0; tx < nw; ++tx) {
-                double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
-                // inverse of a clockwise turn
-                double sxTop = px * cs + py * sn + scx - 0.5;
-                double syTop = -px * sn + py * cs + scy - 0.5;
-                float fx = static_cast<float>(sxTop);
-                float fy = static_cast<float>(H - 1 - syTop);  // stored row
-                if (quick && fx > 2.0f && fy > 2.0f && fx < W - 3.0f && fy < H - 3.0f) {
-                    // Within the picture with a tap to spare, so a block
-                    // holds every tap; a tap beyond the kernel would have
-                    // weight zero and add nothing.
-                    const int32_t x0 = CeilInt(fx - 2.0f), x1 = FloorInt(fx + 2.0f);
-                    const int32_t y0 = CeilInt(fy - 2.0f), y1 = FloorInt(fy + 2.0f);
-                    const F4* at = quad.get() + static_cast<size_t>(y0) * W + x0;
-                    if (x1 - x0 == 3 && y1 - y0 == 3) four.Add(tx, fx, fy, x0, y0, at, W, store);
-                    else five.Add(tx, fx, fy, x0, y0, at, W, store);
-                    continue;
+        for (int32_t ty0 = nextRow.fetch_add(kBlockRows); ty0 < nh; ty0 = nextRow.fetch_add(kBlockRows)) {
+            const int32_t ty1 = std::min(nh, ty0 + kBlockRows);
+            for (int32_t ty = ty0; ty < ty1; ++ty) {
+                d = out.GetBits(nh - 1 - ty);
+                for (int32_t tx = 0; tx < nw; ++tx) {
+                    double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
+                    // inverse of a clockwise turn
+                    double sxTop = px * cs + py * sn + scx - 0.5;
+                    double syTop = -px * sn + py * cs + scy - 0.5;
+                    float fx = static_cast<float>(sxTop);
+                    float fy = static_cast<float>(H - 1 - syTop);  // stored row
+                    if (quick && fx > 2.0f && fy > 2.0f && fx < W - 3.0f && fy < H - 3.0f) {
+                        // Within the picture with a tap to spare, so a block
+                        // holds every tap; a tap beyond the kernel would have
+                        // weight zero and add nothing.
+                        const int32_t x0 = CeilInt(fx - 2.0f), x1 = FloorInt(fx + 2.0f);
+                        const int32_t y0 = CeilInt(fy - 2.0f), y1 = FloorInt(fy + 2.0f);
+                        const F4* at = quad.get() + static_cast<size_t>(y0) * W + x0;
+                        if (x1 - x0 == 3 && y1 - y0 == 3) four.Add(tx, fx, fy, x0, y0, at, W, store);
+                        else five.Add(tx, fx, fy, x0, y0, at, W, store);
+                        continue;
+                    }
+                    uint8_t av = 255;
+                    RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
+                    d[3 * tx] = c.rgbBlue;
+                    d[3 * tx + 1] = c.rgbGreen;
+                    d[3 * tx + 2] = c.rgbRed;
+                    if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
                 }
-                uint8_t av = 255;
-                RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
-                d[3 * tx] = c.rgbBlue;
-                d[3 * tx + 1] = c.rgbGreen;
-                d[3 * tx + 2] = c.rgbRed;
-                if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
+                four.Flush(W, store);
+                five.Flush(W, store);
             }
-            four.Flush(W, store);
-            five.Flush(W, store);
         }
     };
     std::vector<std::thread> helpers;

@@ -251,7 +251,7 @@ int VTDirectDrawEngine::img2icm(cximage::CxImage& image) {
     const int32_t w = image.GetWidth();
     // The transform only reads its tables: stripes of rows convert at once.
     const int32_t h = image.GetHeight();
-    const int32_t parts = std::max(1, std::min(h, EngineThreads()));
+    const int32_t parts = std::max(1, std::min(h, 4 * EngineThreads()));
     ParallelRows(parts, [&](int32_t part) {
         std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
         const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(h) * (part + 1) / parts);

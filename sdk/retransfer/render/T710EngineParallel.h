@@ -7,6 +7,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <system_error>
 #include <thread>
@@ -27,15 +28,20 @@ inline int EngineThreads() {
     return std::max(1, std::min(n, kMaxEngineThreads));
 }
 
-// Contiguous stripes of rows on threads that end with the loop: idle
-// helpers that keep spinning for the next loop take the processors a busy
-// machine needs for the rest of the commit.
+// Runs of rows on threads that end with the loop: idle helpers that keep
+// spinning for the next loop take the processors a busy machine needs for
+// the rest of the commit. Each thread takes the next run as it comes free,
+// so a thread that waits for a processor holds up no fixed share.
 template <class F>
 void ParallelRows(int32_t rows, F&& body) {
     const int32_t parts = std::max(1, std::min(rows, EngineThreads()));
-    auto stripe = [&](int32_t part) {
-        const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(rows) * (part + 1) / parts);
-        for (int32_t y = static_cast<int32_t>(static_cast<int64_t>(rows) * part / parts); y < y1; ++y) body(y);
+    const int32_t run = std::max(1, rows / (4 * parts));
+    std::atomic<int32_t> next{0};
+    auto stripe = [&](int32_t) {
+        for (int32_t y0 = next.fetch_add(run); y0 < rows; y0 = next.fetch_add(run)) {
+            const int32_t y1 = std::min(rows, y0 + run);
+            for (int32_t y = y0; y < y1; ++y) body(y);
+        }
     };
     std::vector<std::thread> helpers;
     helpers.reserve(static_cast<size_t>(parts - 1));
