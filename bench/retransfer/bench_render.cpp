@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "render/T710CanvasEngine.h"
+#include "render/T710EngineParallel.h"
 #include "render/T710LayerStore.h"
 #include "render/T710PanelPlanes.h"
 #include "render/T710PlaneOutput.h"
@@ -167,7 +168,12 @@ void BM_Commit600(benchmark::State& state) {
         // The steps on their own, on a canvas of the same size.
         CxImage img = s.plane;
         compose += Seconds([&] { CxImage out; out.Create(kW, kH, 24); s.plane.Draw(out, 0, 0, kW, kH, true); }, 1);
-        unsharp += Seconds([&] { img.UnsharpMask(5.0f, 0.3f, 0); }, 1);
+        // As the commit runs it: stripes on the engine's row threads.
+        unsharp += Seconds([&] {
+            img.UnsharpMask(5.0f, 0.3f, 0, [](int32_t n, const std::function<void(int32_t)>& part) {
+                ParallelRows(n, part);
+            }, EngineThreads());
+        }, 1);
         icc += Seconds([&] { VTDirectDrawEngine::img2icm(img); }, 1);
         halftone += Seconds([&] { CxImage h = s.plane; VTDirectDrawEngine::image2EDF(h); }, 1);
         e.gdiClearPrtImgPathList();

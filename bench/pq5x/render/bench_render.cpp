@@ -169,18 +169,39 @@ void BM_Commit50Elements(benchmark::State& state) {
     d.ClearCanvas(c);
 }
 
+// The baselines of these two: the outside tool doing the same to the
+// plane, its reading and writing included.
 void BM_UnsharpMask(benchmark::State& state) {
     Setup& s = S();
-    for (auto _ : state) s.draw.UnsharpMask(s.canvas, 2.5f, 0.5f, 0);
+    static double base = 0;
+    if (base == 0)
+        base = s.Tool("-size 2112x1324 -depth 8 gray:'" + s.raw + "' -type TrueColor -unsharp 0x2.5+0.5+0 '" +
+                      s.dir + "/u.png'");
+    double ours = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        s.draw.UnsharpMask(s.canvas, 2.5f, 0.5f, 0);
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
 }
 
 void BM_Rotate2BSpline(benchmark::State& state) {
-    CxImage img(S().Img());
+    Setup& s = S();
+    static double base = 0;
+    if (base == 0)
+        base = s.Tool("-size 2112x1324 -depth 8 gray:'" + s.raw +
+                      "' -type TrueColor -background white -filter Spline -rotate 7.5 '" + s.dir + "/r.png'");
+    CxImage img(s.Img());
+    double ours = 0;
     for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         CxImage out;
         img.Rotate2(7.5f, &out, cximage::IM_BSPLINE, cximage::OM_COLOR);
         benchmark::DoNotOptimize(out.GetBits());
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
 }
 
 void BM_Base64Decode4MB(benchmark::State& state) {

@@ -1,9 +1,13 @@
 // Pixels, palette, alpha and the geometric and tone operations.
 #include "CxImage.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 namespace cximage {
@@ -68,6 +72,30 @@ float MitchellNetravali(float x, float b, float c) {
     return 0.0f;
 }
 
+// Blue, green, red and 1: a pixel's three sums and its weight in one step.
+typedef float F4 __attribute__((vector_size(16)));
+
+// ceil and floor of values well inside the int range, without a call.
+inline int32_t CeilInt(float v) {
+    const int32_t t = static_cast<int32_t>(v);
+    return t + (v > static_cast<float>(t) ? 1 : 0);
+}
+inline int32_t FloorInt(float v) {
+    const int32_t t = static_cast<int32_t>(v);
+    return t - (v < static_cast<float>(t) ? 1 : 0);
+}
+
+// The processors this process may run on, at most eight: more threads only
+// wait for a processor on a busy machine.
+int32_t UsableCores() {
+    int32_t n = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
+    if (n <= 0) n = static_cast<int32_t>(std::thread::hardware_concurrency());
+    return std::max(1, std::min(n, 8));
+}
+
 inline float BSpline(float x) {
     const float ax = std::fabs(x);
     if (ax < 1.0f) return (4.0f + ax * ax * (-6.0f + ax * 3.0f)) / 6.0f;
@@ -77,6 +105,37 @@ inline float BSpline(float x) {
     }
     return 0.0f;
 }
+
+// B-spline samples of N x N taps inside the picture, four at a time, each
+// sum in SampleKernel's order (rows, then the taps of a row).
+template <int N>
+struct QuickBatch {
+    static constexpr int kLanes = 4;
+    struct Lane { int32_t tx; float fx, fy; const F4* at; float wx[N], wy[N]; } lane[kLanes];
+    int lanes = 0;
+    template <class Store>
+    void Add(int32_t tx, float fx, float fy, int32_t x0, int32_t y0, const F4* at, int32_t stride, Store& store) {
+        Lane& l = lane[lanes];
+        l.tx = tx, l.fx = fx, l.fy = fy, l.at = at;
+        for (int i = 0; i < N; ++i) l.wx[i] = BSpline(fx - (x0 + i));
+        for (int j = 0; j < N; ++j) l.wy[j] = BSpline(fy - (y0 + j));
+        if (++lanes == kLanes) Flush(stride, store);
+    }
+    template <class Store>
+    void Flush(int32_t stride, Store& store) {
+        if (!lanes) return;
+        for (int k = lanes; k < kLanes; ++k) lane[k] = lane[0];  // padding, not stored
+        F4 acc[kLanes] = {};
+        for (int j = 0; j < N; ++j)
+            for (int i = 0; i < N; ++i)
+                for (int k = 0; k < kLanes; ++k) {
+                    const float w = lane[k].wx[i] * lane[k].wy[j];
+                    acc[k] += w * lane[k].at[static_cast<size_t>(j) * stride + i];
+                }
+        for (int k = 0; k < lanes; ++k) store(lane[k].tx, lane[k].fx, lane[k].fy, acc[k]);
+        lanes = 0;
+    }
+};
 
 float KernelRadius(InterpolationMethod m) {
     switch (m) {
@@ -516,6 +575,10 @@ RGBQUAD CxImage::SampleKernel(float fx, float fy, InterpolationMethod method,
     int32_t x1 = static_cast<int32_t>(std::floor(fx + radius));
     int32_t y0 = static_cast<int32_t>(std::ceil(fy - radius));
     int32_t y1 = static_cast<int32_t>(std::floor(fy + radius));
+    // Every tap outside with a fixed colour: the weighted mean is that colour.
+    if ((x1 < 0 || y1 < 0 || x0 >= m_width || y0 >= m_height) && overflow != OM_WRAP && overflow != OM_REPEAT &&
+        overflow != OM_MIRROR)
+        return ColorAt(x0, y0, overflow, repl, alphaOut);
     float wx[16], wy[16];
     int32_t nx = std::min(16, x1 - x0 + 1), ny = std::min(16, y1 - y0 + 1);
     if (method == IM_BSPLINE) {  // the rotation's usual kernel, inline
@@ -654,28 +717,87 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
     // Every output pixel is sampled on its own: stripes of rows on a few
     // threads give the same bytes.
     const int64_t pixels = static_cast<int64_t>(nw) * nh;
-    const unsigned cores = std::thread::hardware_concurrency();
+    const int32_t cores = UsableCores();
     const int32_t parts = pixels < (int64_t{1} << 18) || cores < 2
                               ? 1
-                              : static_cast<int32_t>(std::min<int64_t>({cores, 16u, nh}));
-    auto rows = [&](int32_t part) {
-        const int32_t ty0 = static_cast<int32_t>(static_cast<int64_t>(nh) * part / parts);
-        const int32_t ty1 = static_cast<int32_t>(static_cast<int64_t>(nh) * (part + 1) / parts);
-        for (int32_t ty = ty0; ty < ty1; ++ty) {
-            uint8_t* d = out.GetBits(nh - 1 - ty);
-            for (int32_t tx = 0; tx < nw; ++tx) {
-                double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
-                // inverse of a clockwise turn
-                double sxTop = px * cs + py * sn + scx - 0.5;
-                double syTop = -px * sn + py * cs + scy - 0.5;
-                float fx = static_cast<float>(sxTop);
-                float fy = static_cast<float>(H - 1 - syTop);  // stored row
-                uint8_t av = 255;
-                RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
-                d[3 * tx] = c.rgbBlue;
-                d[3 * tx + 1] = c.rgbGreen;
-                d[3 * tx + 2] = c.rgbRed;
-                if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
+                              : static_cast<int32_t>(std::min<int64_t>({cores, 16, nh}));
+    // B-spline without alpha, the usual case, reads a copy of the source as
+    // four floats a pixel (blue, green, red, 1): the weight and the three
+    // sums of a tap are one vector step, in the order of SampleKernel.
+    const bool quick = method == IM_BSPLINE && !alpha;
+    std::unique_ptr<F4[]> quad;
+    if (quick) {
+        quad.reset(new F4[static_cast<size_t>(W) * H]);
+        auto fill = [&](int32_t part) {
+            const int32_t y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
+            const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
+            for (int32_t y = y0; y < y1; ++y) {
+                const uint8_t* s = src.GetBits(y);
+                F4* q = quad.get() + static_cast<size_t>(y) * W;
+                for (int32_t x = 0; x < W; ++x)
+                    q[x] = F4{static_cast<float>(s[3 * x]), static_cast<float>(s[3 * x + 1]),
+                              static_cast<float>(s[3 * x + 2]), 1.0f};
+            }
+        };
+        std::vector<std::thread> fillers;
+        for (int32_t part = 1; part < parts; ++part) fillers.emplace_back(fill, part);
+        fill(0);
+        for (std::thread& t : fillers) t.join();
+    }
+    // Threads take blocks of rows as they come free: on a busy machine a
+    // thread that waits for a processor holds up no fixed share of the rows.
+    constexpr int32_t kBlockRows = 16;
+    std::atomic<int32_t> nextRow{0};
+    auto rows = [&](int32_t) {
+        // Pixels inside the source wait in batches of four, summed together
+        // so that their sums do not wait on each other: 4 x 4 taps where the
+        // position falls between pixels (nearly always), else 5 x 5.
+        uint8_t* d = nullptr;
+        QuickBatch<4> four;
+        QuickBatch<5> five;
+        auto store = [&](int32_t tx, float fx, float fy, const F4& acc) {
+            uint8_t* o = d + 3 * tx;
+            const float sw = acc[3];
+            if (std::fabs(sw) < 1e-6f) {  // left to SampleKernel's own answer
+                const RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, nullptr);
+                o[0] = c.rgbBlue, o[1] = c.rgbGreen, o[2] = c.rgbRed;
+                return;
+            }
+            o[0] = Clamp8(acc[0] / sw);
+            o[1] = Clamp8(acc[1] / sw);
+            o[2] = Clamp8(acc[2] / sw);
+        };
+        for (int32_t ty0 = nextRow.fetch_add(kBlockRows); ty0 < nh; ty0 = nextRow.fetch_add(kBlockRows)) {
+            const int32_t ty1 = std::min(nh, ty0 + kBlockRows);
+            for (int32_t ty = ty0; ty < ty1; ++ty) {
+                d = out.GetBits(nh - 1 - ty);
+                for (int32_t tx = 0; tx < nw; ++tx) {
+                    double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
+                    // inverse of a clockwise turn
+                    double sxTop = px * cs + py * sn + scx - 0.5;
+                    double syTop = -px * sn + py * cs + scy - 0.5;
+                    float fx = static_cast<float>(sxTop);
+                    float fy = static_cast<float>(H - 1 - syTop);  // stored row
+                    if (quick && fx > 2.0f && fy > 2.0f && fx < W - 3.0f && fy < H - 3.0f) {
+                        // Within the picture with a tap to spare, so a block
+                        // holds every tap; a tap beyond the kernel would have
+                        // weight zero and add nothing.
+                        const int32_t x0 = CeilInt(fx - 2.0f), x1 = FloorInt(fx + 2.0f);
+                        const int32_t y0 = CeilInt(fy - 2.0f), y1 = FloorInt(fy + 2.0f);
+                        const F4* at = quad.get() + static_cast<size_t>(y0) * W + x0;
+                        if (x1 - x0 == 3 && y1 - y0 == 3) four.Add(tx, fx, fy, x0, y0, at, W, store);
+                        else five.Add(tx, fx, fy, x0, y0, at, W, store);
+                        continue;
+                    }
+                    uint8_t av = 255;
+                    RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
+                    d[3 * tx] = c.rgbBlue;
+                    d[3 * tx + 1] = c.rgbGreen;
+                    d[3 * tx + 2] = c.rgbRed;
+                    if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
+                }
+                four.Flush(W, store);
+                five.Flush(W, store);
             }
         }
     };
@@ -720,8 +842,11 @@ namespace {
 
 // out[j] = sum over i of k[i] * src[i][j], the taps added in order from 0
 // (as a plain loop would), a block of samples held in registers meanwhile.
-void Taps(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
-    constexpr size_t kBlock = 32;
+// Multiplications and additions stay apart (no fused steps), so the wider
+// vectors give the same sums.
+template <size_t kBlock>
+__attribute__((always_inline)) inline void TapsBody(const float* const* src, const float* k, int32_t taps, float* out,
+                                                    size_t n) {
     size_t j0 = 0;
     for (; j0 + kBlock <= n; j0 += kBlock) {
         float acc[kBlock] = {};
@@ -737,6 +862,49 @@ void Taps(const float* const* src, const float* k, int32_t taps, float* out, siz
         for (int32_t i = 0; i < taps; ++i) acc += k[i] * src[i][j];
         out[j] = acc;
     }
+}
+
+__attribute__((target("avx2"))) void TapsAvx2(const float* const* src, const float* k, int32_t taps, float* out,
+                                               size_t n) {
+    TapsBody<32>(src, k, taps, out, n);
+}
+
+void TapsBase(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
+    TapsBody<16>(src, k, taps, out, n);
+}
+
+void Taps(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) TapsAvx2(src, k, taps, out, n);
+    else TapsBase(src, k, taps, out, n);
+}
+
+// d = s + amount * (s - blur), rounded and clamped, where the difference
+// reaches the threshold. Clamp8 without branches, so the loop runs on vectors.
+__attribute__((always_inline)) inline void SharpenBody(const uint8_t* __restrict s, const float* __restrict blur,
+                                                       uint8_t* __restrict d, size_t n, float amt, float thr) {
+    for (size_t j = 0; j < n; ++j) {
+        const float v = s[j];
+        const float diff = v - blur[j];
+        const float o = std::min(std::max(v + amt * diff, 0.0f), 255.0f) + 0.5f;
+        const uint8_t out = static_cast<uint8_t>(static_cast<int32_t>(o));
+        d[j] = std::fabs(diff) * 2.0f >= thr ? out : s[j];
+    }
+}
+
+__attribute__((target("avx2"))) void SharpenAvx2(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt,
+                                                  float thr) {
+    SharpenBody(s, blur, d, n, amt, thr);
+}
+
+void SharpenBase(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt, float thr) {
+    SharpenBody(s, blur, d, n, amt, thr);
+}
+
+void Sharpen(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt, float thr) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) SharpenAvx2(s, blur, d, n, amt, thr);
+    else SharpenBase(s, blur, d, n, amt, thr);
 }
 
 }  // namespace
@@ -769,51 +937,48 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
     for (auto& v : k) v /= sum;
     const int32_t W = m_width, H = m_height;
     const size_t rowLen = static_cast<size_t>(W) * 3;
-    // The taps are summed in the same order for every sample, edge samples
-    // repeated, so the rows can be cut into stripes that run at once.
-    std::vector<float> tmp(rowLen * H);
+    // Rows, then columns, each sample's taps summed in the same order, edge
+    // samples repeated. A stripe of rows blurs the rows it reaches itself
+    // (those next to a stripe twice, to the same values) in a ring of rows,
+    // and writes a new copy: no stripe waits for another, and the picture
+    // is read unchanged meanwhile.
+    std::vector<uint8_t> sharp(m_bits);
     parts = std::max<int32_t>(1, std::min(parts, H));
     const int32_t taps = 2 * r + 1;
-    auto stripe = [&](int32_t part, int32_t& y0, int32_t& y1) {
-        y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
-        y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
-    };
-    RunParts(run, parts, [&](int32_t part) {
-        int32_t y0, y1;
-        stripe(part, y0, y1);
-        std::vector<float> pad(static_cast<size_t>(W + 2 * r) * 3);
-        std::vector<const float*> src(static_cast<size_t>(taps));
-        for (int32_t y = y0; y < y1; ++y) {
-            const uint8_t* s = GetBits(y);
-            for (int32_t x = -r; x < W + r; ++x) {
-                const int32_t xx = std::max(0, std::min(W - 1, x));
-                for (int32_t c = 0; c < 3; ++c) pad[static_cast<size_t>(x + r) * 3 + c] = s[3 * xx + c];
-            }
-            for (int32_t i = 0; i < taps; ++i) src[i] = pad.data() + static_cast<size_t>(i) * 3;
-            Taps(src.data(), k.data(), taps, tmp.data() + rowLen * y, rowLen);
-        }
-    });
     const float amt = amount, thr = static_cast<float>(threshold);
     RunParts(run, parts, [&](int32_t part) {
-        int32_t y0, y1;
-        stripe(part, y0, y1);
-        std::vector<float> blur(rowLen);
+        const int32_t y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
+        const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
+        std::vector<float> pad(static_cast<size_t>(W + 2 * r) * 3);
+        std::vector<float> ring(rowLen * static_cast<size_t>(taps)), blur(rowLen);
+        std::vector<int32_t> held(static_cast<size_t>(taps), -1);
         std::vector<const float*> src(static_cast<size_t>(taps));
+        auto across = [&](int32_t y) -> const float* {
+            float* dst = ring.data() + rowLen * static_cast<size_t>(y % taps);
+            if (held[static_cast<size_t>(y % taps)] == y) return dst;
+            held[static_cast<size_t>(y % taps)] = y;
+            const uint8_t* s = GetBits(y);
+            float* inner = pad.data() + static_cast<size_t>(r) * 3;
+            for (size_t j = 0; j < rowLen; ++j) inner[j] = s[j];
+            for (int32_t x = 0; x < r; ++x)  // edge pixels repeated
+                for (int32_t c = 0; c < 3; ++c) {
+                    pad[static_cast<size_t>(x) * 3 + c] = s[c];
+                    pad[static_cast<size_t>(x + r + W) * 3 + c] = s[rowLen - 3 + c];
+                }
+            for (int32_t i = 0; i < taps; ++i) src[i] = pad.data() + static_cast<size_t>(i) * 3;
+            Taps(src.data(), k.data(), taps, dst, rowLen);
+            return dst;
+        };
+        std::vector<const float*> col(static_cast<size_t>(taps));
         for (int32_t y = y0; y < y1; ++y) {
-            for (int32_t i = 0; i < taps; ++i) src[i] = tmp.data() + rowLen * std::max(0, std::min(H - 1, y + i - r));
+            // The rows of a window are consecutive, so they take distinct places in the ring.
+            for (int32_t i = 0; i < taps; ++i) col[i] = across(std::max(0, std::min(H - 1, y + i - r)));
+            Taps(col.data(), k.data(), taps, blur.data(), rowLen);
             const float* acc = blur.data();
-            Taps(src.data(), k.data(), taps, blur.data(), rowLen);
-            // Clamp8 without branches, so the loop runs on vectors.
-            uint8_t* __restrict d = GetBits(y);
-            for (size_t j = 0; j < rowLen; ++j) {
-                const float v = d[j];
-                const float diff = v - acc[j];
-                const float o = std::min(std::max(v + amt * diff, 0.0f), 255.0f) + 0.5f;
-                const uint8_t sharp = static_cast<uint8_t>(static_cast<int32_t>(o));
-                d[j] = std::fabs(diff) * 2.0f >= thr ? sharp : d[j];
-            }
+            Sharpen(GetBits(y), acc, sharp.data() + static_cast<size_t>(y) * m_stride, rowLen, amt, thr);
         }
     });
+    m_bits.swap(sharp);
     return true;
 }
 
@@ -830,6 +995,13 @@ bool CxImage::Draw(CxImage& dst, int32_t x, int32_t y, int32_t w, int32_t h, boo
     const float sx = static_cast<float>(m_width) / w, sy = static_cast<float>(m_height) / h;
     const bool same = w == m_width && h == m_height;
     const bool hasAlpha = AlphaIsValid();
+    if (same && m_bpp == 24 && !hasAlpha) {  // every pixel as it is: the rows' spans copied
+        for (int32_t ty = y0; ty < y1 && x0 < x1; ++ty)
+            std::memcpy(dst.GetBits(DH - 1 - ty) + 3 * static_cast<size_t>(x0),
+                        GetBits(m_height - 1 - (ty - y)) + 3 * static_cast<size_t>(x0 - x),
+                        3 * static_cast<size_t>(x1 - x0));
+        return true;
+    }
     for (int32_t ty = y0; ty < y1; ++ty) {
         uint8_t* d = dst.GetBits(DH - 1 - ty);
         for (int32_t tx = x0; tx < x1; ++tx) {

@@ -13,7 +13,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "render/T710CanvasEngine.h"
 #include "render/T710EngineParallel.h"
@@ -30,6 +35,55 @@ namespace {
 std::atomic<uint64_t>& Counter() {
     static std::atomic<uint64_t> counter{0};
     return counter;
+}
+
+// Made printer transforms by their profile files, as they were when read:
+// building one costs more than converting a card with it, and every commit
+// converts with the same pair. A transform only reads its tables, so stripes
+// and other threads' commits may apply it at once.
+class PrinterTransformCache {
+public:
+    using Transform = std::shared_ptr<void>;
+    Transform Get(const std::string& from, const std::string& to) {
+        const std::string key = Key(from, to);
+        std::lock_guard<std::mutex> g(m_lock);
+        for (auto it = m_items.begin(); !key.empty() && it != m_items.end(); ++it) {
+            if (it->first != key) continue;
+            m_items.splice(m_items.begin(), m_items, it);
+            return it->second;
+        }
+        cmsHPROFILE in = cmsOpenProfileFromFile(from.c_str(), "r");
+        cmsHPROFILE out = cmsOpenProfileFromFile(to.c_str(), "r");
+        cmsHTRANSFORM xf = in && out ? cmsCreateTransform(in, TYPE_BGR_8, out, TYPE_BGR_8, INTENT_PERCEPTUAL, 0) : nullptr;
+        if (in) cmsCloseProfile(in);
+        if (out) cmsCloseProfile(out);
+        if (!xf) return nullptr;
+        Transform made(xf, [](void* x) { cmsDeleteTransform(x); });
+        if (key.empty()) return made;  // a file that cannot be stated is read every time
+        m_items.emplace_front(key, made);
+        if (m_items.size() > kKept) m_items.pop_back();
+        return made;
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    static std::string Key(const std::string& from, const std::string& to) {
+        std::string key;
+        for (const std::string* path : {&from, &to}) {
+            struct stat st {};
+            if (stat(path->c_str(), &st) != 0) return std::string();
+            key += *path + '\n' + std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+                   std::to_string(st.st_mtim.tv_nsec) + ':' + std::to_string(st.st_ino) + '\n';
+        }
+        return key;
+    }
+    std::mutex m_lock;
+    std::list<std::pair<std::string, Transform>> m_items;
+};
+
+PrinterTransformCache& PrinterTransforms() {
+    static PrinterTransformCache* cache = new PrinterTransformCache();  // outlives every engine
+    return *cache;
 }
 
 uint8_t Clamp(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
@@ -191,26 +245,21 @@ int VTDirectDrawEngine::img2icm(cximage::CxImage& image) {
         return PrtLogFail(SDK_libVTPrtDraw_GDI_HaveNotICMPath, ("SysIcm:" + sysIcm + "   PrtIcm:" + prtIcm).c_str());
     if (cmsGetEncodedCMMversion() / 100 != LCMS_VERSION / 100)
         return PrtLogFail(SDK_libVTPrtDraw_GDI_IcmLoadFailure, "\xCD\xBC\xC6\xAC\xD7\xAAicm\xCA\xA7\xB0\xDC");
-    cmsHPROFILE in = cmsOpenProfileFromFile(sysIcm.c_str(), "r");
-    cmsHPROFILE out = cmsOpenProfileFromFile(prtIcm.c_str(), "r");
-    cmsHTRANSFORM xf = in && out ? cmsCreateTransform(in, TYPE_BGR_8, out, TYPE_BGR_8, INTENT_PERCEPTUAL, 0) : nullptr;
-    if (in) cmsCloseProfile(in);
-    if (out) cmsCloseProfile(out);
+    const PrinterTransformCache::Transform xf = PrinterTransforms().Get(sysIcm, prtIcm);
     if (!xf) return PrtLogFail(SDK_libVTPrtDraw_GDI_IcmLoadFailure, "\xCD\xBC\xC6\xAC\xD7\xAAicm\xCA\xA7\xB0\xDC");
     image.IncreaseBpp(24);
     const int32_t w = image.GetWidth();
     // The transform only reads its tables: stripes of rows convert at once.
     const int32_t h = image.GetHeight();
-    const int32_t parts = std::max(1, std::min(h, EngineThreads()));
+    const int32_t parts = std::max(1, std::min(h, 4 * EngineThreads()));
     ParallelRows(parts, [&](int32_t part) {
         std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
         const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(h) * (part + 1) / parts);
         for (int32_t y = static_cast<int32_t>(static_cast<int64_t>(h) * part / parts); y < y1; ++y) {
-            cmsDoTransform(xf, image.GetBits(y), row.data(), static_cast<cmsUInt32Number>(w));
+            cmsDoTransform(xf.get(), image.GetBits(y), row.data(), static_cast<cmsUInt32Number>(w));
             std::memcpy(image.GetBits(y), row.data(), row.size());
         }
     });
-    cmsDeleteTransform(xf);
     return PrtLogFail(0, "\xCD\xBC\xC6\xAC\xD7\xAAicm");
 }
 

@@ -2,6 +2,7 @@
 #define VT_LOG_SOURCE "VTPrtDrawImpl"
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -142,7 +143,9 @@ VTRESULT DrawContextImpl::DoTransformIcmToIcm(CanvasContext* canvas, const char*
             LcmsDoTransform(t.get(), img.GetBits(y), img.GetBits(y), static_cast<uint32_t>(img.GetWidth()));
     };
     if (PlaneWorkers* helpers = HelpersFor(img.GetWidth(), H)) {
-        const int n = helpers->Parts();
+        // Several parts a helper: on a busy machine a helper that waits for
+        // a processor leaves the parts it has not taken to the others.
+        const int n = std::max(1, std::min(4 * helpers->Parts(), H / 16));
         helpers->Run(n, [&](int i) {
             rows(static_cast<int32_t>(static_cast<int64_t>(H) * i / n),
                  static_cast<int32_t>(static_cast<int64_t>(H) * (i + 1) / n));

@@ -237,8 +237,9 @@ private:
     VTRESULT GetKDataCommon(CanvasContext* canvas, char* pKData, int32_t* pKDataLen, int32_t& iX,
                             int32_t iY, int32_t& iW, int32_t iH, int32_t bTrim, bool widen,
                             bool mirror, uint64_t* pSum);
-    // The plane readers' helpers, made on the first plane that is worth them;
-    // null for a plane too small to cut into parts.
+    // The helpers of the plane readers, the colour transform and the
+    // sharpening, made on the first picture that is worth them; null for a
+    // picture too small to cut into parts.
     PlaneWorkers& PlaneHelpers();
     PlaneWorkers* HelpersFor(int32_t width, int32_t height);
 

@@ -1,5 +1,7 @@
 // Panel planes of a committed canvas: one byte a pixel, column by column.
 #define VT_LOG_SOURCE "VTPrtDrawImpl"
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -694,12 +696,15 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
 // groups (the last takes the rest), so every part's blocks and bit groups
 // are whole but its last. Parts write their own columns and sums.
 constexpr int64_t kPixelsPerPart = int64_t{1} << 17;
+// Reading the planes waits on memory: three parts read a face as fast as
+// more did (measured), so the helpers beyond two are left to other work.
+constexpr int kReadParts = 3;
 
 template <class Work>
 void InColumnParts(PlaneWorkers* workers, const Rect& r, int planeCount, uint64_t* sums, Work&& work) {
     const int32_t groups = (r.w + 63) / 64;
     const int64_t worth = static_cast<int64_t>(r.w) * r.h / kPixelsPerPart;
-    const int n = workers ? static_cast<int>(std::min<int64_t>({workers->Parts(), groups, worth})) : 1;
+    const int n = workers ? static_cast<int>(std::min<int64_t>({workers->Parts(), kReadParts, groups, worth})) : 1;
     if (n <= 1) {
         work(r, 0, sums);
         return;
@@ -787,9 +792,14 @@ void Trim(const std::vector<char>& inked, const Rect& r, int32_t& iX, int32_t& i
 
 PlaneWorkers& DrawContextImpl::PlaneHelpers() {
     std::call_once(m_planeHelpersMade, [this] {
-        // Two helpers read a face's planes as fast as three did (measured).
-        const unsigned cores = std::thread::hardware_concurrency();
-        m_planeHelpers = std::make_unique<PlaneWorkers>(cores > 1 ? static_cast<int>(std::min(cores - 1, 2u)) : 0);
+        // The colour transform and the sharpening keep every processor busy;
+        // one part a processor the process may use, at most eight.
+        int cores = 0;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+        if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+        m_planeHelpers = std::make_unique<PlaneWorkers>(std::max(0, std::min(cores, 8) - 1));
     });
     return *m_planeHelpers;
 }

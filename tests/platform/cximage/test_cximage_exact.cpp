@@ -212,3 +212,17 @@ TEST(CxImageExact, RotationMatchesTheReference) {
                     ASSERT_LE(std::abs(ref.AlphaGet(x, y) - fast.AlphaGet(x, y)), 1) << x << "," << y;
         }
 }
+
+// A picture's alpha takes the sampler's general path; the colours must come
+// out byte for byte as without it.
+TEST(CxImageExact, RotationColoursDoNotDependOnAlpha) {
+    for (const float angle : {7.5f, -33.0f, 100.0f}) {
+        SCOPED_TRACE(angle);
+        CxImage plain = Pattern(700, 420), withAlpha = plain;
+        withAlpha.AlphaCreate();
+        CxImage a, b;
+        ASSERT_TRUE(plain.Rotate2(angle, &a, IM_BSPLINE, OM_COLOR));
+        ASSERT_TRUE(withAlpha.Rotate2(angle, &b, IM_BSPLINE, OM_COLOR));
+        EXPECT_EQ(MaxDiff(a, b), 0);
+    }
+}

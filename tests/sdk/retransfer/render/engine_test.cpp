@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "render/T710CanvasEngine.h"
+#include "render/T710EngineParallel.h"
 #include "runtime/T710Error.h"
 #include "runtime/VTTools.h"
 
@@ -486,6 +487,75 @@ TEST(ColourConversion, PrinterProfileAgreesWithTransicc) {
     EXPECT_EQ(VTDirectDrawEngine::img2icm(kept), static_cast<int>(SDK_libVTPrtDraw_GDI_HaveNotICMPath));
     EXPECT_EQ(kept.GetPixelColor(0, 0, false).rgbRed, 77);
     VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
+}
+
+// The converted picture follows the printer profile on disk: a profile
+// replaced under the same name is read again, not taken from before.
+TEST(ColourConversion, AReplacedPrinterProfileIsReadAgain) {
+    const std::string dir = vtpq5x::VTGetModuleDir();
+    const std::string name = "replaced-" + std::to_string(getpid()) + ".icm";
+    auto lay = [&](const std::string& from) {
+        int rc = -1;
+        Shell("cp '" + dir + from + "' '" + dir + name + ".new' && mv '" + dir + name + ".new' '" + dir + name + "'", &rc);
+        return rc == 0;
+    };
+    auto convert = [](uint8_t r, uint8_t g, uint8_t b) {
+        CxImage img;
+        img.Create(1, 1, 24);
+        img.SetPixelColor(0, 0, cximage::RGBQUAD{b, g, r, 0});
+        EXPECT_EQ(VTDirectDrawEngine::img2icm(img), 0);
+        const cximage::RGBQUAD q = img.GetPixelColor(0, 0, false);
+        return std::make_tuple(int{q.rgbRed}, int{q.rgbGreen}, int{q.rgbBlue});
+    };
+    VTDirectDraw::SetIcmFileName(name);
+    ASSERT_TRUE(lay("VTRCPCLR_44_V2_1.icm"));
+    const auto printer = convert(10, 200, 30);
+    EXPECT_EQ(convert(10, 200, 30), printer);
+    ASSERT_TRUE(lay("sRGB Color Space Profile.icm"));
+    const auto same = convert(10, 200, 30);
+    EXPECT_NE(same, printer);
+    EXPECT_NEAR(std::get<0>(same), 10, 1);
+    EXPECT_NEAR(std::get<1>(same), 200, 1);
+    EXPECT_NEAR(std::get<2>(same), 30, 1);
+    ASSERT_TRUE(lay("VTRCPCLR_44_V2_1.icm"));
+    EXPECT_EQ(convert(10, 200, 30), printer);
+    std::remove((dir + name).c_str());
+    VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
+}
+
+// The row loops take the processors the process may run on, at most a few,
+// and give the same bytes on one thread as on many.
+TEST(EngineThreads, FollowTheProcessorsAllowedWithTheSameResult) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(EngineThreads(), std::min(CPU_COUNT(&all), kMaxEngineThreads));
+    CxImage picture;
+    picture.Create(301, 97, 24);
+    for (int y = 0; y < 97; ++y)
+        for (int x = 0; x < 301 * 3; ++x) picture.GetBits(y)[x] = static_cast<uint8_t>((x * 7 + y * 13) % 256);
+    auto commitSteps = [&picture] {
+        CxImage img = picture;
+        EXPECT_TRUE(img.UnsharpMask(5.0f, 0.5f, 0, [](int32_t n, const std::function<void(int32_t)>& part) {
+            ParallelRows(n, part);
+        }, EngineThreads()));
+        EXPECT_EQ(VTDirectDrawEngine::img2icm(img), 0);
+        return std::vector<uint8_t>(img.GetBits(0), img.GetBits(0) + static_cast<size_t>(img.GetEffWidth()) * 97);
+    };
+    VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
+    const std::vector<uint8_t> many = commitSteps();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int threads = EngineThreads();
+    const std::vector<uint8_t> single = commitSteps();
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(threads, 1);
+    EXPECT_TRUE(single == many);
 }
 
 TEST_F(Engine, Code128RefusesDoubleByteTextAndQrTakesIt) {
