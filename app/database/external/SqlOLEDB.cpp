@@ -462,6 +462,40 @@ QStringList SqlOLEDB::rowValues(const QString &table, const int &fieldCount, int
     return values;
 }
 
+QList<QStringList> SqlOLEDB::rowBlock(const QString &table, int fieldCount, int first, int count)
+{
+    QList<QStringList> rows;
+    if (!isOpen || first < 0 || count <= 0)
+        return rows;
+    connectErrors();
+    try {
+        Released released;
+        QAxObject *rs = released.recordset(m_adoConnection->querySubObject(
+            "Execute(QString)", QStringLiteral("SELECT * FROM %1").arg(tableReference(table))));
+        if (rs) {
+            rs->dynamicCall("Move(int,AdBookmarkFirst)", first);
+            // The field objects follow the current record: taken once, read
+            // at every record.
+            QAxObject *fields = rs->property("EOF").toBool() ? nullptr : released.take(rs->querySubObject("Fields"));
+            QList<QAxObject *> items;
+            for (int i = 0; fields && i < fieldCount; ++i)
+                if (QAxObject *field = released.take(fields->querySubObject("Item(int)", i)))
+                    items.append(field);
+            while (fields && rows.size() < count && !rs->property("EOF").toBool()) {
+                QStringList values;
+                for (QAxObject *field : qAsConst(items))
+                    values.append(field->property("Value").toString());
+                rows.append(values);
+                rs->dynamicCall("MoveNext()");
+            }
+        }
+    } catch (...) {
+        // Unguarded, as a single row: a provider fault ends the block there.
+    }
+    disconnectErrors();
+    return rows;
+}
+
 QStringList SqlOLEDB::loadTable(const QString &table)
 {
     QStringList result;

@@ -495,6 +495,11 @@ QStringList InfoSummaryDAO::rowValues(const QString &infoName, const QStringList
     return InfoStorageTables().rowValues(physicalTableName(infoName), columns, offset);
 }
 
+QList<QStringList> InfoSummaryDAO::rowBlock(const QString &infoName, const QStringList &columns, int offset, int count)
+{
+    return InfoStorageTables().rowBlock(physicalTableName(infoName), columns, offset, count);
+}
+
 int InfoSummaryDAO::rowCount(const QString &infoName)
 {
     return InfoStorageTables().rowCount(physicalTableName(infoName));

@@ -55,6 +55,7 @@ public:
     QString columnValuesById(const QString &infoName, const QString &column, QList<QVariant> &values);
     QVariant value(const QString &infoName, const QString &column, const int &index);
     QStringList rowValues(const QString &infoName, const QStringList &columns, int &offset);
+    QList<QStringList> rowBlock(const QString &infoName, const QStringList &columns, int offset, int count);
     int rowCount(const QString &infoName);
     QString updateValue(const QString &infoName, const QString &keyColumn, const QVariant &keyValue,
                         const QString &column, const QVariant &value);

@@ -32,14 +32,20 @@ QDateTime parseDateLiteral(const QString &text)
 
 } // namespace
 
-QString rewriteForSqlite(const QString &statement, const QStringList &tables, bool *isCreate)
+QString rewriteForSqlite(const QString &statement, const QStringList &tables, bool *isCreate, QStringList *literals)
 {
     const QString head = statement.trimmed().left(32).simplified().toUpper();
     const bool create = head.startsWith(QLatin1String("CREATE TABLE"));
     const bool drop = head.startsWith(QLatin1String("DROP TABLE"));
     if (isCreate)
         *isCreate = create;
+    const bool insert = head.startsWith(QLatin1String("INSERT"));
+    // Parameters of the caller's own would be numbered among ours.
+    if (literals && (!insert || statement.contains(QLatin1Char('?')) || statement.contains(QLatin1Char(':'))
+                     || statement.contains(QLatin1Char('@'))))
+        literals = nullptr;
     QString out;
+    out.reserve(statement.size() + 16);
     bool firstIdentifier = true;
     const int n = statement.size();
     for (int i = 0; i < n;) {
@@ -56,7 +62,12 @@ QString rewriteForSqlite(const QString &statement, const QStringList &tables, bo
                 }
                 ++j;
             }
-            out += statement.mid(i, qMin(j + 1, n) - i);
+            if (literals && c == QLatin1Char('\'') && j < n) {
+                literals->append(statement.mid(i + 1, j - i - 1).replace(QStringLiteral("''"), QStringLiteral("'")));
+                out += QLatin1Char('?');
+            } else {
+                out += statement.midRef(i, qMin(j + 1, n) - i);
+            }
             i = j + 1;
             continue;
         }
