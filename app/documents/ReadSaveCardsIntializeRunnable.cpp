@@ -4,6 +4,7 @@
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
+#include "database/local/DAOProtocol.h"
 #include "database/local/LocalDatabase.h"
 #include "documents/DeliveredClientTable.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <memory>
@@ -36,6 +38,8 @@ QFileInfoList templateFiles(const QString &directory)
 // a card the operator left alone (it may be refreshed) from one the
 // operator changed (it is kept).
 const char kDeliveredTable[] = "delivered_template";
+
+constexpr int kCardsPerCommit = 100;
 
 QByteArray digestOf(const QByteArray &bytes)
 {
@@ -162,6 +166,11 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
             ok = folders->createRootFolders({record}) && ok;
         }
     }
+    // Cards go in by the hundred, one transaction each; each card is a
+    // savepoint of it, so one that fails is still the only one not stored.
+    BatchTransaction batch;
+    m_batch = &batch;
+    m_uncommitted = 0;
     for (const QString &root : {systemRoot, userRoot}) {
         if (root.isEmpty())
             continue;
@@ -178,6 +187,9 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
             ok = importTemplateFolder(root, folder.absoluteFilePath() + QLatin1Char('/'), name, pins) && ok;
         }
     }
+    m_batch = nullptr;
+    if (batch.isOpen() && !batch.commit())
+        ok = false;
     // A store failure keeps the whole delivery for the next start, which
     // stores each template once. Otherwise the delivery is consumed; a file
     // that could not be read stays where it is, reported, and is all the
@@ -209,6 +221,14 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
     std::unique_ptr<FolderService> folders(createFolderService());
     bool ok = true;
     int stored = 0;
+    // Looked up once for the folder, not at every card: each look-up reads
+    // the whole card table.
+    const QStringList names = cards->cardNames();
+    QSet<QString> known(names.begin(), names.end());
+    const BaseDictionaryRecord home = folders->folderByName(rootName);
+    const BaseDictionaryRecord target = folders->folderByName(folderName);
+    int lowestSort[2] = {0, 0};
+    bool sortRead[2] = {false, false};
     for (const QFileInfo &entry : templateFiles(directory)) {
         QFile file(directory + entry.fileName());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -224,7 +244,7 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
         }
         const QString name = entry.completeBaseName();
         bool done;
-        if (cards->countByName(name)) {
+        if (known.contains(name)) {
             const QByteArray current = cards->cardContent(name);
             const QByteArray delivered = deliveredDigest(name);
             if (current == bytes) {
@@ -237,15 +257,28 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
                 done = true;
             }
         } else {
-            done = cards->insertCard(name, folders->folderByName(rootName), folders->folderByName(folderName), bytes,
-                                     stored < pinCount ? 1 : 0)
+            // Each new card goes first among its folder's, as insertCard puts it.
+            const int pinned = stored < pinCount ? 1 : 0;
+            if (!sortRead[pinned]) {
+                lowestSort[pinned] = cards->minSortInFolder(target.id(), pinned != 0);
+                sortRead[pinned] = true;
+            }
+            done = cards->insertCardAt(name, home, target, bytes, pinned, lowestSort[pinned] - 1)
                 && recordDelivered(name, bytes);
+            if (done) {
+                --lowestSort[pinned];
+                known.insert(name);
+            }
         }
         if (done)
             m_consumed << file.fileName();
         ok = done && ok;
         ++stored;
         m_counter.fetch_add(1);
+        if (m_batch && m_batch->isOpen() && ++m_uncommitted >= kCardsPerCommit) {
+            m_uncommitted = 0;
+            ok = m_batch->commitAndContinue() && ok;
+        }
     }
     return ok;
 }

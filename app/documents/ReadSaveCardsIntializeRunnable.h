@@ -8,6 +8,8 @@
 #include <atomic>
 #include <memory>
 
+class BatchTransaction;
+
 // The start-up job of the card store: makes sure its tables exist and takes
 // in a template delivery (the "Templates" tree beside the program, pin
 // counts in "config.ini", client tables as "Templates/*.csv") as stored
@@ -48,4 +50,8 @@ private:
     QStringList m_unreadable;
     QStringList m_consumed;
     std::shared_ptr<QStringList> m_report;
+    // The transaction the cards of an import go into, committed every
+    // few cards so a killed import keeps most of its work.
+    BatchTransaction *m_batch = nullptr;
+    int m_uncommitted = 0;
 };

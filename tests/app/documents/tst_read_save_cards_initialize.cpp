@@ -8,6 +8,7 @@
 #include "documents/ReadSaveCardsIntializeRunnable.h"
 
 #include "LocalStoreFixture.h"
+#include "StatementCounter.h"
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
@@ -31,6 +32,7 @@ private slots:
     void unreadableFileIsReportedAndChangedCardsKept();
     void laterDeliveryRefreshesOnlyUntouchedCards();
     void killedImportCompletesNextStart();
+    void deliveryInFewTransactions();
 
 private:
     void deliver(const QVariantMap &tree, const QVariant &pins = QVariant());
@@ -311,3 +313,29 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_read_save_cards_initialize.moc"
+
+// A commit per card writes the journal at every card, and a look-up of the
+// card table per card reads it whole each time: a delivery is stored in a
+// few transactions, with the card table read once per folder.
+void TstReadSaveCardsInitialize::deliveryInFewTransactions()
+{
+    QVariantMap folders;
+    for (int f = 0; f < 4; ++f) {
+        QStringList names;
+        for (int i = 0; i < 10; ++i)
+            names << QStringLiteral("card%1_%2").arg(f).arg(i);
+        folders.insert(QStringLiteral("Folder %1").arg(f), names);
+    }
+    deliver(QVariantMap{{"User template", folders}}, QVariantMap{{"Print_User templateFolder 1", "3"}});
+    StatementCounter counter;
+    QVERIFY(runJob());
+    QCOMPARE(sql("SELECT count(*), sum(is_topping) FROM card_detail;"), QStringLiteral("40|3"));
+    QCOMPARE(sql("SELECT group_concat(card_name) FROM (SELECT card_name FROM card_detail c JOIN base_dictionary d"
+                 " ON d.id = c.secondary_folder_id WHERE d.dict_item_name = 'Folder 1' AND is_topping = 1"
+                 " ORDER BY card_sort DESC);"),
+             QStringLiteral("card1_0,card1_1,card1_2"));
+    QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+    QVERIFY2(counter.commits(m_fx.file()) < 10, qPrintable(QString::number(counter.commits(m_fx.file()))));
+    const int reads = counter.count(m_fx.file(), QStringLiteral("FROM card_detail"));
+    QVERIFY2(reads < 20, qPrintable(QString::number(reads)));
+}
