@@ -139,12 +139,18 @@ public:
                 count = stepped;
                 break;
             }
-            if (stepped == row)
+            if (stepped == row) {
+                if (!keepRows)
+                    cache.clear();
                 cache.insert(row, convert());
+            }
             ++stepped;
         }
         return cache.contains(row);
     }
+    // A reader that goes forward once keeps only the row it stands on.
+    bool keepRows = true;
+
     QVariant value(int row, int column) override
     {
         if (!fetch(row))
@@ -526,6 +532,8 @@ private:
             auto cursor = execute("SELECT * FROM " + quoteIdentifier(table), error);
             if (!cursor)
                 return error;
+            if (auto *rows = dynamic_cast<SqliteCursor *>(cursor.get()))
+                rows->keepRows = false;
             sheet.header = cursor->names;
             for (int r = 0; cursor->fetch(r); ++r) {
                 QVector<QVariant> row;

@@ -83,7 +83,10 @@ QString rewriteForSqlite(const QString &statement, const QStringList &tables, bo
                     }
                     break;
                 }
-                name += statement.at(j++);
+                const int from = j;
+                while (j < n && statement.at(j) != QLatin1Char(']'))
+                    ++j;
+                name += statement.midRef(from, j - from);
             }
             // A quoted sheet name: the quotes are the provider's, not the name's.
             if (name.size() >= 2 && name.startsWith(QLatin1Char('\'')) && name.endsWith(QLatin1Char('\'')))
@@ -110,8 +113,16 @@ QString rewriteForSqlite(const QString &statement, const QStringList &tables, bo
                 }
             }
         }
-        out += c;
-        ++i;
+        // Up to the next character that means something here, in one piece.
+        int j = i + 1;
+        while (j < n) {
+            const QChar d = statement.at(j);
+            if (d == QLatin1Char('\'') || d == QLatin1Char('"') || d == QLatin1Char('[') || d == QLatin1Char('#'))
+                break;
+            ++j;
+        }
+        out += statement.midRef(i, j - i);
+        i = j;
     }
     if (drop) {
         QString t = out.trimmed();

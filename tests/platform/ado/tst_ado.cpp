@@ -81,6 +81,34 @@ private slots:
         QCOMPARE(ado::rewriteForSqlite(in, {QStringLiteral("Sheet1$"), QStringLiteral("T$")}), out);
     }
 
+    // An INSERT's text literals become parameters; anything else, or a
+    // statement with parameters of its own, keeps them.
+    void insertValuesBecomeParameters_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("insert") << "INSERT INTO [T] ([a] , [b]) VALUES ('x' , 'O''b')"
+                                << "INSERT INTO \"T$\" (\"a\" , \"b\") VALUES (? , ?)" << QStringList{"x", "O'b"};
+        QTest::newRow("empty and brackets") << "INSERT INTO [T] ([a], [b]) VALUES ('', '[x]')"
+                                            << "INSERT INTO \"T$\" (\"a\", \"b\") VALUES (?, ?)" << QStringList{"", "[x]"};
+        QTest::newRow("select") << "SELECT 'x' FROM [T$]" << "SELECT 'x' FROM \"T$\"" << QStringList();
+        QTest::newRow("own parameter") << "INSERT INTO [T] ([a], [b]) VALUES (?, 'y')"
+                                       << "INSERT INTO \"T$\" (\"a\", \"b\") VALUES (?, 'y')" << QStringList();
+        QTest::newRow("unterminated") << "INSERT INTO [T] ([a]) VALUES ('x"
+                                      << "INSERT INTO \"T$\" (\"a\") VALUES ('x" << QStringList();
+    }
+
+    void insertValuesBecomeParameters()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QFETCH(QStringList, values);
+        QStringList literals;
+        QCOMPARE(ado::rewriteForSqlite(in, {QStringLiteral("T$")}, nullptr, &literals), out);
+        QCOMPARE(literals, values);
+    }
+
     void errorsArriveInsideTheCall()
     {
         auto c = openBook(QStringLiteral("errors.xlsx"));
