@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSettings>
 #include <QSqlQuery>
+#include <QTextCodec>
 
 #include <memory>
 
@@ -146,6 +148,9 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
 
     m_unreadable.clear();
     m_consumed.clear();
+    m_refused.clear();
+    m_refusedPins.clear();
+    m_pendingCards.clear();
     bool ok = ensureDeliveredTable();
     // The client tables the delivered cards are bound to come first.
     for (const QFileInfo &table :
@@ -188,13 +193,13 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
         }
     }
     m_batch = nullptr;
-    if (batch.isOpen() && !batch.commit())
-        ok = false;
-    // A store failure keeps the whole delivery for the next start, which
-    // stores each template once. Otherwise the delivery is consumed; a file
-    // that could not be read stays where it is, reported, and is all the
-    // next start looks at.
-    if (!ok)
+    settleBatch(batch.isOpen() && batch.commit());
+    // A failure no card can be blamed for keeps the whole delivery for the
+    // next start, which stores each template once. Otherwise the delivery is
+    // consumed but for the files that could not be read or stored: they stay
+    // where they are and are all the next start looks at, so one template
+    // the store refuses does not bring the whole delivery back at every start.
+    if (!ok && m_refused.isEmpty())
         return false;
     // A tree made for other folder names than the store's is none of ours
     // to delete.
@@ -203,7 +208,7 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
         known = known || (!root.isEmpty() && QFileInfo(templatesPath() + QLatin1Char('/') + root).isDir());
     if (!known)
         return m_unreadable.isEmpty();
-    if (m_unreadable.isEmpty()) {
+    if (m_unreadable.isEmpty() && m_refused.isEmpty()) {
         removeDirectoryTree(templatesPath());
     } else {
         for (const QString &path : qAsConst(m_consumed))
@@ -211,7 +216,40 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
         removeEmptyDirectories(templatesPath());
     }
     removeConfigFile();
-    return m_unreadable.isEmpty();
+    writeRefusedPins();
+    return ok && m_unreadable.isEmpty();
+}
+
+void ReadSaveCardsIntializeRunnable::settleBatch(bool committed)
+{
+    // Rolled back, those cards are not in the store: their files stay.
+    for (const PendingCard &card : qAsConst(m_pendingCards)) {
+        if (committed)
+            m_consumed << card.file;
+        else
+            refuse(card.file, card.group, card.pinned);
+    }
+    m_pendingCards.clear();
+}
+
+void ReadSaveCardsIntializeRunnable::refuse(const QString &file, const QString &group, bool pinned)
+{
+    m_refused << file;
+    if (pinned)
+        ++m_refusedPins[group];
+}
+
+// What stays of a folder is listed from its start at the next start: the
+// refused cards that were to be pinned are the ones it pins.
+void ReadSaveCardsIntializeRunnable::writeRefusedPins()
+{
+    if (m_refusedPins.isEmpty())
+        return;
+    QSettings settings(Tools::applicationDirectory + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    for (auto it = m_refusedPins.constBegin(); it != m_refusedPins.constEnd(); ++it)
+        settings.setValue(Config::encodedGroupName(it.key()) + QStringLiteral("/Top_Number"), QString::number(it.value()));
+    settings.sync();
 }
 
 bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootName, const QString &directory,
@@ -270,14 +308,24 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
                 known.insert(name);
             }
         }
-        if (done)
+        const QString group = QStringLiteral("Print_") + rootName + folderName;
+        const bool pinnedSlot = stored < pinCount;
+        if (!done) {
+            refuse(file.fileName(), group, pinnedSlot);
+        } else if (m_batch && m_batch->isOpen()) {
+            // Consumed once its transaction is committed.
+            m_pendingCards.append({file.fileName(), group, pinnedSlot});
+        } else {
             m_consumed << file.fileName();
+        }
         ok = done && ok;
         ++stored;
         m_counter.fetch_add(1);
         if (m_batch && m_batch->isOpen() && ++m_uncommitted >= kCardsPerCommit) {
             m_uncommitted = 0;
-            ok = m_batch->commitAndContinue() && ok;
+            const bool committed = m_batch->commitAndContinue();
+            settleBatch(committed);
+            ok = committed && ok;
         }
     }
     return ok;

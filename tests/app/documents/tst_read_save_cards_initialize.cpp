@@ -2,8 +2,9 @@
 // application directory: a template delivery written by Python (tree and
 // config.ini with hex group names), rows and folders read with sqlite3, pin
 // counts, a name already stored, a linked directory pointing outside, a
-// second start, a store failure that keeps the delivery for the next, an
-// unreadable file that is reported while the rest is taken in once, and
+// second start, a store failure that keeps only the refused template (and
+// its pin) for the next, an unreadable file that is reported while the rest
+// is taken in once, and
 // later deliveries that never replace a card the operator changed.
 #include "documents/ReadSaveCardsIntializeRunnable.h"
 
@@ -154,22 +155,53 @@ void TstReadSaveCardsInitialize::delivery()
 
 void TstReadSaveCardsInitialize::failedStoreKeepsTheDelivery()
 {
+    // The store refuses b, the second of two pinned cards: the rest of the
+    // delivery is consumed, b stays with its pin for the next start.
     ReadSaveCardsIntializeRunnable().ensureCardTable();
-    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"a", "b"}}}}},
-            QVariantMap{{"Print_User templateMine", "1"}});
+    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"a", "b", "c"}}, {"Other", QStringList{"d"}}}}},
+            QVariantMap{{"Print_User templateMine", "2"}, {"Print_User templateOther", "1"}});
     QVERIFY(LocalStoreFixture::exec(QStringLiteral(
         "CREATE TRIGGER no_b BEFORE INSERT ON card_detail WHEN NEW.card_name = 'b' BEGIN SELECT RAISE(ABORT, 'x'); END;")));
-    QVERIFY(runJob());
-    QCOMPARE(sql("SELECT card_name, is_topping FROM card_detail;"), QStringLiteral("a|1"));
-    QVERIFY(QFile::exists(app(QStringLiteral("Templates/User template/Mine/b.plx"))));
-    QVERIFY(QFile::exists(app(QStringLiteral("config.ini"))));
+    const QString b = app(QStringLiteral("Templates/User template/Mine/b.plx"));
+    const QString rows = QStringLiteral("SELECT card_name, is_topping FROM card_detail ORDER BY card_name;");
+    for (int start = 0; start < 2; ++start) {
+        ReadSaveCardsIntializeRunnable job;
+        QVERIFY(!job.importTemplates());
+        QCOMPARE(job.refusedFiles(), QStringList{b});
+        QCOMPARE(sql(rows), QStringLiteral("a|1\nc|0\nd|1"));
+        // Only b is left to take in, so a later start does not read the
+        // whole delivery again.
+        QCOMPARE(QDir(app(QStringLiteral("Templates"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("User template")});
+        QCOMPARE(QDir(app(QStringLiteral("Templates/User template"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Mine")});
+        QCOMPARE(QDir(app(QStringLiteral("Templates/User template/Mine"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("b.plx")});
+        QCOMPARE(ReadSaveCardsIntializeRunnable::pinCount(QStringLiteral("User template"), QStringLiteral("Mine")), 1);
+        QCOMPARE(ReadSaveCardsIntializeRunnable::pinCount(QStringLiteral("User template"), QStringLiteral("Other")), 0);
+    }
 
-    // The next start completes the delivery: each template stored once.
+    // The next start completes the delivery: each template stored once,
+    // b pinned as delivered.
     QVERIFY(LocalStoreFixture::exec(QStringLiteral("DROP TRIGGER no_b;")));
     QVERIFY(runJob());
-    QCOMPARE(sql("SELECT card_name, count(*) FROM card_detail GROUP BY card_name ORDER BY card_name;"),
-             QStringLiteral("a|1\nb|1"));
+    QCOMPARE(sql(rows), QStringLiteral("a|1\nb|1\nc|0\nd|1"));
     QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+    QVERIFY(!QFile::exists(app(QStringLiteral("config.ini"))));
+
+    // A refused card that was not to be pinned leaves no pin count behind.
+    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"e", "f"}}}}},
+            QVariantMap{{"Print_User templateMine", "1"}});
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral(
+        "CREATE TRIGGER no_f BEFORE INSERT ON card_detail WHEN NEW.card_name = 'f' BEGIN SELECT RAISE(ABORT, 'x'); END;")));
+    QVERIFY(runJob());
+    QVERIFY(!QFile::exists(app(QStringLiteral("Templates/User template/Mine/e.plx"))));
+    QVERIFY(QFile::exists(app(QStringLiteral("Templates/User template/Mine/f.plx"))));
+    QVERIFY(!QFile::exists(app(QStringLiteral("config.ini"))));
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral("DROP TRIGGER no_f;")));
+    QVERIFY(runJob());
+    QCOMPARE(sql("SELECT card_name, is_topping FROM card_detail WHERE card_name IN ('e','f') ORDER BY card_name;"),
+             QStringLiteral("e|1\nf|0"));
 }
 
 void TstReadSaveCardsInitialize::unreadableFileIsReportedAndChangedCardsKept()
