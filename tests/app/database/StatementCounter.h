@@ -21,6 +21,7 @@ public:
     {
         QString file;
         QString sql;
+        bool prepared; // the statement had run before: prepared earlier
     };
 
     StatementCounter()
@@ -43,6 +44,17 @@ public:
         int n = 0;
         for (const Run &r : runs)
             if (r.file == wanted && r.sql.contains(part, Qt::CaseInsensitive))
+                ++n;
+        return n;
+    }
+    // Of those, the runs of a statement prepared for an earlier run.
+    int reruns(const QString &file, const QString &part) const
+    {
+        const QString wanted = file.isEmpty() ? QString() : QFileInfo(file).canonicalFilePath();
+        QMutexLocker lock(&mutex);
+        int n = 0;
+        for (const Run &r : runs)
+            if (r.prepared && r.file == wanted && r.sql.contains(part, Qt::CaseInsensitive))
                 ++n;
         return n;
     }
@@ -71,8 +83,10 @@ private:
         StatementCounter *self = instance();
         if (!self)
             return 0;
-        sqlite3 *db = sqlite3_db_handle(static_cast<sqlite3_stmt *>(statement));
-        const Run r{fileOf(db), QString::fromUtf8(static_cast<const char *>(text))};
+        auto *stmt = static_cast<sqlite3_stmt *>(statement);
+        sqlite3 *db = sqlite3_db_handle(stmt);
+        const Run r{fileOf(db), QString::fromUtf8(static_cast<const char *>(text)),
+                    sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_RUN, 0) > 0};
         QMutexLocker lock(&self->mutex);
         self->runs.append(r);
         return 0;
