@@ -474,19 +474,19 @@ QList<QStringList> SqlOLEDB::rowBlock(const QString &table, int fieldCount, int 
             "Execute(QString)", QStringLiteral("SELECT * FROM %1").arg(tableReference(table))));
         if (rs) {
             rs->dynamicCall("Move(int,AdBookmarkFirst)", first);
-            // The field objects follow the current record: taken once, read
-            // at every record.
-            QAxObject *fields = rs->property("EOF").toBool() ? nullptr : released.take(rs->querySubObject("Fields"));
-            QList<QAxObject *> items;
-            for (int i = 0; fields && i < fieldCount; ++i)
-                if (QAxObject *field = released.take(fields->querySubObject("Item(int)", i)))
-                    items.append(field);
-            while (fields && rows.size() < count && !rs->property("EOF").toBool()) {
+            // The whole block in one call, by field and then by record.
+            const QVariantList fields =
+                rs->property("EOF").toBool() ? QVariantList() : rs->dynamicCall("GetRows(int)", count).toList();
+            QVector<QVariantList> columns;
+            for (int i = 0; i < fields.size() && i < fieldCount; ++i)
+                columns.append(fields.at(i).toList());
+            const int records = fields.isEmpty() ? 0 : fields.first().toList().size();
+            for (int r = 0; r < records; ++r) {
                 QStringList values;
-                for (QAxObject *field : qAsConst(items))
-                    values.append(field->property("Value").toString());
+                values.reserve(columns.size());
+                for (const QVariantList &column : qAsConst(columns))
+                    values.append(column.value(r).toString());
                 rows.append(values);
-                rs->dynamicCall("MoveNext()");
             }
         }
     } catch (...) {

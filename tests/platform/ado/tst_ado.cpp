@@ -157,6 +157,32 @@ private slots:
         QVERIFY(c->querySubObject("Execute(QString)", QStringLiteral("SELECT 1; DROP TABLE [T$]")) == nullptr);
     }
 
+    // A block of records in one call, as ADO's GetRows: by field, then by
+    // record, from the current record on, which moves past them.
+    void getRowsTakesABlock()
+    {
+        auto c = openBook(QStringLiteral("rows.xlsx"));
+        delete c->querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [T] ([a] TEXT , [b] TEXT)"));
+        for (int i = 0; i < 5; ++i)
+            delete c->querySubObject("Execute(QString)",
+                                     QStringLiteral("INSERT INTO [T$] ([a] , [b]) VALUES ('a%1' , 'b%1')").arg(i));
+        QSignalSpy spy(c.get(), &QAxObject::exception);
+        std::unique_ptr<QAxObject> rs(c->querySubObject("Execute(QString)", QStringLiteral("SELECT * FROM [T$]")));
+        QVERIFY(rs);
+        rs->dynamicCall("Move(int,AdBookmarkFirst)", 1);
+        QCOMPARE(rs->dynamicCall("GetRows(int)", 3).toList(),
+                 (QVariantList{QVariantList{"a1", "a2", "a3"}, QVariantList{"b1", "b2", "b3"}}));
+        QCOMPARE(rs->querySubObject("Fields")->querySubObject("Item(int)", 0)->property("Value").toString(),
+                 QStringLiteral("a4"));
+        // Fewer where the records end; then the current record is EOF.
+        QCOMPARE(rs->dynamicCall("GetRows(int)", 10).toList(), (QVariantList{QVariantList{"a4"}, QVariantList{"b4"}}));
+        QVERIFY(rs->property("EOF").toBool());
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!rs->dynamicCall("GetRows(int)", 1).isValid());
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(spy.at(0).at(2).toString().startsWith(QLatin1String("Either BOF or EOF")));
+    }
+
     void schemaRowsetsAndFilter()
     {
         auto c = openBook(QStringLiteral("schema.xlsx"));
