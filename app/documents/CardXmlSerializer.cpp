@@ -19,7 +19,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
 #include <QThread>
@@ -280,17 +279,26 @@ void CardXmlSerializer::writeItem(ScenixPrototype *object)
 
 int CardXmlSerializer::countItems(QIODevice *device)
 {
-    QDomDocument document;
-    if (!device || !document.setContent(device))
+    if (!device)
+        return 0;
+    // Streamed: only the surfaces' counts are wanted, never a tree of the
+    // whole document (pictures and all) in memory.
+    QXmlStreamReader xml(device);
+    if (!xml.readNextStartElement())
         return 0;
     qint64 total = 0;
-    for (QDomElement e = document.documentElement().firstChildElement(QStringLiteral("surface")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("surface"))) {
-        const int count = intOf(e.attribute(QStringLiteral("itemCount")));
-        if (count > 0)
-            total = qMin<qint64>(total + count, INT_MAX);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("surface")) {
+            const int count = intOf(attribute(xml, "itemCount"));
+            if (count > 0)
+                total = qMin<qint64>(total + count, INT_MAX);
+        }
+        xml.skipCurrentElement();
     }
-    return int(total);
+    while (!xml.atEnd() && !xml.hasError())
+        xml.readNext();
+    // A document that is not well-formed counts nothing.
+    return xml.hasError() ? 0 : int(total);
 }
 
 int CardXmlSerializer::countFileItems()

@@ -1,6 +1,10 @@
 #include "documents/CardXmlValues.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
@@ -74,23 +78,105 @@ QColor surfaceColorOf(const QString &text)
     return color;
 }
 
+namespace {
+
+// The texts of the pictures written or read lately, by QImage::cacheKey()
+// (which changes with any change of the pixels): writing a card again
+// encodes only the pictures that changed, and a picture read from a
+// document is written back as it was read. Kept to a bounded size.
+class ImageTexts
+{
+public:
+    bool find(const QImage &image, QByteArray *text)
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto found = m_texts.constFind(image.cacheKey());
+        if (found != m_texts.constEnd()) {
+            *text = *found;
+            m_last = image;
+            m_lastText = *text;
+            return true;
+        }
+        // A copy of the last picture (a picture object's display copy is
+        // one) has the same text.
+        if (!m_last.isNull() && m_last.size() == image.size() && m_last.format() == image.format()
+            && m_last.dotsPerMeterX() == image.dotsPerMeterX() && m_last.dotsPerMeterY() == image.dotsPerMeterY()
+            && m_last.text() == image.text() && m_last == image) {
+            *text = m_lastText;
+            return true;
+        }
+        return false;
+    }
+    bool lastDecoded(const QString &text, QImage *image)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_last.isNull() || m_lastText.size() != text.size() || QLatin1String(m_lastText) != text)
+            return false;
+        *image = m_last;
+        return true;
+    }
+    void insert(const QImage &image, const QByteArray &text)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_last = image;
+        m_lastText = text;
+        const qint64 key = image.cacheKey();
+        if (m_texts.contains(key))
+            return;
+        m_texts.insert(key, text);
+        m_order.append(key);
+        m_bytes += text.size();
+        while (m_bytes > kLimit && m_order.size() > 1) {
+            const qint64 oldest = m_order.takeFirst();
+            m_bytes -= m_texts.take(oldest).size();
+        }
+    }
+
+private:
+    static constexpr qint64 kLimit = qint64(32) * 1024 * 1024;
+    QMutex m_mutex;
+    QHash<qint64, QByteArray> m_texts;
+    QList<qint64> m_order;
+    qint64 m_bytes = 0;
+    QImage m_last;
+    QByteArray m_lastText;
+};
+
+ImageTexts &imageTexts()
+{
+    static ImageTexts texts;
+    return texts;
+}
+
+} // namespace
+
 QString imageText(const QImage &image)
 {
     if (image.isNull())
         return QString();
+    QByteArray text;
+    if (imageTexts().find(image, &text))
+        return QString::fromLatin1(text);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return QString();
-    return QString::fromLatin1(png.toBase64());
+    text = png.toBase64();
+    imageTexts().insert(image, text);
+    return QString::fromLatin1(text);
 }
 
 QImage imageOf(const QString &text)
 {
     if (text.isEmpty())
         return QImage();
-    QByteArray data = QByteArray::fromBase64(text.toLatin1());
+    QImage image;
+    // The display copy of a picture is the picture again.
+    if (imageTexts().lastDecoded(text, &image))
+        return image;
+    const QByteArray base64 = text.toLatin1();
+    QByteArray data = QByteArray::fromBase64(base64);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -98,7 +184,13 @@ QImage imageOf(const QString &text)
     if (!size.isValid() || size.width() > MaxImageSide || size.height() > MaxImageSide
         || qint64(size.width()) * size.height() > MaxImagePixels)
         return QImage();
-    return reader.read();
+    const bool png = reader.format() == "png";
+    image = reader.read();
+    // Only a PNG whose text is exactly the base64 of its bytes stands for
+    // the picture when it is written again.
+    if (png && !image.isNull() && data.toBase64() == base64)
+        imageTexts().insert(image, base64);
+    return image;
 }
 
 QString bytesText(const QByteArray &bytes)

@@ -4,6 +4,7 @@
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
+#include "database/local/DAOProtocol.h"
 #include "database/local/LocalDatabase.h"
 #include "documents/DeliveredClientTable.h"
 
@@ -11,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QSettings>
 #include <QSqlQuery>
+#include <QTextCodec>
 
 #include <memory>
 
@@ -36,6 +40,8 @@ QFileInfoList templateFiles(const QString &directory)
 // a card the operator left alone (it may be refreshed) from one the
 // operator changed (it is kept).
 const char kDeliveredTable[] = "delivered_template";
+
+constexpr int kCardsPerCommit = 100;
 
 QByteArray digestOf(const QByteArray &bytes)
 {
@@ -142,6 +148,9 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
 
     m_unreadable.clear();
     m_consumed.clear();
+    m_refused.clear();
+    m_refusedPins.clear();
+    m_pendingCards.clear();
     bool ok = ensureDeliveredTable();
     // The client tables the delivered cards are bound to come first.
     for (const QFileInfo &table :
@@ -162,6 +171,11 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
             ok = folders->createRootFolders({record}) && ok;
         }
     }
+    // Cards go in by the hundred, one transaction each; each card is a
+    // savepoint of it, so one that fails is still the only one not stored.
+    BatchTransaction batch;
+    m_batch = &batch;
+    m_uncommitted = 0;
     for (const QString &root : {systemRoot, userRoot}) {
         if (root.isEmpty())
             continue;
@@ -178,11 +192,14 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
             ok = importTemplateFolder(root, folder.absoluteFilePath() + QLatin1Char('/'), name, pins) && ok;
         }
     }
-    // A store failure keeps the whole delivery for the next start, which
-    // stores each template once. Otherwise the delivery is consumed; a file
-    // that could not be read stays where it is, reported, and is all the
-    // next start looks at.
-    if (!ok)
+    m_batch = nullptr;
+    settleBatch(batch.isOpen() && batch.commit());
+    // A failure no card can be blamed for keeps the whole delivery for the
+    // next start, which stores each template once. Otherwise the delivery is
+    // consumed but for the files that could not be read or stored: they stay
+    // where they are and are all the next start looks at, so one template
+    // the store refuses does not bring the whole delivery back at every start.
+    if (!ok && m_refused.isEmpty())
         return false;
     // A tree made for other folder names than the store's is none of ours
     // to delete.
@@ -191,7 +208,7 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
         known = known || (!root.isEmpty() && QFileInfo(templatesPath() + QLatin1Char('/') + root).isDir());
     if (!known)
         return m_unreadable.isEmpty();
-    if (m_unreadable.isEmpty()) {
+    if (m_unreadable.isEmpty() && m_refused.isEmpty()) {
         removeDirectoryTree(templatesPath());
     } else {
         for (const QString &path : qAsConst(m_consumed))
@@ -199,7 +216,40 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
         removeEmptyDirectories(templatesPath());
     }
     removeConfigFile();
-    return m_unreadable.isEmpty();
+    writeRefusedPins();
+    return ok && m_unreadable.isEmpty();
+}
+
+void ReadSaveCardsIntializeRunnable::settleBatch(bool committed)
+{
+    // Rolled back, those cards are not in the store: their files stay.
+    for (const PendingCard &card : qAsConst(m_pendingCards)) {
+        if (committed)
+            m_consumed << card.file;
+        else
+            refuse(card.file, card.group, card.pinned);
+    }
+    m_pendingCards.clear();
+}
+
+void ReadSaveCardsIntializeRunnable::refuse(const QString &file, const QString &group, bool pinned)
+{
+    m_refused << file;
+    if (pinned)
+        ++m_refusedPins[group];
+}
+
+// What stays of a folder is listed from its start at the next start: the
+// refused cards that were to be pinned are the ones it pins.
+void ReadSaveCardsIntializeRunnable::writeRefusedPins()
+{
+    if (m_refusedPins.isEmpty())
+        return;
+    QSettings settings(Tools::applicationDirectory + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    for (auto it = m_refusedPins.constBegin(); it != m_refusedPins.constEnd(); ++it)
+        settings.setValue(Config::encodedGroupName(it.key()) + QStringLiteral("/Top_Number"), QString::number(it.value()));
+    settings.sync();
 }
 
 bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootName, const QString &directory,
@@ -209,6 +259,14 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
     std::unique_ptr<FolderService> folders(createFolderService());
     bool ok = true;
     int stored = 0;
+    // Looked up once for the folder, not at every card: each look-up reads
+    // the whole card table.
+    const QStringList names = cards->cardNames();
+    QSet<QString> known(names.begin(), names.end());
+    const BaseDictionaryRecord home = folders->folderByName(rootName);
+    const BaseDictionaryRecord target = folders->folderByName(folderName);
+    int lowestSort[2] = {0, 0};
+    bool sortRead[2] = {false, false};
     for (const QFileInfo &entry : templateFiles(directory)) {
         QFile file(directory + entry.fileName());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -224,7 +282,7 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
         }
         const QString name = entry.completeBaseName();
         bool done;
-        if (cards->countByName(name)) {
+        if (known.contains(name)) {
             const QByteArray current = cards->cardContent(name);
             const QByteArray delivered = deliveredDigest(name);
             if (current == bytes) {
@@ -237,15 +295,38 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
                 done = true;
             }
         } else {
-            done = cards->insertCard(name, folders->folderByName(rootName), folders->folderByName(folderName), bytes,
-                                     stored < pinCount ? 1 : 0)
+            // Each new card goes first among its folder's, as insertCard puts it.
+            const int pinned = stored < pinCount ? 1 : 0;
+            if (!sortRead[pinned]) {
+                lowestSort[pinned] = cards->minSortInFolder(target.id(), pinned != 0);
+                sortRead[pinned] = true;
+            }
+            done = cards->insertCardAt(name, home, target, bytes, pinned, lowestSort[pinned] - 1)
                 && recordDelivered(name, bytes);
+            if (done) {
+                --lowestSort[pinned];
+                known.insert(name);
+            }
         }
-        if (done)
+        const QString group = QStringLiteral("Print_") + rootName + folderName;
+        const bool pinnedSlot = stored < pinCount;
+        if (!done) {
+            refuse(file.fileName(), group, pinnedSlot);
+        } else if (m_batch && m_batch->isOpen()) {
+            // Consumed once its transaction is committed.
+            m_pendingCards.append({file.fileName(), group, pinnedSlot});
+        } else {
             m_consumed << file.fileName();
+        }
         ok = done && ok;
         ++stored;
         m_counter.fetch_add(1);
+        if (m_batch && m_batch->isOpen() && ++m_uncommitted >= kCardsPerCommit) {
+            m_uncommitted = 0;
+            const bool committed = m_batch->commitAndContinue();
+            settleBatch(committed);
+            ok = committed && ok;
+        }
     }
     return ok;
 }

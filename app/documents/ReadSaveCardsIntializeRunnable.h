@@ -2,11 +2,15 @@
 
 #include "common/jobs/RunnablePrototype.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
+
+class BatchTransaction;
 
 // The start-up job of the card store: makes sure its tables exist and takes
 // in a template delivery (the "Templates" tree beside the program, pin
@@ -14,9 +18,10 @@
 // cards. A template replaces the document of a stored card of its name only
 // while that card is as a delivery left it, so an import cut short by a
 // crash completes on the next start with every template stored once, and a
-// card the operator changed is never replaced. After a store failure the
-// whole delivery stays for the next start; otherwise it is consumed, except
-// for files that could not be read, which stay and are reported.
+// card the operator changed is never replaced. The delivery is consumed,
+// except for files that could not be read (they stay and are reported) and
+// templates the store refused (they stay, with their pins); after a store
+// failure no template can be blamed for, the whole delivery stays.
 class ReadSaveCardsIntializeRunnable : public RunnablePrototype
 {
 public:
@@ -39,6 +44,8 @@ public:
     static int pinCount(const QString &rootName, const QString &folderName);
     // The delivered files of the last import that could not be read.
     QStringList unreadableFiles() const { return m_unreadable; }
+    // Those the store refused (kept for the next start).
+    QStringList refusedFiles() const { return m_refused; }
 
 protected:
     void doWork() override;
@@ -48,4 +55,19 @@ private:
     QStringList m_unreadable;
     QStringList m_consumed;
     std::shared_ptr<QStringList> m_report;
+    struct PendingCard
+    {
+        QString file, group;
+        bool pinned;
+    };
+    void settleBatch(bool committed);
+    void refuse(const QString &file, const QString &group, bool pinned);
+    void writeRefusedPins();
+    QStringList m_refused;
+    QHash<QString, int> m_refusedPins;
+    QVector<PendingCard> m_pendingCards;
+    // The transaction the cards of an import go into, committed every
+    // few cards so a killed import keeps most of its work.
+    BatchTransaction *m_batch = nullptr;
+    int m_uncommitted = 0;
 };

@@ -462,6 +462,40 @@ QStringList SqlOLEDB::rowValues(const QString &table, const int &fieldCount, int
     return values;
 }
 
+QList<QStringList> SqlOLEDB::rowBlock(const QString &table, int fieldCount, int first, int count)
+{
+    QList<QStringList> rows;
+    if (!isOpen || first < 0 || count <= 0)
+        return rows;
+    connectErrors();
+    try {
+        Released released;
+        QAxObject *rs = released.recordset(m_adoConnection->querySubObject(
+            "Execute(QString)", QStringLiteral("SELECT * FROM %1").arg(tableReference(table))));
+        if (rs) {
+            rs->dynamicCall("Move(int,AdBookmarkFirst)", first);
+            // The whole block in one call, by field and then by record.
+            const QVariantList fields =
+                rs->property("EOF").toBool() ? QVariantList() : rs->dynamicCall("GetRows(int)", count).toList();
+            QVector<QVariantList> columns;
+            for (int i = 0; i < fields.size() && i < fieldCount; ++i)
+                columns.append(fields.at(i).toList());
+            const int records = fields.isEmpty() ? 0 : fields.first().toList().size();
+            for (int r = 0; r < records; ++r) {
+                QStringList values;
+                values.reserve(columns.size());
+                for (const QVariantList &column : qAsConst(columns))
+                    values.append(column.value(r).toString());
+                rows.append(values);
+            }
+        }
+    } catch (...) {
+        // Unguarded, as a single row: a provider fault ends the block there.
+    }
+    disconnectErrors();
+    return rows;
+}
+
 QStringList SqlOLEDB::loadTable(const QString &table)
 {
     QStringList result;

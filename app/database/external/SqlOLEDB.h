@@ -29,6 +29,7 @@ public:
     QVector<QPair<QString, int>> fieldTypes(const QString &table) override;
     QStringList loadTable(const QString &table) override;
     QStringList rowValues(const QString &table, const int &fieldCount, int row) override;
+    QList<QStringList> rowBlock(const QString &table, int fieldCount, int first, int count) override;
     QStringList columnValuesCounted(const QString &table, const QString &column) override;
     QStringList columnValues(const QString &table, const QString &column, int *count) override;
     int countColumnValues(const QString &table, const QString &column) override;

@@ -42,6 +42,16 @@ public:
     virtual QVector<QPair<QString, int>> fieldTypes(const QString &table) = 0;
     virtual QStringList loadTable(const QString &table) = 0;
     virtual QStringList rowValues(const QString &table, const int &fieldCount, int row) = 0;
+    // Rows first .. first + count - 1, each as rowValues gives it; fewer where
+    // the table ends. One read serves the whole block; back ends without a
+    // block read answer row by row.
+    virtual QList<QStringList> rowBlock(const QString &table, int fieldCount, int first, int count)
+    {
+        QList<QStringList> rows;
+        for (int r = first; r < first + count; ++r)
+            rows.append(rowValues(table, fieldCount, r));
+        return rows;
+    }
     virtual QStringList columnValuesCounted(const QString &table, const QString &column) = 0;
     virtual QStringList columnValues(const QString &table, const QString &column, int *count) = 0;
     virtual int countColumnValues(const QString &table, const QString &column) = 0;

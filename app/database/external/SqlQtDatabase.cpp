@@ -380,6 +380,43 @@ QStringList SqlQtDatabase::rowValues(const QString &table, const int &fieldCount
     return values;
 }
 
+QList<QStringList> SqlQtDatabase::rowBlock(const QString &table, int fieldCount, int first, int count)
+{
+    QList<QStringList> rows;
+    if (!usable() || table.isEmpty() || first < 0 || count <= 0)
+        return rows;
+    const QString effective = databaseKind();
+    QSqlDatabase db = handle();
+    const QString target = tableTarget(db, table, effective);
+    if (target.isEmpty())
+        return rows;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    int skip = first;
+    if (hasRowLimit(effective)) {
+        if (!query.prepare(QStringLiteral("SELECT * FROM ") + target + QStringLiteral(" LIMIT ? OFFSET ?")))
+            return rows;
+        query.addBindValue(count);
+        query.addBindValue(first);
+        if (!query.exec())
+            return rows;
+        skip = 0;
+    } else if (!selectWholeTable(query, table, effective)) {
+        return rows;
+    }
+    for (; skip > 0; --skip)
+        if (!query.next())
+            return rows;
+    const int width = query.record().count();
+    while (rows.size() < count && query.next()) {
+        QStringList values;
+        for (int column = 0; column < fieldCount; ++column)
+            values << (column < width ? textOf(query.value(column), effective) : QString());
+        rows.append(values);
+    }
+    return rows;
+}
+
 QStringList SqlQtDatabase::columnValuesCounted(const QString &table, const QString &column)
 {
     if (!usable() || table.isEmpty())

@@ -214,6 +214,18 @@ int CardDetailDao::countAll()
     return readInt(QStringLiteral("SELECT COUNT(id) FROM card_detail "), {});
 }
 
+QStringList CardDetailDao::cardNames()
+{
+    QStringList names;
+    QSqlQuery q(LocalDatabase::handle());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT card_name FROM card_detail")))
+        return names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 int CardDetailDao::maxSortInFolder(int folderId, bool pinned)
 {
     return readInt(QStringLiteral("SELECT MAX( card_sort ) FROM card_detail WHERE secondary_folder_id = ? AND is_topping = ? ;"),

@@ -32,6 +32,8 @@ public:
     int countInFolderNamed(const QString &folderName);
     int countToppedInFolder(int folderId, bool pinned);
     int countAll();
+    // Every card's name, in one read.
+    QStringList cardNames();
     int maxSortInFolder(int folderId, bool pinned);
     int minSortInFolder(int folderId, bool pinned);
 };

@@ -44,6 +44,22 @@ bool CardDetailService::insertCard(const QString &name, const BaseDictionaryReco
     });
 }
 
+bool CardDetailService::insertCardAt(const QString &name, const BaseDictionaryRecord &homeFolder,
+                                     const BaseDictionaryRecord &folder, const QByteArray &document, int pinned,
+                                     int sort)
+{
+    return DAOProtocol::runInTransaction([&](QSqlDatabase &) {
+        CardDetailRecord r;
+        r.setCardName(name);
+        r.setHomeFolderId(homeFolder.id());
+        r.setSecondaryFolderId(folder.id());
+        r.setIsTopping(pinned != 0);
+        r.setCardSort(sort);
+        r.setCardContent(document);
+        return dao.insertCards({r});
+    });
+}
+
 bool CardDetailService::moveCard(const BaseDictionaryRecord &folder, const QString &name, bool pinned)
 {
     return DAOProtocol::runInTransaction([&](QSqlDatabase &) {

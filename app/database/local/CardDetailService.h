@@ -21,6 +21,8 @@ public:
     int countInFolderNamed(const QString &folderName) { return dao.countInFolderNamed(folderName); }
     int countToppedInFolder(int folderId, bool pinned) { return dao.countToppedInFolder(folderId, pinned); }
     int countAll() { return dao.countAll(); }
+    QStringList cardNames() { return dao.cardNames(); }
+    int minSortInFolder(int folderId, bool pinned) { return dao.minSortInFolder(folderId, pinned); }
 
     // Each in one transaction; false (and nothing changed) on any failure.
     bool renameCard(const QString &oldName, const QString &newName);
@@ -29,6 +31,10 @@ public:
     bool setCardTopping(const BaseDictionaryRecord &folder, const QString &name, bool pinned);
     bool insertCard(const QString &name, const BaseDictionaryRecord &homeFolder,
                     const BaseDictionaryRecord &folder, const QByteArray &document, int pinned);
+    // As insertCard, at the sort given: one storing many cards in a folder
+    // keeps the lowest sort itself rather than asking for it at each card.
+    bool insertCardAt(const QString &name, const BaseDictionaryRecord &homeFolder,
+                      const BaseDictionaryRecord &folder, const QByteArray &document, int pinned, int sort);
     bool moveCard(const BaseDictionaryRecord &folder, const QString &name, bool pinned);
     bool copyCard(const QString &sourceName, const QString &newName, const BaseDictionaryRecord &folder,
                   int pinned);

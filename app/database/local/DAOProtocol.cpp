@@ -33,9 +33,29 @@ bool DAOProtocol::tableExists(const QString &table) const
     return exists;
 }
 
+namespace {
+// BatchTransactions open on this thread.
+thread_local int batchDepth = 0;
+
+bool runStatement(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql);
+}
+} // namespace
+
 bool DAOProtocol::runInTransaction(const std::function<bool(QSqlDatabase &db)> &steps)
 {
     QSqlDatabase db = LocalDatabase::handle();
+    if (batchDepth > 0) {
+        if (!runStatement(db, QStringLiteral("SAVEPOINT service_step")))
+            return false;
+        if (steps(db) && runStatement(db, QStringLiteral("RELEASE service_step")))
+            return true;
+        runStatement(db, QStringLiteral("ROLLBACK TO service_step"));
+        runStatement(db, QStringLiteral("RELEASE service_step"));
+        return false;
+    }
     if (!db.transaction())
         return false;
     if (steps(db)) {
@@ -46,4 +66,42 @@ bool DAOProtocol::runInTransaction(const std::function<bool(QSqlDatabase &db)> &
     }
     db.rollback();
     return false;
+}
+
+BatchTransaction::BatchTransaction()
+{
+    QSqlDatabase db = LocalDatabase::handle();
+    m_open = db.transaction();
+    if (m_open)
+        ++batchDepth;
+}
+
+BatchTransaction::~BatchTransaction()
+{
+    if (!m_open)
+        return;
+    --batchDepth;
+    LocalDatabase::handle().rollback();
+}
+
+bool BatchTransaction::commit()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    --batchDepth;
+    QSqlDatabase db = LocalDatabase::handle();
+    if (db.commit())
+        return true;
+    db.rollback();
+    return false;
+}
+
+bool BatchTransaction::commitAndContinue()
+{
+    const bool committed = commit();
+    m_open = LocalDatabase::handle().transaction();
+    if (m_open)
+        ++batchDepth;
+    return committed;
 }

@@ -31,5 +31,29 @@ public:
     // thread's local handle: begin (false when that fails), run steps,
     // commit when they succeed (rolled back and false when the commit
     // fails), else roll back and return false.
+    // Inside a BatchTransaction of the same thread the steps run as a
+    // savepoint of it, so a failure still undoes only them.
     static bool runInTransaction(const std::function<bool(QSqlDatabase &db)> &steps);
+};
+
+// One transaction around many service operations of the calling thread
+// (a commit per operation costs a write of the journal each). Rolled back
+// unless committed.
+class BatchTransaction
+{
+public:
+    BatchTransaction();
+    ~BatchTransaction();
+    BatchTransaction(const BatchTransaction &) = delete;
+    BatchTransaction &operator=(const BatchTransaction &) = delete;
+
+    bool isOpen() const { return m_open; }
+    // False (and everything rolled back) when the commit fails.
+    bool commit();
+    // Commits what came so far and goes on in a new transaction; false
+    // when the commit fails.
+    bool commitAndContinue();
+
+private:
+    bool m_open = false;
 };

@@ -148,6 +148,33 @@ QStringList InfoStorageTables::rowValues(const QString &storage, const QStringLi
     return values;
 }
 
+QList<QStringList> InfoStorageTables::rowBlock(const QString &storage, const QStringList &columns, int offset,
+                                               int count)
+{
+    QList<QStringList> rows;
+    if (columns.isEmpty() || count <= 0 || !isStorageName(storage) || !areColumnNames(columns))
+        return rows;
+    QSqlQuery q(LocalDatabase::handle());
+    q.setForwardOnly(true);
+    QStringList quoted;
+    for (const QString &c : columns)
+        quoted << QLatin1Char('[') + c + QLatin1Char(']');
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY id LIMIT ? OFFSET ?;")
+                       .arg(quoted.join(QLatin1Char(',')), storage)))
+        return rows;
+    q.addBindValue(count);
+    q.addBindValue(offset);
+    if (!q.exec())
+        return rows;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < columns.size(); ++i)
+            values << q.value(i).toString();
+        rows.append(values);
+    }
+    return rows;
+}
+
 int InfoStorageTables::rowCount(const QString &storage)
 {
     if (!isStorageName(storage))

@@ -26,6 +26,9 @@ public:
     QList<QVariant> columnValues(const QString &storage, const QString &column);
     QVariant value(const QString &storage, const QString &column, int index);
     QStringList rowValues(const QString &storage, const QStringList &columns, int offset);
+    // The records at offset .. offset + count - 1 in id order, each as
+    // rowValues gives it, read by one statement.
+    QList<QStringList> rowBlock(const QString &storage, const QStringList &columns, int offset, int count);
     int rowCount(const QString &storage);
     // Empty on success, else "Database query fail.".
     QString updateValue(const QString &storage, const QString &keyColumn, const QVariant &keyValue,

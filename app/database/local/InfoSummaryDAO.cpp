@@ -4,10 +4,13 @@
 #include "database/local/InfoStorageTables.h"
 #include "database/local/LocalDatabase.h"
 
+#include <QPointer>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QThread>
 
 namespace {
 
@@ -485,14 +488,88 @@ QString InfoSummaryDAO::columnValuesById(const QString &infoName, const QString 
     return values.isEmpty() ? tr("Empty Data.") : QString();
 }
 
+struct InfoSummaryDAO::ValueStatements
+{
+    QThread *thread = nullptr;
+    QPointer<QSqlDriver> driver;
+    QSqlQuery table;
+    QString cellTable, cellColumn;
+    QSqlQuery cell;
+
+    // Whether the statements still belong to db: a connection closed and
+    // opened again needs its own.
+    bool belongsTo(const QSqlDatabase &db) const { return driver && driver == db.driver(); }
+};
+
+InfoSummaryDAO::InfoSummaryDAO() = default;
+InfoSummaryDAO::~InfoSummaryDAO() = default;
+
 QVariant InfoSummaryDAO::value(const QString &infoName, const QString &column, const int &index)
 {
-    return InfoStorageTables().value(physicalTableName(infoName), column, index);
+    QSqlDatabase db = LocalDatabase::handle();
+    if (!db.isOpen())
+        return QVariant();
+    ValueStatements *s = m_valueStatements.get();
+    // Another thread's statements are never touched here (their connection
+    // is in use there): that thread reads as without them.
+    if (s && s->thread != QThread::currentThread())
+        return InfoStorageTables().value(physicalTableName(infoName), column, index);
+    if (!s || !s->belongsTo(db)) {
+        m_valueStatements.reset(new ValueStatements);
+        s = m_valueStatements.get();
+        s->thread = QThread::currentThread();
+        s->driver = db.driver();
+        s->table = QSqlQuery(db);
+        s->table.setForwardOnly(true);
+        if (!s->table.prepare(
+                QStringLiteral("SELECT id from InfoSummary WHERE infoName = ? AND columnName = 'id' ;"))) {
+            m_valueStatements.reset();
+            return QVariant();
+        }
+    }
+    // As tableId: the last row's id.
+    s->table.bindValue(0, infoName);
+    if (!s->table.exec()) {
+        m_valueStatements.reset();
+        return QVariant();
+    }
+    QString id;
+    while (s->table.next())
+        id = s->table.value(0).toString();
+    s->table.finish();
+    const QString storage = Tools::prefixedTableName(0, id);
+    if (!InfoStorageTables::isStorageName(storage) || !InfoStorageTables::areColumnNames({column}))
+        return QVariant();
+    if (storage != s->cellTable || column != s->cellColumn) {
+        s->cellTable.clear();
+        s->cell = QSqlQuery(db);
+        s->cell.setForwardOnly(true);
+        if (!s->cell.prepare(QStringLiteral("SELECT [%1] FROM [%2] WHERE [id] = ?;").arg(column, storage)))
+            return QVariant();
+        s->cellTable = storage;
+        s->cellColumn = column;
+    }
+    s->cell.bindValue(0, qint64(index) + 1);
+    if (!s->cell.exec()) {
+        s->cell.finish();
+        s->cellTable.clear();
+        return QVariant();
+    }
+    QVariant v;
+    while (s->cell.next())
+        v = s->cell.value(0);
+    s->cell.finish();
+    return v;
 }
 
 QStringList InfoSummaryDAO::rowValues(const QString &infoName, const QStringList &columns, int &offset)
 {
     return InfoStorageTables().rowValues(physicalTableName(infoName), columns, offset);
+}
+
+QList<QStringList> InfoSummaryDAO::rowBlock(const QString &infoName, const QStringList &columns, int offset, int count)
+{
+    return InfoStorageTables().rowBlock(physicalTableName(infoName), columns, offset, count);
 }
 
 int InfoSummaryDAO::rowCount(const QString &infoName)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 // Metadata (InfoSummary, InfoSort) and storage tables of the
 // client-information tables, on the calling thread's local handle.
 class InfoSummaryDAO : public DAOProtocol
@@ -15,6 +17,9 @@ class InfoSummaryDAO : public DAOProtocol
     Q_OBJECT
 
 public:
+    InfoSummaryDAO();
+    ~InfoSummaryDAO() override;
+
     // Creates InfoSummary itself.
     bool createTable(const QString &key) override;
 
@@ -55,6 +60,7 @@ public:
     QString columnValuesById(const QString &infoName, const QString &column, QList<QVariant> &values);
     QVariant value(const QString &infoName, const QString &column, const int &index);
     QStringList rowValues(const QString &infoName, const QStringList &columns, int &offset);
+    QList<QStringList> rowBlock(const QString &infoName, const QStringList &columns, int offset, int count);
     int rowCount(const QString &infoName);
     QString updateValue(const QString &infoName, const QString &keyColumn, const QVariant &keyValue,
                         const QString &column, const QVariant &value);
@@ -65,6 +71,12 @@ private:
     // The storage name formed from the id of the table row ("Info_0" when
     // there is none).
     QString storageById(const QString &infoName);
+
+    // value() is what a walk over a table calls at every cell: its two
+    // statements are prepared once for the DAO, on the connection (and
+    // thread) that prepared them, instead of being parsed at every cell.
+    struct ValueStatements;
+    std::unique_ptr<ValueStatements> m_valueStatements;
 };
 
 InfoSummaryDAO *createInfoSummaryDAO();

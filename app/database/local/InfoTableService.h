@@ -68,6 +68,11 @@ public:
     {
         return dao.rowValues(infoName, columns, offset);
     }
+    // The records at offset .. offset + count - 1 by one read.
+    QList<QStringList> rowBlock(const QString &infoName, const QStringList &columns, int offset, int count)
+    {
+        return dao.rowBlock(infoName, columns, offset, count);
+    }
     int rowCount(const QString &infoName) { return dao.rowCount(infoName); }
     QString updateValue(const QString &infoName, const QString &keyColumn, const QVariant &keyValue,
                         const QString &column, const QVariant &value)

@@ -76,6 +76,8 @@ void DatabaseRunnable::openSource()
 
 namespace {
 
+constexpr int kReadBlock = 2000;
+
 QString bracketed(const QString &name)
 {
     QString inner = name;
@@ -181,17 +183,23 @@ void DatabaseRunnable::importTables()
         const bool prepared = row.prepare(insert);
         const int rows = source->rowCount(sourceName);
         const int fieldCount = localColumns.size();
-        for (int r = 0; r < rows; ++r) {
-            ++rowCounter;
-            const QStringList values = source->rowValues(sourceName, fieldCount, r);
-            if (!prepared || values.size() < fieldCount) {
-                resultCode = 22;
-                continue;
+        // Read in blocks: a source read per row costs a statement (and, in
+        // some back ends, a walk to the row) for every row.
+        for (int first = 0; first < rows; first += kReadBlock) {
+            const int wanted = qMin(kReadBlock, rows - first);
+            const QList<QStringList> block = source->rowBlock(sourceName, fieldCount, first, wanted);
+            for (int r = 0; r < wanted; ++r) {
+                ++rowCounter;
+                if (!prepared || r >= block.size() || block.at(r).size() < fieldCount) {
+                    resultCode = 22;
+                    continue;
+                }
+                const QStringList &values = block.at(r);
+                for (int i = 0; i < fieldCount; ++i)
+                    row.bindValue(i, values.at(i));
+                if (!row.exec())
+                    resultCode = 22;
             }
-            for (int i = 0; i < fieldCount; ++i)
-                row.bindValue(i, values.at(i));
-            if (!row.exec())
-                resultCode = 22;
         }
         row.finish();
         if (!local_.exec(QStringLiteral("COMMIT TRANSACTION"))) {
@@ -238,14 +246,20 @@ void DatabaseRunnable::exportTables()
             return;
         }
         const QStringList dataColumns = columns.mid(1);
-        for (int r = 0; r < rows; ++r) {
-            ++rowCounter;
-            // By offset, so ids left by deleted records skip nothing.
-            const QStringList values = dataColumns.isEmpty() ? QStringList() : service->rowValues(name, dataColumns, r);
-            if (values.size() != dataColumns.size() || !excel.insertRows(name, columns, values)) {
-                excel.discard();
-                resultCode = 24;
-                return;
+        // By offset, so ids left by deleted records skip nothing; a block at
+        // a time, as the import reads.
+        for (int first = 0; first < rows; first += kReadBlock) {
+            const int wanted = qMin(kReadBlock, rows - first);
+            const QList<QStringList> block =
+                dataColumns.isEmpty() ? QList<QStringList>() : service->rowBlock(name, dataColumns, first, wanted);
+            for (int r = 0; r < wanted; ++r) {
+                ++rowCounter;
+                const QStringList values = r < block.size() ? block.at(r) : QStringList();
+                if (values.size() != dataColumns.size() || !excel.insertRows(name, columns, values)) {
+                    excel.discard();
+                    resultCode = 24;
+                    return;
+                }
             }
         }
     }

@@ -83,14 +83,24 @@ bool ExportExcelObject::export2Excel(const QString &sheet, const QStringList &co
 
 bool ExportExcelObject::insertRows(const QString &sheet, const QStringList &columnNames, const QStringList &values)
 {
-    QStringList names;
-    for (int i = 1; i < columnNames.size(); ++i)
-        names.append(SqlOLEDB::columnReference(columnNames.at(i)));
-    QStringList literals;
-    for (const QString &v : values)
-        literals.append(SqlOLEDB::textLiteral(v));
-    return run(QStringLiteral("INSERT INTO %1 (").arg(SqlOLEDB::columnReference(sheet)) + names.join(QStringLiteral(" , "))
-               + QStringLiteral(") VALUES (") + literals.join(QStringLiteral(" , ")) + QLatin1Char(')'));
+    // The rows of a sheet share the head of their statement.
+    if (m_insertHead.isEmpty() || sheet != m_insertSheet || columnNames != m_insertColumns) {
+        QStringList names;
+        for (int i = 1; i < columnNames.size(); ++i)
+            names.append(SqlOLEDB::columnReference(columnNames.at(i)));
+        m_insertSheet = sheet;
+        m_insertColumns = columnNames;
+        m_insertHead = QStringLiteral("INSERT INTO %1 (").arg(SqlOLEDB::columnReference(sheet))
+            + names.join(QStringLiteral(" , ")) + QStringLiteral(") VALUES (");
+    }
+    QString statement = m_insertHead;
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            statement += QLatin1String(" , ");
+        statement += SqlOLEDB::textLiteral(values.at(i));
+    }
+    statement += QLatin1Char(')');
+    return run(statement);
 }
 
 bool ExportExcelObject::close()

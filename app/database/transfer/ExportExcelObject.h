@@ -39,4 +39,8 @@ private:
     QString m_sidePath;
     QString m_error;
     bool m_open = false;
+    // The head of the last INSERT built, with what it was built for.
+    QString m_insertSheet;
+    QStringList m_insertColumns;
+    QString m_insertHead;
 };

@@ -2,9 +2,10 @@
 // pictures of noise, which PNG cannot shrink), counting its items and
 // reading it back into a card, with the process's peak resident size. The
 // floor is xmllint --stream --noout on the same file: a bare streaming parse
-// of the same bytes.
+// of the same bytes; each row's x_xmllint is its time over xmllint's.
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -109,11 +110,34 @@ Document& document(int megabytes)
     return d;
 }
 
+// Seconds xmllint takes to stream the document once, the floor of the
+// write and read rows (measured once per size in this run).
+double xmllintSeconds(const Document& d)
+{
+    static std::map<QString, double> measured;
+    auto found = measured.find(d.path);
+    if (found != measured.end())
+        return found->second;
+    QElapsedTimer clock;
+    clock.start();
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--stream"), QStringLiteral("--noout"), d.path});
+    const bool ok = lint.waitForFinished(600000) && lint.exitCode() == 0;
+    const double seconds = ok ? clock.nsecsElapsed() / 1e9 : 0;
+    measured[d.path] = seconds;
+    return seconds;
+}
+
 void BM_Write(benchmark::State& state)
 {
     Document& d = document(int(state.range(0)));
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state)
         benchmark::DoNotOptimize(write(d.card.get()));
+    const double seconds = clock.nsecsElapsed() / 1e9 / double(state.iterations());
+    const double floor = xmllintSeconds(d);
+    state.counters["x_xmllint"] = floor > 0 ? seconds / floor : 0;
     state.SetBytesProcessed(state.iterations() * d.bytes.size());
     state.counters["MB"] = d.bytes.size() / 1048576.0;
     state.counters["peak_rss_MB"] = peakRssMb();
@@ -122,6 +146,8 @@ void BM_Write(benchmark::State& state)
 void BM_CountAndRead(benchmark::State& state)
 {
     Document& d = document(int(state.range(0)));
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
         CardType card;
         card.setSceneSize(QSizeF(856, 539.8));
@@ -131,6 +157,9 @@ void BM_CountAndRead(benchmark::State& state)
         if (!reader.readFromFile(nullptr))
             state.SkipWithError("read failed");
     }
+    const double seconds = clock.nsecsElapsed() / 1e9 / double(state.iterations());
+    const double floor = xmllintSeconds(d);
+    state.counters["x_xmllint"] = floor > 0 ? seconds / floor : 0;
     state.SetBytesProcessed(state.iterations() * d.bytes.size());
     state.counters["peak_rss_MB"] = peakRssMb();
 }

@@ -61,6 +61,10 @@ std::unique_ptr<Engine> makeOdbcEngine(const QString &odbcConnectionString, bool
 // ['name'] become quoted identifiers (a table name also found with "$"),
 // #date# literals become ISO text, a trailing PURGE goes. tables: what the
 // database holds.
-QString rewriteForSqlite(const QString &statement, const QStringList &tables, bool *isCreate = nullptr);
+// literals, when given, takes the text literals of an INSERT out of it:
+// each becomes a parameter "?" and its text is appended, so rows that
+// differ only in their values share one prepared statement.
+QString rewriteForSqlite(const QString &statement, const QStringList &tables, bool *isCreate = nullptr,
+                         QStringList *literals = nullptr);
 
 } // namespace ado

@@ -139,12 +139,18 @@ public:
                 count = stepped;
                 break;
             }
-            if (stepped == row)
+            if (stepped == row) {
+                if (!keepRows)
+                    cache.clear();
                 cache.insert(row, convert());
+            }
             ++stepped;
         }
         return cache.contains(row);
     }
+    // A reader that goes forward once keeps only the row it stands on.
+    bool keepRows = true;
+
     QVariant value(int row, int column) override
     {
         if (!fetch(row))
@@ -220,15 +226,21 @@ public:
             if (!error.isEmpty())
                 return error;
         }
+        tablesKnown = false;
         return QString();
     }
+
+    ~WorkbookEngine() override { dropInserts(); }
 
     QString close() override
     {
         QString error;
+        dropInserts();
         if (database && changed)
             error = writeBack();
         changed = false;
+        tableCache.clear();
+        tablesKnown = false;
         database.reset();
         return error;
     }
@@ -240,7 +252,15 @@ public:
             return nullptr;
         }
         bool isCreate = false;
-        const QByteArray sql = rewriteForSqlite(statement, tables(), &isCreate).toUtf8();
+        QStringList literals;
+        const QByteArray sql = rewriteForSqlite(statement, tables(), &isCreate, &literals).toUtf8();
+        // Anything but rows may change the tables.
+        const QString head = statement.trimmed().left(8).toUpper();
+        if (!head.startsWith(QLatin1String("SELECT")) && !head.startsWith(QLatin1String("INSERT"))
+            && !head.startsWith(QLatin1String("UPDATE")) && !head.startsWith(QLatin1String("DELETE")))
+            tablesKnown = false;
+        if (!literals.isEmpty())
+            return executeInsert(sql, literals, error);
         sqlite3_stmt *stmt = nullptr;
         const char *tail = nullptr;
         if (sqlite3_prepare_v2(database->db, sql.constData(), sql.size(), &stmt, &tail) != SQLITE_OK || !stmt) {
@@ -342,7 +362,60 @@ private:
         return isPlainSheetName(bare) ? table : QLatin1Char('\'') + table + QLatin1Char('\'');
     }
 
-    QStringList tables() const
+    // An INSERT whose values came out as parameters: prepared once for all
+    // the rows of its form.
+    std::shared_ptr<Cursor> executeInsert(const QByteArray &sql, const QStringList &values, QString &error)
+    {
+        sqlite3_stmt *stmt = inserts.value(sql);
+        if (!stmt) {
+            const char *tail = nullptr;
+            if (sqlite3_prepare_v2(database->db, sql.constData(), sql.size(), &stmt, &tail) != SQLITE_OK || !stmt) {
+                error = stmt ? sqliteError(database->db) : sqlite3_errmsg(database->db)[0] ? sqliteError(database->db)
+                                                                                            : QStringLiteral("Syntax error in query.");
+                sqlite3_finalize(stmt);
+                return nullptr;
+            }
+            if (tail && QByteArray(tail).trimmed() != QByteArray() && QByteArray(tail).trimmed() != ";") {
+                sqlite3_finalize(stmt);
+                error = QStringLiteral("Characters found after end of SQL statement.");
+                return nullptr;
+            }
+            if (inserts.size() >= 16)
+                dropInserts();
+            inserts.insert(sql, stmt);
+        }
+        for (int i = 0; i < values.size(); ++i) {
+            const QByteArray text = values.at(i).toUtf8();
+            sqlite3_bind_text(stmt, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
+        }
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            error = sqliteError(database->db);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (!error.isEmpty())
+            return nullptr;
+        changed = true;
+        return std::make_shared<TableCursor>();
+    }
+
+    void dropInserts()
+    {
+        for (sqlite3_stmt *stmt : qAsConst(inserts))
+            sqlite3_finalize(stmt);
+        inserts.clear();
+    }
+
+    QStringList tables()
+    {
+        if (tablesKnown)
+            return tableCache;
+        tableCache = readTables();
+        tablesKnown = true;
+        return tableCache;
+    }
+
+    QStringList readTables() const
     {
         QStringList names;
         if (!database)
@@ -459,6 +532,8 @@ private:
             auto cursor = execute("SELECT * FROM " + quoteIdentifier(table), error);
             if (!cursor)
                 return error;
+            if (auto *rows = dynamic_cast<SqliteCursor *>(cursor.get()))
+                rows->keepRows = false;
             sheet.header = cursor->names;
             for (int r = 0; cursor->fetch(r); ++r) {
                 QVector<QVariant> row;
@@ -494,6 +569,9 @@ private:
     bool changed = false;
     QStringList filterRanges;
     std::shared_ptr<Database> database;
+    QHash<QByteArray, sqlite3_stmt *> inserts;
+    QStringList tableCache;
+    bool tablesKnown = false;
 };
 
 std::unique_ptr<Engine> makeWorkbookEngine(const QString &path, bool xlsx)

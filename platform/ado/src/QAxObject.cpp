@@ -225,6 +225,25 @@ QVariant QAxObject::dynamicCall(const char *function, const QVariant &a1, const 
             ++r.position;
             return QVariant();
         }
+        if (f == QLatin1String("GetRows(int)")) {
+            // As ADO's: up to n records from the current one, by field and
+            // then by record, the current record moving past them.
+            const int n = a1.toInt();
+            if (n < 0 || !r.cursor->fetch(r.position)) {
+                raise(QString::fromLatin1(ado::kNoRecord));
+                return QVariant();
+            }
+            const int fields = r.cursor->names.size();
+            QVector<QVariantList> columns(fields);
+            for (int taken = 0; taken < n && r.cursor->fetch(r.position); ++taken, ++r.position)
+                for (int c = 0; c < fields; ++c)
+                    columns[c].append(r.cursor->value(r.position, c));
+            QVariantList result;
+            result.reserve(fields);
+            for (QVariantList &column : columns)
+                result.append(QVariant(std::move(column)));
+            return result;
+        }
         if (f == QLatin1String("Move(int,AdBookmarkFirst)")) {
             const int n = a1.toInt();
             // Moving onto EOF is allowed, beyond it is an error that still

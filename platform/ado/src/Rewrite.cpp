@@ -32,14 +32,20 @@ QDateTime parseDateLiteral(const QString &text)
 
 } // namespace
 
-QString rewriteForSqlite(const QString &statement, const QStringList &tables, bool *isCreate)
+QString rewriteForSqlite(const QString &statement, const QStringList &tables, bool *isCreate, QStringList *literals)
 {
     const QString head = statement.trimmed().left(32).simplified().toUpper();
     const bool create = head.startsWith(QLatin1String("CREATE TABLE"));
     const bool drop = head.startsWith(QLatin1String("DROP TABLE"));
     if (isCreate)
         *isCreate = create;
+    const bool insert = head.startsWith(QLatin1String("INSERT"));
+    // Parameters of the caller's own would be numbered among ours.
+    if (literals && (!insert || statement.contains(QLatin1Char('?')) || statement.contains(QLatin1Char(':'))
+                     || statement.contains(QLatin1Char('@'))))
+        literals = nullptr;
     QString out;
+    out.reserve(statement.size() + 16);
     bool firstIdentifier = true;
     const int n = statement.size();
     for (int i = 0; i < n;) {
@@ -56,7 +62,12 @@ QString rewriteForSqlite(const QString &statement, const QStringList &tables, bo
                 }
                 ++j;
             }
-            out += statement.mid(i, qMin(j + 1, n) - i);
+            if (literals && c == QLatin1Char('\'') && j < n) {
+                literals->append(statement.mid(i + 1, j - i - 1).replace(QStringLiteral("''"), QStringLiteral("'")));
+                out += QLatin1Char('?');
+            } else {
+                out += statement.midRef(i, qMin(j + 1, n) - i);
+            }
             i = j + 1;
             continue;
         }
@@ -72,7 +83,10 @@ QString rewriteForSqlite(const QString &statement, const QStringList &tables, bo
                     }
                     break;
                 }
-                name += statement.at(j++);
+                const int from = j;
+                while (j < n && statement.at(j) != QLatin1Char(']'))
+                    ++j;
+                name += statement.midRef(from, j - from);
             }
             // A quoted sheet name: the quotes are the provider's, not the name's.
             if (name.size() >= 2 && name.startsWith(QLatin1Char('\'')) && name.endsWith(QLatin1Char('\'')))
@@ -99,8 +113,16 @@ QString rewriteForSqlite(const QString &statement, const QStringList &tables, bo
                 }
             }
         }
-        out += c;
-        ++i;
+        // Up to the next character that means something here, in one piece.
+        int j = i + 1;
+        while (j < n) {
+            const QChar d = statement.at(j);
+            if (d == QLatin1Char('\'') || d == QLatin1Char('"') || d == QLatin1Char('[') || d == QLatin1Char('#'))
+                break;
+            ++j;
+        }
+        out += statement.midRef(i, j - i);
+        i = j;
     }
     if (drop) {
         QString t = out.trimmed();

@@ -1,9 +1,11 @@
-// .xlsx reading: the zip's workbook, relationships, shared strings, styles
-// and sheets through QXmlStreamReader. The zip is read with minizip, the same
-// library the workbook writer links (QuaZip exports minizip's names itself,
-// and the two cannot share one process).
+// .xlsx reading: the zip's workbook, relationships and styles through
+// QXmlStreamReader; shared strings and sheets, which grow with the rows,
+// through libxml2's SAX parser, several times faster. The zip is read with
+// minizip, the same library the workbook writer links (QuaZip exports
+// minizip's names itself, and the two cannot share one process).
 #include "Workbook.h"
 
+#include <libxml/parser.h>
 #include <minizip/unzip.h>
 
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamReader>
+
+#include <climits>
 
 namespace ado {
 
@@ -121,6 +125,288 @@ QString resolveTarget(const QString &target)
     return t.startsWith(QStringLiteral("xl/")) ? t : QStringLiteral("xl/") + t;
 }
 
+
+// Elements by local name, with their text, from libxml2's SAX parser. A
+// document type declaration is refused: a workbook part has none, and none
+// of its entities are ours to expand.
+class SaxParse
+{
+public:
+    virtual ~SaxParse() = default;
+
+    // False when the part is not well-formed or stop() was called.
+    bool parse(const QByteArray &bytes)
+    {
+        static const bool initialized = (xmlInitParser(), true);
+        (void)initialized;
+        xmlSAXHandler handler{};
+        handler.initialized = XML_SAX2_MAGIC;
+        handler.startElementNs = &SaxParse::started;
+        handler.endElementNs = &SaxParse::ended;
+        handler.characters = &SaxParse::characters;
+        handler.cdataBlock = &SaxParse::characters;
+        handler.internalSubset = &SaxParse::doctype;
+        handler.serror = &SaxParse::quiet;
+        xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr);
+        if (!ctxt)
+            return false;
+        m_ctxt = ctxt;
+        xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        constexpr int kChunk = 1 << 20;
+        bool ok = true;
+        for (qint64 at = 0; ok; at += kChunk) {
+            const qint64 n = qMin<qint64>(kChunk, bytes.size() - at);
+            const bool last = at + n >= bytes.size();
+            ok = xmlParseChunk(ctxt, bytes.constData() + at, int(n), last ? 1 : 0) == 0 && !m_stopped;
+            if (last)
+                break;
+        }
+        ok = ok && ctxt->wellFormed && !m_stopped;
+        m_ctxt = nullptr;
+        xmlFreeParserCtxt(ctxt);
+        return ok;
+    }
+
+protected:
+    // Valid during the call that receives it.
+    struct Attribute
+    {
+        const char *name;
+        const char *value;
+        int length;
+    };
+    virtual void start(const char *name, const QVector<Attribute> &attributes) = 0;
+    virtual void end(const char *name) = 0;
+    virtual void text(const char *chars, int length) = 0;
+    void stop()
+    {
+        m_stopped = true;
+        if (m_ctxt)
+            xmlStopParser(m_ctxt);
+    }
+    // Not a copy: valid as the attribute is.
+    static QByteArray valueOf(const QVector<Attribute> &attributes, const char *name)
+    {
+        for (const Attribute &a : attributes)
+            if (qstrcmp(a.name, name) == 0)
+                return QByteArray::fromRawData(a.value, a.length);
+        return QByteArray();
+    }
+    // A decimal integer, as QByteArray::toInt reads one.
+    static int intOf(const QByteArray &text, bool *ok)
+    {
+        *ok = false;
+        int i = 0;
+        while (i < text.size() && (text.at(i) == ' ' || text.at(i) == '\t' || text.at(i) == '\n' || text.at(i) == '\r'))
+            ++i;
+        bool negative = false;
+        if (i < text.size() && (text.at(i) == '+' || text.at(i) == '-'))
+            negative = text.at(i++) == '-';
+        qint64 value = 0;
+        int digits = 0;
+        for (; i < text.size() && text.at(i) >= '0' && text.at(i) <= '9'; ++i, ++digits) {
+            value = value * 10 + (text.at(i) - '0');
+            if (value > qint64(INT_MAX) + 1)
+                return 0;
+        }
+        while (i < text.size() && (text.at(i) == ' ' || text.at(i) == '\t' || text.at(i) == '\n' || text.at(i) == '\r'))
+            ++i;
+        if (!digits || i != text.size())
+            return 0;
+        value = negative ? -value : value;
+        if (value > INT_MAX || value < INT_MIN)
+            return 0;
+        *ok = true;
+        return int(value);
+    }
+
+private:
+    static void started(void *self, const xmlChar *localname, const xmlChar *, const xmlChar *, int, const xmlChar **,
+                        int count, int, const xmlChar **attributes)
+    {
+        auto *p = static_cast<SaxParse *>(self);
+        p->m_attributes.clear();
+        // Five pointers per attribute: name, prefix, URI, value, value end.
+        for (int i = 0; i < count; ++i) {
+            const xmlChar *const *a = attributes + 5 * i;
+            const auto *from = reinterpret_cast<const char *>(a[3]);
+            const auto *to = reinterpret_cast<const char *>(a[4]);
+            p->m_attributes.append({reinterpret_cast<const char *>(a[0]), from, int(to - from)});
+        }
+        p->start(reinterpret_cast<const char *>(localname), p->m_attributes);
+    }
+    static void ended(void *self, const xmlChar *localname, const xmlChar *, const xmlChar *)
+    {
+        static_cast<SaxParse *>(self)->end(reinterpret_cast<const char *>(localname));
+    }
+    static void characters(void *self, const xmlChar *chars, int length)
+    {
+        static_cast<SaxParse *>(self)->text(reinterpret_cast<const char *>(chars), length);
+    }
+    static void doctype(void *self, const xmlChar *, const xmlChar *, const xmlChar *)
+    {
+        static_cast<SaxParse *>(self)->stop();
+    }
+    static void quiet(void *, xmlErrorPtr) {}
+
+    xmlParserCtxtPtr m_ctxt = nullptr;
+    bool m_stopped = false;
+    QVector<Attribute> m_attributes;
+};
+
+// The shared strings: each "si" is the text of its "t" elements outside the
+// phonetic runs ("rPh").
+class SharedStringsParse : public SaxParse
+{
+public:
+    QStringList strings;
+
+protected:
+    void start(const char *name, const QVector<Attribute> &) override
+    {
+        if (qstrcmp(name, "si") == 0) {
+            m_inSi = true;
+            m_current.clear();
+        } else if (qstrcmp(name, "rPh") == 0) {
+            m_inRph = true;
+        } else if (qstrcmp(name, "t") == 0 && m_inSi && !m_inRph) {
+            m_inT = true;
+        }
+    }
+    void end(const char *name) override
+    {
+        if (qstrcmp(name, "si") == 0) {
+            strings.append(QString::fromUtf8(m_current));
+            m_inSi = false;
+        } else if (qstrcmp(name, "rPh") == 0) {
+            m_inRph = false;
+        } else if (qstrcmp(name, "t") == 0) {
+            m_inT = false;
+        }
+    }
+    void text(const char *chars, int length) override
+    {
+        if (m_inT)
+            m_current.append(chars, length);
+    }
+
+private:
+    QByteArray m_current;
+    bool m_inSi = false, m_inRph = false, m_inT = false;
+};
+
+// A sheet's cells, by row and column, as the grid of their values.
+class SheetParse : public SaxParse
+{
+public:
+    SheetParse(const QStringList &shared, const QVector<bool> &dateStyles) : m_shared(shared), m_dateStyles(dateStyles) {}
+
+    QVector<QVector<QVariant>> grid;
+
+protected:
+    void start(const char *name, const QVector<Attribute> &attributes) override
+    {
+        if (m_inCell) {
+            if (qstrcmp(name, "v") == 0) {
+                m_inV = true;
+                m_v.clear();
+            } else if (qstrcmp(name, "t") == 0) {
+                m_inT = true;
+            }
+        } else if (qstrcmp(name, "row") == 0) {
+            bool ok = false;
+            const int r = intOf(valueOf(attributes, "r"), &ok);
+            m_rowIndex = ok ? r - 1 : m_rowIndex + 1;
+            if (m_rowIndex < 0 || m_rowIndex >= kMaxRows)
+                stop();
+        } else if (qstrcmp(name, "c") == 0) {
+            const QString reference = QString::fromUtf8(valueOf(attributes, "r"));
+            m_column = columnOfReference(QStringRef(&reference));
+            if (m_column < 0 || m_column >= kMaxColumns) {
+                stop();
+                return;
+            }
+            m_type = valueOf(attributes, "t");
+            // Copied: the attribute goes with this call.
+            m_type.detach();
+            bool ok = false;
+            m_style = intOf(valueOf(attributes, "s"), &ok);
+            m_inCell = true;
+            m_v.clear();
+            m_inline.clear();
+        }
+    }
+
+    void end(const char *name) override
+    {
+        if (!m_inCell)
+            return;
+        if (qstrcmp(name, "v") == 0) {
+            m_inV = false;
+        } else if (qstrcmp(name, "t") == 0) {
+            m_inT = false;
+        } else if (qstrcmp(name, "c") == 0) {
+            m_inCell = m_inV = m_inT = false;
+            store();
+        }
+    }
+
+    void text(const char *chars, int length) override
+    {
+        if (m_inV)
+            m_v.append(chars, length);
+        else if (m_inT)
+            m_inline.append(chars, length);
+    }
+
+private:
+    void store()
+    {
+        const QString v = QString::fromUtf8(m_v);
+        QVariant cell;
+        if (m_type == "s") {
+            bool ok = false;
+            const int i = v.toInt(&ok);
+            if (ok && i >= 0 && i < m_shared.size())
+                cell = m_shared.at(i);
+        } else if (m_type == "inlineStr") {
+            cell = QString::fromUtf8(m_inline);
+        } else if (m_type == "str" || m_type == "e") {
+            if (!v.isEmpty())
+                cell = v;
+        } else if (m_type == "b") {
+            cell = v == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        } else if (!v.isEmpty()) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (ok && m_style >= 0 && m_style < m_dateStyles.size() && m_dateStyles.at(m_style))
+                cell = excelSerialToDateTime(d);
+            else if (ok)
+                cell = d;
+            else
+                cell = v;
+        }
+        if (m_rowIndex < 0)
+            m_rowIndex = 0;
+        if (!cell.isNull()) {
+            if (grid.size() <= m_rowIndex)
+                grid.resize(m_rowIndex + 1);
+            auto &row = grid[m_rowIndex];
+            if (row.size() <= m_column)
+                row.resize(m_column + 1);
+            row[m_column] = cell;
+        }
+    }
+
+    const QStringList &m_shared;
+    const QVector<bool> &m_dateStyles;
+    int m_rowIndex = -1;
+    int m_column = 0;
+    int m_style = 0;
+    QByteArray m_type, m_v, m_inline;
+    bool m_inCell = false, m_inV = false, m_inT = false;
+};
+
 } // namespace
 
 QString readXlsx(const QString &path, QVector<Sheet> &sheets)
@@ -172,30 +458,10 @@ QString readXlsx(const QString &path, QVector<Sheet> &sheets)
 
     QStringList shared;
     if (readEntry(zip, QStringLiteral("xl/sharedStrings.xml"), bytes)) {
-        QXmlStreamReader xml(bytes);
-        QString current;
-        bool inSi = false;
-        bool inRph = false;
-        while (!xml.atEnd()) {
-            const auto token = xml.readNext();
-            if (token == QXmlStreamReader::StartElement) {
-                if (xml.name() == QLatin1String("si")) {
-                    inSi = true;
-                    current.clear();
-                } else if (xml.name() == QLatin1String("rPh")) {
-                    inRph = true;
-                } else if (xml.name() == QLatin1String("t") && inSi && !inRph) {
-                    current += xml.readElementText();
-                }
-            } else if (token == QXmlStreamReader::EndElement) {
-                if (xml.name() == QLatin1String("si")) {
-                    shared.append(current);
-                    inSi = false;
-                } else if (xml.name() == QLatin1String("rPh")) {
-                    inRph = false;
-                }
-            }
-        }
+        // A part that does not parse keeps the strings read up to there.
+        SharedStringsParse strings;
+        strings.parse(bytes);
+        shared = std::move(strings.strings);
     }
 
     // Which cell styles show dates.
@@ -230,72 +496,10 @@ QString readXlsx(const QString &path, QVector<Sheet> &sheets)
         const QString target = targets.value(refs[s].rid);
         if (target.isEmpty() || !readEntry(zip, target, bytes))
             return notExpected;
-        QXmlStreamReader xml(bytes);
-        QVector<QVector<QVariant>> grid;
-        int rowIndex = -1;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("row")) {
-                bool ok = false;
-                const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-                rowIndex = ok ? r - 1 : rowIndex + 1;
-                if (rowIndex < 0 || rowIndex >= kMaxRows)
-                    return notExpected;
-            } else if (xml.name() == QLatin1String("c")) {
-                const auto attrs = xml.attributes();
-                int col = columnOfReference(attrs.value(QLatin1String("r")));
-                if (col < 0 || col >= kMaxColumns)
-                    return notExpected;
-                const QString type = attrs.value(QLatin1String("t")).toString();
-                const int style = attrs.value(QLatin1String("s")).toInt();
-                QString v;
-                QString inlineText;
-                while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("c"))) {
-                    if (xml.atEnd())
-                        break;
-                    if (xml.isStartElement() && xml.name() == QLatin1String("v"))
-                        v = xml.readElementText();
-                    else if (xml.isStartElement() && xml.name() == QLatin1String("t"))
-                        inlineText += xml.readElementText();
-                }
-                QVariant cell;
-                if (type == QLatin1String("s")) {
-                    bool ok = false;
-                    const int i = v.toInt(&ok);
-                    if (ok && i >= 0 && i < shared.size())
-                        cell = shared.at(i);
-                } else if (type == QLatin1String("inlineStr")) {
-                    cell = inlineText;
-                } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
-                    if (!v.isEmpty())
-                        cell = v;
-                } else if (type == QLatin1String("b")) {
-                    cell = v == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-                } else if (!v.isEmpty()) {
-                    bool ok = false;
-                    const double d = v.toDouble(&ok);
-                    if (ok && style >= 0 && style < dateStyles.size() && dateStyles.at(style))
-                        cell = excelSerialToDateTime(d);
-                    else if (ok)
-                        cell = d;
-                    else
-                        cell = v;
-                }
-                if (rowIndex < 0)
-                    rowIndex = 0;
-                if (!cell.isNull()) {
-                    if (grid.size() <= rowIndex)
-                        grid.resize(rowIndex + 1);
-                    auto &row = grid[rowIndex];
-                    if (row.size() <= col)
-                        row.resize(col + 1);
-                    row[col] = cell;
-                }
-            }
-        }
-        if (xml.hasError())
+        SheetParse parse(shared, dateStyles);
+        if (!parse.parse(bytes))
             return notExpected;
+        QVector<QVector<QVariant>> &grid = parse.grid;
         if (!grid.isEmpty()) {
             int width = 0;
             for (const auto &row : grid)
@@ -309,10 +513,11 @@ QString readXlsx(const QString &path, QVector<Sheet> &sheets)
                     : h.type() == QVariant::DateTime ? h.toDateTime().toString(Qt::ISODate) : h.toString();
                 sheet.header.append(text);
             }
+            sheet.rows.reserve(grid.size() - 1);
             for (int r = 1; r < grid.size(); ++r) {
-                QVector<QVariant> row = grid.at(r);
+                QVector<QVariant> row = std::move(grid[r]);
                 row.resize(width);
-                sheet.rows.append(row);
+                sheet.rows.append(std::move(row));
             }
             // Trailing empty rows are not records.
             while (!sheet.rows.isEmpty()) {

@@ -2,6 +2,7 @@
 // a real PLDB.ac1, workbooks made by openpyxl/xlwt and a SQLite source made
 // by the sqlite3 command; exported workbooks are read back by openpyxl/xlrd.
 #include "LocalStoreFixture.h"
+#include "StatementCounter.h"
 #include "WorkbookFixture.h"
 
 #include "database/local/InfoSummaryDAO.h"
@@ -195,6 +196,62 @@ private slots:
         QCOMPARE(big->result(), 0);
         QCOMPARE(store.sqlite3(QStringLiteral("SELECT COUNT(*), MAX(CAST(substr(v, 2) AS INTEGER)) FROM %1").arg(storageOf("many"))),
                  QStringLiteral("300|300"));
+    }
+
+    // The source is read in blocks and the store in one statement per table,
+    // never a statement for every row (each of which walked the table to its
+    // row): what a transfer runs on them stays the same as the rows grow.
+    void readsDoNotGrowWithRows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("xlsx import") << "xlsx";
+        QTest::newRow("SQLite file import") << "sqlite";
+        QTest::newRow("xls export") << "xls";
+    }
+
+    void readsDoNotGrowWithRows()
+    {
+        QFETCH(QString, kind);
+        const int count = 300;
+        const QString book = files.filePath(QStringLiteral("wide.xlsx"));
+        QFile::remove(book);
+        QVERIFY(workbook::make(QStringLiteral("wide-xlsx"), book, {QString::number(count), QStringLiteral("3")}));
+        QString source = book;
+        if (kind == QLatin1String("sqlite")) {
+            source = files.filePath(QStringLiteral("wide.sqlite"));
+            QFile::remove(source);
+            QProcess p;
+            p.start(QStringLiteral("/usr/bin/sqlite3"),
+                    {source, QStringLiteral("CREATE TABLE Data(c0 TEXT, c1 TEXT, c2 TEXT); WITH RECURSIVE n(i) AS "
+                                            "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO Data "
+                                            "SELECT 'r' || i || 'c0', 'r' || i || 'c1', 'r' || i || 'c2' FROM n;")
+                                 .arg(count - 1)});
+            QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        }
+        InfoTabConnections tabs;
+        if (kind == QLatin1String("xls")) {
+            QCOMPARE(run(1, book, tabs)->result(), 0);
+            const QString out = files.filePath(QStringLiteral("wide.xls"));
+            QFile::remove(out);
+            StatementCounter counter;
+            QCOMPARE(run(0, out, tabs, {"Data"})->result(), 0);
+            QVERIFY2(counter.count(store.file(), QStringLiteral("SELECT")) < 20,
+                     qPrintable(QString::number(counter.count(store.file(), QStringLiteral("SELECT")))));
+            const QStringList lines = workbook::dump(out).split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), count + 2);
+            QCOMPARE(lines.at(2), QStringLiteral("r0c0|r0c1|r0c2"));
+            QCOMPARE(lines.last(), QStringLiteral("r299c0|r299c1|r299c2"));
+            return;
+        }
+        StatementCounter counter;
+        auto job = run(1, source, tabs);
+        QCOMPARE(job->result(), 0);
+        const QString read = kind == QLatin1String("sqlite") ? source : QString();
+        QVERIFY2(counter.count(read, QStringLiteral("SELECT")) < 20,
+                 qPrintable(QString::number(counter.count(read, QStringLiteral("SELECT")))));
+        QCOMPARE(store.sqlite3(QStringLiteral("SELECT COUNT(*), MIN(c0), MAX(c2) FROM %1").arg(storageOf("Data"))),
+                 QStringLiteral("300|r0c0|r9c2"));
+        QCOMPARE(rows("Data", "c0, c1, c2").section(QLatin1Char('\n'), 299, 299), QStringLiteral("r299c0|r299c1|r299c2"));
     }
 
     void exportsEveryTab_data()

@@ -1,4 +1,5 @@
 #include "LocalStoreFixture.h"
+#include "StatementCounter.h"
 
 #include "database/local/InfoSortDAO.h"
 #include "database/local/InfoSummaryDAO.h"
@@ -47,6 +48,7 @@ private slots:
     void copyTable();
     void renameTable();
     void values();
+    void valueWalkPreparesOnce();
     void failedCommitChangesNothing();
     void otherThreadReadsOnItsOwnConnection();
 
@@ -423,6 +425,62 @@ void TestInfoTables::values()
     QCOMPARE(service->updateValue(t, QStringLiteral("A"), QStringLiteral("a2"), QStringLiteral("2024"), "w"), QString());
     QCOMPARE(dump(t, QStringLiteral("A, [2024]")), QStringLiteral("1:a2,w;2:a5,y2;3:a9,z"));
     QCOMPARE(service->getIdByTableAndAllCols(t, {"2024", "A"}, {"y2", "a5"}), 2);
+}
+
+// A walk over a table reads a cell per call: parsing two statements at
+// every cell cost far more than the reads. The statements kept for it follow
+// the table and the connection they read.
+void TestInfoTables::valueWalkPreparesOnce()
+{
+    makePeople();
+    const QString t = QStringLiteral("T");
+    std::unique_ptr<InfoTableService> walker(createInfoTableService());
+    QStringList cells;
+    {
+        // Traced from the connection's next open.
+        StatementCounter counter;
+        Tools::closeLocalDatabase();
+        QVERIFY(Tools::openLocalDatabase().isEmpty());
+        for (int round = 0; round < 20; ++round)
+            for (int i : {1, 4, 8})
+                cells << walker->value(t, QStringLiteral("A"), i).toString();
+        QCOMPARE(counter.count(fx.file(), QStringLiteral("FROM InfoSummary")), 60);
+        QVERIFY2(counter.reruns(fx.file(), QStringLiteral("FROM InfoSummary")) >= 59,
+                 qPrintable(QString::number(counter.reruns(fx.file(), QStringLiteral("FROM InfoSummary")))));
+        QVERIFY2(counter.reruns(fx.file(), QStringLiteral("[A]")) >= 59,
+                 qPrintable(QString::number(counter.reruns(fx.file(), QStringLiteral("[A]")))));
+    }
+    QCOMPARE(cells.mid(0, 3), QStringList({"a2", "a5", "a9"}));
+    QCOMPARE(cells.count(QStringLiteral("a5")), 20);
+
+    // Rebuilt, renamed, deleted and made again under the old name: each read
+    // is of the table as it is now.
+    QCOMPARE(walker->value(t, QStringLiteral("B"), 4), QVariant(QStringLiteral("b5")));
+    QVERIFY(service->deleteColumn(t, QStringLiteral("C")));
+    QCOMPARE(walker->value(t, QStringLiteral("B"), 1), QVariant(QStringLiteral("b5")));
+    QVERIFY(service->renameTable(t, QStringLiteral("People")));
+    QVERIFY(!walker->value(t, QStringLiteral("B"), 1).isValid());
+    QCOMPARE(walker->value(QStringLiteral("People"), QStringLiteral("B"), 1), QVariant(QStringLiteral("b5")));
+    QVERIFY(service->deleteTable(QStringLiteral("People")));
+    QVERIFY(!walker->value(QStringLiteral("People"), QStringLiteral("B"), 1).isValid());
+    QVERIFY(service->createTable(tableRow(QStringLiteral("People"), 0)));
+    QVERIFY(service->addColumn(QStringLiteral("People"), QStringLiteral("B"), text));
+    QVERIFY(LocalStoreFixture::exec(
+        QStringLiteral("INSERT INTO %1 (B) VALUES ('fresh')").arg(storage(QStringLiteral("People")))));
+    QCOMPARE(walker->value(QStringLiteral("People"), QStringLiteral("B"), 0), QVariant(QStringLiteral("fresh")));
+
+    // The local database closed and opened again under the same service.
+    Tools::closeLocalDatabase();
+    QVERIFY(!walker->value(QStringLiteral("People"), QStringLiteral("B"), 0).isValid());
+    QVERIFY(Tools::openLocalDatabase().isEmpty());
+    QCOMPARE(walker->value(QStringLiteral("People"), QStringLiteral("B"), 0), QVariant(QStringLiteral("fresh")));
+
+    // The same service from another thread reads on that thread's connection.
+    QVariant fromWorker;
+    std::thread worker([&] { fromWorker = walker->value(QStringLiteral("People"), QStringLiteral("B"), 0); });
+    worker.join();
+    QCOMPARE(fromWorker, QVariant(QStringLiteral("fresh")));
+    QCOMPARE(walker->value(QStringLiteral("People"), QStringLiteral("B"), 0), QVariant(QStringLiteral("fresh")));
 }
 
 void TestInfoTables::failedCommitChangesNothing()

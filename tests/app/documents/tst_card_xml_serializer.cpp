@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -208,6 +209,7 @@ private slots:
     void chineseQrSurvivesTwoCycles();
     void passwordThatCannotBeSealedSavesNothing();
     void translatedNameStillReads();
+    void picturesAreWrittenBackAsRead();
 
 private:
     QTemporaryDir m_dir;
@@ -625,4 +627,48 @@ void TstCardXmlSerializer::translatedNameStillReads()
 }
 
 QTEST_MAIN(TstCardXmlSerializer)
+// A picture read from a document is written back as it was read, not
+// encoded again: an encode costs more than all the rest of a write.
+void TstCardXmlSerializer::picturesAreWrittenBackAsRead()
+{
+    QImage noise(24, 16, QImage::Format_ARGB32);
+    quint32 x = 7;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int i = 0; i < noise.width(); ++i) {
+            x = x * 1103515245u + 12345u;
+            noise.setPixel(i, y, x | 0xff000000u);
+        }
+    // Stored without deflating, as another program may have written it.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QImageWriter stored(&buffer, "png");
+        stored.setQuality(100);
+        QVERIFY(stored.write(noise));
+    }
+    const QByteArray text = png.toBase64();
+
+    Card a;
+    auto *picture = qobject_cast<ScenixPicture *>(
+        put(a.card.frontCanvas(), OBJ_PICTURE, SHAPE_PICTURE_FILE, QRectF(5, 5, 10, 10), QStringLiteral("Picture_0")));
+    QVERIFY(picture);
+    picture->setPictureImage(noise);
+    QByteArray document = writeBytes(a.card);
+    const QByteArray ours = CardXmlValues::imageText(noise).toLatin1();
+    QVERIFY(ours != text);
+    QVERIFY(document.contains("<img>" + ours + "</img>"));
+    document.replace(ours, text);
+
+    Card b;
+    QVERIFY(readBytes(b.card, document));
+    const QByteArray again = writeBytes(b.card);
+    QVERIFY(again.contains("<img>" + text + "</img>"));
+    QVERIFY(!again.contains("<img>" + ours + "</img>"));
+    // What was read is the picture itself.
+    auto *read = qobject_cast<ScenixPicture *>(b.card.frontCanvas()->objManage()->objectById(QStringLiteral("Picture_0")));
+    QVERIFY(read);
+    QCOMPARE(read->pictureImage().convertToFormat(QImage::Format_ARGB32), noise);
+}
+
 #include "tst_card_xml_serializer.moc"

@@ -2,12 +2,14 @@
 // application directory: a template delivery written by Python (tree and
 // config.ini with hex group names), rows and folders read with sqlite3, pin
 // counts, a name already stored, a linked directory pointing outside, a
-// second start, a store failure that keeps the delivery for the next, an
-// unreadable file that is reported while the rest is taken in once, and
+// second start, a store failure that keeps only the refused template (and
+// its pin) for the next, an unreadable file that is reported while the rest
+// is taken in once, and
 // later deliveries that never replace a card the operator changed.
 #include "documents/ReadSaveCardsIntializeRunnable.h"
 
 #include "LocalStoreFixture.h"
+#include "StatementCounter.h"
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
@@ -31,6 +33,7 @@ private slots:
     void unreadableFileIsReportedAndChangedCardsKept();
     void laterDeliveryRefreshesOnlyUntouchedCards();
     void killedImportCompletesNextStart();
+    void deliveryInFewTransactions();
 
 private:
     void deliver(const QVariantMap &tree, const QVariant &pins = QVariant());
@@ -152,22 +155,53 @@ void TstReadSaveCardsInitialize::delivery()
 
 void TstReadSaveCardsInitialize::failedStoreKeepsTheDelivery()
 {
+    // The store refuses b, the second of two pinned cards: the rest of the
+    // delivery is consumed, b stays with its pin for the next start.
     ReadSaveCardsIntializeRunnable().ensureCardTable();
-    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"a", "b"}}}}},
-            QVariantMap{{"Print_User templateMine", "1"}});
+    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"a", "b", "c"}}, {"Other", QStringList{"d"}}}}},
+            QVariantMap{{"Print_User templateMine", "2"}, {"Print_User templateOther", "1"}});
     QVERIFY(LocalStoreFixture::exec(QStringLiteral(
         "CREATE TRIGGER no_b BEFORE INSERT ON card_detail WHEN NEW.card_name = 'b' BEGIN SELECT RAISE(ABORT, 'x'); END;")));
-    QVERIFY(runJob());
-    QCOMPARE(sql("SELECT card_name, is_topping FROM card_detail;"), QStringLiteral("a|1"));
-    QVERIFY(QFile::exists(app(QStringLiteral("Templates/User template/Mine/b.plx"))));
-    QVERIFY(QFile::exists(app(QStringLiteral("config.ini"))));
+    const QString b = app(QStringLiteral("Templates/User template/Mine/b.plx"));
+    const QString rows = QStringLiteral("SELECT card_name, is_topping FROM card_detail ORDER BY card_name;");
+    for (int start = 0; start < 2; ++start) {
+        ReadSaveCardsIntializeRunnable job;
+        QVERIFY(!job.importTemplates());
+        QCOMPARE(job.refusedFiles(), QStringList{b});
+        QCOMPARE(sql(rows), QStringLiteral("a|1\nc|0\nd|1"));
+        // Only b is left to take in, so a later start does not read the
+        // whole delivery again.
+        QCOMPARE(QDir(app(QStringLiteral("Templates"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("User template")});
+        QCOMPARE(QDir(app(QStringLiteral("Templates/User template"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Mine")});
+        QCOMPARE(QDir(app(QStringLiteral("Templates/User template/Mine"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("b.plx")});
+        QCOMPARE(ReadSaveCardsIntializeRunnable::pinCount(QStringLiteral("User template"), QStringLiteral("Mine")), 1);
+        QCOMPARE(ReadSaveCardsIntializeRunnable::pinCount(QStringLiteral("User template"), QStringLiteral("Other")), 0);
+    }
 
-    // The next start completes the delivery: each template stored once.
+    // The next start completes the delivery: each template stored once,
+    // b pinned as delivered.
     QVERIFY(LocalStoreFixture::exec(QStringLiteral("DROP TRIGGER no_b;")));
     QVERIFY(runJob());
-    QCOMPARE(sql("SELECT card_name, count(*) FROM card_detail GROUP BY card_name ORDER BY card_name;"),
-             QStringLiteral("a|1\nb|1"));
+    QCOMPARE(sql(rows), QStringLiteral("a|1\nb|1\nc|0\nd|1"));
     QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+    QVERIFY(!QFile::exists(app(QStringLiteral("config.ini"))));
+
+    // A refused card that was not to be pinned leaves no pin count behind.
+    deliver(QVariantMap{{"User template", QVariantMap{{"Mine", QStringList{"e", "f"}}}}},
+            QVariantMap{{"Print_User templateMine", "1"}});
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral(
+        "CREATE TRIGGER no_f BEFORE INSERT ON card_detail WHEN NEW.card_name = 'f' BEGIN SELECT RAISE(ABORT, 'x'); END;")));
+    QVERIFY(runJob());
+    QVERIFY(!QFile::exists(app(QStringLiteral("Templates/User template/Mine/e.plx"))));
+    QVERIFY(QFile::exists(app(QStringLiteral("Templates/User template/Mine/f.plx"))));
+    QVERIFY(!QFile::exists(app(QStringLiteral("config.ini"))));
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral("DROP TRIGGER no_f;")));
+    QVERIFY(runJob());
+    QCOMPARE(sql("SELECT card_name, is_topping FROM card_detail WHERE card_name IN ('e','f') ORDER BY card_name;"),
+             QStringLiteral("e|1\nf|0"));
 }
 
 void TstReadSaveCardsInitialize::unreadableFileIsReportedAndChangedCardsKept()
@@ -311,3 +345,29 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_read_save_cards_initialize.moc"
+
+// A commit per card writes the journal at every card, and a look-up of the
+// card table per card reads it whole each time: a delivery is stored in a
+// few transactions, with the card table read once per folder.
+void TstReadSaveCardsInitialize::deliveryInFewTransactions()
+{
+    QVariantMap folders;
+    for (int f = 0; f < 4; ++f) {
+        QStringList names;
+        for (int i = 0; i < 10; ++i)
+            names << QStringLiteral("card%1_%2").arg(f).arg(i);
+        folders.insert(QStringLiteral("Folder %1").arg(f), names);
+    }
+    deliver(QVariantMap{{"User template", folders}}, QVariantMap{{"Print_User templateFolder 1", "3"}});
+    StatementCounter counter;
+    QVERIFY(runJob());
+    QCOMPARE(sql("SELECT count(*), sum(is_topping) FROM card_detail;"), QStringLiteral("40|3"));
+    QCOMPARE(sql("SELECT group_concat(card_name) FROM (SELECT card_name FROM card_detail c JOIN base_dictionary d"
+                 " ON d.id = c.secondary_folder_id WHERE d.dict_item_name = 'Folder 1' AND is_topping = 1"
+                 " ORDER BY card_sort DESC);"),
+             QStringLiteral("card1_0,card1_1,card1_2"));
+    QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+    QVERIFY2(counter.commits(m_fx.file()) < 10, qPrintable(QString::number(counter.commits(m_fx.file()))));
+    const int reads = counter.count(m_fx.file(), QStringLiteral("FROM card_detail"));
+    QVERIFY2(reads < 20, qPrintable(QString::number(reads)));
+}

@@ -28,6 +28,31 @@ private:
         return c;
     }
 
+    // An .xlsx of one sheet "Data" with the given sheet and shared strings
+    // parts (none when empty), zipped by Python.
+    QString writeBook(const QString &name, const QString &sheet, const QString &strings)
+    {
+        const QString path = dir.filePath(name);
+        const char *script =
+            "import sys, zipfile\n"
+            "path, sheet, strings = sys.argv[1], sys.argv[2], sys.argv[3]\n"
+            "ns = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'\n"
+            "rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'\n"
+            "with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:\n"
+            "    z.writestr('xl/workbook.xml', '<workbook xmlns=\"%s\" xmlns:r=\"%s\"><sheets>'\n"
+            "               '<sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>' % (ns, rel))\n"
+            "    z.writestr('xl/_rels/workbook.xml.rels', '<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">'\n"
+            "               '<Relationship Id=\"rId1\" Type=\"%s/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>' % rel)\n"
+            "    z.writestr('xl/worksheets/sheet1.xml', sheet.encode('utf-8'))\n"
+            "    if strings:\n"
+            "        z.writestr('xl/sharedStrings.xml', strings.encode('utf-8'))\n";
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path, sheet, strings});
+        if (!python.waitForFinished(60000) || python.exitCode() != 0)
+            qWarning() << python.readAllStandardError();
+        return path;
+    }
+
 private slots:
     void parsesByTheQuotingRule_data()
     {
@@ -81,6 +106,34 @@ private slots:
         QCOMPARE(ado::rewriteForSqlite(in, {QStringLiteral("Sheet1$"), QStringLiteral("T$")}), out);
     }
 
+    // An INSERT's text literals become parameters; anything else, or a
+    // statement with parameters of its own, keeps them.
+    void insertValuesBecomeParameters_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("insert") << "INSERT INTO [T] ([a] , [b]) VALUES ('x' , 'O''b')"
+                                << "INSERT INTO \"T$\" (\"a\" , \"b\") VALUES (? , ?)" << QStringList{"x", "O'b"};
+        QTest::newRow("empty and brackets") << "INSERT INTO [T] ([a], [b]) VALUES ('', '[x]')"
+                                            << "INSERT INTO \"T$\" (\"a\", \"b\") VALUES (?, ?)" << QStringList{"", "[x]"};
+        QTest::newRow("select") << "SELECT 'x' FROM [T$]" << "SELECT 'x' FROM \"T$\"" << QStringList();
+        QTest::newRow("own parameter") << "INSERT INTO [T] ([a], [b]) VALUES (?, 'y')"
+                                       << "INSERT INTO \"T$\" (\"a\", \"b\") VALUES (?, 'y')" << QStringList();
+        QTest::newRow("unterminated") << "INSERT INTO [T] ([a]) VALUES ('x"
+                                      << "INSERT INTO \"T$\" (\"a\") VALUES ('x" << QStringList();
+    }
+
+    void insertValuesBecomeParameters()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QFETCH(QStringList, values);
+        QStringList literals;
+        QCOMPARE(ado::rewriteForSqlite(in, {QStringLiteral("T$")}, nullptr, &literals), out);
+        QCOMPARE(literals, values);
+    }
+
     void errorsArriveInsideTheCall()
     {
         auto c = openBook(QStringLiteral("errors.xlsx"));
@@ -102,6 +155,32 @@ private slots:
         QVERIFY(c->querySubObject("Execute(QString)", QStringLiteral("SELECT 1")) != nullptr);
         // One statement per call.
         QVERIFY(c->querySubObject("Execute(QString)", QStringLiteral("SELECT 1; DROP TABLE [T$]")) == nullptr);
+    }
+
+    // A block of records in one call, as ADO's GetRows: by field, then by
+    // record, from the current record on, which moves past them.
+    void getRowsTakesABlock()
+    {
+        auto c = openBook(QStringLiteral("rows.xlsx"));
+        delete c->querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [T] ([a] TEXT , [b] TEXT)"));
+        for (int i = 0; i < 5; ++i)
+            delete c->querySubObject("Execute(QString)",
+                                     QStringLiteral("INSERT INTO [T$] ([a] , [b]) VALUES ('a%1' , 'b%1')").arg(i));
+        QSignalSpy spy(c.get(), &QAxObject::exception);
+        std::unique_ptr<QAxObject> rs(c->querySubObject("Execute(QString)", QStringLiteral("SELECT * FROM [T$]")));
+        QVERIFY(rs);
+        rs->dynamicCall("Move(int,AdBookmarkFirst)", 1);
+        QCOMPARE(rs->dynamicCall("GetRows(int)", 3).toList(),
+                 (QVariantList{QVariantList{"a1", "a2", "a3"}, QVariantList{"b1", "b2", "b3"}}));
+        QCOMPARE(rs->querySubObject("Fields")->querySubObject("Item(int)", 0)->property("Value").toString(),
+                 QStringLiteral("a4"));
+        // Fewer where the records end; then the current record is EOF.
+        QCOMPARE(rs->dynamicCall("GetRows(int)", 10).toList(), (QVariantList{QVariantList{"a4"}, QVariantList{"b4"}}));
+        QVERIFY(rs->property("EOF").toBool());
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!rs->dynamicCall("GetRows(int)", 1).isValid());
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(spy.at(0).at(2).toString().startsWith(QLatin1String("Either BOF or EOF")));
     }
 
     void schemaRowsetsAndFilter()
@@ -174,6 +253,51 @@ private slots:
         sheets.clear();
         QCOMPARE(ado::readXls(dir.filePath("missing.xls"), sheets),
                  QStringLiteral("External table is not in the expected format."));
+    }
+
+    // Parts written by hand (any generator writes but one form): prefixed
+    // names, references, CDATA, rich and phonetic runs, rows with gaps. A
+    // document type, whose entities would be expanded, and a cut sheet are
+    // not the expected format.
+    void readsSheetPartsAsWritten()
+    {
+        const QString ns = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
+        const QString sheet = QStringLiteral(
+            "<x:worksheet xmlns:x=\"%1\"><x:sheetData>"
+            "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c>"
+            "<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:r><x:t>h&#x4E2D;</x:t></x:r><x:r><x:t xml:space=\"preserve\"> 2</x:t></x:r></x:is></x:c></x:row>"
+            "<x:row r=\"3\"><x:c r=\"A3\" t=\"s\"><x:v>1</x:v></x:c><x:c r=\"B3\"><x:v> 2.5 </x:v></x:c></x:row>"
+            "<x:row><x:c r=\"B4\" t=\"s\"><x:v>2</x:v></x:c><x:c r=\"C4\" t=\"b\"><x:v>1</x:v></x:c></x:row>"
+            "<x:row r=\"5\"><x:c r=\"A5\" t=\"str\"><x:v>a &lt; b</x:v></x:c></x:row>"
+            "</x:sheetData></x:worksheet>").arg(ns);
+        const QString strings = QStringLiteral(
+            "<sst xmlns=\"%1\"><si><t>A&amp;B</t></si>"
+            "<si><r><t>x</t></r><r><t>y</t></r><rPh><t>ignored</t></rPh></si>"
+            "<si><t><![CDATA[<c>]]></t></si></sst>").arg(ns);
+        QVector<ado::Sheet> sheets;
+        QCOMPARE(ado::readXlsx(writeBook(QStringLiteral("parts.xlsx"), sheet, strings), sheets), QString());
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets[0].header, QStringList({QStringLiteral("A&B"), QString::fromUtf8("h\xe4\xb8\xad 2"), QString()}));
+        QCOMPARE(sheets[0].rows.size(), 4);
+        QVERIFY(sheets[0].rows[0][0].isNull() && sheets[0].rows[0][1].isNull() && sheets[0].rows[0][2].isNull());
+        QCOMPARE(sheets[0].rows[1], (QVector<QVariant>{QStringLiteral("xy"), 2.5, QVariant()}));
+        QCOMPARE(sheets[0].rows[2], (QVector<QVariant>{QVariant(), QStringLiteral("<c>"), QStringLiteral("TRUE")}));
+        QCOMPARE(sheets[0].rows[3], (QVector<QVariant>{QStringLiteral("a < b"), QVariant(), QVariant()}));
+
+        const QString notExpected = QStringLiteral("External table is not in the expected format.");
+        const QString entities = QStringLiteral(
+            "<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+            "<worksheet xmlns=\"%1\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&b;</t></is></c></row>"
+            "</sheetData></worksheet>").arg(ns);
+        sheets.clear();
+        QCOMPARE(ado::readXlsx(writeBook(QStringLiteral("doctype.xlsx"), entities, QString()), sheets), notExpected);
+        sheets.clear();
+        QCOMPARE(ado::readXlsx(writeBook(QStringLiteral("cut.xlsx"), sheet.left(sheet.size() / 2), strings), sheets),
+                 notExpected);
+        sheets.clear();
+        const QString noReference = QStringLiteral("<worksheet xmlns=\"%1\"><sheetData><row><c><v>1</v></c></row>"
+                                                   "</sheetData></worksheet>").arg(ns);
+        QCOMPARE(ado::readXlsx(writeBook(QStringLiteral("noref.xlsx"), noReference, QString()), sheets), notExpected);
     }
 };
 
