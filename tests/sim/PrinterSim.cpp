@@ -572,9 +572,20 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, si
     case Fault::NoAnswer:
       o.bytes.clear();
       break;
+    case Fault::Split: {
+      const size_t head = std::min(o.bytes.size(), static_cast<size_t>(std::max(fault.param, 0)));
+      out.push_back(Output{o.delayMs, std::vector<uint8_t>(o.bytes.begin(), o.bytes.begin() + head), false});
+      o.bytes.erase(o.bytes.begin(), o.bytes.begin() + head);
+      o.delayMs = fault.laterMs;
+      break;
+    }
+  }
+  const bool follows = fault.fault != Fault::None && fault.thenGood && !o.drop;
+  if (follows && fault.laterMs < 0) {
+    o.bytes.insert(o.bytes.end(), good.begin(), good.end());
   }
   if (!o.bytes.empty() || o.drop) out.push_back(o);
-  if (fault.fault != Fault::None && fault.thenGood && !o.drop) out.push_back(Output{0, good, false});
+  if (follows && fault.laterMs >= 0) out.push_back(Output{fault.laterMs, good, false});
   return out;
 }
 

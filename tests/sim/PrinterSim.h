@@ -48,12 +48,16 @@ enum class Fault {
   Oversized,     // the data length field announces param bytes
   Drop,          // the connection is dropped instead of an answer
   NoAnswer,      // nothing comes back
+  Split,         // the answer in two writes, the first of param bytes, the rest laterMs after
 };
 
 struct FaultSpec {
   Fault fault = Fault::None;
   int param = 0;
   bool thenGood = false;  // the right answer follows the faulty one
+  // The right answer comes this many ms after the faulty one; below 0 it
+  // goes out with it in one write.
+  int laterMs = 0;
 };
 
 

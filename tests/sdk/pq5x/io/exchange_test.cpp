@@ -87,6 +87,16 @@ TEST_F(TcpExchange, AnswerFaultsMapToResults) {
       {{Fault::StrayBytes, 3, false}, 0, 0},
       {{Fault::BadHeaderSum, 0, true}, 0, 0},    // discarded, the next answer is read
       {{Fault::StaleSeq, 0, true}, 0, 0},        // discarded, the next answer is read
+      // Discarded answers with the right one in the same segment, or in a
+      // later one: what is read past a discarded answer is kept, and a read
+      // that brings part of what the frame needs asks again for the rest.
+      {{Fault::StaleSeq, 0, true, -1}, 0, 0},
+      {{Fault::BadHeaderSum, 0, true, -1}, 0, 0},
+      {{Fault::StaleSeq, 0, true, 120}, 0, 0},
+      {{Fault::BadHeaderSum, 0, true, 120}, 0, 0},
+      {{Fault::StrayBytes, 3, false, 0}, 0, 0},
+      {{Fault::Split, 10, false, 120}, 0, 0},    // the header in two segments
+      {{Fault::Split, 24, false, 120}, 0, 0},    // the data in two segments
       {{Fault::LateAnswer, 150, false}, 0, 0},   // read retries bridge the delay
       {{Fault::BadDataSum, 0, false}, 0, 60105},
       {{Fault::BadHeaderSum, 0, false}, 20812, 0},  // nothing follows: reads run out
@@ -103,7 +113,7 @@ TEST_F(TcpExchange, AnswerFaultsMapToResults) {
     CmdResult r;
     RunCmd("Echo", &fill, r);
     FreeCustomDataList(fill);
-    SCOPED_TRACE(static_cast<int>(c.fault.fault));
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.fault.fault) << " later " << c.fault.laterMs);
     EXPECT_EQ(r.send & 0xFFFFFFFFu, c.send);
     EXPECT_EQ(r.check, c.check);
     if (c.send == 0 && c.check == 0) {
