@@ -6,7 +6,9 @@
 // The ".../kept" forms run on a kept device connection (Tcp_ConnectKeep with
 // a network device object); the ".../test_clock" forms put the exchanges'
 // own pauses (5 ms before each exchange, 10 ms after a write-only one) on an
-// auto-advancing test clock, which shows what everything else costs.
+// auto-advancing test clock, which shows what everything else costs. The
+// round trips show the pauses apart ("pause_us": slept, or skipped by the
+// test clock) and the rest of a call beside a raw echo.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -138,13 +140,27 @@ struct Drain : vtsim::LoopbackPeer {
         }) {}
 };
 
+double RawEchoSeconds();
+
+// The system clock that also counts the real time its sleeps took: the
+// exchanges' own pauses, shown apart from the rest of a round trip.
+// Only the measuring thread's sleeps count, not the library's own threads'.
+struct CountingClock : VTSystemClock {
+  void SleepMs(uint32_t ms) override {
+    if (std::this_thread::get_id() != measured) return VTSystemClock::SleepMs(ms);
+    const auto t0 = std::chrono::steady_clock::now();
+    VTSystemClock::SleepMs(ms);
+    slept += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  std::thread::id measured = std::this_thread::get_id();
+  double slept = 0;  // seconds
+};
+
 // Modes of a run: bit 0 a kept device connection, bit 1 the test clock.
 struct RunMode {
   explicit RunMode(int64_t mode, int port, CThreadParam* t) : thread(t) {
-    if (mode & 2) {
-      previous = VTSetClock(&clock);
-      clockSet = true;
-    }
+    previous = VTSetClock(mode & 2 ? static_cast<VTClock*>(&clock) : &counting);
+    clockSet = true;
     if (mode & 1) {
       g_commData->m_options |= VT_OPT_TCP_CONNECT_KEEP;
       char info[1024] = {0};
@@ -164,8 +180,26 @@ struct RunMode {
     if (clockSet) VTSetClock(previous);  // null: the system clock again
   }
   bool Ok(int64_t mode) const { return !(mode & 1) || !kept.empty(); }
+  // The pauses of the exchanges: real seconds slept on the system clock, or
+  // what the test clock skipped.
+  // Call right before the measured loop.
+  void Mark() {
+    counting.slept = 0;
+    skippedAtMark = clock.SleptMs();
+  }
+  double Skipped() const { return (clock.SleptMs() - skippedAtMark) / 1000.0; }
+  // Round trip, pause and the rest of one call, and the rest beside a raw echo.
+  void Report(benchmark::State& state, double seconds) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["pause_us"] = (counting.slept + Skipped()) * 1e6 / n;
+    const double rest = (seconds - counting.slept) / n;
+    state.counters["rest_us"] = rest * 1e6;
+    state.counters["rest_ratio_to_raw_echo"] = rest / RawEchoSeconds();
+  }
   CThreadParam* thread;
+  CountingClock counting;
   VTTestClock clock{true};
+  uint64_t skippedAtMark = 0;
   VTClock* previous = nullptr;
   bool clockSet = false;
   std::string kept, saved;
@@ -290,6 +324,7 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   CKeyDoc doc;
   std::string hs, hr;
   double seconds = 0;
+  mode.Mark();
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     if (ParsePrtStatus(p.thread, "", &doc, &hs, &hr) != 0) state.SkipWithError("status failed");
@@ -297,6 +332,7 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   }
   // Above 1: how many raw echoes one status exchange costs.
   state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
+  mode.Report(state, seconds);
   state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
   state.counters["raw_echo_us"] = RawEchoSeconds() * 1e6;
   if (!(state.range(0) & 1)) state.counters["one_shot_raw_us"] = OneShotRawSeconds(p) * 1e6;
@@ -320,6 +356,7 @@ void BM_PortWayRoundTrip(benchmark::State& state) {
   if (!mode.Ok(state.range(0))) state.SkipWithError("no kept connection");
   std::string hs, hr;
   double seconds = 0;
+  mode.Mark();
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     if (FunGenerateCmdSendToPrt(p.thread, nullptr, "RawStatus", &hs, &hr, 1, 0) != 0)
@@ -328,6 +365,7 @@ void BM_PortWayRoundTrip(benchmark::State& state) {
   }
   p.thread->m_strSeries = "VQ4100";
   state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
+  mode.Report(state, seconds);
   state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
   if (!(state.range(0) & 1)) state.counters["one_shot_raw_us"] = OneShotRawSeconds(p) * 1e6;
 }
