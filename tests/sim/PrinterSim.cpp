@@ -76,6 +76,22 @@ const CVTCmd* AnyFramed(const vtpq5x::CmdParseAll& t) {
 
 }  // namespace
 
+// Every request of the table ("_S_" keys) in table order with its code and
+// answer, and the layout of the framed header: a request is looked up by
+// its code without going through the table again.
+struct PrinterSim::Lookup {
+  struct Entry {
+    const std::string* key;
+    std::string shortName;
+    std::vector<uint8_t> code;
+    const CVTCmd* send;
+    const CVTCmd* read;
+  };
+  std::vector<Entry> framed, plain;
+  const CVTCmd* anyFramed = nullptr;
+  Layout layout;
+};
+
 namespace {
 // A ready printer with every option fitted and cards in its feeders.
 SimState InitialState() {
@@ -133,10 +149,23 @@ PrinterSim::~PrinterSim() = default;
 void PrinterSim::Load(const std::string& text) {
   m_table.reset(vtpq5x::InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
   if (!m_table) throw std::runtime_error("simulated printer: no commands in the table");
+  auto lookup = std::make_unique<Lookup>();
   if (const CVTCmd* c = AnyFramed(*m_table)) {
     for (auto& f : c->m_pHeader->m_vtFields)
       if (f->m_sFillName == "Magic") vtpq5x::iort::HexToBin(f->m_sDefData, m_magic);
+    lookup->anyFramed = c;
+    lookup->layout = LayoutOf(*c);
   }
+  for (auto& kv : m_table->m_vtCmdParse) {
+    const size_t s = kv.first.find("_S_");
+    if (s == std::string::npos) continue;
+    std::string rkey = kv.first;
+    rkey.replace(s, 3, "_R_");
+    const CVTCmd& c = *kv.second;
+    Lookup::Entry e{&kv.first, ShortName(kv.first), CodeBytes(c), &c, m_table->FindCmd(rkey)};
+    (c.HasHeader() ? lookup->framed : lookup->plain).push_back(std::move(e));
+  }
+  m_lookup = std::move(lookup);
 }
 
 void PrinterSim::Script(const std::string& shortName, CommandScript script) {
@@ -480,9 +509,8 @@ std::vector<uint8_t> PrinterSim::DefaultData(const CVTCmd* read) {
 
 std::vector<uint8_t> PrinterSim::BuildFramedAnswer(const std::vector<uint8_t>& cmd, uint32_t seq, uint16_t rc,
                                                    const std::vector<uint8_t>& data) const {
-  const CVTCmd* c = AnyFramed(*m_table);
-  if (!c) return {};
-  Layout l = LayoutOf(*c);
+  if (!m_lookup->anyFramed) return {};
+  const Layout& l = m_lookup->layout;
   std::vector<uint8_t> f(l.size + 2 + data.size(), 0);
   std::copy(m_magic.begin(), m_magic.begin() + std::min(m_magic.size(), l.magicW), f.begin() + l.magic);
   std::copy(cmd.begin(), cmd.begin() + std::min(cmd.size(), l.cmdW), f.begin() + l.cmd);
@@ -530,7 +558,7 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, si
   Output o;
   o.delayMs = s.delayMs;
   o.bytes = good;
-  const Layout l = framed ? LayoutOf(*AnyFramed(*m_table)) : Layout();
+  const Layout l = framed ? m_lookup->layout : Layout();
   switch (fault.fault) {
     case Fault::None:
       break;
@@ -591,16 +619,14 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, si
 
 void PrinterSim::FindFramed(Request& r, const CVTCmd** send, const CVTCmd** read) const {
   // The printer's own series first, then any series that knows the code.
+  const std::string own = m_series + "_S_";
   for (int pass = 0; pass < 2; ++pass)
-  for (auto& kv : m_table->m_vtCmdParse) {
-    const CVTCmd& c = *kv.second;
-    if (pass == 0 && kv.first.compare(0, m_series.size() + 3, m_series + "_S_") != 0) continue;
-    if (c.HasHeader() && kv.first.find("_S_") != std::string::npos && CodeBytes(c) == r.code) {
-      *send = &c;
-      r.name = ShortName(kv.first);
-      std::string rkey = kv.first;
-      rkey.replace(rkey.find("_S_"), 3, "_R_");
-      *read = m_table->FindCmd(rkey);
+  for (const auto& e : m_lookup->framed) {
+    if (pass == 0 && e.key->compare(0, own.size(), own) != 0) continue;
+    if (e.code == r.code) {
+      *send = e.send;
+      r.name = e.shortName;
+      *read = e.read;
       return;
     }
   }
@@ -633,7 +659,7 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
     }
   }
   m_pending.insert(m_pending.end(), data, data + len);
-  const CVTCmd* framedCmd = AnyFramed(*m_table);
+  const CVTCmd* framedCmd = m_lookup->anyFramed;
   for (;;) {
     if (m_pending.empty()) break;
     if (!m_magic.empty() && m_pending.size() < m_magic.size() &&
@@ -642,7 +668,7 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
     const bool framed = framedCmd && m_pending.size() >= m_magic.size() && !m_magic.empty() &&
                         std::equal(m_magic.begin(), m_magic.end(), m_pending.begin());
     if (framed) {
-      Layout l = LayoutOf(*framedCmd);
+      const Layout& l = m_lookup->layout;
       if (m_pending.size() < l.size) break;
       size_t dataLen = static_cast<size_t>(GetLE(m_pending.data() + l.len, l.lenW));
       if (m_pending.size() < l.size + dataLen && dataLen > kStreamAbove) {
@@ -689,17 +715,13 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
     r.length = m_pending.size();
     const CVTCmd* send = nullptr;
     const CVTCmd* read = nullptr;
-    for (auto& kv : m_table->m_vtCmdParse) {
-      const CVTCmd& c = *kv.second;
-      std::vector<uint8_t> code = CodeBytes(c);
-      if (!c.HasHeader() && kv.first.find("_S_") != std::string::npos && !code.empty() &&
-          m_pending.size() >= code.size() && std::equal(code.begin(), code.end(), m_pending.begin())) {
-        send = &c;
-        r.name = ShortName(kv.first);
-        r.code = code;
-        std::string rkey = kv.first;
-        rkey.replace(rkey.find("_S_"), 3, "_R_");
-        read = m_table->FindCmd(rkey);
+    for (const auto& e : m_lookup->plain) {
+      if (!e.code.empty() && m_pending.size() >= e.code.size() &&
+          std::equal(e.code.begin(), e.code.end(), m_pending.begin())) {
+        send = e.send;
+        r.name = e.shortName;
+        r.code = e.code;
+        read = e.read;
         break;
       }
     }

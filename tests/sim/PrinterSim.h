@@ -168,6 +168,9 @@ class PrinterSim : public SimDevice {
   void StatusRead(const Request& r);
   void Record(Request r);
   void FindFramed(Request& r, const vtpq5x::CVTCmd** send, const vtpq5x::CVTCmd** read) const;
+  // The table's requests by code and the frame layout, worked out once.
+  struct Lookup;
+  std::unique_ptr<const Lookup> m_lookup;
 
   mutable std::mutex m_lock;
   std::unique_ptr<vtpq5x::CmdParseAll, void (*)(vtpq5x::CmdParseAll*)> m_table;
