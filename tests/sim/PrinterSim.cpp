@@ -81,13 +81,15 @@ const CVTCmd* AnyFramed(const vtpq5x::CmdParseAll& t) {
 // its code without going through the table again.
 struct PrinterSim::Lookup {
   struct Entry {
-    const std::string* key;
     std::string shortName;
     std::vector<uint8_t> code;
     const CVTCmd* send;
     const CVTCmd* read;
   };
   std::vector<Entry> framed, plain;
+  // The first framed entry in table order by series and code, and by code.
+  std::map<std::pair<std::string, std::vector<uint8_t>>, size_t> framedOwn;
+  std::map<std::vector<uint8_t>, size_t> framedAny;
   const CVTCmd* anyFramed = nullptr;
   Layout layout;
 };
@@ -162,8 +164,14 @@ void PrinterSim::Load(const std::string& text) {
     std::string rkey = kv.first;
     rkey.replace(s, 3, "_R_");
     const CVTCmd& c = *kv.second;
-    Lookup::Entry e{&kv.first, ShortName(kv.first), CodeBytes(c), &c, m_table->FindCmd(rkey)};
-    (c.HasHeader() ? lookup->framed : lookup->plain).push_back(std::move(e));
+    Lookup::Entry e{ShortName(kv.first), CodeBytes(c), &c, m_table->FindCmd(rkey)};
+    if (c.HasHeader()) {
+      lookup->framedOwn.emplace(std::make_pair(kv.first.substr(0, s), e.code), lookup->framed.size());
+      lookup->framedAny.emplace(e.code, lookup->framed.size());
+      lookup->framed.push_back(std::move(e));
+    } else {
+      lookup->plain.push_back(std::move(e));
+    }
   }
   m_lookup = std::move(lookup);
 }
@@ -619,17 +627,18 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, si
 
 void PrinterSim::FindFramed(Request& r, const CVTCmd** send, const CVTCmd** read) const {
   // The printer's own series first, then any series that knows the code.
-  const std::string own = m_series + "_S_";
-  for (int pass = 0; pass < 2; ++pass)
-  for (const auto& e : m_lookup->framed) {
-    if (pass == 0 && e.key->compare(0, own.size(), own) != 0) continue;
-    if (e.code == r.code) {
-      *send = e.send;
-      r.name = e.shortName;
-      *read = e.read;
-      return;
-    }
+  const Lookup& k = *m_lookup;
+  auto own = k.framedOwn.find(std::make_pair(m_series, r.code));
+  size_t at = own != k.framedOwn.end() ? own->second : k.framed.size();
+  if (own == k.framedOwn.end()) {
+    auto any = k.framedAny.find(r.code);
+    if (any == k.framedAny.end()) return;
+    at = any->second;
   }
+  const Lookup::Entry& e = k.framed[at];
+  *send = e.send;
+  r.name = e.shortName;
+  *read = e.read;
 }
 
 void PrinterSim::Record(Request r) {
