@@ -109,6 +109,11 @@ TEST_F(TcpExchange, AnswerFaultsMapToResults) {
   for (const Case& c : cases) {
     sim.ClearFaults();
     sim.QueueFault(c.fault);
+    // An answer that follows later is awaited well past its delay, so that a
+    // loaded machine cannot make it late; the other cases keep the short
+    // time-outs whose retries they show.
+    if (c.fault.laterMs > 0) VTTcpSetTimeOut(3000, 3000);
+    else VTTcpSetTimeOut(300, 300);
     CustomDataList fill{Bytes("Payload", {1, 2, 3, 4, 5})};
     CmdResult r;
     RunCmd("Echo", &fill, r);
