@@ -1,6 +1,8 @@
 // Five print planes of 2,796,320 bytes each, one exchange apiece through the
 // connection layer, to the packet printer on loopback; reported as a ratio
-// to socat moving the same bytes over loopback in the same run.
+// to socat moving the same bytes over loopback in the same run:
+// "ratio_to_socat" of the rates (above 1: faster than socat) and
+// "time_ratio_to_socat" of the times (below 1: faster than socat).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -120,6 +122,8 @@ void BM_FivePlanesOverLoopback(benchmark::State& state) {
   const double rate = state.iterations() * static_cast<double>(kTotal) / seconds;
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kTotal));
   state.counters["ratio_to_socat"] = rate / SocatRate();
+  state.counters["time_ratio_to_socat"] = SocatRate() / rate;
+  state.counters["socat_ms"] = kTotal / SocatRate() * 1e3;
 }
 
 }  // namespace

@@ -76,6 +76,24 @@ const CVTCmd* AnyFramed(const vtpq5x::CmdParseAll& t) {
 
 }  // namespace
 
+// Every request of the table ("_S_" keys) in table order with its code and
+// answer, and the layout of the framed header: a request is looked up by
+// its code without going through the table again.
+struct PrinterSim::Lookup {
+  struct Entry {
+    std::string shortName;
+    std::vector<uint8_t> code;
+    const CVTCmd* send;
+    const CVTCmd* read;
+  };
+  std::vector<Entry> framed, plain;
+  // The first framed entry in table order by series and code, and by code.
+  std::map<std::pair<std::string, std::vector<uint8_t>>, size_t> framedOwn;
+  std::map<std::vector<uint8_t>, size_t> framedAny;
+  const CVTCmd* anyFramed = nullptr;
+  Layout layout;
+};
+
 namespace {
 // A ready printer with every option fitted and cards in its feeders.
 SimState InitialState() {
@@ -133,10 +151,29 @@ PrinterSim::~PrinterSim() = default;
 void PrinterSim::Load(const std::string& text) {
   m_table.reset(vtpq5x::InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
   if (!m_table) throw std::runtime_error("simulated printer: no commands in the table");
+  auto lookup = std::make_unique<Lookup>();
   if (const CVTCmd* c = AnyFramed(*m_table)) {
     for (auto& f : c->m_pHeader->m_vtFields)
       if (f->m_sFillName == "Magic") vtpq5x::iort::HexToBin(f->m_sDefData, m_magic);
+    lookup->anyFramed = c;
+    lookup->layout = LayoutOf(*c);
   }
+  for (auto& kv : m_table->m_vtCmdParse) {
+    const size_t s = kv.first.find("_S_");
+    if (s == std::string::npos) continue;
+    std::string rkey = kv.first;
+    rkey.replace(s, 3, "_R_");
+    const CVTCmd& c = *kv.second;
+    Lookup::Entry e{ShortName(kv.first), CodeBytes(c), &c, m_table->FindCmd(rkey)};
+    if (c.HasHeader()) {
+      lookup->framedOwn.emplace(std::make_pair(kv.first.substr(0, s), e.code), lookup->framed.size());
+      lookup->framedAny.emplace(e.code, lookup->framed.size());
+      lookup->framed.push_back(std::move(e));
+    } else {
+      lookup->plain.push_back(std::move(e));
+    }
+  }
+  m_lookup = std::move(lookup);
 }
 
 void PrinterSim::Script(const std::string& shortName, CommandScript script) {
@@ -480,9 +517,8 @@ std::vector<uint8_t> PrinterSim::DefaultData(const CVTCmd* read) {
 
 std::vector<uint8_t> PrinterSim::BuildFramedAnswer(const std::vector<uint8_t>& cmd, uint32_t seq, uint16_t rc,
                                                    const std::vector<uint8_t>& data) const {
-  const CVTCmd* c = AnyFramed(*m_table);
-  if (!c) return {};
-  Layout l = LayoutOf(*c);
+  if (!m_lookup->anyFramed) return {};
+  const Layout& l = m_lookup->layout;
   std::vector<uint8_t> f(l.size + 2 + data.size(), 0);
   std::copy(m_magic.begin(), m_magic.begin() + std::min(m_magic.size(), l.magicW), f.begin() + l.magic);
   std::copy(cmd.begin(), cmd.begin() + std::min(cmd.size(), l.cmdW), f.begin() + l.cmd);
@@ -530,7 +566,7 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, si
   Output o;
   o.delayMs = s.delayMs;
   o.bytes = good;
-  const Layout l = framed ? LayoutOf(*AnyFramed(*m_table)) : Layout();
+  const Layout l = framed ? m_lookup->layout : Layout();
   switch (fault.fault) {
     case Fault::None:
       break;
@@ -572,27 +608,37 @@ std::vector<Output> PrinterSim::Answer(const Request& r, const uint8_t* body, si
     case Fault::NoAnswer:
       o.bytes.clear();
       break;
+    case Fault::Split: {
+      const size_t head = std::min(o.bytes.size(), static_cast<size_t>(std::max(fault.param, 0)));
+      out.push_back(Output{o.delayMs, std::vector<uint8_t>(o.bytes.begin(), o.bytes.begin() + head), false});
+      o.bytes.erase(o.bytes.begin(), o.bytes.begin() + head);
+      o.delayMs = fault.laterMs;
+      break;
+    }
+  }
+  const bool follows = fault.fault != Fault::None && fault.thenGood && !o.drop;
+  if (follows && fault.laterMs < 0) {
+    o.bytes.insert(o.bytes.end(), good.begin(), good.end());
   }
   if (!o.bytes.empty() || o.drop) out.push_back(o);
-  if (fault.fault != Fault::None && fault.thenGood && !o.drop) out.push_back(Output{0, good, false});
+  if (follows && fault.laterMs >= 0) out.push_back(Output{fault.laterMs, good, false});
   return out;
 }
 
 void PrinterSim::FindFramed(Request& r, const CVTCmd** send, const CVTCmd** read) const {
   // The printer's own series first, then any series that knows the code.
-  for (int pass = 0; pass < 2; ++pass)
-  for (auto& kv : m_table->m_vtCmdParse) {
-    const CVTCmd& c = *kv.second;
-    if (pass == 0 && kv.first.compare(0, m_series.size() + 3, m_series + "_S_") != 0) continue;
-    if (c.HasHeader() && kv.first.find("_S_") != std::string::npos && CodeBytes(c) == r.code) {
-      *send = &c;
-      r.name = ShortName(kv.first);
-      std::string rkey = kv.first;
-      rkey.replace(rkey.find("_S_"), 3, "_R_");
-      *read = m_table->FindCmd(rkey);
-      return;
-    }
+  const Lookup& k = *m_lookup;
+  auto own = k.framedOwn.find(std::make_pair(m_series, r.code));
+  size_t at = own != k.framedOwn.end() ? own->second : k.framed.size();
+  if (own == k.framedOwn.end()) {
+    auto any = k.framedAny.find(r.code);
+    if (any == k.framedAny.end()) return;
+    at = any->second;
   }
+  const Lookup::Entry& e = k.framed[at];
+  *send = e.send;
+  r.name = e.shortName;
+  *read = e.read;
 }
 
 void PrinterSim::Record(Request r) {
@@ -622,7 +668,7 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
     }
   }
   m_pending.insert(m_pending.end(), data, data + len);
-  const CVTCmd* framedCmd = AnyFramed(*m_table);
+  const CVTCmd* framedCmd = m_lookup->anyFramed;
   for (;;) {
     if (m_pending.empty()) break;
     if (!m_magic.empty() && m_pending.size() < m_magic.size() &&
@@ -631,7 +677,7 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
     const bool framed = framedCmd && m_pending.size() >= m_magic.size() && !m_magic.empty() &&
                         std::equal(m_magic.begin(), m_magic.end(), m_pending.begin());
     if (framed) {
-      Layout l = LayoutOf(*framedCmd);
+      const Layout& l = m_lookup->layout;
       if (m_pending.size() < l.size) break;
       size_t dataLen = static_cast<size_t>(GetLE(m_pending.data() + l.len, l.lenW));
       if (m_pending.size() < l.size + dataLen && dataLen > kStreamAbove) {
@@ -678,17 +724,13 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
     r.length = m_pending.size();
     const CVTCmd* send = nullptr;
     const CVTCmd* read = nullptr;
-    for (auto& kv : m_table->m_vtCmdParse) {
-      const CVTCmd& c = *kv.second;
-      std::vector<uint8_t> code = CodeBytes(c);
-      if (!c.HasHeader() && kv.first.find("_S_") != std::string::npos && !code.empty() &&
-          m_pending.size() >= code.size() && std::equal(code.begin(), code.end(), m_pending.begin())) {
-        send = &c;
-        r.name = ShortName(kv.first);
-        r.code = code;
-        std::string rkey = kv.first;
-        rkey.replace(rkey.find("_S_"), 3, "_R_");
-        read = m_table->FindCmd(rkey);
+    for (const auto& e : m_lookup->plain) {
+      if (!e.code.empty() && m_pending.size() >= e.code.size() &&
+          std::equal(e.code.begin(), e.code.end(), m_pending.begin())) {
+        send = e.send;
+        r.name = e.shortName;
+        r.code = e.code;
+        read = e.read;
         break;
       }
     }

@@ -48,12 +48,16 @@ enum class Fault {
   Oversized,     // the data length field announces param bytes
   Drop,          // the connection is dropped instead of an answer
   NoAnswer,      // nothing comes back
+  Split,         // the answer in two writes, the first of param bytes, the rest laterMs after
 };
 
 struct FaultSpec {
   Fault fault = Fault::None;
   int param = 0;
   bool thenGood = false;  // the right answer follows the faulty one
+  // The right answer comes this many ms after the faulty one; below 0 it
+  // goes out with it in one write.
+  int laterMs = 0;
 };
 
 
@@ -164,6 +168,9 @@ class PrinterSim : public SimDevice {
   void StatusRead(const Request& r);
   void Record(Request r);
   void FindFramed(Request& r, const vtpq5x::CVTCmd** send, const vtpq5x::CVTCmd** read) const;
+  // The table's requests by code and the frame layout, worked out once.
+  struct Lookup;
+  std::unique_ptr<const Lookup> m_lookup;
 
   mutable std::mutex m_lock;
   std::unique_ptr<vtpq5x::CmdParseAll, void (*)(vtpq5x::CmdParseAll*)> m_table;

@@ -175,6 +175,12 @@ std::vector<size_t> SimUsbBackend::WriteSizes(const std::string& path) {
   return it == m_ports.end() ? std::vector<size_t>() : it->second->writes;
 }
 
+std::vector<uint32_t> SimUsbBackend::WriteTimeOuts(const std::string& path) {
+  std::lock_guard<std::mutex> g(m_lock);
+  auto it = m_ports.find(path);
+  return it == m_ports.end() ? std::vector<uint32_t>() : it->second->writeTimeOuts;
+}
+
 std::vector<vtpq5x::UsbDeviceDesc> SimUsbBackend::Enumerate() {
   std::lock_guard<std::mutex> g(m_lock);
   std::vector<vtpq5x::UsbDeviceDesc> out;
@@ -198,7 +204,7 @@ int SimUsbBackend::Open(const std::string& path, void** handle) {
   return ENOENT;
 }
 
-int SimUsbBackend::Write(void* handle, const uint8_t* data, size_t len, size_t* written, uint32_t) {
+int SimUsbBackend::Write(void* handle, const uint8_t* data, size_t len, size_t* written, uint32_t timeoutMs) {
   auto* p = static_cast<Port*>(handle);
   *written = 0;
   size_t take = len;
@@ -207,6 +213,7 @@ int SimUsbBackend::Write(void* handle, const uint8_t* data, size_t len, size_t* 
     std::lock_guard<std::mutex> g(m_lock);
     if (p->gone) return -ENODEV;
     p->writes.push_back(len);
+    p->writeTimeOuts.push_back(timeoutMs);
     if (p->failAfter >= 0) {
       take = std::min(len, static_cast<size_t>(p->failAfter));
       p->failAfter = -1;

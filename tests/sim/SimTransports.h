@@ -76,6 +76,8 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
   size_t ReadSizeSeen(const std::string& path);
   // The length of every write the printer received, in order.
   std::vector<size_t> WriteSizes(const std::string& path);
+  // The time-out the host gave every write, in the same order.
+  std::vector<uint32_t> WriteTimeOuts(const std::string& path);
   // The next write to the printer takes only `accepted` bytes and then fails.
   void FailNextWrite(const std::string& path, size_t accepted);
   // The next `count` reads on the printer's port fail with `err` (a negative errno).
@@ -105,6 +107,7 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
     std::deque<Pending> in;
     size_t lastReadSize = 0;
     std::vector<size_t> writes;
+    std::vector<uint32_t> writeTimeOuts;
     int64_t failAfter = -1;  // bytes the next write takes before failing
     int readErr = 0;
     int readErrCount = 0;

@@ -6,7 +6,12 @@
 // The ".../kept" forms run on a kept device connection (Tcp_ConnectKeep with
 // a network device object); the ".../test_clock" forms put the exchanges'
 // own pauses (5 ms before each exchange, 10 ms after a write-only one) on an
-// auto-advancing test clock, which shows what everything else costs.
+// auto-advancing test clock, which shows what everything else costs. The
+// round trips show the pauses apart ("pause_us": slept, or skipped by the
+// test clock) and the rest of a call beside a raw echo, and beside the same
+// request sent raw to the same printer on a connection of the same kind,
+// after the same pause when the pauses are slept ("rest_ratio_to_same_printer_raw":
+// the connect, the printer's own work and the wake-up after a pause are in both).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -39,6 +44,8 @@ using namespace vtpq5x;
 namespace {
 
 constexpr size_t kBytes = 20u << 20;
+// The pause before each exchange.
+constexpr int kPauseMs = 5;
 
 void LoadLibrary() {
   LoadCommandTable();
@@ -138,13 +145,42 @@ struct Drain : vtsim::LoopbackPeer {
         }) {}
 };
 
+double RawEchoSeconds();
+
+// The system clock that also counts the real time its sleeps took: the
+// exchanges' own pauses, shown apart from the rest of a round trip.
+// Only the measuring thread's sleeps count, not the library's own threads'.
+struct CountingClock : VTSystemClock {
+  void SleepMs(uint32_t ms) override {
+    if (std::this_thread::get_id() != measured) return VTSystemClock::SleepMs(ms);
+    const auto t0 = std::chrono::steady_clock::now();
+    VTSystemClock::SleepMs(ms);
+    slept += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  std::thread::id measured = std::this_thread::get_id();
+  double slept = 0;  // seconds
+};
+
+// The auto-advancing test clock that counts the real time its skipped
+// sleeps took on the measuring thread (a yield each): the pause's stand-in,
+// not part of the rest.
+struct CountingTestClock : VTTestClock {
+  CountingTestClock() : VTTestClock(true) {}
+  void SleepMs(uint32_t ms) override {
+    if (std::this_thread::get_id() != measured) return VTTestClock::SleepMs(ms);
+    const auto t0 = std::chrono::steady_clock::now();
+    VTTestClock::SleepMs(ms);
+    slept += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  std::thread::id measured = std::this_thread::get_id();
+  double slept = 0;  // real seconds
+};
+
 // Modes of a run: bit 0 a kept device connection, bit 1 the test clock.
 struct RunMode {
   explicit RunMode(int64_t mode, int port, CThreadParam* t) : thread(t) {
-    if (mode & 2) {
-      previous = VTSetClock(&clock);
-      clockSet = true;
-    }
+    previous = VTSetClock(mode & 2 ? static_cast<VTClock*>(&clock) : &counting);
+    clockSet = true;
     if (mode & 1) {
       g_commData->m_options |= VT_OPT_TCP_CONNECT_KEEP;
       char info[1024] = {0};
@@ -164,8 +200,30 @@ struct RunMode {
     if (clockSet) VTSetClock(previous);  // null: the system clock again
   }
   bool Ok(int64_t mode) const { return !(mode & 1) || !kept.empty(); }
+  // The pauses of the exchanges: real seconds slept on the system clock, or
+  // what the test clock skipped.
+  // Call right before the measured loop.
+  void Mark() {
+    counting.slept = 0;
+    clock.slept = 0;
+    skippedAtMark = clock.SleptMs();
+  }
+  double Skipped() const { return (clock.SleptMs() - skippedAtMark) / 1000.0; }
+  // Round trip, pause and the rest of one call, and the rest beside a raw echo
+  // and beside the same request sent raw to the same printer over a
+  // connection of the same kind (one-shot or kept), when measured.
+  void Report(benchmark::State& state, double seconds, double samePrinterRaw = 0) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["pause_us"] = (counting.slept + Skipped()) * 1e6 / n;
+    const double rest = (seconds - counting.slept - clock.slept) / n;
+    state.counters["rest_us"] = rest * 1e6;
+    state.counters["rest_ratio_to_raw_echo"] = rest / RawEchoSeconds();
+    if (samePrinterRaw > 0) state.counters["rest_ratio_to_same_printer_raw"] = rest / samePrinterRaw;
+  }
   CThreadParam* thread;
-  VTTestClock clock{true};
+  CountingClock counting;
+  CountingTestClock clock;
+  uint64_t skippedAtMark = 0;
   VTClock* previous = nullptr;
   bool clockSet = false;
   std::string kept, saved;
@@ -224,8 +282,10 @@ double RawEchoSeconds() {
 // One status request and its answer on a connection of its own, straight
 // to the simulated printer: what the printer side of a one-shot exchange
 // costs (the simulator starts a thread per connection).
-double OneShotRawSeconds(Printer& p) {
-  CVTCmd* cmd = FindPrtCmd(p.thread, "GetPrtStatus", 1);
+// With pauseMs, each exchange comes that long after the last one (the pause
+// not timed), as the library's exchanges do on the system clock.
+double OneShotRawSeconds(Printer& p, const char* command = "GetPrtStatus", int pauseMs = 0) {
+  CVTCmd* cmd = FindPrtCmd(p.thread, command, 1);
   if (!cmd) return 0;
   uint8_t* frame = nullptr;
   int32_t len = 0;
@@ -233,8 +293,10 @@ double OneShotRawSeconds(Printer& p) {
   std::unique_ptr<uint8_t[]> owned(frame);
   if (!frame || len <= 0) return 0;
   const int n = 200;
-  const auto t0 = std::chrono::steady_clock::now();
+  double s = 0;
   for (int i = 0; i < n; ++i) {
+    if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    const auto t0 = std::chrono::steady_clock::now();
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -248,14 +310,15 @@ double OneShotRawSeconds(Printer& p) {
     uint8_t ans[512];
     recv(fd, ans, sizeof ans, 0);
     close(fd);
+    s += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+  return s / n;
 }
 
 // The same request and answer on one kept connection to the simulated
 // printer: what the printer side of a kept exchange costs.
-double KeptRawSeconds(Printer& p) {
-  CVTCmd* cmd = FindPrtCmd(p.thread, "GetPrtStatus", 1);
+double KeptRawSeconds(Printer& p, const char* command = "GetPrtStatus", int pauseMs = 0) {
+  CVTCmd* cmd = FindPrtCmd(p.thread, command, 1);
   if (!cmd) return 0;
   uint8_t* frame = nullptr;
   int32_t len = 0;
@@ -271,16 +334,18 @@ double KeptRawSeconds(Printer& p) {
     close(fd);
     return 0;
   }
-  const int n = 1000;
-  const auto t0 = std::chrono::steady_clock::now();
+  const int n = pauseMs > 0 ? 200 : 1000;
+  double s = 0;
   for (int i = 0; i < n; ++i) {
+    if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    const auto t0 = std::chrono::steady_clock::now();
     send(fd, frame, static_cast<size_t>(len), 0);
     uint8_t ans[512];
     recv(fd, ans, sizeof ans, 0);
+    s += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
   close(fd);
-  return s;
+  return s / n;
 }
 
 void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
@@ -290,6 +355,7 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   CKeyDoc doc;
   std::string hs, hr;
   double seconds = 0;
+  mode.Mark();
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     if (ParsePrtStatus(p.thread, "", &doc, &hs, &hr) != 0) state.SkipWithError("status failed");
@@ -299,13 +365,18 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
   state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
   state.counters["raw_echo_us"] = RawEchoSeconds() * 1e6;
-  if (!(state.range(0) & 1)) state.counters["one_shot_raw_us"] = OneShotRawSeconds(p) * 1e6;
-  if (state.range(0) & 1) {
-    const double kept = KeptRawSeconds(p);
-    state.counters["kept_raw_us"] = kept * 1e6;
+  double raw = 0;
+  const int pause = state.range(0) & 2 ? 0 : kPauseMs;
+  if (!(state.range(0) & 1)) {
+    raw = OneShotRawSeconds(p, "GetPrtStatus", pause);
+    state.counters["one_shot_raw_us"] = raw * 1e6;
+  } else {
+    raw = KeptRawSeconds(p, "GetPrtStatus", pause);
+    state.counters["kept_raw_us"] = raw * 1e6;
     // Above 1: how many raw kept exchanges with the same printer one costs.
-    if (kept > 0) state.counters["ratio_to_kept_raw"] = seconds / state.iterations() / kept;
+    if (raw > 0) state.counters["ratio_to_kept_raw"] = seconds / state.iterations() / raw;
   }
+  mode.Report(state, seconds, raw);
 }
 
 // The same for a command of the raw port way (a series without the framed
@@ -320,16 +391,21 @@ void BM_PortWayRoundTrip(benchmark::State& state) {
   if (!mode.Ok(state.range(0))) state.SkipWithError("no kept connection");
   std::string hs, hr;
   double seconds = 0;
+  mode.Mark();
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     if (FunGenerateCmdSendToPrt(p.thread, nullptr, "RawStatus", &hs, &hr, 1, 0) != 0)
       state.SkipWithError("raw status failed");
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
-  p.thread->m_strSeries = "VQ4100";
   state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
   state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
-  if (!(state.range(0) & 1)) state.counters["one_shot_raw_us"] = OneShotRawSeconds(p) * 1e6;
+  const int pause = state.range(0) & 2 ? 0 : kPauseMs;
+  const double raw =
+      state.range(0) & 1 ? KeptRawSeconds(p, "RawStatus", pause) : OneShotRawSeconds(p, "RawStatus", pause);
+  state.counters[state.range(0) & 1 ? "kept_raw_us" : "one_shot_raw_us"] = raw * 1e6;
+  p.thread->m_strSeries = "VQ4100";
+  mode.Report(state, seconds, raw);
 }
 
 }  // namespace

@@ -49,22 +49,17 @@ int Poll(PollStatus& p) {
                                 &p.st.mainCode, &p.st.subCode, &p.progress, 0, kPollTimeOuts);
 }
 
-// Ribbon 19 needs long USB time-outs for its planes; the process-wide
-// values are given back when the print ends, however it ends.
+// Ribbon 19 needs long USB time-outs for its planes: the printing thread's
+// own exchanges get them while the print runs; other threads' printers and
+// the configured values stay as they are.
 class UsbTimeOutsFor19 {
 public:
-    explicit UsbTimeOutsFor19(bool on) : on_(on) {
-        if (!on_) return;
-        VTUsbGetTimeOut(&read_, &write_);
-        t710::VTUsbSetTimeOut(35000, 35000);
-    }
-    ~UsbTimeOutsFor19() {
-        if (on_) t710::VTUsbSetTimeOut(read_, write_);
+    explicit UsbTimeOutsFor19(bool on) {
+        if (on) scope_ = std::make_unique<t710::UsbExchangeTimeouts>(35000, 35000);
     }
 
 private:
-    bool on_;
-    int read_ = 0, write_ = 0;
+    std::unique_ptr<t710::UsbExchangeTimeouts> scope_;
 };
 
 }  // namespace

@@ -112,6 +112,12 @@ int Transfer(t710::PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out,
             return t710::SDK_libVTPrtIO_USB_CreateFileFail;
         *reopened = fresh;
         if (!in && !doRead) return t710::SDK_COMM_USB_PointerIsNull;
+        // Without time-outs of its own the exchange takes the thread's (a
+        // print's), then the configured ones.
+        int32_t threadRead = -1, threadWrite = -1;
+        t710::UsbExchangeTimeouts::OfThread(&threadRead, &threadWrite);
+        if (readMs < 0) readMs = threadRead;
+        if (writeMs < 0) writeMs = threadWrite;
         bool present = true;
         if (in) {
             int64_t written = 0;

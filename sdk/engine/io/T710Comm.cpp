@@ -420,6 +420,11 @@ UsbExchangeTimeouts::~UsbExchangeTimeouts() {
     t_usbWriteMs = oldWrite_;
 }
 
+void UsbExchangeTimeouts::OfThread(int32_t* readMs, int32_t* writeMs) {
+    if (readMs) *readMs = t_usbReadMs;
+    if (writeMs) *writeMs = t_usbWriteMs;
+}
+
 bool WhiteListCheck(const char* mode, const char* device, std::string* factory, std::string* series,
                     std::string* machine, std::string* name) {
     if (!device || !mode) return false;

@@ -53,6 +53,8 @@ public:
     ~UsbExchangeTimeouts();
     UsbExchangeTimeouts(const UsbExchangeTimeouts&) = delete;
     UsbExchangeTimeouts& operator=(const UsbExchangeTimeouts&) = delete;
+    // The calling thread's values while one lives; -1 each otherwise.
+    static void OfThread(int32_t* readMs, int32_t* writeMs);
 
 private:
     int32_t oldRead_, oldWrite_;

@@ -24,6 +24,13 @@ std::string RemoveDots(const std::string& s) {
 
 int32_t ToNumber(const std::string& s) {
   if (s.empty()) return 0;
+  // Widths are short digit runs, read for every field of every answer.
+  if (s.size() <= 9) {
+    int32_t v = 0;
+    size_t i = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
+    if (i == s.size()) return v;
+  }
   errno = 0;
   char* end = nullptr;
   long v = std::strtol(s.c_str(), &end, 10);

@@ -352,12 +352,16 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
       have += got;
       totalRead += got;
       if (got > 0) lastMove = std::chrono::steady_clock::now();
+      // A read ends with the bytes at hand: the rest of a segmented frame is
+      // asked for again while the receive time-out since the last byte lasts.
       if (got < want) {
         std::string text = iort::Format(
             "read failed [Rtn]:%u [SysErr]:%u [Online]:%d [Total]:%d < [ToRead]:%d [Read]:%d [RetryMax]:%d "
             "[ReTryNow]:%d.",
             0u, sysErr, 1, static_cast<int>(totalRead), static_cast<int>(want), got, 5, readFails);
-        return fail(text, ShortReadCode(m_connType), sysErr);
+        if (got == 0 && ++readFails > 5) return fail(text, ShortReadCode(m_connType), sysErr);
+        if (LeftOf(recvT, lastMove) == 0) return fail(text, ShortReadCode(m_connType), sysErr);
+        if (got == 0) continue;
       }
     }
     // Find the frame start by the request's magic.

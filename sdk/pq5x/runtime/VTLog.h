@@ -160,11 +160,15 @@ public:
     // Build "(args)" from name/value pairs and write the entry line.
     template <class... Args>
     void Enter(Args&&... nameValuePairs) {
+        // A line the log would drop is not built: exchanges run this often.
+        if (!Writes()) return;
         std::string entry = "(";
         AddPairs(entry, std::forward<Args>(nameValuePairs)...);
         WriteEntry(entry);
     }
     void WriteEntry(std::string& entry);
+    // Whether the log takes lines of this scope's level now.
+    bool Writes() const;
 
     bool Active() const { return m_active; }
     int32_t Level() const { return m_level; }
@@ -180,7 +184,8 @@ private:
 
     int32_t m_level;
     char m_name[128];
-    std::string m_result;
+    int32_t m_result = 0;
+    bool m_hasResult = false;
     bool m_active = false;
 };
 

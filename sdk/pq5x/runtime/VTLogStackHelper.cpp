@@ -41,7 +41,11 @@ VTLogStackHelper::~VTLogStackHelper() {
     if (VTLogGetCallTrace()) {
         const std::string function = std::string("<<") + m_name;
         std::string msg;
-        if (!m_result.empty()) msg = " ret[" + VTReplaceAll(m_result, "%", "$") + "]";
+        if (m_hasResult)
+            msg = " ret[" +
+                  VTReplaceAll(VTFormatString("(int)%d (unsigned int)%u", m_result, static_cast<uint32_t>(m_result)),
+                               "%", "$") +
+                  "]";
         if (depth == 0) msg += "\n\t";
         if (m_level >= 2 && m_level <= 5) VTLogWrite(m_level, "", function.c_str(), -1, "%s", msg.c_str());
     }
@@ -49,7 +53,14 @@ VTLogStackHelper::~VTLogStackHelper() {
 }
 
 void VTLogStackHelper::SetResult(int32_t value) {
-    m_result = VTFormatString("(int)%d (unsigned int)%u", value, static_cast<uint32_t>(value));
+    // Formatted only when the return line is written.
+    m_result = value;
+    m_hasResult = true;
+}
+
+bool VTLogStackHelper::Writes() const {
+    const VTLogContext& ctx = VTLogContext::Instance();
+    return m_level >= 2 && m_level <= 5 && ctx.Inited() && ctx.m_level.load() >= m_level;
 }
 
 void VTLogStackHelper::WriteEntry(std::string& entry) {

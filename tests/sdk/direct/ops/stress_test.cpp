@@ -2,8 +2,10 @@
 // one on the fake USB bus), select, query, draw and commit a face, print it
 // and let go in a bounded loop, while another thread keeps closing the USB
 // printer under its thread; then the library is released while threads
-// that drew end.
+// that drew end. A ribbon-19 print keeps its USB time-outs to its thread.
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,6 +17,7 @@
 #include "PacketPrinterSim.h"
 #include "SimTransports.h"
 #include "io/T710Comm.h"
+#include "io/basic/iosupport.h"
 #include "io/basic/iousb.h"
 #include "ops/M420CanvasOps.h"
 #include "ops/M420LibOps.h"
@@ -127,4 +130,109 @@ TEST(M420Stress, ThreadsWithTheirOwnPrintersAndACloserThread) {
     servers.clear();
     EXPECT_EQ(M420QeExitLibraryOrg(), 0);
     vtpq5x::VTSetClock(nullptr);
+}
+
+namespace {
+
+// Runs a step once, on the printer's first plane, in the thread that sends it.
+class AtFirstPlane : public vtsim::SimDevice {
+public:
+    AtFirstPlane(vtsim::SimDevice& inner, std::function<void()> step) : inner_(inner), step_(std::move(step)) {}
+    std::vector<vtsim::Output> Feed(const uint8_t* data, size_t len) override {
+        if (step_ && len >= 2 && data[0] == 0x1B && data[1] == 0x44) {
+            auto step = std::move(step_);
+            step_ = nullptr;
+            step();
+        }
+        return inner_.Feed(data, len);
+    }
+    void ResetStream() override { inner_.ResetStream(); }
+
+private:
+    vtsim::SimDevice& inner_;
+    std::function<void()> step_;
+};
+
+}  // namespace
+
+// A ribbon-19 print gives its own USB exchanges long time-outs: another
+// thread's printer, queried while the print sends its planes, keeps the
+// host's time-outs, and so do the configured values after the print.
+TEST(M420Threads, RibbonNineteenTimeOutsStayWithThePrintingThread) {
+    vtpq5x::VTTestClock clock(true);
+    vtpq5x::VTSetClock(&clock);
+    ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+    struct LibraryBack {
+        ~LibraryBack() {
+            EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+            vtpq5x::VTSetClock(nullptr);
+        }
+    } libraryBack;
+    t710::PrtCommSetIsNeedWhiteListCheck(false, false);
+    t710::VTDRAW::SharedEngineConfig().compressPanels = false;
+    g_commData->stepPrintDraw = 0;
+    auto printing = ReadyPrinter();
+    Bytes ribbon19 = {'R', 'T', 19, 0, 'R', 'N', 10, 0};
+    ribbon19.resize(32, 0);
+    printing->SetBlock(0x52, ribbon19);
+    auto other = ReadyPrinter();
+    vtpq5x::UsbDeviceDesc desc[2];
+    std::string otherDevice;
+    int32_t readSeen = 0, writeSeen = 0;
+    int otherStatus = -1;
+    AtFirstPlane hooked(*printing, [&] {
+        std::thread([&] {
+            if (t710::VTSelectPrt(otherDevice.c_str(), nullptr, nullptr) != 0) return;
+            uint32_t mainStatus = 0, sub = 0, error = 0, warning = 0;
+            otherStatus = M420QeCheckStatusOrg(nullptr, nullptr, &mainStatus, &sub, &error, &warning, nullptr, nullptr,
+                                               nullptr, 0, nullptr);
+            vtpq5x::UsbGetTimeouts(&readSeen, &writeSeen);
+            t710::VTCloseSelectPrt();
+        }).join();
+    });
+    vtsim::SimUsbBackend usb;
+    vtpq5x::SetUsbBackend(&usb);
+    struct BackendBack {
+        ~BackendBack() { vtpq5x::SetUsbBackend(nullptr); }
+    } backendBack;
+    for (int i = 0; i < 2; ++i) {
+        desc[i].path = vtpq5x::UsbInterfacePath(0x0483, 0x7201, 0, "6&1a2b3c&0&" + std::to_string(i + 1));
+        desc[i].portDescription = "VTM420Qe";
+        desc[i].serialNumber = "SN " + std::to_string(i + 1);
+        desc[i].portNumber = 7 + i;
+        usb.AddDevice(desc[i], i == 0 ? static_cast<vtsim::SimDevice*>(&hooked) : other.get());
+    }
+    char list[2048] = {0};
+    int size = sizeof list, count = 0;
+    ASSERT_EQ(t710::VTEnumUsbPrt(list, &size, &count), 0);
+    ASSERT_EQ(count, 2);
+    const std::string text(list, static_cast<size_t>(size));
+    const std::string first = text.substr(0, text.find('\n')), second = text.substr(text.find('\n') + 1);
+    const bool firstPrints = first.find("$SN1_") != std::string::npos;
+    const std::string printingDevice = firstPrints ? first : second;
+    otherDevice = firstPrints ? second : first;
+    ASSERT_EQ(t710::VTUsbSetTimeOut(1234, 2345), 0);
+
+    ASSERT_EQ(t710::VTSelectPrt(printingDevice.c_str(), nullptr, nullptr), 0);
+    EXPECT_EQ(QueryAndPrint(), 0);
+    t710::VTCloseSelectPrt();
+
+    EXPECT_EQ(otherStatus, 0);
+    EXPECT_EQ(readSeen, 1234);
+    EXPECT_EQ(writeSeen, 2345);
+    const std::vector<uint32_t> otherWrites = usb.WriteTimeOuts(desc[1].path);
+    ASSERT_FALSE(otherWrites.empty());
+    for (uint32_t t : otherWrites) EXPECT_EQ(t, 2345u);
+    // The plane, the print's largest write, went with the ribbon's time-out.
+    const std::vector<size_t> sizes = usb.WriteSizes(desc[0].path);
+    const std::vector<uint32_t> times = usb.WriteTimeOuts(desc[0].path);
+    ASSERT_EQ(sizes.size(), times.size());
+    ASSERT_FALSE(sizes.empty());
+    const size_t plane = static_cast<size_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+    EXPECT_EQ(times[plane], 35000u);
+    int32_t readMs = 0, writeMs = 0;
+    vtpq5x::UsbGetTimeouts(&readMs, &writeMs);
+    EXPECT_EQ(readMs, 1234);
+    EXPECT_EQ(writeMs, 2345);
+    t710::VTUsbSetTimeOut(10000, 10000);
 }

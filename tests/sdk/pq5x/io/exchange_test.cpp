@@ -87,6 +87,16 @@ TEST_F(TcpExchange, AnswerFaultsMapToResults) {
       {{Fault::StrayBytes, 3, false}, 0, 0},
       {{Fault::BadHeaderSum, 0, true}, 0, 0},    // discarded, the next answer is read
       {{Fault::StaleSeq, 0, true}, 0, 0},        // discarded, the next answer is read
+      // Discarded answers with the right one in the same segment, or in a
+      // later one: what is read past a discarded answer is kept, and a read
+      // that brings part of what the frame needs asks again for the rest.
+      {{Fault::StaleSeq, 0, true, -1}, 0, 0},
+      {{Fault::BadHeaderSum, 0, true, -1}, 0, 0},
+      {{Fault::StaleSeq, 0, true, 120}, 0, 0},
+      {{Fault::BadHeaderSum, 0, true, 120}, 0, 0},
+      {{Fault::StrayBytes, 3, false, 0}, 0, 0},
+      {{Fault::Split, 10, false, 120}, 0, 0},    // the header in two segments
+      {{Fault::Split, 24, false, 120}, 0, 0},    // the data in two segments
       {{Fault::LateAnswer, 150, false}, 0, 0},   // read retries bridge the delay
       {{Fault::BadDataSum, 0, false}, 0, 60105},
       {{Fault::BadHeaderSum, 0, false}, 20812, 0},  // nothing follows: reads run out
@@ -99,11 +109,16 @@ TEST_F(TcpExchange, AnswerFaultsMapToResults) {
   for (const Case& c : cases) {
     sim.ClearFaults();
     sim.QueueFault(c.fault);
+    // An answer that follows later is awaited well past its delay, so that a
+    // loaded machine cannot make it late; the other cases keep the short
+    // time-outs whose retries they show.
+    if (c.fault.laterMs > 0) VTTcpSetTimeOut(3000, 3000);
+    else VTTcpSetTimeOut(300, 300);
     CustomDataList fill{Bytes("Payload", {1, 2, 3, 4, 5})};
     CmdResult r;
     RunCmd("Echo", &fill, r);
     FreeCustomDataList(fill);
-    SCOPED_TRACE(static_cast<int>(c.fault.fault));
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.fault.fault) << " later " << c.fault.laterMs);
     EXPECT_EQ(r.send & 0xFFFFFFFFu, c.send);
     EXPECT_EQ(r.check, c.check);
     if (c.send == 0 && c.check == 0) {
