@@ -373,6 +373,8 @@ void CardFileHandleRunnable::loadFolderList()
         return;
     const XmlDatabaseSource source(QString(), 1);
     for (const BaseDictionaryRecord &folder : qAsConst(m_folders)) {
+        if (isCancelRequested())
+            return;
         auto table = std::make_shared<FolderCardCache::Table>();
         const QList<int> ids = source.cardIdsOfFolder(folder);
         for (int id : ids) {

@@ -55,6 +55,12 @@ public:
     void setFolders(const QList<BaseDictionaryRecord> &folders) { m_folders = folders; }
     // Not owned; must outlive the job.
     void setCache(FolderCardCache *cache) { m_cache = cache; }
+    // Shared: the job keeps the cache while it runs, so its owner may go first.
+    void setCache(const std::shared_ptr<FolderCardCache> &cache)
+    {
+        m_sharedCache = cache;
+        m_cache = cache.get();
+    }
 
     // Scene work of the save modes (selection cleared, previews rendered),
     // done on the GUI thread before the job is started. A save that runs on
@@ -102,6 +108,7 @@ private:
     QList<BaseDictionaryRecord> m_folders;
     int m_pageKind = 0;
     FolderCardCache *m_cache = nullptr;
+    std::shared_ptr<FolderCardCache> m_sharedCache;
     std::atomic<int> m_counter{0};
     int m_choice = 0;
     bool m_fromStore = true;
