@@ -177,7 +177,8 @@ void TempFolderWidget::loadFolders()
         std::unique_ptr<FolderService> folders(createFolderService());
         records = folders->foldersOfType(QString::fromLatin1(user ? FolderType::userCode : FolderType::systemCode));
     }
-    m_launcher->loadFolderCards(m_pageKind, records, m_cache);
+    // The largest tile frame of either orientation (Card::setTileSize).
+    m_launcher->loadFolderCards(m_pageKind, records, m_cache, LenConverter::iniRemToPxSz(250, 207));
 
     CardFolder *all = createPage(allFolders, allTileKind(m_pageKind, user));
     all->setFolderRecords(records, m_cache.get());

@@ -1,5 +1,6 @@
 #include "documents/CardFileHandleRunnable.h"
 
+#include "documents/CardDocumentHeader.h"
 #include "documents/CardStreamReader.h"
 #include "documents/CardXmlSerializer.h"
 #include "documents/CardXmlValues.h"
@@ -382,12 +383,18 @@ void CardFileHandleRunnable::loadFolderList()
             if (isCancelRequested())
                 return;
             const CardDetailRecord stored = source.cardById(id);
+            // The content is read once, the previews at the tile's size.
+            QByteArray content = stored.cardContent();
+            QBuffer buffer(&content);
+            CardDocumentHeader::Tile header;
+            if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+                header = CardDocumentHeader::tile(&buffer, m_previewBox);
             CardTileRecord tile;
             tile.pageKind = m_pageKind;
-            tile.frontShot = source.screenShotImage(stored, QStringLiteral("frontScreenShot"));
-            tile.backShot = source.screenShotImage(stored, QStringLiteral("backScreenShot"));
-            tile.cardSize = source.cardSize(stored);
-            tile.databaseName = source.databaseName(stored);
+            tile.frontShot = header.frontShot;
+            tile.backShot = header.backShot;
+            tile.cardSize = header.cardSize;
+            tile.databaseName = header.databaseName;
             tile.cardName = stored.cardName();
             tile.isTopping = stored.isTopping();
             tile.folderName = folder.itemName();

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,8 @@ public:
     void setFolders(const QList<BaseDictionaryRecord> &folders) { m_folders = folders; }
     // Not owned; must outlive the job.
     void setCache(FolderCardCache *cache) { m_cache = cache; }
+    // The box the folder list decodes previews to fit; not valid: as stored.
+    void setPreviewBox(const QSize &box) { m_previewBox = box; }
     // Shared: the job keeps the cache while it runs, so its owner may go first.
     void setCache(const std::shared_ptr<FolderCardCache> &cache)
     {
@@ -109,6 +112,7 @@ private:
     int m_pageKind = 0;
     FolderCardCache *m_cache = nullptr;
     std::shared_ptr<FolderCardCache> m_sharedCache;
+    QSize m_previewBox;
     std::atomic<int> m_counter{0};
     int m_choice = 0;
     bool m_fromStore = true;

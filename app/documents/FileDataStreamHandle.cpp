@@ -170,7 +170,7 @@ bool FileDataStreamHandle::saveCardToFile(const QString &filePath, CardType *car
 }
 
 void FileDataStreamHandle::loadFolderCards(const int &pageKind, const QList<BaseDictionaryRecord> &folders,
-                                           const std::shared_ptr<FolderCardCache> &cache)
+                                           const std::shared_ptr<FolderCardCache> &cache, const QSize &previewBox)
 {
     for (auto it = m_folderJobs.begin(); it != m_folderJobs.end();) {
         if ((*it)->isFinished()) {
@@ -185,6 +185,7 @@ void FileDataStreamHandle::loadFolderCards(const int &pageKind, const QList<Base
     job->setPageKind(pageKind);
     job->setFolders(folders);
     job->setCache(cache);
+    job->setPreviewBox(previewBox);
     m_folderJobs.append(job);
     QThreadPool::globalInstance()->start(job, 0);
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -54,9 +55,10 @@ public:
                          CardType *card);
     bool saveCardToFile(const QString &filePath, CardType *card);
     // Returns as soon as the job is on the pool; the pages poll the cache,
-    // which the job keeps alive while it runs.
+    // which the job keeps alive while it runs. Previews are decoded to fit
+    // previewBox (not valid: as stored).
     void loadFolderCards(const int &pageKind, const QList<BaseDictionaryRecord> &folders,
-                         const std::shared_ptr<FolderCardCache> &cache);
+                         const std::shared_ptr<FolderCardCache> &cache, const QSize &previewBox = QSize());
     // The card store's tables and a template delivery, behind the dialog;
     // the delivered files that could not be read are shown and returned.
     QStringList initializeCardStore();
