@@ -389,7 +389,8 @@ void BM_LongestLoadingTick(benchmark::State& state)
         page.startLoading();
         double worst = 0;
         ticks = 0;
-        while (page.loadTimerId() != 0 && ticks < 100) {
+        // Tiles come in slices; the cap only guards against a stuck load.
+        while (page.loadTimerId() != 0 && ticks < 100000) {
             QElapsedTimer clock;
             clock.start();
             QTimerEvent tick(page.loadTimerId());
