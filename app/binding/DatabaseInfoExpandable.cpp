@@ -7,10 +7,13 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <memory>
 
 #include "common/dialogs/MessageDialogs.h"
+#include "common/jobs/PoolImageTask.h"
 #include "common/tools/PinyinConverter.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
@@ -50,6 +53,22 @@ QImage imageFromBytes(const QByteArray& bytes)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     return decodeChecked(&buffer);
+}
+// A list icon: decoded at the size shown, never the whole picture.
+QImage iconFromBytes(const QByteArray& bytes, const QSize& shown)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        if (qint64(size.width()) * qint64(size.height()) > DatabaseInfoExpandable::maxPicturePixels)
+            return QImage();
+        if (shown.isValid() && (size.width() > shown.width() || size.height() > shown.height()))
+            reader.setScaledSize(size.scaled(shown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    }
+    return reader.read();
 }
 } // namespace
 
@@ -426,6 +445,8 @@ void DatabaseInfoExpandable::fieldFromPicture(QString field)
     const QString table = m_tableCombo->currentText();
     picture->setPictureTable(table);
     picture->setPictureField(field);
+    // This field's picture replaces one still being read for the picture.
+    PoolImageTask::cancelFor(picture);
     const int index = recordIndex();
     if (m_isPathMode && (m_externalSource || m_isLocal)) {
         QString path;
@@ -516,22 +537,31 @@ void DatabaseInfoExpandable::loadPictureFromPath(const QString& path)
         loadPlaceholder();
         return;
     }
-    // Read on the GUI thread: only regular files of a sane size, so a FIFO
-    // or device named in a record cannot block the program.
-    QImage image;
-    if (info.isFile() && info.size() <= maxPictureFileBytes) {
-        QImageReader reader(path);
-        const QSize declared = reader.size();
-        if (!declared.isValid() || qint64(declared.width()) * qint64(declared.height()) <= maxPicturePixels)
-            image = Tools::transformImageColours(path);
-    }
-    if (image.isNull()) {
+    // Only regular files of a sane size, so a FIFO or device named in a
+    // record cannot block the read; the read and the colour transform run on
+    // the pool, and a later record for the same picture wins.
+    if (!info.isFile() || info.size() > maxPictureFileBytes) {
         loadPlaceholder();
         return;
     }
-    m_pictureTarget->setPictureImage(image);
-    if (m_pictureTarget->pictureImage().isNull())
-        loadPlaceholder();
+    QPointer<ScenixPicture> target(m_pictureTarget);
+    PoolImageTask::of(m_pictureTarget)->requestImage(
+        [path] {
+            QImageReader reader(path);
+            const QSize declared = reader.size();
+            if (declared.isValid() && qint64(declared.width()) * qint64(declared.height()) > maxPicturePixels)
+                return QImage();
+            return Tools::transformImageColours(path);
+        },
+        [target](const QImage& image) {
+            if (!target)
+                return;
+            if (!image.isNull())
+                target->setPictureImage(image);
+            if (image.isNull() || target->pictureImage().isNull())
+                target->loadPicture(QString::fromLatin1(placeholderPicture));
+            target->updatePictureDisplayRect();
+        });
 }
 
 // ---------------------------------------------------------------- row list ---
@@ -575,18 +605,38 @@ void DatabaseInfoExpandable::setRowFieldList(QString table, QString column)
 void DatabaseInfoExpandable::fillRowList(const QList<QVariant>& values)
 {
     const bool blocked = m_rowList->blockSignals(true);
+    PoolImageTask* icons = PoolImageTask::of(m_rowList);
+    icons->cancel();
     m_rowList->clear();
     const bool asText = !m_pictureTarget || m_isPathMode;
+    QList<QByteArray> pictures;
     for (const QVariant& v : values) {
         auto* item = new QListWidgetItem(m_rowList);
-        if (asText) {
+        if (asText)
             item->setText(v.toString());
-        } else {
-            const QImage image = imageFromBytes(v.toByteArray());
-            item->setIcon(QIcon(QPixmap::fromImage(image)));
-        }
+        else
+            pictures << v.toByteArray();
         item->setToolTip(v.toString());
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (!pictures.isEmpty()) {
+        // Decoded on the pool at the size the list shows; the icons come in
+        // while the window turns, and a newer list drops the old ones.
+        QSize shown = m_rowList->iconSize();
+        if (!shown.isValid()) {
+            // The style's size, as the list paints an icon without a set size.
+            const int edge = m_rowList->style()->pixelMetric(
+                m_rowList->viewMode() == QListView::IconMode ? QStyle::PM_LargeIconSize : QStyle::PM_SmallIconSize,
+                nullptr, m_rowList);
+            shown = QSize(edge, edge);
+        }
+        QListWidget* list = m_rowList;
+        icons->requestEach(
+            pictures.size(), [pictures, shown](int i) { return iconFromBytes(pictures.at(i), shown); },
+            [list](int i, const QImage& image) {
+                if (QListWidgetItem* item = list->item(i))
+                    item->setIcon(QIcon(QPixmap::fromImage(image)));
+            });
     }
     if (!values.isEmpty()) {
         m_rowList->setCurrentRow(m_currentRow);

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,6 +188,7 @@ void CardFolder::startLoading()
 {
     if (m_loadTimerId)
         killTimer(m_loadTimerId);
+    m_loadHurried = false;
     m_loadTimerId = startTimer(m_loadInterval, Qt::CoarseTimer);
 }
 
@@ -195,6 +197,7 @@ void CardFolder::stopLoading()
     if (m_loadTimerId)
         killTimer(m_loadTimerId);
     m_loadTimerId = 0;
+    m_loadHurried = false;
 }
 
 void CardFolder::timerEvent(QTimerEvent *event)
@@ -224,16 +227,32 @@ void CardFolder::loadTick()
     // folder is over even when a list was shorter than its count.
     const auto pinnedDue = [this] { return m_cards.size() < m_pinnedCount && !passComplete(true); };
     const auto unpinnedDue = [this] { return m_unpinnedCount != 0 && !passComplete(false); };
+    bool through = true;
     if (pinnedDue())
-        loadPass(true);
+        through = loadPass(true);
     else if (unpinnedDue())
-        loadPass(false);
-    if (m_cards.size() >= m_totalCount || (!pinnedDue() && !unpinnedDue()))
+        through = loadPass(false);
+    if (m_cards.size() >= m_totalCount || (!pinnedDue() && !unpinnedDue())) {
         stopLoading();
+        return;
+    }
+    if (through == m_loadHurried) {
+        // The rest of a long pass comes at the next turn of the event loop.
+        killTimer(m_loadTimerId);
+        m_loadHurried = !through;
+        m_loadTimerId = startTimer(m_loadHurried ? 0 : m_loadInterval, Qt::CoarseTimer);
+    }
 }
 
-void CardFolder::loadPass(bool pinned)
+bool CardFolder::loadPass(bool pinned)
 {
+    // Tiles are made in slices that keep the window turning: a tick ends
+    // once it has made a few and used its time.
+    constexpr int kFewTiles = 6;
+    constexpr qint64 kTickBudgetMs = 20;
+    QElapsedTimer clock;
+    clock.start();
+    int made = 0;
     QSet<QString> &done = pinned ? m_pinnedDone : m_unpinnedDone;
     QHash<QString, int> &taken = pinned ? m_pinnedTaken : m_unpinnedTaken;
     const QList<BaseDictionary> folders = isAllPage() ? m_folderRecords : m_folderRecords.mid(0, 1);
@@ -244,15 +263,20 @@ void CardFolder::loadPass(bool pinned)
         // The cache locks for the look-up; the table stays alive while held.
         const FolderCardCache::TablePtr table = m_cardCache->table(name);
         if (!table)
-            return;
+            return true;
         const QList<CardTileRecord> &list = pinned ? table->pinned : table->unpinned;
         const int limit = isAllPage() ? groupCount(name, pinned ? 1 : 0) : (pinned ? m_pinnedCount : m_unpinnedCount);
         const int end = std::min(int(list.size()), limit);
         int &next = taken[name];
-        for (; next < end; ++next)
+        for (; next < end; ++next) {
+            if (made >= kFewTiles && clock.elapsed() >= kTickBudgetMs)
+                return false;
             addCardFromRecord(&list.at(next));
+            ++made;
+        }
         done.insert(name);
     }
+    return true;
 }
 
 Card *CardFolder::addCard(const QString &cardName, const QString &sizeText, const QString &dbName,

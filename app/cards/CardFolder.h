@@ -116,7 +116,8 @@ private:
     void loadTick();
     // One pass over the folders in order, from the first not yet taken; it
     // stops at a folder whose entry is not in the cache yet.
-    void loadPass(bool pinned);
+    // False when the tick's time ran out before the pass was through.
+    bool loadPass(bool pinned);
     bool passComplete(bool pinned) const;
     void stopLoading();
     int groupCount(const QString &folder, int key) const;
@@ -155,6 +156,9 @@ private:
     CardAddFirst *m_addFirst = nullptr;
     QWidget *m_contentWidget = nullptr;
     int m_loadInterval = 300;
+    // The timer runs at once while a pass has tiles waiting, at the load
+    // interval while it waits for the cache.
+    bool m_loadHurried = false;
     // How far each pass got: the folders fully taken, and per folder the
     // records of each list already made into tiles.
     QSet<QString> m_pinnedDone;

@@ -8,9 +8,11 @@
 #include "common/style/StyleSheets.h"
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
+#include "documents/CardDocumentHeader.h"
 #include "documents/XmlDatabaseSource.h"
 #include "pavo/LenConverter.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -280,10 +282,17 @@ void HistoryRecord::addRecordTile(const HistoryEntry &entry)
     }
     const XmlDatabaseSource source(entry.cardName, 1);
     const CardDetailRecord record = source.cardNamesWithDatabase(entry.cardName);
-    const QPixmap front = source.screenShot(record, QStringLiteral("frontScreenShot"));
-    const QPixmap back = source.screenShot(record, QStringLiteral("backScreenShot"));
-    const QString sizeText = source.cardSize(record);
-    const QString dbName = source.databaseName(record);
+    // One pass over the stored content; the previews decoded to fit the
+    // largest tile frame of either orientation (Card::setTileSize).
+    QByteArray content = record.cardContent();
+    QBuffer buffer(&content);
+    CardDocumentHeader::Tile header;
+    if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+        header = CardDocumentHeader::tile(&buffer, LenConverter::iniRemToPxSz(250, 207));
+    const QPixmap front = header.frontShot.isNull() ? QPixmap() : QPixmap::fromImage(header.frontShot);
+    const QPixmap back = header.backShot.isNull() ? QPixmap() : QPixmap::fromImage(header.backShot);
+    const QString& sizeText = header.cardSize;
+    const QString& dbName = header.databaseName;
     if (m_column >= m_columns) {
         ++m_row;
         m_column = 0;

@@ -40,7 +40,7 @@ int TempFolderWidget::folderTileKind(int pageKind, bool userTemplate)
 TempFolderWidget::TempFolderWidget(int pageKind, const QString &templateName, const QStringList &folderNames,
                                    QWidget *parent)
     : QWidget(parent), m_pageKind(pageKind), m_templateName(templateName), m_folderNames(folderNames),
-      m_cache(std::make_unique<FolderCardCache>()), m_launcher(std::make_unique<FileDataStreamHandle>()),
+      m_cache(std::make_shared<FolderCardCache>()), m_launcher(std::make_unique<FileDataStreamHandle>()),
       m_radioGroup(std::make_unique<QButtonGroup>())
 {
     m_layout = new QVBoxLayout(this);
@@ -77,8 +77,8 @@ TempFolderWidget::TempFolderWidget(int pageKind, const QString &templateName, co
 
 TempFolderWidget::~TempFolderWidget()
 {
-    // The pages read the cache: they go first, then the launcher waits for
-    // the job that may still be filling it, then the cache goes.
+    // The pages read the cache: they go first, then the launcher asks the
+    // job that may still be filling it to stop.
     delete m_stack;
     m_stack = nullptr;
     m_launcher.reset();
@@ -177,7 +177,8 @@ void TempFolderWidget::loadFolders()
         std::unique_ptr<FolderService> folders(createFolderService());
         records = folders->foldersOfType(QString::fromLatin1(user ? FolderType::userCode : FolderType::systemCode));
     }
-    m_launcher->loadFolderCards(m_pageKind, records, m_cache.get());
+    // The largest tile frame of either orientation (Card::setTileSize).
+    m_launcher->loadFolderCards(m_pageKind, records, m_cache, LenConverter::iniRemToPxSz(250, 207));
 
     CardFolder *all = createPage(allFolders, allTileKind(m_pageKind, user));
     all->setFolderRecords(records, m_cache.get());

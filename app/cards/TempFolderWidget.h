@@ -90,9 +90,9 @@ private:
     QString m_templateName;
     QStringList m_folderNames;
     bool m_loaded = false;
-    // Declared before the launcher: the launcher goes first and waits for
-    // the folder list job that fills the cache.
-    std::unique_ptr<FolderCardCache> m_cache;
+    // Shared with the folder list job, which may still be ending after the
+    // launcher has asked it to stop.
+    std::shared_ptr<FolderCardCache> m_cache;
     std::unique_ptr<FileDataStreamHandle> m_launcher;
 
     QVBoxLayout *m_layout = nullptr;

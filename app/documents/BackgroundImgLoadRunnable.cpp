@@ -4,6 +4,14 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <functional>
+#include <memory>
+#include <vector>
 #include <QListWidgetItem>
 #include <QPixmap>
 
@@ -15,23 +23,111 @@ BackgroundImgLoadRunnable::BackgroundImgLoadRunnable(const QString &folder, cons
 
 BackgroundImgLoadRunnable::~BackgroundImgLoadRunnable() = default;
 
+namespace {
+// The list shows thumbnails: a picture is brought to the thumbnail size
+// first and only those pixels go through the colour library, which reads
+// its input from a file.
+QImage thumbnailOf(const QImage &image, const QSize &size, const QTemporaryDir &scratch)
+{
+    const QImage thumbnail = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString small = scratch.isValid() ? scratch.filePath(QStringLiteral("thumbnail.png")) : QString();
+    if (thumbnail.isNull() || small.isEmpty() || !thumbnail.save(small, "PNG"))
+        return thumbnail;
+    const QImage transformed = Tools::transformImageColours(small);
+    return transformed.isNull() ? thumbnail : transformed;
+}
+} // namespace
+
 void BackgroundImgLoadRunnable::doWork()
 {
     QDir dir(m_folder);
     dir.setNameFilters({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
                         QStringLiteral("*.jpeg"), QStringLiteral("*.svg"), QStringLiteral("*.tif"),
                         QStringLiteral("*.tiff")});
-    const QStringList names = dir.entryList();
-    for (const QString &name : names) {
-        const QString path = m_folder + QLatin1Char('/') + name;
-        const QImage image = Tools::transformImageColours(path);
-        if (image.isNull())
-            continue;
-        const QImage thumbnail = image.scaled(m_thumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        auto *item = new QListWidgetItem;
-        item->setData(Qt::DecorationRole, QIcon(QPixmap::fromImage(thumbnail)));
-        item->setData(Qt::UserRole, path);
-        emit loadImgProgress(item, m_type);
+    // Pictures are decoded by helpers on the pool as well as here, and
+    // handed on in folder order as each one is ready. This job waits only
+    // for pictures a running helper took, never for a queued helper.
+    struct Shared
+    {
+        QString folder;
+        QSize size;
+        QStringList names;
+        std::vector<QImage> images;
+        std::vector<char> decoded;
+        std::vector<char> ready;
+        QAtomicInt next{0};
+        QMutex lock;
+        QWaitCondition changed;
+        void run()
+        {
+            const QTemporaryDir scratch;
+            for (int i = next.fetchAndAddRelaxed(1); i < names.size(); i = next.fetchAndAddRelaxed(1)) {
+                const QImage image = Tools::loadImageFile(folder + QLatin1Char('/') + names.at(i));
+                const QImage thumbnail = image.isNull() ? QImage() : thumbnailOf(image, size, scratch);
+                QMutexLocker l(&lock);
+                images[size_t(i)] = thumbnail;
+                decoded[size_t(i)] = !image.isNull();
+                ready[size_t(i)] = 1;
+                changed.wakeAll();
+            }
+        }
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->folder = m_folder;
+    shared->size = m_thumbnailSize;
+    shared->names = dir.entryList();
+    const int count = shared->names.size();
+    shared->images.resize(size_t(count));
+    shared->decoded.assign(size_t(count), 0);
+    shared->ready.assign(size_t(count), 0);
+    const int helpers = qMin(count - 1, QThreadPool::globalInstance()->maxThreadCount() - 1);
+    for (int i = 0; i < helpers; ++i) {
+        std::shared_ptr<Shared> s = shared;
+        QThreadPool::globalInstance()->start(std::function<void()>([s] { s->run(); }));
+    }
+    int sent = 0;
+    const auto sendReady = [&] {
+        for (;;) {
+            QImage thumbnail;
+            {
+                QMutexLocker l(&shared->lock);
+                if (sent >= count || !shared->ready[size_t(sent)])
+                    return;
+                if (!shared->decoded[size_t(sent)]) {
+                    ++sent;
+                    continue;
+                }
+                thumbnail = std::move(shared->images[size_t(sent)]);
+            }
+            auto *item = new QListWidgetItem;
+            item->setData(Qt::DecorationRole, QIcon(QPixmap::fromImage(thumbnail)));
+            item->setData(Qt::UserRole, m_folder + QLatin1Char('/') + shared->names.at(sent));
+            ++sent;
+            emit loadImgProgress(item, m_type);
+        }
+    };
+    {
+        // This job's own share, sending what is ready between pictures.
+        const QTemporaryDir scratch;
+        for (int i = shared->next.fetchAndAddRelaxed(1); i < count; i = shared->next.fetchAndAddRelaxed(1)) {
+            const QImage image = Tools::loadImageFile(m_folder + QLatin1Char('/') + shared->names.at(i));
+            const QImage thumbnail = image.isNull() ? QImage() : thumbnailOf(image, m_thumbnailSize, scratch);
+            {
+                QMutexLocker l(&shared->lock);
+                shared->images[size_t(i)] = thumbnail;
+                shared->decoded[size_t(i)] = !image.isNull();
+                shared->ready[size_t(i)] = 1;
+            }
+            sendReady();
+        }
+    }
+    while (sent < count) {
+        {
+            QMutexLocker l(&shared->lock);
+            while (!shared->ready[size_t(sent)])
+                shared->changed.wait(&shared->lock);
+        }
+        sendReady();
     }
     emit loadImgProgress(nullptr, m_type);
 }

@@ -4,7 +4,9 @@
 
 #include "design/face/Overlayer.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QIODevice>
 #include <QXmlStreamReader>
 
@@ -17,6 +19,39 @@ const QString RootName = QStringLiteral("PlaquetteDoc");
 bool atRoot(QXmlStreamReader &xml)
 {
     return xml.readNextStartElement() && xml.name() == RootName;
+}
+
+QString sizeText(const QXmlStreamAttributes &attributes)
+{
+    const double width = CardXmlValues::realOf(attributes.value(QStringLiteral("width")).toString());
+    const double height = CardXmlValues::realOf(attributes.value(QStringLiteral("height")).toString());
+    return CardXmlValues::realText(width) + QStringLiteral("mm*") + CardXmlValues::realText(height)
+        + QStringLiteral("mm");
+}
+
+QString databaseFileName(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QFileInfo(path).fileName();
+}
+
+// A stored preview decoded straight to the size it is shown at: a tile
+// never holds the full picture.
+QImage previewOf(const QString &text, const QSize &box)
+{
+    if (text.isEmpty())
+        return QImage();
+    QByteArray data = QByteArray::fromBase64(text.toLatin1());
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > CardXmlValues::MaxImageSide || size.height() > CardXmlValues::MaxImageSide
+        || qint64(size.width()) * size.height() > CardXmlValues::MaxImagePixels)
+        return QImage();
+    if (box.isValid() && (size.width() > box.width() || size.height() > box.height()))
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return reader.read();
 }
 
 } // namespace
@@ -70,9 +105,7 @@ QString databaseName(QIODevice *device)
                 xml.skipCurrentElement();
                 continue;
             }
-            QString path = xml.readElementText();
-            path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            name = QFileInfo(path).fileName();
+            name = databaseFileName(xml.readElementText());
         }
     }
     return name;
@@ -83,11 +116,7 @@ QString cardSize(QIODevice *device)
     QXmlStreamReader xml(device);
     if (!atRoot(xml))
         return QString();
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const double width = CardXmlValues::realOf(attributes.value(QStringLiteral("width")).toString());
-    const double height = CardXmlValues::realOf(attributes.value(QStringLiteral("height")).toString());
-    return CardXmlValues::realText(width) + QStringLiteral("mm*") + CardXmlValues::realText(height)
-        + QStringLiteral("mm");
+    return sizeText(xml.attributes());
 }
 
 QImage screenShot(QIODevice *device, const QString &which)
@@ -107,6 +136,46 @@ QImage screenShot(QIODevice *device, const QString &which)
         }
     }
     return QImage();
+}
+
+Tile tile(QIODevice *device, const QSize &box)
+{
+    Tile t;
+    QXmlStreamReader xml(device);
+    if (!atRoot(xml))
+        return t;
+    t.cardSize = sizeText(xml.attributes());
+    bool database = false;
+    bool front = false;
+    bool back = false;
+    while (!(database && front && back) && xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("DatabaseInfo")) {
+            // The last DB_Name wins, as in databaseName().
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("DB_Name"))
+                    t.databaseName = databaseFileName(xml.readElementText());
+                else
+                    xml.skipCurrentElement();
+            }
+            database = true;
+        } else if (xml.name() == QLatin1String("screenShot")) {
+            // The first of each name wins, as in screenShot().
+            while (xml.readNextStartElement()) {
+                if (!front && xml.name() == QLatin1String("frontScreenShot")) {
+                    front = true;
+                    t.frontShot = previewOf(xml.readElementText(), box);
+                } else if (!back && xml.name() == QLatin1String("backScreenShot")) {
+                    back = true;
+                    t.backShot = previewOf(xml.readElementText(), box);
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return t;
 }
 
 } // namespace CardDocumentHeader

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QString>
 
 class QIODevice;
@@ -29,5 +30,17 @@ QString cardSize(QIODevice *device);
 // The preview in screenShot's child named which; a null image when there is
 // none or it does not decode.
 QImage screenShot(QIODevice *device, const QString &which);
+
+// What a card list tile shows, read in one pass that ends once it has all:
+// the size and database name as above, and both previews decoded to fit
+// box (kept as stored when smaller or when box is not valid).
+struct Tile
+{
+    QString cardSize;
+    QString databaseName;
+    QImage frontShot;
+    QImage backShot;
+};
+Tile tile(QIODevice *device, const QSize &box);
 
 } // namespace CardDocumentHeader

@@ -1,5 +1,6 @@
 #include "documents/CardFileHandleRunnable.h"
 
+#include "documents/CardDocumentHeader.h"
 #include "documents/CardStreamReader.h"
 #include "documents/CardXmlSerializer.h"
 #include "documents/CardXmlValues.h"
@@ -23,9 +24,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QMutex>
 #include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -366,30 +372,99 @@ void CardFileHandleRunnable::saveDocument(bool toStore)
     setFailed(!ok);
 }
 
+namespace {
+// Runs work(i) for i in [0, count): helpers on the global pool take indexes
+// while the caller works through the rest. The caller waits only for
+// indexes a running helper took, never for a queued helper, so a job on a
+// full pool still ends.
+void forEachIndex(int count, const std::function<void(int)> &work)
+{
+    const int helpers = qMin(count - 1, QThreadPool::globalInstance()->maxThreadCount() - 1);
+    if (helpers <= 0) {
+        for (int i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    struct Shared
+    {
+        std::function<void(int)> work;
+        int count = 0;
+        QAtomicInt next{0};
+        QAtomicInt done{0};
+        QMutex lock;
+        QWaitCondition finished;
+        void run()
+        {
+            for (int i = next.fetchAndAddRelaxed(1); i < count; i = next.fetchAndAddRelaxed(1)) {
+                work(i);
+                if (done.fetchAndAddOrdered(1) + 1 == count) {
+                    QMutexLocker l(&lock);
+                    finished.wakeAll();
+                }
+            }
+        }
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->work = work;
+    shared->count = count;
+    for (int i = 0; i < helpers; ++i) {
+        std::shared_ptr<Shared> h = shared;
+        QThreadPool::globalInstance()->start(std::function<void()>([h] { h->run(); }));
+    }
+    shared->run();
+    QMutexLocker l(&shared->lock);
+    while (shared->done.loadAcquire() < count)
+        shared->finished.wait(&shared->lock);
+}
+} // namespace
+
 void CardFileHandleRunnable::loadFolderList()
 {
     RunnablePrototype::doWork();
     if (!m_cache)
         return;
     const XmlDatabaseSource source(QString(), 1);
+    // Cards are read from the store here, a few at a time, and their
+    // headers and previews decoded side by side on the pool.
+    constexpr int kChunk = 32;
     for (const BaseDictionaryRecord &folder : qAsConst(m_folders)) {
+        if (isCancelRequested())
+            return;
         auto table = std::make_shared<FolderCardCache::Table>();
         const QList<int> ids = source.cardIdsOfFolder(folder);
-        for (int id : ids) {
+        for (int from = 0; from < ids.size(); from += kChunk) {
             // A page going away asks the job to stop; its entries stay whole.
             if (isCancelRequested())
                 return;
-            const CardDetailRecord stored = source.cardById(id);
-            CardTileRecord tile;
-            tile.pageKind = m_pageKind;
-            tile.frontShot = source.screenShotImage(stored, QStringLiteral("frontScreenShot"));
-            tile.backShot = source.screenShotImage(stored, QStringLiteral("backScreenShot"));
-            tile.cardSize = source.cardSize(stored);
-            tile.databaseName = source.databaseName(stored);
-            tile.cardName = stored.cardName();
-            tile.isTopping = stored.isTopping();
-            tile.folderName = folder.itemName();
-            (tile.isTopping ? table->pinned : table->unpinned).append(tile);
+            const int n = qMin(kChunk, ids.size() - from);
+            std::vector<CardDetailRecord> stored;
+            stored.reserve(size_t(n));
+            for (int i = 0; i < n; ++i)
+                stored.push_back(source.cardById(ids.at(from + i)));
+            std::vector<CardTileRecord> tiles(static_cast<size_t>(n));
+            forEachIndex(n, [&](int i) {
+                if (isCancelRequested())
+                    return;
+                // The content is read once, the previews at the tile's size.
+                QByteArray content = stored[size_t(i)].cardContent();
+                QBuffer buffer(&content);
+                CardDocumentHeader::Tile header;
+                if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+                    header = CardDocumentHeader::tile(&buffer, m_previewBox);
+                CardTileRecord &tile = tiles[size_t(i)];
+                tile.pageKind = m_pageKind;
+                tile.frontShot = header.frontShot;
+                tile.backShot = header.backShot;
+                tile.cardSize = header.cardSize;
+                tile.databaseName = header.databaseName;
+                tile.cardName = stored[size_t(i)].cardName();
+                tile.isTopping = stored[size_t(i)].isTopping();
+                tile.folderName = folder.itemName();
+            });
+            if (isCancelRequested())
+                return;
+            for (CardTileRecord &tile : tiles)
+                (tile.isTopping ? table->pinned : table->unpinned).append(std::move(tile));
         }
         m_cache->insert(folder.itemName(), std::move(table));
     }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,14 @@ public:
     void setFolders(const QList<BaseDictionaryRecord> &folders) { m_folders = folders; }
     // Not owned; must outlive the job.
     void setCache(FolderCardCache *cache) { m_cache = cache; }
+    // The box the folder list decodes previews to fit; not valid: as stored.
+    void setPreviewBox(const QSize &box) { m_previewBox = box; }
+    // Shared: the job keeps the cache while it runs, so its owner may go first.
+    void setCache(const std::shared_ptr<FolderCardCache> &cache)
+    {
+        m_sharedCache = cache;
+        m_cache = cache.get();
+    }
 
     // Scene work of the save modes (selection cleared, previews rendered),
     // done on the GUI thread before the job is started. A save that runs on
@@ -102,6 +111,8 @@ private:
     QList<BaseDictionaryRecord> m_folders;
     int m_pageKind = 0;
     FolderCardCache *m_cache = nullptr;
+    std::shared_ptr<FolderCardCache> m_sharedCache;
+    QSize m_previewBox;
     std::atomic<int> m_counter{0};
     int m_choice = 0;
     bool m_fromStore = true;

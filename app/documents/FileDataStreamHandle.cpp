@@ -39,7 +39,15 @@ FileDataStreamHandle::FileDataStreamHandle(QObject *parent)
 
 FileDataStreamHandle::~FileDataStreamHandle()
 {
-    QThreadPool::globalInstance()->waitForDone(-1);
+    // Whoever closes the page or quits must not wait for a whole folder list;
+    // the job only reads the store, so stopping it early loses nothing.
+    for (CardFileHandleRunnable *job : qAsConst(m_folderJobs)) {
+        job->requestCancel();
+        if (QThreadPool::globalInstance()->tryTake(job))
+            delete job;
+        else
+            RunnablePrototype::dispose(job);
+    }
 }
 
 void FileDataStreamHandle::setDialogProvider(std::unique_ptr<FileDialogProvider> provider)
@@ -162,14 +170,23 @@ bool FileDataStreamHandle::saveCardToFile(const QString &filePath, CardType *car
 }
 
 void FileDataStreamHandle::loadFolderCards(const int &pageKind, const QList<BaseDictionaryRecord> &folders,
-                                           FolderCardCache *cache)
+                                           const std::shared_ptr<FolderCardCache> &cache, const QSize &previewBox)
 {
+    for (auto it = m_folderJobs.begin(); it != m_folderJobs.end();) {
+        if ((*it)->isFinished()) {
+            delete *it;
+            it = m_folderJobs.erase(it);
+        } else {
+            ++it;
+        }
+    }
     auto *job = new CardFileHandleRunnable(CardFileHandleRunnable::LoadFolderList, QString(), nullptr, QString(),
                                            QString(), QString());
     job->setPageKind(pageKind);
     job->setFolders(folders);
     job->setCache(cache);
-    job->setAutoDelete(true);
+    job->setPreviewBox(previewBox);
+    m_folderJobs.append(job);
     QThreadPool::globalInstance()->start(job, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +28,9 @@ public:
 
 // The GUI-side entry to every card file operation: asks for a file or a
 // directory where one is needed, runs one card file job behind a wait
-// dialog and says whether it succeeded. Destroying it waits until the global
-// pool has run every job, so a cache a folder list job fills may go after.
+// dialog and says whether it succeeded. Destroying it asks its folder list
+// jobs to stop and does not wait for them: a job not yet started is taken
+// back, a running one ends at its next card and keeps the cache it fills.
 class FileDataStreamHandle : public QObject
 {
     Q_OBJECT
@@ -52,8 +54,11 @@ public:
     bool saveCardToStore(const QString &cardName, const QString &homeFolderName, const QString &folderName,
                          CardType *card);
     bool saveCardToFile(const QString &filePath, CardType *card);
-    // Returns as soon as the job is on the pool; the pages poll the cache.
-    void loadFolderCards(const int &pageKind, const QList<BaseDictionaryRecord> &folders, FolderCardCache *cache);
+    // Returns as soon as the job is on the pool; the pages poll the cache,
+    // which the job keeps alive while it runs. Previews are decoded to fit
+    // previewBox (not valid: as stored).
+    void loadFolderCards(const int &pageKind, const QList<BaseDictionaryRecord> &folders,
+                         const std::shared_ptr<FolderCardCache> &cache, const QSize &previewBox = QSize());
     // The card store's tables and a template delivery, behind the dialog;
     // the delivered files that could not be read are shown and returned.
     QStringList initializeCardStore();
@@ -67,4 +72,6 @@ private:
 
     QString m_filePath;
     std::unique_ptr<FileDialogProvider> m_dialogs;
+    // Folder list jobs started here and not yet handed back; owned.
+    QList<CardFileHandleRunnable *> m_folderJobs;
 };

@@ -26,7 +26,9 @@ public:
     };
     using TablePtr = std::shared_ptr<const Table>;
 
-    void insert(const QString &folderName, TablePtr table);
+    virtual ~FolderCardCache() = default;
+    // Called on the job's thread; tests hold a folder list job here.
+    virtual void insert(const QString &folderName, TablePtr table);
     // A reader that took the table keeps it.
     void remove(const QString &folderName);
     // Null while the folder's entry is not in yet.

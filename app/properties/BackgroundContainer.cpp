@@ -6,10 +6,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include "common/jobs/PoolImageTask.h"
 #include "common/tools/Tools.h"
 #include "design/document/CardType.h"
 #include "design/face/BackgroundCommand.h"
@@ -283,13 +285,16 @@ void BackgroundContainer::pickImage(PavoImageList* list, bool userFolder)
     const QString path = item->data(Qt::UserRole).toString();
     if (!userFolder)
         qDebug() << path << ":bgFileName";
-    const QImage image = Tools::transformImageColours(path);
-    if (image.isNull())
-        return;
-    const CanvasBackground old = face->background();
-    face->setBackgroundImage(image);
-    face->setNFolder(userFolder);
-    setBgUndoStack(face, old);
+    // Read on the pool; a later pick wins, the panel going drops it.
+    QPointer<Canvas> target(face);
+    PoolImageTask::of(this)->requestColourTransform(path, [this, target, userFolder](const QImage &image) {
+        if (!target || image.isNull())
+            return;
+        const CanvasBackground old = target->background();
+        target->setBackgroundImage(image);
+        target->setNFolder(userFolder);
+        setBgUndoStack(target, old);
+    });
 }
 
 void BackgroundContainer::onDefaultBackgroundSelected() { pickImage(m_defaultImageList, false); }

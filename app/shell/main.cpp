@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -176,6 +177,9 @@ int main(int argc, char *argv[])
 
     instanceLock.release();
     delete mainWindow; // writes the settings back
+    // The pages asked their jobs to stop; each ends at its next step, before
+    // the store they read is closed.
+    QThreadPool::globalInstance()->waitForDone();
     delete configParser;
     Tools::closeLocalDatabase();
     return result;

@@ -5,7 +5,9 @@
 // python3-opencv running the same steps on the same PNG), the user folder's
 // thumbnails of 100 pictures of 2000 px (baseline: reading the same files'
 // bytes), and a 10,000-row column in the binding panel (baseline: the same
-// texts added to a bare list).
+// texts added to a bare list). A chosen 2112 x 1584 photo read through the
+// colour library stand-in reports the longest event-loop stall beside the
+// same read done on the GUI thread.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,12 +16,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 
 #include "binding/DatabaseInfoExpandable.h"
+#include "common/jobs/PoolImageTask.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlQtDatabase.h"
 #include "design/document/CardType.h"
@@ -36,6 +40,7 @@
 #include "properties/LiveThumbnail.h"
 #include "properties/sources/FaceDetector.h"
 #include "scenix/canvasfactory.h"
+#include "scenix/scenixpicture.h"
 #include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
 
@@ -327,4 +332,81 @@ void BM_TenThousandRows(benchmark::State& state)
     source.close();
 }
 BENCHMARK(BM_TenThousandRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// A 2112 x 1584 photo with sensor-like noise.
+QImage noisyPhoto(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(30, 60, 120));
+    g.setColorAt(1, QColor(240, 220, 200));
+    p.fillRect(img.rect(), g);
+    p.setBrush(QColor(180, 40, 30));
+    p.drawEllipse(QRect(w / 4, h / 4, w / 2, h / 2));
+    p.end();
+    quint32 seed = 7;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int n = int(seed >> 28) - 8;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+        }
+    }
+    return img;
+}
+
+// Runs the event loop until the task has applied its result.
+void waitApplied(PoolImageTask* task)
+{
+    if (!task->isPending())
+        return;
+    QEventLoop loop;
+    QObject::connect(task, &PoolImageTask::applied, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void BM_PicturePickStall(benchmark::State& state)
+{
+    app();
+    const QString oldDir = Tools::applicationDirectory;
+    Tools::applicationDirectory = QStringLiteral(APP_DIR);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo.png"));
+    noisyPhoto(2112, 1584).save(file, "PNG");
+    Design d;
+    Canvas* face = d.ws->cardType()->frontCanvas();
+    auto* picture = qobject_cast<ScenixPicture*>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_PICTURE_FILE));
+    picture->setPaintMode(PAINT_DESIGN);
+    picture->setPhyRect(QRectF(10, 10, 30, 40));
+    face->objManage()->refreshItemGeometry(picture);
+    face->objManage()->pushCommand(new AddCommand(picture, face));
+    PictureSources sources;
+    sources.chooseFile = [file](QWidget*, const QString&, const QString&, const QString&) { return file; };
+    d.ws->setPictureSources(sources);
+    double onGui = 1e9;
+    {
+        // The transform where the panels ran it before: on the GUI thread.
+        const auto t = Clock::now();
+        benchmark::DoNotOptimize(Tools::transformImageColours(file));
+        onGui = seconds(t);
+    }
+    StallProbe probe;
+    for (auto _ : state) {
+        probe.arm();
+        const auto t = Clock::now();
+        d.ws->openFileDlg(picture);
+        waitApplied(PoolImageTask::of(picture));
+        const double s = seconds(t);
+        probe.disarm();
+        state.SetIterationTime(s);
+    }
+    state.counters["longest_stall_ms"] = probe.worstMs();
+    state.counters["on_gui_thread_ms"] = onGui * 1e3;
+    state.counters["picture_px"] = picture->pictureImage().width() * picture->pictureImage().height();
+    Tools::applicationDirectory = oldDir;
+}
+BENCHMARK(BM_PicturePickStall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace

@@ -1,12 +1,18 @@
 #include "scenix/scenixpicture.h"
 
-#include <QBitmap>
 #include <QDataStream>
 #include <QImageReader>
+#include <QMutex>
+#include <QThreadPool>
+#include <QWaitCondition>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "geometry_p.h"
 
@@ -192,8 +198,6 @@ void ScenixPicture::updatePictureDisplayRect()
         return;
     }
     updatePictureTransparent();
-    if (m_p.gradient.gradientPrcssType != QGradient::NoGradient)
-        doGradientProcess();
     m_displayKey = key;
     m_displayMadeKey = m_p.pictureDisplayImage.cacheKey();
 }
@@ -212,50 +216,191 @@ QByteArray ScenixPicture::displaySettingsKey() const
     return key;
 }
 
-// The display image.
+// The display image. The pixel work runs on scan lines, in one pass per
+// step, in bands spread over the thread pool with the caller taking its share.
+
+namespace {
+
+// Straight channel values by alpha and premultiplied value, taken once from
+// the image library's own conversion: a level off by one changes the whole
+// dither after it.
+struct Unpremultiplied
+{
+    uchar v[256][256];
+};
+
+const Unpremultiplied& unpremultiplied()
+{
+    static const Unpremultiplied table = [] {
+        QImage pm(256, 256, QImage::Format_ARGB32_Premultiplied);
+        for (int a = 0; a < 256; ++a) {
+            QRgb* line = reinterpret_cast<QRgb*>(pm.scanLine(a));
+            for (int c = 0; c < 256; ++c)
+                line[c] = c <= a ? qRgba(c, c, c, a) : qRgba(a, a, a, a);
+        }
+        const QImage straight = pm.convertToFormat(QImage::Format_ARGB32);
+        Unpremultiplied t;
+        for (int a = 0; a < 256; ++a) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(straight.constScanLine(a));
+            for (int c = 0; c < 256; ++c)
+                t.v[a][c] = uchar(qRed(line[c]));
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The grey level the dither sees for a premultiplied pixel.
+inline uchar greyLevel(const Unpremultiplied& t, QRgb c)
+{
+    const int a = qAlpha(c);
+    if (a == 255)
+        return uchar(qGray(c));
+    const uchar* u = t.v[a];
+    return uchar(qGray(u[qRed(c)], u[qGreen(c)], u[qBlue(c)]));
+}
+
+inline uint div255(uint x)
+{
+    return (x + (x >> 8) + 0x80) >> 8;
+}
+
+// One row of the display: greyed, premultiplied, scaled by the opacity, per
+// channel in a form the compiler turns into vector code. in holds straight
+// colours when greying, premultiplied ones if not.
+template <bool Grey, bool Scaled>
+void displayLine(const QRgb* in, QRgb* o, int w, uint opacity)
+{
+    for (int x = 0; x < w; ++x) {
+        const uint c = in[x];
+        uint a = c >> 24, r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+        if (Grey) {
+            const uint v = (38u * r + 75u * g + 15u * b) >> 7;
+            r = g = b = div255(v * a);
+        }
+        if (Scaled) {
+            a = div255(a * opacity);
+            r = div255(r * opacity);
+            g = div255(g * opacity);
+            b = div255(b * opacity);
+        }
+        o[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+}
+
+// Runs work(first, last) over row bands of rows. Helpers on the global pool
+// claim bands while the caller works through the rest; the caller waits only
+// for bands a helper already took, so it never waits on a queued task (the
+// refresh may itself run on a full pool).
+void forEachBand(int rows, const std::function<void(int, int)>& work)
+{
+    constexpr int kBandRows = 16;
+    const int bands = (rows + kBandRows - 1) / kBandRows;
+    const int helpers = qMin(bands - 1, QThreadPool::globalInstance()->maxThreadCount() - 1);
+    if (helpers <= 0 || rows * 1LL < 4 * kBandRows) {
+        work(0, rows);
+        return;
+    }
+    struct Shared
+    {
+        std::function<void(int, int)> work;
+        int rows = 0;
+        int bands = 0;
+        QAtomicInt next{0};
+        QAtomicInt done{0};
+        QMutex lock;
+        QWaitCondition finished;
+        void runBands()
+        {
+            for (int b = next.fetchAndAddRelaxed(1); b < bands; b = next.fetchAndAddRelaxed(1)) {
+                work(b * kBandRows, qMin(rows, (b + 1) * kBandRows));
+                if (done.fetchAndAddOrdered(1) + 1 == bands) {
+                    QMutexLocker l(&lock);
+                    finished.wakeAll();
+                }
+            }
+        }
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->work = work;
+    shared->rows = rows;
+    shared->bands = bands;
+    for (int i = 0; i < helpers; ++i) {
+        std::shared_ptr<Shared> s = shared;
+        QThreadPool::globalInstance()->start(std::function<void()>([s] { s->runBands(); }));
+    }
+    shared->runBands();
+    QMutexLocker l(&shared->lock);
+    while (shared->done.loadAcquire() < bands)
+        shared->finished.wait(&shared->lock);
+}
+
+} // namespace
 
 void ScenixPicture::updatePictureTransparent()
 {
-    QImage display = m_p.pictureImage.mirrored(m_p.isFlipHorizontal, m_p.isFlipVertical);
-    if (m_p.isGray || isGrayscaleMode())
-        display = toGray(display);
-    m_p.pictureDisplayImage = display;
-    if (display.isNull()) {
+    const QImage& picture = m_p.pictureImage;
+    if (picture.isNull()) {
+        m_p.pictureDisplayImage = QImage();
         m_p.transparentImage = QImage();
         m_p.baseImage = QImage();
         update();
         return;
     }
-    m_p.transparentImage = QImage(display.size(), QImage::Format_ARGB32_Premultiplied);
-    m_p.baseImage = QImage(display.size(), QImage::Format_ARGB32_Premultiplied);
-    m_p.baseImage.fill(Qt::transparent);
-    {
-        QPainter base(&m_p.baseImage);
-        drawBase(base);
+    const bool grey = m_p.isGray || isGrayscaleMode();
+    const bool flipH = m_p.isFlipHorizontal, flipV = m_p.isFlipVertical;
+    // An opacity out of range is no colour to the painter: the picture stays whole.
+    const int opacity = objOpacity() >= 0 && objOpacity() <= 255 ? objOpacity() : 255;
+    const QImage src = picture.convertToFormat(grey ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
+    const int w = src.width(), h = src.height();
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) {
+        m_p.pictureDisplayImage = QImage();
+        m_p.transparentImage = QImage();
+        m_p.baseImage = QImage();
+        update();
+        return;
     }
-    {
-        QPainter source(&m_p.transparentImage);
-        drawSource(source);
-    }
-    m_p.pictureDisplayImage = m_p.transparentImage;
+    // Mirror, grey and opacity in one pass; the grey levels of the result
+    // are kept for the gradient effect's mask.
+    const bool gradient = m_p.gradient.gradientPrcssType != QGradient::NoGradient;
+    QByteArray levels(gradient ? w * qsizetype(h) : 0, Qt::Uninitialized);
+    // The rows are reached from their base pointers: scanLine() is no call
+    // for many threads at once.
+    const uchar* srcBits = src.constBits();
+    uchar* outBits = out.bits();
+    uchar* levelBits = reinterpret_cast<uchar*>(levels.data());
+    const qsizetype srcLine = src.bytesPerLine(), outLine = out.bytesPerLine();
+    forEachBand(h, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + (flipV ? h - 1 - y : y) * srcLine);
+            QRgb* o = reinterpret_cast<QRgb*>(outBits + y * outLine);
+            if (flipH) {
+                std::reverse_copy(in, in + w, o);
+                in = o;
+            }
+            const uint op = uint(opacity);
+            if (grey)
+                opacity == 255 ? displayLine<true, false>(in, o, w, op) : displayLine<true, true>(in, o, w, op);
+            else
+                opacity == 255 ? displayLine<false, false>(in, o, w, op) : displayLine<false, true>(in, o, w, op);
+        }
+        if (gradient) {
+            const Unpremultiplied& straight = unpremultiplied();
+            for (int y = first; y < last; ++y) {
+                const QRgb* in = reinterpret_cast<const QRgb*>(outBits + y * outLine);
+                uchar* l = levelBits + qsizetype(y) * w;
+                for (int x = 0; x < w; ++x)
+                    l[x] = greyLevel(straight, in[x]);
+            }
+        }
+    });
+    m_p.transparentImage = out;
+    m_p.baseImage = QImage();
+    m_p.pictureDisplayImage = out;
+    if (gradient)
+        doGradientProcess(levels);
     update();
-}
-
-void ScenixPicture::drawBase(QPainter& painter)
-{
-    painter.drawImage(m_p.baseImage.rect(), m_p.pictureDisplayImage);
-}
-
-void ScenixPicture::drawSource(QPainter& painter)
-{
-    const QRect r = m_p.transparentImage.rect();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(r, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(0, 0, m_p.baseImage);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.fillRect(r, QColor(0, 0, 0, objOpacity()));
-    painter.end();
 }
 
 QImage ScenixPicture::toGray(QImage image)
@@ -281,35 +426,94 @@ QImage ScenixPicture::toGray(QImage image)
 
 void ScenixPicture::doGradientProcess()
 {
-    QPixmap pixmap = QPixmap::fromImage(m_p.pictureDisplayImage);
-    if (pixmap.isNull())
+    const QImage display = m_p.pictureDisplayImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = display.width(), h = display.height();
+    QByteArray levels(w * qsizetype(h), Qt::Uninitialized);
+    const Unpremultiplied& straight = unpremultiplied();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(display.constScanLine(y));
+        uchar* l = reinterpret_cast<uchar*>(levels.data()) + qsizetype(y) * w;
+        for (int x = 0; x < w; ++x)
+            l[x] = greyLevel(straight, in[x]);
+    }
+    m_p.pictureDisplayImage = display;
+    doGradientProcess(levels);
+    update();
+}
+
+// The gradient effect: the dark pixels of a diffusion-dithered black and
+// white copy take the gradient's colour at their opacity, over white; the
+// rest is white. levels holds the display's grey levels row by row.
+void ScenixPicture::doGradientProcess(const QByteArray& levels)
+{
+    const QImage display = m_p.pictureDisplayImage;
+    const int w = display.width(), h = display.height();
+    if (display.isNull())
         return;
-    pixmap.setMask(QBitmap(pixmap));
-    QImage masked = pixmap.toImage();
-    const int W = masked.width(), H = masked.height();
+    // Floyd-Steinberg as the image library spreads its error, one row ahead.
+    QByteArray keep(w * qsizetype(h), Qt::Uninitialized);
+    {
+        std::vector<int> lineBuffer(2 * size_t(w));
+        int* line1 = lineBuffer.data();
+        int* line2 = lineBuffer.data() + w;
+        const uchar* lv = reinterpret_cast<const uchar*>(levels.constData());
+        for (int x = 0; x < w; ++x)
+            line2[x] = lv[x];
+        for (int y = 0; y < h; ++y) {
+            std::swap(line1, line2);
+            const bool notLastLine = y < h - 1;
+            if (notLastLine) {
+                const uchar* next = lv + qsizetype(y + 1) * w;
+                for (int x = 0; x < w; ++x)
+                    line2[x] = next[x];
+            }
+            char* k = keep.data() + qsizetype(y) * w;
+            const int* cur = line1;
+            int* next = line2;
+            // The error to the right rides in a register, the three below in
+            // two pending sums; the last row's go to a row never read.
+            int carry = 0, pendingLeft = 0, pendingHere = 0;
+            for (int x = 0; x < w; ++x) {
+                const int v = cur[x] + carry;
+                const bool black = v < 128;
+                const int err = black ? v : v - 255;
+                k[x] = char(black);
+                const int e7 = ((err * 7) + 8) >> 4;
+                const int e5 = ((err * 5) + 8) >> 4;
+                const int e3 = ((err * 3) + 8) >> 4;
+                const int e1 = err - (e7 + e5 + e3);
+                carry = e7;
+                if (x > 0)
+                    next[x - 1] += pendingLeft + e3;
+                pendingLeft = pendingHere + e5;
+                pendingHere = e1;
+            }
+            next[w - 1] += pendingLeft;
+        }
+    }
     const _PictureGradientParameters& g = m_p.gradient;
     QBrush brush;
     switch (g.gradientPrcssType) {
     case QGradient::LinearGradient: {
-        QLinearGradient lg(W * g.linearGradientStartX, H * g.linearGradientStartY, W * g.linearGradientEndX,
-                           H * g.linearGradientEndY);
+        QLinearGradient lg(w * g.linearGradientStartX, h * g.linearGradientStartY, w * g.linearGradientEndX,
+                           h * g.linearGradientEndY);
         lg.setColorAt(0, g.gradientPrcssStartColor);
         lg.setColorAt(1, g.gradientPrcssEndColor);
         brush = QBrush(lg);
         break;
     }
     case QGradient::RadialGradient: {
-        QRadialGradient rg(gradientPoint(QPointF(W * g.radialGradientCenterX, H * g.radialGradientCenterY)),
-                           gradientCoord(W * g.radialCenterRadius),
-                           gradientPoint(QPointF(W * g.radialGradientFocalX, H * g.radialGradientFocalY)),
-                           gradientCoord(W * g.radialFocalRadius));
+        QRadialGradient rg(gradientPoint(QPointF(w * g.radialGradientCenterX, h * g.radialGradientCenterY)),
+                           gradientCoord(w * g.radialCenterRadius),
+                           gradientPoint(QPointF(w * g.radialGradientFocalX, h * g.radialGradientFocalY)),
+                           gradientCoord(w * g.radialFocalRadius));
         rg.setColorAt(0, g.gradientPrcssStartColor);
         rg.setColorAt(1, g.gradientPrcssEndColor);
         brush = QBrush(rg);
         break;
     }
     case QGradient::ConicalGradient: {
-        QConicalGradient cg(QPointF(W * g.conicalGradientCenterX, H * g.conicalGradientCenterY),
+        QConicalGradient cg(QPointF(w * g.conicalGradientCenterX, h * g.conicalGradientCenterY),
                             g.conicalGradientAngle);
         cg.setColorAt(0, g.gradientPrcssStartColor);
         cg.setColorAt(1, g.gradientPrcssEndColor);
@@ -319,19 +523,47 @@ void ScenixPicture::doGradientProcess()
     default:
         break;
     }
-    {
-        QPainter p(&masked);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(QRect(0, 0, W, H), brush);
-    }
-    QImage out(pixmap.size(), QImage::Format_RGB888);
-    out.fill(Qt::white);
-    {
-        QPainter p(&out);
-        p.drawImage(0, 0, masked);
-    }
+    // An unknown kind has no brush: the kept pixels keep their own colour.
+    const bool painted = brush.style() != Qt::NoBrush;
+    QImage out(w, h, QImage::Format_RGB888);
+    if (out.isNull())
+        return;
+    uchar* outBits = out.bits();
+    const qsizetype outLine = out.bytesPerLine();
+    forEachBand(h, [&](int first, int last) {
+        QImage colours;
+        if (painted) {
+            colours = QImage(w, last - first, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&colours);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.translate(0, -first);
+            p.fillRect(QRect(0, first, w, last - first), brush);
+        }
+        std::vector<uint> row(static_cast<size_t>(w));
+        for (int y = first; y < last; ++y) {
+            const QRgb* d = reinterpret_cast<const QRgb*>(display.constScanLine(y));
+            const QRgb* c = painted ? reinterpret_cast<const QRgb*>(colours.constScanLine(y - first)) : d;
+            const char* k = keep.constData() + qsizetype(y) * w;
+            for (int x = 0; x < w; ++x) {
+                // The colour at the pixel's opacity, over white.
+                const uint keepMask = k[x] ? 0xffu : 0u;
+                const uint s = painted ? c[x] : d[x];
+                const uint a = painted ? (d[x] >> 24) & keepMask : (s >> 24) & keepMask;
+                const uint sa = div255((s >> 24) * a), white = 255 - (painted ? sa : a);
+                const uint r = painted ? div255(((s >> 16) & 0xff) * a) : ((s >> 16) & 0xff) & keepMask;
+                const uint g = painted ? div255(((s >> 8) & 0xff) * a) : ((s >> 8) & 0xff) & keepMask;
+                const uint b = painted ? div255((s & 0xff) * a) : (s & 0xff) & keepMask;
+                row[x] = ((r + white) << 16) | ((g + white) << 8) | (b + white);
+            }
+            uchar* o = outBits + y * outLine;
+            for (int x = 0; x < w; ++x) {
+                o[3 * x] = uchar(row[x] >> 16);
+                o[3 * x + 1] = uchar(row[x] >> 8);
+                o[3 * x + 2] = uchar(row[x]);
+            }
+        }
+    });
     m_p.pictureDisplayImage = out;
-    update();
 }
 
 // Outline and painting.

@@ -1,12 +1,14 @@
 #include "clientinfo/tables/ReportTableView.h"
 
 #include "common/dialogs/FileDialogs.h"
+#include "common/jobs/PoolImageTask.h"
 #include "common/settings/ConfigSettings.h"
 #include "common/tools/Tools.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPersistentModelIndex>
 
 ReportTableView::ReportTableView(QWidget *parent) : QTableView(parent) {}
 
@@ -18,8 +20,15 @@ void ReportTableView::insertImage()
     if (path.isEmpty())
         return;
     programSettings.dirBrowseImg = QFileInfo(path).absolutePath();
-    const QByteArray bytes = Tools::imageToBytes(Tools::transformImageColours(path));
-    emit imageArrayData(currentIndex(), bytes);
+    // Read and encoded on the pool; the cell chosen now gets it, unless a
+    // later choice came first.
+    const QPersistentModelIndex cell(currentIndex());
+    PoolImageTask::of(this)->request(
+        [path] { return QVariant(Tools::imageToBytes(Tools::transformImageColours(path))); },
+        [this, cell](const QVariant &bytes) {
+            if (cell.isValid())
+                emit imageArrayData(cell, bytes.toByteArray());
+        });
 }
 
 void ReportTableView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "common/dialogs/MessageDialogs.h"
+#include "common/jobs/PoolImageTask.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
 #include "database/local/InfoTableService.h"
@@ -611,14 +613,48 @@ namespace {
 // Largest picture file a record may name.
 constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
 
-// Read on the GUI thread: only regular files of a sane size, so a FIFO or a
-// device named in a record cannot block the window.
+// Only regular files of a sane size, so a FIFO or a device named in a
+// record cannot block the read.
 QImage readPictureFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxPictureFileBytes)
         return QImage();
     return Tools::transformImageColours(path);
+}
+
+// A record's picture file: on the GUI thread it is read and transformed on
+// the pool and put in when ready (a later record for the same picture wins,
+// the picture going drops it); a print copy on its worker reads it in place.
+void putPictureFile(ScenixPicture* picture, const QString& path, bool placeholderWhenNull)
+{
+    const auto put = [placeholderWhenNull](ScenixPicture* target, const QImage& image) {
+        if (image.isNull() && placeholderWhenNull)
+            loadPlaceholder(target);
+        else
+            target->setPictureImage(image);
+        if (placeholderWhenNull && target->pictureImage().isNull())
+            loadPlaceholder(target);
+    };
+    const QFileInfo info(path);
+    if (!onGuiThread() || !info.isFile() || info.size() > kMaxPictureFileBytes) {
+        put(picture, readPictureFile(path));
+        return;
+    }
+    QPointer<ScenixPicture> target(picture);
+    PoolImageTask::of(picture)->requestImage([path] { return readPictureFile(path); },
+                                             [target, put](const QImage& image) {
+                                                 if (!target)
+                                                     return;
+                                                 put(target, image);
+                                                 target->updatePictureDisplayRect();
+                                             });
+}
+
+// What a record fills in directly replaces a read still out.
+void dropPendingRead(ScenixPicture* picture)
+{
+    PoolImageTask::cancelFor(picture);
 }
 
 } // namespace
@@ -631,16 +667,12 @@ void CardType::fillPictureFromPath(ScenixPicture* picture, const QString& path, 
         return;
     }
     if (QFileInfo::exists(path)) {
-        const QImage image = readPictureFile(path);
-        if (image.isNull())
-            loadPlaceholder(picture);
-        else
-            picture->setPictureImage(image);
-    } else {
-        pictureMessage(tr("Image path does not exist!"),
-                       tr("Please check if the image path of \nthe database does not exist!"));
-        loadPlaceholder(picture);
+        putPictureFile(picture, path, true);
+        return;
     }
+    pictureMessage(tr("Image path does not exist!"),
+                   tr("Please check if the image path of \nthe database does not exist!"));
+    loadPlaceholder(picture);
     if (checkNull && picture->pictureImage().isNull())
         loadPlaceholder(picture);
 }
@@ -721,6 +753,7 @@ void CardType::fillFaceFromExternalRecord(Canvas* face)
             const int source = picture->pictureScourceType();
             if (!isDatabasePicture(source))
                 continue;
+            dropPendingRead(picture);
             m_currentTable = picture->pictureTable();
             const int c = record.rowCount(picture->pictureTable());
             if (r < c && picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
@@ -776,6 +809,7 @@ void CardType::fillItemsFromRecord()
                 const int source = picture->pictureScourceType();
                 if (!isDatabasePicture(source))
                     continue;
+                dropPendingRead(picture);
                 const QVariant raw = service->value(picture->pictureTable(), picture->pictureField(), c);
                 if (c < service->rowCount(picture->pictureTable())) {
                     if (picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
@@ -843,10 +877,9 @@ void CardType::fillPictureByFolderRule(ScenixPicture* picture, InfoTableService*
     }
     const QString name = findPictureFile(key, folder);
     if (m_pictureCropCache.contains(value)) {
-        QImage image = readPictureFile(m_pictureCropCache.picturePath(value));
-        picture->setPictureImage(image.isNull() ? QImage() : image);
+        putPictureFile(picture, m_pictureCropCache.picturePath(value), false);
     } else if (!name.isEmpty()) {
-        picture->setPictureImage(readPictureFile(folder + QLatin1Char('/') + name));
+        putPictureFile(picture, folder + QLatin1Char('/') + name, false);
     } else {
         loadPlaceholder(picture);
     }

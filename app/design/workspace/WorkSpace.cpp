@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSettings>
 #include <QFontMetrics>
+#include <QPointer>
 #include <cmath>
 #include <memory>
 
@@ -35,6 +36,7 @@
 #include "design/widgets/TextPopupWidget.h"
 #include "design/workspace/CardSizeRequest.h"
 #include "documents/FileDataStreamHandle.h"
+#include "common/jobs/PoolImageTask.h"
 #include "common/tools/PinyinConverter.h"
 #include "common/tools/Tools.h"
 #include "Salvia.h"
@@ -659,17 +661,25 @@ void WorkSpace::openFileDlg(ScenixPicture* pictureObj)
     if (!pictureObj || file.isEmpty())
         return;
     setLastImageDirectory(QFileInfo(file).absolutePath());
-    const QImage image = Tools::transformImageColours(file);
-    // A file that is no image leaves the picture as it was, and says so.
-    if (image.isNull()) {
-        if (m_sources.message)
-            m_sources.message(tr("Warning"),
-                              tr("The file \"%1\" cannot be read as a picture.\nPlease choose a BMP, PNG, JPG, SVG or TIFF image.")
-                                  .arg(QFileInfo(file).fileName()),
-                              QSize(416, 188));
-        return;
-    }
-    pictureObj->setPictureImage(image);
+    // The picture's own task: a later choice for it wins, and the picture
+    // going drops the result.
+    QPointer<WorkSpace> self(this);
+    QPointer<ScenixPicture> picture(pictureObj);
+    PoolImageTask::of(pictureObj)->requestColourTransform(file, [self, picture, file](const QImage &image) {
+        if (!self || !picture)
+            return;
+        // A file that is no image leaves the picture as it was, and says so.
+        if (image.isNull()) {
+            if (self->m_sources.message)
+                self->m_sources.message(
+                    tr("Warning"),
+                    tr("The file \"%1\" cannot be read as a picture.\nPlease choose a BMP, PNG, JPG, SVG or TIFF image.")
+                        .arg(QFileInfo(file).fileName()),
+                    QSize(416, 188));
+            return;
+        }
+        picture->setPictureImage(image);
+    });
 }
 
 void WorkSpace::openSignature(ScenixPicture* pictureObj)
@@ -783,6 +793,8 @@ void WorkSpace::onImageObjCropped(ScenixPicture* pictureObj, QImage croppedImg)
 {
     if (!pictureObj)
         return;
+    // The crop replaces a record's picture still being read.
+    PoolImageTask::cancelFor(pictureObj);
     if (m_isLocalDb || m_externalSource) {
         pictureObj->setPictureImage(croppedImg);
         pictureObj->updatePictureDisplayRect();

@@ -20,6 +20,7 @@
 #include <QThreadPool>
 #include <QTimerEvent>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -259,17 +260,38 @@ bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int 
     return db.commit();
 }
 
-void BM_FolderListTiles(benchmark::State& state)
+// The tiles' pixels held by a cache, in MB.
+double tileMegabytes(const FolderCardCache& cache)
+{
+    qint64 bytes = 0;
+    for (const QString& name : cache.folderNames()) {
+        const FolderCardCache::TablePtr table = cache.table(name);
+        for (const QList<CardTileRecord>* list : {&table->pinned, &table->unpinned})
+            for (const CardTileRecord& tile : *list)
+                bytes += tile.frontShot.sizeInBytes() + tile.backShot.sizeInBytes();
+    }
+    return bytes / 1048576.0;
+}
+
+double peakRssMegabytes()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void folderListTiles(benchmark::State& state, int documentBytes)
 {
     const int cards = int(state.range(0));
     CardStore s;
-    if (!fillStore(s, cards, 1 << 20, 10, 2)) {
+    if (!fillStore(s, cards, documentBytes, 10, 2)) {
         state.SkipWithError("store not filled");
         return;
     }
     double firstSeconds = 0;
     double allSeconds = 0;
     double floorSeconds = 0;
+    double tilesMB = 0;
     for (auto _ : state) {
         FolderCardCache cache;
         QElapsedTimer clock;
@@ -278,6 +300,8 @@ void BM_FolderListTiles(benchmark::State& state)
         job->setFolders(s.folders);
         job->setPageKind(1);
         job->setCache(&cache);
+        // The box the card list asks for: its largest tile frame at 1 px a rem.
+        job->setPreviewBox(QSize(250, 207));
         job->setAutoDelete(true);
         QThreadPool::globalInstance()->start(job);
         double first = -1;
@@ -290,6 +314,7 @@ void BM_FolderListTiles(benchmark::State& state)
         QThreadPool::globalInstance()->waitForDone();
         if (first < 0)
             first = all;
+        tilesMB = tileMegabytes(cache);
         state.SetIterationTime(all);
         firstSeconds += first;
         allSeconds += all;
@@ -310,6 +335,20 @@ void BM_FolderListTiles(benchmark::State& state)
     state.counters["first_x_read"] = firstSeconds / floorSeconds;
     state.counters["all_x_read"] = allSeconds / floorSeconds;
     state.counters["MB"] = s.bytes / 1048576.0;
+    state.counters["tiles_MB"] = tilesMB;
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+}
+
+void BM_FolderListTiles(benchmark::State& state)
+{
+    folderListTiles(state, 1 << 20);
+}
+
+// Ten thousand cards of about 32 KB: the list must come in whole without
+// running out of memory.
+void BM_FolderListTenThousand(benchmark::State& state)
+{
+    folderListTiles(state, 32 << 10);
 }
 
 void BM_LongestLoadingTick(benchmark::State& state)
@@ -350,7 +389,8 @@ void BM_LongestLoadingTick(benchmark::State& state)
         page.startLoading();
         double worst = 0;
         ticks = 0;
-        while (page.loadTimerId() != 0 && ticks < 100) {
+        // Tiles come in slices; the cap only guards against a stuck load.
+        while (page.loadTimerId() != 0 && ticks < 100000) {
             QElapsedTimer clock;
             clock.start();
             QTimerEvent tick(page.loadTimerId());
@@ -391,4 +431,5 @@ void BM_LongestLoadingTick(benchmark::State& state)
 
 BENCHMARK(BM_ImportTemplates)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_FolderListTiles)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_FolderListTenThousand)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_LongestLoadingTick)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -109,8 +109,6 @@ public:
     void updatePictureTransparent();
     QImage toGray(QImage image);
     void setPictureClipPath(QRectF outline, QPainter* painter);
-    void drawBase(QPainter& painter);
-    void drawSource(QPainter& painter);
     void doGradientProcess();
 
     // Properties.
@@ -246,6 +244,7 @@ protected:
 private:
     void takeSourceImage(const QImage& image, bool limitWidth);
     QByteArray displaySettingsKey() const;
+    void doGradientProcess(const QByteArray& levels);
 
     _PictureProperties m_p;
     // The settings and the image the display image was last made from; a

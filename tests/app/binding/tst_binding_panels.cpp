@@ -16,6 +16,7 @@
 #include "binding/CardInfoExpandable.h"
 #include "properties/LayerStack.h"
 #include "binding/DatabaseInfoExpandable.h"
+#include "common/jobs/PoolImageTask.h"
 #include "common/tools/PinyinConverter.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlQtDatabase.h"
@@ -23,6 +24,7 @@
 #include "database/local/InfoTableService.h"
 #include "database/local/LocalDatabase.h"
 #include "panel_fixture.h"
+#include "pool_hold.h"
 #include "pavo/PavoButton.h"
 #include "pavo/PavoComboBox.h"
 #include "pavo/PavoLabel.h"
@@ -261,14 +263,31 @@ void TestBindingPanels::pictureFromBlobAndFromPath()
     f->select({picture});
 
     panel->onPathCheckChanged(false);
-    QVERIFY(selectColumn(panel->columnList(), QStringLiteral("Photo")));
+    PoolImageTask* icons = PoolImageTask::of(panel->rowList());
+    {
+        // The column's pictures are decoded on the pool, at the size shown.
+        PoolHold hold;
+        QVERIFY(selectColumn(panel->columnList(), QStringLiteral("Photo")));
+        QCOMPARE(panel->rowList()->count(), 6);
+        QVERIFY(panel->rowList()->item(0)->icon().isNull());
+        QVERIFY(hold.release());
+        QSignalSpy applied(icons, &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
     QCOMPARE(picture->pictureImage().size(), QSize(17, 11));
-    QCOMPARE(panel->rowList()->count(), 6);
     QVERIFY(!panel->rowList()->item(0)->icon().isNull());
 
     panel->onPathCheckChanged(true);
     QVERIFY(selectColumn(panel->columnList(), QStringLiteral("Path")));
-    panel->fieldFromPicture(QStringLiteral("Path"));
+    PoolImageTask* reads = PoolImageTask::of(picture);
+    {
+        PoolHold hold;
+        panel->fieldFromPicture(QStringLiteral("Path"));
+        QVERIFY(picture->pictureImage().size() != QSize(30, 20));
+        QVERIFY(hold.release());
+        QSignalSpy applied(reads, &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
     QCOMPARE(picture->pictureImage().size(), QSize(30, 20));
     const QImage placeholder(QStringLiteral(":/image/image/PictureDatabase.png"));
     struct Case
@@ -327,6 +346,10 @@ void TestBindingPanels::digitRuleFindsItsFile()
     // The field holds A00123: the last four are 0123, found first in
     // x00123.png by name.
     QVERIFY(selectColumn(panel->columnList(), QStringLiteral("Code")));
+    if (PoolImageTask::of(picture)->isPending()) {
+        QSignalSpy applied(PoolImageTask::of(picture), &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
     QCOMPARE(picture->pictureImage().size(), QSize(5, 5));
     QVERIFY(messages.isEmpty());
 }

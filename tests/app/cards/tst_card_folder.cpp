@@ -83,6 +83,8 @@ private slots:
     void shortCacheStopsTheTimer();
     void searchAndBack();
     void requestsAndSelection();
+    // Last: its folder would count on the All page of the others.
+    void bigFolderComesInSlices();
 
 private:
     std::unique_ptr<CardFolder> page(const QString &folder, int kind = 1, bool addTile = true,
@@ -165,6 +167,52 @@ void TstCardFolder::loadAll(CardFolder &p)
     for (int i = 0; i < 10 && p.loadTimerId() != 0; ++i)
         tick(p);
     QCOMPARE(p.loadTimerId(), 0);
+}
+
+// A folder of many cards is listed a slice per tick, so the window keeps
+// turning; the timer then runs at once, and every tile comes in order.
+void TstCardFolder::bigFolderComesInSlices()
+{
+    BaseDictionary big;
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        std::unique_ptr<FolderService> folders(createFolderService());
+        BaseDictionary r;
+        r.setItemName(QStringLiteral("Big"));
+        QVERIFY(folders->createUserFolder({r}));
+        big = folders->folderByName(QStringLiteral("Big"));
+        const BaseDictionary home = folders->folderByName(userTemplate);
+        for (int i = 1; i <= 150; ++i)
+            QVERIFY(cards->insertCard(QStringLiteral("g%1").arg(i), home, big, "<PlaquetteDoc/>", 0));
+    }
+    FolderCardCache cache;
+    auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders({big});
+    job->setPageKind(1);
+    job->setCache(&cache);
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+    QStringList expected;
+    for (const CardTileRecord &t : cache.table(QStringLiteral("Big"))->unpinned)
+        expected << t.cardName;
+    QCOMPARE(expected.size(), 150);
+
+    CardFolder p(1, userTemplate, QStringLiteral("Big"), 0);
+    p.setLoadInterval(manualTicks);
+    p.setFolderRecord(big, &cache);
+    p.startLoading();
+    tick(p);
+    // No machine makes 150 tiles within one tick's time.
+    QVERIFY2(p.cards().size() < 150, qPrintable(QString::number(p.cards().size())));
+    QVERIFY(p.cards().size() >= 1);
+    QVERIFY(p.loadTimerId() != 0);
+    // The rest comes at the next turns of the event loop, not a load
+    // interval (a day here) apart.
+    QTRY_COMPARE_WITH_TIMEOUT(p.loadTimerId(), 0, 120000);
+    QCOMPARE(gridOrder(p), expected);
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(folders->deleteFolderWithCards(big.id()));
 }
 
 void TstCardFolder::columnsByWidth_data()

@@ -11,6 +11,7 @@
 #include "common/dialogs/DialogAnswers.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
+#include "documents/CardXmlValues.h"
 #include "pavo/LenConverter.h"
 
 #include <QJsonArray>
@@ -116,6 +117,7 @@ private slots:
     void thirtyRule();
     void goneCardsLeaveOnlyTheMemory();
     void columnsAndExpanding();
+    void tileReadsTheStoredCard();
     void columnsByScreenWidth();
     void addButtonBurstGivesOneSignal();
     void clearingAsksFirst();
@@ -276,6 +278,41 @@ void TstHistoryRecord::columnsAndExpanding()
     QCOMPARE(collapsed.count(), 1);
     QCOMPARE(panel.tiles().size(), 5);
     QCOMPARE(panel.expandButton()->text(), QStringLiteral("Expand"));
+}
+
+// A tile shows the stored card's size, database and previews; a 600-dpi
+// preview comes decoded to fit the tile's frame, its shape kept.
+void TstHistoryRecord::tileReadsTheStoredCard()
+{
+    QImage big(2022, 1276, QImage::Format_RGB32);
+    big.fill(QColor(10, 120, 200));
+    const QString content = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                           "<PlaquetteDoc width=\"85.6\" height=\"54\">\n"
+                                           "<screenShot><frontScreenShot>%1</frontScreenShot>"
+                                           "<backScreenShot>%2</backScreenShot></screenShot>\n"
+                                           "<DatabaseInfo><DB_Name>/srv/data/staff.db</DB_Name></DatabaseInfo>\n"
+                                           "</PlaquetteDoc>\n")
+                                .arg(CardXmlValues::imageText(big), CardXmlValues::imageText(big.copy(0, 0, 40, 30)));
+    std::unique_ptr<CardDetailService> store(createCardDetailService());
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(store->insertCard(QStringLiteral("photo card"), folders->folderByName(QStringLiteral("User template")),
+                              folders->folderByName(QStringLiteral("F1")), content.toUtf8(), 0));
+    QVERIFY(writeFile(path(), {e(QStringLiteral("photo card"))}));
+    HistoryRecord panel;
+    panel.refresh();
+    QCOMPARE(panel.tiles().size(), 1);
+    Card *tile = panel.tiles().first();
+    QCOMPARE(tile->cardSize(), QStringLiteral("85.6mm*54mm"));
+    QCOMPARE(tile->databaseName(), QStringLiteral("staff.db"));
+    const QSize box = LenConverter::iniRemToPxSz(250, 207);
+    const QSize front = tile->frontScreenShot().size();
+    QVERIFY2(front.width() <= box.width() && front.height() <= box.height() &&
+                 (front.width() == box.width() || front.height() == box.height()),
+             qPrintable(QStringLiteral("%1 x %2").arg(front.width()).arg(front.height())));
+    QVERIFY(qAbs(front.width() * 1276.0 / front.height() - 2022) < 2022 * 0.02);
+    QCOMPARE(tile->frontScreenShot().toImage().pixelColor(front.width() / 2, front.height() / 2), QColor(10, 120, 200));
+    // One smaller than the frame stays as stored.
+    QCOMPARE(tile->backScreenShot().size(), QSize(40, 30));
 }
 
 void TstHistoryRecord::columnsByScreenWidth()

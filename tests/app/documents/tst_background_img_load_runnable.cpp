@@ -54,6 +54,7 @@ class TstBackgroundImgLoadRunnable : public QObject
 private slots:
     void initTestCase() { qRegisterMetaType<QListWidgetItem *>(); }
     void picturesOfAFolder();
+    void manyPicturesKeepFolderOrder();
     void emptyAndMissingFolders();
 };
 
@@ -81,6 +82,32 @@ void TstBackgroundImgLoadRunnable::picturesOfAFolder()
     QCOMPARE(got->sizes, (QList<QSize>{QSize(100, 100), QSize(100, 100)}));
     QCOMPARE(got->type, 1);
     QCOMPARE(got->thread, QThread::currentThread());
+}
+
+// Pictures are decoded side by side on the pool; they still arrive one by
+// one in folder order, the unreadable ones left out, whatever finishes first.
+void TstBackgroundImgLoadRunnable::manyPicturesKeepFolderOrder()
+{
+    QTemporaryDir dir;
+    QStringList expected;
+    for (int i = 0; i < 40; ++i) {
+        const QString path = dir.filePath(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')));
+        if (i % 7 == 3) {
+            QFile broken(path);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("not a picture");
+            continue;
+        }
+        // Big ones early, small ones late: the late ones are ready first.
+        QImage picture(i < 5 ? 1600 : 40, i < 5 ? 1200 : 30, QImage::Format_RGB32);
+        picture.fill(QColor(i * 6, 100, 200));
+        QVERIFY(picture.save(path, "PNG"));
+        expected << path;
+    }
+    const auto got = load(dir.path(), this);
+    QTRY_COMPARE_WITH_TIMEOUT(got->nulls, 1, 120000);
+    QCOMPARE(got->paths, expected);
+    QCOMPARE(got->sizes.count(QSize(100, 100)), expected.size());
 }
 
 void TstBackgroundImgLoadRunnable::emptyAndMissingFolders()

@@ -434,7 +434,7 @@ void TstCardFileHandleRunnable::folderList()
     {
         std::unique_ptr<CardDetailService> cards(createCardDetailService());
         std::unique_ptr<FolderService> service(createFolderService());
-        for (const char *name : {"Two", "None", "Five"}) {
+        for (const char *name : {"Two", "None", "Five", "Many"}) {
             BaseDictionaryRecord r;
             r.setItemName(QString::fromLatin1(name));
             QVERIFY(service->createUserFolder({r}));
@@ -445,6 +445,10 @@ void TstCardFileHandleRunnable::folderList()
         for (int i = 1; i <= 5; ++i)
             QVERIFY(cards->insertCard(QStringLiteral("f%1").arg(i), m_home, folders[2],
                                       i == 3 ? QByteArray("not a card") : cardDocument(40 + i), i == 5));
+        // More cards than are decoded side by side at once.
+        for (int i = 1; i <= 75; ++i)
+            QVERIFY(cards->insertCard(QStringLiteral("m%1").arg(i), m_home, folders[3], cardDocument(100 + i),
+                                      i % 10 == 0));
     }
     FolderCardCache cache;
     auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
@@ -453,8 +457,8 @@ void TstCardFileHandleRunnable::folderList()
     job->setCache(&cache);
     job->setAutoDelete(true);
     QThreadPool::globalInstance()->start(job);
-    QTRY_COMPARE_WITH_TIMEOUT(cache.folderNames().size(), 3, 60000);
-    QCOMPARE(cache.folderNames(), (QStringList{"Two", "None", "Five"}));
+    QTRY_COMPARE_WITH_TIMEOUT(cache.folderNames().size(), 4, 60000);
+    QCOMPARE(cache.folderNames(), (QStringList{"Two", "None", "Five", "Many"}));
 
     const auto names = [](const QList<CardTileRecord> &tiles) {
         QStringList out;
@@ -490,13 +494,21 @@ void TstCardFileHandleRunnable::folderList()
     QVERIFY(f3.cardSize.isNull());
     QVERIFY(f3.databaseName.isEmpty());
     QVERIFY(f3.frontShot.isNull() && f3.backShot.isNull());
+    // Each tile carries its own card's values, in the store's order.
+    const FolderCardCache::TablePtr many = cache.table(QStringLiteral("Many"));
+    QCOMPARE(names(many->pinned), stored("Many", 1));
+    QCOMPARE(names(many->unpinned), stored("Many", 0));
+    QCOMPARE(many->pinned.size() + many->unpinned.size(), 75);
+    for (const QList<CardTileRecord> *list : {&many->pinned, &many->unpinned})
+        for (const CardTileRecord &t : *list)
+            QCOMPARE(t.cardSize, QStringLiteral("%1mm*54mm").arg(100 + t.cardName.mid(1).toInt()));
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
 
     // A table a page holds stays whole when its entry is replaced.
     cache.insert(QStringLiteral("Five"), std::make_shared<FolderCardCache::Table>());
     QCOMPARE(five->unpinned.size(), 4);
     QVERIFY(cache.table(QStringLiteral("Five"))->unpinned.isEmpty());
-    QCOMPARE(cache.folderNames().size(), 3);
+    QCOMPARE(cache.folderNames().size(), 4);
 }
 
 QTEST_MAIN(TstCardFileHandleRunnable)

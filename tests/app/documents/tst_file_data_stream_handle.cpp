@@ -2,7 +2,8 @@
 // user: proposed names and the file names an export takes from the answer,
 // cancelled dialogs, an empty list, and a load that leaves every object in
 // its scene in paint mode 0. Jobs run on the real pool behind the real wait
-// dialog, with a real PLDB.ac1.
+// dialog, with a real PLDB.ac1. Closing the launcher (a card tab, or the
+// window at quit) during a folder list stops the job without waiting for it.
 #include "documents/FileDataStreamHandle.h"
 
 #include "LocalStoreFixture.h"
@@ -12,10 +13,15 @@
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
+#include "documents/FolderCardCache.h"
 #include "face_fixture.h"
 
 #include <QFile>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 struct Answers : FileDialogProvider {
@@ -46,6 +52,32 @@ QByteArray document(int width)
            QByteArray::number(width) + "\" height=\"54\" isLandscape=\"true\"/>\n";
 }
 
+// Holds the folder list job inside its first folder's entry until the test
+// lets it go. The guard's time runs out only when the launcher waits for the
+// job, which is the fault the close tests look for.
+struct HeldCache : FolderCardCache {
+    QSemaphore entered, proceed;
+    std::atomic<bool> held{false};
+    void insert(const QString &folderName, TablePtr table) override
+    {
+        FolderCardCache::insert(folderName, std::move(table));
+        if (!held.exchange(true)) {
+            entered.release();
+            proceed.tryAcquire(1, 30000);
+        }
+    }
+};
+
+// Takes the pool's only thread until the test lets it go (same guard).
+struct Blocker : QRunnable {
+    QSemaphore running, release;
+    void run() override
+    {
+        running.release();
+        release.tryAcquire(1, 30000);
+    }
+};
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -64,8 +96,11 @@ private slots:
     void exportMany();
     void cancelledAndEmpty();
     void saveAndLoadThroughTheDialog();
+    void closeDuringFolderLoad();
+    void quitWithFolderLoadQueued();
 
 private:
+    QList<BaseDictionaryRecord> threeFolders();
     FileDataStreamHandle *launcher(Answers **answers)
     {
         m_launcher = std::make_unique<FileDataStreamHandle>();
@@ -177,6 +212,70 @@ void TstFileDataStreamHandle::saveAndLoadThroughTheDialog()
     CardType other;
     QVERIFY(!l->loadCard(QStringLiteral("Nobody"), &other, true));
     QVERIFY(!l->saveCardToFile(m_fx.dir->filePath(QStringLiteral("no/such/dir.plx")), &card));
+}
+
+QList<BaseDictionaryRecord> TstFileDataStreamHandle::threeFolders()
+{
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    std::unique_ptr<FolderService> folders(createFolderService());
+    const BaseDictionaryRecord home = folders->folderByName(QStringLiteral("User template"));
+    QList<BaseDictionaryRecord> result{folders->folderByName(QStringLiteral("Mine"))};
+    for (const char *name : {"Second", "Third"}) {
+        BaseDictionaryRecord r;
+        r.setItemName(QString::fromLatin1(name));
+        if (!folders->createUserFolder({r}))
+            return {};
+        result << folders->folderByName(r.itemName());
+        if (!cards->insertCard(QStringLiteral("In ") + r.itemName(), home, result.last(), document(9), 0))
+            return {};
+    }
+    return result;
+}
+
+void TstFileDataStreamHandle::closeDuringFolderLoad()
+{
+    const QList<BaseDictionaryRecord> folders = threeFolders();
+    QCOMPARE(folders.size(), 3);
+    auto cache = std::make_shared<HeldCache>();
+    auto launcher = std::make_unique<FileDataStreamHandle>();
+    launcher->loadFolderCards(1, folders, cache);
+    QVERIFY(cache->entered.tryAcquire(1, 60000));
+    // The tab goes while the job is inside the first folder.
+    launcher.reset();
+    cache->proceed.release();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    // It stopped before the next folder; what it put in is whole.
+    QCOMPARE(cache->folderNames(), QStringList{"Mine"});
+    QCOMPARE(cache->table(QStringLiteral("Mine"))->unpinned.size(), 3);
+    // The job has gone and let go of the cache.
+    QCOMPARE(cache.use_count(), 1L);
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail;")), QStringLiteral("5"));
+}
+
+void TstFileDataStreamHandle::quitWithFolderLoadQueued()
+{
+    const QList<BaseDictionaryRecord> folders = threeFolders();
+    QCOMPARE(folders.size(), 3);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    Blocker blocker;
+    blocker.setAutoDelete(false);
+    pool->start(&blocker);
+    QVERIFY(blocker.running.tryAcquire(1, 60000));
+    auto cache = std::make_shared<HeldCache>();
+    auto launcher = std::make_unique<FileDataStreamHandle>();
+    launcher->loadFolderCards(1, folders, cache);
+    // Quitting: the window and its pages go, the pool ends, the store closes.
+    launcher.reset();
+    blocker.release.release();
+    QVERIFY(pool->waitForDone(60000));
+    pool->setMaxThreadCount(threads);
+    QVERIFY(cache->folderNames().isEmpty());
+    QCOMPARE(cache.use_count(), 1L);
+    Tools::closeLocalDatabase();
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail;")), QStringLiteral("5"));
 }
 
 QTEST_MAIN(TstFileDataStreamHandle)

@@ -1,5 +1,6 @@
 // The header readers on real files, on store records and through a real
 // PLDB.ac1: file kinds, orientation, layers, database name, size, previews.
+#include "documents/CardDocumentHeader.h"
 #include "documents/CardXmlValues.h"
 #include "documents/XmlDatabaseSource.h"
 #include "documents/XmlFileSource.h"
@@ -9,6 +10,7 @@
 #include "database/local/FolderService.h"
 #include "design/face/Overlayer.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,6 +62,7 @@ private slots:
     void recordValues_data();
     void recordValues();
     void screenShots();
+    void tileInOnePass();
     void storeFetches();
 
 private:
@@ -173,6 +176,37 @@ void TstHeaderReaders::screenShots()
         + CardXmlValues::imageText(preview(4, 2, Qt::red)).toLatin1() + "</backScreenShot></screenShot></PlaquetteDoc>";
     QCOMPARE(source.screenShotImage(recordWith(split), QStringLiteral("backScreenShot")).size(), QSize(4, 2));
     QVERIFY(source.screenShotImage(recordWith(split), QStringLiteral("frontScreenShot")).isNull());
+}
+
+// The folder list's single read gives what the separate readers give, with
+// the previews decoded to fit the tile.
+void TstHeaderReaders::tileInOnePass()
+{
+    const XmlDatabaseSource source(QString(), 1);
+    const QByteArray split = "<PlaquetteDoc width=\"10\" height=\"20\"><screenShot><frontScreenShot/></screenShot>"
+                             "<screenShot><backScreenShot>"
+        + CardXmlValues::imageText(preview(40, 20, Qt::red)).toLatin1() + "</backScreenShot></screenShot></PlaquetteDoc>";
+    for (const QByteArray &content : {document(), document(false), split, QByteArray("not a card")}) {
+        const CardDetailRecord record = recordWith(content);
+        for (const QSize &box : {QSize(), QSize(13, 13), QSize(100, 100)}) {
+            QByteArray bytes = content;
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+            const CardDocumentHeader::Tile tile = CardDocumentHeader::tile(&buffer, box);
+            QCOMPARE(tile.cardSize, source.cardSize(record));
+            QCOMPARE(tile.databaseName, source.databaseName(record));
+            for (const auto &shot : {qMakePair(tile.frontShot, QStringLiteral("frontScreenShot")),
+                                     qMakePair(tile.backShot, QStringLiteral("backScreenShot"))}) {
+                const QImage stored = source.screenShotImage(record, shot.second);
+                QCOMPARE(shot.first.isNull(), stored.isNull());
+                if (stored.isNull())
+                    continue;
+                const bool fits = !box.isValid() || (stored.width() <= box.width() && stored.height() <= box.height());
+                QCOMPARE(shot.first.size(), fits ? stored.size() : stored.size().scaled(box, Qt::KeepAspectRatio));
+                QCOMPARE(shot.first.pixelColor(0, 0), stored.pixelColor(0, 0));
+            }
+        }
+    }
 }
 
 void TstHeaderReaders::storeFetches()

@@ -30,6 +30,8 @@
 #include "Salvia.h"
 #include "properties/AlignmentBar.h"
 #include "properties/BackgroundContainer.h"
+#include "common/jobs/PoolImageTask.h"
+#include "pool_hold.h"
 #include "properties/ContentOverview.h"
 #include "properties/ContentOverviewBar.h"
 #include "properties/LayerOverview.h"
@@ -303,14 +305,27 @@ void TestPropertyBar::backgroundChoicesAreUndoSteps()
     QTRY_VERIFY_WITH_TIMEOUT(bg.isUserLoadIdle(), 60000);
     QListWidget* list = bg.userImageList();
     QVERIFY(list->count() > 0);
-    list->setCurrentRow(0);
+    PoolImageTask *reads = PoolImageTask::of(&bg);
+    {
+        // The picture is read on the pool and put in on the GUI thread.
+        PoolHold hold;
+        list->setCurrentRow(0);
+        QVERIFY(f.front()->isColorMode());
+        QVERIFY(hold.release());
+        QSignalSpy applied(reads, &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
     QCOMPARE(f.stack()->count(), 1);
     QVERIFY(!f.front()->isColorMode());
     QVERIFY(f.front()->nFolder());
 
     // A file gone since its thumbnail was made pushes nothing.
     QFile::remove(list->item(1)->data(Qt::UserRole).toString());
-    list->setCurrentRow(1);
+    {
+        QSignalSpy applied(reads, &PoolImageTask::applied);
+        list->setCurrentRow(1);
+        QVERIFY(applied.wait());
+    }
     QCOMPARE(f.stack()->count(), 1);
 
     bg.printBackgroundCheck()->click();

@@ -162,7 +162,8 @@ void TstOperatorWalk::firstCard()
     QCOMPARE(text->fontFamily(), QStringLiteral("宋体"));
     QVERIFY2(QFontInfo(text->textProperties().textFont).family().contains(QStringLiteral("Serif CJK")),
              qPrintable(QFontInfo(text->textProperties().textFont).family()));
-    QCOMPARE(qobject_cast<ScenixPicture *>(drawn.at(3))->pictureImage().size(), QSize(120, 150));
+    // The chosen file is read on the pool and put in when it is ready.
+    QTRY_COMPARE_WITH_TIMEOUT(qobject_cast<ScenixPicture *>(drawn.at(3))->pictureImage().size(), QSize(120, 150), 30000);
     QList<double> widths;
     for (ScenixPrototype *o : drawn)
         widths << o->phyRect().width();

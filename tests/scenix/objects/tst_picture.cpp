@@ -1,6 +1,7 @@
 // Picture objects: loading from fixtures made here, placement, the display
 // pipeline (mirror, grey, opacity, gradient) sampled from rendered images,
 // double-click requests and the UHF RFID settings.
+#include <QBitmap>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
@@ -47,6 +48,94 @@ QImage marked(int w, int h)
 
 using scenefixture::render;
 
+// The display pipeline drawn with the painter, step by step: the picture
+// mirrored, greyed, drawn premultiplied, its alpha scaled by the opacity;
+// for the gradient effect a dithered mask of it filled with the gradient
+// over white.
+QImage paintedDisplay(const QImage& source, bool flipH, bool flipV, bool grey, int opacity,
+                      const _PictureGradientParameters& g)
+{
+    QImage display = source.mirrored(flipH, flipV);
+    if (grey) {
+        const QImage a = display.convertToFormat(QImage::Format_ARGB32);
+        display = QImage(a.size(), QImage::Format_RGBA8888);
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const int v = (38 * qRed(p) + 75 * qGreen(p) + 15 * qBlue(p)) / 128;
+                display.setPixel(x, y, qRgba(v, v, v, qAlpha(p)));
+            }
+    }
+    QImage out(display.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        p.drawImage(0, 0, display);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.fillRect(out.rect(), QColor(0, 0, 0, opacity));
+    }
+    if (g.gradientPrcssType == QGradient::NoGradient)
+        return out;
+    QPixmap pixmap = QPixmap::fromImage(out);
+    pixmap.setMask(QBitmap(pixmap));
+    QImage masked = pixmap.toImage();
+    const int W = masked.width(), H = masked.height();
+    QBrush brush;
+    if (g.gradientPrcssType == QGradient::LinearGradient) {
+        QLinearGradient lg(W * g.linearGradientStartX, H * g.linearGradientStartY, W * g.linearGradientEndX,
+                           H * g.linearGradientEndY);
+        lg.setColorAt(0, g.gradientPrcssStartColor);
+        lg.setColorAt(1, g.gradientPrcssEndColor);
+        brush = QBrush(lg);
+    } else if (g.gradientPrcssType == QGradient::ConicalGradient) {
+        QConicalGradient cg(QPointF(W * g.conicalGradientCenterX, H * g.conicalGradientCenterY), g.conicalGradientAngle);
+        cg.setColorAt(0, g.gradientPrcssStartColor);
+        cg.setColorAt(1, g.gradientPrcssEndColor);
+        brush = QBrush(cg);
+    }
+    {
+        QPainter p(&masked);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(QRect(0, 0, W, H), brush);
+    }
+    QImage white(W, H, QImage::Format_RGB888);
+    white.fill(Qt::white);
+    QPainter(&white).drawImage(0, 0, masked);
+    return white;
+}
+
+// A photo-like picture: a gradient with noise and a few translucent pixels.
+QImage noisy(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    quint32 seed = 11;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int n = int(seed >> 27) - 16;
+            const int a = (x * 7 + y * 3) % 11 == 0 ? 90 : 255;
+            img.setPixel(x, y, qRgba(qBound(0, x * 255 / w + n, 255), qBound(0, y * 255 / h - n, 255),
+                                     qBound(0, 128 + n * 3, 255), a));
+        }
+    return img;
+}
+
+// The largest difference of two images' channels, or 256 when their sizes
+// or formats differ.
+int channelDistance(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = qMax(worst, qMax(qMax(std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q))),
+                                     qMax(std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)))));
+        }
+    return worst;
+}
+
 // The smallest GIF: one red pixel. Qt reads GIF but cannot write it.
 const char kRedGif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
                        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
@@ -78,6 +167,8 @@ private slots:
     void gradientEffect();
     void refreshOncePerChange_data();
     void refreshOncePerChange();
+    void refreshMatchesPaintedPipeline_data();
+    void refreshMatchesPaintedPipeline();
     void gradientRadiusFromWidth();
     void gradientUnknownTypeOnlyMasks();
     void doubleClick_data();
@@ -489,6 +580,49 @@ void TestPicture::refreshOncePerChange()
     change(fresh.get());
     fresh->updatePictureDisplayRect();
     QCOMPARE(p->pictureDisplayImage(), fresh->pictureDisplayImage());
+}
+
+void TestPicture::refreshMatchesPaintedPipeline_data()
+{
+    QTest::addColumn<bool>("flipH");
+    QTest::addColumn<bool>("flipV");
+    QTest::addColumn<bool>("grey");
+    QTest::addColumn<int>("opacity");
+    QTest::addColumn<int>("gradient");
+    QTest::newRow("as loaded") << false << false << false << 255 << int(QGradient::NoGradient);
+    QTest::newRow("mirrored, translucent") << true << false << false << 77 << int(QGradient::NoGradient);
+    QTest::newRow("upside down, grey") << false << true << true << 255 << int(QGradient::NoGradient);
+    QTest::newRow("all, invisible") << true << true << true << 0 << int(QGradient::NoGradient);
+    QTest::newRow("linear") << true << false << true << 200 << int(QGradient::LinearGradient);
+    QTest::newRow("linear, colour") << false << false << false << 255 << int(QGradient::LinearGradient);
+    QTest::newRow("conical") << false << true << false << 130 << int(QGradient::ConicalGradient);
+    QTest::newRow("unknown kind") << false << false << false << 180 << 7;
+}
+
+// The refresh works on scan lines, in bands; it gives what the painter gave
+// step by step, on a picture taller than one band.
+void TestPicture::refreshMatchesPaintedPipeline()
+{
+    QFETCH(bool, flipH);
+    QFETCH(bool, flipV);
+    QFETCH(bool, grey);
+    QFETCH(int, opacity);
+    QFETCH(int, gradient);
+    const QImage src = noisy(331, 517);
+    auto p = makePicture();
+    p->setPictureImage(src);
+    p->setBoundingRect(QRectF(0, 0, 60, 90));
+    p->setIsFlipHorizontal(flipH);
+    p->setIsFlipVertical(flipV);
+    p->setIsGray(grey);
+    p->setObjOpacity(opacity);
+    _PictureGradientParameters g = p->gradientPrcssParam();
+    g.gradientPrcssType = gradient;
+    p->setGradientPrcssParam(g);
+    p->updatePictureDisplayRect();
+    const QImage expected = paintedDisplay(src, flipH, flipV, grey, opacity, g);
+    const int distance = channelDistance(p->pictureDisplayImage(), expected);
+    QVERIFY2(distance <= 1, qPrintable(QString::number(distance)));
 }
 
 void TestPicture::gradientEffect()

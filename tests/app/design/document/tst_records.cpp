@@ -8,6 +8,7 @@
 
 #include "LocalStoreFixture.h"
 #include "common/dialogs/DialogAnswers.h"
+#include "common/jobs/PoolImageTask.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/InfoSummaryRecord.h"
 #include "database/local/InfoTableService.h"
@@ -15,6 +16,7 @@
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "face_fixture.h"
+#include "pool_hold.h"
 #include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixtext.h"
@@ -38,6 +40,16 @@ ScenixText* boundText(Canvas* face, const QString& table, const QString& field)
     t->setFontTable(table);
     t->setFontField(field);
     return t;
+}
+
+// Waits until a picture's file read, if one is out, is put in.
+void settle(ScenixPicture* p)
+{
+    PoolImageTask* task = PoolImageTask::of(p);
+    if (!task->isPending())
+        return;
+    QSignalSpy applied(task, &PoolImageTask::applied);
+    QVERIFY(applied.wait());
 }
 
 } // namespace
@@ -193,8 +205,15 @@ void TestRecords::folderRule()
     p->setPictureField(QStringLiteral("code"));
     p->setPictureRuleFolderPath(pictures.path());
     p->setPictureRuleNumDigits(digits);
-    card.refreshRecord();
     const QColor want = digits == QLatin1String("2") ? QColor(Qt::red) : QColor(Qt::green);
+    {
+        // Read on the pool, put in on the GUI thread.
+        PoolHold hold;
+        card.refreshRecord();
+        QVERIFY(p->pictureImage().isNull() || p->pictureImage().pixelColor(0, 0) != want);
+        QVERIFY(hold.release());
+    }
+    settle(p);
     QCOMPARE(p->pictureImage().pixelColor(0, 0), want);
 
     // A crop under the whole value wins until it is dropped.
@@ -202,9 +221,20 @@ void TestRecords::folderRule()
     crop.fill(Qt::yellow);
     QVERIFY(card.pictureCropCache()->saveCrop(QStringLiteral("A1B2"), crop));
     card.refreshRecord();
+    settle(p);
     QCOMPARE(p->pictureImage().pixelColor(0, 0), QColor(Qt::yellow));
     card.pictureCropCache()->dropCrop(QStringLiteral("A1B2"));
-    card.refreshRecord();
+    {
+        // Two refills before the first read is in: the later one's picture.
+        PoolHold hold;
+        QVERIFY(card.pictureCropCache()->saveCrop(QStringLiteral("A1B2"), crop));
+        card.refreshRecord();
+        card.pictureCropCache()->dropCrop(QStringLiteral("A1B2"));
+        card.refreshRecord();
+        QVERIFY(hold.release());
+    }
+    settle(p);
+    QCoreApplication::processEvents();
     QCOMPARE(p->pictureImage().pixelColor(0, 0), want);
 }
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "Salvia.h"
+#include "common/jobs/PoolImageTask.h"
 #include "common/tools/PinyinConverter.h"
 #include "design/commands/ItemCommand.h"
 #include "design/document/CardType.h"
@@ -17,6 +18,7 @@
 #include "design/face/Overlayer.h"
 #include "design/workspace/WorkSpace.h"
 #include "face_fixture.h"
+#include "pool_hold.h"
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixtext.h"
 #include "sqlite_source.h"
@@ -179,7 +181,15 @@ void TestSources::fileChooser()
     QCOMPARE(p->pictureImage().size(), QSize(30, 30));
 
     d.chosen = file;
-    ws->openFileDlg(p);
+    {
+        // Read on the pool, put in on the GUI thread afterwards.
+        PoolHold hold;
+        ws->openFileDlg(p);
+        QCOMPARE(p->pictureImage().size(), QSize(30, 30));
+        QVERIFY(hold.release());
+        QSignalSpy applied(PoolImageTask::of(p), &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
     QCOMPARE(p->pictureImage().size(), QSize(12, 8));
     QCOMPARE(WorkSpace::lastImageDirectory(), QFileInfo(file).absolutePath());
     // Shared by every work space, and where the next dialog opens.
@@ -212,7 +222,9 @@ void TestSources::fileChooser()
         f.close();
         d.messages.clear();
         d.chosen = path;
+        QSignalSpy applied(PoolImageTask::of(p), &PoolImageTask::applied);
         ws->openFileDlg(p);
+        QVERIFY(applied.wait());
         QCOMPARE(p->pictureImage().size(), QSize(12, 8));
         QCOMPARE(d.messages.size(), 1);
         QVERIFY2(d.messages.first().startsWith(QStringLiteral("Warning: ")) && d.messages.first().contains(junk.first),
@@ -220,6 +232,22 @@ void TestSources::fileChooser()
     }
     // No undo step for any of it.
     QCOMPARE(ws->cardType()->frontCanvas()->objManage()->undoStack()->count(), 0);
+
+    // Two choices before the first is read: the later one wins.
+    const QString wide = dir.filePath(QStringLiteral("wide.png"));
+    QVERIFY(filled(20, 5, Qt::blue).save(wide));
+    {
+        PoolHold hold;
+        d.chosen = file;
+        ws->openFileDlg(p);
+        d.chosen = wide;
+        ws->openFileDlg(p);
+        QVERIFY(hold.release());
+        QSignalSpy applied(PoolImageTask::of(p), &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(p->pictureImage().size(), QSize(20, 5));
 }
 
 void TestSources::signature()
@@ -383,6 +411,10 @@ void TestSources::cropAndReloadWithDatabase()
 
     ws->onReloadFromDirectoryRequested(bound);
     QVERIFY(!cache->contains(photo));
+    if (PoolImageTask::of(bound)->isPending()) {
+        QSignalSpy applied(PoolImageTask::of(bound), &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
     // The refill shows the stored picture again.
     QCOMPARE(bound->pictureImage().size(), QSize(9, 9));
     // Only table pictures reload.
