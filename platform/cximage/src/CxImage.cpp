@@ -436,6 +436,23 @@ bool CxImage::Resample(int32_t newWidth, int32_t newHeight, int32_t mode, CxImag
     } else if (mode == 0 && (newWidth < W || newHeight < H)) {
         // Area average: each output pixel integrates its footprint.
         std::vector<float> acc(static_cast<size_t>(newWidth) * 4);
+        // An output column's footprint is the same on every row: its source
+        // columns and their widths are worked out once, not per source row.
+        std::vector<size_t> colStart(static_cast<size_t>(newWidth) + 1, 0);
+        std::vector<int32_t> colIdx;
+        std::vector<float> colW;
+        colIdx.reserve(static_cast<size_t>(W) + newWidth);
+        colW.reserve(static_cast<size_t>(W) + newWidth);
+        for (int32_t x = 0; x < newWidth; ++x) {
+            float x0 = x * sx, x1 = (x + 1) * sx;
+            for (int32_t xx = static_cast<int32_t>(x0); xx < W && xx < x1; ++xx) {
+                float wx = std::min<float>(xx + 1, x1) - std::max<float>(xx, x0);
+                if (wx <= 0) continue;
+                colIdx.push_back(xx);
+                colW.push_back(wx);
+            }
+            colStart[static_cast<size_t>(x) + 1] = colIdx.size();
+        }
         for (int32_t y = 0; y < newHeight; ++y) {
             std::fill(acc.begin(), acc.end(), 0.0f);
             float y0 = y * sy, y1 = (y + 1) * sy;
@@ -446,11 +463,10 @@ bool CxImage::Resample(int32_t newWidth, int32_t newHeight, int32_t mode, CxImag
                 const uint8_t* s = src.GetBits(yy);
                 const uint8_t* a = alpha ? &src.m_alpha[static_cast<size_t>(yy) * W] : nullptr;
                 for (int32_t x = 0; x < newWidth; ++x) {
-                    float x0 = x * sx, x1 = (x + 1) * sx;
                     float* o = &acc[static_cast<size_t>(x) * 4];
-                    for (int32_t xx = static_cast<int32_t>(x0); xx < W && xx < x1; ++xx) {
-                        float w = wy * (std::min<float>(xx + 1, x1) - std::max<float>(xx, x0));
-                        if (w <= 0) continue;
+                    for (size_t k = colStart[x], end = colStart[static_cast<size_t>(x) + 1]; k < end; ++k) {
+                        const int32_t xx = colIdx[k];
+                        const float w = wy * colW[k];
                         o[0] += w * s[3 * xx];
                         o[1] += w * s[3 * xx + 1];
                         o[2] += w * s[3 * xx + 2];

@@ -2,6 +2,7 @@
 // and the pixel operations on small pictures checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -186,6 +187,53 @@ TEST(CxImageOps, ResampleModes) {
     ASSERT_TRUE(im.Resample(8, 4, 0, &grown));
     EXPECT_EQ(grown.GetWidth(), 8);
     EXPECT_FALSE(im.Resample(0, 4, 0, &grown));
+}
+
+// The shrinking average, pixel by pixel over each output pixel's footprint,
+// in the same float steps: the fast path must give the same bytes.
+TEST(CxImageOps, ShrinkingAverageIsEachFootprintIntegrated) {
+    CxImage im;
+    ASSERT_TRUE(im.Create(37, 23, 24));
+    ASSERT_TRUE(im.AlphaCreate());
+    unsigned seed = 7;
+    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return static_cast<uint8_t>(seed >> 16); };
+    for (int y = 0; y < 23; ++y) {
+        uint8_t* row = im.GetBits(y);
+        for (int i = 0; i < 37 * 3; ++i) row[i] = next();
+        for (int x = 0; x < 37; ++x) *im.AlphaGetPointer(x, y) = next();
+    }
+    auto clamp8 = [](float v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : static_cast<int>(v + 0.5f)); };
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{5, 4}, {36, 22}, {1, 1}, {12, 23}, {37, 7}, {16, 9}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        CxImage out;
+        ASSERT_TRUE(im.Resample(w, h, 0, &out));
+        const float sx = 37.0f / w, sy = 23.0f / h;
+        for (int y = 0; y < h; ++y) {
+            std::vector<float> acc(static_cast<size_t>(w) * 4, 0.0f);
+            float y0 = y * sy, y1 = (y + 1) * sy, total = 0.0f;
+            for (int yy = static_cast<int>(y0); yy < 23 && yy < y1; ++yy) {
+                float wy = std::min<float>(yy + 1, y1) - std::max<float>(yy, y0);
+                if (wy <= 0) continue;
+                const uint8_t* s = im.GetBits(yy);
+                for (int x = 0; x < w; ++x) {
+                    float x0 = x * sx, x1 = (x + 1) * sx;
+                    for (int xx = static_cast<int>(x0); xx < 37 && xx < x1; ++xx) {
+                        float wt = wy * (std::min<float>(xx + 1, x1) - std::max<float>(xx, x0));
+                        if (wt <= 0) continue;
+                        for (int c = 0; c < 3; ++c) acc[x * 4 + c] += wt * s[3 * xx + c];
+                        acc[x * 4 + 3] += wt * im.AlphaGet(xx, yy);
+                    }
+                }
+                total += wy;
+            }
+            const uint8_t* d = out.GetBits(y);
+            for (int x = 0; x < w; ++x) {
+                const float area = total * sx;
+                for (int c = 0; c < 3; ++c) ASSERT_EQ(d[3 * x + c], clamp8(acc[x * 4 + c] / area)) << x << "," << y;
+                ASSERT_EQ(out.AlphaGet(x, y), clamp8(acc[x * 4 + 3] / area)) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(CxImageOps, EveryRotationKernelKeepsAFlatColour) {
