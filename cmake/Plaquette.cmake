@@ -55,6 +55,31 @@ function(plaquette_test_code target)
   endif()
 endfunction()
 
+# plaquette_sanitizer_unoptimised(<target> [KEEP <regex>]): the sanitizer
+# build compiles the target's sources without optimisation (in a half to a
+# third of the time; the tests' time goes to the sanitizer runtime and Qt),
+# except the sources matching <regex>: picture work the tests run at length.
+function(plaquette_sanitizer_unoptimised target)
+  if(NOT PLAQUETTE_SANITIZE)
+    return()
+  endif()
+  cmake_parse_arguments(U "" "KEEP" "" ${ARGN})
+  if(NOT U_KEEP)
+    target_compile_options(${target} PRIVATE -O0)
+    return()
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    if(src MATCHES "^\\$<" OR src MATCHES "${U_KEEP}" OR NOT src MATCHES "\\.(c|cc|cpp)$")
+      continue()
+    endif()
+    set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS -O0)
+  endforeach()
+endfunction()
+
+# The SDK sources that do the picture work.
+set(PLAQUETTE_PICTURE_SOURCES "/render/|/draw/|Images\\.cpp$|Canvas|Film")
+
 # Precompiled headers: clang loads one in a fraction of the time it takes to
 # parse the Qt and GoogleTest headers again in each of hundreds of programs.
 # gcc gains little from them; they stay off there unless asked for.
