@@ -348,6 +348,18 @@ private slots:
         const QString noReference = QStringLiteral("<worksheet xmlns=\"%1\"><sheetData><row><c><v>1</v></c></row>"
                                                    "</sheetData></worksheet>").arg(ns);
         QCOMPARE(ado::readXlsx(writeBook(QStringLiteral("noref.xlsx"), noReference, QString()), sheets), notExpected);
+        // A shared string past the table is no cell: it widens no row and
+        // adds no row.
+        sheets.clear();
+        const QString pastStrings = QStringLiteral(
+            "<worksheet xmlns=\"%1\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+            "<c r=\"D1\" t=\"s\"><v>7</v></c></row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>1</v></c>"
+            "<c r=\"C2\" t=\"s\"><v>9</v></c></row><row r=\"3\"><c r=\"B3\" t=\"s\"><v>3</v></c></row>"
+            "</sheetData></worksheet>").arg(ns);
+        QCOMPARE(ado::readXlsx(writeBook(QStringLiteral("past.xlsx"), pastStrings, strings), sheets), QString());
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets[0].header, QStringList({QStringLiteral("A&B")}));
+        QCOMPARE(sheets[0].rows, (QVector<QVector<QVariant>>{{QStringLiteral("xy")}}));
     }
 };
 
