@@ -53,6 +53,8 @@ bool readEntry(Zip &zip, const QString &name, QByteArray &out)
     if (unzOpenCurrentFile(zip.file) != UNZ_OK)
         return false;
     out.clear();
+    // What the entry says it holds, within reason: a header may lie.
+    out.reserve(int(qMin<quint64>(info.uncompressed_size, 64u * 1024 * 1024)));
     char buffer[65536];
     bool ok = true;
     for (;;) {
