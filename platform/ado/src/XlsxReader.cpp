@@ -6,6 +6,7 @@
 #include "Workbook.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <minizip/unzip.h>
 
 #include <QFile>
@@ -152,22 +153,23 @@ public:
         handler.cdataBlock = &SaxParse::characters;
         handler.internalSubset = &SaxParse::doctype;
         handler.serror = &SaxParse::quiet;
-        xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr);
+        // The whole part is in memory: parsed in one pass, which is faster
+        // than feeding libxml2's push parser.
+        if (bytes.size() > INT_MAX)
+            return false;
+        xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size()));
         if (!ctxt)
             return false;
+        // Ours stands in for the context's own handler while it parses.
+        xmlFree(ctxt->sax);
+        ctxt->sax = &handler;
+        ctxt->userData = this;
         m_ctxt = ctxt;
         xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        constexpr int kChunk = 1 << 20;
-        bool ok = true;
-        for (qint64 at = 0; ok; at += kChunk) {
-            const qint64 n = qMin<qint64>(kChunk, bytes.size() - at);
-            const bool last = at + n >= bytes.size();
-            ok = xmlParseChunk(ctxt, bytes.constData() + at, int(n), last ? 1 : 0) == 0 && !m_stopped;
-            if (last)
-                break;
-        }
+        bool ok = xmlParseDocument(ctxt) == 0 && !m_stopped;
         ok = ok && ctxt->wellFormed && !m_stopped;
         m_ctxt = nullptr;
+        ctxt->sax = nullptr;
         xmlFreeParserCtxt(ctxt);
         return ok;
     }
