@@ -77,6 +77,10 @@ void DatabaseRunnable::openSource()
 namespace {
 
 constexpr int kReadBlock = 2000;
+// Rows of one multi-row INSERT, and the bound values it may hold (SQLite
+// builds before 3.32 take at most 999).
+constexpr int kRunRows = 50;
+constexpr int kMaxParameters = 999;
 
 QString bracketed(const QString &name)
 {
@@ -183,24 +187,60 @@ void DatabaseRunnable::importTables()
         const bool prepared = row.prepare(insert);
         const int rows = source->rowCount(sourceName);
         const int fieldCount = localColumns.size();
+        // Whole runs of rows go in by one statement of several rows, which
+        // costs the driver one call instead of one a row; a run that fails
+        // goes in again row by row, so only the rows at fault are lost.
+        const int perRun = fieldCount == 0 ? 1 : qBound(1, kMaxParameters / fieldCount, kRunRows);
+        QSqlQuery run(LocalDatabase::handle());
+        bool runPrepared = false;
+        if (perRun > 1) {
+            const QString tuple = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+            QStringList tuples;
+            for (int i = 0; i < perRun; ++i)
+                tuples.append(tuple);
+            runPrepared = run.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                          .arg(bracketed(storage), names.join(QStringLiteral(" , ")),
+                                               tuples.join(QStringLiteral(", "))));
+        }
+        const auto insertOne = [&](const QStringList &values) {
+            for (int i = 0; i < fieldCount; ++i)
+                row.bindValue(i, values.at(i));
+            if (!row.exec())
+                resultCode = 22;
+        };
         // Read in blocks: a source read per row costs a statement (and, in
         // some back ends, a walk to the row) for every row.
         for (int first = 0; first < rows; first += kReadBlock) {
             const int wanted = qMin(kReadBlock, rows - first);
             const QList<QStringList> block = source->rowBlock(sourceName, fieldCount, first, wanted);
-            for (int r = 0; r < wanted; ++r) {
-                ++rowCounter;
-                if (!prepared || r >= block.size() || block.at(r).size() < fieldCount) {
-                    resultCode = 22;
+            int r = 0;
+            while (r < wanted) {
+                bool whole = prepared && runPrepared && r + perRun <= wanted && r + perRun <= block.size();
+                for (int k = r; whole && k < r + perRun; ++k)
+                    whole = block.at(k).size() >= fieldCount;
+                if (whole) {
+                    for (int k = 0; k < perRun; ++k) {
+                        const QStringList &values = block.at(r + k);
+                        for (int i = 0; i < fieldCount; ++i)
+                            run.bindValue(k * fieldCount + i, values.at(i));
+                    }
+                    if (!run.exec()) {
+                        for (int k = r; k < r + perRun; ++k)
+                            insertOne(block.at(k));
+                    }
+                    rowCounter += perRun;
+                    r += perRun;
                     continue;
                 }
-                const QStringList &values = block.at(r);
-                for (int i = 0; i < fieldCount; ++i)
-                    row.bindValue(i, values.at(i));
-                if (!row.exec())
+                ++rowCounter;
+                if (!prepared || r >= block.size() || block.at(r).size() < fieldCount)
                     resultCode = 22;
+                else
+                    insertOne(block.at(r));
+                ++r;
             }
         }
+        run.finish();
         row.finish();
         if (!local_.exec(QStringLiteral("COMMIT TRANSACTION"))) {
             local_.exec(QStringLiteral("ROLLBACK TRANSACTION"));

@@ -83,24 +83,39 @@ bool ExportExcelObject::export2Excel(const QString &sheet, const QStringList &co
 
 bool ExportExcelObject::insertRows(const QString &sheet, const QStringList &columnNames, const QStringList &values)
 {
-    // The rows of a sheet share the head of their statement.
-    if (m_insertHead.isEmpty() || sheet != m_insertSheet || columnNames != m_insertColumns) {
-        QStringList names;
-        for (int i = 1; i < columnNames.size(); ++i)
+    if (!m_open)
+        return false;
+    // The rows of a sheet share one command; each row's values go in as its
+    // parameters, so no row is written out as SQL and read back.
+    if (!m_command || sheet != m_insertSheet || columnNames != m_insertColumns) {
+        QStringList names, marks;
+        for (int i = 1; i < columnNames.size(); ++i) {
             names.append(SqlOLEDB::columnReference(columnNames.at(i)));
+            marks.append(QStringLiteral("?"));
+        }
         m_insertSheet = sheet;
         m_insertColumns = columnNames;
-        m_insertHead = QStringLiteral("INSERT INTO %1 (").arg(SqlOLEDB::columnReference(sheet))
-            + names.join(QStringLiteral(" , ")) + QStringLiteral(") VALUES (");
+        m_command = std::make_unique<QAxObject>(QStringLiteral("ADODB.Command"));
+        QObject::connect(m_command.get(), &QAxObject::exception,
+                         [this](int, const QString &, const QString &description, const QString &) { m_error = description; });
+        m_command->setProperty("ActiveConnection", m_connection->asVariant());
+        m_command->setProperty("CommandText",
+                               QStringLiteral("INSERT INTO %1 (").arg(SqlOLEDB::columnReference(sheet))
+                                   + names.join(QStringLiteral(" , ")) + QStringLiteral(") VALUES (")
+                                   + marks.join(QStringLiteral(" , ")) + QLatin1Char(')'));
     }
-    QString statement = m_insertHead;
-    for (int i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            statement += QLatin1String(" , ");
-        statement += SqlOLEDB::textLiteral(values.at(i));
+    m_error.clear();
+    QVariantList parameters;
+    parameters.reserve(values.size());
+    for (const QString &value : values)
+        parameters.append(value);
+    try {
+        // 128: adExecuteNoRecords.
+        m_command->dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), parameters, 128);
+    } catch (...) {
+        m_error = QStringLiteral("Ole db exception fault");
     }
-    statement += QLatin1Char(')');
-    return run(statement);
+    return m_error.isEmpty();
 }
 
 bool ExportExcelObject::close()
@@ -113,6 +128,7 @@ bool ExportExcelObject::close()
     } catch (...) {
         m_error = QStringLiteral("Ole db exception fault");
     }
+    m_command.reset();
     m_connection.reset();
     m_open = false;
     // Nothing created: nothing written, which is no success; the path is
@@ -138,6 +154,7 @@ void ExportExcelObject::discard()
             m_connection->dynamicCall("Close()");
         } catch (...) {
         }
+        m_command.reset();
         m_connection.reset();
     }
     if (!m_sidePath.isEmpty())

@@ -39,8 +39,8 @@ private:
     QString m_sidePath;
     QString m_error;
     bool m_open = false;
-    // The head of the last INSERT built, with what it was built for.
+    // The INSERT command of the sheet being written, with what it was made for.
+    std::unique_ptr<QAxObject> m_command;
     QString m_insertSheet;
     QStringList m_insertColumns;
-    QString m_insertHead;
 };

@@ -32,8 +32,9 @@ long OleInitialize(void *reserved = nullptr);
 void OleUninitialize();
 } // namespace ado
 
-// The container of one ADO object: the connection ("ADODB.Connection") and
-// the recordsets, field collections and fields it hands out. Calls are made by
+// The container of one ADO object: the connection ("ADODB.Connection"), a
+// command run on it ("ADODB.Command") and the recordsets, field collections
+// and fields it hands out. Calls are made by
 // name, the way ActiveQt makes them; the vocabulary known is what this program
 // uses. An ADO error is raised as the exception signal inside the failing call,
 // on the object called and on its connection. Sub-objects are children of the
@@ -52,6 +53,9 @@ public:
     // are written); the container stays and can take a control again.
     void clear();
     bool isNull() const;
+    // The object as an argument of another's call or property (a command's
+    // ActiveConnection).
+    QVariant asVariant() const;
 
     QVariant dynamicCall(const char *function, const QVariant &a1 = QVariant(), const QVariant &a2 = QVariant(),
                          const QVariant &a3 = QVariant(), const QVariant &a4 = QVariant());

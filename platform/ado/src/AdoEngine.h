@@ -49,6 +49,15 @@ public:
     // Null with error set on failure; a statement without rows gives an empty cursor.
     virtual std::shared_ptr<Cursor> execute(const QString &statement, QString &error) = 0;
     virtual std::shared_ptr<Cursor> openSchema(int schema, QString &error) = 0;
+    // A statement of "?" parameters with their values, as a command runs it;
+    // false with error set on failure.
+    virtual bool executeWith(const QString &statement, const QVariantList &values, QString &error)
+    {
+        Q_UNUSED(statement);
+        Q_UNUSED(values);
+        error = QStringLiteral("Object or provider is not capable of performing requested operation.");
+        return false;
+    }
 };
 
 // The engine for a connection string, or null with error set.

@@ -230,13 +230,18 @@ public:
         return QString();
     }
 
-    ~WorkbookEngine() override { dropInserts(); }
+    ~WorkbookEngine() override
+    {
+        dropInserts();
+        dropCommands();
+    }
 
     QString close() override
     {
-        QString error;
+        QString error = settle();
         dropInserts();
-        if (database && changed)
+        dropCommands();
+        if (error.isEmpty() && database && changed)
             error = writeBack();
         changed = false;
         tableCache.clear();
@@ -251,14 +256,20 @@ public:
             error = QStringLiteral("Command text was not set for the command object.");
             return nullptr;
         }
+        error = settle();
+        if (!error.isEmpty())
+            return nullptr;
         bool isCreate = false;
         QStringList literals;
         const QByteArray sql = rewriteForSqlite(statement, tables(), &isCreate, &literals).toUtf8();
         // Anything but rows may change the tables.
         const QString head = statement.trimmed().left(8).toUpper();
         if (!head.startsWith(QLatin1String("SELECT")) && !head.startsWith(QLatin1String("INSERT"))
-            && !head.startsWith(QLatin1String("UPDATE")) && !head.startsWith(QLatin1String("DELETE")))
+            && !head.startsWith(QLatin1String("UPDATE")) && !head.startsWith(QLatin1String("DELETE"))) {
             tablesKnown = false;
+            // A command's sheet names were resolved against the old tables.
+            dropCommands();
+        }
         if (!literals.isEmpty())
             return executeInsert(sql, literals, error);
         sqlite3_stmt *stmt = nullptr;
@@ -283,6 +294,83 @@ public:
         if (cursor->names.isEmpty())
             return std::make_shared<TableCursor>();
         return cursor;
+    }
+
+    bool executeWith(const QString &statement, const QVariantList &values, QString &error) override
+    {
+        sqlite3_stmt *stmt = commands.value(statement);
+        if (!stmt) {
+            if (statement.trimmed().isEmpty()) {
+                error = QStringLiteral("Command text was not set for the command object.");
+                return false;
+            }
+            const QByteArray sql = rewriteForSqlite(statement, tables()).toUtf8();
+            const char *tail = nullptr;
+            if (sqlite3_prepare_v2(database->db, sql.constData(), sql.size(), &stmt, &tail) != SQLITE_OK || !stmt) {
+                error = stmt ? sqliteError(database->db) : sqlite3_errmsg(database->db)[0] ? sqliteError(database->db)
+                                                                                            : QStringLiteral("Syntax error in query.");
+                sqlite3_finalize(stmt);
+                return false;
+            }
+            if (tail && QByteArray(tail).trimmed() != QByteArray() && QByteArray(tail).trimmed() != ";") {
+                sqlite3_finalize(stmt);
+                error = QStringLiteral("Characters found after end of SQL statement.");
+                return false;
+            }
+            if (commands.size() >= 16)
+                dropCommands();
+            commands.insert(statement, stmt);
+        }
+        if (sqlite3_bind_parameter_count(stmt) != values.size()) {
+            error = QStringLiteral("No value given for one or more required parameters.");
+            return false;
+        }
+        // The rows of a run of commands go in as one transaction (a failing
+        // row still takes back only itself); any other statement, and the
+        // close, commit it first.
+        if (!inCommands && !sqlite3_stmt_readonly(stmt)
+            && sqlite3_exec(database->db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+            inCommands = true;
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &v = values.at(i);
+            if (v.isNull()) {
+                sqlite3_bind_null(stmt, i + 1);
+            } else if (v.type() == QVariant::Double) {
+                sqlite3_bind_double(stmt, i + 1, v.toDouble());
+            } else if (v.type() == QVariant::Int || v.type() == QVariant::LongLong) {
+                sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+            } else {
+                const QByteArray text = v.type() == QVariant::DateTime ? v.toDateTime().toString(Qt::ISODate).toUtf8()
+                                                                        : v.toString().toUtf8();
+                sqlite3_bind_text(stmt, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
+            }
+        }
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            error = sqliteError(database->db);
+        const bool writes = !sqlite3_stmt_readonly(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (inCommands && sqlite3_get_autocommit(database->db))
+            inCommands = false;
+        if (!error.isEmpty())
+            return false;
+        if (writes)
+            changed = true;
+        return true;
+    }
+
+    // Commits what a run of commands wrote.
+    QString settle()
+    {
+        if (!inCommands)
+            return QString();
+        inCommands = false;
+        if (sqlite3_exec(database->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return QString();
+        const QString error = sqliteError(database->db);
+        sqlite3_exec(database->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return error;
     }
 
     std::shared_ptr<Cursor> openSchema(int schema, QString &error) override
@@ -406,6 +494,13 @@ private:
         inserts.clear();
     }
 
+    void dropCommands()
+    {
+        for (sqlite3_stmt *stmt : qAsConst(commands))
+            sqlite3_finalize(stmt);
+        commands.clear();
+    }
+
     QStringList tables()
     {
         if (tablesKnown)
@@ -520,6 +615,56 @@ private:
         return QString();
     }
 
+    // A table's rows as the cells of a sheet: numbers as doubles, the text of
+    // a date column as its date where it reads as one. Stepped straight
+    // through, with no cursor between.
+    QString readSheet(const QString &table, Sheet &sheet)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        const QByteArray sql = ("SELECT * FROM " + quoteIdentifier(table)).toUtf8();
+        if (sqlite3_prepare_v2(database->db, sql.constData(), sql.size(), &stmt, nullptr) != SQLITE_OK || !stmt) {
+            const QString error = sqliteError(database->db);
+            sqlite3_finalize(stmt);
+            return error;
+        }
+        const int n = sqlite3_column_count(stmt);
+        QVector<bool> dates(n);
+        for (int i = 0; i < n; ++i) {
+            sheet.header.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+            const char *decl = sqlite3_column_decltype(stmt, i);
+            dates[i] = decl && adoTypeOfDecl(QString::fromUtf8(decl)) == adDateTypeValue;
+        }
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            QVector<QVariant> row(n);
+            for (int i = 0; i < n; ++i) {
+                switch (sqlite3_column_type(stmt, i)) {
+                case SQLITE_INTEGER: row[i] = double(sqlite3_column_int64(stmt, i)); break;
+                case SQLITE_FLOAT: row[i] = sqlite3_column_double(stmt, i); break;
+                case SQLITE_BLOB:
+                    row[i] = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+                    break;
+                case SQLITE_TEXT: {
+                    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                                                           sqlite3_column_bytes(stmt, i));
+                    if (dates.at(i)) {
+                        const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+                        row[i] = t.isValid() ? QVariant(t) : QVariant(text);
+                    } else {
+                        row[i] = text;
+                    }
+                    break;
+                }
+                default: break;
+                }
+            }
+            sheet.rows.append(std::move(row));
+        }
+        const QString error = rc == SQLITE_DONE ? QString() : sqliteError(database->db);
+        sqlite3_finalize(stmt);
+        return error;
+    }
+
     QString writeBack()
     {
         QVector<Sheet> sheets;
@@ -528,24 +673,10 @@ private:
                 continue;
             Sheet sheet;
             sheet.name = table.left(table.size() - 1);
-            QString error;
-            auto cursor = execute("SELECT * FROM " + quoteIdentifier(table), error);
-            if (!cursor)
+            const QString error = readSheet(table, sheet);
+            if (!error.isEmpty())
                 return error;
-            if (auto *rows = dynamic_cast<SqliteCursor *>(cursor.get()))
-                rows->keepRows = false;
-            sheet.header = cursor->names;
-            for (int r = 0; cursor->fetch(r); ++r) {
-                QVector<QVariant> row;
-                for (int c = 0; c < cursor->names.size(); ++c) {
-                    QVariant v = cursor->value(r, c);
-                    if (v.type() == QVariant::LongLong)
-                        v = v.toDouble();
-                    row.append(v);
-                }
-                sheet.rows.append(row);
-            }
-            sheets.append(sheet);
+            sheets.append(std::move(sheet));
         }
         // Written beside the workbook and moved over it, so a failed write
         // leaves the old file as it was.
@@ -570,6 +701,9 @@ private:
     QStringList filterRanges;
     std::shared_ptr<Database> database;
     QHash<QByteArray, sqlite3_stmt *> inserts;
+    // Prepared statements of the commands run, by their text.
+    QHash<QString, sqlite3_stmt *> commands;
+    bool inCommands = false;
     QStringList tableCache;
     bool tablesKnown = false;
 };

@@ -22,10 +22,11 @@ struct RecordsetState
 
 struct Node
 {
-    enum Kind { Connection, Recordset, Fields, Field } kind = Connection;
+    enum Kind { Connection, Recordset, Fields, Field, Command } kind = Connection;
     std::shared_ptr<ConnectionState> connection;
     std::shared_ptr<RecordsetState> recordset;
     int column = -1;
+    QString commandText;
 };
 
 namespace {
@@ -35,6 +36,8 @@ thread_local int oleStarts = 0;
 const char *const kNoRecord =
     "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.";
 const char *const kClosed = "Operation is not allowed when the object is closed.";
+const char *const kNoConnection =
+    "The connection cannot be used to perform this operation. It is either closed or invalid in this context.";
 const char *const kNoItem = "Item cannot be found in the collection corresponding to the requested name or ordinal.";
 
 // "NAME='literal'" with doubled quotes inside; false when it is not that form.
@@ -98,6 +101,13 @@ QAxObject::~QAxObject()
 bool QAxObject::setControl(const QString &control)
 {
     clear();
+    if (control.compare(QLatin1String("ADODB.Command"), Qt::CaseInsensitive) == 0) {
+        // Runs on the connection given as its ActiveConnection.
+        m_node = std::make_shared<Node>();
+        m_node->kind = Node::Command;
+        m_control = control;
+        return true;
+    }
     if (control.compare(QLatin1String("ADODB.Connection"), Qt::CaseInsensitive) != 0)
         return false;
     m_node = std::make_shared<Node>();
@@ -128,6 +138,11 @@ bool QAxObject::isNull() const
     return !m_node;
 }
 
+QVariant QAxObject::asVariant() const
+{
+    return QVariant::fromValue(static_cast<QObject *>(const_cast<QAxObject *>(this)));
+}
+
 void QAxObject::raiseFaultOn(const QString &member)
 {
     if (m_node && m_node->connection)
@@ -144,7 +159,8 @@ void QAxObject::checkFault(const QString &member) const
 
 void QAxObject::raise(const QString &description) const
 {
-    static const char *const sources[] = {"ADODB.Connection", "ADODB.Recordset", "ADODB.Fields", "ADODB.Field"};
+    static const char *const sources[] = {"ADODB.Connection", "ADODB.Recordset", "ADODB.Fields", "ADODB.Field",
+                                          "ADODB.Command"};
     const QString source = QString::fromLatin1(m_node ? sources[m_node->kind] : "ADODB");
     auto *self = const_cast<QAxObject *>(this);
     // 0x80004005, the code ADO raises for provider errors.
@@ -204,6 +220,19 @@ QVariant QAxObject::dynamicCall(const char *function, const QVariant &a1, const 
             c.engine.reset();
             c.open = false;
             if (!error.isEmpty())
+                raise(error);
+            return QVariant();
+        }
+    } else if (m_node->kind == Node::Command) {
+        if (f == QLatin1String("Execute(QVariant&,QVariant&,int)")) {
+            // As ADO's Command.Execute(RecordsAffected, Parameters, Options):
+            // the values of the "?" marks in order, no records handed back.
+            if (!m_node->connection || !m_node->connection->open) {
+                raise(QString::fromLatin1(ado::kNoConnection));
+                return QVariant();
+            }
+            QString error;
+            if (!m_node->connection->engine->executeWith(m_node->commandText, a2.toList(), error))
                 raise(error);
             return QVariant();
         }
@@ -344,6 +373,10 @@ QVariant QAxObject::property(const char *name) const
         if (p == QLatin1String("BOF"))
             return !m_node->recordset->cursor->fetch(0);
         break;
+    case Node::Command:
+        if (p == QLatin1String("CommandText"))
+            return m_node->commandText;
+        break;
     case Node::Fields:
         if (p == QLatin1String("Count"))
             return m_node->recordset->cursor->names.size();
@@ -377,6 +410,19 @@ bool QAxObject::setProperty(const char *name, const QVariant &value)
     checkFault(p);
     if (m_node->kind == Node::Connection && p == QLatin1String("ConnectionTimeout")) {
         m_node->connection->timeoutSeconds = value.toInt();
+        return true;
+    }
+    if (m_node->kind == Node::Command && p == QLatin1String("CommandText")) {
+        m_node->commandText = value.toString();
+        return true;
+    }
+    if (m_node->kind == Node::Command && p == QLatin1String("ActiveConnection")) {
+        auto *other = qobject_cast<QAxObject *>(value.value<QObject *>());
+        if (!other || !other->m_node || other->m_node->kind != Node::Connection) {
+            raise(QString::fromLatin1(ado::kNoConnection));
+            return false;
+        }
+        m_node->connection = other->m_node->connection;
         return true;
     }
     if (m_node->kind == Node::Recordset && p == QLatin1String("Filter")) {

@@ -438,24 +438,34 @@ QString writeXls(const QString &path, const QVector<Sheet> &sheets)
             return QStringLiteral("The sheet \"%1\" is too large for an .xls workbook.").arg(sheet.name);
         { QByteArray b; put32(b, 0); put32(b, quint32(sheet.rows.size() + 1)); put16(b, 0); put16(b, quint16(width)); put16(b, 0); record(s, 0x0200, b); }
         { QByteArray b; put16(b, 0x06B6); put16(b, 0); put16(b, 0); put32(b, 64); put16(b, 0); put16(b, 0); put32(b, 0); record(s, 0x023E, b); }
+        // Each cell's record goes straight into the stream: a body of its own
+        // per cell costs more than the cell.
         auto cell = [&s](int r, int c, const QVariant &v) -> bool {
             if (v.isNull())
                 return true;
-            QByteArray b;
-            put16(b, quint16(r)); put16(b, quint16(c)); put16(b, 15);
             if (v.type() == QVariant::Double) {
                 const double d = v.toDouble();
                 char x[8];
                 std::memcpy(x, &d, 8);
-                b.append(x, 8);
-                record(s, 0x0203, b);
+                put16(s, 0x0203); put16(s, 14);
+                put16(s, quint16(r)); put16(s, quint16(c)); put16(s, 15);
+                s.append(x, 8);
                 return true;
             }
             const QString text = v.type() == QVariant::DateTime ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : v.toString();
             if (text.size() > 4000)
                 return false;
-            b.append(unicodeString(text, false));
-            record(s, 0x0204, b);
+            put16(s, 0x0204); put16(s, quint16(6 + 3 + 2 * text.size()));
+            put16(s, quint16(r)); put16(s, quint16(c)); put16(s, 15);
+            put16(s, quint16(text.size()));
+            s.append(char(1));
+            const int at = s.size();
+            s.resize(at + 2 * text.size());
+            char *out = s.data() + at;
+            for (QChar ch : text) {
+                qToLittleEndian(ch.unicode(), out);
+                out += 2;
+            }
             return true;
         };
         for (int c = 0; c < sheet.header.size(); ++c)

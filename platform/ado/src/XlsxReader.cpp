@@ -6,6 +6,7 @@
 #include "Workbook.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <minizip/unzip.h>
 
 #include <QFile>
@@ -16,6 +17,9 @@
 #include <QXmlStreamReader>
 
 #include <climits>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace ado {
 
@@ -50,6 +54,8 @@ bool readEntry(Zip &zip, const QString &name, QByteArray &out)
     if (unzOpenCurrentFile(zip.file) != UNZ_OK)
         return false;
     out.clear();
+    // What the entry says it holds, within reason: a header may lie.
+    out.reserve(int(qMin<quint64>(info.uncompressed_size, 64u * 1024 * 1024)));
     char buffer[65536];
     bool ok = true;
     for (;;) {
@@ -73,13 +79,13 @@ bool readEntry(Zip &zip, const QString &name, QByteArray &out)
 }
 
 // "AB12" -> column 27 (0-based); -1 when no letters.
-int columnOfReference(const QStringRef &ref)
+int columnOfReference(const QByteArray &ref)
 {
     int col = 0;
     int letters = 0;
-    for (QChar c : ref) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
-            col = col * 26 + (c.unicode() - 'A' + 1);
+    for (char c : ref) {
+        if (c >= 'A' && c <= 'Z') {
+            col = col * 26 + (c - 'A' + 1);
             if (++letters > 3)
                 return -1;
         } else {
@@ -147,22 +153,23 @@ public:
         handler.cdataBlock = &SaxParse::characters;
         handler.internalSubset = &SaxParse::doctype;
         handler.serror = &SaxParse::quiet;
-        xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr);
+        // The whole part is in memory: parsed in one pass, which is faster
+        // than feeding libxml2's push parser.
+        if (bytes.size() > INT_MAX)
+            return false;
+        xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size()));
         if (!ctxt)
             return false;
+        // Ours stands in for the context's own handler while it parses.
+        xmlFree(ctxt->sax);
+        ctxt->sax = &handler;
+        ctxt->userData = this;
         m_ctxt = ctxt;
         xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        constexpr int kChunk = 1 << 20;
-        bool ok = true;
-        for (qint64 at = 0; ok; at += kChunk) {
-            const qint64 n = qMin<qint64>(kChunk, bytes.size() - at);
-            const bool last = at + n >= bytes.size();
-            ok = xmlParseChunk(ctxt, bytes.constData() + at, int(n), last ? 1 : 0) == 0 && !m_stopped;
-            if (last)
-                break;
-        }
+        bool ok = xmlParseDocument(ctxt) == 0 && !m_stopped;
         ok = ok && ctxt->wellFormed && !m_stopped;
         m_ctxt = nullptr;
+        ctxt->sax = nullptr;
         xmlFreeParserCtxt(ctxt);
         return ok;
     }
@@ -295,13 +302,39 @@ private:
     bool m_inSi = false, m_inRph = false, m_inT = false;
 };
 
-// A sheet's cells, by row and column, as the grid of their values.
+// A sheet's cells, by row and column, as the grid of their values. The
+// shared strings are read beside the sheet: a cell of one holds its index
+// (an int, no other cell is one) until resolve() puts the strings in.
 class SheetParse : public SaxParse
 {
 public:
-    SheetParse(const QStringList &shared, const QVector<bool> &dateStyles) : m_shared(shared), m_dateStyles(dateStyles) {}
+    explicit SheetParse(const QVector<bool> &dateStyles) : m_dateStyles(dateStyles) {}
 
     QVector<QVector<QVariant>> grid;
+
+    // Indexes become their strings; one past the strings is no cell, so a
+    // row ends at its last cell and the grid at its last row, as if the cell
+    // had never been read.
+    void resolve(const QStringList &shared)
+    {
+        if (!m_indexes)
+            return;
+        for (auto &row : grid) {
+            for (QVariant &cell : row)
+                if (cell.type() == QVariant::Int) {
+                    const int i = cell.toInt();
+                    cell = i < shared.size() ? QVariant(shared.at(i)) : QVariant();
+                }
+            int size = row.size();
+            while (size > 0 && row.at(size - 1).isNull())
+                --size;
+            row.resize(size);
+        }
+        int rows = grid.size();
+        while (rows > 0 && grid.at(rows - 1).isEmpty())
+            --rows;
+        grid.resize(rows);
+    }
 
 protected:
     void start(const char *name, const QVector<Attribute> &attributes) override
@@ -320,8 +353,7 @@ protected:
             if (m_rowIndex < 0 || m_rowIndex >= kMaxRows)
                 stop();
         } else if (qstrcmp(name, "c") == 0) {
-            const QString reference = QString::fromUtf8(valueOf(attributes, "r"));
-            m_column = columnOfReference(QStringRef(&reference));
+            m_column = columnOfReference(valueOf(attributes, "r"));
             if (m_column < 0 || m_column >= kMaxColumns) {
                 stop();
                 return;
@@ -362,14 +394,19 @@ protected:
 private:
     void store()
     {
-        const QString v = QString::fromUtf8(m_v);
         QVariant cell;
         if (m_type == "s") {
             bool ok = false;
-            const int i = v.toInt(&ok);
-            if (ok && i >= 0 && i < m_shared.size())
-                cell = m_shared.at(i);
-        } else if (m_type == "inlineStr") {
+            const int i = intOf(m_v, &ok);
+            if (ok && i >= 0) {
+                cell = i;
+                m_indexes = true;
+            }
+            place(cell);
+            return;
+        }
+        const QString v = QString::fromUtf8(m_v);
+        if (m_type == "inlineStr") {
             cell = QString::fromUtf8(m_inline);
         } else if (m_type == "str" || m_type == "e") {
             if (!v.isEmpty())
@@ -386,6 +423,11 @@ private:
             else
                 cell = v;
         }
+        place(cell);
+    }
+
+    void place(const QVariant &cell)
+    {
         if (m_rowIndex < 0)
             m_rowIndex = 0;
         if (!cell.isNull()) {
@@ -398,8 +440,8 @@ private:
         }
     }
 
-    const QStringList &m_shared;
     const QVector<bool> &m_dateStyles;
+    bool m_indexes = false;
     int m_rowIndex = -1;
     int m_column = 0;
     int m_style = 0;
@@ -456,13 +498,23 @@ QString readXlsx(const QString &path, QVector<Sheet> &sheets)
                                resolveTarget(xml.attributes().value(QLatin1String("Target")).toString()));
     }
 
-    QStringList shared;
-    if (readEntry(zip, QStringLiteral("xl/sharedStrings.xml"), bytes)) {
-        // A part that does not parse keeps the strings read up to there.
-        SharedStringsParse strings;
-        strings.parse(bytes);
-        shared = std::move(strings.strings);
-    }
+    // The shared strings are parsed on a thread of their own while the
+    // sheets are; a part that does not parse keeps the strings read up to
+    // there.
+    QByteArray sharedBytes;
+    SharedStringsParse strings;
+    std::thread stringsThread;
+    if (readEntry(zip, QStringLiteral("xl/sharedStrings.xml"), sharedBytes))
+        stringsThread = std::thread([&strings, &sharedBytes] { strings.parse(sharedBytes); });
+    struct Join
+    {
+        std::thread &thread;
+        ~Join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } join{stringsThread};
 
     // Which cell styles show dates.
     QVector<bool> dateStyles;
@@ -489,16 +541,25 @@ QString readXlsx(const QString &path, QVector<Sheet> &sheets)
         }
     }
 
+    std::vector<std::unique_ptr<SheetParse>> parses;
+    for (int s = 0; s < refs.size(); ++s) {
+        const QString target = targets.value(refs[s].rid);
+        if (target.isEmpty() || !readEntry(zip, target, bytes))
+            return notExpected;
+        parses.push_back(std::make_unique<SheetParse>(dateStyles));
+        if (!parses.back()->parse(bytes))
+            return notExpected;
+    }
+    if (stringsThread.joinable())
+        stringsThread.join();
+    const QStringList shared = std::move(strings.strings);
+
     for (int s = 0; s < refs.size(); ++s) {
         Sheet sheet;
         sheet.name = refs[s].name;
         sheet.hasFilterRange = filterSheets.contains(s);
-        const QString target = targets.value(refs[s].rid);
-        if (target.isEmpty() || !readEntry(zip, target, bytes))
-            return notExpected;
-        SheetParse parse(shared, dateStyles);
-        if (!parse.parse(bytes))
-            return notExpected;
+        SheetParse &parse = *parses[s];
+        parse.resolve(shared);
         QVector<QVector<QVariant>> &grid = parse.grid;
         if (!grid.isEmpty()) {
             int width = 0;

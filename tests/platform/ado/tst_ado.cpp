@@ -183,6 +183,56 @@ private slots:
         QVERIFY(spy.at(0).at(2).toString().startsWith(QLatin1String("Either BOF or EOF")));
     }
 
+    // A command prepared once runs row after row with the values bound to its
+    // "?" marks: values are never read as SQL.
+    void commandRunsWithParameters()
+    {
+        auto c = openBook(QStringLiteral("command.xlsx"));
+        delete c->querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [T] ([a] TEXT , [b] TEXT)"));
+        QAxObject command(QStringLiteral("ADODB.Command"));
+        QSignalSpy spy(&command, &QAxObject::exception);
+        QVERIFY(command.setProperty("ActiveConnection", c->asVariant()));
+        QVERIFY(command.setProperty("CommandText", QStringLiteral("INSERT INTO [T] ([a] , [b]) VALUES (? , ?)")));
+        const QVariantList rows[] = {{"it's", "?"}, {"'); DROP TABLE [T$]; --", QVariant()}, {2.5, "x"}};
+        for (const QVariantList &row : rows)
+            command.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), row, 128);
+        QCOMPARE(spy.count(), 0);
+        // A value missing or over is the call's error; nothing goes in.
+        command.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), QVariantList{"one"}, 128);
+        command.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), QVariantList{"1", "2", "3"}, 128);
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(spy.at(0).at(2).toString().startsWith(QLatin1String("No value given")));
+        std::unique_ptr<QAxObject> rs(c->querySubObject("Execute(QString)", QStringLiteral("SELECT * FROM [T$]")));
+        QVERIFY(rs);
+        QCOMPARE(rs->dynamicCall("GetRows(int)", 10).toList(),
+                 (QVariantList{QVariantList{"it's", "'); DROP TABLE [T$]; --", "2.5"}, QVariantList{"?", QVariant(), "x"}}));
+        // A row refused takes back only itself; the rows around it are in the
+        // workbook once the connection closes.
+        delete c->querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [U] ([k] TEXT UNIQUE)"));
+        QAxObject unique(QStringLiteral("ADODB.Command"));
+        QSignalSpy uniqueSpy(&unique, &QAxObject::exception);
+        unique.setProperty("ActiveConnection", c->asVariant());
+        unique.setProperty("CommandText", QStringLiteral("INSERT INTO [U] ([k]) VALUES (?)"));
+        for (const char *k : {"x", "x", "y"})
+            unique.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), QVariantList{k}, 128);
+        QCOMPARE(uniqueSpy.count(), 1);
+        // Without an open connection the command raises and runs nothing.
+        c->dynamicCall("Close()");
+        command.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), rows[0], 128);
+        QCOMPARE(spy.count(), 3);
+        QAxObject loose(QStringLiteral("ADODB.Command"));
+        QSignalSpy looseSpy(&loose, &QAxObject::exception);
+        QVERIFY(!loose.setProperty("ActiveConnection", QVariant()));
+        loose.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), QVariantList(), 128);
+        QCOMPARE(looseSpy.count(), 2);
+        QVERIFY(looseSpy.at(1).at(2).toString().startsWith(QLatin1String("The connection cannot be used")));
+        QVector<ado::Sheet> sheets;
+        QCOMPARE(ado::readXlsx(dir.filePath(QStringLiteral("command.xlsx")), sheets), QString());
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets.at(0).rows.size(), 3);
+        QCOMPARE(sheets.at(1).rows, (QVector<QVector<QVariant>>{{"x"}, {"y"}}));
+    }
+
     void schemaRowsetsAndFilter()
     {
         auto c = openBook(QStringLiteral("schema.xlsx"));
@@ -298,6 +348,18 @@ private slots:
         const QString noReference = QStringLiteral("<worksheet xmlns=\"%1\"><sheetData><row><c><v>1</v></c></row>"
                                                    "</sheetData></worksheet>").arg(ns);
         QCOMPARE(ado::readXlsx(writeBook(QStringLiteral("noref.xlsx"), noReference, QString()), sheets), notExpected);
+        // A shared string past the table is no cell: it widens no row and
+        // adds no row.
+        sheets.clear();
+        const QString pastStrings = QStringLiteral(
+            "<worksheet xmlns=\"%1\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+            "<c r=\"D1\" t=\"s\"><v>7</v></c></row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>1</v></c>"
+            "<c r=\"C2\" t=\"s\"><v>9</v></c></row><row r=\"3\"><c r=\"B3\" t=\"s\"><v>3</v></c></row>"
+            "</sheetData></worksheet>").arg(ns);
+        QCOMPARE(ado::readXlsx(writeBook(QStringLiteral("past.xlsx"), pastStrings, strings), sheets), QString());
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets[0].header, QStringList({QStringLiteral("A&B")}));
+        QCOMPARE(sheets[0].rows, (QVector<QVector<QVariant>>{{QStringLiteral("xy")}}));
     }
 };
 
