@@ -106,36 +106,120 @@ inline float BSpline(float x) {
     return 0.0f;
 }
 
-// B-spline samples of N x N taps inside the picture, four at a time, each
-// sum in SampleKernel's order (rows, then the taps of a row).
-template <int N>
-struct QuickBatch {
-    static constexpr int kLanes = 4;
-    struct Lane { int32_t tx; float fx, fy; const F4* at; float wx[N], wy[N]; } lane[kLanes];
-    int lanes = 0;
-    template <class Store>
-    void Add(int32_t tx, float fx, float fy, int32_t x0, int32_t y0, const F4* at, int32_t stride, Store& store) {
-        Lane& l = lane[lanes];
-        l.tx = tx, l.fx = fx, l.fy = fy, l.at = at;
-        for (int i = 0; i < N; ++i) l.wx[i] = BSpline(fx - (x0 + i));
-        for (int j = 0; j < N; ++j) l.wy[j] = BSpline(fy - (y0 + j));
-        if (++lanes == kLanes) Flush(stride, store);
-    }
-    template <class Store>
-    void Flush(int32_t stride, Store& store) {
-        if (!lanes) return;
-        for (int k = lanes; k < kLanes; ++k) lane[k] = lane[0];  // padding, not stored
-        F4 acc[kLanes] = {};
-        for (int j = 0; j < N; ++j)
-            for (int i = 0; i < N; ++i)
-                for (int k = 0; k < kLanes; ++k) {
-                    const float w = lane[k].wx[i] * lane[k].wy[j];
-                    acc[k] += w * lane[k].at[static_cast<size_t>(j) * stride + i];
-                }
-        for (int k = 0; k < lanes; ++k) store(lane[k].tx, lane[k].fx, lane[k].fy, acc[k]);
-        lanes = 0;
-    }
+// Cubic B-spline rotation: every output pixel the weighted sum of 4 x 4
+// source pixels, as blue, green, red and alpha in one vector.
+typedef uint8_t U8x16 __attribute__((vector_size(16)));
+typedef float F8 __attribute__((vector_size(32)));
+
+struct SplineJob {
+    const uint8_t* bits;   // source rows, 24-bit
+    const uint8_t* alpha;  // source alpha plane, or null (opaque)
+    int32_t stride, W, H, nw;
+    double cs, sn, scx, scy, dcx, dcy;
+    bool edgeless;         // overflow that repeats the picture: no pixel is wholly outside
+    OverflowMethod overflow;
+    RGBQUAD repl;
+    uint8_t replAlpha;
+    // Tap (x, y) of `image` under the overflow rule, as blue, green, red, alpha.
+    void (*tap)(const SplineJob& j, int32_t x, int32_t y, uint8_t* bgra);
+    const void* image;
 };
+
+// The weights of the four taps at distances 1 + t, t, 1 - t and 2 - t, for
+// x and y at once, by the kernel's own formulas in the same order:
+// outer = {w3x, w3y, w0x, w0y}, inner = {w1x, w1y, w2x, w2y}.
+__attribute__((always_inline)) inline void SplineWeights(float tx, float ty, F4& outer, F4& inner) {
+    const F4 d = {tx, ty, 1.0f - tx, 1.0f - ty};
+    outer = d * d * d / 6.0f;
+    inner = (4.0f + d * d * (-6.0f + d * 3.0f)) / 6.0f;
+}
+
+// The four rows of taps, each as 16 bytes: blue, green, red, alpha of the taps.
+__attribute__((always_inline)) inline F4 SplineSum(const U8x16* rows, float tx, float ty) {
+    F4 outer, inner;
+    SplineWeights(tx, ty, outer, inner);
+    const F8 w01 = __builtin_shufflevector(outer, inner, 2, 2, 2, 2, 4, 4, 4, 4);
+    const F8 w23 = __builtin_shufflevector(inner, outer, 2, 2, 2, 2, 4, 4, 4, 4);
+    F8 h[4];
+    for (int j = 0; j < 4; ++j) {
+        const F8 lo = __builtin_convertvector(__builtin_shufflevector(rows[j], rows[j], 0, 1, 2, 3, 4, 5, 6, 7), F8);
+        const F8 hi = __builtin_convertvector(__builtin_shufflevector(rows[j], rows[j], 8, 9, 10, 11, 12, 13, 14, 15), F8);
+        h[j] = lo * w01 + hi * w23;
+    }
+    const F8 acc = (h[0] * outer[3] + h[1] * inner[1]) + (h[2] * inner[3] + h[3] * outer[1]);
+    return __builtin_shufflevector(acc, acc, 0, 1, 2, 3) + __builtin_shufflevector(acc, acc, 4, 5, 6, 7);
+}
+
+inline uint8_t Round8(float v) {
+    return static_cast<uint8_t>(static_cast<int32_t>(std::min(std::max(v, 0.0f), 255.0f) + 0.5f));
+}
+
+// One output row (top-down ty) into d and, with kAlpha, its alpha row da.
+template <bool kAlpha>
+__attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    const double py = ty + 0.5 - j.dcy;
+    const float right = j.W - 3.0f, top = j.H - 3.0f;
+    for (int32_t tx = 0; tx < j.nw; ++tx) {
+        const double px = tx + 0.5 - j.dcx;
+        // inverse of a clockwise turn
+        const double sxTop = px * j.cs + py * j.sn + j.scx - 0.5;
+        const double syTop = -px * j.sn + py * j.cs + j.scy - 0.5;
+        const float fx = static_cast<float>(sxTop);
+        const float fy = static_cast<float>(j.H - 1 - syTop);  // stored row
+        const int32_t ix = FloorInt(fx), iy = FloorInt(fy);
+        U8x16 rows[4];
+        if (fx >= 1.0f && fy >= 1.0f && fx < right && fy < top) {
+            // Every tap inside, and the 16 bytes read from a row end within
+            // the picture (the last tap row is below the top row).
+            const uint8_t* p = j.bits + static_cast<size_t>(iy - 1) * j.stride + static_cast<size_t>(ix - 1) * 3;
+            for (int r = 0; r < 4; ++r, p += j.stride) {
+                U8x16 raw;
+                std::memcpy(&raw, p, sizeof raw);
+                if (kAlpha && j.alpha) {
+                    U8x16 a = {};
+                    std::memcpy(&a, j.alpha + static_cast<size_t>(iy - 1 + r) * j.W + ix - 1, 4);
+                    rows[r] = __builtin_shufflevector(raw, a, 0, 1, 2, 16, 3, 4, 5, 17, 6, 7, 8, 18, 9, 10, 11, 19);
+                } else {
+                    rows[r] = __builtin_shufflevector(raw, raw, 0, 1, 2, 2, 3, 4, 5, 5, 6, 7, 8, 8, 9, 10, 11, 11);
+                    if (kAlpha) rows[r] |= U8x16{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+                }
+            }
+        } else if (!j.edgeless && (FloorInt(fx + 2.0f) < 0 || FloorInt(fy + 2.0f) < 0 ||
+                                   CeilInt(fx - 2.0f) >= j.W || CeilInt(fy - 2.0f) >= j.H)) {
+            // Every tap outside: the fill colour itself.
+            uint8_t* o = d + 3 * tx;
+            o[0] = j.repl.rgbBlue, o[1] = j.repl.rgbGreen, o[2] = j.repl.rgbRed;
+            if (kAlpha) da[tx] = j.replAlpha;
+            continue;
+        } else {
+            uint8_t b[4][16];
+            for (int r = 0; r < 4; ++r)
+                for (int i = 0; i < 4; ++i) j.tap(j, ix - 1 + i, iy - 1 + r, b[r] + 4 * i);
+            std::memcpy(rows, b, sizeof rows);
+        }
+        const F4 s = SplineSum(rows, fx - static_cast<float>(ix), fy - static_cast<float>(iy));
+        uint8_t* o = d + 3 * tx;
+        o[0] = Round8(s[0]), o[1] = Round8(s[1]), o[2] = Round8(s[2]);
+        if (kAlpha) da[tx] = Round8(s[3]);
+    }
+}
+
+// Without fused steps, so both give the same bytes.
+template <bool kAlpha>
+__attribute__((target("avx2"))) void SplineRowAvx2(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    SplineRowBody<kAlpha>(j, ty, d, da);
+}
+
+template <bool kAlpha>
+void SplineRowBase(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    SplineRowBody<kAlpha>(j, ty, d, da);
+}
+
+void SplineRow(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (da) (avx2 ? SplineRowAvx2<true> : SplineRowBase<true>)(j, ty, d, da);
+    else (avx2 ? SplineRowAvx2<false> : SplineRowBase<false>)(j, ty, d, da);
+}
 
 float KernelRadius(InterpolationMethod m) {
     switch (m) {
@@ -696,8 +780,13 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
             return true;
         }
     }
-    CxImage src(*this);
-    if (src.m_bpp != 24) src.IncreaseBpp(24);
+    // A 24-bit picture is read where it is (the result replaces it only at the end).
+    CxImage wide;
+    if (m_bpp != 24) {
+        wide = *this;
+        if (!wide.IncreaseBpp(24)) return false;
+    }
+    const CxImage& src = m_bpp == 24 ? *this : wide;
     const double rad = a * 3.14159265358979323846 / 180.0;
     const double cs = std::cos(rad), sn = std::sin(rad);
     const int32_t W = src.m_width, H = src.m_height;
@@ -714,63 +803,44 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
     if (alpha) out.AlphaCreate();
     // Work in top-down coordinates with y down; clockwise as shown.
     const double scx = W / 2.0, scy = H / 2.0, dcx = nw / 2.0, dcy = nh / 2.0;
-    // Every output pixel is sampled on its own: stripes of rows on a few
-    // threads give the same bytes.
+    SplineJob job{};
+    if (method == IM_BSPLINE) {
+        job.bits = src.m_bits.data();
+        job.alpha = src.m_alpha.empty() ? nullptr : src.m_alpha.data();
+        job.stride = src.m_stride, job.W = W, job.H = H, job.nw = nw;
+        job.cs = cs, job.sn = sn, job.scx = scx, job.scy = scy, job.dcx = dcx, job.dcy = dcy;
+        job.edgeless = overflow == OM_WRAP || overflow == OM_REPEAT || overflow == OM_MIRROR;
+        job.repl = repl;
+        job.replAlpha = overflow == OM_TRANSPARENT ? 0 : 255;
+        job.image = &src;
+        job.overflow = overflow;
+        job.tap = [](const SplineJob& j, int32_t x, int32_t y, uint8_t* bgra) {
+            const CxImage& im = *static_cast<const CxImage*>(j.image);
+            const RGBQUAD c = im.ColorAt(x, y, j.overflow, j.repl, bgra + 3);
+            bgra[0] = c.rgbBlue, bgra[1] = c.rgbGreen, bgra[2] = c.rgbRed;
+        };
+    }
+    // Every output pixel is sampled on its own: rows on a few threads give
+    // the same bytes.
     const int64_t pixels = static_cast<int64_t>(nw) * nh;
     const int32_t cores = UsableCores();
     const int32_t parts = pixels < (int64_t{1} << 18) || cores < 2
                               ? 1
                               : static_cast<int32_t>(std::min<int64_t>({cores, 16, nh}));
-    // B-spline without alpha, the usual case, reads a copy of the source as
-    // four floats a pixel (blue, green, red, 1): the weight and the three
-    // sums of a tap are one vector step, in the order of SampleKernel.
-    const bool quick = method == IM_BSPLINE && !alpha;
-    std::unique_ptr<F4[]> quad;
-    if (quick) {
-        quad.reset(new F4[static_cast<size_t>(W) * H]);
-        auto fill = [&](int32_t part) {
-            const int32_t y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
-            const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
-            for (int32_t y = y0; y < y1; ++y) {
-                const uint8_t* s = src.GetBits(y);
-                F4* q = quad.get() + static_cast<size_t>(y) * W;
-                for (int32_t x = 0; x < W; ++x)
-                    q[x] = F4{static_cast<float>(s[3 * x]), static_cast<float>(s[3 * x + 1]),
-                              static_cast<float>(s[3 * x + 2]), 1.0f};
-            }
-        };
-        std::vector<std::thread> fillers;
-        for (int32_t part = 1; part < parts; ++part) fillers.emplace_back(fill, part);
-        fill(0);
-        for (std::thread& t : fillers) t.join();
-    }
     // Threads take blocks of rows as they come free: on a busy machine a
     // thread that waits for a processor holds up no fixed share of the rows.
     constexpr int32_t kBlockRows = 16;
     std::atomic<int32_t> nextRow{0};
     auto rows = [&](int32_t) {
-        // Pixels inside the source wait in batches of four, summed together
-        // so that their sums do not wait on each other: 4 x 4 taps where the
-        // position falls between pixels (nearly always), else 5 x 5.
-        uint8_t* d = nullptr;
-        QuickBatch<4> four;
-        QuickBatch<5> five;
-        auto store = [&](int32_t tx, float fx, float fy, const F4& acc) {
-            uint8_t* o = d + 3 * tx;
-            const float sw = acc[3];
-            if (std::fabs(sw) < 1e-6f) {  // left to SampleKernel's own answer
-                const RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, nullptr);
-                o[0] = c.rgbBlue, o[1] = c.rgbGreen, o[2] = c.rgbRed;
-                return;
-            }
-            o[0] = Clamp8(acc[0] / sw);
-            o[1] = Clamp8(acc[1] / sw);
-            o[2] = Clamp8(acc[2] / sw);
-        };
         for (int32_t ty0 = nextRow.fetch_add(kBlockRows); ty0 < nh; ty0 = nextRow.fetch_add(kBlockRows)) {
             const int32_t ty1 = std::min(nh, ty0 + kBlockRows);
             for (int32_t ty = ty0; ty < ty1; ++ty) {
-                d = out.GetBits(nh - 1 - ty);
+                uint8_t* d = out.GetBits(nh - 1 - ty);
+                uint8_t* da = alpha ? out.m_alpha.data() + static_cast<size_t>(nh - 1 - ty) * nw : nullptr;
+                if (method == IM_BSPLINE) {
+                    SplineRow(job, ty, d, da);
+                    continue;
+                }
                 for (int32_t tx = 0; tx < nw; ++tx) {
                     double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
                     // inverse of a clockwise turn
@@ -778,26 +848,13 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
                     double syTop = -px * sn + py * cs + scy - 0.5;
                     float fx = static_cast<float>(sxTop);
                     float fy = static_cast<float>(H - 1 - syTop);  // stored row
-                    if (quick && fx > 2.0f && fy > 2.0f && fx < W - 3.0f && fy < H - 3.0f) {
-                        // Within the picture with a tap to spare, so a block
-                        // holds every tap; a tap beyond the kernel would have
-                        // weight zero and add nothing.
-                        const int32_t x0 = CeilInt(fx - 2.0f), x1 = FloorInt(fx + 2.0f);
-                        const int32_t y0 = CeilInt(fy - 2.0f), y1 = FloorInt(fy + 2.0f);
-                        const F4* at = quad.get() + static_cast<size_t>(y0) * W + x0;
-                        if (x1 - x0 == 3 && y1 - y0 == 3) four.Add(tx, fx, fy, x0, y0, at, W, store);
-                        else five.Add(tx, fx, fy, x0, y0, at, W, store);
-                        continue;
-                    }
                     uint8_t av = 255;
                     RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
                     d[3 * tx] = c.rgbBlue;
                     d[3 * tx + 1] = c.rgbGreen;
                     d[3 * tx + 2] = c.rgbRed;
-                    if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
+                    if (da) da[tx] = av;
                 }
-                four.Flush(W, store);
-                five.Flush(W, store);
             }
         }
     };
