@@ -1,6 +1,7 @@
 // Pixels, palette, alpha and the geometric and tone operations.
 #include "CxImage.h"
 
+#include <emmintrin.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -150,8 +151,11 @@ __attribute__((always_inline)) inline F4 SplineSum(const U8x16* rows, float tx, 
     return __builtin_shufflevector(acc, acc, 0, 1, 2, 3) + __builtin_shufflevector(acc, acc, 4, 5, 6, 7);
 }
 
-inline uint8_t Round8(float v) {
-    return static_cast<uint8_t>(static_cast<int32_t>(std::min(std::max(v, 0.0f), 255.0f) + 0.5f));
+// Blue, green, red, alpha clamped to 0..255 and rounded half up, as bytes.
+__attribute__((always_inline)) inline uint32_t Round8x4(F4 s) {
+    const __m128 v = _mm_add_ps(_mm_min_ps(_mm_max_ps(s, _mm_setzero_ps()), _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f));
+    const __m128i i = _mm_cvttps_epi32(v);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(i, i), i)));
 }
 
 // One output row (top-down ty) into d and, with kAlpha, its alpha row da.
@@ -159,13 +163,12 @@ template <bool kAlpha>
 __attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
     const double py = ty + 0.5 - j.dcy;
     const float right = j.W - 3.0f, top = j.H - 3.0f;
-    for (int32_t tx = 0; tx < j.nw; ++tx) {
-        const double px = tx + 0.5 - j.dcx;
-        // inverse of a clockwise turn
-        const double sxTop = px * j.cs + py * j.sn + j.scx - 0.5;
-        const double syTop = -px * j.sn + py * j.cs + j.scy - 0.5;
-        const float fx = static_cast<float>(sxTop);
-        const float fy = static_cast<float>(j.H - 1 - syTop);  // stored row
+    // inverse of a clockwise turn, the row's share apart
+    const double rowX = py * j.sn + j.scx - 0.5, rowY = j.H - 1 - (py * j.cs + j.scy - 0.5);
+    double px = 0.5 - j.dcx;
+    for (int32_t tx = 0; tx < j.nw; ++tx, px += 1.0) {
+        const float fx = static_cast<float>(px * j.cs + rowX);
+        const float fy = static_cast<float>(px * j.sn + rowY);  // stored row
         const int32_t ix = FloorInt(fx), iy = FloorInt(fy);
         U8x16 rows[4];
         if (fx >= 1.0f && fy >= 1.0f && fx < right && fy < top) {
@@ -198,9 +201,10 @@ __attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int
             std::memcpy(rows, b, sizeof rows);
         }
         const F4 s = SplineSum(rows, fx - static_cast<float>(ix), fy - static_cast<float>(iy));
-        uint8_t* o = d + 3 * tx;
-        o[0] = Round8(s[0]), o[1] = Round8(s[1]), o[2] = Round8(s[2]);
-        if (kAlpha) da[tx] = Round8(s[3]);
+        const uint32_t bgra = Round8x4(s);
+        // Four bytes where the next pixel follows: it overwrites the fourth.
+        std::memcpy(d + 3 * tx, &bgra, tx + 1 < j.nw ? 4 : 3);
+        if (kAlpha) da[tx] = static_cast<uint8_t>(bgra >> 24);
     }
 }
 
