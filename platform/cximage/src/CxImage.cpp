@@ -1,7 +1,7 @@
 // Pixels, palette, alpha and the geometric and tone operations.
 #include "CxImage.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -109,8 +109,6 @@ inline float BSpline(float x) {
 
 // Cubic B-spline rotation: every output pixel the weighted sum of 4 x 4
 // source pixels, as blue, green, red and alpha in one vector.
-typedef uint8_t U8x16 __attribute__((vector_size(16)));
-typedef float F8 __attribute__((vector_size(32)));
 
 struct SplineJob {
     const uint8_t* bits;   // source rows, 24-bit
@@ -135,31 +133,77 @@ __attribute__((always_inline)) inline void SplineWeights(float tx, float ty, F4&
     inner = (4.0f + d * d * (-6.0f + d * 3.0f)) / 6.0f;
 }
 
-// The four rows of taps, each as 16 bytes: blue, green, red, alpha of the taps.
-__attribute__((always_inline)) inline F4 SplineSum(const U8x16* rows, float tx, float ty) {
+// The sum in whole numbers: weights in units of 1/16384, each row's sum
+// brought to units of 1/128 of a level before the rows are weighted, then
+// rounded half up. Exact, so the vector and the plain forms agree byte for
+// byte; within a few hundredths of a level of the sum in floats.
+struct SplineTaps {
+    const uint8_t* p;   // first tap of the first row (blue, green, red per tap)
+    size_t stride;
+    const uint8_t* a;   // alpha of the same taps, or null: opaque
+    size_t aStride;
+    int32_t wx[4], wy[4];
+};
+
+__attribute__((always_inline)) inline void SplineQuantize(float tx, float ty, SplineTaps& t) {
     F4 outer, inner;
     SplineWeights(tx, ty, outer, inner);
-    const F8 w01 = __builtin_shufflevector(outer, inner, 2, 2, 2, 2, 4, 4, 4, 4);
-    const F8 w23 = __builtin_shufflevector(inner, outer, 2, 2, 2, 2, 4, 4, 4, 4);
-    F8 h[4];
-    for (int j = 0; j < 4; ++j) {
-        const F8 lo = __builtin_convertvector(__builtin_shufflevector(rows[j], rows[j], 0, 1, 2, 3, 4, 5, 6, 7), F8);
-        const F8 hi = __builtin_convertvector(__builtin_shufflevector(rows[j], rows[j], 8, 9, 10, 11, 12, 13, 14, 15), F8);
-        h[j] = lo * w01 + hi * w23;
-    }
-    const F8 acc = (h[0] * outer[3] + h[1] * inner[1]) + (h[2] * inner[3] + h[3] * outer[1]);
-    return __builtin_shufflevector(acc, acc, 0, 1, 2, 3) + __builtin_shufflevector(acc, acc, 4, 5, 6, 7);
+    const F4 x = __builtin_shufflevector(outer, inner, 2, 4, 6, 0) * 16384.0f + 0.5f;
+    const F4 y = __builtin_shufflevector(outer, inner, 3, 5, 7, 1) * 16384.0f + 0.5f;
+    for (int i = 0; i < 4; ++i) t.wx[i] = static_cast<int32_t>(x[i]), t.wy[i] = static_cast<int32_t>(y[i]);
 }
 
-// Blue, green, red, alpha clamped to 0..255 and rounded half up, as bytes.
-__attribute__((always_inline)) inline uint32_t Round8x4(F4 s) {
-    const __m128 v = _mm_add_ps(_mm_min_ps(_mm_max_ps(s, _mm_setzero_ps()), _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f));
-    const __m128i i = _mm_cvttps_epi32(v);
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(i, i), i)));
+inline uint32_t SplineSumPlain(const SplineTaps& t) {
+    int32_t h[4][4];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            int32_t sum = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int32_t v = c < 3 ? t.p[r * t.stride + 3 * i + c] : (t.a ? t.a[r * t.aStride + i] : 255);
+                sum += t.wx[i] * v;
+            }
+            h[r][c] = sum >> 7;
+        }
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) {
+        int32_t v = 0;
+        for (int r = 0; r < 4; ++r) v += t.wy[r] * h[r][c];
+        out |= static_cast<uint32_t>(std::min(255, (v + (1 << 20)) >> 21)) << (8 * c);
+    }
+    return out;
+}
+
+__attribute__((target("avx2"))) inline uint32_t SplineSumAvx2(const SplineTaps& t) {
+    // Taps paired for the multiply-add: blue 0 1, blue 2 3, green 0 1, ...
+    const __m128i order = _mm_setr_epi8(0, 3, 6, 9, 1, 4, 7, 10, 2, 5, 8, 11, 12, 13, 14, 15);
+    const __m128i w = _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.wx)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.wy)));
+    const __m256i wx = _mm256_broadcastq_epi64(w);
+    const __m256i wy01 = _mm256_set1_epi32(_mm_extract_epi32(w, 2));
+    const __m256i wy23 = _mm256_set1_epi32(_mm_extract_epi32(w, 3));
+    __m256i m[4];
+    for (int r = 0; r < 4; ++r) {
+        __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.p + r * t.stride));
+        int32_t alpha = -1;
+        if (t.a) std::memcpy(&alpha, t.a + r * t.aStride, 4);
+        raw = _mm_insert_epi32(raw, alpha, 3);
+        // blue 0 1, blue 2 3, green 0 1, green 2 3 | red ..., alpha ...
+        m[r] = _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(raw, order)), wx);
+    }
+    // rows 0 and 1: blue0 green0 blue1 green1 | red0 alpha0 red1 alpha1
+    __m256i h01 = _mm256_srai_epi32(_mm256_hadd_epi32(m[0], m[1]), 7);
+    __m256i h23 = _mm256_srai_epi32(_mm256_hadd_epi32(m[2], m[3]), 7);
+    h01 = _mm256_shuffle_epi32(h01, _MM_SHUFFLE(3, 1, 2, 0));
+    h23 = _mm256_shuffle_epi32(h23, _MM_SHUFFLE(3, 1, 2, 0));
+    __m256i v = _mm256_add_epi32(_mm256_madd_epi16(_mm256_packs_epi32(h01, h01), wy01),
+                                 _mm256_madd_epi16(_mm256_packs_epi32(h23, h23), wy23));
+    v = _mm256_srai_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(1 << 20)), 21);
+    const __m128i bgra = _mm256_castsi256_si128(_mm256_permute4x64_epi64(v, 0x08));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(bgra, bgra), bgra)));
 }
 
 // One output row (top-down ty) into d and, with kAlpha, its alpha row da.
-template <bool kAlpha>
+template <bool kAvx2, bool kAlpha>
 __attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
     const double py = ty + 0.5 - j.dcy;
     const float right = j.W - 3.0f, top = j.H - 3.0f;
@@ -170,23 +214,15 @@ __attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int
         const float fx = static_cast<float>(px * j.cs + rowX);
         const float fy = static_cast<float>(px * j.sn + rowY);  // stored row
         const int32_t ix = FloorInt(fx), iy = FloorInt(fy);
-        U8x16 rows[4];
+        SplineTaps t;
+        uint8_t edge[4][16];
         if (fx >= 1.0f && fy >= 1.0f && fx < right && fy < top) {
             // Every tap inside, and the 16 bytes read from a row end within
             // the picture (the last tap row is below the top row).
-            const uint8_t* p = j.bits + static_cast<size_t>(iy - 1) * j.stride + static_cast<size_t>(ix - 1) * 3;
-            for (int r = 0; r < 4; ++r, p += j.stride) {
-                U8x16 raw;
-                std::memcpy(&raw, p, sizeof raw);
-                if (kAlpha && j.alpha) {
-                    U8x16 a = {};
-                    std::memcpy(&a, j.alpha + static_cast<size_t>(iy - 1 + r) * j.W + ix - 1, 4);
-                    rows[r] = __builtin_shufflevector(raw, a, 0, 1, 2, 16, 3, 4, 5, 17, 6, 7, 8, 18, 9, 10, 11, 19);
-                } else {
-                    rows[r] = __builtin_shufflevector(raw, raw, 0, 1, 2, 2, 3, 4, 5, 5, 6, 7, 8, 8, 9, 10, 11, 11);
-                    if (kAlpha) rows[r] |= U8x16{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-                }
-            }
+            t.p = j.bits + static_cast<size_t>(iy - 1) * j.stride + static_cast<size_t>(ix - 1) * 3;
+            t.stride = static_cast<size_t>(j.stride);
+            t.a = kAlpha && j.alpha ? j.alpha + static_cast<size_t>(iy - 1) * j.W + (ix - 1) : nullptr;
+            t.aStride = static_cast<size_t>(j.W);
         } else if (!j.edgeless && (FloorInt(fx + 2.0f) < 0 || FloorInt(fy + 2.0f) < 0 ||
                                    CeilInt(fx - 2.0f) >= j.W || CeilInt(fy - 2.0f) >= j.H)) {
             // Every tap outside: the fill colour itself.
@@ -195,28 +231,35 @@ __attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int
             if (kAlpha) da[tx] = j.replAlpha;
             continue;
         } else {
-            uint8_t b[4][16];
+            // Taps across an edge under the overflow rule, laid out as the
+            // rows are: colours, then the four alphas.
             for (int r = 0; r < 4; ++r)
-                for (int i = 0; i < 4; ++i) j.tap(j, ix - 1 + i, iy - 1 + r, b[r] + 4 * i);
-            std::memcpy(rows, b, sizeof rows);
+                for (int i = 0; i < 4; ++i) {
+                    uint8_t bgra[4];
+                    j.tap(j, ix - 1 + i, iy - 1 + r, bgra);
+                    std::memcpy(edge[r] + 3 * i, bgra, 3);
+                    edge[r][12 + i] = bgra[3];
+                }
+            t.p = edge[0], t.stride = 16, t.a = edge[0] + 12, t.aStride = 16;
         }
-        const F4 s = SplineSum(rows, fx - static_cast<float>(ix), fy - static_cast<float>(iy));
-        const uint32_t bgra = Round8x4(s);
+        SplineQuantize(fx - static_cast<float>(ix), fy - static_cast<float>(iy), t);
+        uint32_t bgra;
+        if constexpr (kAvx2) bgra = SplineSumAvx2(t);
+        else bgra = SplineSumPlain(t);
         // Four bytes where the next pixel follows: it overwrites the fourth.
         std::memcpy(d + 3 * tx, &bgra, tx + 1 < j.nw ? 4 : 3);
         if (kAlpha) da[tx] = static_cast<uint8_t>(bgra >> 24);
     }
 }
 
-// Without fused steps, so both give the same bytes.
 template <bool kAlpha>
 __attribute__((target("avx2"))) void SplineRowAvx2(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
-    SplineRowBody<kAlpha>(j, ty, d, da);
+    SplineRowBody<true, kAlpha>(j, ty, d, da);
 }
 
 template <bool kAlpha>
 void SplineRowBase(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
-    SplineRowBody<kAlpha>(j, ty, d, da);
+    SplineRowBody<false, kAlpha>(j, ty, d, da);
 }
 
 void SplineRow(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
