@@ -142,32 +142,34 @@ struct SplineTaps {
     size_t stride;
     const uint8_t* a;   // alpha of the same taps, or null: opaque
     size_t aStride;
-    int32_t wx[4], wy[4];
+    // 16-bit: the x weights of taps 3, y 3, x 0, y 0, x 1, y 1, x 2, y 2
+    __m128i w;
 };
 
 __attribute__((always_inline)) inline void SplineQuantize(float tx, float ty, SplineTaps& t) {
     F4 outer, inner;
     SplineWeights(tx, ty, outer, inner);
-    const F4 x = __builtin_shufflevector(outer, inner, 2, 4, 6, 0) * 16384.0f + 0.5f;
-    const F4 y = __builtin_shufflevector(outer, inner, 3, 5, 7, 1) * 16384.0f + 0.5f;
-    for (int i = 0; i < 4; ++i) t.wx[i] = static_cast<int32_t>(x[i]), t.wy[i] = static_cast<int32_t>(y[i]);
+    t.w = _mm_packs_epi32(_mm_cvttps_epi32(outer * 16384.0f + 0.5f), _mm_cvttps_epi32(inner * 16384.0f + 0.5f));
 }
 
 inline uint32_t SplineSumPlain(const SplineTaps& t) {
+    int16_t w[8];
+    std::memcpy(w, &t.w, sizeof w);
+    const int32_t wx[4] = {w[2], w[4], w[6], w[0]}, wy[4] = {w[3], w[5], w[7], w[1]};
     int32_t h[4][4];
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             int32_t sum = 0;
             for (int i = 0; i < 4; ++i) {
                 const int32_t v = c < 3 ? t.p[r * t.stride + 3 * i + c] : (t.a ? t.a[r * t.aStride + i] : 255);
-                sum += t.wx[i] * v;
+                sum += wx[i] * v;
             }
             h[r][c] = sum >> 7;
         }
     uint32_t out = 0;
     for (int c = 0; c < 4; ++c) {
         int32_t v = 0;
-        for (int r = 0; r < 4; ++r) v += t.wy[r] * h[r][c];
+        for (int r = 0; r < 4; ++r) v += wy[r] * h[r][c];
         out |= static_cast<uint32_t>(std::min(255, (v + (1 << 20)) >> 21)) << (8 * c);
     }
     return out;
@@ -176,8 +178,8 @@ inline uint32_t SplineSumPlain(const SplineTaps& t) {
 __attribute__((target("avx2"))) inline uint32_t SplineSumAvx2(const SplineTaps& t) {
     // Taps paired for the multiply-add: blue 0 1, blue 2 3, green 0 1, ...
     const __m128i order = _mm_setr_epi8(0, 3, 6, 9, 1, 4, 7, 10, 2, 5, 8, 11, 12, 13, 14, 15);
-    const __m128i w = _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.wx)),
-                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.wy)));
+    // x weights of taps 0 to 3, then the y weights
+    const __m128i w = _mm_shuffle_epi8(t.w, _mm_setr_epi8(4, 5, 8, 9, 12, 13, 0, 1, 6, 7, 10, 11, 14, 15, 2, 3));
     const __m256i wx = _mm256_broadcastq_epi64(w);
     const __m256i wy01 = _mm256_set1_epi32(_mm_extract_epi32(w, 2));
     const __m256i wy23 = _mm256_set1_epi32(_mm_extract_epi32(w, 3));
@@ -247,7 +249,8 @@ __attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int
         if constexpr (kAvx2) bgra = SplineSumAvx2(t);
         else bgra = SplineSumPlain(t);
         // Four bytes where the next pixel follows: it overwrites the fourth.
-        std::memcpy(d + 3 * tx, &bgra, tx + 1 < j.nw ? 4 : 3);
+        if (tx + 1 < j.nw) std::memcpy(d + 3 * tx, &bgra, 4);
+        else std::memcpy(d + 3 * tx, &bgra, 3);
         if (kAlpha) da[tx] = static_cast<uint8_t>(bgra >> 24);
     }
 }
