@@ -108,7 +108,7 @@ inline float BSpline(float x) {
 }
 
 // Cubic B-spline rotation: every output pixel the weighted sum of 4 x 4
-// source pixels, as blue, green, red and alpha in one vector.
+// source pixels, blue, green, red and alpha together.
 
 struct SplineJob {
     const uint8_t* bits;   // source rows, 24-bit
