@@ -1,6 +1,7 @@
 // Pixels, palette, alpha and the geometric and tone operations.
 #include "CxImage.h"
 
+#include <immintrin.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -106,36 +107,169 @@ inline float BSpline(float x) {
     return 0.0f;
 }
 
-// B-spline samples of N x N taps inside the picture, four at a time, each
-// sum in SampleKernel's order (rows, then the taps of a row).
-template <int N>
-struct QuickBatch {
-    static constexpr int kLanes = 4;
-    struct Lane { int32_t tx; float fx, fy; const F4* at; float wx[N], wy[N]; } lane[kLanes];
-    int lanes = 0;
-    template <class Store>
-    void Add(int32_t tx, float fx, float fy, int32_t x0, int32_t y0, const F4* at, int32_t stride, Store& store) {
-        Lane& l = lane[lanes];
-        l.tx = tx, l.fx = fx, l.fy = fy, l.at = at;
-        for (int i = 0; i < N; ++i) l.wx[i] = BSpline(fx - (x0 + i));
-        for (int j = 0; j < N; ++j) l.wy[j] = BSpline(fy - (y0 + j));
-        if (++lanes == kLanes) Flush(stride, store);
-    }
-    template <class Store>
-    void Flush(int32_t stride, Store& store) {
-        if (!lanes) return;
-        for (int k = lanes; k < kLanes; ++k) lane[k] = lane[0];  // padding, not stored
-        F4 acc[kLanes] = {};
-        for (int j = 0; j < N; ++j)
-            for (int i = 0; i < N; ++i)
-                for (int k = 0; k < kLanes; ++k) {
-                    const float w = lane[k].wx[i] * lane[k].wy[j];
-                    acc[k] += w * lane[k].at[static_cast<size_t>(j) * stride + i];
-                }
-        for (int k = 0; k < lanes; ++k) store(lane[k].tx, lane[k].fx, lane[k].fy, acc[k]);
-        lanes = 0;
-    }
+// Cubic B-spline rotation: every output pixel the weighted sum of 4 x 4
+// source pixels, blue, green, red and alpha together.
+
+struct SplineJob {
+    const uint8_t* bits;   // source rows, 24-bit
+    const uint8_t* alpha;  // source alpha plane, or null (opaque)
+    int32_t stride, W, H, nw;
+    double cs, sn, scx, scy, dcx, dcy;
+    bool edgeless;         // overflow that repeats the picture: no pixel is wholly outside
+    OverflowMethod overflow;
+    RGBQUAD repl;
+    uint8_t replAlpha;
+    // Tap (x, y) of `image` under the overflow rule, as blue, green, red, alpha.
+    void (*tap)(const SplineJob& j, int32_t x, int32_t y, uint8_t* bgra);
+    const void* image;
 };
+
+// The weights of the four taps at distances 1 + t, t, 1 - t and 2 - t, for
+// x and y at once, by the kernel's own formulas in the same order:
+// outer = {w3x, w3y, w0x, w0y}, inner = {w1x, w1y, w2x, w2y}.
+__attribute__((always_inline)) inline void SplineWeights(float tx, float ty, F4& outer, F4& inner) {
+    const F4 d = {tx, ty, 1.0f - tx, 1.0f - ty};
+    outer = d * d * d / 6.0f;
+    inner = (4.0f + d * d * (-6.0f + d * 3.0f)) / 6.0f;
+}
+
+// The sum in whole numbers: weights in units of 1/16384, each row's sum
+// brought to units of 1/128 of a level before the rows are weighted, then
+// rounded half up. Exact, so the vector and the plain forms agree byte for
+// byte; within a few hundredths of a level of the sum in floats.
+struct SplineTaps {
+    const uint8_t* p;   // first tap of the first row (blue, green, red per tap)
+    size_t stride;
+    const uint8_t* a;   // alpha of the same taps, or null: opaque
+    size_t aStride;
+    // 16-bit: the x weights of taps 3, y 3, x 0, y 0, x 1, y 1, x 2, y 2
+    __m128i w;
+};
+
+__attribute__((always_inline)) inline void SplineQuantize(float tx, float ty, SplineTaps& t) {
+    F4 outer, inner;
+    SplineWeights(tx, ty, outer, inner);
+    t.w = _mm_packs_epi32(_mm_cvttps_epi32(outer * 16384.0f + 0.5f), _mm_cvttps_epi32(inner * 16384.0f + 0.5f));
+}
+
+inline uint32_t SplineSumPlain(const SplineTaps& t) {
+    int16_t w[8];
+    std::memcpy(w, &t.w, sizeof w);
+    const int32_t wx[4] = {w[2], w[4], w[6], w[0]}, wy[4] = {w[3], w[5], w[7], w[1]};
+    int32_t h[4][4];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            int32_t sum = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int32_t v = c < 3 ? t.p[r * t.stride + 3 * i + c] : (t.a ? t.a[r * t.aStride + i] : 255);
+                sum += wx[i] * v;
+            }
+            h[r][c] = sum >> 7;
+        }
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) {
+        int32_t v = 0;
+        for (int r = 0; r < 4; ++r) v += wy[r] * h[r][c];
+        out |= static_cast<uint32_t>(std::min(255, (v + (1 << 20)) >> 21)) << (8 * c);
+    }
+    return out;
+}
+
+__attribute__((target("avx2"))) inline uint32_t SplineSumAvx2(const SplineTaps& t) {
+    // Taps paired for the multiply-add: blue 0 1, blue 2 3, green 0 1, ...
+    const __m128i order = _mm_setr_epi8(0, 3, 6, 9, 1, 4, 7, 10, 2, 5, 8, 11, 12, 13, 14, 15);
+    // x weights of taps 0 to 3, then the y weights
+    const __m128i w = _mm_shuffle_epi8(t.w, _mm_setr_epi8(4, 5, 8, 9, 12, 13, 0, 1, 6, 7, 10, 11, 14, 15, 2, 3));
+    const __m256i wx = _mm256_broadcastq_epi64(w);
+    const __m256i wy01 = _mm256_set1_epi32(_mm_extract_epi32(w, 2));
+    const __m256i wy23 = _mm256_set1_epi32(_mm_extract_epi32(w, 3));
+    __m256i m[4];
+    for (int r = 0; r < 4; ++r) {
+        __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.p + r * t.stride));
+        int32_t alpha = -1;
+        if (t.a) std::memcpy(&alpha, t.a + r * t.aStride, 4);
+        raw = _mm_insert_epi32(raw, alpha, 3);
+        // blue 0 1, blue 2 3, green 0 1, green 2 3 | red ..., alpha ...
+        m[r] = _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(raw, order)), wx);
+    }
+    // rows 0 and 1: blue0 green0 blue1 green1 | red0 alpha0 red1 alpha1
+    __m256i h01 = _mm256_srai_epi32(_mm256_hadd_epi32(m[0], m[1]), 7);
+    __m256i h23 = _mm256_srai_epi32(_mm256_hadd_epi32(m[2], m[3]), 7);
+    h01 = _mm256_shuffle_epi32(h01, _MM_SHUFFLE(3, 1, 2, 0));
+    h23 = _mm256_shuffle_epi32(h23, _MM_SHUFFLE(3, 1, 2, 0));
+    __m256i v = _mm256_add_epi32(_mm256_madd_epi16(_mm256_packs_epi32(h01, h01), wy01),
+                                 _mm256_madd_epi16(_mm256_packs_epi32(h23, h23), wy23));
+    v = _mm256_srai_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(1 << 20)), 21);
+    const __m128i bgra = _mm256_castsi256_si128(_mm256_permute4x64_epi64(v, 0x08));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(bgra, bgra), bgra)));
+}
+
+// One output row (top-down ty) into d and, with kAlpha, its alpha row da.
+template <bool kAvx2, bool kAlpha>
+__attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    const double py = ty + 0.5 - j.dcy;
+    const float right = j.W - 3.0f, top = j.H - 3.0f;
+    // inverse of a clockwise turn, the row's share apart
+    const double rowX = py * j.sn + j.scx - 0.5, rowY = j.H - 1 - (py * j.cs + j.scy - 0.5);
+    double px = 0.5 - j.dcx;
+    for (int32_t tx = 0; tx < j.nw; ++tx, px += 1.0) {
+        const float fx = static_cast<float>(px * j.cs + rowX);
+        const float fy = static_cast<float>(px * j.sn + rowY);  // stored row
+        const int32_t ix = FloorInt(fx), iy = FloorInt(fy);
+        SplineTaps t;
+        uint8_t edge[4][16];
+        if (fx >= 1.0f && fy >= 1.0f && fx < right && fy < top) {
+            // Every tap inside, and the 16 bytes read from a row end within
+            // the picture (the last tap row is below the top row).
+            t.p = j.bits + static_cast<size_t>(iy - 1) * j.stride + static_cast<size_t>(ix - 1) * 3;
+            t.stride = static_cast<size_t>(j.stride);
+            t.a = kAlpha && j.alpha ? j.alpha + static_cast<size_t>(iy - 1) * j.W + (ix - 1) : nullptr;
+            t.aStride = static_cast<size_t>(j.W);
+        } else if (!j.edgeless && (FloorInt(fx + 2.0f) < 0 || FloorInt(fy + 2.0f) < 0 ||
+                                   CeilInt(fx - 2.0f) >= j.W || CeilInt(fy - 2.0f) >= j.H)) {
+            // Every tap outside: the fill colour itself.
+            uint8_t* o = d + 3 * tx;
+            o[0] = j.repl.rgbBlue, o[1] = j.repl.rgbGreen, o[2] = j.repl.rgbRed;
+            if (kAlpha) da[tx] = j.replAlpha;
+            continue;
+        } else {
+            // Taps across an edge under the overflow rule, laid out as the
+            // rows are: colours, then the four alphas.
+            for (int r = 0; r < 4; ++r)
+                for (int i = 0; i < 4; ++i) {
+                    uint8_t bgra[4];
+                    j.tap(j, ix - 1 + i, iy - 1 + r, bgra);
+                    std::memcpy(edge[r] + 3 * i, bgra, 3);
+                    edge[r][12 + i] = bgra[3];
+                }
+            t.p = edge[0], t.stride = 16, t.a = edge[0] + 12, t.aStride = 16;
+        }
+        SplineQuantize(fx - static_cast<float>(ix), fy - static_cast<float>(iy), t);
+        uint32_t bgra;
+        if constexpr (kAvx2) bgra = SplineSumAvx2(t);
+        else bgra = SplineSumPlain(t);
+        // Four bytes where the next pixel follows: it overwrites the fourth.
+        if (tx + 1 < j.nw) std::memcpy(d + 3 * tx, &bgra, 4);
+        else std::memcpy(d + 3 * tx, &bgra, 3);
+        if (kAlpha) da[tx] = static_cast<uint8_t>(bgra >> 24);
+    }
+}
+
+template <bool kAlpha>
+__attribute__((target("avx2"))) void SplineRowAvx2(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    SplineRowBody<true, kAlpha>(j, ty, d, da);
+}
+
+template <bool kAlpha>
+void SplineRowBase(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    SplineRowBody<false, kAlpha>(j, ty, d, da);
+}
+
+void SplineRow(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (da) (avx2 ? SplineRowAvx2<true> : SplineRowBase<true>)(j, ty, d, da);
+    else (avx2 ? SplineRowAvx2<false> : SplineRowBase<false>)(j, ty, d, da);
+}
 
 float KernelRadius(InterpolationMethod m) {
     switch (m) {
@@ -712,8 +846,13 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
             return true;
         }
     }
-    CxImage src(*this);
-    if (src.m_bpp != 24) src.IncreaseBpp(24);
+    // A 24-bit picture is read where it is (the result replaces it only at the end).
+    CxImage wide;
+    if (m_bpp != 24) {
+        wide = *this;
+        if (!wide.IncreaseBpp(24)) return false;
+    }
+    const CxImage& src = m_bpp == 24 ? *this : wide;
     const double rad = a * 3.14159265358979323846 / 180.0;
     const double cs = std::cos(rad), sn = std::sin(rad);
     const int32_t W = src.m_width, H = src.m_height;
@@ -730,63 +869,44 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
     if (alpha) out.AlphaCreate();
     // Work in top-down coordinates with y down; clockwise as shown.
     const double scx = W / 2.0, scy = H / 2.0, dcx = nw / 2.0, dcy = nh / 2.0;
-    // Every output pixel is sampled on its own: stripes of rows on a few
-    // threads give the same bytes.
+    SplineJob job{};
+    if (method == IM_BSPLINE) {
+        job.bits = src.m_bits.data();
+        job.alpha = src.m_alpha.empty() ? nullptr : src.m_alpha.data();
+        job.stride = src.m_stride, job.W = W, job.H = H, job.nw = nw;
+        job.cs = cs, job.sn = sn, job.scx = scx, job.scy = scy, job.dcx = dcx, job.dcy = dcy;
+        job.edgeless = overflow == OM_WRAP || overflow == OM_REPEAT || overflow == OM_MIRROR;
+        job.repl = repl;
+        job.replAlpha = overflow == OM_TRANSPARENT ? 0 : 255;
+        job.image = &src;
+        job.overflow = overflow;
+        job.tap = [](const SplineJob& j, int32_t x, int32_t y, uint8_t* bgra) {
+            const CxImage& im = *static_cast<const CxImage*>(j.image);
+            const RGBQUAD c = im.ColorAt(x, y, j.overflow, j.repl, bgra + 3);
+            bgra[0] = c.rgbBlue, bgra[1] = c.rgbGreen, bgra[2] = c.rgbRed;
+        };
+    }
+    // Every output pixel is sampled on its own: rows on a few threads give
+    // the same bytes.
     const int64_t pixels = static_cast<int64_t>(nw) * nh;
     const int32_t cores = UsableCores();
     const int32_t parts = pixels < (int64_t{1} << 18) || cores < 2
                               ? 1
                               : static_cast<int32_t>(std::min<int64_t>({cores, 16, nh}));
-    // B-spline without alpha, the usual case, reads a copy of the source as
-    // four floats a pixel (blue, green, red, 1): the weight and the three
-    // sums of a tap are one vector step, in the order of SampleKernel.
-    const bool quick = method == IM_BSPLINE && !alpha;
-    std::unique_ptr<F4[]> quad;
-    if (quick) {
-        quad.reset(new F4[static_cast<size_t>(W) * H]);
-        auto fill = [&](int32_t part) {
-            const int32_t y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
-            const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
-            for (int32_t y = y0; y < y1; ++y) {
-                const uint8_t* s = src.GetBits(y);
-                F4* q = quad.get() + static_cast<size_t>(y) * W;
-                for (int32_t x = 0; x < W; ++x)
-                    q[x] = F4{static_cast<float>(s[3 * x]), static_cast<float>(s[3 * x + 1]),
-                              static_cast<float>(s[3 * x + 2]), 1.0f};
-            }
-        };
-        std::vector<std::thread> fillers;
-        for (int32_t part = 1; part < parts; ++part) fillers.emplace_back(fill, part);
-        fill(0);
-        for (std::thread& t : fillers) t.join();
-    }
     // Threads take blocks of rows as they come free: on a busy machine a
     // thread that waits for a processor holds up no fixed share of the rows.
     constexpr int32_t kBlockRows = 16;
     std::atomic<int32_t> nextRow{0};
     auto rows = [&](int32_t) {
-        // Pixels inside the source wait in batches of four, summed together
-        // so that their sums do not wait on each other: 4 x 4 taps where the
-        // position falls between pixels (nearly always), else 5 x 5.
-        uint8_t* d = nullptr;
-        QuickBatch<4> four;
-        QuickBatch<5> five;
-        auto store = [&](int32_t tx, float fx, float fy, const F4& acc) {
-            uint8_t* o = d + 3 * tx;
-            const float sw = acc[3];
-            if (std::fabs(sw) < 1e-6f) {  // left to SampleKernel's own answer
-                const RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, nullptr);
-                o[0] = c.rgbBlue, o[1] = c.rgbGreen, o[2] = c.rgbRed;
-                return;
-            }
-            o[0] = Clamp8(acc[0] / sw);
-            o[1] = Clamp8(acc[1] / sw);
-            o[2] = Clamp8(acc[2] / sw);
-        };
         for (int32_t ty0 = nextRow.fetch_add(kBlockRows); ty0 < nh; ty0 = nextRow.fetch_add(kBlockRows)) {
             const int32_t ty1 = std::min(nh, ty0 + kBlockRows);
             for (int32_t ty = ty0; ty < ty1; ++ty) {
-                d = out.GetBits(nh - 1 - ty);
+                uint8_t* d = out.GetBits(nh - 1 - ty);
+                uint8_t* da = alpha ? out.m_alpha.data() + static_cast<size_t>(nh - 1 - ty) * nw : nullptr;
+                if (method == IM_BSPLINE) {
+                    SplineRow(job, ty, d, da);
+                    continue;
+                }
                 for (int32_t tx = 0; tx < nw; ++tx) {
                     double px = tx + 0.5 - dcx, py = ty + 0.5 - dcy;
                     // inverse of a clockwise turn
@@ -794,26 +914,13 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
                     double syTop = -px * sn + py * cs + scy - 0.5;
                     float fx = static_cast<float>(sxTop);
                     float fy = static_cast<float>(H - 1 - syTop);  // stored row
-                    if (quick && fx > 2.0f && fy > 2.0f && fx < W - 3.0f && fy < H - 3.0f) {
-                        // Within the picture with a tap to spare, so a block
-                        // holds every tap; a tap beyond the kernel would have
-                        // weight zero and add nothing.
-                        const int32_t x0 = CeilInt(fx - 2.0f), x1 = FloorInt(fx + 2.0f);
-                        const int32_t y0 = CeilInt(fy - 2.0f), y1 = FloorInt(fy + 2.0f);
-                        const F4* at = quad.get() + static_cast<size_t>(y0) * W + x0;
-                        if (x1 - x0 == 3 && y1 - y0 == 3) four.Add(tx, fx, fy, x0, y0, at, W, store);
-                        else five.Add(tx, fx, fy, x0, y0, at, W, store);
-                        continue;
-                    }
                     uint8_t av = 255;
                     RGBQUAD c = src.SampleKernel(fx, fy, method, overflow, repl, alpha ? &av : nullptr);
                     d[3 * tx] = c.rgbBlue;
                     d[3 * tx + 1] = c.rgbGreen;
                     d[3 * tx + 2] = c.rgbRed;
-                    if (alpha) out.m_alpha[static_cast<size_t>(nh - 1 - ty) * nw + tx] = av;
+                    if (da) da[tx] = av;
                 }
-                four.Flush(W, store);
-                five.Flush(W, store);
             }
         }
     };

@@ -144,7 +144,8 @@ namespace {
 
 // Rotation by the picture's centre, each output pixel the kernel's weighted
 // mean of the source pixels it reaches; outside the source the given colour
-// or the nearest edge pixel.
+// (transparent for OM_TRANSPARENT), the nearest edge pixel, the picture
+// repeated or mirrored.
 CxImage RefRotate(const CxImage& src, float angle, InterpolationMethod m, OverflowMethod o, float radius) {
     const RGBQUAD repl{255, 255, 255, 0};
     const double rad = angle * 3.14159265358979323846 / 180.0, cs = std::cos(rad), sn = std::sin(rad);
@@ -153,8 +154,15 @@ CxImage RefRotate(const CxImage& src, float angle, InterpolationMethod m, Overfl
     const int nh = std::max(1, static_cast<int>(std::ceil(std::fabs(W * sn) + std::fabs(H * cs) - 1e-6)));
     CxImage out;
     out.Create(nw, nh, 24);
-    const bool alpha = src.AlphaIsValid();
+    const bool alpha = src.AlphaIsValid() || o == OM_TRANSPARENT;
     if (alpha) out.AlphaCreate();
+    auto fold = [o](int v, int n) {
+        if (o == OM_REPEAT) return std::max(0, std::min(n - 1, v));
+        if (o == OM_WRAP) return ((v % n) + n) % n;
+        const int m = ((v % (2 * n)) + 2 * n) % (2 * n);  // mirror
+        return m < n ? m : 2 * n - 1 - m;
+    };
+    const bool repeats = o == OM_REPEAT || o == OM_WRAP || o == OM_MIRROR;
     for (int ty = 0; ty < nh; ++ty)
         for (int tx = 0; tx < nw; ++tx) {
             const double px = tx + 0.5 - nw / 2.0, py = ty + 0.5 - nh / 2.0;
@@ -168,12 +176,12 @@ CxImage RefRotate(const CxImage& src, float angle, InterpolationMethod m, Overfl
                     const float w = CxImage::KernelValue(m, fx - x) * CxImage::KernelValue(m, fy - y);
                     if (w == 0.0f) continue;
                     RGBQUAD c = repl;
-                    float a = 255;
+                    float a = o == OM_TRANSPARENT ? 0 : 255;
                     const bool inside = x >= 0 && y >= 0 && x < W && y < H;
-                    if (inside || o == OM_REPEAT) {
-                        const int cx = std::max(0, std::min(W - 1, x)), cy = std::max(0, std::min(H - 1, y));
+                    if (inside || repeats) {
+                        const int cx = fold(x, W), cy = fold(y, H);
                         c = src.GetPixelColor(cx, cy, false);
-                        if (alpha) a = src.AlphaGet(cx, cy);
+                        a = src.AlphaIsValid() ? src.AlphaGet(cx, cy) : 255;
                     }
                     sb += w * c.rgbBlue;
                     sg += w * c.rgbGreen;
@@ -193,10 +201,20 @@ CxImage RefRotate(const CxImage& src, float angle, InterpolationMethod m, Overfl
 TEST(CxImageExact, RotationMatchesTheReference) {
     struct Case { InterpolationMethod m; float radius; OverflowMethod o; float angle; } cases[] = {
         {IM_BSPLINE, 2.0f, OM_COLOR, 7.5f}, {IM_BSPLINE, 2.0f, OM_REPEAT, -33.0f},
+        {IM_BSPLINE, 2.0f, OM_MIRROR, 45.0f}, {IM_BSPLINE, 2.0f, OM_WRAP, 271.0f},
+        {IM_BSPLINE, 2.0f, OM_TRANSPARENT, 0.3f}, {IM_BSPLINE, 2.0f, OM_COLOR, 179.9f},
         {IM_BILINEAR, 1.0f, OM_COLOR, 12.0f}, {IM_BICUBIC, 2.0f, OM_REPEAT, 100.0f},
     };
     std::vector<CxImage> pics = Pictures();
     pics.push_back(Pattern(700, 420));  // large enough to be cut into stripes
+    // Smaller than the kernel: every pixel near an edge.
+    pics.push_back(Pattern(1, 1));
+    pics.push_back(Pattern(3, 2));
+    CxImage seeThrough = Pattern(61, 37);
+    seeThrough.AlphaCreate();
+    for (int y = 0; y < 37; ++y)
+        for (int x = 0; x < 61; ++x) seeThrough.AlphaSet(x, y, static_cast<uint8_t>((x * 7 + y * 13) % 256));
+    pics.push_back(seeThrough);
     for (const Case& c : cases)
         for (size_t i = 0; i < pics.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "picture " << i << " kernel " << c.m << " angle " << c.angle);
