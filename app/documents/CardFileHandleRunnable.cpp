@@ -427,6 +427,8 @@ void CardFileHandleRunnable::loadFolderList()
     // Cards are read from the store here, a few at a time, and their
     // headers and previews decoded side by side on the pool.
     constexpr int kChunk = 32;
+    // Cards made from one template hold one image of each preview.
+    CardDocumentHeader::SharedPreviews previews;
     for (const BaseDictionaryRecord &folder : qAsConst(m_folders)) {
         if (isCancelRequested())
             return;
@@ -445,12 +447,16 @@ void CardFileHandleRunnable::loadFolderList()
             forEachIndex(n, [&](int i) {
                 if (isCancelRequested())
                     return;
-                // The content is read once, the previews at the tile's size.
-                QByteArray content = stored[size_t(i)].cardContent();
-                QBuffer buffer(&content);
+                // The content is read once, the previews at the tile's size,
+                // and let go as soon as the tile has what it shows.
                 CardDocumentHeader::Tile header;
-                if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
-                    header = CardDocumentHeader::tile(&buffer, m_previewBox);
+                {
+                    QByteArray content = stored[size_t(i)].cardContent();
+                    stored[size_t(i)].setCardContent(QByteArray());
+                    QBuffer buffer(&content);
+                    if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+                        header = CardDocumentHeader::tile(&buffer, m_previewBox, &previews);
+                }
                 CardTileRecord &tile = tiles[size_t(i)];
                 tile.pageKind = m_pageKind;
                 tile.frontShot = header.frontShot;

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProcess>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
@@ -260,15 +261,21 @@ bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int 
     return db.commit();
 }
 
-// The tiles' pixels held by a cache, in MB.
+// The tiles' pixels held by a cache, in MB: an image shared by several
+// tiles counts once.
 double tileMegabytes(const FolderCardCache& cache)
 {
     qint64 bytes = 0;
+    QSet<const uchar*> seen;
     for (const QString& name : cache.folderNames()) {
         const FolderCardCache::TablePtr table = cache.table(name);
         for (const QList<CardTileRecord>* list : {&table->pinned, &table->unpinned})
             for (const CardTileRecord& tile : *list)
-                bytes += tile.frontShot.sizeInBytes() + tile.backShot.sizeInBytes();
+                for (const QImage* shot : {&tile.frontShot, &tile.backShot})
+                    if (!shot->isNull() && !seen.contains(shot->constBits())) {
+                        seen.insert(shot->constBits());
+                        bytes += shot->sizeInBytes();
+                    }
     }
     return bytes / 1048576.0;
 }
