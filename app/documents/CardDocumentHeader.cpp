@@ -235,6 +235,7 @@ Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared)
             xml.skipCurrentElement();
         }
     }
+    t.cutShort = !(database && front && back) && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
     return t;
 }
 

@@ -45,6 +45,9 @@ struct Tile
     QString databaseName;
     QImage frontShot;
     QImage backShot;
+    // The device ended inside the document before all was found: read from
+    // the start of a content, the rest may still hold it.
+    bool cutShort = false;
 };
 
 // Previews decoded for a card list, by a digest of their stored text and

@@ -287,6 +287,25 @@ double peakRssMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
+// The peak resident size counts again from the present size.
+void resetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+double peakRssSinceResetMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
 void folderListTiles(benchmark::State& state, int documentBytes)
 {
     const int cards = int(state.range(0));
@@ -299,8 +318,10 @@ void folderListTiles(benchmark::State& state, int documentBytes)
     double allSeconds = 0;
     double floorSeconds = 0;
     double tilesMB = 0;
+    double listPeakMB = 0;
     for (auto _ : state) {
         FolderCardCache cache;
+        resetPeakRss();
         QElapsedTimer clock;
         clock.start();
         auto* job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
@@ -322,6 +343,7 @@ void folderListTiles(benchmark::State& state, int documentBytes)
         if (first < 0)
             first = all;
         tilesMB = tileMegabytes(cache);
+        listPeakMB = std::max(listPeakMB, peakRssSinceResetMegabytes());
         state.SetIterationTime(all);
         firstSeconds += first;
         allSeconds += all;
@@ -329,6 +351,8 @@ void folderListTiles(benchmark::State& state, int documentBytes)
         // The floor: the same contents, read with one query.
         clock.restart();
         QSqlQuery q(LocalDatabase::handle());
+        // Row by row: a cached result would hold every content at once.
+        q.setForwardOnly(true);
         q.exec(QStringLiteral("SELECT card_content FROM card_detail"));
         qint64 read = 0;
         while (q.next())
@@ -344,6 +368,8 @@ void folderListTiles(benchmark::State& state, int documentBytes)
     state.counters["MB"] = s.bytes / 1048576.0;
     state.counters["tiles_MB"] = tilesMB;
     state.counters["peak_rss_MB"] = peakRssMegabytes();
+    // The process's peak while the list loads, the store already filled.
+    state.counters["list_peak_rss_MB"] = listPeakMB;
 }
 
 void BM_FolderListTiles(benchmark::State& state)

@@ -588,6 +588,9 @@ void TstCardFileHandleRunnable::folderListPreviews()
         return worst;
     };
     const CardTileRecord &s0 = byName.value(QStringLiteral("s0"));
+    // Noise previews run far past the start of the content read first.
+    QCOMPARE(s0.databaseName, QStringLiteral("Staff"));
+    QCOMPARE(s0.cardSize, QStringLiteral("85.6mm*54mm"));
     QCOMPARE(s0.frontShot.size(), QSize(428, 270).scaled(250, 207, Qt::KeepAspectRatio));
     QCOMPARE(s0.frontShot.format(), QImage::Format_RGB888);
     QVERIFY(close(s0.frontShot, opaque) <= 2);
