@@ -3,8 +3,9 @@
 // - importing a delivery of 1000 templates, beside the sqlite3 command
 //   storing the same rows in one transaction;
 // - the folder list job's time to its first folder's tiles and to all tiles
-//   for 200 and 1000 stored cards of about 1 MB (10 folders), beside reading
-//   the same contents with one query;
+//   for 200 and 1000 stored cards of about 1 MB (10 folders), 10,000 of
+//   32 KB, and 1000 whose previews all differ, beside reading the same
+//   contents with one query;
 // - the longest loading tick of a folder page with 500 cards, beside laying
 //   out 500 plain labels with the same pictures.
 #include <QApplication>
@@ -99,20 +100,26 @@ QImage preview(QColor colour)
 }
 
 // A stored card document of about the given size: the previews first, as
-// the writer puts them, then one picture of noise.
-QByteArray cardDocument(int bytes)
+// the writer puts them, then one picture of noise. The noise part is made
+// once per size.
+QByteArray cardDocument(int bytes, QColor front = Qt::red, QColor back = Qt::blue)
 {
     QByteArray doc("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                    "<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\" height=\"54\" isLandscape=\"true\">"
                    "<screenShot><frontScreenShot>");
-    doc += CardXmlValues::imageText(preview(Qt::red)).toLatin1();
+    doc += CardXmlValues::imageText(preview(front)).toLatin1();
     doc += "</frontScreenShot><backScreenShot>";
-    doc += CardXmlValues::imageText(preview(Qt::blue)).toLatin1();
+    doc += CardXmlValues::imageText(preview(back)).toLatin1();
     doc += "</backScreenShot></screenShot><DatabaseInfo><DB_Name>Staff</DB_Name></DatabaseInfo><surface><item>";
-    // Noise does not compress: about 16/3 bytes of base64 per pixel.
-    const int pixels = std::max(1, int((bytes - doc.size() - 64) * 3 / 16));
-    const int side = std::max(1, int(std::sqrt(double(pixels))));
-    const QByteArray picture = CardXmlValues::imageText(noise(side, side, 7)).toLatin1();
+    static int madeFor = -1;
+    static QByteArray picture;
+    if (madeFor != bytes) {
+        // Noise does not compress: about 16/3 bytes of base64 per pixel.
+        const int pixels = std::max(1, int((bytes - doc.size() - 64) * 3 / 16));
+        const int side = std::max(1, int(std::sqrt(double(pixels))));
+        picture = CardXmlValues::imageText(noise(side, side, 7)).toLatin1();
+        madeFor = bytes;
+    }
     doc += picture;
     doc += "</item></surface></PlaquetteDoc>\n";
     return doc;
@@ -221,7 +228,10 @@ struct CardStore
     qint64 bytes = 0;
 };
 
-bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int pinnedPerFolder)
+// distinct: every card has previews of its own colours, as cards of
+// different designs have; else all share the same two.
+bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int pinnedPerFolder,
+               bool distinct = false)
 {
     s.store = std::make_unique<Store>();
     if (!s.store->ok)
@@ -253,10 +263,14 @@ bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int 
         q.addBindValue(s.folders[f].id());
         q.addBindValue(i / folderCount < pinnedPerFolder ? 1 : 0);
         q.addBindValue(-i);
-        q.addBindValue(document);
+        const QByteArray own =
+            distinct ? cardDocument(documentBytes, QColor::fromRgb(0x400000u + quint32(i)),
+                                    QColor::fromRgb(0x004000u + quint32(i) * 256))
+                     : document;
+        q.addBindValue(own);
         if (!q.exec())
             return false;
-        s.bytes += document.size();
+        s.bytes += own.size();
     }
     return db.commit();
 }
@@ -306,11 +320,11 @@ double peakRssSinceResetMegabytes()
     return -1;
 }
 
-void folderListTiles(benchmark::State& state, int documentBytes)
+void folderListTiles(benchmark::State& state, int documentBytes, bool distinct = false)
 {
     const int cards = int(state.range(0));
     CardStore s;
-    if (!fillStore(s, cards, documentBytes, 10, 2)) {
+    if (!fillStore(s, cards, documentBytes, 10, 2, distinct)) {
         state.SkipWithError("store not filled");
         return;
     }
@@ -382,6 +396,12 @@ void BM_FolderListTiles(benchmark::State& state)
 void BM_FolderListTenThousand(benchmark::State& state)
 {
     folderListTiles(state, 32 << 10);
+}
+
+// Cards of about 64 KB whose previews all differ: nothing to share.
+void BM_FolderListDistinctPreviews(benchmark::State& state)
+{
+    folderListTiles(state, 64 << 10, true);
 }
 
 void BM_LongestLoadingTick(benchmark::State& state)
@@ -465,4 +485,5 @@ void BM_LongestLoadingTick(benchmark::State& state)
 BENCHMARK(BM_ImportTemplates)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_FolderListTiles)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_FolderListTenThousand)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FolderListDistinctPreviews)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_LongestLoadingTick)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
