@@ -202,8 +202,10 @@ Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared)
 {
     Tile t;
     QXmlStreamReader xml(device);
-    if (!atRoot(xml))
+    if (!atRoot(xml)) {
+        t.cutShort = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
         return t;
+    }
     t.cardSize = sizeText(xml.attributes());
     bool database = false;
     bool front = false;

@@ -558,6 +558,11 @@ void TstCardFileHandleRunnable::folderListPreviews()
             QVERIFY(cards->insertCard(QStringLiteral("s%1").arg(i), m_home, folder,
                                       cardWithPreviews(opaque, seeThrough), 0));
         QVERIFY(cards->insertCard(QStringLiteral("o"), m_home, folder, cardWithPreviews(other, seeThrough), 0));
+        // The root itself lies past the start read first.
+        QVERIFY(cards->insertCard(QStringLiteral("late"), m_home, folder,
+                                  "<!-- " + QByteArray(100000, 'x') + " -->"
+                                      + cardWithPreviews(opaque, seeThrough).mid(56),
+                                  0));
     }
     FolderCardCache cache;
     auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
@@ -568,7 +573,7 @@ void TstCardFileHandleRunnable::folderListPreviews()
     QThreadPool::globalInstance()->start(job);
     QTRY_COMPARE_WITH_TIMEOUT(cache.folderNames().size(), 1, 60000);
     const QList<CardTileRecord> tiles = cache.table(QStringLiteral("Same"))->unpinned;
-    QCOMPARE(tiles.size(), 4);
+    QCOMPARE(tiles.size(), 5);
     QHash<QString, CardTileRecord> byName;
     for (const CardTileRecord &t : tiles)
         byName.insert(t.cardName, t);
@@ -603,6 +608,10 @@ void TstCardFileHandleRunnable::folderListPreviews()
         QCOMPARE(t.backShot.cacheKey(), s0.backShot.cacheKey());
     }
     QVERIFY(close(byName.value(QStringLiteral("o")).frontShot, other) <= 2);
+    const CardTileRecord &late = byName.value(QStringLiteral("late"));
+    QCOMPARE(late.cardSize, QStringLiteral("85.6mm*54mm"));
+    QCOMPARE(late.databaseName, QStringLiteral("Staff"));
+    QCOMPARE(late.frontShot.cacheKey(), s0.frontShot.cacheKey());
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
 }
 
