@@ -5,6 +5,7 @@
 #include "design/face/Overlayer.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QIODevice>
@@ -35,13 +36,27 @@ QString databaseFileName(QString path)
     return QFileInfo(path).fileName();
 }
 
+bool hasTransparentPixel(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
 // A stored preview decoded straight to the size it is shown at: a tile
 // never holds the full picture.
-QImage previewOf(const QString &text, const QSize &box)
+QImage previewOf(const QByteArray &base64, const QSize &box)
 {
-    if (text.isEmpty())
+    if (base64.isEmpty())
         return QImage();
-    QByteArray data = QByteArray::fromBase64(text.toLatin1());
+    QByteArray data = QByteArray::fromBase64(base64);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -51,7 +66,30 @@ QImage previewOf(const QString &text, const QSize &box)
         return QImage();
     if (box.isValid() && (size.width() > box.width() || size.height() > box.height()))
         reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    return reader.read();
+    const QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    // Previews are written with an alpha channel even when opaque; three
+    // bytes a pixel show the same.
+    return image.convertToFormat(hasTransparentPixel(image) ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB888);
+}
+
+QImage previewOf(const QString &text, const QSize &box, SharedPreviews *shared)
+{
+    const QByteArray base64 = text.toLatin1();
+    if (!shared)
+        return previewOf(base64, box);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(base64);
+    const int sides[] = {box.width(), box.height()};
+    digest.addData(reinterpret_cast<const char *>(sides), sizeof sides);
+    const QByteArray key = digest.result();
+    const QImage known = shared->find(key);
+    if (!known.isNull())
+        return known;
+    const QImage image = previewOf(base64, box);
+    return image.isNull() ? image : shared->insert(key, image);
 }
 
 } // namespace
@@ -138,12 +176,36 @@ QImage screenShot(QIODevice *device, const QString &which)
     return QImage();
 }
 
-Tile tile(QIODevice *device, const QSize &box)
+QImage SharedPreviews::find(const QByteArray &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_images.value(key);
+}
+
+QImage SharedPreviews::insert(const QByteArray &key, const QImage &image)
+{
+    QMutexLocker lock(&m_mutex);
+    auto it = m_images.constFind(key);
+    if (it != m_images.constEnd())
+        return *it;
+    m_images.insert(key, image);
+    return image;
+}
+
+int SharedPreviews::size() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_images.size();
+}
+
+Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared)
 {
     Tile t;
     QXmlStreamReader xml(device);
-    if (!atRoot(xml))
+    if (!atRoot(xml)) {
+        t.cutShort = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
         return t;
+    }
     t.cardSize = sizeText(xml.attributes());
     bool database = false;
     bool front = false;
@@ -163,10 +225,10 @@ Tile tile(QIODevice *device, const QSize &box)
             while (xml.readNextStartElement()) {
                 if (!front && xml.name() == QLatin1String("frontScreenShot")) {
                     front = true;
-                    t.frontShot = previewOf(xml.readElementText(), box);
+                    t.frontShot = previewOf(xml.readElementText(), box, shared);
                 } else if (!back && xml.name() == QLatin1String("backScreenShot")) {
                     back = true;
-                    t.backShot = previewOf(xml.readElementText(), box);
+                    t.backShot = previewOf(xml.readElementText(), box, shared);
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -175,6 +237,7 @@ Tile tile(QIODevice *device, const QSize &box)
             xml.skipCurrentElement();
         }
     }
+    t.cutShort = !(database && front && back) && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
     return t;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QPair>
 #include <QSize>
 #include <QString>
@@ -33,14 +36,37 @@ QImage screenShot(QIODevice *device, const QString &which);
 
 // What a card list tile shows, read in one pass that ends once it has all:
 // the size and database name as above, and both previews decoded to fit
-// box (kept as stored when smaller or when box is not valid).
+// box (kept as stored when smaller or when box is not valid). A preview
+// with no transparent pixel comes in 24 bits, any other premultiplied, the
+// forms a pixmap can take over without a copy.
 struct Tile
 {
     QString cardSize;
     QString databaseName;
     QImage frontShot;
     QImage backShot;
+    // The device ended inside the document before all was found: read from
+    // the start of a content, the rest may still hold it.
+    bool cutShort = false;
 };
-Tile tile(QIODevice *device, const QSize &box);
+
+// Previews decoded for a card list, by a digest of their stored text and
+// the box: cards made from one template hold one image. Thread-safe.
+class SharedPreviews
+{
+public:
+    QImage find(const QByteArray &key) const;
+    // The image kept under key: the one given, or the one another thread
+    // put in first.
+    QImage insert(const QByteArray &key, const QImage &image);
+    int size() const;
+
+private:
+    mutable QMutex m_mutex;
+    QHash<QByteArray, QImage> m_images;
+};
+
+// shared, when given, is looked in before decoding and takes what is decoded.
+Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared = nullptr);
 
 } // namespace CardDocumentHeader

@@ -13,6 +13,7 @@
 #include "database/local/CardDetailService.h"
 #include "database/local/DAOProtocol.h"
 #include "database/local/FolderService.h"
+#include "database/local/LocalDatabase.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
@@ -24,10 +25,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QMutex>
 #include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <memory>
@@ -418,6 +423,37 @@ void forEachIndex(int count, const std::function<void(int)> &work)
 }
 } // namespace
 
+namespace {
+// This thread's own connection to the store, for reading the start of a
+// content alone; null when the driver is not SQLite's.
+sqlite3 *storeConnection()
+{
+    const QVariant handle = LocalDatabase::handle().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Up to limit bytes from the start of a card's content (all when limit is
+// negative), total set to its whole size: only the pages that hold them are
+// read. False when the content cannot be read so.
+bool readContentStart(sqlite3 *db, int id, int limit, QByteArray *out, int *total)
+{
+    sqlite3_blob *blob = nullptr;
+    if (!db || sqlite3_blob_open(db, "main", "card_detail", "card_content", id, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    const int bytes = sqlite3_blob_bytes(blob);
+    const int n = limit < 0 ? bytes : qMin(limit, bytes);
+    out->resize(n);
+    const bool ok = sqlite3_blob_read(blob, out->data(), n, 0) == SQLITE_OK;
+    sqlite3_blob_close(blob);
+    *total = bytes;
+    return ok;
+}
+} // namespace
+
 void CardFileHandleRunnable::loadFolderList()
 {
     RunnablePrototype::doWork();
@@ -425,8 +461,23 @@ void CardFileHandleRunnable::loadFolderList()
         return;
     const XmlDatabaseSource source(QString(), 1);
     // Cards are read from the store here, a few at a time, and their
-    // headers and previews decoded side by side on the pool.
+    // headers and previews decoded side by side on the pool. A tile needs
+    // the document's start alone, so that is read first; the whole content
+    // only when the start does not hold all the tile shows.
     constexpr int kChunk = 32;
+    constexpr int kStartBytes = 64 << 10;
+    sqlite3 *db = storeConnection();
+    QSqlQuery about(LocalDatabase::handle());
+    const bool aboutReady =
+        about.prepare(QStringLiteral("SELECT card_name, is_topping FROM card_detail WHERE id = ?"));
+    // Cards made from one template hold one image of each preview.
+    CardDocumentHeader::SharedPreviews previews;
+    struct Stored
+    {
+        QByteArray content;
+        int total = 0;
+        bool again = false;
+    };
     for (const BaseDictionaryRecord &folder : qAsConst(m_folders)) {
         if (isCancelRequested())
             return;
@@ -437,32 +488,66 @@ void CardFileHandleRunnable::loadFolderList()
             if (isCancelRequested())
                 return;
             const int n = qMin(kChunk, ids.size() - from);
-            std::vector<CardDetailRecord> stored;
-            stored.reserve(size_t(n));
-            for (int i = 0; i < n; ++i)
-                stored.push_back(source.cardById(ids.at(from + i)));
+            std::vector<Stored> stored(static_cast<size_t>(n));
             std::vector<CardTileRecord> tiles(static_cast<size_t>(n));
-            forEachIndex(n, [&](int i) {
+            for (int i = 0; i < n; ++i) {
+                const int id = ids.at(from + i);
+                Stored &s = stored[size_t(i)];
+                CardTileRecord &tile = tiles[size_t(i)];
+                about.addBindValue(id);
+                if (aboutReady && about.exec() && about.next()
+                    && readContentStart(db, id, kStartBytes, &s.content, &s.total)) {
+                    tile.cardName = about.value(0).toString();
+                    tile.isTopping = about.value(1).toBool();
+                } else {
+                    const CardDetailRecord record = source.cardById(id);
+                    tile.cardName = record.cardName();
+                    tile.isTopping = record.isTopping();
+                    s.content = record.cardContent();
+                    s.total = s.content.size();
+                }
+                about.finish();
+            }
+            const auto readTiles = [&](int i) {
                 if (isCancelRequested())
                     return;
-                // The content is read once, the previews at the tile's size.
-                QByteArray content = stored[size_t(i)].cardContent();
-                QBuffer buffer(&content);
+                Stored &s = stored[size_t(i)];
                 CardDocumentHeader::Tile header;
-                if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
-                    header = CardDocumentHeader::tile(&buffer, m_previewBox);
+                {
+                    // Let go as soon as the tile has what it shows.
+                    QByteArray content = std::move(s.content);
+                    s.content = QByteArray();
+                    QBuffer buffer(&content);
+                    if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+                        header = CardDocumentHeader::tile(&buffer, m_previewBox, &previews);
+                    s.again = header.cutShort && content.size() < s.total;
+                }
                 CardTileRecord &tile = tiles[size_t(i)];
                 tile.pageKind = m_pageKind;
                 tile.frontShot = header.frontShot;
                 tile.backShot = header.backShot;
                 tile.cardSize = header.cardSize;
                 tile.databaseName = header.databaseName;
-                tile.cardName = stored[size_t(i)].cardName();
-                tile.isTopping = stored[size_t(i)].isTopping();
                 tile.folderName = folder.itemName();
-            });
+            };
+            forEachIndex(n, readTiles);
             if (isCancelRequested())
                 return;
+            std::vector<int> again;
+            for (int i = 0; i < n; ++i) {
+                Stored &s = stored[size_t(i)];
+                if (!s.again)
+                    continue;
+                if (!readContentStart(db, ids.at(from + i), -1, &s.content, &s.total))
+                    s.content = source.cardById(ids.at(from + i)).cardContent();
+                s.total = s.content.size();
+                again.push_back(i);
+            }
+            if (!again.empty()) {
+                forEachIndex(int(again.size()), [&](int k) { readTiles(again[size_t(k)]); });
+                if (isCancelRequested())
+                    return;
+            }
             for (CardTileRecord &tile : tiles)
                 (tile.isTopping ? table->pinned : table->unpinned).append(std::move(tile));
         }

@@ -43,6 +43,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Only a card document has a size text.
   if (isCard == sizeText.isNull()) __builtin_trap();
 
+  // The folder list's one pass, the previews shared; a read of the start
+  // alone that was not cut short gives what the whole gives.
+  CardDocumentHeader::SharedPreviews shared;
+  const auto tileOf = [&shared](QByteArray data) {
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly | QIODevice::Text);
+    return CardDocumentHeader::tile(&device, QSize(25, 20), &shared);
+  };
+  const CardDocumentHeader::Tile whole = tileOf(bytes);
+  if (whole.cardSize != sizeText) __builtin_trap();
+  for (const QImage* shot : {&whole.frontShot, &whole.backShot})
+    if (shot->width() > 25 || shot->height() > 20) __builtin_trap();
+  const CardDocumentHeader::Tile start = tileOf(bytes.left(bytes.size() / 2));
+  if (!start.cutShort &&
+      (start.cardSize != whole.cardSize || start.databaseName != whole.databaseName ||
+       start.frontShot.cacheKey() != whole.frontShot.cacheKey() ||
+       start.backShot.cacheKey() != whole.backShot.cacheKey()))
+    __builtin_trap();
+
   const QString path = g_dir->filePath(QStringLiteral("input.plx"));
   QFile file(path);
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -3,8 +3,9 @@
 // - importing a delivery of 1000 templates, beside the sqlite3 command
 //   storing the same rows in one transaction;
 // - the folder list job's time to its first folder's tiles and to all tiles
-//   for 200 and 1000 stored cards of about 1 MB (10 folders), beside reading
-//   the same contents with one query;
+//   for 200 and 1000 stored cards of about 1 MB (10 folders), 10,000 of
+//   32 KB, and 1000 whose previews all differ, beside reading the same
+//   contents with one query;
 // - the longest loading tick of a folder page with 500 cards, beside laying
 //   out 500 plain labels with the same pictures.
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProcess>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
@@ -98,20 +100,26 @@ QImage preview(QColor colour)
 }
 
 // A stored card document of about the given size: the previews first, as
-// the writer puts them, then one picture of noise.
-QByteArray cardDocument(int bytes)
+// the writer puts them, then one picture of noise. The noise part is made
+// once per size.
+QByteArray cardDocument(int bytes, QColor front = Qt::red, QColor back = Qt::blue)
 {
     QByteArray doc("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                    "<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\" height=\"54\" isLandscape=\"true\">"
                    "<screenShot><frontScreenShot>");
-    doc += CardXmlValues::imageText(preview(Qt::red)).toLatin1();
+    doc += CardXmlValues::imageText(preview(front)).toLatin1();
     doc += "</frontScreenShot><backScreenShot>";
-    doc += CardXmlValues::imageText(preview(Qt::blue)).toLatin1();
+    doc += CardXmlValues::imageText(preview(back)).toLatin1();
     doc += "</backScreenShot></screenShot><DatabaseInfo><DB_Name>Staff</DB_Name></DatabaseInfo><surface><item>";
-    // Noise does not compress: about 16/3 bytes of base64 per pixel.
-    const int pixels = std::max(1, int((bytes - doc.size() - 64) * 3 / 16));
-    const int side = std::max(1, int(std::sqrt(double(pixels))));
-    const QByteArray picture = CardXmlValues::imageText(noise(side, side, 7)).toLatin1();
+    static int madeFor = -1;
+    static QByteArray picture;
+    if (madeFor != bytes) {
+        // Noise does not compress: about 16/3 bytes of base64 per pixel.
+        const int pixels = std::max(1, int((bytes - doc.size() - 64) * 3 / 16));
+        const int side = std::max(1, int(std::sqrt(double(pixels))));
+        picture = CardXmlValues::imageText(noise(side, side, 7)).toLatin1();
+        madeFor = bytes;
+    }
     doc += picture;
     doc += "</item></surface></PlaquetteDoc>\n";
     return doc;
@@ -220,7 +228,10 @@ struct CardStore
     qint64 bytes = 0;
 };
 
-bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int pinnedPerFolder)
+// distinct: every card has previews of its own colours, as cards of
+// different designs have; else all share the same two.
+bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int pinnedPerFolder,
+               bool distinct = false)
 {
     s.store = std::make_unique<Store>();
     if (!s.store->ok)
@@ -252,23 +263,33 @@ bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int 
         q.addBindValue(s.folders[f].id());
         q.addBindValue(i / folderCount < pinnedPerFolder ? 1 : 0);
         q.addBindValue(-i);
-        q.addBindValue(document);
+        const QByteArray own =
+            distinct ? cardDocument(documentBytes, QColor::fromRgb(0x400000u + quint32(i)),
+                                    QColor::fromRgb(0x004000u + quint32(i) * 256))
+                     : document;
+        q.addBindValue(own);
         if (!q.exec())
             return false;
-        s.bytes += document.size();
+        s.bytes += own.size();
     }
     return db.commit();
 }
 
-// The tiles' pixels held by a cache, in MB.
+// The tiles' pixels held by a cache, in MB: an image shared by several
+// tiles counts once.
 double tileMegabytes(const FolderCardCache& cache)
 {
     qint64 bytes = 0;
+    QSet<const uchar*> seen;
     for (const QString& name : cache.folderNames()) {
         const FolderCardCache::TablePtr table = cache.table(name);
         for (const QList<CardTileRecord>* list : {&table->pinned, &table->unpinned})
             for (const CardTileRecord& tile : *list)
-                bytes += tile.frontShot.sizeInBytes() + tile.backShot.sizeInBytes();
+                for (const QImage* shot : {&tile.frontShot, &tile.backShot})
+                    if (!shot->isNull() && !seen.contains(shot->constBits())) {
+                        seen.insert(shot->constBits());
+                        bytes += shot->sizeInBytes();
+                    }
     }
     return bytes / 1048576.0;
 }
@@ -280,11 +301,30 @@ double peakRssMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
-void folderListTiles(benchmark::State& state, int documentBytes)
+// The peak resident size counts again from the present size.
+void resetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+double peakRssSinceResetMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+void folderListTiles(benchmark::State& state, int documentBytes, bool distinct = false)
 {
     const int cards = int(state.range(0));
     CardStore s;
-    if (!fillStore(s, cards, documentBytes, 10, 2)) {
+    if (!fillStore(s, cards, documentBytes, 10, 2, distinct)) {
         state.SkipWithError("store not filled");
         return;
     }
@@ -292,8 +332,10 @@ void folderListTiles(benchmark::State& state, int documentBytes)
     double allSeconds = 0;
     double floorSeconds = 0;
     double tilesMB = 0;
+    double listPeakMB = 0;
     for (auto _ : state) {
         FolderCardCache cache;
+        resetPeakRss();
         QElapsedTimer clock;
         clock.start();
         auto* job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
@@ -315,6 +357,7 @@ void folderListTiles(benchmark::State& state, int documentBytes)
         if (first < 0)
             first = all;
         tilesMB = tileMegabytes(cache);
+        listPeakMB = std::max(listPeakMB, peakRssSinceResetMegabytes());
         state.SetIterationTime(all);
         firstSeconds += first;
         allSeconds += all;
@@ -322,6 +365,8 @@ void folderListTiles(benchmark::State& state, int documentBytes)
         // The floor: the same contents, read with one query.
         clock.restart();
         QSqlQuery q(LocalDatabase::handle());
+        // Row by row: a cached result would hold every content at once.
+        q.setForwardOnly(true);
         q.exec(QStringLiteral("SELECT card_content FROM card_detail"));
         qint64 read = 0;
         while (q.next())
@@ -337,6 +382,8 @@ void folderListTiles(benchmark::State& state, int documentBytes)
     state.counters["MB"] = s.bytes / 1048576.0;
     state.counters["tiles_MB"] = tilesMB;
     state.counters["peak_rss_MB"] = peakRssMegabytes();
+    // The process's peak while the list loads, the store already filled.
+    state.counters["list_peak_rss_MB"] = listPeakMB;
 }
 
 void BM_FolderListTiles(benchmark::State& state)
@@ -349,6 +396,12 @@ void BM_FolderListTiles(benchmark::State& state)
 void BM_FolderListTenThousand(benchmark::State& state)
 {
     folderListTiles(state, 32 << 10);
+}
+
+// Cards of about 64 KB whose previews all differ: nothing to share.
+void BM_FolderListDistinctPreviews(benchmark::State& state)
+{
+    folderListTiles(state, 64 << 10, true);
 }
 
 void BM_LongestLoadingTick(benchmark::State& state)
@@ -432,4 +485,5 @@ void BM_LongestLoadingTick(benchmark::State& state)
 BENCHMARK(BM_ImportTemplates)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_FolderListTiles)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_FolderListTenThousand)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FolderListDistinctPreviews)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_LongestLoadingTick)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

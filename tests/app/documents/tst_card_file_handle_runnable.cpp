@@ -6,6 +6,7 @@
 #include "documents/CardFileHandleRunnable.h"
 #include "documents/CardStreamReader.h"
 #include "documents/CardXmlSerializer.h"
+#include "documents/CardXmlValues.h"
 #include "documents/FolderCardCache.h"
 
 #include "LocalStoreFixture.h"
@@ -54,6 +55,31 @@ QByteArray cardDocument(double width)
            QByteArray::number(width) + "\" height=\"54\" isLandscape=\"true\">\r\n</PlaquetteDoc>\r\n";
 }
 
+// A card document with the previews given, as the writer stores them.
+QByteArray cardWithPreviews(const QImage &front, const QImage &back)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\" height=\"54\" isLandscape=\"true\">"
+                      "<screenShot><frontScreenShot>")
+        + CardXmlValues::imageText(front).toLatin1() + "</frontScreenShot><backScreenShot>"
+        + CardXmlValues::imageText(back).toLatin1()
+        + "</backScreenShot></screenShot><DatabaseInfo><DB_Name>Staff</DB_Name></DatabaseInfo></PlaquetteDoc>\n";
+}
+
+QImage noisePreview(int w, int h, quint32 seed, bool opaque)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    quint32 x = seed * 2654435761u + 1;
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < w; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            image.setPixel(i, y, opaque ? (x | 0xff000000u) : ((x & 0x00ffffffu) | 0x80000000u));
+        }
+    return image;
+}
+
 // Runs the job on the global pool and waits for its own finish.
 bool runJob(CardFileHandleRunnable &job)
 {
@@ -88,6 +114,7 @@ private slots:
     void exportFolderGroup();
     void saveAndLoad();
     void folderList();
+    void folderListPreviews();
 
 private:
     QString fixtures(const QString &name) const { return m_legacy.filePath(name + QStringLiteral(".pl")); }
@@ -509,6 +536,83 @@ void TstCardFileHandleRunnable::folderList()
     QCOMPARE(five->unpinned.size(), 4);
     QVERIFY(cache.table(QStringLiteral("Five"))->unpinned.isEmpty());
     QCOMPARE(cache.folderNames().size(), 4);
+}
+
+// Tiles hold their previews at the box's size, opaque ones in 24 bits, and
+// cards with the same stored previews share one image of each; what they
+// show matches the preview decoded whole and scaled.
+void TstCardFileHandleRunnable::folderListPreviews()
+{
+    const QImage opaque = noisePreview(428, 270, 3, true);
+    const QImage seeThrough = noisePreview(270, 428, 5, false);
+    const QImage other = noisePreview(428, 270, 9, true);
+    BaseDictionaryRecord folder;
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        std::unique_ptr<FolderService> service(createFolderService());
+        BaseDictionaryRecord r;
+        r.setItemName(QStringLiteral("Same"));
+        QVERIFY(service->createUserFolder({r}));
+        folder = service->folderByName(QStringLiteral("Same"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(cards->insertCard(QStringLiteral("s%1").arg(i), m_home, folder,
+                                      cardWithPreviews(opaque, seeThrough), 0));
+        QVERIFY(cards->insertCard(QStringLiteral("o"), m_home, folder, cardWithPreviews(other, seeThrough), 0));
+        // The root itself lies past the start read first.
+        QVERIFY(cards->insertCard(QStringLiteral("late"), m_home, folder,
+                                  "<!-- " + QByteArray(100000, 'x') + " -->"
+                                      + cardWithPreviews(opaque, seeThrough).mid(56),
+                                  0));
+    }
+    FolderCardCache cache;
+    auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders({folder});
+    job->setCache(&cache);
+    job->setPreviewBox(QSize(250, 207));
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job);
+    QTRY_COMPARE_WITH_TIMEOUT(cache.folderNames().size(), 1, 60000);
+    const QList<CardTileRecord> tiles = cache.table(QStringLiteral("Same"))->unpinned;
+    QCOMPARE(tiles.size(), 5);
+    QHash<QString, CardTileRecord> byName;
+    for (const CardTileRecord &t : tiles)
+        byName.insert(t.cardName, t);
+
+    const auto close = [](const QImage &shown, const QImage &stored) {
+        const QImage expected = stored.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage got = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int worst = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 0; x < got.width(); ++x) {
+                const QRgb a = got.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        return worst;
+    };
+    const CardTileRecord &s0 = byName.value(QStringLiteral("s0"));
+    // Noise previews run far past the start of the content read first.
+    QCOMPARE(s0.databaseName, QStringLiteral("Staff"));
+    QCOMPARE(s0.cardSize, QStringLiteral("85.6mm*54mm"));
+    QCOMPARE(s0.frontShot.size(), QSize(428, 270).scaled(250, 207, Qt::KeepAspectRatio));
+    QCOMPARE(s0.frontShot.format(), QImage::Format_RGB888);
+    QVERIFY(close(s0.frontShot, opaque) <= 2);
+    QCOMPARE(s0.backShot.size(), QSize(270, 428).scaled(250, 207, Qt::KeepAspectRatio));
+    QCOMPARE(s0.backShot.format(), QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(close(s0.backShot, seeThrough) <= 2);
+    for (const QString &name : {QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("o")}) {
+        const CardTileRecord &t = byName.value(name);
+        QCOMPARE(t.frontShot.cacheKey() == s0.frontShot.cacheKey(), name != QLatin1String("o"));
+        QCOMPARE(t.backShot.cacheKey(), s0.backShot.cacheKey());
+    }
+    QVERIFY(close(byName.value(QStringLiteral("o")).frontShot, other) <= 2);
+    const CardTileRecord &late = byName.value(QStringLiteral("late"));
+    QCOMPARE(late.cardSize, QStringLiteral("85.6mm*54mm"));
+    QCOMPARE(late.databaseName, QStringLiteral("Staff"));
+    QCOMPARE(late.frontShot.cacheKey(), s0.frontShot.cacheKey());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
 }
 
 QTEST_MAIN(TstCardFileHandleRunnable)
