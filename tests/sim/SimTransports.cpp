@@ -169,16 +169,22 @@ size_t SimUsbBackend::ReadSizeSeen(const std::string& path) {
   return it == m_ports.end() ? 0 : it->second->lastReadSize;
 }
 
+// Every handle the printer was opened with, in order: another thread of the
+// host may open it again after the writes a test looks for.
 std::vector<size_t> SimUsbBackend::WriteSizes(const std::string& path) {
   std::lock_guard<std::mutex> g(m_lock);
-  auto it = m_ports.find(path);
-  return it == m_ports.end() ? std::vector<size_t>() : it->second->writes;
+  std::vector<size_t> all;
+  for (auto& p : m_allPorts)
+    if (p->path == path) all.insert(all.end(), p->writes.begin(), p->writes.end());
+  return all;
 }
 
 std::vector<uint32_t> SimUsbBackend::WriteTimeOuts(const std::string& path) {
   std::lock_guard<std::mutex> g(m_lock);
-  auto it = m_ports.find(path);
-  return it == m_ports.end() ? std::vector<uint32_t>() : it->second->writeTimeOuts;
+  std::vector<uint32_t> all;
+  for (auto& p : m_allPorts)
+    if (p->path == path) all.insert(all.end(), p->writeTimeOuts.begin(), p->writeTimeOuts.end());
+  return all;
 }
 
 std::vector<vtpq5x::UsbDeviceDesc> SimUsbBackend::Enumerate() {

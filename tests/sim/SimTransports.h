@@ -74,7 +74,7 @@ class SimUsbBackend : public vtpq5x::UsbBackend {
   // The printer leaves the bus: every transfer fails from now on.
   void Unplug(const std::string& path);
   size_t ReadSizeSeen(const std::string& path);
-  // The length of every write the printer received, in order.
+  // The length of every write the printer received, in order, over all its handles.
   std::vector<size_t> WriteSizes(const std::string& path);
   // The time-out the host gave every write, in the same order.
   std::vector<uint32_t> WriteTimeOuts(const std::string& path);
