@@ -237,7 +237,9 @@ Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared)
             xml.skipCurrentElement();
         }
     }
-    t.cutShort = !(database && front && back) && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+    // A read that stopped at any error before the tile had all it shows is
+    // read again whole: a broken element's text can depend on what follows.
+    t.cutShort = !(database && front && back) && xml.hasError();
     return t;
 }
 
