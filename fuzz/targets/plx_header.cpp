@@ -56,7 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const QImage* shot : {&whole.frontShot, &whole.backShot})
     if (shot->width() > 25 || shot->height() > 20) __builtin_trap();
   const CardDocumentHeader::Tile start = tileOf(bytes.left(bytes.size() / 2));
-  if (!start.cutShort &&
+  // Qt's reader decodes its first 8 KB at once: a bad byte anywhere in them
+  // fails the read at the root. The folder list's start (64 KB) always holds
+  // that block; half of a small input may not, so a whole read that failed at
+  // its root says nothing about the start.
+  const bool wholeHasRoot = !whole.cardSize.isEmpty();
+  if (wholeHasRoot && !start.cutShort &&
       (start.cardSize != whole.cardSize || start.databaseName != whole.databaseName ||
        start.frontShot.cacheKey() != whole.frontShot.cacheKey() ||
        start.backShot.cacheKey() != whole.backShot.cacheKey()))
