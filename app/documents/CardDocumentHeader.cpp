@@ -237,9 +237,10 @@ Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared)
             xml.skipCurrentElement();
         }
     }
-    // A read that stopped at any error before the tile had all it shows is
-    // read again whole: a broken element's text can depend on what follows.
-    t.cutShort = !(database && front && back) && xml.hasError();
+    // A read that stopped at any error is read again whole: the text of the
+    // element it stopped in may be cut, and a broken element's text can
+    // depend on what follows.
+    t.cutShort = xml.hasError();
     return t;
 }
 
