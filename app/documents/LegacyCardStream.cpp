@@ -26,8 +26,9 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-// A colour as QDataStream stores it, its spec checked before a QColor holds
-// it: an out-of-range spec is undefined in QColor and marks the record corrupt.
+// A colour as QDataStream stores it, its colour model checked before a QColor
+// holds it: an out-of-range model is undefined in QColor and marks the record
+// corrupt.
 struct CheckedColor {
     QColor &color;
 };
@@ -38,14 +39,14 @@ QDataStream &operator>>(QDataStream &in, CheckedColor c)
         in >> c.color;
         return in;
     }
-    qint8 spec = 0;
+    qint8 model = 0;
     quint16 part[5] = {};
-    in >> spec;
+    in >> model;
     for (quint16 &v : part)
         in >> v;
     if (!ok(in))
         return in;
-    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
+    if (model < QColor::Invalid || model > QColor::ExtendedRgb) {
         c.color = QColor();
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
@@ -54,7 +55,7 @@ QDataStream &operator>>(QDataStream &in, CheckedColor c)
     QDataStream out(&raw, QIODevice::WriteOnly);
     out.setVersion(in.version());
     out.setByteOrder(in.byteOrder());
-    out << spec;
+    out << model;
     for (quint16 v : part)
         out << v;
     QDataStream back(raw);
