@@ -272,19 +272,9 @@ public:
         }
         if (!literals.isEmpty())
             return executeInsert(sql, literals, error);
-        sqlite3_stmt *stmt = nullptr;
-        const char *tail = nullptr;
-        if (sqlite3_prepare_v2(database->db, sql.constData(), sql.size(), &stmt, &tail) != SQLITE_OK || !stmt) {
-            error = stmt ? sqliteError(database->db) : sqlite3_errmsg(database->db)[0] ? sqliteError(database->db)
-                                                                                        : QStringLiteral("Syntax error in query.");
-            sqlite3_finalize(stmt);
+        sqlite3_stmt *stmt = prepareOne(sql, error);
+        if (!stmt)
             return nullptr;
-        }
-        if (tail && QByteArray(tail).trimmed() != QByteArray() && QByteArray(tail).trimmed() != ";") {
-            sqlite3_finalize(stmt);
-            error = QStringLiteral("Characters found after end of SQL statement.");
-            return nullptr;
-        }
         const bool writes = !sqlite3_stmt_readonly(stmt);
         auto cursor = std::make_shared<SqliteCursor>(database, stmt);
         if (!cursor->start(error))
@@ -305,18 +295,9 @@ public:
                 return false;
             }
             const QByteArray sql = rewriteForSqlite(statement, tables()).toUtf8();
-            const char *tail = nullptr;
-            if (sqlite3_prepare_v2(database->db, sql.constData(), sql.size(), &stmt, &tail) != SQLITE_OK || !stmt) {
-                error = stmt ? sqliteError(database->db) : sqlite3_errmsg(database->db)[0] ? sqliteError(database->db)
-                                                                                            : QStringLiteral("Syntax error in query.");
-                sqlite3_finalize(stmt);
+            stmt = prepareOne(sql, error);
+            if (!stmt)
                 return false;
-            }
-            if (tail && QByteArray(tail).trimmed() != QByteArray() && QByteArray(tail).trimmed() != ";") {
-                sqlite3_finalize(stmt);
-                error = QStringLiteral("Characters found after end of SQL statement.");
-                return false;
-            }
             if (commands.size() >= 16)
                 dropCommands();
             commands.insert(statement, stmt);
@@ -450,24 +431,34 @@ private:
         return isPlainSheetName(bare) ? table : QLatin1Char('\'') + table + QLatin1Char('\'');
     }
 
+    // One statement and nothing after it, or null with the error ADO gives.
+    sqlite3_stmt *prepareOne(const QByteArray &sql, QString &error)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(database->db, sql.constData(), sql.size(), &stmt, &tail) != SQLITE_OK || !stmt) {
+            error = stmt ? sqliteError(database->db) : sqlite3_errmsg(database->db)[0] ? sqliteError(database->db)
+                                                                                        : QStringLiteral("Syntax error in query.");
+            sqlite3_finalize(stmt);
+            return nullptr;
+        }
+        if (tail && QByteArray(tail).trimmed() != QByteArray() && QByteArray(tail).trimmed() != ";") {
+            sqlite3_finalize(stmt);
+            error = QStringLiteral("Characters found after end of SQL statement.");
+            return nullptr;
+        }
+        return stmt;
+    }
+
     // An INSERT whose values came out as parameters: prepared once for all
     // the rows of its form.
     std::shared_ptr<Cursor> executeInsert(const QByteArray &sql, const QStringList &values, QString &error)
     {
         sqlite3_stmt *stmt = inserts.value(sql);
         if (!stmt) {
-            const char *tail = nullptr;
-            if (sqlite3_prepare_v2(database->db, sql.constData(), sql.size(), &stmt, &tail) != SQLITE_OK || !stmt) {
-                error = stmt ? sqliteError(database->db) : sqlite3_errmsg(database->db)[0] ? sqliteError(database->db)
-                                                                                            : QStringLiteral("Syntax error in query.");
-                sqlite3_finalize(stmt);
+            stmt = prepareOne(sql, error);
+            if (!stmt)
                 return nullptr;
-            }
-            if (tail && QByteArray(tail).trimmed() != QByteArray() && QByteArray(tail).trimmed() != ";") {
-                sqlite3_finalize(stmt);
-                error = QStringLiteral("Characters found after end of SQL statement.");
-                return nullptr;
-            }
             if (inserts.size() >= 16)
                 dropInserts();
             inserts.insert(sql, stmt);
