@@ -59,6 +59,105 @@ uint32_t SendFailCode(int connType) {
   }
 }
 
+// The receive and send time-outs of the thread's port: the network's for a
+// network printer, the port layer's otherwise.
+void PortTimeouts(int connType, int32_t* recvT, int32_t* sendT) {
+  VTUsbGetTimeOut(recvT, sendT);
+  if (connType == 2) {
+    NetTimeout r = NetRecvTimeout(), s = NetSendTimeout();
+    *recvT = static_cast<int32_t>(r.sec * 1000 + r.usec / 1000);
+    *sendT = static_cast<int32_t>(s.sec * 1000 + s.usec / 1000);
+  }
+}
+
+int64_t ReadLE(const uint8_t* p, int64_t width) {
+  uint64_t v = 0;
+  for (int64_t i = width - 1; i >= 0; --i) v = (v << 8) | p[i];
+  // A 4-byte length is signed, as the framed reader has it.
+  return width == 4 ? static_cast<int32_t>(v) : static_cast<int64_t>(v);
+}
+
+// How many bytes a raw read of a command's answer still lacks: 0 when the
+// answer is there whole, or when the command does not tell its length.
+// A framed answer tells it in its header; an answer without header is the
+// command code and the fields of the answer command, when all have a width.
+// *skip receives the end of the last whole answer that belongs to another
+// request (a stale one), which may make room for the answer behind it.
+int64_t AnswerLacks(const CVTCmd& cmd, const uint8_t* req, int32_t reqLen, const uint8_t* buf, int64_t have,
+                    int64_t* skip) {
+  *skip = 0;
+  if (cmd.HasHeader()) {
+    const int64_t m = cmd.GetHeaderFieldLen("Magic"), c = cmd.GetHeaderFieldLen("Cmd"),
+                  s = cmd.GetHeaderFieldLen("SeqNo"), size = cmd.GetHeaderFieldLen("");
+    if (size > reqLen || m <= 0 || m + c + s > size) return 0;
+    int64_t lenAt = -1, lenW = 0, sumAt = -1, sumW = 0, at = 0;
+    for (auto& f : cmd.m_pHeader->m_vtFields) {
+      const int64_t w = f->Width() > 0 ? f->Width() : 0;
+      if (f->m_sFillName == "DataLen" && lenAt < 0) {
+        lenAt = at;
+        lenW = w;
+      }
+      if (f->m_sFillName == "HdrChksum" && sumAt < 0) {
+        sumAt = at;
+        sumW = w;
+      }
+      at += w;
+    }
+    if (lenAt < 0 || lenW < 1 || lenW > 8) return 0;
+    int64_t pos = 0;
+    for (;;) {
+      int64_t o = pos;
+      while (o + m <= have && std::memcmp(buf + o, req, static_cast<size_t>(m)) != 0) ++o;
+      if (o + m > have) return 1;  // no frame start yet
+      if (o + size > have) return o + size - have;
+      const int64_t dataLen = ReadLE(buf + o + lenAt, lenW);
+      if (dataLen < 0) return 0;
+      const int64_t end = o + size + dataLen;
+      if (std::memcmp(buf + o + m + c, req + m + c, static_cast<size_t>(s)) == 0) return end > have ? end - have : 0;
+      // Another request's frame: passed over whole when its header holds.
+      if (sumAt >= 0 && sumW > 0 && sumW <= 8 && sumAt <= size - sumW) {
+        const int64_t got = ReadLE(buf + o + sumAt, sumW) & (sumW >= 8 ? -1 : (int64_t{1} << (8 * sumW)) - 1);
+        int64_t sum = 0;
+        for (int64_t i = 0; i < sumAt; ++i) sum += buf[o + i];
+        if (sumW < 8) sum &= (int64_t{1} << (8 * sumW)) - 1;
+        if (got != 0 && got != sum) {
+          pos = o + 1;
+          continue;
+        }
+      }
+      if (end > have) return end - have;
+      *skip = end;
+      pos = end;
+    }
+  }
+  const std::string& code = cmd.m_sCode;
+  const int64_t n = static_cast<int64_t>(code.size() / 2);
+  if (code.empty() || code.size() % 2 || n > reqLen) return 0;
+  std::string key = cmd.m_sName;
+  const size_t sr = key.find("_S_");
+  if (sr == std::string::npos || !g_commData || !g_commData->m_pCmdParseAll) return 0;
+  key.replace(sr, 3, "_R_");
+  const VTCmdTable* table = g_commData->m_pCmdParseAll.get();
+  const CVTCmd* answer = table->FindCmd(key);
+  // A connection-specific send command may share the plain answer command.
+  if (!answer) {
+    const size_t prefix = key.find('_');
+    static const char* const kConn[] = {"usb", "tcp", "com", "lpt", "hid"};
+    for (const char* k : kConn)
+      if (prefix < sr && key.compare(0, 3, k) == 0) answer = table->FindCmd(key.substr(prefix + 1));
+  }
+  if (!answer) return 0;
+  int64_t total = n;
+  for (auto& f : answer->m_vtFields) {
+    if (f->Width() <= 0) return 0;
+    total += f->Width();
+  }
+  int64_t o = 0;
+  while (o + n <= have && std::memcmp(buf + o, req, static_cast<size_t>(n)) != 0) ++o;
+  if (o + n > have) return 1;
+  return o + total > have ? o + total - have : 0;
+}
+
 }  // namespace
 
 uint64_t PrtWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
@@ -187,6 +286,7 @@ uint64_t CWriteAndReadData::ThisWriteAndRead(const uint8_t* in, int32_t inLen, u
     r = PrtWriteAndRead(in, inLen, out, outLen, out ? rLen : nullptr, info, &w, nullptr, 1, nullptr);
     if (wLen) *wLen = w;
     m_nWritten += w;
+    if (r == 0) ReadAnswerRest(in, inLen, out, outLen, rLen, info);
   } else {
     const int32_t slices = inLen % 100 == 0 ? 100 : 101;
     const int32_t each = inLen / 100;
@@ -203,6 +303,7 @@ uint64_t CWriteAndReadData::ThisWriteAndRead(const uint8_t* in, int32_t inLen, u
     if (r == 0) {
       if (written >= inLen) {
         r = PrtWriteAndRead(nullptr, 0, out, outLen, out ? rLen : nullptr, info, nullptr, nullptr, 1, nullptr);
+        if (r == 0) ReadAnswerRest(in, inLen, out, outLen, rLen, info);
       } else {
         // Fewer bytes went out than the request holds: that is no success.
         r = SendFailCode(m_connType);
@@ -214,6 +315,37 @@ uint64_t CWriteAndReadData::ThisWriteAndRead(const uint8_t* in, int32_t inLen, u
   }
   ReleaseNetConnection();
   return r;
+}
+
+void CWriteAndReadData::ReadAnswerRest(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
+                                       const PortReadInfo* info) {
+  if (!m_pCmd || !in || !out || !rLen || *rLen <= 0 || *rLen > outLen) return;
+  int32_t recvT = 0, sendT = 0;
+  PortTimeouts(m_connType, &recvT, &sendT);
+  int64_t have = *rLen;
+  auto lastMove = std::chrono::steady_clock::now();
+  // A read ends with the bytes at hand; what the answer still lacks is asked
+  // for again while the receive time-out since the last byte lasts.
+  for (;;) {
+    int64_t skip = 0;
+    if (AnswerLacks(*m_pCmd, in, inLen, out, have, &skip) == 0) break;
+    if (have >= outLen) {
+      // Full of answers to other requests: they make room for the one behind.
+      if (skip <= 0) break;
+      std::memmove(out, out + skip, static_cast<size_t>(have - skip));
+      have -= skip;
+    }
+    const int32_t left = LeftOf(recvT, lastMove);
+    if (left == 0) break;
+    int32_t got = 0;
+    int32_t pair[2] = {left, sendT};
+    const uint64_t r = PrtWriteAndRead(nullptr, 0, out + have, static_cast<int32_t>(outLen - have), &got, info,
+                                       nullptr, pair, 1, nullptr);
+    if (r != 0 || got <= 0) break;
+    have += std::min<int64_t>(got, outLen - have);
+    lastMove = std::chrono::steady_clock::now();
+  }
+  *rLen = static_cast<int32_t>(have);
 }
 
 uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDataLen, bool noAnswer) {
@@ -229,13 +361,7 @@ uint64_t CWriteAndReadData::DataWriteAndRead(const uint8_t* pWData, int32_t nWDa
     return 10700;
   }
   int32_t recvT = 0, sendT = 0;
-  VTUsbGetTimeOut(&recvT, &sendT);
-  if (m_connType == 2) {
-    // Network printers wait by the network time-outs.
-    NetTimeout r = NetRecvTimeout(), s = NetSendTimeout();
-    recvT = static_cast<int32_t>(r.sec * 1000 + r.usec / 1000);
-    sendT = static_cast<int32_t>(s.sec * 1000 + s.usec / 1000);
-  }
+  PortTimeouts(m_connType, &recvT, &sendT);
   const int32_t readT = recvT / 5 > 0 ? recvT / 5 : 1;
   const PortReadInfo* info = NetInfo();
   uint32_t sysErr = 0;

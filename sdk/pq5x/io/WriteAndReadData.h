@@ -56,6 +56,10 @@ class CWriteAndReadData {
   // connection" for network printers outside the keep-connection case.
   const PortReadInfo* NetInfo();
   bool KeepConnCase() const;
+  // Reads on into out behind *rLen until the command's answer is whole, the
+  // area is full or the receive time-out since the last byte is over.
+  void ReadAnswerRest(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
+                      const PortReadInfo* info);
   PortReadInfo m_keepInfo{2, 0, 0, 0, 0};
   std::string m_conn;
   int m_connType = 0;

@@ -568,10 +568,9 @@ uint32_t NetExchange(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out
   }
   if (outLen > 0) {
     int64_t got = 0;
-    // One turn of idle time after data: a segmented answer is read whole
-    // (without it, a stale answer the status reader discards loses the one
-    // behind it under load).
-    io_comm::_net_read(pkg->info, h, out, outLen, &got, 1, recvT, sysErr);
+    // The caller knows how much it wants: no idle turn after the data; the
+    // exchange asks again for what its answer still lacks.
+    io_comm::_net_read(pkg->info, h, out, outLen, &got, 0, recvT, sysErr);
     if (got <= 0) return finish(20812);
     *rLen = static_cast<int32_t>(got);
     return finish(0);

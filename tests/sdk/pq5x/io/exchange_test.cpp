@@ -240,6 +240,47 @@ TEST_F(TcpExchange, PortWayFindsTheAnswerByItsCode) {
   EXPECT_EQ(Value(r, "ErrorCode"), "4660");
 }
 
+TEST_F(TcpExchange, PortWayReadsTheWholeAnswerAcrossSegments) {
+  // The rest of an answer comes well after its first segment: the read asks
+  // again for what the command's answer still lacks, and a stale framed
+  // answer is passed over for the one behind it, in the same segment or a
+  // later one.
+  struct Case {
+    const char* series;
+    const char* cmd;
+    FaultSpec fault;
+  } cases[] = {
+      {"T710", "RawStatus", {Fault::Split, 2, false, 120}},  // the code cut
+      {"T710", "RawStatus", {Fault::Split, 4, false, 120}},  // the fields cut
+      {"M420Qe", "GetPrtStatus", {Fault::Split, 10, false, 120}},
+      {"M420Qe", "GetPrtStatus", {Fault::Split, 30, false, 120}},
+      {"M420Qe", "GetPrtStatus", {Fault::StaleSeq, 0, true, 120}},
+      {"M420Qe", "GetPrtStatus", {Fault::StaleSeq, 0, true, -1}},
+      {"M420Qe", "GetPrtStatus", {Fault::StaleSeq, 0, true, 0}},
+  };
+  VTTcpSetTimeOut(3000, 3000);
+  sim.Script("RawStatus", {0, {5, 0x34, 0x12}});
+  sim.SetState("HeadTem", 7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.series << " " << c.cmd << " " << static_cast<int>(c.fault.fault) << " "
+                                      << c.fault.param << " later " << c.fault.laterMs);
+    sim.SetSeries(c.series);
+    BindThread(conn, c.series);
+    sim.ClearFaults();
+    sim.QueueFault(c.fault);
+    CmdResult r;
+    RunCmd(c.cmd, nullptr, r);
+    ASSERT_EQ(r.send, 0u);
+    EXPECT_EQ(r.check, 0u);
+    if (std::string(c.cmd) == "RawStatus") {
+      EXPECT_EQ(r.ansHex, "1C4150053412");
+      EXPECT_EQ(Value(r, "ErrorCode"), "4660");
+    } else {
+      EXPECT_EQ(Value(r, "HeadTem"), "7");
+    }
+  }
+}
+
 TEST_F(TcpExchange, ColourDataHoldsOffOtherCommandsButNotStatus) {
   vtpq5x::VTTestClock clock(true);
   vtpq5x::VTSetClock(&clock);
