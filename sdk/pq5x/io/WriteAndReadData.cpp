@@ -70,7 +70,7 @@ void PortTimeouts(int connType, int32_t* recvT, int32_t* sendT) {
   }
 }
 
-int64_t ReadLE(const uint8_t* p, int64_t width) {
+int64_t HeaderValue(const uint8_t* p, int64_t width) {
   uint64_t v = 0;
   for (int64_t i = width - 1; i >= 0; --i) v = (v << 8) | p[i];
   // A 4-byte length is signed, as the framed reader has it.
@@ -82,9 +82,10 @@ int64_t ReadLE(const uint8_t* p, int64_t width) {
 // A framed answer tells it in its header; an answer without header is the
 // command code and the fields of the answer command, when all have a width.
 // *skip receives the end of the last whole answer that belongs to another
-// request (a stale one), which may make room for the answer behind it.
+// request (a stale one), which may make room for the answer behind it. A
+// frame longer than the area (cap) cannot be read whole: nothing is lacking.
 int64_t AnswerLacks(const CVTCmd& cmd, const uint8_t* req, int32_t reqLen, const uint8_t* buf, int64_t have,
-                    int64_t* skip) {
+                    int64_t cap, int64_t* skip) {
   *skip = 0;
   if (cmd.HasHeader()) {
     const int64_t m = cmd.GetHeaderFieldLen("Magic"), c = cmd.GetHeaderFieldLen("Cmd"),
@@ -110,13 +111,14 @@ int64_t AnswerLacks(const CVTCmd& cmd, const uint8_t* req, int32_t reqLen, const
       while (o + m <= have && std::memcmp(buf + o, req, static_cast<size_t>(m)) != 0) ++o;
       if (o + m > have) return 1;  // no frame start yet
       if (o + size > have) return o + size - have;
-      const int64_t dataLen = ReadLE(buf + o + lenAt, lenW);
-      if (dataLen < 0) return 0;
+      const int64_t dataLen = HeaderValue(buf + o + lenAt, lenW);
+      if (dataLen < 0 || dataLen > cap) return 0;
       const int64_t end = o + size + dataLen;
+      if (end - *skip > cap) return 0;
       if (std::memcmp(buf + o + m + c, req + m + c, static_cast<size_t>(s)) == 0) return end > have ? end - have : 0;
       // Another request's frame: passed over whole when its header holds.
       if (sumAt >= 0 && sumW > 0 && sumW <= 8 && sumAt <= size - sumW) {
-        const int64_t got = ReadLE(buf + o + sumAt, sumW) & (sumW >= 8 ? -1 : (int64_t{1} << (8 * sumW)) - 1);
+        const int64_t got = HeaderValue(buf + o + sumAt, sumW) & (sumW >= 8 ? -1 : (int64_t{1} << (8 * sumW)) - 1);
         int64_t sum = 0;
         for (int64_t i = 0; i < sumAt; ++i) sum += buf[o + i];
         if (sumW < 8) sum &= (int64_t{1} << (8 * sumW)) - 1;
@@ -155,6 +157,7 @@ int64_t AnswerLacks(const CVTCmd& cmd, const uint8_t* req, int32_t reqLen, const
   int64_t o = 0;
   while (o + n <= have && std::memcmp(buf + o, req, static_cast<size_t>(n)) != 0) ++o;
   if (o + n > have) return 1;
+  if (o + total > cap) return 0;
   return o + total > have ? o + total - have : 0;
 }
 
@@ -328,7 +331,7 @@ void CWriteAndReadData::ReadAnswerRest(const uint8_t* in, int32_t inLen, uint8_t
   // for again while the receive time-out since the last byte lasts.
   for (;;) {
     int64_t skip = 0;
-    if (AnswerLacks(*m_pCmd, in, inLen, out, have, &skip) == 0) break;
+    if (AnswerLacks(*m_pCmd, in, inLen, out, have, outLen, &skip) == 0) break;
     if (have >= outLen) {
       // Full of answers to other requests: they make room for the one behind.
       if (skip <= 0) break;
