@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -344,13 +345,14 @@ void colourRow(const QRgb* __restrict in, QRgb* __restrict o, uchar* __restrict 
 
 // One row of the gradient effect: where the dither kept a pixel (black) its
 // colour at the display pixel's opacity over white, else white. With no
-// gradient the display's own colour is taken.
+// gradient the display's own colour is taken. Each pixel goes out in one
+// four-byte store that the next one overwrites in part; the last in three.
 template <bool Painted>
 void effectRow(const QRgb* __restrict d, const QRgb* __restrict c, const uchar* __restrict black,
                uchar* __restrict o, int w)
 {
     const Products& mul = products();
-    for (int x = 0; x < w; ++x) {
+    auto pixel = [&](int x) {
         const uint keepMask = black[x] ? 0xffu : 0u;
         const uint s = Painted ? c[x] : d[x];
         uint r, g, b;
@@ -366,10 +368,25 @@ void effectRow(const QRgb* __restrict d, const QRgb* __restrict c, const uchar* 
             g = (((s >> 8) & 0xff) & keepMask) + white;
             b = ((s & 0xff) & keepMask) + white;
         }
-        o[3 * x] = uchar(r);
-        o[3 * x + 1] = uchar(g);
-        o[3 * x + 2] = uchar(b);
+        return (r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16);
+    };
+    int x = 0;
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        for (; x < w - 1; ++x) {
+            const uint p = pixel(x);
+            memcpy(o + 3 * x, &p, 4);
+        }
     }
+    for (; x < w - 1; ++x) {
+        const uint p = pixel(x);
+        o[3 * x] = uchar(p);
+        o[3 * x + 1] = uchar(p >> 8);
+        o[3 * x + 2] = uchar(p >> 16);
+    }
+    const uint last = pixel(w - 1);
+    o[3 * (w - 1)] = uchar(last);
+    o[3 * (w - 1) + 1] = uchar(last >> 8);
+    o[3 * (w - 1) + 2] = uchar(last >> 16);
 }
 
 // Runs work(first, last) over row bands of rows. Helpers on the global pool
@@ -433,13 +450,27 @@ QImage reuseOrMake(QImage held, int w, int h, QImage::Format format)
     return QImage(w, h, format);
 }
 
+QByteArray gradientColoursKey(int w, int h, const _PictureGradientParameters& g)
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << w << h << g.gradientPrcssType << g.gradientPrcssStartColor << g.gradientPrcssEndColor
+        << g.linearGradientStartX << g.linearGradientStartY << g.linearGradientEndX << g.linearGradientEndY
+        << g.radialGradientCenterX << g.radialGradientCenterY << g.radialGradientFocalX << g.radialGradientFocalY
+        << g.radialCenterRadius << g.radialFocalRadius << g.conicalGradientCenterX << g.conicalGradientCenterY
+        << g.conicalGradientAngle;
+    return key;
+}
+
 // Threads that join the error diffusion beside the caller: with more, rows
 // wait for each other whenever the machine puts one of them aside.
+constexpr int kDiffusionHelpers = 4;
+
 int diffusionHelpers(int w, int h)
 {
     if (w * qint64(h) < 256 * 256)
         return 0;
-    return qBound(0, QThreadPool::globalInstance()->maxThreadCount() - 1, 4);
+    return qBound(0, QThreadPool::globalInstance()->maxThreadCount() - 1, kDiffusionHelpers);
 }
 
 } // namespace
@@ -453,6 +484,10 @@ void ScenixPicture::updatePictureTransparent()
     if (heldDisplay.constBits() == heldOut.constBits())
         heldDisplay = QImage();
     m_p.baseImage = QImage();
+    if (picture.isNull() || m_p.gradient.gradientPrcssType == QGradient::NoGradient) {
+        m_gradientColours = QImage();
+        m_gradientKey.clear();
+    }
     if (picture.isNull()) {
         update();
         return;
@@ -604,8 +639,18 @@ void ScenixPicture::doGradientProcess(const std::function<const uchar*(int, int,
     const qsizetype outLine = out.bytesPerLine();
     const uchar* displayBits = display.constBits();
     const qsizetype displayLine = display.bytesPerLine();
+    // The gradient is painted once for its settings and kept; each thread
+    // paints it a row at a time into a strip of its own.
+    const QByteArray colourKey = painted ? gradientColoursKey(w, h, g) : QByteArray();
+    const bool cached = painted && colourKey == m_gradientKey && m_gradientColours.size() == QSize(w, h);
+    if (!cached) {
+        m_gradientKey.clear();
+        m_gradientColours = painted ? QImage(w, h, QImage::Format_ARGB32_Premultiplied) : QImage();
+    }
+    uchar* keptBits = painted && !cached && !m_gradientColours.isNull() ? m_gradientColours.bits() : nullptr;
+    const uchar* colourBits = m_gradientColours.constBits();
+    const qsizetype colourLine = m_gradientColours.bytesPerLine();
     const int helpers = diffusionHelpers(w, h);
-    // Each thread paints the gradient a row at a time into a strip of its own.
     struct Strip
     {
         QImage colours;
@@ -615,7 +660,9 @@ void ScenixPicture::doGradientProcess(const std::function<const uchar*(int, int,
     const errordiffusion::RowDone rowDone = [&](int worker, int y, const uchar* k) {
         const QRgb* d = reinterpret_cast<const QRgb*>(displayBits + y * displayLine);
         const QRgb* c = d;
-        if (painted) {
+        if (cached) {
+            c = reinterpret_cast<const QRgb*>(colourBits + y * colourLine);
+        } else if (painted) {
             Strip& s = strips[size_t(worker)];
             if (!s.painter) {
                 s.colours = QImage(w, 1, QImage::Format_ARGB32_Premultiplied);
@@ -625,6 +672,8 @@ void ScenixPicture::doGradientProcess(const std::function<const uchar*(int, int,
             s.painter->setTransform(QTransform::fromTranslate(0, -y));
             s.painter->fillRect(QRect(0, y, w, 1), brush);
             c = reinterpret_cast<const QRgb*>(s.colours.constBits());
+            if (keptBits)
+                memcpy(keptBits + y * colourLine, c, size_t(w) * 4);
         }
         uchar* o = outBits + y * outLine;
         painted ? effectRow<true>(d, c, k, o, w) : effectRow<false>(d, c, k, o, w);
@@ -632,6 +681,8 @@ void ScenixPicture::doGradientProcess(const std::function<const uchar*(int, int,
     errordiffusion::diffuse(w, h, rowLevels, rowDone, QThreadPool::globalInstance(), helpers, 128);
     for (Strip& s : strips)
         s.painter.reset();
+    if (keptBits)
+        m_gradientKey = colourKey;
     m_p.pictureDisplayImage = out;
 }
 

@@ -254,4 +254,8 @@ private:
     // refresh with the same ones keeps it.
     QByteArray m_displayKey;
     qint64 m_displayMadeKey = 0;
+    // The gradient painted over the display's size, with the settings it was
+    // painted with: a change of anything else leaves it as it is.
+    QImage m_gradientColours;
+    QByteArray m_gradientKey;
 };
