@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "errordiffusion.h"
 #include "geometry_p.h"
 
@@ -371,6 +375,41 @@ void effectRow(const QRgb* __restrict d, const QRgb* __restrict c, const uchar* 
         return (r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16);
     };
     int x = 0;
+#if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (Painted) {
+        // Four pixels at a time in 16-bit lanes: the products stay below
+        // 65536 and div255 rounds as the scalar form does.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i round = _mm_set1_epi16(0x80);
+        const __m128i byte = _mm_set1_epi16(0xff);
+        auto div255x8 = [&](__m128i v) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), round), 8);
+        };
+        auto mix = [&](__m128i colour, __m128i alpha) {
+            const __m128i m = div255x8(_mm_mullo_epi16(colour, alpha));
+            const __m128i ma = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            return _mm_and_si128(_mm_add_epi16(m, _mm_sub_epi16(byte, ma)), byte);
+        };
+        for (; x + 4 < w; x += 4) {
+            int kept;
+            memcpy(&kept, black + x, 4);
+            const __m128i k = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(kept), zero), zero);
+            const __m128i mask = _mm_cmpgt_epi32(k, zero);
+            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            const __m128i a32 = _mm_and_si128(_mm_srli_epi32(dv, 24), mask);
+            const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+            const __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));
+            const __m128i lo = mix(_mm_unpacklo_epi8(cv, zero), _mm_unpacklo_epi32(a16, a16));
+            const __m128i hi = mix(_mm_unpackhi_epi8(cv, zero), _mm_unpackhi_epi32(a16, a16));
+            alignas(16) uint q[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(q), _mm_packus_epi16(lo, hi));
+            for (int i = 0; i < 4; ++i) {
+                const uint p = ((q[i] >> 16) & 0xff) | (q[i] & 0xff00) | ((q[i] & 0xff) << 16);
+                memcpy(o + 3 * (x + i), &p, 4);
+            }
+        }
+    }
+#endif
     if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         for (; x < w - 1; ++x) {
             const uint p = pixel(x);
