@@ -5,6 +5,7 @@
 #include <QWaitCondition>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -103,19 +104,26 @@ inline void diffuseSpan(const uchar* lv, const int* above, int* below, uchar* bl
 // a thread the machine has put aside.
 constexpr int kSpins = 2000;
 
-int waitFor(const std::atomic<int>& ready, int need)
+// The time the caller may lose that way before the helpers take no more
+// rows: on a machine that busy, threads put aside hold the rows after theirs
+// up longer than their help saves, and the caller does better alone.
+constexpr std::chrono::microseconds kCrowded(3000);
+
+int waitFor(const std::atomic<int>& ready, int need, std::chrono::nanoseconds& yielded)
 {
     int seen = ready.load(std::memory_order_acquire);
-    for (int spins = 0; seen < need; ++spins) {
-        if (spins < kSpins) {
+    for (int spins = 0; seen < need && spins < kSpins; ++spins) {
 #if defined(__x86_64__) || defined(__i386__)
-            _mm_pause();
+        _mm_pause();
 #endif
-        } else {
-            std::this_thread::yield();
-        }
         seen = ready.load(std::memory_order_acquire);
     }
+    if (seen >= need)
+        return seen;
+    const auto start = std::chrono::steady_clock::now();
+    while ((seen = ready.load(std::memory_order_acquire)) < need)
+        std::this_thread::yield();
+    yielded += std::chrono::steady_clock::now() - start;
     return seen;
 }
 
@@ -133,14 +141,20 @@ struct Wavefront
     std::atomic<int> nextRow{0};
     std::atomic<int> nextWorker{1};
     std::atomic<int> rowsDone{0};
+    std::atomic<bool> crowded{false};
     QMutex lock;
     QWaitCondition finished;
 
     void run(int worker)
     {
         std::vector<uchar> scratch, black;
-        for (int y = nextRow.fetch_add(1, std::memory_order_relaxed); y < h;
-             y = nextRow.fetch_add(1, std::memory_order_relaxed)) {
+        std::chrono::nanoseconds yielded(0);
+        for (;;) {
+            if (worker != 0 && crowded.load(std::memory_order_relaxed))
+                return;
+            const int y = nextRow.fetch_add(1, std::memory_order_relaxed);
+            if (y >= h)
+                return;
             if (scratch.empty()) {
                 scratch.resize(size_t(w));
                 black.resize(size_t(w));
@@ -156,7 +170,7 @@ struct Wavefront
                 const int x1 = std::min(w, x0 + step);
                 // Pixel x reads above[x]: the row above has passed x.
                 if (seen < x1)
-                    seen = waitFor(progress[size_t(y) - 1].ready, x1);
+                    seen = waitFor(progress[size_t(y) - 1].ready, x1, yielded);
                 diffuseSpan(lv, above, below, black.data(), x0, x1, s);
                 if (x1 == w) {
                     below[w - 1] = s.pendingLeft;
@@ -165,6 +179,8 @@ struct Wavefront
                     mine.ready.store(x1 - 1, std::memory_order_release);
                 }
             }
+            if (worker == 0 && yielded > kCrowded)
+                crowded.store(true, std::memory_order_relaxed);
             (*done)(worker, y, black.data());
             if (rowsDone.fetch_add(1, std::memory_order_acq_rel) + 1 == h) {
                 QMutexLocker l(&lock);

@@ -21,7 +21,9 @@ void diffuseInOrder(int w, int h, const RowLevels& levels, const RowDone& done);
 // The same result, rows side by side: each row trails the one above by step
 // pixels and more, reading the errors that row has published. Up to helpers
 // threads of pool join while the caller works through the rows; the caller
-// never waits for a task still queued, so a full pool only slows it down.
+// never waits for a task still queued, so a full pool only slows it down, and
+// when the caller has lost a few milliseconds waiting on them the helpers
+// take no more rows.
 void diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers,
              int step = 64);
 
