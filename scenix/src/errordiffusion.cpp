@@ -190,12 +190,111 @@ struct Wavefront
     }
 };
 
+// The errors carried on one thread, the work around them shared: the grey
+// levels are made ahead of the carrying thread and the results taken behind
+// it in bands of rows, by the pool's helpers or, where none has taken a band
+// yet, by the carrying thread itself.
+struct Pipeline
+{
+    static constexpr int kBandRows = 4;
+    int w = 0, h = 0, bands = 0;
+    const RowLevels* levels = nullptr;
+    const RowDone* done = nullptr;
+    std::unique_ptr<uchar[]> levelPlane, blackPlane;
+    std::vector<const uchar*> levelRows;
+    std::unique_ptr<std::atomic<bool>[]> prepared;
+    std::atomic<int> nextPrepare{0};
+    std::atomic<int> nextFinish{0};
+    std::atomic<int> carried{0};
+    std::atomic<int> finished{0};
+    std::atomic<int> nextWorker{1};
+    QMutex lock;
+    QWaitCondition allFinished;
+
+    int bandEnd(int b) const { return std::min(h, (b + 1) * kBandRows); }
+
+    bool prepareNext(int worker)
+    {
+        const int b = nextPrepare.fetch_add(1, std::memory_order_relaxed);
+        if (b >= bands)
+            return false;
+        for (int y = b * kBandRows; y < bandEnd(b); ++y)
+            levelRows[size_t(y)] = (*levels)(worker, y, levelPlane.get() + size_t(y) * size_t(w));
+        prepared[size_t(b)].store(true, std::memory_order_release);
+        return true;
+    }
+
+    // Takes the next band to finish once the errors have passed it.
+    bool finishNext(int worker)
+    {
+        int b = nextFinish.load(std::memory_order_relaxed);
+        while (b < bands && bandEnd(b) <= carried.load(std::memory_order_acquire)) {
+            if (!nextFinish.compare_exchange_weak(b, b + 1, std::memory_order_relaxed))
+                continue;
+            for (int y = b * kBandRows; y < bandEnd(b); ++y)
+                (*done)(worker, y, blackPlane.get() + size_t(y) * size_t(w));
+            if (finished.fetch_add(1, std::memory_order_acq_rel) + 1 == bands) {
+                QMutexLocker l(&lock);
+                allFinished.wakeAll();
+            }
+            return true;
+        }
+        return false;
+    }
+
+    void help(int worker)
+    {
+        int spins = 0;
+        while (nextFinish.load(std::memory_order_relaxed) < bands) {
+            if (finishNext(worker) || prepareNext(worker)) {
+                spins = 0;
+            } else if (++spins < kSpins) {
+#if defined(__x86_64__) || defined(__i386__)
+                _mm_pause();
+#endif
+            } else {
+                spins = 0;
+                std::this_thread::yield();
+            }
+        }
+    }
+
+    void carry()
+    {
+        std::vector<int> errors(2 * size_t(w), 0);
+        int* above = errors.data();
+        int* below = errors.data() + w;
+        for (int y = 0; y < h; ++y) {
+            // Made here when no helper has taken the band, waited for when
+            // one is making it.
+            const int b = y / kBandRows;
+            for (int spins = 0; !prepared[size_t(b)].load(std::memory_order_acquire);) {
+                if (prepareNext(0))
+                    continue;
+                if (++spins < kSpins) {
+#if defined(__x86_64__) || defined(__i386__)
+                    _mm_pause();
+#endif
+                } else {
+                    spins = 0;
+                    std::this_thread::yield();
+                }
+            }
+            RowState s;
+            diffuseSpan(levelRows[size_t(y)], above, below, blackPlane.get() + size_t(y) * size_t(w), 0, w, s);
+            below[w - 1] = s.pendingLeft;
+            std::swap(above, below);
+            carried.store(y + 1, std::memory_order_release);
+        }
+    }
+};
+
 } // namespace
 
-void diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers, int step)
+bool diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers, int step)
 {
     if (w <= 0 || h <= 0)
-        return;
+        return false;
     auto wave = std::make_shared<Wavefront>();
     wave->w = w;
     wave->h = h;
@@ -218,6 +317,39 @@ void diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThread
     QMutexLocker l(&wave->lock);
     while (wave->rowsDone.load(std::memory_order_acquire) < h)
         wave->finished.wait(&wave->lock);
+    return wave->crowded.load(std::memory_order_relaxed);
+}
+
+void diffuseBehind(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    auto pipe = std::make_shared<Pipeline>();
+    pipe->w = w;
+    pipe->h = h;
+    pipe->bands = (h + Pipeline::kBandRows - 1) / Pipeline::kBandRows;
+    pipe->levels = &levels;
+    pipe->done = &done;
+    pipe->levelPlane.reset(new uchar[size_t(w) * size_t(h)]);
+    pipe->blackPlane.reset(new uchar[size_t(w) * size_t(h)]);
+    pipe->levelRows.resize(size_t(h));
+    pipe->prepared.reset(new std::atomic<bool>[size_t(pipe->bands)]);
+    for (int b = 0; b < pipe->bands; ++b)
+        pipe->prepared[size_t(b)].store(false, std::memory_order_relaxed);
+    helpers = pool ? std::max(0, std::min(helpers, pipe->bands)) : 0;
+    for (int i = 0; i < helpers; ++i) {
+        std::shared_ptr<Pipeline> keep = pipe;
+        pool->start(std::function<void()>([keep] {
+            // A helper that starts after the last band was taken finds none.
+            keep->help(keep->nextWorker.fetch_add(1, std::memory_order_relaxed));
+        }));
+    }
+    pipe->carry();
+    while (pipe->finishNext(0)) {
+    }
+    QMutexLocker l(&pipe->lock);
+    while (pipe->finished.load(std::memory_order_acquire) < pipe->bands)
+        pipe->allFinished.wait(&pipe->lock);
 }
 
 } // namespace errordiffusion

@@ -24,7 +24,14 @@ void diffuseInOrder(int w, int h, const RowLevels& levels, const RowDone& done);
 // never waits for a task still queued, so a full pool only slows it down, and
 // when the caller has lost a few milliseconds waiting on them the helpers
 // take no more rows.
-void diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers,
+// True when the caller gave up on the helpers that way.
+bool diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers,
              int step = 64);
+
+// The same result for a busy machine: the caller alone carries the errors
+// from row to row, while up to helpers threads of pool make the levels ahead
+// of it and take the results behind it, in bands of rows; bands no helper
+// has taken yet it does itself. levels and done may run on any of them.
+void diffuseBehind(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers);
 
 } // namespace errordiffusion

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -504,6 +505,9 @@ QByteArray gradientColoursKey(int w, int h, const _PictureGradientParameters& g)
 // Threads that join the error diffusion beside the caller: with more, rows
 // wait for each other whenever the machine puts one of them aside.
 constexpr int kDiffusionHelpers = 4;
+// Refreshes made the other way after the machine was first found busy,
+// before rows side by side are tried again.
+constexpr int kBusyRefreshes = 16;
 
 int diffusionHelpers(int w, int h)
 {
@@ -717,7 +721,21 @@ void ScenixPicture::doGradientProcess(const std::function<const uchar*(int, int,
         uchar* o = outBits + y * outLine;
         painted ? effectRow<true>(d, c, k, o, w) : effectRow<false>(d, c, k, o, w);
     };
-    errordiffusion::diffuse(w, h, rowLevels, rowDone, QThreadPool::globalInstance(), helpers, 128);
+    // After a refresh that found the machine too busy for rows side by side,
+    // the next ones carry the errors on this thread with the rest shared;
+    // each time it is still busy, for twice as many.
+    static std::atomic<int> busyLeft{0}, busyRun{0};
+    const int left = busyLeft.load(std::memory_order_relaxed);
+    if (left > 0) {
+        busyLeft.store(left - 1, std::memory_order_relaxed);
+        errordiffusion::diffuseBehind(w, h, rowLevels, rowDone, QThreadPool::globalInstance(), helpers);
+    } else if (errordiffusion::diffuse(w, h, rowLevels, rowDone, QThreadPool::globalInstance(), helpers, 128)) {
+        const int run = qBound(kBusyRefreshes, 2 * busyRun.load(std::memory_order_relaxed), 64 * kBusyRefreshes);
+        busyRun.store(run, std::memory_order_relaxed);
+        busyLeft.store(run, std::memory_order_relaxed);
+    } else {
+        busyRun.store(0, std::memory_order_relaxed);
+    }
     for (Strip& s : strips)
         s.painter.reset();
     if (keptBits)

@@ -30,7 +30,8 @@ struct Result
     std::vector<int> levelsAsked;
 };
 
-Result run(const std::vector<uchar>& levels, int w, int h, QThreadPool* pool, int helpers, int step)
+Result run(const std::vector<uchar>& levels, int w, int h, QThreadPool* pool, int helpers, int step,
+           bool behind = false)
 {
     Result r;
     r.black.assign(levels.size(), 2);
@@ -50,7 +51,9 @@ Result run(const std::vector<uchar>& levels, int w, int h, QThreadPool* pool, in
         done[size_t(y)].fetch_add(1);
         std::copy(black, black + w, r.black.begin() + std::ptrdiff_t(y) * w);
     };
-    if (pool)
+    if (pool && behind)
+        errordiffusion::diffuseBehind(w, h, rowLevels, rowDone, pool, helpers);
+    else if (pool)
         errordiffusion::diffuse(w, h, rowLevels, rowDone, pool, helpers, step);
     else
         errordiffusion::diffuseInOrder(w, h, rowLevels, rowDone);
@@ -104,14 +107,16 @@ void TestErrorDiffusion::sideBySideMatchesInOrder()
     // A pool of its own: its threads are free to join at once.
     QThreadPool pool;
     pool.setMaxThreadCount(4);
-    for (int round = 0; round < 3; ++round) {
-        const Result got = run(levels, w, h, &pool, helpers, step);
+    // Rows side by side, then the errors on one thread with the levels and
+    // results on the pool.
+    for (int round = 0; round < 4; ++round) {
+        const Result got = run(levels, w, h, &pool, helpers, step, round % 2 == 1);
         QCOMPARE(got.rowsDone, std::vector<int>(size_t(h), 1));
         QCOMPARE(got.levelsAsked, std::vector<int>(size_t(h), 1));
         if (got.black != expected.black) {
             const auto at = std::mismatch(got.black.begin(), got.black.end(), expected.black.begin()).first
                             - got.black.begin();
-            QFAIL(qPrintable(QStringLiteral("first difference at x %1, y %2").arg(at % w).arg(at / w)));
+            QFAIL(qPrintable(QStringLiteral("round %1: first difference at x %2, y %3").arg(round).arg(at % w).arg(at / w)));
         }
     }
 }
