@@ -179,12 +179,14 @@ struct Wavefront
                     mine.ready.store(x1 - 1, std::memory_order_release);
                 }
             }
-            if (worker == 0 && yielded > kCrowded)
-                crowded.store(true, std::memory_order_relaxed);
             (*done)(worker, y, black.data());
             if (rowsDone.fetch_add(1, std::memory_order_acq_rel) + 1 == h) {
                 QMutexLocker l(&lock);
                 finished.wakeAll();
+            }
+            if (worker == 0 && yielded > kCrowded) {
+                crowded.store(true, std::memory_order_relaxed);
+                return;
             }
         }
     }
@@ -197,7 +199,9 @@ struct Wavefront
 struct Pipeline
 {
     static constexpr int kBandRows = 4;
-    int w = 0, h = 0, bands = 0;
+    // Rows first .. h - 1; the errors the row before first left.
+    int w = 0, h = 0, first = 0, bands = 0;
+    std::vector<int> startErrors;
     const RowLevels* levels = nullptr;
     const RowDone* done = nullptr;
     std::unique_ptr<uchar[]> levelPlane, blackPlane;
@@ -211,15 +215,20 @@ struct Pipeline
     QMutex lock;
     QWaitCondition allFinished;
 
-    int bandEnd(int b) const { return std::min(h, (b + 1) * kBandRows); }
+    int bandStart(int b) const { return first + b * kBandRows; }
+    int bandEnd(int b) const { return std::min(h, first + (b + 1) * kBandRows); }
+    uchar* planeRow(const std::unique_ptr<uchar[]>& plane, int y) const
+    {
+        return plane.get() + size_t(y - first) * size_t(w);
+    }
 
     bool prepareNext(int worker)
     {
         const int b = nextPrepare.fetch_add(1, std::memory_order_relaxed);
         if (b >= bands)
             return false;
-        for (int y = b * kBandRows; y < bandEnd(b); ++y)
-            levelRows[size_t(y)] = (*levels)(worker, y, levelPlane.get() + size_t(y) * size_t(w));
+        for (int y = bandStart(b); y < bandEnd(b); ++y)
+            levelRows[size_t(y - first)] = (*levels)(worker, y, planeRow(levelPlane, y));
         prepared[size_t(b)].store(true, std::memory_order_release);
         return true;
     }
@@ -231,8 +240,8 @@ struct Pipeline
         while (b < bands && bandEnd(b) <= carried.load(std::memory_order_acquire)) {
             if (!nextFinish.compare_exchange_weak(b, b + 1, std::memory_order_relaxed))
                 continue;
-            for (int y = b * kBandRows; y < bandEnd(b); ++y)
-                (*done)(worker, y, blackPlane.get() + size_t(y) * size_t(w));
+            for (int y = bandStart(b); y < bandEnd(b); ++y)
+                (*done)(worker, y, planeRow(blackPlane, y));
             if (finished.fetch_add(1, std::memory_order_acq_rel) + 1 == bands) {
                 QMutexLocker l(&lock);
                 allFinished.wakeAll();
@@ -262,12 +271,13 @@ struct Pipeline
     void carry()
     {
         std::vector<int> errors(2 * size_t(w), 0);
+        std::copy(startErrors.begin(), startErrors.end(), errors.begin());
         int* above = errors.data();
         int* below = errors.data() + w;
-        for (int y = 0; y < h; ++y) {
+        for (int y = first; y < h; ++y) {
             // Made here when no helper has taken the band, waited for when
             // one is making it.
-            const int b = y / kBandRows;
+            const int b = (y - first) / kBandRows;
             for (int spins = 0; !prepared[size_t(b)].load(std::memory_order_acquire);) {
                 if (prepareNext(0))
                     continue;
@@ -281,13 +291,49 @@ struct Pipeline
                 }
             }
             RowState s;
-            diffuseSpan(levelRows[size_t(y)], above, below, blackPlane.get() + size_t(y) * size_t(w), 0, w, s);
+            diffuseSpan(levelRows[size_t(y - first)], above, below, planeRow(blackPlane, y), 0, w, s);
             below[w - 1] = s.pendingLeft;
             std::swap(above, below);
             carried.store(y + 1, std::memory_order_release);
         }
     }
 };
+
+void runPipeline(int w, int h, int first, std::vector<int> startErrors, const RowLevels& levels, const RowDone& done,
+                 QThreadPool* pool, int helpers)
+{
+    if (first >= h)
+        return;
+    auto pipe = std::make_shared<Pipeline>();
+    pipe->w = w;
+    pipe->h = h;
+    pipe->first = first;
+    pipe->startErrors = std::move(startErrors);
+    pipe->bands = (h - first + Pipeline::kBandRows - 1) / Pipeline::kBandRows;
+    pipe->levels = &levels;
+    pipe->done = &done;
+    pipe->levelPlane.reset(new uchar[size_t(w) * size_t(h - first)]);
+    pipe->blackPlane.reset(new uchar[size_t(w) * size_t(h - first)]);
+    pipe->levelRows.resize(size_t(h - first));
+    pipe->carried.store(first, std::memory_order_relaxed);
+    pipe->prepared.reset(new std::atomic<bool>[size_t(pipe->bands)]);
+    for (int b = 0; b < pipe->bands; ++b)
+        pipe->prepared[size_t(b)].store(false, std::memory_order_relaxed);
+    helpers = pool ? std::max(0, std::min(helpers, pipe->bands)) : 0;
+    for (int i = 0; i < helpers; ++i) {
+        std::shared_ptr<Pipeline> keep = pipe;
+        pool->start(std::function<void()>([keep] {
+            // A helper that starts after the last band was taken finds none.
+            keep->help(keep->nextWorker.fetch_add(1, std::memory_order_relaxed));
+        }));
+    }
+    pipe->carry();
+    while (pipe->finishNext(0)) {
+    }
+    QMutexLocker l(&pipe->lock);
+    while (pipe->finished.load(std::memory_order_acquire) < pipe->bands)
+        pipe->allFinished.wait(&pipe->lock);
+}
 
 } // namespace
 
@@ -314,42 +360,39 @@ bool diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThread
         }));
     }
     wave->run(0);
+    if (wave->crowded.load(std::memory_order_relaxed)) {
+        // No row is taken after this; the ones taken are on their way. The
+        // rest goes on with the errors on this thread.
+        const int stop = std::min(h, wave->nextRow.exchange(h, std::memory_order_relaxed));
+        for (int spins = 0; wave->rowsDone.load(std::memory_order_acquire) < stop;) {
+            if (++spins < kSpins) {
+#if defined(__x86_64__) || defined(__i386__)
+                _mm_pause();
+#endif
+            } else {
+                spins = 0;
+                std::this_thread::yield();
+            }
+        }
+        std::vector<int> errors(size_t(w), 0);
+        if (stop > 0) {
+            const int* last = wave->ring.data() + size_t((stop - 1) % wave->ringRows) * size_t(w);
+            std::copy(last, last + w, errors.begin());
+        }
+        runPipeline(w, h, stop, std::move(errors), levels, done, pool, helpers);
+        return true;
+    }
     QMutexLocker l(&wave->lock);
     while (wave->rowsDone.load(std::memory_order_acquire) < h)
         wave->finished.wait(&wave->lock);
-    return wave->crowded.load(std::memory_order_relaxed);
+    return false;
 }
 
 void diffuseBehind(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers)
 {
     if (w <= 0 || h <= 0)
         return;
-    auto pipe = std::make_shared<Pipeline>();
-    pipe->w = w;
-    pipe->h = h;
-    pipe->bands = (h + Pipeline::kBandRows - 1) / Pipeline::kBandRows;
-    pipe->levels = &levels;
-    pipe->done = &done;
-    pipe->levelPlane.reset(new uchar[size_t(w) * size_t(h)]);
-    pipe->blackPlane.reset(new uchar[size_t(w) * size_t(h)]);
-    pipe->levelRows.resize(size_t(h));
-    pipe->prepared.reset(new std::atomic<bool>[size_t(pipe->bands)]);
-    for (int b = 0; b < pipe->bands; ++b)
-        pipe->prepared[size_t(b)].store(false, std::memory_order_relaxed);
-    helpers = pool ? std::max(0, std::min(helpers, pipe->bands)) : 0;
-    for (int i = 0; i < helpers; ++i) {
-        std::shared_ptr<Pipeline> keep = pipe;
-        pool->start(std::function<void()>([keep] {
-            // A helper that starts after the last band was taken finds none.
-            keep->help(keep->nextWorker.fetch_add(1, std::memory_order_relaxed));
-        }));
-    }
-    pipe->carry();
-    while (pipe->finishNext(0)) {
-    }
-    QMutexLocker l(&pipe->lock);
-    while (pipe->finished.load(std::memory_order_acquire) < pipe->bands)
-        pipe->allFinished.wait(&pipe->lock);
+    runPipeline(w, h, 0, std::vector<int>(size_t(w), 0), levels, done, pool, helpers);
 }
 
 } // namespace errordiffusion
