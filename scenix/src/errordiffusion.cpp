@@ -142,6 +142,7 @@ struct Wavefront
     std::atomic<int> nextWorker{1};
     std::atomic<int> rowsDone{0};
     std::atomic<bool> crowded{false};
+    int handOverAfter = -1;
     QMutex lock;
     QWaitCondition finished;
 
@@ -184,7 +185,7 @@ struct Wavefront
                 QMutexLocker l(&lock);
                 finished.wakeAll();
             }
-            if (worker == 0 && yielded > kCrowded) {
+            if (worker == 0 && (yielded > kCrowded || --handOverAfter == 0)) {
                 crowded.store(true, std::memory_order_relaxed);
                 return;
             }
@@ -337,7 +338,8 @@ void runPipeline(int w, int h, int first, std::vector<int> startErrors, const Ro
 
 } // namespace
 
-bool diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers, int step)
+bool diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers, int step,
+             int handOverAfter)
 {
     if (w <= 0 || h <= 0)
         return false;
@@ -347,6 +349,7 @@ bool diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThread
     wave->step = std::max(1, step);
     wave->levels = &levels;
     wave->done = &done;
+    wave->handOverAfter = handOverAfter;
     helpers = pool ? std::max(0, std::min(helpers, h - 1)) : 0;
     wave->ringRows = std::max(2, std::min(h, 2 * (helpers + 1)));
     wave->ring.assign(size_t(wave->ringRows) * size_t(w), 0);

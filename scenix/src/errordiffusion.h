@@ -24,9 +24,10 @@ void diffuseInOrder(int w, int h, const RowLevels& levels, const RowDone& done);
 // never waits for a task still queued, so a full pool only slows it down, and
 // when the caller has lost a few milliseconds waiting on them the helpers
 // take no more rows.
-// True when the caller gave up on the helpers that way.
+// The rows not yet taken then go on as diffuseBehind does, and this returns
+// true; handOverAfter makes the caller hand over after that many of its rows.
 bool diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThreadPool* pool, int helpers,
-             int step = 64);
+             int step = 64, int handOverAfter = -1);
 
 // The same result for a busy machine: the caller alone carries the errors
 // from row to row, while up to helpers threads of pool make the levels ahead

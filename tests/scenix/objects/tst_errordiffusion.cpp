@@ -30,8 +30,10 @@ struct Result
     std::vector<int> levelsAsked;
 };
 
-Result run(const std::vector<uchar>& levels, int w, int h, QThreadPool* pool, int helpers, int step,
-           bool behind = false)
+enum class Way { InOrder, SideBySide, Behind, HandedOver };
+
+Result run(const std::vector<uchar>& levels, int w, int h, Way way, QThreadPool* pool = nullptr, int helpers = 0,
+           int step = 64)
 {
     Result r;
     r.black.assign(levels.size(), 2);
@@ -51,12 +53,15 @@ Result run(const std::vector<uchar>& levels, int w, int h, QThreadPool* pool, in
         done[size_t(y)].fetch_add(1);
         std::copy(black, black + w, r.black.begin() + std::ptrdiff_t(y) * w);
     };
-    if (pool && behind)
-        errordiffusion::diffuseBehind(w, h, rowLevels, rowDone, pool, helpers);
-    else if (pool)
-        errordiffusion::diffuse(w, h, rowLevels, rowDone, pool, helpers, step);
-    else
-        errordiffusion::diffuseInOrder(w, h, rowLevels, rowDone);
+    switch (way) {
+    case Way::InOrder: errordiffusion::diffuseInOrder(w, h, rowLevels, rowDone); break;
+    case Way::SideBySide: errordiffusion::diffuse(w, h, rowLevels, rowDone, pool, helpers, step); break;
+    case Way::Behind: errordiffusion::diffuseBehind(w, h, rowLevels, rowDone, pool, helpers); break;
+    // The caller hands the rest over after its first few rows.
+    case Way::HandedOver:
+        errordiffusion::diffuse(w, h, rowLevels, rowDone, pool, helpers, step, qMax(1, h / (3 * (helpers + 1))));
+        break;
+    }
     for (int y = 0; y < h; ++y) {
         r.rowsDone[size_t(y)] = done[size_t(y)].load();
         r.levelsAsked[size_t(y)] = asked[size_t(y)].load();
@@ -103,14 +108,15 @@ void TestErrorDiffusion::sideBySideMatchesInOrder()
     QFETCH(int, helpers);
     QFETCH(int, step);
     const std::vector<uchar> levels = noisyLevels(w, h, quint32(w * 31 + h));
-    const Result expected = run(levels, w, h, nullptr, 0, 0);
+    const Result expected = run(levels, w, h, Way::InOrder);
     // A pool of its own: its threads are free to join at once.
     QThreadPool pool;
     pool.setMaxThreadCount(4);
-    // Rows side by side, then the errors on one thread with the levels and
-    // results on the pool.
-    for (int round = 0; round < 4; ++round) {
-        const Result got = run(levels, w, h, &pool, helpers, step, round % 2 == 1);
+    // Rows side by side, the errors on one thread with the levels and results
+    // on the pool, and the first handing over to the second part way.
+    const Way ways[] = {Way::SideBySide, Way::Behind, Way::HandedOver};
+    for (int round = 0; round < 6; ++round) {
+        const Result got = run(levels, w, h, ways[round % 3], &pool, helpers, step);
         QCOMPARE(got.rowsDone, std::vector<int>(size_t(h), 1));
         QCOMPARE(got.levelsAsked, std::vector<int>(size_t(h), 1));
         if (got.black != expected.black) {
@@ -127,7 +133,7 @@ void TestErrorDiffusion::sideBySideMatchesInOrder()
 void TestErrorDiffusion::inOrderDithers()
 {
     const std::vector<uchar> levels = {100, 100, 100, 100, 0, 255, 127, 128};
-    const Result r = run(levels, 4, 2, nullptr, 0, 0);
+    const Result r = run(levels, 4, 2, Way::InOrder);
     const std::vector<uchar> expected = {1, 0, 1, 1, 1, 0, 0, 1};
     QCOMPARE(r.black, expected);
 }
