@@ -9,11 +9,18 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "errordiffusion.h"
 #include "geometry_p.h"
 
 namespace {
@@ -265,27 +272,161 @@ inline uint div255(uint x)
     return (x + (x >> 8) + 0x80) >> 8;
 }
 
-// One row of the display: greyed, premultiplied, scaled by the opacity, per
-// channel in a form the compiler turns into vector code. in holds straight
-// colours when greying, premultiplied ones if not.
-template <bool Grey, bool Scaled>
-void displayLine(const QRgb* in, QRgb* o, int w, uint opacity)
+// a * x / 255 rounded, by a and x: the opacity, grey and gradient steps look
+// their products up.
+struct Products
+{
+    uchar v[256][256];
+};
+
+const Products& products()
+{
+    static const Products table = [] {
+        Products t;
+        for (uint a = 0; a < 256; ++a)
+            for (uint x = 0; x < 256; ++x)
+                t.v[a][x] = uchar(div255(a * x));
+        return t;
+    }();
+    return table;
+}
+
+// What a refresh at one opacity makes of each straight alpha and grey value:
+// the alpha, the premultiplied grey and the level the dither sees.
+struct GreyTables
+{
+    uchar alpha[256];
+    uchar grey[256][256];
+    uchar level[256][256];
+};
+
+std::unique_ptr<GreyTables> greyTables(uint opacity, const Unpremultiplied& straight)
+{
+    const Products& mul = products();
+    std::unique_ptr<GreyTables> t(new GreyTables);
+    for (uint a = 0; a < 256; ++a) {
+        const uchar scaledAlpha = mul.v[opacity][a];
+        t->alpha[a] = scaledAlpha;
+        for (uint v = 0; v < 256; ++v) {
+            const uchar g = mul.v[opacity][mul.v[a][v]];
+            t->grey[a][v] = g;
+            // A grey pixel's level is the straight value of any channel.
+            t->level[a][v] = straight.v[scaledAlpha][g];
+        }
+    }
+    return t;
+}
+
+// One row of the display: mirrored, greyed, premultiplied, scaled by the
+// opacity; with levels, the dither's grey levels of the result too. in holds
+// straight colours when greying, premultiplied ones if not.
+template <bool FlipH, bool Levels>
+void greyRow(const QRgb* __restrict in, QRgb* __restrict o, uchar* __restrict levels, int w, const GreyTables& t)
 {
     for (int x = 0; x < w; ++x) {
-        const uint c = in[x];
-        uint a = c >> 24, r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
-        if (Grey) {
-            const uint v = (38u * r + 75u * g + 15u * b) >> 7;
-            r = g = b = div255(v * a);
-        }
-        if (Scaled) {
-            a = div255(a * opacity);
-            r = div255(r * opacity);
-            g = div255(g * opacity);
-            b = div255(b * opacity);
-        }
-        o[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        const uint c = in[FlipH ? w - 1 - x : x];
+        const uint a = c >> 24, r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+        const uint v = (38u * r + 75u * g + 15u * b) >> 7;
+        const uint grey = t.grey[a][v];
+        o[x] = (uint(t.alpha[a]) << 24) | (grey * 0x010101u);
+        if (Levels)
+            levels[x] = t.level[a][v];
     }
+}
+
+template <bool FlipH, bool Levels>
+void colourRow(const QRgb* __restrict in, QRgb* __restrict o, uchar* __restrict levels, int w, const uchar* scale,
+               const Unpremultiplied& straight)
+{
+    for (int x = 0; x < w; ++x) {
+        const uint c = in[FlipH ? w - 1 - x : x];
+        const uint s = (uint(scale[c >> 24]) << 24) | (uint(scale[(c >> 16) & 0xff]) << 16)
+                       | (uint(scale[(c >> 8) & 0xff]) << 8) | scale[c & 0xff];
+        o[x] = s;
+        if (Levels)
+            levels[x] = greyLevel(straight, s);
+    }
+}
+
+// One row of the gradient effect: where the dither kept a pixel (black) its
+// colour at the display pixel's opacity over white, else white. With no
+// gradient the display's own colour is taken. Each pixel goes out in one
+// four-byte store that the next one overwrites in part; the last in three.
+template <bool Painted>
+void effectRow(const QRgb* __restrict d, const QRgb* __restrict c, const uchar* __restrict black,
+               uchar* __restrict o, int w)
+{
+    const Products& mul = products();
+    auto pixel = [&](int x) {
+        const uint keepMask = black[x] ? 0xffu : 0u;
+        const uint s = Painted ? c[x] : d[x];
+        uint r, g, b;
+        if (Painted) {
+            const uchar* m = mul.v[(d[x] >> 24) & keepMask];
+            const uint white = 255u - m[s >> 24];
+            r = m[(s >> 16) & 0xff] + white;
+            g = m[(s >> 8) & 0xff] + white;
+            b = m[s & 0xff] + white;
+        } else {
+            const uint white = 255u - ((s >> 24) & keepMask);
+            r = (((s >> 16) & 0xff) & keepMask) + white;
+            g = (((s >> 8) & 0xff) & keepMask) + white;
+            b = ((s & 0xff) & keepMask) + white;
+        }
+        return (r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16);
+    };
+    int x = 0;
+#if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (Painted) {
+        // Four pixels at a time in 16-bit lanes: the products stay below
+        // 65536 and div255 rounds as the scalar form does.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i round = _mm_set1_epi16(0x80);
+        const __m128i byte = _mm_set1_epi16(0xff);
+        auto div255x8 = [&](__m128i v) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), round), 8);
+        };
+        auto mix = [&](__m128i colour, __m128i alpha) {
+            const __m128i m = div255x8(_mm_mullo_epi16(colour, alpha));
+            const __m128i ma = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            return _mm_and_si128(_mm_add_epi16(m, _mm_sub_epi16(byte, ma)), byte);
+        };
+        for (; x + 4 < w; x += 4) {
+            int kept;
+            memcpy(&kept, black + x, 4);
+            const __m128i k = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(kept), zero), zero);
+            const __m128i mask = _mm_cmpgt_epi32(k, zero);
+            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            const __m128i a32 = _mm_and_si128(_mm_srli_epi32(dv, 24), mask);
+            const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+            const __m128i cv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));
+            const __m128i lo = mix(_mm_unpacklo_epi8(cv, zero), _mm_unpacklo_epi32(a16, a16));
+            const __m128i hi = mix(_mm_unpackhi_epi8(cv, zero), _mm_unpackhi_epi32(a16, a16));
+            alignas(16) uint q[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(q), _mm_packus_epi16(lo, hi));
+            for (int i = 0; i < 4; ++i) {
+                const uint p = ((q[i] >> 16) & 0xff) | (q[i] & 0xff00) | ((q[i] & 0xff) << 16);
+                memcpy(o + 3 * (x + i), &p, 4);
+            }
+        }
+    }
+#endif
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        for (; x < w - 1; ++x) {
+            const uint p = pixel(x);
+            memcpy(o + 3 * x, &p, 4);
+        }
+    }
+    for (; x < w - 1; ++x) {
+        const uint p = pixel(x);
+        o[3 * x] = uchar(p);
+        o[3 * x + 1] = uchar(p >> 8);
+        o[3 * x + 2] = uchar(p >> 16);
+    }
+    const uint last = pixel(w - 1);
+    o[3 * (w - 1)] = uchar(last);
+    o[3 * (w - 1) + 1] = uchar(last >> 8);
+    o[3 * (w - 1) + 2] = uchar(last >> 16);
 }
 
 // Runs work(first, last) over row bands of rows. Helpers on the global pool
@@ -337,13 +478,60 @@ void forEachBand(int rows, const std::function<void(int, int)>& work)
 
 } // namespace
 
+namespace {
+
+// The image held from the last refresh, to be written again when it has the
+// size and format wanted and nobody else holds it; a new one otherwise.
+QImage reuseOrMake(QImage held, int w, int h, QImage::Format format)
+{
+    if (held.width() == w && held.height() == h && held.format() == format && held.isDetached())
+        return held;
+    held = QImage();
+    return QImage(w, h, format);
+}
+
+QByteArray gradientColoursKey(int w, int h, const _PictureGradientParameters& g)
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << w << h << g.gradientPrcssType << g.gradientPrcssStartColor << g.gradientPrcssEndColor
+        << g.linearGradientStartX << g.linearGradientStartY << g.linearGradientEndX << g.linearGradientEndY
+        << g.radialGradientCenterX << g.radialGradientCenterY << g.radialGradientFocalX << g.radialGradientFocalY
+        << g.radialCenterRadius << g.radialFocalRadius << g.conicalGradientCenterX << g.conicalGradientCenterY
+        << g.conicalGradientAngle;
+    return key;
+}
+
+// Threads that join the error diffusion beside the caller: with more, rows
+// wait for each other whenever the machine puts one of them aside.
+constexpr int kDiffusionHelpers = 4;
+// Refreshes made the other way after the machine was first found busy,
+// before rows side by side are tried again.
+constexpr int kBusyRefreshes = 16;
+
+int diffusionHelpers(int w, int h)
+{
+    if (w * qint64(h) < 256 * 256)
+        return 0;
+    return qBound(0, QThreadPool::globalInstance()->maxThreadCount() - 1, kDiffusionHelpers);
+}
+
+} // namespace
+
 void ScenixPicture::updatePictureTransparent()
 {
     const QImage& picture = m_p.pictureImage;
+    // What the last refresh made, written again in place when nobody else holds it.
+    QImage heldOut = std::move(m_p.transparentImage);
+    QImage heldDisplay = std::move(m_p.pictureDisplayImage);
+    if (heldDisplay.constBits() == heldOut.constBits())
+        heldDisplay = QImage();
+    m_p.baseImage = QImage();
+    if (picture.isNull() || m_p.gradient.gradientPrcssType == QGradient::NoGradient) {
+        m_gradientColours = QImage();
+        m_gradientKey.clear();
+    }
     if (picture.isNull()) {
-        m_p.pictureDisplayImage = QImage();
-        m_p.transparentImage = QImage();
-        m_p.baseImage = QImage();
         update();
         return;
     }
@@ -353,53 +541,56 @@ void ScenixPicture::updatePictureTransparent()
     const int opacity = objOpacity() >= 0 && objOpacity() <= 255 ? objOpacity() : 255;
     const QImage src = picture.convertToFormat(grey ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
     const int w = src.width(), h = src.height();
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage out = reuseOrMake(std::move(heldOut), w, h, QImage::Format_ARGB32_Premultiplied);
     if (out.isNull()) {
-        m_p.pictureDisplayImage = QImage();
-        m_p.transparentImage = QImage();
-        m_p.baseImage = QImage();
         update();
         return;
     }
-    // Mirror, grey and opacity in one pass; the grey levels of the result
-    // are kept for the gradient effect's mask.
-    const bool gradient = m_p.gradient.gradientPrcssType != QGradient::NoGradient;
-    QByteArray levels(gradient ? w * qsizetype(h) : 0, Qt::Uninitialized);
     // The rows are reached from their base pointers: scanLine() is no call
     // for many threads at once.
     const uchar* srcBits = src.constBits();
     uchar* outBits = out.bits();
-    uchar* levelBits = reinterpret_cast<uchar*>(levels.data());
     const qsizetype srcLine = src.bytesPerLine(), outLine = out.bytesPerLine();
-    forEachBand(h, [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + (flipV ? h - 1 - y : y) * srcLine);
-            QRgb* o = reinterpret_cast<QRgb*>(outBits + y * outLine);
-            if (flipH) {
-                std::reverse_copy(in, in + w, o);
-                in = o;
-            }
-            const uint op = uint(opacity);
-            if (grey)
-                opacity == 255 ? displayLine<true, false>(in, o, w, op) : displayLine<true, true>(in, o, w, op);
+    // Mirror, grey and opacity in one pass over a row; with levels, the
+    // dither's grey levels of it too.
+    const Unpremultiplied& straight = unpremultiplied();
+    const std::unique_ptr<GreyTables> greyed = grey ? greyTables(uint(opacity), straight) : nullptr;
+    const uchar* scale = products().v[opacity];
+    auto makeRow = [&](int y, uchar* levels) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + (flipV ? h - 1 - y : y) * srcLine);
+        QRgb* o = reinterpret_cast<QRgb*>(outBits + y * outLine);
+        if (grey) {
+            if (levels)
+                flipH ? greyRow<true, true>(in, o, levels, w, *greyed) : greyRow<false, true>(in, o, levels, w, *greyed);
             else
-                opacity == 255 ? displayLine<false, false>(in, o, w, op) : displayLine<false, true>(in, o, w, op);
+                flipH ? greyRow<true, false>(in, o, levels, w, *greyed) : greyRow<false, false>(in, o, levels, w, *greyed);
+        } else {
+            if (levels)
+                flipH ? colourRow<true, true>(in, o, levels, w, scale, straight)
+                      : colourRow<false, true>(in, o, levels, w, scale, straight);
+            else
+                flipH ? colourRow<true, false>(in, o, levels, w, scale, straight)
+                      : colourRow<false, false>(in, o, levels, w, scale, straight);
         }
-        if (gradient) {
-            const Unpremultiplied& straight = unpremultiplied();
-            for (int y = first; y < last; ++y) {
-                const QRgb* in = reinterpret_cast<const QRgb*>(outBits + y * outLine);
-                uchar* l = levelBits + qsizetype(y) * w;
-                for (int x = 0; x < w; ++x)
-                    l[x] = greyLevel(straight, in[x]);
-            }
-        }
-    });
+    };
     m_p.transparentImage = out;
-    m_p.baseImage = QImage();
     m_p.pictureDisplayImage = out;
-    if (gradient)
-        doGradientProcess(levels);
+    if (m_p.gradient.gradientPrcssType == QGradient::NoGradient) {
+        forEachBand(h, [&](int first, int last) {
+            for (int y = first; y < last; ++y)
+                makeRow(y, nullptr);
+        });
+        update();
+        return;
+    }
+    // With the gradient effect each row is made just before the dither
+    // reaches it, its grey levels taken on the way.
+    doGradientProcess(
+        [&](int, int y, uchar* levels) {
+            makeRow(y, levels);
+            return const_cast<const uchar*>(levels);
+        },
+        std::move(heldDisplay));
     update();
 }
 
@@ -427,70 +618,29 @@ QImage ScenixPicture::toGray(QImage image)
 void ScenixPicture::doGradientProcess()
 {
     const QImage display = m_p.pictureDisplayImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int w = display.width(), h = display.height();
-    QByteArray levels(w * qsizetype(h), Qt::Uninitialized);
+    const uchar* bits = display.constBits();
+    const qsizetype line = display.bytesPerLine();
+    const int w = display.width();
     const Unpremultiplied& straight = unpremultiplied();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(display.constScanLine(y));
-        uchar* l = reinterpret_cast<uchar*>(levels.data()) + qsizetype(y) * w;
+    m_p.pictureDisplayImage = display;
+    doGradientProcess([&](int, int y, uchar* l) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(bits + y * line);
         for (int x = 0; x < w; ++x)
             l[x] = greyLevel(straight, in[x]);
-    }
-    m_p.pictureDisplayImage = display;
-    doGradientProcess(levels);
+        return const_cast<const uchar*>(l);
+    });
     update();
 }
 
 // The gradient effect: the dark pixels of a diffusion-dithered black and
 // white copy take the gradient's colour at their opacity, over white; the
-// rest is white. levels holds the display's grey levels row by row.
-void ScenixPicture::doGradientProcess(const QByteArray& levels)
+// rest is white. rowLevels gives the display's grey levels of a row.
+void ScenixPicture::doGradientProcess(const std::function<const uchar*(int, int, uchar*)>& rowLevels, QImage spare)
 {
     const QImage display = m_p.pictureDisplayImage;
     const int w = display.width(), h = display.height();
     if (display.isNull())
         return;
-    // Floyd-Steinberg as the image library spreads its error, one row ahead.
-    QByteArray keep(w * qsizetype(h), Qt::Uninitialized);
-    {
-        std::vector<int> lineBuffer(2 * size_t(w));
-        int* line1 = lineBuffer.data();
-        int* line2 = lineBuffer.data() + w;
-        const uchar* lv = reinterpret_cast<const uchar*>(levels.constData());
-        for (int x = 0; x < w; ++x)
-            line2[x] = lv[x];
-        for (int y = 0; y < h; ++y) {
-            std::swap(line1, line2);
-            const bool notLastLine = y < h - 1;
-            if (notLastLine) {
-                const uchar* next = lv + qsizetype(y + 1) * w;
-                for (int x = 0; x < w; ++x)
-                    line2[x] = next[x];
-            }
-            char* k = keep.data() + qsizetype(y) * w;
-            const int* cur = line1;
-            int* next = line2;
-            // The error to the right rides in a register, the three below in
-            // two pending sums; the last row's go to a row never read.
-            int carry = 0, pendingLeft = 0, pendingHere = 0;
-            for (int x = 0; x < w; ++x) {
-                const int v = cur[x] + carry;
-                const bool black = v < 128;
-                const int err = black ? v : v - 255;
-                k[x] = char(black);
-                const int e7 = ((err * 7) + 8) >> 4;
-                const int e5 = ((err * 5) + 8) >> 4;
-                const int e3 = ((err * 3) + 8) >> 4;
-                const int e1 = err - (e7 + e5 + e3);
-                carry = e7;
-                if (x > 0)
-                    next[x - 1] += pendingLeft + e3;
-                pendingLeft = pendingHere + e5;
-                pendingHere = e1;
-            }
-            next[w - 1] += pendingLeft;
-        }
-    }
     const _PictureGradientParameters& g = m_p.gradient;
     QBrush brush;
     switch (g.gradientPrcssType) {
@@ -525,44 +675,71 @@ void ScenixPicture::doGradientProcess(const QByteArray& levels)
     }
     // An unknown kind has no brush: the kept pixels keep their own colour.
     const bool painted = brush.style() != Qt::NoBrush;
-    QImage out(w, h, QImage::Format_RGB888);
+    QImage out = reuseOrMake(std::move(spare), w, h, QImage::Format_RGB888);
     if (out.isNull())
         return;
     uchar* outBits = out.bits();
     const qsizetype outLine = out.bytesPerLine();
-    forEachBand(h, [&](int first, int last) {
+    const uchar* displayBits = display.constBits();
+    const qsizetype displayLine = display.bytesPerLine();
+    // The gradient is painted once for its settings and kept; each thread
+    // paints it a row at a time into a strip of its own.
+    const QByteArray colourKey = painted ? gradientColoursKey(w, h, g) : QByteArray();
+    const bool cached = painted && colourKey == m_gradientKey && m_gradientColours.size() == QSize(w, h);
+    if (!cached) {
+        m_gradientKey.clear();
+        m_gradientColours = painted ? QImage(w, h, QImage::Format_ARGB32_Premultiplied) : QImage();
+    }
+    uchar* keptBits = painted && !cached && !m_gradientColours.isNull() ? m_gradientColours.bits() : nullptr;
+    const uchar* colourBits = m_gradientColours.constBits();
+    const qsizetype colourLine = m_gradientColours.bytesPerLine();
+    const int helpers = diffusionHelpers(w, h);
+    struct Strip
+    {
         QImage colours;
-        if (painted) {
-            colours = QImage(w, last - first, QImage::Format_ARGB32_Premultiplied);
-            QPainter p(&colours);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.translate(0, -first);
-            p.fillRect(QRect(0, first, w, last - first), brush);
-        }
-        std::vector<uint> row(static_cast<size_t>(w));
-        for (int y = first; y < last; ++y) {
-            const QRgb* d = reinterpret_cast<const QRgb*>(display.constScanLine(y));
-            const QRgb* c = painted ? reinterpret_cast<const QRgb*>(colours.constScanLine(y - first)) : d;
-            const char* k = keep.constData() + qsizetype(y) * w;
-            for (int x = 0; x < w; ++x) {
-                // The colour at the pixel's opacity, over white.
-                const uint keepMask = k[x] ? 0xffu : 0u;
-                const uint s = painted ? c[x] : d[x];
-                const uint a = painted ? (d[x] >> 24) & keepMask : (s >> 24) & keepMask;
-                const uint sa = div255((s >> 24) * a), white = 255 - (painted ? sa : a);
-                const uint r = painted ? div255(((s >> 16) & 0xff) * a) : ((s >> 16) & 0xff) & keepMask;
-                const uint g = painted ? div255(((s >> 8) & 0xff) * a) : ((s >> 8) & 0xff) & keepMask;
-                const uint b = painted ? div255((s & 0xff) * a) : (s & 0xff) & keepMask;
-                row[x] = ((r + white) << 16) | ((g + white) << 8) | (b + white);
+        std::unique_ptr<QPainter> painter;
+    };
+    std::vector<Strip> strips(size_t(helpers) + 1);
+    const errordiffusion::RowDone rowDone = [&](int worker, int y, const uchar* k) {
+        const QRgb* d = reinterpret_cast<const QRgb*>(displayBits + y * displayLine);
+        const QRgb* c = d;
+        if (cached) {
+            c = reinterpret_cast<const QRgb*>(colourBits + y * colourLine);
+        } else if (painted) {
+            Strip& s = strips[size_t(worker)];
+            if (!s.painter) {
+                s.colours = QImage(w, 1, QImage::Format_ARGB32_Premultiplied);
+                s.painter.reset(new QPainter(&s.colours));
+                s.painter->setCompositionMode(QPainter::CompositionMode_Source);
             }
-            uchar* o = outBits + y * outLine;
-            for (int x = 0; x < w; ++x) {
-                o[3 * x] = uchar(row[x] >> 16);
-                o[3 * x + 1] = uchar(row[x] >> 8);
-                o[3 * x + 2] = uchar(row[x]);
-            }
+            s.painter->setTransform(QTransform::fromTranslate(0, -y));
+            s.painter->fillRect(QRect(0, y, w, 1), brush);
+            c = reinterpret_cast<const QRgb*>(s.colours.constBits());
+            if (keptBits)
+                memcpy(keptBits + y * colourLine, c, size_t(w) * 4);
         }
-    });
+        uchar* o = outBits + y * outLine;
+        painted ? effectRow<true>(d, c, k, o, w) : effectRow<false>(d, c, k, o, w);
+    };
+    // After a refresh that found the machine too busy for rows side by side,
+    // the next ones carry the errors on this thread with the rest shared;
+    // each time it is still busy, for twice as many.
+    static std::atomic<int> busyLeft{0}, busyRun{0};
+    const int left = busyLeft.load(std::memory_order_relaxed);
+    if (left > 0) {
+        busyLeft.store(left - 1, std::memory_order_relaxed);
+        errordiffusion::diffuseBehind(w, h, rowLevels, rowDone, QThreadPool::globalInstance(), helpers);
+    } else if (errordiffusion::diffuse(w, h, rowLevels, rowDone, QThreadPool::globalInstance(), helpers, 128)) {
+        const int run = qBound(kBusyRefreshes, 2 * busyRun.load(std::memory_order_relaxed), 64 * kBusyRefreshes);
+        busyRun.store(run, std::memory_order_relaxed);
+        busyLeft.store(run, std::memory_order_relaxed);
+    } else {
+        busyRun.store(0, std::memory_order_relaxed);
+    }
+    for (Strip& s : strips)
+        s.painter.reset();
+    if (keptBits)
+        m_gradientKey = colourKey;
     m_p.pictureDisplayImage = out;
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 #include "scenix/scenixshape.h"
 
@@ -244,11 +245,17 @@ protected:
 private:
     void takeSourceImage(const QImage& image, bool limitWidth);
     QByteArray displaySettingsKey() const;
-    void doGradientProcess(const QByteArray& levels);
+    // rowLevels(worker, y, scratch) gives the display's grey levels of row y;
+    // spare is an RGB888 image the result may be written into.
+    void doGradientProcess(const std::function<const uchar*(int, int, uchar*)>& rowLevels, QImage spare = QImage());
 
     _PictureProperties m_p;
     // The settings and the image the display image was last made from; a
     // refresh with the same ones keeps it.
     QByteArray m_displayKey;
     qint64 m_displayMadeKey = 0;
+    // The gradient painted over the display's size, with the settings it was
+    // painted with: a change of anything else leaves it as it is.
+    QImage m_gradientColours;
+    QByteArray m_gradientKey;
 };

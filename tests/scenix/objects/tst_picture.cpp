@@ -541,7 +541,10 @@ void TestPicture::refreshOncePerChange_data()
     QTest::newRow("gradient off") << F([](ScenixPicture* p) { p->setGradientPrcssType(QGradient::NoGradient); });
     QTest::newRow("gradient colour") << F([](ScenixPicture* p) { p->setGradientPrcssEndColor(Qt::blue); });
     QTest::newRow("gradient geometry") << F([](ScenixPicture* p) { p->setLinearGradientEndY(0.2); });
+    QTest::newRow("gradient start colour") << F([](ScenixPicture* p) { p->setGradientPrcssStartColor(Qt::red); });
+    QTest::newRow("gradient kind") << F([](ScenixPicture* p) { p->setGradientPrcssType(QGradient::ConicalGradient); });
     QTest::newRow("new image") << F([](ScenixPicture* p) { p->setPictureImage(marked(12, 12)); });
+    QTest::newRow("new image, other size") << F([](ScenixPicture* p) { p->setPictureImage(marked(20, 7)); });
     // The same image loaded again resets the display to it: the next
     // refresh must not take the reset display for the finished one.
     QTest::newRow("same image again") << F([](ScenixPicture* p) {
