@@ -50,6 +50,7 @@ private slots:
     void values();
     void valueWalkPreparesOnce();
     void recordReadGivesTheCellReads();
+    void blockReadGivesTheCellTexts();
     void failedCommitChangesNothing();
     void otherThreadReadsOnItsOwnConnection();
 
@@ -543,6 +544,30 @@ void TestInfoTables::recordReadGivesTheCellReads()
     worker.join();
     QCOMPARE(fromWorker.value(QStringLiteral("A")), QVariant(QStringLiteral("a9")));
     QCOMPARE(fromWorker.value(QStringLiteral("P")), QVariant(QByteArray("\x09")));
+}
+
+// The block read that exports use gives each cell's text as the cell read
+// does, whatever SQLite holds in it.
+void TestInfoTables::blockReadGivesTheCellTexts()
+{
+    makePeople();
+    const QString s = storage(QStringLiteral("T"));
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral(
+        "INSERT INTO %1 VALUES (11, 12, 2.5, -0.1, 9007199254740993), (12, x'c3a9', 1e300, '\u00e9\u4e2d', 0.1),"
+        " (13, 1.0, 3, '', x'00ff'), (14, 'x', NULL, 'z', 1e300)").arg(s)));
+    const QStringList columns{"A", "B", "C", "P"};
+    const QList<QStringList> block = service->rowBlock(QStringLiteral("T"), columns, 0, 100);
+    QCOMPARE(block.size(), 7);
+    const int ids[] = {2, 5, 9, 11, 12, 13, 14};
+    for (int r = 0; r < block.size(); ++r)
+        for (int c = 0; c < columns.size(); ++c)
+            QCOMPARE(block.at(r).at(c), service->value(QStringLiteral("T"), columns.at(c), ids[r] - 1).toString());
+    QCOMPARE(service->rowBlock(QStringLiteral("T"), {"P", "B"}, 3, 2),
+             QList<QStringList>({{"9007199254740993", "2.5"}, {"0.1", "1.0e+300"}}));
+    QCOMPARE(service->rowBlock(QStringLiteral("T"), {"P", "B"}, 6, 5), QList<QStringList>({{"1e+300", ""}}));
+    QCOMPARE(fx.sqlite3(QStringLiteral("SELECT group_concat(typeof(P)) FROM %1 WHERE id > 10").arg(s)),
+             QStringLiteral("integer,real,blob,real"));
+    QVERIFY(service->rowBlock(QStringLiteral("T"), {"Z"}, 0, 10).isEmpty());
 }
 
 void TestInfoTables::failedCommitChangesNothing()
