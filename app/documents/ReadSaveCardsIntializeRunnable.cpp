@@ -65,16 +65,30 @@ QByteArray deliveredDigest(const QString &name)
     return q.exec() && q.next() ? q.value(0).toByteArray() : QByteArray();
 }
 
-bool recordDelivered(const QString &name, const QByteArray &bytes)
+// Notes what a delivery stored, by a statement prepared once for a folder.
+class DeliveredLog
 {
-    QSqlQuery q(LocalDatabase::handle());
-    if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO ") + QLatin1String(kDeliveredTable)
-                   + QStringLiteral(" ( card_name, digest ) VALUES ( ?, ? )")))
-        return false;
-    q.addBindValue(name);
-    q.addBindValue(QString::fromLatin1(digestOf(bytes)));
-    return q.exec();
-}
+public:
+    DeliveredLog() : m_insert(LocalDatabase::handle())
+    {
+        m_prepared = m_insert.prepare(QStringLiteral("INSERT OR REPLACE INTO ") + QLatin1String(kDeliveredTable)
+                                      + QStringLiteral(" ( card_name, digest ) VALUES ( ?, ? )"));
+    }
+    bool record(const QString &name, const QByteArray &bytes)
+    {
+        if (!m_prepared)
+            return false;
+        m_insert.bindValue(0, name);
+        m_insert.bindValue(1, QString::fromLatin1(digestOf(bytes)));
+        const bool ok = m_insert.exec();
+        m_insert.finish();
+        return ok;
+    }
+
+private:
+    QSqlQuery m_insert;
+    bool m_prepared = false;
+};
 
 // Removes the directories below path (and path) that hold nothing any more.
 void removeEmptyDirectories(const QString &path)
@@ -267,6 +281,7 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
     const BaseDictionaryRecord target = folders->folderByName(folderName);
     int lowestSort[2] = {0, 0};
     bool sortRead[2] = {false, false};
+    DeliveredLog delivered;
     for (const QFileInfo &entry : templateFiles(directory)) {
         QFile file(directory + entry.fileName());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -284,12 +299,12 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
         bool done;
         if (known.contains(name)) {
             const QByteArray current = cards->cardContent(name);
-            const QByteArray delivered = deliveredDigest(name);
+            const QByteArray earlier = deliveredDigest(name);
             if (current == bytes) {
-                done = recordDelivered(name, bytes);
-            } else if (!delivered.isEmpty() && delivered == digestOf(current)) {
+                done = delivered.record(name, bytes);
+            } else if (!earlier.isEmpty() && earlier == digestOf(current)) {
                 // As an earlier delivery left it: this delivery refreshes it.
-                done = cards->saveCardContent(name, bytes) && recordDelivered(name, bytes);
+                done = cards->saveCardContent(name, bytes) && delivered.record(name, bytes);
             } else {
                 // The operator's own card, or one the operator changed: kept.
                 done = true;
@@ -302,7 +317,7 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
                 sortRead[pinned] = true;
             }
             done = cards->insertCardAt(name, home, target, bytes, pinned, lowestSort[pinned] - 1)
-                && recordDelivered(name, bytes);
+                && delivered.record(name, bytes);
             if (done) {
                 --lowestSort[pinned];
                 known.insert(name);

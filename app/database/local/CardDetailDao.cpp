@@ -2,7 +2,10 @@
 
 #include "database/local/LocalDatabase.h"
 
+#include <QPointer>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 namespace {
@@ -110,8 +113,46 @@ bool CardDetailDao::setTopping(const QString &name, bool pinned, int sort)
                {pinned, sort, name});
 }
 
+struct CardDetailDao::InsertStatement
+{
+    QThread *thread = nullptr;
+    QPointer<QSqlDriver> driver;
+    QSqlQuery query;
+};
+
+CardDetailDao::CardDetailDao() = default;
+CardDetailDao::~CardDetailDao() = default;
+
 bool CardDetailDao::insertCards(const QList<CardDetailRecord> &records)
 {
+    QSqlDatabase db = LocalDatabase::handle();
+    InsertStatement *s = m_insert.get();
+    // Another thread's statement is never touched here: its connection is
+    // in use there.
+    if (records.size() == 1 && db.isOpen() && (!s || s->thread == QThread::currentThread())) {
+        if (!s || !s->driver || s->driver != db.driver()) {
+            m_insert = std::make_unique<InsertStatement>();
+            s = m_insert.get();
+            s->thread = QThread::currentThread();
+            s->driver = db.driver();
+            s->query = QSqlQuery(db);
+            if (!s->query.prepare(QStringLiteral("INSERT INTO card_detail ( card_name,home_folder_id,secondary_folder_id,"
+                                                 "is_topping,card_sort,card_content ) VALUES(?,?,?,?,?,?) ;"))) {
+                m_insert.reset();
+                return false;
+            }
+        }
+        const CardDetailRecord &r = records.first();
+        s->query.bindValue(0, r.cardName());
+        s->query.bindValue(1, r.homeFolderId());
+        s->query.bindValue(2, r.secondaryFolderId());
+        s->query.bindValue(3, r.isTopping());
+        s->query.bindValue(4, r.cardSort());
+        s->query.bindValue(5, r.cardContent());
+        const bool ok = s->query.exec();
+        s->query.finish();
+        return ok;
+    }
     return batch(QStringLiteral("INSERT INTO card_detail ( card_name,home_folder_id,secondary_folder_id,is_topping,"
                                 "card_sort,card_content ) VALUES(?,?,?,?,?,?) ;"),
                  records, false);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
 // Statements of card_detail on the calling thread's local handle.
 class CardDetailDao : public DAOProtocol
 {
@@ -36,4 +38,13 @@ public:
     QStringList cardNames();
     int maxSortInFolder(int folderId, bool pinned);
     int minSortInFolder(int folderId, bool pinned);
+
+    CardDetailDao();
+    ~CardDetailDao() override;
+
+private:
+    // The one-card INSERT, prepared once on the connection (and thread)
+    // that runs it: a delivery inserts a thousand cards one at a time.
+    struct InsertStatement;
+    std::unique_ptr<InsertStatement> m_insert;
 };

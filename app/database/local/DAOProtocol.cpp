@@ -2,6 +2,8 @@
 
 #include "database/local/LocalDatabase.h"
 
+#include <QPointer>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -33,14 +35,41 @@ bool DAOProtocol::tableExists(const QString &table) const
     return exists;
 }
 
+struct BatchTransaction::Savepoints
+{
+    explicit Savepoints(const QSqlDatabase &db) : driver(db.driver()), save(db), release(db), rollbackTo(db)
+    {
+        prepared = save.prepare(QStringLiteral("SAVEPOINT service_step"))
+            && release.prepare(QStringLiteral("RELEASE service_step"))
+            && rollbackTo.prepare(QStringLiteral("ROLLBACK TO service_step"));
+    }
+    QPointer<QSqlDriver> driver;
+    QSqlQuery save, release, rollbackTo;
+    bool prepared = false;
+};
+
 namespace {
-// BatchTransactions open on this thread.
+// BatchTransactions open on this thread, and the statements of the open one.
 thread_local int batchDepth = 0;
+thread_local BatchTransaction::Savepoints *openSavepoints = nullptr;
 
 bool runStatement(QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
     return q.exec(sql);
+}
+
+// A step inside a batch: its prepared statement when it belongs to db.
+bool runSavepoint(QSqlDatabase &db, QSqlQuery BatchTransaction::Savepoints::*which, const QString &sql)
+{
+    BatchTransaction::Savepoints *s = openSavepoints;
+    if (s && s->prepared && s->driver && s->driver == db.driver()) {
+        QSqlQuery &q = s->*which;
+        const bool ok = q.exec();
+        q.finish();
+        return ok;
+    }
+    return runStatement(db, sql);
 }
 } // namespace
 
@@ -48,12 +77,13 @@ bool DAOProtocol::runInTransaction(const std::function<bool(QSqlDatabase &db)> &
 {
     QSqlDatabase db = LocalDatabase::handle();
     if (batchDepth > 0) {
-        if (!runStatement(db, QStringLiteral("SAVEPOINT service_step")))
+        using S = BatchTransaction::Savepoints;
+        if (!runSavepoint(db, &S::save, QStringLiteral("SAVEPOINT service_step")))
             return false;
-        if (steps(db) && runStatement(db, QStringLiteral("RELEASE service_step")))
+        if (steps(db) && runSavepoint(db, &S::release, QStringLiteral("RELEASE service_step")))
             return true;
-        runStatement(db, QStringLiteral("ROLLBACK TO service_step"));
-        runStatement(db, QStringLiteral("RELEASE service_step"));
+        runSavepoint(db, &S::rollbackTo, QStringLiteral("ROLLBACK TO service_step"));
+        runSavepoint(db, &S::release, QStringLiteral("RELEASE service_step"));
         return false;
     }
     if (!db.transaction())
@@ -70,26 +100,42 @@ bool DAOProtocol::runInTransaction(const std::function<bool(QSqlDatabase &db)> &
 
 BatchTransaction::BatchTransaction()
 {
-    QSqlDatabase db = LocalDatabase::handle();
-    m_open = db.transaction();
-    if (m_open)
-        ++batchDepth;
+    open();
 }
 
 BatchTransaction::~BatchTransaction()
 {
     if (!m_open)
         return;
-    --batchDepth;
+    close();
     LocalDatabase::handle().rollback();
+}
+
+void BatchTransaction::open()
+{
+    QSqlDatabase db = LocalDatabase::handle();
+    m_open = db.transaction();
+    if (!m_open)
+        return;
+    ++batchDepth;
+    if (!m_savepoints || m_savepoints->driver != db.driver())
+        m_savepoints = std::make_unique<Savepoints>(db);
+    openSavepoints = m_savepoints.get();
+}
+
+void BatchTransaction::close()
+{
+    m_open = false;
+    --batchDepth;
+    if (openSavepoints == m_savepoints.get())
+        openSavepoints = nullptr;
 }
 
 bool BatchTransaction::commit()
 {
     if (!m_open)
         return false;
-    m_open = false;
-    --batchDepth;
+    close();
     QSqlDatabase db = LocalDatabase::handle();
     if (db.commit())
         return true;
@@ -100,8 +146,6 @@ bool BatchTransaction::commit()
 bool BatchTransaction::commitAndContinue()
 {
     const bool committed = commit();
-    m_open = LocalDatabase::handle().transaction();
-    if (m_open)
-        ++batchDepth;
+    open();
     return committed;
 }

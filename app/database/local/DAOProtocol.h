@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // Base of the data-access objects of the local database. Holds nothing
 // between calls: every statement takes the calling thread's handle anew.
@@ -54,6 +55,13 @@ public:
     // when the commit fails.
     bool commitAndContinue();
 
+    // The savepoint statements of the steps run inside it, prepared once.
+    struct Savepoints;
+
 private:
+    void open();
+    void close();
+
     bool m_open = false;
+    std::unique_ptr<Savepoints> m_savepoints;
 };

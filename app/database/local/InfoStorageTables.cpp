@@ -6,8 +6,11 @@
 #include <QDebug>
 #include <QObject>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -18,6 +21,35 @@ bool exec(const QString &sql)
 {
     QSqlQuery q(LocalDatabase::handle());
     return q.exec(sql);
+}
+
+// This thread's connection as SQLite's own; null when the driver is another.
+sqlite3 *sqliteConnection(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A cell as Qt's SQLite driver gives it, turned to text.
+QString cellText(sqlite3_stmt *stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_TEXT: {
+        const auto *text = static_cast<const QChar *>(sqlite3_column_text16(stmt, i));
+        return QString(text, sqlite3_column_bytes16(stmt, i) / int(sizeof(QChar)));
+    }
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt, i))).toString();
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i)).toString();
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)))
+            .toString();
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -159,8 +191,31 @@ QList<QStringList> InfoStorageTables::rowBlock(const QString &storage, const QSt
     QStringList quoted;
     for (const QString &c : columns)
         quoted << QLatin1Char('[') + c + QLatin1Char(']');
-    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY id LIMIT ? OFFSET ?;")
-                       .arg(quoted.join(QLatin1Char(',')), storage)))
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY id LIMIT ? OFFSET ?;")
+                            .arg(quoted.join(QLatin1Char(',')), storage);
+    // Straight through SQLite's own calls where the store is SQLite's: the
+    // Qt driver's per-value conversions cost more than the read.
+    if (sqlite3 *db = sqliteConnection(LocalDatabase::handle())) {
+        sqlite3_stmt *stmt = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK || !stmt) {
+            sqlite3_finalize(stmt);
+            return rows;
+        }
+        sqlite3_bind_int(stmt, 1, count);
+        sqlite3_bind_int(stmt, 2, offset);
+        const int width = columns.size();
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QStringList values;
+            values.reserve(width);
+            for (int i = 0; i < width; ++i)
+                values << cellText(stmt, i);
+            rows.append(values);
+        }
+        sqlite3_finalize(stmt);
+        return rows;
+    }
+    if (!q.prepare(sql))
         return rows;
     q.addBindValue(count);
     q.addBindValue(offset);

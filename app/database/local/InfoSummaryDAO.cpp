@@ -495,6 +495,13 @@ struct InfoSummaryDAO::ValueStatements
     QSqlQuery table;
     QString cellTable, cellColumn;
     QSqlQuery cell;
+    // The storage table of a name with the schema's version, and the
+    // record read of recordTable at recordSchema: a column added or dropped
+    // changes the version, and the statement is made again.
+    QSqlQuery tableAndSchema;
+    QString recordTable;
+    qint64 recordSchema = -1;
+    QSqlQuery record;
 
     // Whether the statements still belong to db: a connection closed and
     // opened again needs its own.
@@ -560,6 +567,125 @@ QVariant InfoSummaryDAO::value(const QString &infoName, const QString &column, c
         v = s->cell.value(0);
     s->cell.finish();
     return v;
+}
+
+namespace {
+
+bool sameSqlName(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        ushort x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (y >= 'A' && y <= 'Z')
+            y += 'a' - 'A';
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+void readRecord(QSqlQuery &q, RecordValues &record)
+{
+    if (!q.next())
+        return;
+    const QSqlRecord fields = q.record();
+    for (int i = 0; i < fields.count(); ++i) {
+        record.columns.append(fields.fieldName(i));
+        record.values.append(q.value(i));
+    }
+}
+
+} // namespace
+
+QVariant RecordValues::value(const QString &column) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (sameSqlName(columns.at(i), column))
+            return values.at(i);
+    return QVariant();
+}
+
+RecordValues InfoSummaryDAO::recordValues(const QString &infoName, int index)
+{
+    RecordValues record;
+    QSqlDatabase db = LocalDatabase::handle();
+    if (!db.isOpen())
+        return record;
+    ValueStatements *s = m_valueStatements.get();
+    if (s && s->thread != QThread::currentThread()) {
+        // Another thread's statements stay with it: a read of our own.
+        const QString storage = physicalTableName(infoName);
+        if (!InfoStorageTables::isStorageName(storage))
+            return record;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (q.prepare(QStringLiteral("SELECT * FROM [%1] WHERE [id] = ?;").arg(storage))) {
+            q.addBindValue(qint64(index) + 1);
+            if (q.exec())
+                readRecord(q, record);
+        }
+        return record;
+    }
+    if (!s || !s->belongsTo(db)) {
+        m_valueStatements.reset(new ValueStatements);
+        s = m_valueStatements.get();
+        s->thread = QThread::currentThread();
+        s->driver = db.driver();
+        s->table = QSqlQuery(db);
+        s->table.setForwardOnly(true);
+        if (!s->table.prepare(
+                QStringLiteral("SELECT id from InfoSummary WHERE infoName = ? AND columnName = 'id' ;"))) {
+            m_valueStatements.reset();
+            return record;
+        }
+    }
+    if (s->tableAndSchema.lastQuery().isEmpty()) {
+        s->tableAndSchema = QSqlQuery(db);
+        s->tableAndSchema.setForwardOnly(true);
+        if (!s->tableAndSchema.prepare(
+                QStringLiteral("SELECT id, (SELECT schema_version FROM pragma_schema_version) FROM InfoSummary "
+                               "WHERE infoName = ? AND columnName = 'id' ;"))) {
+            s->tableAndSchema = QSqlQuery();
+            return record;
+        }
+    }
+    s->tableAndSchema.bindValue(0, infoName);
+    if (!s->tableAndSchema.exec()) {
+        s->tableAndSchema = QSqlQuery();
+        return record;
+    }
+    // As tableId: the last row's id.
+    QString id;
+    qint64 schema = -1;
+    while (s->tableAndSchema.next()) {
+        id = s->tableAndSchema.value(0).toString();
+        schema = s->tableAndSchema.value(1).toLongLong();
+    }
+    s->tableAndSchema.finish();
+    const QString storage = Tools::prefixedTableName(0, id);
+    if (!InfoStorageTables::isStorageName(storage))
+        return record;
+    if (storage != s->recordTable || schema != s->recordSchema) {
+        s->recordTable.clear();
+        s->record = QSqlQuery(db);
+        s->record.setForwardOnly(true);
+        if (!s->record.prepare(QStringLiteral("SELECT * FROM [%1] WHERE [id] = ?;").arg(storage)))
+            return record;
+        s->recordTable = storage;
+        s->recordSchema = schema;
+    }
+    s->record.bindValue(0, qint64(index) + 1);
+    if (!s->record.exec()) {
+        s->record.finish();
+        s->recordTable.clear();
+        return record;
+    }
+    readRecord(s->record, record);
+    s->record.finish();
+    return record;
 }
 
 QStringList InfoSummaryDAO::rowValues(const QString &infoName, const QStringList &columns, int &offset)

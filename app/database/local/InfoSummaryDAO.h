@@ -10,6 +10,16 @@
 
 #include <memory>
 
+// One record's values by column name, read by one query.
+struct RecordValues
+{
+    QStringList columns;
+    QVariantList values;
+    // As the per-cell read gives it: null for a column the record has not
+    // (names compare as SQLite's do, ASCII letters without case).
+    QVariant value(const QString &column) const;
+};
+
 // Metadata (InfoSummary, InfoSort) and storage tables of the
 // client-information tables, on the calling thread's local handle.
 class InfoSummaryDAO : public DAOProtocol
@@ -59,6 +69,9 @@ public:
     QList<QVariant> columnValues(const QString &infoName, const QString &column);
     QString columnValuesById(const QString &infoName, const QString &column, QList<QVariant> &values);
     QVariant value(const QString &infoName, const QString &column, const int &index);
+    // Every column of the record whose id is index + 1; empty when there is
+    // no such record or table.
+    RecordValues recordValues(const QString &infoName, int index);
     QStringList rowValues(const QString &infoName, const QStringList &columns, int &offset);
     QList<QStringList> rowBlock(const QString &infoName, const QStringList &columns, int offset, int count);
     int rowCount(const QString &infoName);

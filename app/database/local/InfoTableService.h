@@ -64,6 +64,8 @@ public:
     {
         return dao.value(infoName, column, index);
     }
+    // Every column of that record by one read, as value() gives each.
+    RecordValues recordValues(const QString &infoName, int index) { return dao.recordValues(infoName, index); }
     QStringList rowValues(const QString &infoName, const QStringList &columns, int &offset)
     {
         return dao.rowValues(infoName, columns, offset);

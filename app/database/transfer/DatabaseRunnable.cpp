@@ -12,7 +12,10 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -88,6 +91,64 @@ QString bracketed(const QString &name)
     inner.replace(QLatin1Char(']'), QStringLiteral("]]"));
     return QLatin1Char('[') + inner + QLatin1Char(']');
 }
+
+// A prepared INSERT into the store. On SQLite's own connection where the
+// store is SQLite's (the Qt driver's per-value work costs more than the
+// insert), else through Qt. Texts are bound as Qt binds them: a null text
+// as NULL; each must live until exec().
+class StoreInsert
+{
+public:
+    StoreInsert(const QSqlDatabase &db, const QString &sql) : m_query(db)
+    {
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_db = *static_cast<sqlite3 *const *>(handle.constData());
+        if (!m_db) {
+            m_prepared = m_query.prepare(sql);
+            return;
+        }
+        const QByteArray text = sql.toUtf8();
+        m_prepared = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &m_stmt, nullptr) == SQLITE_OK && m_stmt;
+    }
+    ~StoreInsert() { sqlite3_finalize(m_stmt); }
+    StoreInsert(const StoreInsert &) = delete;
+    StoreInsert &operator=(const StoreInsert &) = delete;
+
+    bool isPrepared() const { return m_prepared; }
+    void bind(int i, const QString &value)
+    {
+        if (!m_stmt) {
+            m_query.bindValue(i, value);
+        } else if (value.isNull()) {
+            sqlite3_bind_null(m_stmt, i + 1);
+        } else {
+            sqlite3_bind_text16(m_stmt, i + 1, value.utf16(), value.size() * int(sizeof(QChar)), SQLITE_STATIC);
+        }
+    }
+    bool exec()
+    {
+        if (!m_stmt)
+            return m_query.exec();
+        const int rc = sqlite3_step(m_stmt);
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        return rc == SQLITE_DONE;
+    }
+    void finish()
+    {
+        m_query.finish();
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        m_prepared = false;
+    }
+
+private:
+    QSqlQuery m_query;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+    bool m_prepared = false;
+};
 
 } // namespace
 
@@ -183,28 +244,28 @@ void DatabaseRunnable::importTables()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(bracketed(storage))
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(bracketed(storage), names.join(QStringLiteral(" , ")), marks.join(QStringLiteral(", ")));
-        QSqlQuery row(LocalDatabase::handle());
-        const bool prepared = row.prepare(insert);
+        StoreInsert row(LocalDatabase::handle(), insert);
+        const bool prepared = row.isPrepared();
         const int rows = source->rowCount(sourceName);
         const int fieldCount = localColumns.size();
         // Whole runs of rows go in by one statement of several rows, which
         // costs the driver one call instead of one a row; a run that fails
         // goes in again row by row, so only the rows at fault are lost.
         const int perRun = fieldCount == 0 ? 1 : qBound(1, kMaxParameters / fieldCount, kRunRows);
-        QSqlQuery run(LocalDatabase::handle());
-        bool runPrepared = false;
+        QString runInsert;
         if (perRun > 1) {
             const QString tuple = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
             QStringList tuples;
             for (int i = 0; i < perRun; ++i)
                 tuples.append(tuple);
-            runPrepared = run.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                                          .arg(bracketed(storage), names.join(QStringLiteral(" , ")),
-                                               tuples.join(QStringLiteral(", "))));
+            runInsert = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                            .arg(bracketed(storage), names.join(QStringLiteral(" , ")), tuples.join(QStringLiteral(", ")));
         }
+        StoreInsert run(LocalDatabase::handle(), runInsert);
+        const bool runPrepared = perRun > 1 && run.isPrepared();
         const auto insertOne = [&](const QStringList &values) {
             for (int i = 0; i < fieldCount; ++i)
-                row.bindValue(i, values.at(i));
+                row.bind(i, values.at(i));
             if (!row.exec())
                 resultCode = 22;
         };
@@ -222,7 +283,7 @@ void DatabaseRunnable::importTables()
                     for (int k = 0; k < perRun; ++k) {
                         const QStringList &values = block.at(r + k);
                         for (int i = 0; i < fieldCount; ++i)
-                            run.bindValue(k * fieldCount + i, values.at(i));
+                            run.bind(k * fieldCount + i, values.at(i));
                     }
                     if (!run.exec()) {
                         for (int k = r; k < r + perRun; ++k)

@@ -793,6 +793,40 @@ void CardType::fillFaceFromExternalRecord(Canvas* face)
     face->refreshUnderLayerImage();
 }
 
+namespace {
+
+// The local record the objects show: each table counted and its record read
+// by one query, whatever the number of objects bound to it.
+class LocalRecordReader
+{
+public:
+    LocalRecordReader(InfoTableService* service, int index) : m_service(service), m_index(index) {}
+
+    int rowCount(const QString& table)
+    {
+        auto found = m_counts.constFind(table);
+        if (found == m_counts.constEnd())
+            found = m_counts.insert(table, m_service->rowCount(table));
+        return *found;
+    }
+
+    QVariant value(const QString& table, const QString& field)
+    {
+        auto found = m_records.constFind(table);
+        if (found == m_records.constEnd())
+            found = m_records.insert(table, m_service->recordValues(table, m_index));
+        return found->value(field);
+    }
+
+private:
+    InfoTableService* m_service;
+    int m_index;
+    QHash<QString, int> m_counts;
+    QHash<QString, RecordValues> m_records;
+};
+
+} // namespace
+
 void CardType::fillItemsFromRecord()
 {
     std::unique_ptr<InfoTableService> service(createInfoTableService());
@@ -801,6 +835,7 @@ void CardType::fillItemsFromRecord()
     if (m_vernier >= n)
         m_vernier = qMax(0, n - 1);
     qDebug() << "maxRecord2:" << n << "m_vernier2:" << m_vernier;
+    LocalRecordReader record(service.get(), m_vernier);
     for (Canvas* face : allFaces()) {
         for (ScenixPrototype* object : face->objManage()->objList()) {
             ScenixPrototype* item = asCardObject(object);
@@ -810,8 +845,8 @@ void CardType::fillItemsFromRecord()
                 if (!isDatabasePicture(source))
                     continue;
                 dropPendingRead(picture);
-                const QVariant raw = service->value(picture->pictureTable(), picture->pictureField(), c);
-                if (c < service->rowCount(picture->pictureTable())) {
+                const QVariant raw = record.value(picture->pictureTable(), picture->pictureField());
+                if (c < record.rowCount(picture->pictureTable())) {
                     if (picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
                         fillPictureFromPath(picture, raw.toString(), false);
                     } else if (picture->isReadImgPath()) {
@@ -826,15 +861,15 @@ void CardType::fillItemsFromRecord()
                 }
                 picture->updatePictureDisplayRect();
             } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
-                const QString v = service->value(barcode->table(), barcode->field(), c).toString();
+                const QString v = record.value(barcode->table(), barcode->field()).toString();
                 if (barcode->textScource() == 3)
-                    barcode->setContentText(c < service->rowCount(barcode->table()) ? v : QString());
+                    barcode->setContentText(c < record.rowCount(barcode->table()) ? v : QString());
                 cutCode128(barcode);
                 barcode->updateBarcodeWithContent();
             } else if (auto* text = qobject_cast<ScenixText*>(item)) {
-                const QString v = service->value(text->fontTable(), text->fontField(), c).toString();
+                const QString v = record.value(text->fontTable(), text->fontField()).toString();
                 if (text->textSource() == 3)
-                    text->setFontText(c < service->rowCount(text->fontTable()) || !v.isEmpty() ? v : QString());
+                    text->setFontText(c < record.rowCount(text->fontTable()) || !v.isEmpty() ? v : QString());
                 fillTextOutput(text);
             }
         }

@@ -148,6 +148,9 @@ void BM_PictureCells(benchmark::State &state)
         decoded << Tools::pixmapFromData(bytes).scaled(30, 30, Qt::KeepAspectRatio, Qt::FastTransformation);
     ImageViewDelegate delegate;
     QImage canvas(200, 4000, QImage::Format_ARGB32);
+    // Touched before either side draws: the first pass would otherwise pay
+    // the canvas's page faults and the second none.
+    canvas.fill(Qt::white);
     double ours = 0, pre = 0;
     for (auto _ : state) {
         QPainter painter(&canvas);

@@ -98,6 +98,47 @@ void BM_LocalValueWalk(benchmark::State &state)
 }
 BENCHMARK(BM_LocalValueWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What a card's objects read at each record: both cells of the record by
+// the one-query record read, beside the same cells read one call each and
+// beside one SELECT of both columns.
+void BM_LocalRecordRead(benchmark::State &state)
+{
+    LocalTable table(kWalkRows);
+    if (!table.ok) {
+        state.SkipWithError("local database");
+        return;
+    }
+    std::unique_ptr<InfoTableService> s(createInfoTableService());
+    double records = 0, cells = 0, select = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kWalkRows; ++i) {
+            const RecordValues r = s->recordValues(QStringLiteral("T"), i);
+            benchmark::DoNotOptimize(r.value(QStringLiteral("A")));
+            benchmark::DoNotOptimize(r.value(QStringLiteral("B")));
+        }
+        records += t.nsecsElapsed();
+        t.restart();
+        for (int i = 0; i < kWalkRows; ++i) {
+            benchmark::DoNotOptimize(s->value(QStringLiteral("T"), QStringLiteral("A"), i));
+            benchmark::DoNotOptimize(s->value(QStringLiteral("T"), QStringLiteral("B"), i));
+        }
+        cells += t.nsecsElapsed();
+        t.restart();
+        QSqlQuery q(LocalDatabase::handle());
+        q.exec(QStringLiteral("SELECT A, B FROM Info_1 ORDER BY id"));
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0));
+            benchmark::DoNotOptimize(q.value(1));
+        }
+        select += t.nsecsElapsed();
+    }
+    state.counters["ratio_to_one_select"] = select > 0 ? records / select : 0;
+    state.counters["ratio_to_cell_reads"] = cells > 0 ? records / cells : 0;
+}
+BENCHMARK(BM_LocalRecordRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The external back end reads the whole table for every cell: a sample of
 // cells spread over 10,000 rows, against one SELECT of the same cells.
 void BM_ExternalValueWalk(benchmark::State &state)

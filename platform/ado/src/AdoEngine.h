@@ -17,8 +17,22 @@ public:
     // True when record row exists (reading up to it when needed).
     virtual bool fetch(int row) = 0;
     virtual QVariant value(int row, int column) = 0;
+    // Every value of record row (reading up to it when needed), null when
+    // there is none; valid until the next call on the cursor.
+    virtual const QVector<QVariant> *record(int row)
+    {
+        if (!fetch(row))
+            return nullptr;
+        m_record.resize(names.size());
+        for (int c = 0; c < names.size(); ++c)
+            m_record[c] = value(row, c);
+        return &m_record;
+    }
     QStringList names;
     QVector<int> types;
+
+private:
+    QVector<QVariant> m_record;
 };
 
 class TableCursor : public Cursor
@@ -28,6 +42,14 @@ public:
     QVariant value(int row, int column) override
     {
         return fetch(row) && column >= 0 && column < rows[row].size() ? rows[row][column] : QVariant();
+    }
+    const QVector<QVariant> *record(int row) override
+    {
+        if (!fetch(row))
+            return nullptr;
+        if (rows[row].size() < names.size())
+            rows[row].resize(names.size());
+        return &rows[row];
     }
     QVector<QVector<QVariant>> rows;
 };

@@ -158,6 +158,13 @@ public:
         const auto &r = cache[row];
         return column >= 0 && column < r.size() ? r[column] : QVariant();
     }
+    const QVector<QVariant> *record(int row) override
+    {
+        if (!fetch(row))
+            return nullptr;
+        const auto found = cache.constFind(row);
+        return found == cache.constEnd() || found->size() < names.size() ? Cursor::record(row) : &*found;
+    }
 
 private:
     QVector<QVariant> convert()

@@ -264,9 +264,16 @@ QVariant QAxObject::dynamicCall(const char *function, const QVariant &a1, const 
             }
             const int fields = r.cursor->names.size();
             QVector<QVariantList> columns(fields);
-            for (int taken = 0; taken < n && r.cursor->fetch(r.position); ++taken, ++r.position)
+            for (QVariantList &column : columns)
+                column.reserve(qMin(n, 4096));
+            // A record at a time, not a look-up for every value.
+            for (int taken = 0; taken < n; ++taken, ++r.position) {
+                const QVector<QVariant> *values = r.cursor->record(r.position);
+                if (!values)
+                    break;
                 for (int c = 0; c < fields; ++c)
-                    columns[c].append(r.cursor->value(r.position, c));
+                    columns[c].append(values->at(c));
+            }
             QVariantList result;
             result.reserve(fields);
             for (QVariantList &column : columns)

@@ -18,6 +18,7 @@
 
 #include <climits>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -358,12 +359,11 @@ protected:
                 stop();
                 return;
             }
-            m_type = valueOf(attributes, "t");
-            // Copied: the attribute goes with this call.
-            m_type.detach();
+            m_type = typeOf(valueOf(attributes, "t"));
             bool ok = false;
             m_style = intOf(valueOf(attributes, "s"), &ok);
             m_inCell = true;
+            // Cleared, not freed: the next cell reuses the room.
             m_v.clear();
             m_inline.clear();
         }
@@ -386,18 +386,33 @@ protected:
     void text(const char *chars, int length) override
     {
         if (m_inV)
-            m_v.append(chars, length);
+            m_v.append(chars, size_t(length));
         else if (m_inT)
-            m_inline.append(chars, length);
+            m_inline.append(chars, size_t(length));
     }
 
 private:
+    // A cell's "t": what its value means.
+    enum CellType { Shared, Inline, Text, Boolean, Other };
+    static CellType typeOf(const QByteArray &t)
+    {
+        if (t == "s")
+            return Shared;
+        if (t == "inlineStr")
+            return Inline;
+        if (t == "str" || t == "e")
+            return Text;
+        if (t == "b")
+            return Boolean;
+        return Other;
+    }
+
     void store()
     {
         QVariant cell;
-        if (m_type == "s") {
+        if (m_type == Shared) {
             bool ok = false;
-            const int i = intOf(m_v, &ok);
+            const int i = intOf(QByteArray::fromRawData(m_v.data(), int(m_v.size())), &ok);
             if (ok && i >= 0) {
                 cell = i;
                 m_indexes = true;
@@ -405,13 +420,18 @@ private:
             place(cell);
             return;
         }
-        const QString v = QString::fromUtf8(m_v);
-        if (m_type == "inlineStr") {
-            cell = QString::fromUtf8(m_inline);
-        } else if (m_type == "str" || m_type == "e") {
+        if (m_type == Inline) {
+            // No text is no cell, as an empty string is not.
+            if (!m_inline.empty())
+                cell = QString::fromUtf8(m_inline.data(), int(m_inline.size()));
+            place(cell);
+            return;
+        }
+        const QString v = QString::fromUtf8(m_v.data(), int(m_v.size()));
+        if (m_type == Text) {
             if (!v.isEmpty())
                 cell = v;
-        } else if (m_type == "b") {
+        } else if (m_type == Boolean) {
             cell = v == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else if (!v.isEmpty()) {
             bool ok = false;
@@ -445,7 +465,8 @@ private:
     int m_rowIndex = -1;
     int m_column = 0;
     int m_style = 0;
-    QByteArray m_type, m_v, m_inline;
+    CellType m_type = Other;
+    std::string m_v, m_inline;
     bool m_inCell = false, m_inV = false, m_inT = false;
 };
 

@@ -22,6 +22,7 @@ class TstImageCells : public QObject
     Q_OBJECT
 private slots:
     void eachCellItsOwnPicture();
+    void changedBytesShowTheirPicture();
 };
 
 void TstImageCells::eachCellItsOwnPicture()
@@ -55,6 +56,48 @@ void TstImageCells::eachCellItsOwnPicture()
         }
         QCOMPARE(canvas.pixelColor(canvas.width() / 2, 4 * rowHeight + rowHeight / 2), QColor(Qt::white));
     }
+}
+
+// A cell whose bytes are replaced by others of the same size shows the new
+// picture, also when the cell's bytes are borrowed storage written over.
+void TstImageCells::changedBytesShowTheirPicture()
+{
+    const auto bytesOf = [](const QColor &c) {
+        QImage photo(64, 80, QImage::Format_RGB32);
+        photo.fill(c);
+        return Tools::imageToBytes(photo);
+    };
+    QByteArray red = bytesOf(Qt::red);
+    QByteArray blue = bytesOf(Qt::blue);
+    // Equal sizes, so only the content tells them apart; pad the shorter.
+    const int size = qMax(red.size(), blue.size());
+    red.append(QByteArray(size - red.size(), '\0'));
+    blue.append(QByteArray(size - blue.size(), '\0'));
+    QByteArray storage = red;
+    storage.detach();
+
+    QStandardItemModel model(2, 1);
+    model.setData(model.index(0, 0), red);
+    model.setData(model.index(1, 0), QByteArray::fromRawData(storage.constData(), storage.size()));
+    ImageViewDelegate delegate;
+    const QSize box = LenConverter::iniRemToPxSz(30, 30);
+    const int rowHeight = box.height() * 2;
+    QImage canvas(box.width() * 3, rowHeight * 2, QImage::Format_ARGB32);
+    const auto paintAndSee = [&](int row) {
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, row * rowHeight, canvas.width(), rowHeight);
+        delegate.paint(&painter, option, model.index(row, 0));
+        painter.end();
+        return canvas.pixelColor(canvas.width() / 2, row * rowHeight + rowHeight / 2 - 2);
+    };
+    QVERIFY(near(paintAndSee(0), Qt::red));
+    QVERIFY(near(paintAndSee(1), Qt::red));
+    model.setData(model.index(0, 0), blue);
+    QVERIFY(near(paintAndSee(0), Qt::blue));
+    memcpy(storage.data(), blue.constData(), size_t(size));
+    QVERIFY(near(paintAndSee(1), Qt::blue));
 }
 
 QTEST_MAIN(TstImageCells)

@@ -173,7 +173,8 @@ private slots:
         QFile::remove(path);
         QProcess p;
         p.start(QStringLiteral("/usr/bin/sqlite3"),
-                {path, QStringLiteral("CREATE TABLE people(name TEXT, city TEXT); INSERT INTO people VALUES('Li','Xi''an'),('Wu',NULL);")});
+                {path, QStringLiteral("CREATE TABLE people(name TEXT, city TEXT); INSERT INTO people VALUES('Li','Xi''an'),('Wu',NULL),"
+                                      "('Ma',''),('Zh','\u00e9\u4e2d');")});
         QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
         // Opened in the same second as the local database: the two
         // connections keep apart.
@@ -183,7 +184,11 @@ private slots:
         auto job = run(1, path, tabs);
         QCOMPARE(job->result(), 0);
         QCOMPARE(job->tableNames(), QStringList{"people"});
-        QCOMPARE(rows("people", "name, city"), QStringLiteral("Li|Xi'an\nWu|"));
+        QCOMPARE(rows("people", "name, city"), QString::fromUtf8("Li|Xi'an\nWu|\nMa|\nZh|\u00e9\u4e2d"));
+        // A missing value stays missing, an empty text stays a text.
+        QCOMPARE(store.sqlite3(QStringLiteral("SELECT group_concat(typeof(city)) FROM (SELECT city FROM %1 ORDER BY id)")
+                                   .arg(storageOf("people"))),
+                 QStringLiteral("text,null,text,text"));
 
         // More rows than the Qt model fetches at once.
         const QString many = files.filePath(QStringLiteral("many.sqlite"));

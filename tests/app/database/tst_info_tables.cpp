@@ -49,6 +49,8 @@ private slots:
     void renameTable();
     void values();
     void valueWalkPreparesOnce();
+    void recordReadGivesTheCellReads();
+    void blockReadGivesTheCellTexts();
     void failedCommitChangesNothing();
     void otherThreadReadsOnItsOwnConnection();
 
@@ -481,6 +483,91 @@ void TestInfoTables::valueWalkPreparesOnce()
     worker.join();
     QCOMPARE(fromWorker, QVariant(QStringLiteral("fresh")));
     QCOMPARE(walker->value(QStringLiteral("People"), QStringLiteral("B"), 0), QVariant(QStringLiteral("fresh")));
+}
+
+// A card's objects read one record: all its cells come by one query, each
+// as the cell read gives it, also for missing records, nulls, pictures,
+// names of another case, and columns or tables that are not there.
+void TestInfoTables::recordReadGivesTheCellReads()
+{
+    makePeople();
+    std::unique_ptr<InfoTableService> reader(createInfoTableService());
+    const QStringList columns{"id", "A", "B", "C", "P", "a", "Z", "", "A]"};
+    const auto compareAll = [&](const QString &table, const QStringList &names) {
+        for (int index = -1; index <= 10; ++index) {
+            const RecordValues record = reader->recordValues(table, index);
+            for (const QString &column : names) {
+                const QVariant cell = reader->value(table, column, index);
+                const QVariant fromRecord = record.value(column);
+                const QString where = QStringLiteral("%1 %2 [%3]").arg(table).arg(index).arg(column);
+                QVERIFY2(fromRecord == cell && fromRecord.isNull() == cell.isNull()
+                             && fromRecord.isValid() == cell.isValid(),
+                         qPrintable(where + QStringLiteral(": ") + fromRecord.toString() + QStringLiteral(" / ")
+                                    + cell.toString()));
+            }
+        }
+    };
+    compareAll(QStringLiteral("T"), columns);
+    compareAll(QStringLiteral("none"), columns);
+    QCOMPARE(reader->recordValues(QStringLiteral("T"), 4).values.size(), 5);
+    QVERIFY(reader->recordValues(QStringLiteral("T"), 3).columns.isEmpty());
+
+    {
+        // One statement a record, prepared once for the walk.
+        StatementCounter counter;
+        Tools::closeLocalDatabase();
+        QVERIFY(Tools::openLocalDatabase().isEmpty());
+        for (int round = 0; round < 10; ++round)
+            for (int i : {1, 4, 8})
+                QCOMPARE(reader->recordValues(QStringLiteral("T"), i).columns.size(), 5);
+        QCOMPARE(counter.count(fx.file(), QStringLiteral("SELECT * FROM")), 30);
+        QVERIFY(counter.reruns(fx.file(), QStringLiteral("SELECT * FROM")) >= 29);
+        QCOMPARE(counter.count(fx.file(), QStringLiteral("FROM InfoSummary")), 30);
+    }
+
+    // A column added or dropped after a read shows in the next one.
+    QVERIFY(service->addColumn(QStringLiteral("T"), QStringLiteral("D"), text));
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral("UPDATE %1 SET D = 'd5' WHERE id = 5").arg(storage("T"))));
+    QCOMPARE(reader->recordValues(QStringLiteral("T"), 4).value(QStringLiteral("D")), QVariant(QStringLiteral("d5")));
+    compareAll(QStringLiteral("T"), columns + QStringList{"D"});
+    // The rebuild numbers the records again from 1.
+    QVERIFY(service->deleteColumn(QStringLiteral("T"), QStringLiteral("B")));
+    QCOMPARE(reader->recordValues(QStringLiteral("T"), 1).columns, QStringList({"id", "A", "C", "P", "D"}));
+    compareAll(QStringLiteral("T"), columns + QStringList{"D"});
+    QVERIFY(service->renameTable(QStringLiteral("T"), QStringLiteral("People")));
+    QVERIFY(reader->recordValues(QStringLiteral("T"), 1).columns.isEmpty());
+    QCOMPARE(reader->recordValues(QStringLiteral("People"), 1).value(QStringLiteral("c")), QVariant(QStringLiteral("c5")));
+
+    // From another thread, on that thread's connection.
+    RecordValues fromWorker;
+    std::thread worker([&] { fromWorker = reader->recordValues(QStringLiteral("People"), 2); });
+    worker.join();
+    QCOMPARE(fromWorker.value(QStringLiteral("A")), QVariant(QStringLiteral("a9")));
+    QCOMPARE(fromWorker.value(QStringLiteral("P")), QVariant(QByteArray("\x09")));
+}
+
+// The block read that exports use gives each cell's text as the cell read
+// does, whatever SQLite holds in it.
+void TestInfoTables::blockReadGivesTheCellTexts()
+{
+    makePeople();
+    const QString s = storage(QStringLiteral("T"));
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral(
+        "INSERT INTO %1 VALUES (11, 12, 2.5, -0.1, 9007199254740993), (12, x'c3a9', 1e300, '\u00e9\u4e2d', 0.1),"
+        " (13, 1.0, 3, '', x'00ff'), (14, 'x', NULL, 'z', 1e300)").arg(s)));
+    const QStringList columns{"A", "B", "C", "P"};
+    const QList<QStringList> block = service->rowBlock(QStringLiteral("T"), columns, 0, 100);
+    QCOMPARE(block.size(), 7);
+    const int ids[] = {2, 5, 9, 11, 12, 13, 14};
+    for (int r = 0; r < block.size(); ++r)
+        for (int c = 0; c < columns.size(); ++c)
+            QCOMPARE(block.at(r).at(c), service->value(QStringLiteral("T"), columns.at(c), ids[r] - 1).toString());
+    QCOMPARE(service->rowBlock(QStringLiteral("T"), {"P", "B"}, 3, 2),
+             QList<QStringList>({{"9007199254740993", "2.5"}, {"0.1", "1.0e+300"}}));
+    QCOMPARE(service->rowBlock(QStringLiteral("T"), {"P", "B"}, 6, 5), QList<QStringList>({{"1e+300", ""}}));
+    QCOMPARE(fx.sqlite3(QStringLiteral("SELECT group_concat(typeof(P)) FROM %1 WHERE id > 10").arg(s)),
+             QStringLiteral("integer,real,blob,real"));
+    QVERIFY(service->rowBlock(QStringLiteral("T"), {"Z"}, 0, 10).isEmpty());
 }
 
 void TestInfoTables::failedCommitChangesNothing()

@@ -370,4 +370,12 @@ void TstReadSaveCardsInitialize::deliveryInFewTransactions()
     QVERIFY2(counter.commits(m_fx.file()) < 10, qPrintable(QString::number(counter.commits(m_fx.file()))));
     const int reads = counter.count(m_fx.file(), QStringLiteral("FROM card_detail"));
     QVERIFY2(reads < 20, qPrintable(QString::number(reads)));
+    // Each card's statements are prepared once, not at every card.
+    for (const QString &part : {QStringLiteral("INSERT INTO card_detail"), QStringLiteral("INSERT OR REPLACE INTO"),
+                                QStringLiteral("SAVEPOINT service_step"), QStringLiteral("RELEASE service_step")}) {
+        const int runs = counter.count(m_fx.file(), part);
+        const int reruns = counter.reruns(m_fx.file(), part);
+        QVERIFY2(runs >= 40 && reruns >= runs - 8,
+                 qPrintable(QStringLiteral("%1: %2 runs, %3 prepared before").arg(part).arg(runs).arg(reruns)));
+    }
 }

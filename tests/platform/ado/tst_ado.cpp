@@ -318,7 +318,9 @@ private slots:
             "<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:r><x:t>h&#x4E2D;</x:t></x:r><x:r><x:t xml:space=\"preserve\"> 2</x:t></x:r></x:is></x:c></x:row>"
             "<x:row r=\"3\"><x:c r=\"A3\" t=\"s\"><x:v>1</x:v></x:c><x:c r=\"B3\"><x:v> 2.5 </x:v></x:c></x:row>"
             "<x:row><x:c r=\"B4\" t=\"s\"><x:v>2</x:v></x:c><x:c r=\"C4\" t=\"b\"><x:v>1</x:v></x:c></x:row>"
-            "<x:row r=\"5\"><x:c r=\"A5\" t=\"str\"><x:v>a &lt; b</x:v></x:c></x:row>"
+            "<x:row r=\"5\"><x:c r=\"A5\" t=\"str\"><x:v>a &lt; b</x:v></x:c>"
+            // Inline strings without text are no cells.
+            "<x:c r=\"B5\" t=\"inlineStr\"><x:is><x:t></x:t></x:is></x:c><x:c r=\"C5\" t=\"inlineStr\"><x:is/></x:c></x:row>"
             "</x:sheetData></x:worksheet>").arg(ns);
         const QString strings = QStringLiteral(
             "<sst xmlns=\"%1\"><si><t>A&amp;B</t></si>"

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "LocalStoreFixture.h"
+#include "statement_count.h"
 #include "common/dialogs/DialogAnswers.h"
 #include "common/jobs/PoolImageTask.h"
 #include "database/local/InfoSummaryDAO.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void missingPicturePathOnThePrintThread();
     void pictureOfAFifoOrDirectory();
     void localRecords();
+    void localRecordReadOncePerTable();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -433,6 +435,62 @@ void TestRecords::localRecords()
         card.fillItemsFromRecord();
         QCOMPARE(card.currentRecord(), 0);
     }
+    fx.tearDown();
+}
+
+// The objects of a card read the current record of each table they are
+// bound to by one query, with the values the cells hold.
+void TestRecords::localRecordReadOncePerTable()
+{
+    LocalStoreFixture fx;
+    QVERIFY(fx.setUp());
+    {
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        for (const QString& name : {QStringLiteral("T"), QStringLiteral("U")}) {
+            InfoSummaryRecord r;
+            r.setInfoName(name);
+            r.setColumnName(QStringLiteral("id"));
+            QVERIFY(service->createTable(r));
+            QVERIFY(service->addColumn(name, QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")));
+            QVERIFY(service->addColumn(name, QStringLiteral("B"), QStringLiteral(" VARCHAR(30)")));
+        }
+        const QString t = InfoSummaryDAO().physicalTableName(QStringLiteral("T"));
+        const QString u = InfoSummaryDAO().physicalTableName(QStringLiteral("U"));
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (1, 't1', NULL), (2, 't2', 'tb2')").arg(t)));
+        QVERIFY(LocalStoreFixture::exec(
+            QStringLiteral("INSERT INTO %1 VALUES (1, 'u1', 'ub1'), (2, 'u2', NULL), (3, 'u3', 'ub3')").arg(u)));
+    }
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    ScenixText* ta = boundText(card.frontCanvas(), QStringLiteral("T"), QStringLiteral("A"));
+    ScenixText* tb = boundText(card.frontCanvas(), QStringLiteral("T"), QStringLiteral("B"));
+    ScenixText* ua = boundText(card.backCanvas(), QStringLiteral("U"), QStringLiteral("A"));
+    ScenixText* ub = boundText(card.backCanvas(), QStringLiteral("U"), QStringLiteral("b"));
+    auto* code = addTo<ScenixBarcode>(card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_1D, QRectF(5, 30, 60, 20));
+    code->setTextScource(3);
+    code->setTable(QStringLiteral("T"));
+    code->setField(QStringLiteral("B"));
+    const auto shown = [&] {
+        return QStringList{ta->fontText(), tb->fontText(), ua->fontText(), ub->fontText(), code->contentText()};
+    };
+    const auto fill = [&] {
+        // Traced from the connection's next open.
+        Tools::closeLocalDatabase();
+        QVERIFY(Tools::openLocalDatabase().isEmpty());
+        card.setCurrentRecord(1);
+        card.fillItemsFromRecord();
+    };
+    QCOMPARE(statementsRun(fx.file(), QStringLiteral("SELECT * FROM"), fill), 2);
+    // An empty value shows as the text object's blank.
+    QCOMPARE(shown(), QStringList({"t2", "tb2", "u2", " ", "tb2"}));
+    QCOMPARE(statementsRun(fx.file(), QStringLiteral("SELECT ["), fill), 0);
+    card.setCurrentRecord(0);
+    card.fillItemsFromRecord();
+    QCOMPARE(shown(), QStringList({"t1", " ", "u1", "ub1", ""}));
+    // Past the end of T: its objects are empty, U's show its record.
+    card.setCurrentRecord(2);
+    card.fillItemsFromRecord();
+    QCOMPARE(shown(), QStringList({" ", " ", "u3", "ub3", ""}));
     fx.tearDown();
 }
 
