@@ -5,7 +5,8 @@
 // python3-opencv running the same steps on the same PNG), the user folder's
 // thumbnails of 100 pictures of 2000 px (baseline: reading the same files'
 // bytes), and a 10,000-row column in the binding panel (baseline: the same
-// texts added to a bare list). A chosen 2112 x 1584 photo read through the
+// texts added to a bare list; the column counts until its last row is in
+// the shown list). A chosen 2112 x 1584 photo read through the
 // colour library stand-in reports the longest event-loop stall beside the
 // same read done on the GUI thread.
 #include <QApplication>
@@ -297,7 +298,10 @@ void BM_TenThousandRows(benchmark::State& state)
         return;
     }
     Design d;
-    DatabaseInfoExpandable panel;
+    // Shown and open, as in the program: the list lays out what it gets.
+    DatabaseInfoExpandable panel(true);
+    panel.show();
+    settle();
     panel.bindExternalSource(&source);
     ScenixPrototype* text = d.objects.at(4); // a simple text
     panel.setObj(text);
@@ -318,6 +322,9 @@ void BM_TenThousandRows(benchmark::State& state)
         probe.arm();
         t = Clock::now();
         panel.setRowFieldList(QStringLiteral("t"), QStringLiteral("v"));
+        // Until the whole column is in the list, however it goes in.
+        while (panel.rowList()->count() < values.size())
+            QCoreApplication::processEvents();
         const double s = seconds(t);
         probe.disarm();
         ours += s;
