@@ -41,7 +41,7 @@ const int code128MaxLength = 100;
 // taking runs until it has spent sliceMs: a short column is complete when
 // its selection returns, a long one never holds the window.
 const int rowRun = 64;
-const qint64 sliceMs = 12;
+const qint64 sliceMs = 10;
 
 // Reads an image only when its header declares a size the program can hold.
 QImage decodeChecked(QIODevice* device)
@@ -580,6 +580,8 @@ void DatabaseInfoExpandable::loadPictureFromPath(const QString& path)
 
 void DatabaseInfoExpandable::setRowFieldList(QString table, QString column)
 {
+    // Reading the column counts against the first slice.
+    m_sliceClock.start();
     if (column.isEmpty() || !tableListed(table) || !columnListed(column)) {
         clearRowList();
         return;
@@ -664,13 +666,14 @@ void DatabaseInfoExpandable::addRowsUpTo(int end)
 
 void DatabaseInfoExpandable::fillRowSlice()
 {
-    QElapsedTimer spent;
-    spent.start();
+    if (!m_sliceClock.isValid())
+        m_sliceClock.start();
     while (isFillingRows()) {
         addRowsUpTo(m_rowsAdded + rowRun);
-        if (spent.elapsed() >= sliceMs)
+        if (m_sliceClock.elapsed() >= sliceMs)
             break;
     }
+    m_sliceClock.invalidate();
     if (isFillingRows()) {
         if (!m_rowFill->isActive())
             m_rowFill->start();

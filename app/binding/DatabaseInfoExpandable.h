@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -134,5 +135,6 @@ private:
     int m_rowsAdded = 0;
     bool m_rowsAsText = true;
     QTimer* m_rowFill;
+    QElapsedTimer m_sliceClock;
     MessageHandler m_message;
 };
