@@ -86,7 +86,13 @@ class TestPropertyBar : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qRegisterMetaType<Canvas*>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<Canvas*>();
+        // Background thumbnails are kept in the program's cache location: this run's own.
+        QVERIFY(cacheHome.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+    }
     void colourGoesToTheOneWaitingRequest();
     void colourFromARealPanelBecomesAnUndoStep();
     void switcherShowsOneFace();
@@ -99,6 +105,9 @@ private Q_SLOTS:
     void thumbnailRendersOncePerTurn();
     void thumbnailDrawnAtItsSizeFollowsTheDrag();
     void readerPanelReachesItsWorkSpaceOnce();
+
+private:
+    QTemporaryDir cacheHome;
 };
 
 void TestPropertyBar::colourGoesToTheOneWaitingRequest()
