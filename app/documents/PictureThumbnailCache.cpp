@@ -5,8 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cstdio>
 
 PictureThumbnailCache::PictureThumbnailCache()
     : m_folder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/thumbnails"))
@@ -55,10 +56,11 @@ void PictureThumbnailCache::store(const QString& path, const QSize& size, const 
         return;
     QImage stamped = thumbnail;
     stamped.setText(QStringLiteral("Source"), stamp);
-    QSaveFile file(entry);
-    if (!file.open(QIODevice::WriteOnly) || !stamped.save(&file, "PNG")) {
-        file.cancelWriting();
+    // Written beside the entry and renamed over it, so a reader finds the
+    // old entry or the new one; no sync to disk, a lost entry is made again.
+    QTemporaryFile file(entry + QStringLiteral(".XXXXXX"));
+    if (!file.open() || !stamped.save(&file, "PNG", 70) || !file.flush())
         return;
-    }
-    file.commit();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(entry).constData()) == 0)
+        file.setAutoRemove(false);
 }
