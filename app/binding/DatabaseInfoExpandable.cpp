@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCompleter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <memory>
 
 #include "common/dialogs/MessageDialogs.h"
@@ -35,6 +37,11 @@ namespace {
 const char placeholderPicture[] = ":/image/image/PictureDatabase.png";
 const int code128 = 20;
 const int code128MaxLength = 100;
+// Rows go into the list in runs of this many, a turn of the event loop
+// taking runs until it has spent sliceMs: a short column is complete when
+// its selection returns, a long one never holds the window.
+const int rowRun = 64;
+const qint64 sliceMs = 10;
 
 // Reads an image only when its header declares a size the program can hold.
 QImage decodeChecked(QIODevice* device)
@@ -106,6 +113,9 @@ DatabaseInfoExpandable::DatabaseInfoExpandable(bool expanded)
     connect(m_searchEdit, &QLineEdit::returnPressed, this, [this] { onSearchRequested(m_searchEdit->text()); });
     connect(m_searchButton, &QPushButton::clicked, this, [this] { onSearchRequested(m_searchEdit->text()); });
     connect(m_rowList, &QListWidget::currentRowChanged, this, &DatabaseInfoExpandable::onDBRowFieldListChanged);
+    m_rowFill = new QTimer(this);
+    m_rowFill->setInterval(0);
+    connect(m_rowFill, &QTimer::timeout, this, &DatabaseInfoExpandable::fillRowSlice);
 }
 
 QListWidget* DatabaseInfoExpandable::createFieldList(double itemWidth)
@@ -115,6 +125,9 @@ QListWidget* DatabaseInfoExpandable::createFieldList(double itemWidth)
     list->setMovement(QListView::Static);
     list->setResizeMode(QListView::Adjust);
     list->setWrapping(true);
+    // Every item has the size the style sheet gives it: the layout need not
+    // ask each one, which a column of thousands of rows would feel.
+    list->setUniformItemSizes(true);
     list->setSpacing(LenConverter::remToPx(0.1));
     list->setFixedSize(LenConverter::remToPx(26), LenConverter::remToPx(15.5));
     QFont font = list->font();
@@ -200,15 +213,14 @@ void DatabaseInfoExpandable::fillTableCombo(const QStringList& names)
     m_tableCombo->clear();
     m_tableCombo->addItems(names);
     m_tableCombo->blockSignals(blocked);
-    const bool rowsBlocked = m_rowList->blockSignals(true);
-    m_rowList->clear();
-    m_rowList->blockSignals(rowsBlocked);
+    clearRowList();
 }
 
 void DatabaseInfoExpandable::clearBinding()
 {
     m_externalSource = nullptr;
     m_isLocal = false;
+    stopRowFill();
     m_databaseNameEdit->setText(QString());
     for (QWidget* w : {static_cast<QWidget*>(m_tableCombo), static_cast<QWidget*>(m_columnList),
                        static_cast<QWidget*>(m_rowList)}) {
@@ -568,10 +580,10 @@ void DatabaseInfoExpandable::loadPictureFromPath(const QString& path)
 
 void DatabaseInfoExpandable::setRowFieldList(QString table, QString column)
 {
-    const bool blocked = m_rowList->blockSignals(true);
+    // Reading the column counts against the first slice.
+    m_sliceClock.start();
     if (column.isEmpty() || !tableListed(table) || !columnListed(column)) {
-        m_rowList->clear();
-        m_rowList->blockSignals(blocked);
+        clearRowList();
         return;
     }
     QList<QVariant> values;
@@ -582,12 +594,10 @@ void DatabaseInfoExpandable::setRowFieldList(QString table, QString column)
         std::unique_ptr<InfoTableService> service(createInfoTableService());
         values = service->columnValues(table, column);
     } else {
-        m_rowList->clear();
-        m_rowList->blockSignals(blocked);
+        clearRowList();
         return;
     }
     fillRowList(values);
-    m_rowList->blockSignals(blocked);
 
     QStringList texts;
     for (const QVariant& v : values)
@@ -602,47 +612,106 @@ void DatabaseInfoExpandable::setRowFieldList(QString table, QString column)
     m_searchEdit->setCompleter(completer);
 }
 
+bool DatabaseInfoExpandable::isFillingRows() const { return m_rowsAdded < m_rowValues.size(); }
+
+void DatabaseInfoExpandable::stopRowFill()
+{
+    m_rowFill->stop();
+    m_rowValues.clear();
+    m_rowsAdded = 0;
+}
+
+void DatabaseInfoExpandable::clearRowList()
+{
+    stopRowFill();
+    PoolImageTask::of(m_rowList)->cancel();
+    const bool blocked = m_rowList->blockSignals(true);
+    m_rowList->clear();
+    m_rowList->blockSignals(blocked);
+}
+
 void DatabaseInfoExpandable::fillRowList(const QList<QVariant>& values)
 {
-    const bool blocked = m_rowList->blockSignals(true);
-    PoolImageTask* icons = PoolImageTask::of(m_rowList);
-    icons->cancel();
-    m_rowList->clear();
-    const bool asText = !m_pictureTarget || m_isPathMode;
-    QList<QByteArray> pictures;
-    for (const QVariant& v : values) {
-        auto* item = new QListWidgetItem(m_rowList);
-        if (asText)
-            item->setText(v.toString());
-        else
-            pictures << v.toByteArray();
-        item->setToolTip(v.toString());
-        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    if (!pictures.isEmpty()) {
-        // Decoded on the pool at the size the list shows; the icons come in
-        // while the window turns, and a newer list drops the old ones.
-        QSize shown = m_rowList->iconSize();
-        if (!shown.isValid()) {
-            // The style's size, as the list paints an icon without a set size.
-            const int edge = m_rowList->style()->pixelMetric(
-                m_rowList->viewMode() == QListView::IconMode ? QStyle::PM_LargeIconSize : QStyle::PM_SmallIconSize,
-                nullptr, m_rowList);
-            shown = QSize(edge, edge);
-        }
-        QListWidget* list = m_rowList;
-        icons->requestEach(
-            pictures.size(), [pictures, shown](int i) { return iconFromBytes(pictures.at(i), shown); },
-            [list](int i, const QImage& image) {
-                if (QListWidgetItem* item = list->item(i))
-                    item->setIcon(QIcon(QPixmap::fromImage(image)));
-            });
-    }
-    if (!values.isEmpty()) {
-        m_rowList->setCurrentRow(m_currentRow);
+    // A newer column replaces one still going in, and its icons.
+    clearRowList();
+    m_rowValues = values;
+    m_rowsAsText = !m_pictureTarget || m_isPathMode;
+    fillRowSlice();
+    if (!values.isEmpty())
         emit rowFieldVernierChangedRequest(m_currentRow + 1);
+}
+
+void DatabaseInfoExpandable::addRowsUpTo(int end)
+{
+    end = qMin(end, int(m_rowValues.size()));
+    if (m_rowsAdded >= end)
+        return;
+    const bool blocked = m_rowList->blockSignals(true);
+    const int first = m_rowsAdded;
+    for (; m_rowsAdded < end; ++m_rowsAdded) {
+        // Filled before it joins the list, so the model reports it once.
+        const QVariant& v = m_rowValues.at(m_rowsAdded);
+        auto* item = new QListWidgetItem;
+        const QString text = v.toString();
+        if (m_rowsAsText)
+            item->setText(text);
+        item->setToolTip(text);
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_rowList->addItem(item);
     }
+    if (m_currentRow >= first && m_currentRow < end)
+        m_rowList->setCurrentRow(m_currentRow);
     m_rowList->blockSignals(blocked);
+}
+
+void DatabaseInfoExpandable::fillRowSlice()
+{
+    if (!m_sliceClock.isValid())
+        m_sliceClock.start();
+    while (isFillingRows()) {
+        addRowsUpTo(m_rowsAdded + rowRun);
+        if (m_sliceClock.elapsed() >= sliceMs)
+            break;
+    }
+    m_sliceClock.invalidate();
+    if (isFillingRows()) {
+        if (!m_rowFill->isActive())
+            m_rowFill->start();
+        return;
+    }
+    m_rowFill->stop();
+    requestRowIcons();
+    m_rowValues.clear();
+    m_rowsAdded = 0;
+}
+
+void DatabaseInfoExpandable::requestRowIcons()
+{
+    if (m_rowsAsText)
+        return;
+    QList<QByteArray> pictures;
+    pictures.reserve(m_rowValues.size());
+    for (const QVariant& v : qAsConst(m_rowValues))
+        pictures << v.toByteArray();
+    if (pictures.isEmpty())
+        return;
+    // Decoded on the pool at the size the list shows; the icons come in
+    // while the window turns, and a newer list drops the old ones.
+    QSize shown = m_rowList->iconSize();
+    if (!shown.isValid()) {
+        // The style's size, as the list paints an icon without a set size.
+        const int edge = m_rowList->style()->pixelMetric(
+            m_rowList->viewMode() == QListView::IconMode ? QStyle::PM_LargeIconSize : QStyle::PM_SmallIconSize,
+            nullptr, m_rowList);
+        shown = QSize(edge, edge);
+    }
+    QListWidget* list = m_rowList;
+    PoolImageTask::of(m_rowList)->requestEach(
+        pictures.size(), [pictures, shown](int i) { return iconFromBytes(pictures.at(i), shown); },
+        [list](int i, const QImage& image) {
+            if (QListWidgetItem* item = list->item(i))
+                item->setIcon(QIcon(QPixmap::fromImage(image)));
+        });
 }
 
 void DatabaseInfoExpandable::onDBRowFieldListChanged(int index)
@@ -656,6 +725,7 @@ void DatabaseInfoExpandable::onDBRowFieldListChanged(int index)
 void DatabaseInfoExpandable::setRowSilently(int row)
 {
     const bool blocked = m_rowList->blockSignals(true);
+    // A row still to come is made current when the fill reaches it.
     m_rowList->setCurrentRow(row);
     m_currentRow = row;
     m_rowList->blockSignals(blocked);
@@ -663,6 +733,15 @@ void DatabaseInfoExpandable::setRowSilently(int row)
 
 void DatabaseInfoExpandable::onSearchRequested(QString text)
 {
+    // A row the fill has not reached yet is put in now, with those before it.
+    if (m_rowsAsText && isFillingRows() && !text.isEmpty()) {
+        for (int i = m_rowsAdded; i < m_rowValues.size(); ++i) {
+            if (m_rowValues.at(i).toString() == text) {
+                addRowsUpTo(i + 1);
+                break;
+            }
+        }
+    }
     const QList<QListWidgetItem*> found = m_rowList->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found.isEmpty() || text.isEmpty()) {
         message(tr("Can't find %1 record!").arg(text), QString(), 0);
@@ -749,10 +828,7 @@ void DatabaseInfoExpandable::setObj(ScenixPrototype* object)
                 m_columnList->setCurrentItem(found.first());
         }
     }
-    if (m_columnList->selectedItems().isEmpty()) {
-        const bool blocked = m_rowList->blockSignals(true);
-        m_rowList->clear();
-        m_rowList->blockSignals(blocked);
-    }
+    if (m_columnList->selectedItems().isEmpty())
+        clearRowList();
     m_tableCombo->blockSignals(comboBlocked);
 }

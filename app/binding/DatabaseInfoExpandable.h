@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -14,6 +15,7 @@ class PavoLineEdit;
 class PictureCropCache;
 class PinyinConverter;
 class QListWidget;
+class QTimer;
 class SqlProtocol;
 class ScenixBarcode;
 class ScenixPicture;
@@ -66,6 +68,9 @@ public:
     QListWidget* rowList() const { return m_rowList; }
     PavoLineEdit* searchEdit() const { return m_searchEdit; }
     PavoButton* searchButton() const { return m_searchButton; }
+    // A long column goes into the row list a slice per turn of the event
+    // loop; true while rows are still to come.
+    bool isFillingRows() const;
 
 public Q_SLOTS:
     void onPathCheckChanged(bool isChecked);
@@ -92,6 +97,11 @@ private:
     void fillColumnList(const QStringList& names);
     void fillTableCombo(const QStringList& names);
     void fillRowList(const QList<QVariant>& values);
+    void fillRowSlice();
+    void addRowsUpTo(int end);
+    void stopRowFill();
+    void clearRowList();
+    void requestRowIcons();
     void showPlaceholder();
     void loadPlaceholder();
     // The text of the record shown, as the card's refill reads it; false
@@ -120,5 +130,11 @@ private:
     PinyinConverter* m_pinyinConverter = nullptr;
     PictureCropCache* m_pictureTools = nullptr;
     int m_currentRow = 0;
+    // The column being put into the row list and how far it has come.
+    QList<QVariant> m_rowValues;
+    int m_rowsAdded = 0;
+    bool m_rowsAsText = true;
+    QTimer* m_rowFill;
+    QElapsedTimer m_sliceClock;
     MessageHandler m_message;
 };

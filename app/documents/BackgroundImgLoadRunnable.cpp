@@ -1,6 +1,7 @@
 #include "documents/BackgroundImgLoadRunnable.h"
 
 #include "common/tools/Tools.h"
+#include "documents/PictureThumbnailCache.h"
 
 #include <QDir>
 #include <QIcon>
@@ -36,6 +37,22 @@ QImage thumbnailOf(const QImage &image, const QSize &size, const QTemporaryDir &
     const QImage transformed = Tools::transformImageColours(small);
     return transformed.isNull() ? thumbnail : transformed;
 }
+
+// The cached thumbnail of an unchanged file, or one made now and kept.
+// False when the file is no picture.
+bool thumbnailFor(const QString &path, const QSize &size, const QTemporaryDir &scratch,
+                  const PictureThumbnailCache &cache, QImage *thumbnail)
+{
+    *thumbnail = cache.find(path, size);
+    if (!thumbnail->isNull())
+        return true;
+    const QImage image = Tools::loadImageFile(path);
+    if (image.isNull())
+        return false;
+    *thumbnail = thumbnailOf(image, size, scratch);
+    cache.store(path, size, *thumbnail);
+    return true;
+}
 } // namespace
 
 void BackgroundImgLoadRunnable::doWork()
@@ -56,17 +73,18 @@ void BackgroundImgLoadRunnable::doWork()
         std::vector<char> decoded;
         std::vector<char> ready;
         QAtomicInt next{0};
+        PictureThumbnailCache cache;
         QMutex lock;
         QWaitCondition changed;
         void run()
         {
             const QTemporaryDir scratch;
             for (int i = next.fetchAndAddRelaxed(1); i < names.size(); i = next.fetchAndAddRelaxed(1)) {
-                const QImage image = Tools::loadImageFile(folder + QLatin1Char('/') + names.at(i));
-                const QImage thumbnail = image.isNull() ? QImage() : thumbnailOf(image, size, scratch);
+                QImage thumbnail;
+                const bool ok = thumbnailFor(folder + QLatin1Char('/') + names.at(i), size, scratch, cache, &thumbnail);
                 QMutexLocker l(&lock);
                 images[size_t(i)] = thumbnail;
-                decoded[size_t(i)] = !image.isNull();
+                decoded[size_t(i)] = ok;
                 ready[size_t(i)] = 1;
                 changed.wakeAll();
             }
@@ -110,12 +128,13 @@ void BackgroundImgLoadRunnable::doWork()
         // This job's own share, sending what is ready between pictures.
         const QTemporaryDir scratch;
         for (int i = shared->next.fetchAndAddRelaxed(1); i < count; i = shared->next.fetchAndAddRelaxed(1)) {
-            const QImage image = Tools::loadImageFile(m_folder + QLatin1Char('/') + shared->names.at(i));
-            const QImage thumbnail = image.isNull() ? QImage() : thumbnailOf(image, m_thumbnailSize, scratch);
+            QImage thumbnail;
+            const bool ok = thumbnailFor(m_folder + QLatin1Char('/') + shared->names.at(i), m_thumbnailSize, scratch,
+                                         shared->cache, &thumbnail);
             {
                 QMutexLocker l(&shared->lock);
                 shared->images[size_t(i)] = thumbnail;
-                shared->decoded[size_t(i)] = !image.isNull();
+                shared->decoded[size_t(i)] = ok;
                 shared->ready[size_t(i)] = 1;
             }
             sendReady();

@@ -31,6 +31,8 @@ ContentOverview::ContentOverview(bool isFront, QWidget* parent)
     emit overviewClicked();
     connect(m_mask, &MaskWidget::onCloseContentRequested, this, &ContentOverview::onCloseContent);
     connect(m_mask, &MaskWidget::onOpenContentRequested, this, &ContentOverview::onOpenContent);
+    m_live->setBoxes(QSize(LenConverter::remToPx(8.5), LenConverter::remToPx(5.67)),
+                     QSize(LenConverter::remToPx(4.67), LenConverter::remToPx(6.3)));
     connect(m_live, &LiveThumbnail::rendered, this, &ContentOverview::showThumbnail);
 }
 
@@ -70,7 +72,7 @@ void ContentOverview::showThumbnail(const QImage& image)
     const QSize target = image.width() > image.height()
                              ? QSize(LenConverter::remToPx(8.5), LenConverter::remToPx(5.67))
                              : QSize(LenConverter::remToPx(4.67), LenConverter::remToPx(6.3));
-    m_thumbnail = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_thumbnail = LiveThumbnail::fitted(image, target);
     setFixedHeight(target.height() + 6);
     setFixedWidth(target.width() + 6);
     m_thumbRect = QRect(QPoint(3, 3), QPoint(target.width() + 2, target.height() + 2));

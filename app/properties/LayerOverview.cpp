@@ -33,6 +33,8 @@ LayerOverview::LayerOverview(QWidget* parent) : QWidget(parent), m_live(new Live
         m_eyeButton->setIcon(QIcon(checked ? QStringLiteral(":/CardOverview/Images/eye_open.svg")
                                            : QStringLiteral(":/CardOverview/Images/eye_close.svg")));
     });
+    m_live->setBoxes(QSize(LenConverter::remToPx(8.5), LenConverter::remToPx(5.67)),
+                     QSize(LenConverter::remToPx(4.67), LenConverter::remToPx(6.3)));
     connect(m_live, &LiveThumbnail::rendered, this, &LayerOverview::showThumbnail);
 }
 
@@ -67,13 +69,13 @@ void LayerOverview::showThumbnail(const QImage& image)
     QSize target;
     if (image.width() > image.height()) {
         target = QSize(LenConverter::remToPx(8.5), LenConverter::remToPx(5.67));
-        m_thumbnail = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_thumbnail = LiveThumbnail::fitted(image, target);
         m_eyeButton->setFixedHeight(m_thumbnail.height());
         setFixedHeight(m_thumbnail.height() + 6);
         setFixedWidth(LenConverter::remToPx(10) + 6);
     } else {
         target = QSize(LenConverter::remToPx(4.67), LenConverter::remToPx(6.3));
-        m_thumbnail = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_thumbnail = LiveThumbnail::fitted(image, target);
         m_eyeButton->setFixedHeight(m_thumbnail.height());
         setFixedHeight(m_thumbnail.height() + 6);
         setFixedWidth(LenConverter::remToPx(6.1) + 6);

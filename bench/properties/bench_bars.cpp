@@ -3,9 +3,10 @@
 // the face and layer thumbnails following it (baseline: the same step with
 // nothing following), one face detection on 720 x 480 (baseline: Debian's
 // python3-opencv running the same steps on the same PNG), the user folder's
-// thumbnails of 100 pictures of 2000 px (baseline: reading the same files'
-// bytes), and a 10,000-row column in the binding panel (baseline: the same
-// texts added to a bare list). A chosen 2112 x 1584 photo read through the
+// thumbnails of 100 pictures of 2000 px, listed first with an empty cache
+// and then again (baseline: reading the same files' bytes), and a 10,000-row column in the binding panel (baseline: the same
+// texts added to a bare list; the column counts until its last row is in
+// the shown list). A chosen 2112 x 1584 photo read through the
 // colour library stand-in reports the longest event-loop stall beside the
 // same read done on the GUI thread.
 #include <QApplication>
@@ -244,9 +245,23 @@ void BM_UserFolderThumbnails(benchmark::State& state)
     picture.fill(Qt::darkCyan);
     for (int i = 0; i < 100; ++i)
         picture.save(dir.filePath(QStringLiteral("bg%1.png").arg(i, 3, 10, QLatin1Char('0'))));
-    double firstSum = 0, lastSum = 0, bareSum = 0;
+    // The program's cache location, emptied before every first listing.
+    QTemporaryDir cacheHome;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+    double firstSum = 0, lastSum = 0, repeatSum = 0, bareSum = 0;
     long runs = 0;
     StallProbe probe;
+    auto list = [&](double* first) {
+        BackgroundContainer bg;
+        const auto t = Clock::now();
+        bg.setUserPath(dir.path());
+        while (!bg.isUserLoadIdle()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            if (first && *first < 0 && bg.userImageList()->count() > 0)
+                *first = seconds(t);
+        }
+        return seconds(t);
+    };
     for (auto _ : state) {
         auto t = Clock::now();
         qint64 bytes = 0;
@@ -257,25 +272,23 @@ void BM_UserFolderThumbnails(benchmark::State& state)
         }
         benchmark::DoNotOptimize(bytes);
         bareSum += seconds(t);
-        BackgroundContainer bg;
-        probe.arm();
-        t = Clock::now();
-        bg.setUserPath(dir.path());
+        QDir(cacheHome.path()).removeRecursively();
+        QDir().mkpath(cacheHome.path());
         double first = -1;
-        while (!bg.isUserLoadIdle()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-            if (first < 0 && bg.userImageList()->count() > 0)
-                first = seconds(t);
-        }
-        const double last = seconds(t);
+        probe.arm();
+        const double last = list(&first);
+        const double repeat = list(nullptr);
         probe.disarm();
         firstSum += first;
         lastSum += last;
+        repeatSum += repeat;
         ++runs;
         state.SetIterationTime(last);
     }
     state.counters["first_ms"] = runs ? 1000 * firstSum / runs : 0;
     state.counters["ratio_last_to_bare_read"] = bareSum > 0 ? lastSum / bareSum : 0;
+    state.counters["repeat_ms"] = runs ? 1000 * repeatSum / runs : 0;
+    state.counters["repeat_ratio_to_bare_read"] = bareSum > 0 ? repeatSum / bareSum : 0;
     state.counters["longest_stall_ms"] = probe.worstMs();
 }
 BENCHMARK(BM_UserFolderThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -297,7 +310,10 @@ void BM_TenThousandRows(benchmark::State& state)
         return;
     }
     Design d;
-    DatabaseInfoExpandable panel;
+    // Shown and open, as in the program: the list lays out what it gets.
+    DatabaseInfoExpandable panel(true);
+    panel.show();
+    settle();
     panel.bindExternalSource(&source);
     ScenixPrototype* text = d.objects.at(4); // a simple text
     panel.setObj(text);
@@ -318,6 +334,9 @@ void BM_TenThousandRows(benchmark::State& state)
         probe.arm();
         t = Clock::now();
         panel.setRowFieldList(QStringLiteral("t"), QStringLiteral("v"));
+        // Until the whole column is in the list, however it goes in.
+        while (panel.rowList()->count() < values.size())
+            QCoreApplication::processEvents();
         const double s = seconds(t);
         probe.disarm();
         ours += s;

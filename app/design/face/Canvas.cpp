@@ -416,6 +416,41 @@ QImage Canvas::toImage()
     return image.scaled(preview, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage Canvas::toThumbnail(const QSize& box)
+{
+    const QRectF s = sceneRect();
+    const QSize full(qRound(s.width()), qRound(s.height()));
+    if (full.isEmpty() || box.isEmpty())
+        return QImage();
+    const QSize size = full.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    {
+        // The full-size drawing, corners and frame included, scaled down by
+        // the painter; smoothing stands in for the downscale's filter.
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(qreal(size.width()) / full.width(), qreal(size.height()) / full.height());
+        const QRectF whole(QPointF(0, 0), QSizeF(full));
+        renderCard(&painter, whole, s, Qt::KeepAspectRatio);
+        // The corners are cut once afterwards: clipping every item to a
+        // rounded path costs more than drawing it.
+        QPainterPath corners;
+        corners.setFillRule(Qt::OddEvenFill);
+        corners.addRect(whole);
+        corners.addRoundedRect(whole, 30, 30, Qt::AbsoluteSize);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.fillPath(corners, Qt::black);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setPen(QPen());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(2, 2, full.width() - 4, full.height() - 4), 30, 30);
+    }
+    return image;
+}
+
 QImage Canvas::toOverviewImage()
 {
     return Canvas::toImage();

@@ -34,6 +34,9 @@ public:
     // Virtual operations, in slot order.
     virtual QImage toImage();
     virtual QImage toOverviewImage();
+    // The face drawn straight at a thumbnail's size, fitted into the box:
+    // what toImage() shows, without painting every pixel of the full size.
+    virtual QImage toThumbnail(const QSize& box);
     virtual QBitmap toBitmap(const QSize& size);
     virtual void refreshUnderLayerImage();
     virtual void exportImage();

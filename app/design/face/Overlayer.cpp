@@ -122,15 +122,23 @@ void Overlayer::drawBackground(QPainter* painter, const QRectF&)
     painter->restore();
 }
 
-QImage Overlayer::renderPreview(bool square)
+QImage Overlayer::renderPreview(bool square, const QSize& box)
 {
     const QRectF s = sceneRect();
-    QImage image(qRound(s.width()), qRound(s.height()), QImage::Format_RGB888);
+    QSize size(qRound(s.width()), qRound(s.height()));
+    if (box.isValid()) {
+        if (size.isEmpty() || box.isEmpty())
+            return QImage();
+        size = size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    }
+    QImage image(size, QImage::Format_RGB888);
     if (image.isNull())
         return image;
     image.fill(QColor(255, 255, 255, 0));
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    if (box.isValid())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool oversize = m_isOversize;
     m_isOversize = false;
     m_squareCorners = square;
@@ -146,6 +154,8 @@ QImage Overlayer::toImage()
 {
     return renderPreview(false);
 }
+
+QImage Overlayer::toThumbnail(const QSize& box) { return renderPreview(false, box); }
 
 QImage Overlayer::toOverviewImage()
 {

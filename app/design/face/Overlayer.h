@@ -16,6 +16,7 @@ public:
 
     QImage toImage() override;
     QImage toOverviewImage() override;
+    QImage toThumbnail(const QSize& box) override;
     QBitmap toBitmap(const QSize& size) override;
     void refreshUnderLayerImage() override;
     void exportImage() override;
@@ -39,7 +40,8 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
-    QImage renderPreview(bool square);
+    // At the scene's size unless a box is given to fit it in.
+    QImage renderPreview(bool square, const QSize& box = QSize());
 
     int m_layerType;
     Canvas* m_underLayer = nullptr;

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void namesTheSourceDoesNotListAreLeftAlone();
     void rebindingOnlyListsAndUnbindingFreesTheObject();
     void externalSqliteFile();
+    void longColumnComesInSlices();
     void recordPanelMirrorsTheWorkSpace();
     void recordPanelShowsTheLayers();
 
@@ -450,6 +451,68 @@ void TestBindingPanels::externalSqliteFile()
     panel->rowList()->setCurrentRow(1);
     QCOMPARE(text->fontText(), QStringLiteral("Yan"));
     panel->clearBinding();
+    f->ws->unbindDatabase();
+    source.close();
+}
+
+// A 10,000-row column goes into the row list while the window turns: in
+// order and complete, a later column replacing one still going in, and an
+// unbinding ending it.
+void TestBindingPanels::longColumnComesInSlices()
+{
+    QTemporaryDir ext;
+    const QString file = ext.filePath(QStringLiteral("rows.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE t(a TEXT, b TEXT); WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL "
+                                 "SELECT i + 1 FROM c WHERE i < 9999) INSERT INTO t SELECT 'a' || i, 'b' || i FROM c;"));
+    SqlQtDatabase source;
+    source.kind = QStringLiteral("SQLite3");
+    source.databaseName = file;
+    QVERIFY2(source.open().isEmpty(), qPrintable(source.lastError()));
+    SQL_INFO info;
+    info.DB_Name = file;
+    f->ws->bindExternalSource(info, &source);
+    panel->bindExternalSource(&source);
+    auto* text = qobject_cast<ScenixText*>(f->add(SHAPE_SIMPLE_TEXT));
+    f->select({text});
+    QListWidget* rows = panel->rowList();
+    auto inOrder = [rows](const QString& prefix) {
+        if (rows->count() != 10000)
+            return false;
+        for (int i = 0; i < rows->count(); ++i)
+            if (rows->item(i)->text() != prefix + QString::number(i))
+                return false;
+        return true;
+    };
+
+    QVERIFY(selectColumn(panel->columnList(), QStringLiteral("a")));
+    QVERIFY(rows->count() > 0);
+    QVERIFY2(rows->count() < 10000, "the whole column went in during the selection");
+    QVERIFY(panel->isFillingRows());
+    // The record shown and a search reach rows the fill has not put in yet.
+    panel->setRowSilently(9000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isFillingRows(), 30000);
+    QVERIFY(inOrder(QStringLiteral("a")));
+    QCOMPARE(rows->currentRow(), 9000);
+
+    QVERIFY(selectColumn(panel->columnList(), QStringLiteral("b")));
+    QVERIFY(panel->isFillingRows());
+    panel->onSearchRequested(QStringLiteral("b9999"));
+    QCOMPARE(rows->currentRow(), 9999);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(selectColumn(panel->columnList(), QStringLiteral("a")));
+    QVERIFY(rows->count() < 10000);
+    QVERIFY(selectColumn(panel->columnList(), QStringLiteral("b")));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isFillingRows(), 30000);
+    QVERIFY(inOrder(QStringLiteral("b")));
+    QCOMPARE(text->fontField(), QStringLiteral("b"));
+
+    QVERIFY(selectColumn(panel->columnList(), QStringLiteral("a")));
+    QVERIFY(panel->isFillingRows());
+    panel->clearBinding();
+    QVERIFY(!panel->isFillingRows());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(rows->count(), 0);
     f->ws->unbindDatabase();
     source.close();
 }

@@ -2,7 +2,10 @@
 // in what order, their thumbnails and paths, and the closing null item; the
 // test waits for that last signal, received on its own thread.
 #include "documents/BackgroundImgLoadRunnable.h"
+#include "documents/PictureThumbnailCache.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QListWidgetItem>
@@ -18,6 +21,7 @@ namespace {
 struct Received {
     QStringList paths;
     QList<QSize> sizes;
+    QList<QColor> centres;
     int nulls = 0;
     int type = -1;
     QThread *thread = nullptr;
@@ -42,6 +46,7 @@ std::unique_ptr<Received> load(const QString &folder, QObject *context)
                          r->paths << item->data(Qt::UserRole).toString();
                          const QIcon icon = item->data(Qt::DecorationRole).value<QIcon>();
                          r->sizes << icon.availableSizes().value(0);
+                         r->centres << icon.pixmap(100, 100).toImage().pixelColor(50, 50);
                      });
     QThreadPool::globalInstance()->start(job, 0);
     return got;
@@ -52,10 +57,20 @@ class TstBackgroundImgLoadRunnable : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { qRegisterMetaType<QListWidgetItem *>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<QListWidgetItem *>();
+        // Thumbnails are kept in the program's cache location: this run's own.
+        QVERIFY(cacheHome.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+    }
     void picturesOfAFolder();
     void manyPicturesKeepFolderOrder();
     void emptyAndMissingFolders();
+    void cachedThumbnailsOnlyForUnchangedFiles();
+
+private:
+    QTemporaryDir cacheHome;
 };
 
 void TstBackgroundImgLoadRunnable::picturesOfAFolder()
@@ -120,6 +135,75 @@ void TstBackgroundImgLoadRunnable::emptyAndMissingFolders()
         QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
         QCOMPARE(got->nulls, 1);
     }
+}
+
+// A listing keeps each thumbnail in the cache; the next listing takes it
+// from there while the file keeps its size and time, and reads the file
+// again (and replaces the entry) once either changes.
+void TstBackgroundImgLoadRunnable::cachedThumbnailsOnlyForUnchangedFiles()
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.png"));
+    const QString b = dir.filePath(QStringLiteral("b.png"));
+    QImage picture(400, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(a, "PNG"));
+    QVERIFY(picture.save(b, "PNG"));
+    // A cache location of its own, which the earlier listings did not fill.
+    QTemporaryDir home;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
+    const PictureThumbnailCache cache;
+    QVERIFY(cache.folder().startsWith(home.path()));
+    const QSize size(100, 100);
+
+    auto first = load(dir.path(), this);
+    QTRY_COMPARE_WITH_TIMEOUT(first->nulls, 1, 60000);
+    QCOMPARE(first->paths, (QStringList{a, b}));
+    QCOMPARE(QDir(cache.folder()).entryList(QDir::Files).size(), 2);
+    const QImage kept = cache.find(a, size);
+    QCOMPARE(kept.size(), size);
+    QVERIFY(cache.find(a, QSize(50, 50)).isNull());
+
+    // An entry that differs from the file shows that the cache answered.
+    QImage marker(size, QImage::Format_RGB32);
+    marker.fill(Qt::green);
+    cache.store(a, size, marker);
+    cache.store(b, size, marker);
+    auto again = load(dir.path(), this);
+    QTRY_COMPARE_WITH_TIMEOUT(again->nulls, 1, 60000);
+    QCOMPARE(again->centres, (QList<QColor>{QColor(Qt::green), QColor(Qt::green)}));
+
+    // a: new pixels and a new time; b: another size under the old time.
+    const QDateTime stamp = QFileInfo(b).lastModified();
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(a, "PNG"));
+    {
+        QFile f(a);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(stamp.addSecs(5), QFileDevice::FileModificationTime));
+    }
+    QImage other(300, 100, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    QVERIFY(other.save(b, "PNG"));
+    {
+        QFile f(b);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QFileInfo(b).size() != QFileInfo(a).size() || QFileInfo(b).lastModified() == stamp);
+    auto changed = load(dir.path(), this);
+    QTRY_COMPARE_WITH_TIMEOUT(changed->nulls, 1, 60000);
+    QCOMPARE(changed->paths, (QStringList{a, b}));
+    for (const QColor &c : changed->centres)
+        QVERIFY2(c.blue() > 150 && c.green() < 150, qPrintable(c.name()));
+    // The entries now hold the new thumbnails.
+    for (const QString &path : {a, b}) {
+        const QImage refreshed = cache.find(path, size);
+        QVERIFY(!refreshed.isNull());
+        QVERIFY(refreshed.pixelColor(50, 50).blue() > 150);
+    }
+    QCOMPARE(QDir(cache.folder()).entryList(QDir::Files).size(), 2);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
 }
 
 QTEST_MAIN(TstBackgroundImgLoadRunnable)

@@ -86,7 +86,13 @@ class TestPropertyBar : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qRegisterMetaType<Canvas*>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<Canvas*>();
+        // Background thumbnails are kept in the program's cache location: this run's own.
+        QVERIFY(cacheHome.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+    }
     void colourGoesToTheOneWaitingRequest();
     void colourFromARealPanelBecomesAnUndoStep();
     void switcherShowsOneFace();
@@ -97,7 +103,11 @@ private Q_SLOTS:
     void layersStackLastOnTop();
     void layerSelectionAndTheOverviewBarShareOne();
     void thumbnailRendersOncePerTurn();
+    void thumbnailDrawnAtItsSizeFollowsTheDrag();
     void readerPanelReachesItsWorkSpaceOnce();
+
+private:
+    QTemporaryDir cacheHome;
 };
 
 void TestPropertyBar::colourGoesToTheOneWaitingRequest()
@@ -457,6 +467,63 @@ void TestPropertyBar::thumbnailRendersOncePerTurn()
         QCoreApplication::processEvents();
     QCOMPARE(live->renderCount(), settled + 1);
     QVERIFY(view.thumbnailRect().width() > 0);
+}
+
+// The live thumbnail is drawn at the size it is shown, not painted at the
+// face's size first, and after a drag it shows the face as a fresh full-size
+// render reduced to the same size does.
+void TestPropertyBar::thumbnailDrawnAtItsSizeFollowsTheDrag()
+{
+    PanelFixture f;
+    ContentOverview view(true);
+    view.setCanvas(f.front());
+    LiveThumbnail* live = view.liveThumbnail();
+    QSignalSpy rendered(live, &LiveThumbnail::rendered);
+    ScenixPrototype* moved = f.add(SHAPE_RECT, nullptr, QRectF(5, 5, 30, 20));
+    f.add(SHAPE_ELLIPSE, nullptr, QRectF(50, 30, 25, 15));
+    QTRY_VERIFY(live->renderCount() >= 1);
+    const QImage before = view.thumbnailImage();
+    for (int step = 0; step < 40; ++step) {
+        moved->moveBy(5, 3);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(!rendered.isEmpty() && view.thumbnailImage() != before);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QImage drawn = rendered.last().at(0).value<QImage>();
+    const QImage shown = view.thumbnailImage();
+    QVERIFY(!shown.isNull());
+    // Drawn at the shown size: the overview keeps it as it came.
+    const QRectF scene = f.front()->sceneRect();
+    const QSize box = scene.width() > scene.height() ? view.thumbnailRect().size() : QSize();
+    QVERIFY(box.isValid());
+    QVERIFY2(qAbs(drawn.width() - box.width()) <= 1 || qAbs(drawn.height() - box.height()) <= 1,
+             qPrintable(QStringLiteral("drawn %1x%2 for a %3x%4 box")
+                            .arg(drawn.width()).arg(drawn.height()).arg(box.width()).arg(box.height())));
+    QCOMPARE(shown.size(), drawn.size());
+
+    auto meanDifference = [](QImage a, QImage b) {
+        a = a.convertToFormat(QImage::Format_ARGB32);
+        b = b.convertToFormat(QImage::Format_ARGB32);
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                sum += qAbs(qRed(pa[x]) - qRed(pb[x])) + qAbs(qGreen(pa[x]) - qGreen(pb[x])) +
+                       qAbs(qBlue(pa[x]) - qBlue(pb[x])) + qAbs(qAlpha(pa[x]) - qAlpha(pb[x]));
+        }
+        return sum / (4.0 * a.width() * a.height());
+    };
+    const QImage fresh = f.front()->toImage().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage stale = before.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double now = meanDifference(shown, fresh);
+    const double then = meanDifference(stale, fresh);
+    QVERIFY2(now < 3.0, qPrintable(QStringLiteral("thumbnail differs by %1 on average").arg(now)));
+    // The measure sees the move at all.
+    QVERIFY2(then > 2 * now + 1, qPrintable(QStringLiteral("stale %1, live %2").arg(then).arg(now)));
+    for (Canvas* face : f.ws->cardType()->allFaces())
+        face->objManage()->clearAll();
 }
 
 void TestPropertyBar::readerPanelReachesItsWorkSpaceOnce()
