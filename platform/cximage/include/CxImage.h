@@ -181,6 +181,14 @@ public:
     // one after the other on the caller's thread); the bytes do not depend
     // on the cut.
     bool UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts = 1);
+    // Called with a stripe (below parts) and one of its rows (stored order)
+    // once the row's bytes are final, on the stripe's thread; every row
+    // once, also when nothing changes.
+    using RowDone = std::function<void(int32_t part, int32_t y)>;
+    // The same, rowDone working on each row as it is finished, while the
+    // row is still in the cache.
+    bool UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts,
+                     const RowDone& rowDone);
     // Box shrink: every destination pixel is the mean of the source pixels
     // its box covers (alpha too). Only for sizes no larger than the picture.
     bool QIShrink(int32_t newWidth, int32_t newHeight, CxImage* dst = nullptr);

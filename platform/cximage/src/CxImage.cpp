@@ -963,71 +963,108 @@ bool CxImage::Light(int32_t brightness, int32_t contrast) {
 
 namespace {
 
-// out[j] = sum over i of k[i] * src[i][j], the taps added in order from 0
-// (as a plain loop would), a block of samples held in registers meanwhile.
-// Multiplications and additions stay apart (no fused steps), so the wider
-// vectors give the same sums.
-template <size_t kBlock>
-__attribute__((always_inline)) inline void TapsBody(const float* const* src, const float* k, int32_t taps, float* out,
-                                                    size_t n) {
-    size_t j0 = 0;
-    for (; j0 + kBlock <= n; j0 += kBlock) {
-        float acc[kBlock] = {};
-        for (int32_t i = 0; i < taps; ++i) {
-            const float w = k[i];
-            const float* in = src[i] + j0;
-            for (size_t j = 0; j < kBlock; ++j) acc[j] += w * in[j];
+// The Gaussian is symmetric: out[j] = k[0] * c[j] + sum over i of
+// k[i] * (c[j + i * step] + c[j - i * step]), each pair's sum taken first
+// and the weights multiplied and added in one fused step, in the same order
+// on vectors and on single samples, so both forms give the same bytes.
+// `half` holds k[0] .. k[r]; `src` points at the centre samples.
+constexpr size_t kBlur = 64;  // samples of one block: eight vectors of eight
+
+__attribute__((target("avx2,fma"))) void SymmetricTapsAvx2(const float* src, ptrdiff_t step, const float* half,
+                                                             int32_t r, float* out, size_t n) {
+    // n is a multiple of kBlur: the rows are padded to it.
+    for (size_t j0 = 0; j0 < n; j0 += kBlur) {
+        const float* c = src + j0;
+        const __m256 k0 = _mm256_set1_ps(half[0]);
+        __m256 acc[8];
+        for (int v = 0; v < 8; ++v) acc[v] = _mm256_mul_ps(k0, _mm256_loadu_ps(c + 8 * v));
+        for (int32_t i = 1; i <= r; ++i) {
+            const __m256 w = _mm256_set1_ps(half[i]);
+            const float* a = c + i * step;
+            const float* b = c - i * step;
+            for (int v = 0; v < 8; ++v)
+                acc[v] = _mm256_fmadd_ps(w, _mm256_add_ps(_mm256_loadu_ps(a + 8 * v), _mm256_loadu_ps(b + 8 * v)),
+                                         acc[v]);
         }
-        std::memcpy(out + j0, acc, sizeof acc);
+        for (int v = 0; v < 8; ++v) _mm256_storeu_ps(out + j0 + 8 * v, acc[v]);
     }
-    for (size_t j = j0; j < n; ++j) {
-        float acc = 0;
-        for (int32_t i = 0; i < taps; ++i) acc += k[i] * src[i][j];
+}
+
+void SymmetricTapsBase(const float* src, ptrdiff_t step, const float* half, int32_t r, float* out, size_t n) {
+    for (size_t j = 0; j < n; ++j) {
+        const float* c = src + j;
+        float acc = half[0] * c[0];
+        for (int32_t i = 1; i <= r; ++i) acc = std::fma(half[i], c[i * step] + c[-i * step], acc);
         out[j] = acc;
     }
 }
 
-__attribute__((target("avx2"))) void TapsAvx2(const float* const* src, const float* k, int32_t taps, float* out,
-                                               size_t n) {
-    TapsBody<32>(src, k, taps, out, n);
-}
-
-void TapsBase(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
-    TapsBody<16>(src, k, taps, out, n);
-}
-
-void Taps(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) TapsAvx2(src, k, taps, out, n);
-    else TapsBase(src, k, taps, out, n);
-}
-
-// d = s + amount * (s - blur), rounded and clamped, where the difference
-// reaches the threshold. Clamp8 without branches, so the loop runs on vectors.
-__attribute__((always_inline)) inline void SharpenBody(const uint8_t* __restrict s, const float* __restrict blur,
-                                                       uint8_t* __restrict d, size_t n, float amt, float thr) {
-    for (size_t j = 0; j < n; ++j) {
-        const float v = s[j];
-        const float diff = v - blur[j];
-        const float o = std::min(std::max(v + amt * diff, 0.0f), 255.0f) + 0.5f;
-        const uint8_t out = static_cast<uint8_t>(static_cast<int32_t>(o));
-        d[j] = std::fabs(diff) * 2.0f >= thr ? out : s[j];
+// The vertical taps over the ring's rows (up[i] and down[i]: the rows i before and
+// after the centre), then d = s + amount * (s - blur), rounded and clamped,
+// where the difference reaches the threshold; n samples of s and d.
+__attribute__((target("avx2,fma"))) void BlurSharpenAvx2(const float* const* up, const float* const* down,
+                                                           const float* half, int32_t r, const uint8_t* s,
+                                                           uint8_t* d, size_t n, float amt, float thr) {
+    const __m256 vamt = _mm256_set1_ps(amt), vthr = _mm256_set1_ps(thr), zero = _mm256_setzero_ps();
+    const __m256 top = _mm256_set1_ps(255.0f), halfLevel = _mm256_set1_ps(0.5f), two = _mm256_set1_ps(2.0f);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    for (size_t j0 = 0; j0 < n; j0 += kBlur) {
+        const __m256 k0 = _mm256_set1_ps(half[0]);
+        __m256 acc[8];
+        for (int v = 0; v < 8; ++v) acc[v] = _mm256_mul_ps(k0, _mm256_loadu_ps(up[0] + j0 + 8 * v));
+        for (int32_t i = 1; i <= r; ++i) {
+            const __m256 w = _mm256_set1_ps(half[i]);
+            const float* a = down[i] + j0;
+            const float* b = up[i] + j0;
+            for (int v = 0; v < 8; ++v)
+                acc[v] = _mm256_fmadd_ps(w, _mm256_add_ps(_mm256_loadu_ps(a + 8 * v), _mm256_loadu_ps(b + 8 * v)),
+                                         acc[v]);
+        }
+        for (size_t h0 = 0; h0 < kBlur && j0 + h0 < n; h0 += 32) {
+            const size_t m = std::min<size_t>(32, n - j0 - h0);
+            alignas(32) uint8_t in[32] = {};
+            std::memcpy(in, s + j0 + h0, m);
+            __m256i q[4];
+            for (int v = 0; v < 4; ++v) {
+                const __m256 px = _mm256_cvtepi32_ps(
+                    _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + 8 * v))));
+                const __m256 diff = _mm256_sub_ps(px, acc[h0 / 8 + v]);
+                __m256 o = _mm256_fmadd_ps(vamt, diff, px);
+                o = _mm256_add_ps(_mm256_min_ps(_mm256_max_ps(o, zero), top), halfLevel);
+                o = _mm256_round_ps(o, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+                const __m256 keep =
+                    _mm256_cmp_ps(_mm256_mul_ps(_mm256_andnot_ps(sign, diff), two), vthr, _CMP_GE_OQ);
+                q[v] = _mm256_cvttps_epi32(_mm256_blendv_ps(px, o, keep));
+            }
+            const __m256i bytes = _mm256_permutevar8x32_epi32(
+                _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3])), order);
+            if (m == 32) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + j0 + h0), bytes);
+            } else {
+                alignas(32) uint8_t outBytes[32];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(outBytes), bytes);
+                std::memcpy(d + j0 + h0, outBytes, m);
+            }
+        }
     }
 }
 
-__attribute__((target("avx2"))) void SharpenAvx2(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt,
-                                                  float thr) {
-    SharpenBody(s, blur, d, n, amt, thr);
+void BlurSharpenBase(const float* const* up, const float* const* down, const float* half, int32_t r,
+                     const uint8_t* s, uint8_t* d, size_t n, float amt, float thr) {
+    for (size_t j = 0; j < n; ++j) {
+        float acc = half[0] * up[0][j];
+        for (int32_t i = 1; i <= r; ++i) acc = std::fma(half[i], down[i][j] + up[i][j], acc);
+        const float v = s[j];
+        const float diff = v - acc;
+        const float o = std::min(std::max(std::fma(amt, diff, v), 0.0f), 255.0f) + 0.5f;
+        d[j] = std::fabs(diff) * 2.0f >= thr ? static_cast<uint8_t>(static_cast<int32_t>(o)) : s[j];
+    }
 }
 
-void SharpenBase(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt, float thr) {
-    SharpenBody(s, blur, d, n, amt, thr);
-}
-
-void Sharpen(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt, float thr) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) SharpenAvx2(s, blur, d, n, amt, thr);
-    else SharpenBase(s, blur, d, n, amt, thr);
+bool HasAvx2Fma() {
+    static const bool yes = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return yes;
 }
 
 }  // namespace
@@ -1045,10 +1082,29 @@ void CxImage::RunParts(const PartRunner& run, int32_t n, const std::function<voi
 }
 
 bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts) {
+    return UnsharpMask(radius, amount, threshold, run, parts, RowDone());
+}
+
+bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts,
+                          const RowDone& rowDone) {
     if (!IsValid()) return false;
     if (m_bpp != 24 && !IncreaseBpp(24)) return false;
+    const int32_t W = m_width, H = m_height;
+    parts = std::max<int32_t>(1, std::min(parts, H));
+    auto stripe = [&](int32_t part, int32_t& y0, int32_t& y1) {
+        y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
+        y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
+    };
     // No amount leaves every byte as it is: nothing to blur.
-    if (radius <= 0.0f || amount == 0.0f) return true;
+    if (radius <= 0.0f || amount == 0.0f) {
+        if (rowDone)
+            RunParts(run, parts, [&](int32_t part) {
+                int32_t y0, y1;
+                stripe(part, y0, y1);
+                for (int32_t y = y0; y < y1; ++y) rowDone(part, y);
+            });
+        return true;
+    }
     // Separable Gaussian of sigma = radius, cut at 3 sigma.
     int32_t r = std::max(1, static_cast<int32_t>(std::ceil(radius * 3.0f)));
     std::vector<float> k(static_cast<size_t>(2 * r + 1));
@@ -1058,29 +1114,49 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
         sum += k[i + r];
     }
     for (auto& v : k) v /= sum;
-    const int32_t W = m_width, H = m_height;
+    const float* half = k.data() + r;  // k[r + i] == k[r - i]
     const size_t rowLen = static_cast<size_t>(W) * 3;
-    // Rows, then columns, each sample's taps summed in the same order, edge
-    // samples repeated. A stripe of rows blurs the rows it reaches itself
-    // (those next to a stripe twice, to the same values) in a ring of rows,
-    // and writes a new copy: no stripe waits for another, and the picture
-    // is read unchanged meanwhile.
-    std::vector<uint8_t> sharp(m_bits);
-    parts = std::max<int32_t>(1, std::min(parts, H));
+    const size_t rowPad = (rowLen + kBlur - 1) / kBlur * kBlur;
     const int32_t taps = 2 * r + 1;
+    // Rows, then columns, edge samples repeated. Each stripe blurs the rows
+    // it reaches itself in a ring of rows and writes its own rows in place,
+    // each after the last window that reads it has been taken. The rows next
+    // to a stripe belong to its neighbours, which may have written them
+    // already: those are kept as they were before any stripe starts.
+    std::vector<std::vector<uint8_t>> halo(static_cast<size_t>(parts));
+    for (int32_t part = 0; part < parts; ++part) {
+        int32_t y0, y1;
+        stripe(part, y0, y1);
+        std::vector<uint8_t>& h = halo[static_cast<size_t>(part)];
+        h.resize(rowLen * static_cast<size_t>(2 * r));
+        for (int32_t i = 0; i < r; ++i) {
+            const int32_t below = std::max(0, y0 - r + i), above = std::min(H - 1, y1 + i);
+            std::memcpy(h.data() + rowLen * static_cast<size_t>(i), GetBits(below), rowLen);
+            std::memcpy(h.data() + rowLen * static_cast<size_t>(r + i), GetBits(above), rowLen);
+        }
+    }
+    const bool avx2 = HasAvx2Fma();
     const float amt = amount, thr = static_cast<float>(threshold);
     RunParts(run, parts, [&](int32_t part) {
-        const int32_t y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
-        const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
-        std::vector<float> pad(static_cast<size_t>(W + 2 * r) * 3);
-        std::vector<float> ring(rowLen * static_cast<size_t>(taps)), blur(rowLen);
+        int32_t y0, y1;
+        stripe(part, y0, y1);
+        const std::vector<uint8_t>& h = halo[static_cast<size_t>(part)];
+        // Samples of a padded row: the edge pixels repeated r times each side,
+        // then room for the last block's reads.
+        std::vector<float> pad(rowPad + static_cast<size_t>(6 * r) + kBlur);
+        // Every sample of a ring row is written before it is read.
+        std::unique_ptr<float[]> ring(new float[rowPad * static_cast<size_t>(taps)]);
         std::vector<int32_t> held(static_cast<size_t>(taps), -1);
-        std::vector<const float*> src(static_cast<size_t>(taps));
+        auto source = [&](int32_t y) -> const uint8_t* {
+            if (y >= y0 && y < y1) return GetBits(y);
+            if (y < y0) return h.data() + rowLen * static_cast<size_t>(std::max(0, y - (y0 - r)));
+            return h.data() + rowLen * static_cast<size_t>(r + std::min(r - 1, y - y1));
+        };
         auto across = [&](int32_t y) -> const float* {
-            float* dst = ring.data() + rowLen * static_cast<size_t>(y % taps);
+            float* dst = ring.get() + rowPad * static_cast<size_t>(y % taps);
             if (held[static_cast<size_t>(y % taps)] == y) return dst;
             held[static_cast<size_t>(y % taps)] = y;
-            const uint8_t* s = GetBits(y);
+            const uint8_t* s = source(y);
             float* inner = pad.data() + static_cast<size_t>(r) * 3;
             for (size_t j = 0; j < rowLen; ++j) inner[j] = s[j];
             for (int32_t x = 0; x < r; ++x)  // edge pixels repeated
@@ -1088,20 +1164,23 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
                     pad[static_cast<size_t>(x) * 3 + c] = s[c];
                     pad[static_cast<size_t>(x + r + W) * 3 + c] = s[rowLen - 3 + c];
                 }
-            for (int32_t i = 0; i < taps; ++i) src[i] = pad.data() + static_cast<size_t>(i) * 3;
-            Taps(src.data(), k.data(), taps, dst, rowLen);
+            if (avx2) SymmetricTapsAvx2(inner, 3, half, r, dst, rowPad);
+            else SymmetricTapsBase(inner, 3, half, r, dst, rowLen);
             return dst;
         };
-        std::vector<const float*> col(static_cast<size_t>(taps));
+        std::vector<const float*> up(static_cast<size_t>(r) + 1), down(static_cast<size_t>(r) + 1);
         for (int32_t y = y0; y < y1; ++y) {
             // The rows of a window are consecutive, so they take distinct places in the ring.
-            for (int32_t i = 0; i < taps; ++i) col[i] = across(std::max(0, std::min(H - 1, y + i - r)));
-            Taps(col.data(), k.data(), taps, blur.data(), rowLen);
-            const float* acc = blur.data();
-            Sharpen(GetBits(y), acc, sharp.data() + static_cast<size_t>(y) * m_stride, rowLen, amt, thr);
+            for (int32_t i = 0; i <= r; ++i) {
+                up[static_cast<size_t>(i)] = across(std::max(0, y - i));
+                down[static_cast<size_t>(i)] = across(std::min(H - 1, y + i));
+            }
+            uint8_t* row = GetBits(y);
+            if (avx2) BlurSharpenAvx2(up.data(), down.data(), half, r, row, row, rowLen, amt, thr);
+            else BlurSharpenBase(up.data(), down.data(), half, r, row, row, rowLen, amt, thr);
+            if (rowDone) rowDone(part, y);
         }
     });
-    m_bits.swap(sharp);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -137,6 +138,46 @@ TEST(CxImageExact, UnsharpMaskWithNoAmountKeepsEveryByte) {
         CxImage before(im);
         ASSERT_TRUE(im.UnsharpMask(5.0f, 0.0f, 0, ThreadRunner, 4));
         EXPECT_EQ(MaxDiff(before, im), 0);
+    }
+}
+
+// The row hook sees each row once, on its stripe, with its final bytes, and
+// what it then does to the row stays: no stripe reads the row again. Also
+// with no amount.
+TEST(CxImageExact, UnsharpMaskHandsEachFinishedRowOnce) {
+    for (const CxImage& pic : Pictures()) {
+        for (const auto& [amount, parts] : {std::pair<float, int>{0.5f, 1}, {0.5f, 5}, {1.0f, 29}, {0.0f, 3}}) {
+            SCOPED_TRACE(testing::Message() << pic.GetWidth() << "x" << pic.GetHeight() << " amount " << amount
+                                            << " parts " << parts);
+            CxImage im(pic), plain(pic);
+            if (im.GetBpp() != 24) im.IncreaseBpp(24), plain.IncreaseBpp(24);
+            const int h = im.GetHeight();
+            const size_t rowLen = static_cast<size_t>(im.GetWidth()) * 3;
+            std::vector<std::vector<uint8_t>> seen(static_cast<size_t>(h));
+            std::vector<int> count(static_cast<size_t>(h), 0), stripe(static_cast<size_t>(h), -1);
+            ASSERT_TRUE(im.UnsharpMask(5.0f, amount, 0, ThreadRunner, parts, [&](int32_t part, int32_t y) {
+                ++count[static_cast<size_t>(y)];
+                stripe[static_cast<size_t>(y)] = part;
+                uint8_t* row = im.GetBits(y);
+                seen[static_cast<size_t>(y)].assign(row, row + rowLen);
+                for (size_t i = 0; i < rowLen; ++i) row[i] = static_cast<uint8_t>(~row[i]);
+            }));
+            ASSERT_TRUE(plain.UnsharpMask(5.0f, amount, 0, ThreadRunner, parts));
+            const int cut = std::min(parts, h);
+            auto stripeOf = [&](int y) {  // rows h * p / cut up to h * (p + 1) / cut
+                int p = 0;
+                while (static_cast<int64_t>(h) * (p + 1) / cut <= y) ++p;
+                return p;
+            };
+            for (int y = 0; y < h; ++y) {
+                EXPECT_EQ(count[static_cast<size_t>(y)], 1) << y;
+                EXPECT_EQ(stripe[static_cast<size_t>(y)], stripeOf(y)) << y;
+                std::vector<uint8_t> inverted(plain.GetBits(y), plain.GetBits(y) + rowLen);
+                EXPECT_TRUE(seen[static_cast<size_t>(y)] == inverted) << y;
+                for (uint8_t& v : inverted) v = static_cast<uint8_t>(~v);
+                EXPECT_EQ(std::memcmp(im.GetBits(y), inverted.data(), rowLen), 0) << y;
+            }
+        }
     }
 }
 
