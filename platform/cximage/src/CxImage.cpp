@@ -204,65 +204,128 @@ __attribute__((target("avx2"))) inline uint32_t SplineSumAvx2(const SplineTaps& 
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(bgra, bgra), bgra)));
 }
 
-// One output row (top-down ty) into d and, with kAlpha, its alpha row da.
+// One output pixel tx at the source position (fx, fy) into d and, with
+// kAlpha, da; w: its weights as SplineQuantize makes them, or null to make
+// them here.
 template <bool kAvx2, bool kAlpha>
-__attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
-    const double py = ty + 0.5 - j.dcy;
+__attribute__((always_inline)) inline void SplinePixel(const SplineJob& j, int32_t tx, float fx, float fy,
+                                                       const __m128i* w, uint8_t* d, uint8_t* da) {
     const float right = j.W - 3.0f, top = j.H - 3.0f;
+    const int32_t ix = FloorInt(fx), iy = FloorInt(fy);
+    SplineTaps t;
+    uint8_t edge[4][16];
+    if (fx >= 1.0f && fy >= 1.0f && fx < right && fy < top) {
+        // Every tap inside, and the 16 bytes read from a row end within
+        // the picture (the last tap row is below the top row).
+        t.p = j.bits + static_cast<size_t>(iy - 1) * j.stride + static_cast<size_t>(ix - 1) * 3;
+        t.stride = static_cast<size_t>(j.stride);
+        t.a = kAlpha && j.alpha ? j.alpha + static_cast<size_t>(iy - 1) * j.W + (ix - 1) : nullptr;
+        t.aStride = static_cast<size_t>(j.W);
+    } else if (!j.edgeless && (FloorInt(fx + 2.0f) < 0 || FloorInt(fy + 2.0f) < 0 || CeilInt(fx - 2.0f) >= j.W ||
+                               CeilInt(fy - 2.0f) >= j.H)) {
+        // Every tap outside: the fill colour itself.
+        uint8_t* o = d + 3 * tx;
+        o[0] = j.repl.rgbBlue, o[1] = j.repl.rgbGreen, o[2] = j.repl.rgbRed;
+        if (kAlpha) da[tx] = j.replAlpha;
+        return;
+    } else {
+        // Taps across an edge under the overflow rule, laid out as the
+        // rows are: colours, then the four alphas.
+        for (int r = 0; r < 4; ++r)
+            for (int i = 0; i < 4; ++i) {
+                uint8_t bgra[4];
+                j.tap(j, ix - 1 + i, iy - 1 + r, bgra);
+                std::memcpy(edge[r] + 3 * i, bgra, 3);
+                edge[r][12 + i] = bgra[3];
+            }
+        t.p = edge[0], t.stride = 16, t.a = edge[0] + 12, t.aStride = 16;
+    }
+    if (w) t.w = *w;
+    else SplineQuantize(fx - static_cast<float>(ix), fy - static_cast<float>(iy), t);
+    uint32_t bgra;
+    if constexpr (kAvx2) bgra = SplineSumAvx2(t);
+    else bgra = SplineSumPlain(t);
+    // Four bytes where the next pixel follows: it overwrites the fourth.
+    if (tx + 1 < j.nw) std::memcpy(d + 3 * tx, &bgra, 4);
+    else std::memcpy(d + 3 * tx, &bgra, 3);
+    if (kAlpha) da[tx] = static_cast<uint8_t>(bgra >> 24);
+}
+
+// One output row (top-down ty) into d and, with kAlpha, its alpha row da.
+template <bool kAlpha>
+void SplineRowBase(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    const double py = ty + 0.5 - j.dcy;
     // inverse of a clockwise turn, the row's share apart
     const double rowX = py * j.sn + j.scx - 0.5, rowY = j.H - 1 - (py * j.cs + j.scy - 0.5);
     double px = 0.5 - j.dcx;
     for (int32_t tx = 0; tx < j.nw; ++tx, px += 1.0) {
         const float fx = static_cast<float>(px * j.cs + rowX);
         const float fy = static_cast<float>(px * j.sn + rowY);  // stored row
-        const int32_t ix = FloorInt(fx), iy = FloorInt(fy);
-        SplineTaps t;
-        uint8_t edge[4][16];
-        if (fx >= 1.0f && fy >= 1.0f && fx < right && fy < top) {
-            // Every tap inside, and the 16 bytes read from a row end within
-            // the picture (the last tap row is below the top row).
-            t.p = j.bits + static_cast<size_t>(iy - 1) * j.stride + static_cast<size_t>(ix - 1) * 3;
-            t.stride = static_cast<size_t>(j.stride);
-            t.a = kAlpha && j.alpha ? j.alpha + static_cast<size_t>(iy - 1) * j.W + (ix - 1) : nullptr;
-            t.aStride = static_cast<size_t>(j.W);
-        } else if (!j.edgeless && (FloorInt(fx + 2.0f) < 0 || FloorInt(fy + 2.0f) < 0 ||
-                                   CeilInt(fx - 2.0f) >= j.W || CeilInt(fy - 2.0f) >= j.H)) {
-            // Every tap outside: the fill colour itself.
-            uint8_t* o = d + 3 * tx;
-            o[0] = j.repl.rgbBlue, o[1] = j.repl.rgbGreen, o[2] = j.repl.rgbRed;
-            if (kAlpha) da[tx] = j.replAlpha;
-            continue;
-        } else {
-            // Taps across an edge under the overflow rule, laid out as the
-            // rows are: colours, then the four alphas.
-            for (int r = 0; r < 4; ++r)
-                for (int i = 0; i < 4; ++i) {
-                    uint8_t bgra[4];
-                    j.tap(j, ix - 1 + i, iy - 1 + r, bgra);
-                    std::memcpy(edge[r] + 3 * i, bgra, 3);
-                    edge[r][12 + i] = bgra[3];
-                }
-            t.p = edge[0], t.stride = 16, t.a = edge[0] + 12, t.aStride = 16;
-        }
-        SplineQuantize(fx - static_cast<float>(ix), fy - static_cast<float>(iy), t);
-        uint32_t bgra;
-        if constexpr (kAvx2) bgra = SplineSumAvx2(t);
-        else bgra = SplineSumPlain(t);
-        // Four bytes where the next pixel follows: it overwrites the fourth.
-        if (tx + 1 < j.nw) std::memcpy(d + 3 * tx, &bgra, 4);
-        else std::memcpy(d + 3 * tx, &bgra, 3);
-        if (kAlpha) da[tx] = static_cast<uint8_t>(bgra >> 24);
+        SplinePixel<false, kAlpha>(j, tx, fx, fy, nullptr, d, da);
     }
 }
 
-template <bool kAlpha>
-__attribute__((target("avx2"))) void SplineRowAvx2(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
-    SplineRowBody<true, kAlpha>(j, ty, d, da);
+// The B-spline's outer and inner pieces and their weights in units of
+// 1/16384 for eight distances, by SplineWeights' and SplineQuantize's steps.
+__attribute__((target("avx2"), always_inline)) inline __m256 SplineOuter8(__m256 v) {
+    return _mm256_div_ps(_mm256_mul_ps(_mm256_mul_ps(v, v), v), _mm256_set1_ps(6.0f));
+}
+__attribute__((target("avx2"), always_inline)) inline __m256 SplineInner8(__m256 v) {
+    const __m256 poly = _mm256_mul_ps(_mm256_mul_ps(v, v),
+                                      _mm256_add_ps(_mm256_set1_ps(-6.0f), _mm256_mul_ps(v, _mm256_set1_ps(3.0f))));
+    return _mm256_div_ps(_mm256_add_ps(_mm256_set1_ps(4.0f), poly), _mm256_set1_ps(6.0f));
+}
+__attribute__((target("avx2"), always_inline)) inline __m128i SplineQuantize8(__m256 v) {
+    const __m256i q = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(16384.0f)), _mm256_set1_ps(0.5f)));
+    return _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
 }
 
+// The same, the positions and weights of eight pixels at once by the same
+// steps (px is a whole or half number, so px + 1 + 1 ... is px + n exactly;
+// no fused steps), then each pixel's sum.
 template <bool kAlpha>
-void SplineRowBase(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
-    SplineRowBody<false, kAlpha>(j, ty, d, da);
+__attribute__((target("avx2"))) void SplineRowAvx2(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    const double py = ty + 0.5 - j.dcy;
+    const double rowX = py * j.sn + j.scx - 0.5, rowY = j.H - 1 - (py * j.cs + j.scy - 0.5);
+    const double px0 = 0.5 - j.dcx;
+    const __m256d cs = _mm256_set1_pd(j.cs), sn = _mm256_set1_pd(j.sn);
+    const __m256d rx = _mm256_set1_pd(rowX), ry = _mm256_set1_pd(rowY);
+    const __m256d step = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    alignas(32) float fxs[8], fys[8];
+    __m128i w[8];
+    for (int32_t t0 = 0; t0 < j.nw; t0 += 8) {
+        const __m256d p0 = _mm256_add_pd(_mm256_set1_pd(px0 + t0), step);
+        const __m256d p1 = _mm256_add_pd(p0, _mm256_set1_pd(4.0));
+        const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(p1, cs), rx)),
+                                          _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(p0, cs), rx)));
+        const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(p1, sn), ry)),
+                                          _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(p0, sn), ry)));
+        _mm256_store_ps(fxs, fx);
+        _mm256_store_ps(fys, fy);
+        const __m256 dx = _mm256_sub_ps(fx, _mm256_floor_ps(fx)), dy = _mm256_sub_ps(fy, _mm256_floor_ps(fy));
+        const __m256 ex = _mm256_sub_ps(one, dx), ey = _mm256_sub_ps(one, dy);
+        // Per weight, the eight pixels: taps 3 (x, y), 0, 1, 2 as SplineQuantize orders them.
+        const __m128i v[8] = {SplineQuantize8(SplineOuter8(dx)), SplineQuantize8(SplineOuter8(dy)),
+                              SplineQuantize8(SplineOuter8(ex)), SplineQuantize8(SplineOuter8(ey)),
+                              SplineQuantize8(SplineInner8(dx)), SplineQuantize8(SplineInner8(dy)),
+                              SplineQuantize8(SplineInner8(ex)), SplineQuantize8(SplineInner8(ey))};
+        // Turned to the weights of each pixel.
+        const __m128i a0 = _mm_unpacklo_epi16(v[0], v[1]), a1 = _mm_unpackhi_epi16(v[0], v[1]);
+        const __m128i a2 = _mm_unpacklo_epi16(v[2], v[3]), a3 = _mm_unpackhi_epi16(v[2], v[3]);
+        const __m128i a4 = _mm_unpacklo_epi16(v[4], v[5]), a5 = _mm_unpackhi_epi16(v[4], v[5]);
+        const __m128i a6 = _mm_unpacklo_epi16(v[6], v[7]), a7 = _mm_unpackhi_epi16(v[6], v[7]);
+        const __m128i b0 = _mm_unpacklo_epi32(a0, a2), b1 = _mm_unpackhi_epi32(a0, a2);
+        const __m128i b2 = _mm_unpacklo_epi32(a1, a3), b3 = _mm_unpackhi_epi32(a1, a3);
+        const __m128i b4 = _mm_unpacklo_epi32(a4, a6), b5 = _mm_unpackhi_epi32(a4, a6);
+        const __m128i b6 = _mm_unpacklo_epi32(a5, a7), b7 = _mm_unpackhi_epi32(a5, a7);
+        w[0] = _mm_unpacklo_epi64(b0, b4), w[1] = _mm_unpackhi_epi64(b0, b4);
+        w[2] = _mm_unpacklo_epi64(b1, b5), w[3] = _mm_unpackhi_epi64(b1, b5);
+        w[4] = _mm_unpacklo_epi64(b2, b6), w[5] = _mm_unpackhi_epi64(b2, b6);
+        w[6] = _mm_unpacklo_epi64(b3, b7), w[7] = _mm_unpackhi_epi64(b3, b7);
+        const int32_t n = std::min<int32_t>(8, j.nw - t0);
+        for (int32_t i = 0; i < n; ++i) SplinePixel<true, kAlpha>(j, t0 + i, fxs[i], fys[i], &w[i], d, da);
+    }
 }
 
 void SplineRow(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
@@ -291,6 +354,12 @@ float KernelRadius(InterpolationMethod m) {
 // ---------------------------------------------------------------- basics
 
 bool CxImage::Create(int32_t width, int32_t height, int32_t bpp, int32_t type) {
+    if (!CreateUnfilled(width, height, bpp, type)) return false;
+    std::fill(m_bits.begin(), m_bits.end(), uint8_t{0});
+    return true;
+}
+
+bool CxImage::CreateUnfilled(int32_t width, int32_t height, int32_t bpp, int32_t type) {
     Destroy();
     if (width <= 0 || height <= 0) {
         m_lastError = "CxImage::Create : wrong size";
@@ -307,7 +376,7 @@ bool CxImage::Create(int32_t width, int32_t height, int32_t bpp, int32_t type) {
     m_bpp = bpp;
     m_stride = StrideFor(width, bpp);
     m_type = type;
-    m_bits.assign(static_cast<size_t>(m_stride) * height, 0);
+    m_bits.resize(static_cast<size_t>(m_stride) * height);
     if (bpp == 8) SetGrayPalette();
     return true;
 }
@@ -425,7 +494,7 @@ bool CxImage::IncreaseBpp(int32_t bpp) {
     if (bpp <= m_bpp) return true;
     if (bpp != 24 && bpp != 32) return false;
     int32_t stride = StrideFor(m_width, 24);
-    std::vector<uint8_t> bits(static_cast<size_t>(stride) * m_height);
+    Bytes bits(static_cast<size_t>(stride) * m_height, 0);
     std::vector<RGBQUAD> pal(256);
     for (int i = 0; i < 256; ++i) pal[i] = GetPaletteColor(i);
     for (int32_t y = 0; y < m_height; ++y) {
@@ -451,7 +520,7 @@ bool CxImage::GrayScale() {
     if (!IsValid()) return false;
     if (IsGrayScale()) return true;
     int32_t stride = StrideFor(m_width, 8);
-    std::vector<uint8_t> bits(static_cast<size_t>(stride) * m_height);
+    Bytes bits(static_cast<size_t>(stride) * m_height, 0);
     for (int32_t y = 0; y < m_height; ++y) {
         uint8_t* d = bits.data() + static_cast<size_t>(y) * stride;
         const uint8_t* s = m_bits.data() + static_cast<size_t>(y) * m_stride;
@@ -863,8 +932,11 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
         nw = std::max(1, nw);
         nh = std::max(1, nh);
     }
+    // Every pixel of every row is written below, on the threads that take
+    // the rows: the output is not cleared first, and its pages are first
+    // touched where they are written.
     CxImage out;
-    if (!out.Create(nw, nh, 24, m_type)) return false;
+    if (!out.CreateUnfilled(nw, nh, 24, m_type)) return false;
     bool alpha = src.AlphaIsValid() || overflow == OM_TRANSPARENT;
     if (alpha) out.AlphaCreate();
     // Work in top-down coordinates with y down; clockwise as shown.
@@ -903,6 +975,7 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
             for (int32_t ty = ty0; ty < ty1; ++ty) {
                 uint8_t* d = out.GetBits(nh - 1 - ty);
                 uint8_t* da = alpha ? out.m_alpha.data() + static_cast<size_t>(nh - 1 - ty) * nw : nullptr;
+                std::memset(d + 3 * static_cast<size_t>(nw), 0, static_cast<size_t>(out.m_stride) - 3 * nw);
                 if (method == IM_BSPLINE) {
                     SplineRow(job, ty, d, da);
                     continue;

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "CxImage.h"
@@ -177,6 +178,30 @@ TEST(CxImageExact, UnsharpMaskHandsEachFinishedRowOnce) {
                 for (uint8_t& v : inverted) v = static_cast<uint8_t>(~v);
                 EXPECT_EQ(std::memcmp(im.GetBits(y), inverted.data(), rowLen), 0) << y;
             }
+        }
+    }
+}
+
+// The rotation's output is not cleared before it is written: the bytes
+// past each row's pixels are still zero, also in memory a freed picture
+// of other bytes leaves behind.
+TEST(CxImageExact, RotationRowEndsAreZero) {
+    for (const auto& [w, h, angle] : {std::tuple<int, int, float>{331, 207, 10.0f}, {61, 37, 20.0f}, {5, 3, 45.0f}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " by " << angle);
+        CxImage src = Pattern(w, h);
+        for (InterpolationMethod m : {IM_BSPLINE, IM_BILINEAR}) {
+            {
+                CxImage junk;
+                junk.Create(w * 2, h * 2, 24);
+                junk.Clear(0xAB);
+            }
+            CxImage out;
+            ASSERT_TRUE(src.Rotate2(angle, &out, m, OM_COLOR));
+            const size_t used = static_cast<size_t>(out.GetWidth()) * 3;
+            ASSERT_LT(used, static_cast<size_t>(out.GetEffWidth()));  // rows with bytes past their pixels
+            for (int y = 0; y < out.GetHeight(); ++y)
+                for (size_t i = used; i < static_cast<size_t>(out.GetEffWidth()); ++i)
+                    ASSERT_EQ(out.GetBits(y)[i], 0) << "row " << y << " byte " << i;
         }
     }
 }
