@@ -175,6 +175,9 @@ inline uint32_t SplineSumPlain(const SplineTaps& t) {
     return out;
 }
 
+// Without kAlpha the fourth byte comes back undefined (the bytes after the
+// taps stand in for the alphas): the caller drops it.
+template <bool kAlpha>
 __attribute__((target("avx2"))) inline uint32_t SplineSumAvx2(const SplineTaps& t) {
     // Taps paired for the multiply-add: blue 0 1, blue 2 3, green 0 1, ...
     const __m128i order = _mm_setr_epi8(0, 3, 6, 9, 1, 4, 7, 10, 2, 5, 8, 11, 12, 13, 14, 15);
@@ -186,9 +189,11 @@ __attribute__((target("avx2"))) inline uint32_t SplineSumAvx2(const SplineTaps& 
     __m256i m[4];
     for (int r = 0; r < 4; ++r) {
         __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.p + r * t.stride));
-        int32_t alpha = -1;
-        if (t.a) std::memcpy(&alpha, t.a + r * t.aStride, 4);
-        raw = _mm_insert_epi32(raw, alpha, 3);
+        if constexpr (kAlpha) {
+            int32_t alpha = -1;
+            if (t.a) std::memcpy(&alpha, t.a + r * t.aStride, 4);
+            raw = _mm_insert_epi32(raw, alpha, 3);
+        }
         // blue 0 1, blue 2 3, green 0 1, green 2 3 | red ..., alpha ...
         m[r] = _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(raw, order)), wx);
     }
@@ -243,7 +248,7 @@ __attribute__((always_inline)) inline void SplinePixel(const SplineJob& j, int32
     if (w) t.w = *w;
     else SplineQuantize(fx - static_cast<float>(ix), fy - static_cast<float>(iy), t);
     uint32_t bgra;
-    if constexpr (kAvx2) bgra = SplineSumAvx2(t);
+    if constexpr (kAvx2) bgra = SplineSumAvx2<kAlpha>(t);
     else bgra = SplineSumPlain(t);
     // Four bytes where the next pixel follows: it overwrites the fourth.
     if (tx + 1 < j.nw) std::memcpy(d + 3 * tx, &bgra, 4);
