@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "render/LCMSUtils.h"
@@ -152,6 +153,52 @@ void BM_DoTransformIcmToIcm(benchmark::State& state) {
     state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
 }
 
+// The same on a face of noise, nearly every pixel its own colour (the
+// worst case of converting each colour once); the baseline is the plain
+// transform applied to every row, in stripes on as many threads, in the
+// same run.
+void BM_DoTransformIcmToIcmNoise(benchmark::State& state) {
+    Setup& s = S();
+    const std::string to = VTGetModuleDir() + "DODO710DOV.dat";
+    char sys[2048];
+    int32_t n = sizeof sys;
+    s.draw.DoTransformIcmToIcm(s.canvas, nullptr, to.c_str(), 0);  // writes the sRGB profile once
+    GetSysIcmFile(sys, &n);
+    CxImage& img = s.Img();
+    auto noise = [&] {
+        uint32_t seed = 12345;
+        for (int y = 0; y < kH; ++y) {
+            uint8_t* p = img.GetBits(y);
+            for (int x = 0; x < 3 * kW; ++x) p[x] = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+        }
+    };
+    VTColorTransform t = nullptr;
+    LcmsGetTransform(sys, LcmsFormatBGR8(), to.c_str(), 0, &t);
+    noise();
+    const int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    const double base = Seconds([&] {
+        std::vector<std::thread> parts;
+        for (int i = 0; i < threads; ++i)
+            parts.emplace_back([&, i] {
+                for (int y = kH * i / threads; y < kH * (i + 1) / threads; ++y)
+                    LcmsDoTransform(t, img.GetBits(y), img.GetBits(y), kW);
+            });
+        for (std::thread& p : parts) p.join();
+    }, 1);
+    LcmsDeleteTransform(t);
+    double ours = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        noise();
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        s.draw.DoTransformIcmToIcm(s.canvas, nullptr, to.c_str(), 0);
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    s.Refill();
+    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+}
+
 // Timed on their own; the baseline is the same work done once on a quarter of the data.
 void BM_Commit50Elements(benchmark::State& state) {
     DrawContext& d = S().draw;
@@ -265,6 +312,7 @@ BENCHMARK(BM_ErrorDiffusion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dither)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaneGetter)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoTransformIcmToIcm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoTransformIcmToIcmNoise)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Commit50Elements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnsharpMask)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Rotate2BSpline)->Unit(benchmark::kMillisecond)->Iterations(2);

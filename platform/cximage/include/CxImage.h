@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cximage {
@@ -181,6 +184,14 @@ public:
     // one after the other on the caller's thread); the bytes do not depend
     // on the cut.
     bool UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts = 1);
+    // Called with a stripe (below parts) and one of its rows (stored order)
+    // once the row's bytes are final, on the stripe's thread; every row
+    // once, also when nothing changes.
+    using RowDone = std::function<void(int32_t part, int32_t y)>;
+    // The same, rowDone working on each row as it is finished, while the
+    // row is still in the cache.
+    bool UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts,
+                     const RowDone& rowDone);
     // Box shrink: every destination pixel is the mean of the source pixels
     // its box covers (alpha too). Only for sizes no larger than the picture.
     bool QIShrink(int32_t newWidth, int32_t newHeight, CxImage* dst = nullptr);
@@ -230,7 +241,31 @@ private:
     int32_t m_type = 0;
     int32_t m_transIndex = -1;
     int32_t m_jpegQuality = 90;
-    std::vector<uint8_t> m_bits;
+    // Pixel bytes: sized without being filled, so a picture whose every
+    // byte is about to be written (a rotation's output) is not cleared
+    // first; everything else fills what it sizes.
+    template <class T>
+    struct UnfilledAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UnfilledAllocator<U>;
+        };
+        UnfilledAllocator() = default;
+        template <class U>
+        UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    using Bytes = std::vector<uint8_t, UnfilledAllocator<uint8_t>>;
+    // Create without filling: the caller writes every byte of every row.
+    bool CreateUnfilled(int32_t width, int32_t height, int32_t bpp, int32_t type);
+    Bytes m_bits;
     std::vector<uint8_t> m_alpha;
     std::vector<RGBQUAD> m_palette;
     std::vector<uint8_t> m_icc;

@@ -175,6 +175,9 @@ inline uint32_t SplineSumPlain(const SplineTaps& t) {
     return out;
 }
 
+// Without kAlpha the fourth byte comes back undefined (the bytes after the
+// taps stand in for the alphas): the caller drops it.
+template <bool kAlpha>
 __attribute__((target("avx2"))) inline uint32_t SplineSumAvx2(const SplineTaps& t) {
     // Taps paired for the multiply-add: blue 0 1, blue 2 3, green 0 1, ...
     const __m128i order = _mm_setr_epi8(0, 3, 6, 9, 1, 4, 7, 10, 2, 5, 8, 11, 12, 13, 14, 15);
@@ -186,9 +189,11 @@ __attribute__((target("avx2"))) inline uint32_t SplineSumAvx2(const SplineTaps& 
     __m256i m[4];
     for (int r = 0; r < 4; ++r) {
         __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.p + r * t.stride));
-        int32_t alpha = -1;
-        if (t.a) std::memcpy(&alpha, t.a + r * t.aStride, 4);
-        raw = _mm_insert_epi32(raw, alpha, 3);
+        if constexpr (kAlpha) {
+            int32_t alpha = -1;
+            if (t.a) std::memcpy(&alpha, t.a + r * t.aStride, 4);
+            raw = _mm_insert_epi32(raw, alpha, 3);
+        }
         // blue 0 1, blue 2 3, green 0 1, green 2 3 | red ..., alpha ...
         m[r] = _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(raw, order)), wx);
     }
@@ -204,65 +209,128 @@ __attribute__((target("avx2"))) inline uint32_t SplineSumAvx2(const SplineTaps& 
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(bgra, bgra), bgra)));
 }
 
-// One output row (top-down ty) into d and, with kAlpha, its alpha row da.
+// One output pixel tx at the source position (fx, fy) into d and, with
+// kAlpha, da; w: its weights as SplineQuantize makes them, or null to make
+// them here.
 template <bool kAvx2, bool kAlpha>
-__attribute__((always_inline)) inline void SplineRowBody(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
-    const double py = ty + 0.5 - j.dcy;
+__attribute__((always_inline)) inline void SplinePixel(const SplineJob& j, int32_t tx, float fx, float fy,
+                                                       const __m128i* w, uint8_t* d, uint8_t* da) {
     const float right = j.W - 3.0f, top = j.H - 3.0f;
+    const int32_t ix = FloorInt(fx), iy = FloorInt(fy);
+    SplineTaps t;
+    uint8_t edge[4][16];
+    if (fx >= 1.0f && fy >= 1.0f && fx < right && fy < top) {
+        // Every tap inside, and the 16 bytes read from a row end within
+        // the picture (the last tap row is below the top row).
+        t.p = j.bits + static_cast<size_t>(iy - 1) * j.stride + static_cast<size_t>(ix - 1) * 3;
+        t.stride = static_cast<size_t>(j.stride);
+        t.a = kAlpha && j.alpha ? j.alpha + static_cast<size_t>(iy - 1) * j.W + (ix - 1) : nullptr;
+        t.aStride = static_cast<size_t>(j.W);
+    } else if (!j.edgeless && (FloorInt(fx + 2.0f) < 0 || FloorInt(fy + 2.0f) < 0 || CeilInt(fx - 2.0f) >= j.W ||
+                               CeilInt(fy - 2.0f) >= j.H)) {
+        // Every tap outside: the fill colour itself.
+        uint8_t* o = d + 3 * tx;
+        o[0] = j.repl.rgbBlue, o[1] = j.repl.rgbGreen, o[2] = j.repl.rgbRed;
+        if (kAlpha) da[tx] = j.replAlpha;
+        return;
+    } else {
+        // Taps across an edge under the overflow rule, laid out as the
+        // rows are: colours, then the four alphas.
+        for (int r = 0; r < 4; ++r)
+            for (int i = 0; i < 4; ++i) {
+                uint8_t bgra[4];
+                j.tap(j, ix - 1 + i, iy - 1 + r, bgra);
+                std::memcpy(edge[r] + 3 * i, bgra, 3);
+                edge[r][12 + i] = bgra[3];
+            }
+        t.p = edge[0], t.stride = 16, t.a = edge[0] + 12, t.aStride = 16;
+    }
+    if (w) t.w = *w;
+    else SplineQuantize(fx - static_cast<float>(ix), fy - static_cast<float>(iy), t);
+    uint32_t bgra;
+    if constexpr (kAvx2) bgra = SplineSumAvx2<kAlpha>(t);
+    else bgra = SplineSumPlain(t);
+    // Four bytes where the next pixel follows: it overwrites the fourth.
+    if (tx + 1 < j.nw) std::memcpy(d + 3 * tx, &bgra, 4);
+    else std::memcpy(d + 3 * tx, &bgra, 3);
+    if (kAlpha) da[tx] = static_cast<uint8_t>(bgra >> 24);
+}
+
+// One output row (top-down ty) into d and, with kAlpha, its alpha row da.
+template <bool kAlpha>
+void SplineRowBase(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    const double py = ty + 0.5 - j.dcy;
     // inverse of a clockwise turn, the row's share apart
     const double rowX = py * j.sn + j.scx - 0.5, rowY = j.H - 1 - (py * j.cs + j.scy - 0.5);
     double px = 0.5 - j.dcx;
     for (int32_t tx = 0; tx < j.nw; ++tx, px += 1.0) {
         const float fx = static_cast<float>(px * j.cs + rowX);
         const float fy = static_cast<float>(px * j.sn + rowY);  // stored row
-        const int32_t ix = FloorInt(fx), iy = FloorInt(fy);
-        SplineTaps t;
-        uint8_t edge[4][16];
-        if (fx >= 1.0f && fy >= 1.0f && fx < right && fy < top) {
-            // Every tap inside, and the 16 bytes read from a row end within
-            // the picture (the last tap row is below the top row).
-            t.p = j.bits + static_cast<size_t>(iy - 1) * j.stride + static_cast<size_t>(ix - 1) * 3;
-            t.stride = static_cast<size_t>(j.stride);
-            t.a = kAlpha && j.alpha ? j.alpha + static_cast<size_t>(iy - 1) * j.W + (ix - 1) : nullptr;
-            t.aStride = static_cast<size_t>(j.W);
-        } else if (!j.edgeless && (FloorInt(fx + 2.0f) < 0 || FloorInt(fy + 2.0f) < 0 ||
-                                   CeilInt(fx - 2.0f) >= j.W || CeilInt(fy - 2.0f) >= j.H)) {
-            // Every tap outside: the fill colour itself.
-            uint8_t* o = d + 3 * tx;
-            o[0] = j.repl.rgbBlue, o[1] = j.repl.rgbGreen, o[2] = j.repl.rgbRed;
-            if (kAlpha) da[tx] = j.replAlpha;
-            continue;
-        } else {
-            // Taps across an edge under the overflow rule, laid out as the
-            // rows are: colours, then the four alphas.
-            for (int r = 0; r < 4; ++r)
-                for (int i = 0; i < 4; ++i) {
-                    uint8_t bgra[4];
-                    j.tap(j, ix - 1 + i, iy - 1 + r, bgra);
-                    std::memcpy(edge[r] + 3 * i, bgra, 3);
-                    edge[r][12 + i] = bgra[3];
-                }
-            t.p = edge[0], t.stride = 16, t.a = edge[0] + 12, t.aStride = 16;
-        }
-        SplineQuantize(fx - static_cast<float>(ix), fy - static_cast<float>(iy), t);
-        uint32_t bgra;
-        if constexpr (kAvx2) bgra = SplineSumAvx2(t);
-        else bgra = SplineSumPlain(t);
-        // Four bytes where the next pixel follows: it overwrites the fourth.
-        if (tx + 1 < j.nw) std::memcpy(d + 3 * tx, &bgra, 4);
-        else std::memcpy(d + 3 * tx, &bgra, 3);
-        if (kAlpha) da[tx] = static_cast<uint8_t>(bgra >> 24);
+        SplinePixel<false, kAlpha>(j, tx, fx, fy, nullptr, d, da);
     }
 }
 
-template <bool kAlpha>
-__attribute__((target("avx2"))) void SplineRowAvx2(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
-    SplineRowBody<true, kAlpha>(j, ty, d, da);
+// The B-spline's outer and inner pieces and their weights in units of
+// 1/16384 for eight distances, by SplineWeights' and SplineQuantize's steps.
+__attribute__((target("avx2"), always_inline)) inline __m256 SplineOuter8(__m256 v) {
+    return _mm256_div_ps(_mm256_mul_ps(_mm256_mul_ps(v, v), v), _mm256_set1_ps(6.0f));
+}
+__attribute__((target("avx2"), always_inline)) inline __m256 SplineInner8(__m256 v) {
+    const __m256 poly = _mm256_mul_ps(_mm256_mul_ps(v, v),
+                                      _mm256_add_ps(_mm256_set1_ps(-6.0f), _mm256_mul_ps(v, _mm256_set1_ps(3.0f))));
+    return _mm256_div_ps(_mm256_add_ps(_mm256_set1_ps(4.0f), poly), _mm256_set1_ps(6.0f));
+}
+__attribute__((target("avx2"), always_inline)) inline __m128i SplineQuantize8(__m256 v) {
+    const __m256i q = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(16384.0f)), _mm256_set1_ps(0.5f)));
+    return _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
 }
 
+// The same, the positions and weights of eight pixels at once by the same
+// steps (px is a whole or half number, so px + 1 + 1 ... is px + n exactly;
+// no fused steps), then each pixel's sum.
 template <bool kAlpha>
-void SplineRowBase(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
-    SplineRowBody<false, kAlpha>(j, ty, d, da);
+__attribute__((target("avx2"))) void SplineRowAvx2(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
+    const double py = ty + 0.5 - j.dcy;
+    const double rowX = py * j.sn + j.scx - 0.5, rowY = j.H - 1 - (py * j.cs + j.scy - 0.5);
+    const double px0 = 0.5 - j.dcx;
+    const __m256d cs = _mm256_set1_pd(j.cs), sn = _mm256_set1_pd(j.sn);
+    const __m256d rx = _mm256_set1_pd(rowX), ry = _mm256_set1_pd(rowY);
+    const __m256d step = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    alignas(32) float fxs[8], fys[8];
+    __m128i w[8];
+    for (int32_t t0 = 0; t0 < j.nw; t0 += 8) {
+        const __m256d p0 = _mm256_add_pd(_mm256_set1_pd(px0 + t0), step);
+        const __m256d p1 = _mm256_add_pd(p0, _mm256_set1_pd(4.0));
+        const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(p1, cs), rx)),
+                                          _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(p0, cs), rx)));
+        const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(p1, sn), ry)),
+                                          _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(p0, sn), ry)));
+        _mm256_store_ps(fxs, fx);
+        _mm256_store_ps(fys, fy);
+        const __m256 dx = _mm256_sub_ps(fx, _mm256_floor_ps(fx)), dy = _mm256_sub_ps(fy, _mm256_floor_ps(fy));
+        const __m256 ex = _mm256_sub_ps(one, dx), ey = _mm256_sub_ps(one, dy);
+        // Per weight, the eight pixels: taps 3 (x, y), 0, 1, 2 as SplineQuantize orders them.
+        const __m128i v[8] = {SplineQuantize8(SplineOuter8(dx)), SplineQuantize8(SplineOuter8(dy)),
+                              SplineQuantize8(SplineOuter8(ex)), SplineQuantize8(SplineOuter8(ey)),
+                              SplineQuantize8(SplineInner8(dx)), SplineQuantize8(SplineInner8(dy)),
+                              SplineQuantize8(SplineInner8(ex)), SplineQuantize8(SplineInner8(ey))};
+        // Turned to the weights of each pixel.
+        const __m128i a0 = _mm_unpacklo_epi16(v[0], v[1]), a1 = _mm_unpackhi_epi16(v[0], v[1]);
+        const __m128i a2 = _mm_unpacklo_epi16(v[2], v[3]), a3 = _mm_unpackhi_epi16(v[2], v[3]);
+        const __m128i a4 = _mm_unpacklo_epi16(v[4], v[5]), a5 = _mm_unpackhi_epi16(v[4], v[5]);
+        const __m128i a6 = _mm_unpacklo_epi16(v[6], v[7]), a7 = _mm_unpackhi_epi16(v[6], v[7]);
+        const __m128i b0 = _mm_unpacklo_epi32(a0, a2), b1 = _mm_unpackhi_epi32(a0, a2);
+        const __m128i b2 = _mm_unpacklo_epi32(a1, a3), b3 = _mm_unpackhi_epi32(a1, a3);
+        const __m128i b4 = _mm_unpacklo_epi32(a4, a6), b5 = _mm_unpackhi_epi32(a4, a6);
+        const __m128i b6 = _mm_unpacklo_epi32(a5, a7), b7 = _mm_unpackhi_epi32(a5, a7);
+        w[0] = _mm_unpacklo_epi64(b0, b4), w[1] = _mm_unpackhi_epi64(b0, b4);
+        w[2] = _mm_unpacklo_epi64(b1, b5), w[3] = _mm_unpackhi_epi64(b1, b5);
+        w[4] = _mm_unpacklo_epi64(b2, b6), w[5] = _mm_unpackhi_epi64(b2, b6);
+        w[6] = _mm_unpacklo_epi64(b3, b7), w[7] = _mm_unpackhi_epi64(b3, b7);
+        const int32_t n = std::min<int32_t>(8, j.nw - t0);
+        for (int32_t i = 0; i < n; ++i) SplinePixel<true, kAlpha>(j, t0 + i, fxs[i], fys[i], &w[i], d, da);
+    }
 }
 
 void SplineRow(const SplineJob& j, int32_t ty, uint8_t* d, uint8_t* da) {
@@ -291,6 +359,12 @@ float KernelRadius(InterpolationMethod m) {
 // ---------------------------------------------------------------- basics
 
 bool CxImage::Create(int32_t width, int32_t height, int32_t bpp, int32_t type) {
+    if (!CreateUnfilled(width, height, bpp, type)) return false;
+    std::fill(m_bits.begin(), m_bits.end(), uint8_t{0});
+    return true;
+}
+
+bool CxImage::CreateUnfilled(int32_t width, int32_t height, int32_t bpp, int32_t type) {
     Destroy();
     if (width <= 0 || height <= 0) {
         m_lastError = "CxImage::Create : wrong size";
@@ -307,7 +381,7 @@ bool CxImage::Create(int32_t width, int32_t height, int32_t bpp, int32_t type) {
     m_bpp = bpp;
     m_stride = StrideFor(width, bpp);
     m_type = type;
-    m_bits.assign(static_cast<size_t>(m_stride) * height, 0);
+    m_bits.resize(static_cast<size_t>(m_stride) * height);
     if (bpp == 8) SetGrayPalette();
     return true;
 }
@@ -425,7 +499,7 @@ bool CxImage::IncreaseBpp(int32_t bpp) {
     if (bpp <= m_bpp) return true;
     if (bpp != 24 && bpp != 32) return false;
     int32_t stride = StrideFor(m_width, 24);
-    std::vector<uint8_t> bits(static_cast<size_t>(stride) * m_height);
+    Bytes bits(static_cast<size_t>(stride) * m_height, 0);
     std::vector<RGBQUAD> pal(256);
     for (int i = 0; i < 256; ++i) pal[i] = GetPaletteColor(i);
     for (int32_t y = 0; y < m_height; ++y) {
@@ -451,7 +525,7 @@ bool CxImage::GrayScale() {
     if (!IsValid()) return false;
     if (IsGrayScale()) return true;
     int32_t stride = StrideFor(m_width, 8);
-    std::vector<uint8_t> bits(static_cast<size_t>(stride) * m_height);
+    Bytes bits(static_cast<size_t>(stride) * m_height, 0);
     for (int32_t y = 0; y < m_height; ++y) {
         uint8_t* d = bits.data() + static_cast<size_t>(y) * stride;
         const uint8_t* s = m_bits.data() + static_cast<size_t>(y) * m_stride;
@@ -863,8 +937,11 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
         nw = std::max(1, nw);
         nh = std::max(1, nh);
     }
+    // Every pixel of every row is written below, on the threads that take
+    // the rows: the output is not cleared first, and its pages are first
+    // touched where they are written.
     CxImage out;
-    if (!out.Create(nw, nh, 24, m_type)) return false;
+    if (!out.CreateUnfilled(nw, nh, 24, m_type)) return false;
     bool alpha = src.AlphaIsValid() || overflow == OM_TRANSPARENT;
     if (alpha) out.AlphaCreate();
     // Work in top-down coordinates with y down; clockwise as shown.
@@ -903,6 +980,7 @@ bool CxImage::Rotate2(float angle, CxImage* dst, InterpolationMethod method,
             for (int32_t ty = ty0; ty < ty1; ++ty) {
                 uint8_t* d = out.GetBits(nh - 1 - ty);
                 uint8_t* da = alpha ? out.m_alpha.data() + static_cast<size_t>(nh - 1 - ty) * nw : nullptr;
+                std::memset(d + 3 * static_cast<size_t>(nw), 0, static_cast<size_t>(out.m_stride) - 3 * nw);
                 if (method == IM_BSPLINE) {
                     SplineRow(job, ty, d, da);
                     continue;
@@ -963,71 +1041,108 @@ bool CxImage::Light(int32_t brightness, int32_t contrast) {
 
 namespace {
 
-// out[j] = sum over i of k[i] * src[i][j], the taps added in order from 0
-// (as a plain loop would), a block of samples held in registers meanwhile.
-// Multiplications and additions stay apart (no fused steps), so the wider
-// vectors give the same sums.
-template <size_t kBlock>
-__attribute__((always_inline)) inline void TapsBody(const float* const* src, const float* k, int32_t taps, float* out,
-                                                    size_t n) {
-    size_t j0 = 0;
-    for (; j0 + kBlock <= n; j0 += kBlock) {
-        float acc[kBlock] = {};
-        for (int32_t i = 0; i < taps; ++i) {
-            const float w = k[i];
-            const float* in = src[i] + j0;
-            for (size_t j = 0; j < kBlock; ++j) acc[j] += w * in[j];
+// The Gaussian is symmetric: out[j] = k[0] * c[j] + sum over i of
+// k[i] * (c[j + i * step] + c[j - i * step]), each pair's sum taken first
+// and the weights multiplied and added in one fused step, in the same order
+// on vectors and on single samples, so both forms give the same bytes.
+// `half` holds k[0] .. k[r]; `src` points at the centre samples.
+constexpr size_t kBlur = 64;  // samples of one block: eight vectors of eight
+
+__attribute__((target("avx2,fma"))) void SymmetricTapsAvx2(const float* src, ptrdiff_t step, const float* half,
+                                                             int32_t r, float* out, size_t n) {
+    // n is a multiple of kBlur: the rows are padded to it.
+    for (size_t j0 = 0; j0 < n; j0 += kBlur) {
+        const float* c = src + j0;
+        const __m256 k0 = _mm256_set1_ps(half[0]);
+        __m256 acc[8];
+        for (int v = 0; v < 8; ++v) acc[v] = _mm256_mul_ps(k0, _mm256_loadu_ps(c + 8 * v));
+        for (int32_t i = 1; i <= r; ++i) {
+            const __m256 w = _mm256_set1_ps(half[i]);
+            const float* a = c + i * step;
+            const float* b = c - i * step;
+            for (int v = 0; v < 8; ++v)
+                acc[v] = _mm256_fmadd_ps(w, _mm256_add_ps(_mm256_loadu_ps(a + 8 * v), _mm256_loadu_ps(b + 8 * v)),
+                                         acc[v]);
         }
-        std::memcpy(out + j0, acc, sizeof acc);
+        for (int v = 0; v < 8; ++v) _mm256_storeu_ps(out + j0 + 8 * v, acc[v]);
     }
-    for (size_t j = j0; j < n; ++j) {
-        float acc = 0;
-        for (int32_t i = 0; i < taps; ++i) acc += k[i] * src[i][j];
+}
+
+void SymmetricTapsBase(const float* src, ptrdiff_t step, const float* half, int32_t r, float* out, size_t n) {
+    for (size_t j = 0; j < n; ++j) {
+        const float* c = src + j;
+        float acc = half[0] * c[0];
+        for (int32_t i = 1; i <= r; ++i) acc = std::fma(half[i], c[i * step] + c[-i * step], acc);
         out[j] = acc;
     }
 }
 
-__attribute__((target("avx2"))) void TapsAvx2(const float* const* src, const float* k, int32_t taps, float* out,
-                                               size_t n) {
-    TapsBody<32>(src, k, taps, out, n);
-}
-
-void TapsBase(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
-    TapsBody<16>(src, k, taps, out, n);
-}
-
-void Taps(const float* const* src, const float* k, int32_t taps, float* out, size_t n) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) TapsAvx2(src, k, taps, out, n);
-    else TapsBase(src, k, taps, out, n);
-}
-
-// d = s + amount * (s - blur), rounded and clamped, where the difference
-// reaches the threshold. Clamp8 without branches, so the loop runs on vectors.
-__attribute__((always_inline)) inline void SharpenBody(const uint8_t* __restrict s, const float* __restrict blur,
-                                                       uint8_t* __restrict d, size_t n, float amt, float thr) {
-    for (size_t j = 0; j < n; ++j) {
-        const float v = s[j];
-        const float diff = v - blur[j];
-        const float o = std::min(std::max(v + amt * diff, 0.0f), 255.0f) + 0.5f;
-        const uint8_t out = static_cast<uint8_t>(static_cast<int32_t>(o));
-        d[j] = std::fabs(diff) * 2.0f >= thr ? out : s[j];
+// The vertical taps over the ring's rows (up[i] and down[i]: the rows i before and
+// after the centre), then d = s + amount * (s - blur), rounded and clamped,
+// where the difference reaches the threshold; n samples of s and d.
+__attribute__((target("avx2,fma"))) void BlurSharpenAvx2(const float* const* up, const float* const* down,
+                                                           const float* half, int32_t r, const uint8_t* s,
+                                                           uint8_t* d, size_t n, float amt, float thr) {
+    const __m256 vamt = _mm256_set1_ps(amt), vthr = _mm256_set1_ps(thr), zero = _mm256_setzero_ps();
+    const __m256 top = _mm256_set1_ps(255.0f), halfLevel = _mm256_set1_ps(0.5f), two = _mm256_set1_ps(2.0f);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    for (size_t j0 = 0; j0 < n; j0 += kBlur) {
+        const __m256 k0 = _mm256_set1_ps(half[0]);
+        __m256 acc[8];
+        for (int v = 0; v < 8; ++v) acc[v] = _mm256_mul_ps(k0, _mm256_loadu_ps(up[0] + j0 + 8 * v));
+        for (int32_t i = 1; i <= r; ++i) {
+            const __m256 w = _mm256_set1_ps(half[i]);
+            const float* a = down[i] + j0;
+            const float* b = up[i] + j0;
+            for (int v = 0; v < 8; ++v)
+                acc[v] = _mm256_fmadd_ps(w, _mm256_add_ps(_mm256_loadu_ps(a + 8 * v), _mm256_loadu_ps(b + 8 * v)),
+                                         acc[v]);
+        }
+        for (size_t h0 = 0; h0 < kBlur && j0 + h0 < n; h0 += 32) {
+            const size_t m = std::min<size_t>(32, n - j0 - h0);
+            alignas(32) uint8_t in[32] = {};
+            std::memcpy(in, s + j0 + h0, m);
+            __m256i q[4];
+            for (int v = 0; v < 4; ++v) {
+                const __m256 px = _mm256_cvtepi32_ps(
+                    _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + 8 * v))));
+                const __m256 diff = _mm256_sub_ps(px, acc[h0 / 8 + v]);
+                __m256 o = _mm256_fmadd_ps(vamt, diff, px);
+                o = _mm256_add_ps(_mm256_min_ps(_mm256_max_ps(o, zero), top), halfLevel);
+                o = _mm256_round_ps(o, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+                const __m256 keep =
+                    _mm256_cmp_ps(_mm256_mul_ps(_mm256_andnot_ps(sign, diff), two), vthr, _CMP_GE_OQ);
+                q[v] = _mm256_cvttps_epi32(_mm256_blendv_ps(px, o, keep));
+            }
+            const __m256i bytes = _mm256_permutevar8x32_epi32(
+                _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3])), order);
+            if (m == 32) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + j0 + h0), bytes);
+            } else {
+                alignas(32) uint8_t outBytes[32];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(outBytes), bytes);
+                std::memcpy(d + j0 + h0, outBytes, m);
+            }
+        }
     }
 }
 
-__attribute__((target("avx2"))) void SharpenAvx2(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt,
-                                                  float thr) {
-    SharpenBody(s, blur, d, n, amt, thr);
+void BlurSharpenBase(const float* const* up, const float* const* down, const float* half, int32_t r,
+                     const uint8_t* s, uint8_t* d, size_t n, float amt, float thr) {
+    for (size_t j = 0; j < n; ++j) {
+        float acc = half[0] * up[0][j];
+        for (int32_t i = 1; i <= r; ++i) acc = std::fma(half[i], down[i][j] + up[i][j], acc);
+        const float v = s[j];
+        const float diff = v - acc;
+        const float o = std::min(std::max(std::fma(amt, diff, v), 0.0f), 255.0f) + 0.5f;
+        d[j] = std::fabs(diff) * 2.0f >= thr ? static_cast<uint8_t>(static_cast<int32_t>(o)) : s[j];
+    }
 }
 
-void SharpenBase(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt, float thr) {
-    SharpenBody(s, blur, d, n, amt, thr);
-}
-
-void Sharpen(const uint8_t* s, const float* blur, uint8_t* d, size_t n, float amt, float thr) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) SharpenAvx2(s, blur, d, n, amt, thr);
-    else SharpenBase(s, blur, d, n, amt, thr);
+bool HasAvx2Fma() {
+    static const bool yes = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return yes;
 }
 
 }  // namespace
@@ -1045,10 +1160,29 @@ void CxImage::RunParts(const PartRunner& run, int32_t n, const std::function<voi
 }
 
 bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts) {
+    return UnsharpMask(radius, amount, threshold, run, parts, RowDone());
+}
+
+bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const PartRunner& run, int32_t parts,
+                          const RowDone& rowDone) {
     if (!IsValid()) return false;
     if (m_bpp != 24 && !IncreaseBpp(24)) return false;
+    const int32_t W = m_width, H = m_height;
+    parts = std::max<int32_t>(1, std::min(parts, H));
+    auto stripe = [&](int32_t part, int32_t& y0, int32_t& y1) {
+        y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
+        y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
+    };
     // No amount leaves every byte as it is: nothing to blur.
-    if (radius <= 0.0f || amount == 0.0f) return true;
+    if (radius <= 0.0f || amount == 0.0f) {
+        if (rowDone)
+            RunParts(run, parts, [&](int32_t part) {
+                int32_t y0, y1;
+                stripe(part, y0, y1);
+                for (int32_t y = y0; y < y1; ++y) rowDone(part, y);
+            });
+        return true;
+    }
     // Separable Gaussian of sigma = radius, cut at 3 sigma.
     int32_t r = std::max(1, static_cast<int32_t>(std::ceil(radius * 3.0f)));
     std::vector<float> k(static_cast<size_t>(2 * r + 1));
@@ -1058,29 +1192,49 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
         sum += k[i + r];
     }
     for (auto& v : k) v /= sum;
-    const int32_t W = m_width, H = m_height;
+    const float* half = k.data() + r;  // k[r + i] == k[r - i]
     const size_t rowLen = static_cast<size_t>(W) * 3;
-    // Rows, then columns, each sample's taps summed in the same order, edge
-    // samples repeated. A stripe of rows blurs the rows it reaches itself
-    // (those next to a stripe twice, to the same values) in a ring of rows,
-    // and writes a new copy: no stripe waits for another, and the picture
-    // is read unchanged meanwhile.
-    std::vector<uint8_t> sharp(m_bits);
-    parts = std::max<int32_t>(1, std::min(parts, H));
+    const size_t rowPad = (rowLen + kBlur - 1) / kBlur * kBlur;
     const int32_t taps = 2 * r + 1;
+    // Rows, then columns, edge samples repeated. Each stripe blurs the rows
+    // it reaches itself in a ring of rows and writes its own rows in place,
+    // each after the last window that reads it has been taken. The rows next
+    // to a stripe belong to its neighbours, which may have written them
+    // already: those are kept as they were before any stripe starts.
+    std::vector<std::vector<uint8_t>> halo(static_cast<size_t>(parts));
+    for (int32_t part = 0; part < parts; ++part) {
+        int32_t y0, y1;
+        stripe(part, y0, y1);
+        std::vector<uint8_t>& h = halo[static_cast<size_t>(part)];
+        h.resize(rowLen * static_cast<size_t>(2 * r));
+        for (int32_t i = 0; i < r; ++i) {
+            const int32_t below = std::max(0, y0 - r + i), above = std::min(H - 1, y1 + i);
+            std::memcpy(h.data() + rowLen * static_cast<size_t>(i), GetBits(below), rowLen);
+            std::memcpy(h.data() + rowLen * static_cast<size_t>(r + i), GetBits(above), rowLen);
+        }
+    }
+    const bool avx2 = HasAvx2Fma();
     const float amt = amount, thr = static_cast<float>(threshold);
     RunParts(run, parts, [&](int32_t part) {
-        const int32_t y0 = static_cast<int32_t>(static_cast<int64_t>(H) * part / parts);
-        const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(H) * (part + 1) / parts);
-        std::vector<float> pad(static_cast<size_t>(W + 2 * r) * 3);
-        std::vector<float> ring(rowLen * static_cast<size_t>(taps)), blur(rowLen);
+        int32_t y0, y1;
+        stripe(part, y0, y1);
+        const std::vector<uint8_t>& h = halo[static_cast<size_t>(part)];
+        // Samples of a padded row: the edge pixels repeated r times each side,
+        // then room for the last block's reads.
+        std::vector<float> pad(rowPad + static_cast<size_t>(6 * r) + kBlur);
+        // Every sample of a ring row is written before it is read.
+        std::unique_ptr<float[]> ring(new float[rowPad * static_cast<size_t>(taps)]);
         std::vector<int32_t> held(static_cast<size_t>(taps), -1);
-        std::vector<const float*> src(static_cast<size_t>(taps));
+        auto source = [&](int32_t y) -> const uint8_t* {
+            if (y >= y0 && y < y1) return GetBits(y);
+            if (y < y0) return h.data() + rowLen * static_cast<size_t>(std::max(0, y - (y0 - r)));
+            return h.data() + rowLen * static_cast<size_t>(r + std::min(r - 1, y - y1));
+        };
         auto across = [&](int32_t y) -> const float* {
-            float* dst = ring.data() + rowLen * static_cast<size_t>(y % taps);
+            float* dst = ring.get() + rowPad * static_cast<size_t>(y % taps);
             if (held[static_cast<size_t>(y % taps)] == y) return dst;
             held[static_cast<size_t>(y % taps)] = y;
-            const uint8_t* s = GetBits(y);
+            const uint8_t* s = source(y);
             float* inner = pad.data() + static_cast<size_t>(r) * 3;
             for (size_t j = 0; j < rowLen; ++j) inner[j] = s[j];
             for (int32_t x = 0; x < r; ++x)  // edge pixels repeated
@@ -1088,20 +1242,23 @@ bool CxImage::UnsharpMask(float radius, float amount, int32_t threshold, const P
                     pad[static_cast<size_t>(x) * 3 + c] = s[c];
                     pad[static_cast<size_t>(x + r + W) * 3 + c] = s[rowLen - 3 + c];
                 }
-            for (int32_t i = 0; i < taps; ++i) src[i] = pad.data() + static_cast<size_t>(i) * 3;
-            Taps(src.data(), k.data(), taps, dst, rowLen);
+            if (avx2) SymmetricTapsAvx2(inner, 3, half, r, dst, rowPad);
+            else SymmetricTapsBase(inner, 3, half, r, dst, rowLen);
             return dst;
         };
-        std::vector<const float*> col(static_cast<size_t>(taps));
+        std::vector<const float*> up(static_cast<size_t>(r) + 1), down(static_cast<size_t>(r) + 1);
         for (int32_t y = y0; y < y1; ++y) {
             // The rows of a window are consecutive, so they take distinct places in the ring.
-            for (int32_t i = 0; i < taps; ++i) col[i] = across(std::max(0, std::min(H - 1, y + i - r)));
-            Taps(col.data(), k.data(), taps, blur.data(), rowLen);
-            const float* acc = blur.data();
-            Sharpen(GetBits(y), acc, sharp.data() + static_cast<size_t>(y) * m_stride, rowLen, amt, thr);
+            for (int32_t i = 0; i <= r; ++i) {
+                up[static_cast<size_t>(i)] = across(std::max(0, y - i));
+                down[static_cast<size_t>(i)] = across(std::min(H - 1, y + i));
+            }
+            uint8_t* row = GetBits(y);
+            if (avx2) BlurSharpenAvx2(up.data(), down.data(), half, r, row, row, rowLen, amt, thr);
+            else BlurSharpenBase(up.data(), down.data(), half, r, row, row, rowLen, amt, thr);
+            if (rowDone) rowDone(part, y);
         }
     });
-    m_bits.swap(sharp);
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <thread>
 #include <utility>
 
+#include "render/LcmsRowConverter.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710EngineParallel.h"
 #include "runtime/T710Error.h"
@@ -230,35 +231,49 @@ int VTDirectDrawEngine::image2OrderDither(cximage::CxImage& image) {
     return PrtLogFail(0, "\xD7\xAA\xCE\xAA\xE3\xD0\xD6\xB5\xCD\xBC\xC6\xAC(\xD3\xD0\xD0\xF2\xB6\xB6\xB6\xAF)");
 }
 
-int VTDirectDrawEngine::img2icm(cximage::CxImage& image) {
-    T710OpFrame frame("VTDRAW::VTDirectDraw::img2icm");
-    if (frame.status() != 0) return frame.status();
-    if (!image.IsValid()) return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgLoadFailure, "\xBC\xD3\xD4\xD8\xCD\xBC\xC6\xAC\xCA\xA7\xB0\xDC");
+namespace {
+
+// The transform from the system profile to the printer's, or the failure
+// and its message.
+int FindPrinterTransform(PrinterTransformCache::Transform& xf, std::string& detail) {
     const std::string dir = vtpq5x::VTGetModuleDir();
     const std::string sysIcm = dir + "sRGB Color Space Profile.icm";
-    const std::string prtIcm = dir + IcmFileName();
+    const std::string prtIcm = dir + VTDirectDraw::IcmFileName();
     auto usable = [](const std::string& p) {
         struct stat st {};
         return !p.empty() && stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     };
-    if (!usable(sysIcm) || !usable(prtIcm))
-        return PrtLogFail(SDK_libVTPrtDraw_GDI_HaveNotICMPath, ("SysIcm:" + sysIcm + "   PrtIcm:" + prtIcm).c_str());
-    if (cmsGetEncodedCMMversion() / 100 != LCMS_VERSION / 100)
-        return PrtLogFail(SDK_libVTPrtDraw_GDI_IcmLoadFailure, "\xCD\xBC\xC6\xAC\xD7\xAAicm\xCA\xA7\xB0\xDC");
-    const PrinterTransformCache::Transform xf = PrinterTransforms().Get(sysIcm, prtIcm);
-    if (!xf) return PrtLogFail(SDK_libVTPrtDraw_GDI_IcmLoadFailure, "\xCD\xBC\xC6\xAC\xD7\xAAicm\xCA\xA7\xB0\xDC");
+    if (!usable(sysIcm) || !usable(prtIcm)) {
+        detail = "SysIcm:" + sysIcm + "   PrtIcm:" + prtIcm;
+        return SDK_libVTPrtDraw_GDI_HaveNotICMPath;
+    }
+    detail = "\xCD\xBC\xC6\xAC\xD7\xAAicm\xCA\xA7\xB0\xDC";
+    if (cmsGetEncodedCMMversion() / 100 != LCMS_VERSION / 100) return SDK_libVTPrtDraw_GDI_IcmLoadFailure;
+    xf = PrinterTransforms().Get(sysIcm, prtIcm);
+    if (!xf) return SDK_libVTPrtDraw_GDI_IcmLoadFailure;
+    detail.clear();
+    return 0;
+}
+
+}  // namespace
+
+int VTDirectDrawEngine::img2icm(cximage::CxImage& image) {
+    T710OpFrame frame("VTDRAW::VTDirectDraw::img2icm");
+    if (frame.status() != 0) return frame.status();
+    if (!image.IsValid()) return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgLoadFailure, "\xBC\xD3\xD4\xD8\xCD\xBC\xC6\xAC\xCA\xA7\xB0\xDC");
+    PrinterTransformCache::Transform xf;
+    std::string detail;
+    if (const int e = FindPrinterTransform(xf, detail)) return PrtLogFail(e, detail.c_str());
     image.IncreaseBpp(24);
     const int32_t w = image.GetWidth();
-    // The transform only reads its tables: stripes of rows convert at once.
     const int32_t h = image.GetHeight();
+    // The transform only reads its tables: stripes of rows convert at once.
     const int32_t parts = std::max(1, std::min(h, 4 * EngineThreads()));
     ParallelRows(parts, [&](int32_t part) {
-        std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
+        vtpq5x::LcmsRowConverter convert(xf.get());
         const int32_t y1 = static_cast<int32_t>(static_cast<int64_t>(h) * (part + 1) / parts);
-        for (int32_t y = static_cast<int32_t>(static_cast<int64_t>(h) * part / parts); y < y1; ++y) {
-            cmsDoTransform(xf.get(), image.GetBits(y), row.data(), static_cast<cmsUInt32Number>(w));
-            std::memcpy(image.GetBits(y), row.data(), row.size());
-        }
+        for (int32_t y = static_cast<int32_t>(static_cast<int64_t>(h) * part / parts); y < y1; ++y)
+            convert.Row(image.GetBits(y), static_cast<uint32_t>(w));
     });
     return PrtLogFail(0, "\xCD\xBC\xC6\xAC\xD7\xAAicm");
 }
@@ -337,27 +352,55 @@ int VTDirectDrawEngine::output3Img(cximage::CxImage& mask, cximage::CxImage& col
         if (mirror) img.Mirror();
         if (turn) img.Rotate180();
     };
-    // Both compositions at once; the store is only read meanwhile.
+    const bool halftone = m_edfMode || m_ditherMode || m_thresholdMode;
+    // Both compositions at once; the store is only read meanwhile. Without
+    // halftoning nothing changes the mask after this, so its reduction to
+    // the standard palette runs beside the colour work too.
     int kResult = 0;
     std::thread k([&] {
         kResult = KlayerMix(store, mask);
         orient(mask);
+        if (kResult == 0 && !halftone && mask.IsValid()) mask.DecreaseBpp8Std();
     });
     const int cResult = ColorlayerMix(store, colour);
     orient(colour);
-    k.join();
-    if (cResult != 0) colour.Destroy();
-    if (kResult != 0) mask.Destroy();
     const bool sharpenAfter = SharedEngineProfile().sharpenAfterConversion;
+    // Twice as many stripes as threads: a thread that waits for a processor
+    // leaves the stripes it has not taken to the others.
+    const int32_t stripes = 2 * VTDRAW::EngineThreads();
     const cximage::CxImage::PartRunner sharpenRun = [](int32_t n, const std::function<void(int32_t)>& part) {
         VTDRAW::ParallelRows(n, part);
     };
-    if (!sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0, sharpenRun, VTDRAW::EngineThreads()))
+    bool sharpened = false, converted = false;
+    PrinterTransformCache::Transform xf;
+    std::string detail;
+    if (cResult == 0 && !sharpenAfter && !halftone && colour.IsValid() && FindPrinterTransform(xf, detail) == 0) {
+        // Each row converted as soon as it is sharpened, while it is in the cache.
+        T710OpFrame icm("VTDRAW::VTDirectDraw::img2icm");
+        if (icm.status() == 0) {
+            const uint32_t w = static_cast<uint32_t>(colour.GetWidth());
+            std::vector<std::unique_ptr<vtpq5x::LcmsRowConverter>> convert(static_cast<size_t>(stripes));
+            for (auto& c : convert) c = std::make_unique<vtpq5x::LcmsRowConverter>(xf.get());
+            if (!colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0, sharpenRun, stripes, [&](int32_t part, int32_t y) {
+                    convert[static_cast<size_t>(part)]->Row(colour.GetBits(y), w);
+                })) {
+                k.join();
+                if (kResult != 0) mask.Destroy();
+                return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
+            }
+            PrtLogFail(0, "\xCD\xBC\xC6\xAC\xD7\xAAicm");
+            sharpened = converted = true;
+        }
+    }
+    k.join();
+    if (cResult != 0) colour.Destroy();
+    if (kResult != 0) mask.Destroy();
+    if (!sharpened && !sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0, sharpenRun, stripes))
         return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
-    if (!m_edfMode && !m_ditherMode && !m_thresholdMode) {
-        img2icm(colour);
+    if (!halftone) {
+        if (!converted) img2icm(colour);
         // The card library sharpens the converted image; a failure does not stop the commit.
-        if (sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0, sharpenRun, VTDRAW::EngineThreads()))
+        if (sharpenAfter && colour.IsValid() && !colour.UnsharpMask(5.0f, sharpenLevel / 10.0f, 0, sharpenRun, stripes))
             return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgSharpFail, "\xCD\xBC\xCF\xF1\xC8\xF1\xBB\xAF\xCA\xA7\xB0\xDC");
         return PrtLogFail(0, "");
     }

@@ -12,6 +12,7 @@
 #include "render/AlgorithmUtils.h"
 #include "render/ImageCommUtils.h"
 #include "render/LCMSUtils.h"
+#include "render/LcmsRowConverter.h"
 #include "render/VTPrtDrawImpl.h"
 #include "render/VTTempImage.h"
 #include "runtime/VTLog.h"
@@ -139,8 +140,8 @@ VTRESULT DrawContextImpl::DoTransformIcmToIcm(CanvasContext* canvas, const char*
     CxImage& img = *canvas->m_pCanvas;
     const int32_t H = img.GetHeight();
     auto rows = [&](int32_t y0, int32_t y1) {
-        for (int32_t y = y0; y < y1; ++y)
-            LcmsDoTransform(t.get(), img.GetBits(y), img.GetBits(y), static_cast<uint32_t>(img.GetWidth()));
+        LcmsRowConverter convert(t.get());
+        for (int32_t y = y0; y < y1; ++y) convert.Row(img.GetBits(y), static_cast<uint32_t>(img.GetWidth()));
     };
     if (PlaneWorkers* helpers = HelpersFor(img.GetWidth(), H)) {
         // Several parts a helper: on a busy machine a helper that waits for

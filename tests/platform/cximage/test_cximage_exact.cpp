@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "CxImage.h"
@@ -137,6 +139,70 @@ TEST(CxImageExact, UnsharpMaskWithNoAmountKeepsEveryByte) {
         CxImage before(im);
         ASSERT_TRUE(im.UnsharpMask(5.0f, 0.0f, 0, ThreadRunner, 4));
         EXPECT_EQ(MaxDiff(before, im), 0);
+    }
+}
+
+// The row hook sees each row once, on its stripe, with its final bytes, and
+// what it then does to the row stays: no stripe reads the row again. Also
+// with no amount.
+TEST(CxImageExact, UnsharpMaskHandsEachFinishedRowOnce) {
+    for (const CxImage& pic : Pictures()) {
+        for (const auto& [amount, parts] : {std::pair<float, int>{0.5f, 1}, {0.5f, 5}, {1.0f, 29}, {0.0f, 3}}) {
+            SCOPED_TRACE(testing::Message() << pic.GetWidth() << "x" << pic.GetHeight() << " amount " << amount
+                                            << " parts " << parts);
+            CxImage im(pic), plain(pic);
+            if (im.GetBpp() != 24) im.IncreaseBpp(24), plain.IncreaseBpp(24);
+            const int h = im.GetHeight();
+            const size_t rowLen = static_cast<size_t>(im.GetWidth()) * 3;
+            std::vector<std::vector<uint8_t>> seen(static_cast<size_t>(h));
+            std::vector<int> count(static_cast<size_t>(h), 0), stripe(static_cast<size_t>(h), -1);
+            ASSERT_TRUE(im.UnsharpMask(5.0f, amount, 0, ThreadRunner, parts, [&](int32_t part, int32_t y) {
+                ++count[static_cast<size_t>(y)];
+                stripe[static_cast<size_t>(y)] = part;
+                uint8_t* row = im.GetBits(y);
+                seen[static_cast<size_t>(y)].assign(row, row + rowLen);
+                for (size_t i = 0; i < rowLen; ++i) row[i] = static_cast<uint8_t>(~row[i]);
+            }));
+            ASSERT_TRUE(plain.UnsharpMask(5.0f, amount, 0, ThreadRunner, parts));
+            const int cut = std::min(parts, h);
+            auto stripeOf = [&](int y) {  // rows h * p / cut up to h * (p + 1) / cut
+                int p = 0;
+                while (static_cast<int64_t>(h) * (p + 1) / cut <= y) ++p;
+                return p;
+            };
+            for (int y = 0; y < h; ++y) {
+                EXPECT_EQ(count[static_cast<size_t>(y)], 1) << y;
+                EXPECT_EQ(stripe[static_cast<size_t>(y)], stripeOf(y)) << y;
+                std::vector<uint8_t> inverted(plain.GetBits(y), plain.GetBits(y) + rowLen);
+                EXPECT_TRUE(seen[static_cast<size_t>(y)] == inverted) << y;
+                for (uint8_t& v : inverted) v = static_cast<uint8_t>(~v);
+                EXPECT_EQ(std::memcmp(im.GetBits(y), inverted.data(), rowLen), 0) << y;
+            }
+        }
+    }
+}
+
+// The rotation's output is not cleared before it is written: the bytes
+// past each row's pixels are still zero, also in memory a freed picture
+// of other bytes leaves behind.
+TEST(CxImageExact, RotationRowEndsAreZero) {
+    for (const auto& [w, h, angle] : {std::tuple<int, int, float>{331, 207, 10.0f}, {61, 37, 20.0f}, {5, 3, 45.0f}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " by " << angle);
+        CxImage src = Pattern(w, h);
+        for (InterpolationMethod m : {IM_BSPLINE, IM_BILINEAR}) {
+            {
+                CxImage junk;
+                junk.Create(w * 2, h * 2, 24);
+                junk.Clear(0xAB);
+            }
+            CxImage out;
+            ASSERT_TRUE(src.Rotate2(angle, &out, m, OM_COLOR));
+            const size_t used = static_cast<size_t>(out.GetWidth()) * 3;
+            ASSERT_LT(used, static_cast<size_t>(out.GetEffWidth()));  // rows with bytes past their pixels
+            for (int y = 0; y < out.GetHeight(); ++y)
+                for (size_t i = used; i < static_cast<size_t>(out.GetEffWidth()); ++i)
+                    ASSERT_EQ(out.GetBits(y)[i], 0) << "row " << y << " byte " << i;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // profiles (against transicc), Base64 and data URLs, SVG (against rsvg-convert).
 #include "render_test_util.h"
 
+#include <functional>
 #include <sstream>
 
 #include "render/ImageCommUtils.h"
@@ -193,8 +194,9 @@ TEST_F(Images, CanvasTransformMatchesTransicc) {
 }
 
 // A face large enough for the helpers, converted in stripes with the kept
-// transform, against one transform made here and applied row by row; a
-// profile file written anew at the same path is read again.
+// transform, against one transform made here and applied row by row, on
+// pictures of many and of few colours; a profile file written anew at the
+// same path is read again.
 TEST_F(Images, CanvasTransformInStripesMatchesOneTransform) {
     char sys[2048];
     int32_t n = sizeof sys;
@@ -208,13 +210,24 @@ TEST_F(Images, CanvasTransformInStripesMatchesOneTransform) {
         std::ofstream(to, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
                                                                      static_cast<std::streamsize>(bytes.size()));
     };
-    for (const std::string& profile : {dodo, std::string(sys), dodo}) {
-        SCOPED_TRACE(profile);
+    // Noise; flat blocks of a few colours; more colours than the converter
+    // holds, rows of noise between rows of blocks (the converter's switches).
+    auto noise = [](int x, int y) { return static_cast<uint8_t>((x * 7 + y * 3) ^ y); };
+    auto blocks = [](int x, int y) { return static_cast<uint8_t>(((x / 3) / 40 * 37 + y / 25 * 91) % 256); };
+    auto many = [](int x, int y) {  // 2 x 2 blocks, each its own colour
+        const uint32_t v = static_cast<uint32_t>(x / 6) * 2654435761u + static_cast<uint32_t>(y / 2) * 40503u;
+        return static_cast<uint8_t>(v >> (8 * (x % 3)));
+    };
+    auto mixed = [&](int x, int y) { return (y / 9) % 2 ? noise(x, y) : blocks(x, y); };
+    const std::vector<std::function<uint8_t(int, int)>> fills = {noise, blocks, many, mixed};
+    for (const std::string& profile : {dodo, std::string(sys), dodo})
+    for (size_t fill = 0; fill < fills.size(); ++fill) {
+        SCOPED_TRACE(testing::Message() << profile << " fill " << fill);
         copy(profile);
         void* c = Committed(700, 600);
         CxImage& img = *C(c)->m_pCanvas;
         for (int y = 0; y < img.GetHeight(); ++y)
-            for (int x = 0; x < img.GetWidth() * 3; ++x) img.GetBits(y)[x] = static_cast<uint8_t>((x * 7 + y * 3) ^ y);
+            for (int x = 0; x < img.GetWidth() * 3; ++x) img.GetBits(y)[x] = fills[fill](x, y);
         CxImage want(img);
         VTColorTransform t = nullptr;
         ASSERT_EQ(LcmsGetTransform(sys, LcmsFormatBGR8(), to.c_str(), 0, &t), 0u);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -196,6 +197,42 @@ TEST_F(Engine, CommitsKeepTheLastThreeAndNameThemByThreadAndCounter) {
     EXPECT_EQ(small[0], 0);
     EXPECT_TRUE(e_->canvasCreatedFlag());
     EXPECT_EQ(GetTLSLayerStore()->kList.size(), 1u);
+}
+
+// The commit sharpens the composed colour side and converts it to the
+// printer's profile; the steps done apart on the same composition give the
+// same bytes. The composition is taken from a commit with no sharpening and
+// no printer profile to be found.
+TEST_F(Engine, CommitSharpensAndConvertsAsTheStepsDoApart) {
+    CxImage picture;
+    picture.Create(211, 133, 24);
+    for (int y = 0; y < 133; ++y)
+        for (int x = 0; x < 211 * 3; ++x)
+            picture.GetBits(y)[x] = static_cast<uint8_t>(y < 60 ? (x / 30) * 40 + y / 20 * 30 : (x * 7 + y * 3) ^ y);
+    const std::string path = File("sharpen.png");
+    ASSERT_TRUE(picture.Save(path.c_str(), cximage::CXIMAGE_FORMAT_PNG));
+    auto commit = [&](int level) {
+        e_->sharpenLevel = level;
+        EXPECT_EQ(e_->gdiReadyCanvas(), 0);
+        EXPECT_EQ(e_->gdiDrawImage(path.c_str(), 1, 0, 0, 0, 0), 0);
+        const std::string name = Commit();
+        CxImage* c = nullptr;
+        CxImage* m = nullptr;
+        EXPECT_EQ(e_->LayerComps(name, c, m), 0);
+        return c ? *c : CxImage();
+    };
+    VTDirectDraw::SetIcmFileName("no-such-profile.icm");
+    CxImage want = commit(0);
+    VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
+    ASSERT_TRUE(want.IsValid());
+    ASSERT_TRUE(want.UnsharpMask(5.0f, 0.7f, 0));
+    ASSERT_EQ(VTDirectDrawEngine::img2icm(want), 0);
+    const CxImage got = commit(7);
+    e_->sharpenLevel = 3;
+    ASSERT_EQ(got.GetWidth(), want.GetWidth());
+    ASSERT_EQ(got.GetHeight(), want.GetHeight());
+    for (int y = 0; y < want.GetHeight(); ++y)
+        ASSERT_EQ(std::memcmp(got.GetBits(y), want.GetBits(y), static_cast<size_t>(want.GetWidth()) * 3), 0) << y;
 }
 
 TEST_F(Engine, ThresholdModeMovesThePictureToTheMask) {
