@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+
+class QIODevice;
+
+// Hands a card document's elements to a handler in document order. A UTF-8
+// document (what the writer makes) goes through libxml2's SAX parser; any
+// other encoding, and a document too short to tell, through QXmlStreamReader.
+// Both give the same elements, texts and faults as QXmlStreamReader reading
+// the device, with two rules of their own: a document type declaration is
+// refused (a card document has none, and none of its entities are ours to
+// expand), and nothing is ever loaded from outside the document.
+namespace CardXmlParse {
+
+// Valid during the call that receives it.
+struct Attribute {
+    const char *name; // local name
+    bool prefixed;    // a namespace prefix stood before it
+    const char *value;
+    int length;
+};
+
+class Handler
+{
+public:
+    virtual ~Handler() = default;
+    // Local names, UTF-8. False from start or end ends the parse there.
+    virtual bool start(const char *name, const Attribute *attributes, int count) = 0;
+    virtual bool end() = 0;
+    // Text, CDATA sections included, UTF-8, in pieces.
+    virtual void text(const char *chars, int length) = 0;
+    // The document is not well-formed, breaks off or is refused at this point.
+    virtual void failed() {}
+};
+
+enum class Outcome {
+    Finished, // read to its end, well-formed
+    Stopped,  // the handler ended it
+    Failed,
+};
+
+// Reads the device from its position to its end.
+Outcome parse(QIODevice *device, Handler &handler);
+
+// The value of the unprefixed attribute of that name; empty when there is none.
+QByteArray attribute(const Attribute *attributes, int count, const char *name);
+
+// Which parser parse() takes for these bytes, for the tests and the fuzz target.
+enum class Parser { LibXml, Qt };
+Parser parserFor(const QByteArray &start);
+// parse() with the given parser, for the fuzz target's comparison.
+Outcome parseWith(Parser parser, QIODevice *device, Handler &handler);
+
+} // namespace CardXmlParse
