@@ -1,6 +1,7 @@
 #include "documents/CardXmlParse.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QIODevice>
 #include <QTextCodec>
 #include <QVector>
@@ -27,33 +28,60 @@ struct DocumentBytes {
     // Where each block the device handed over ends (a device in text mode
     // may hand over fewer bytes than asked); empty: every kQtBlock bytes.
     QVector<int> blockEnds;
+    QFile *mapped = nullptr;
+    uchar *map = nullptr;
+    DocumentBytes() = default;
+    DocumentBytes(const DocumentBytes &) = delete;
+    DocumentBytes &operator=(const DocumentBytes &) = delete;
+    ~DocumentBytes()
+    {
+        bytes.clear();
+        if (map)
+            mapped->unmap(map);
+    }
 };
+
+bool hasCarriageReturn(const char *from, qint64 size)
+{
+    return size > 0 && std::memchr(from, '\r', size_t(size));
+}
 
 bool readBlocks(QIODevice *device, DocumentBytes *document)
 {
     const qint64 origin = device->pos();
     if (!device->isSequential()) {
         const qint64 rest = device->size() - origin;
-        if (rest > INT_MAX - kQtBlock)
+        if (rest < 0 || rest > INT_MAX - kQtBlock)
             return false;
         // In one piece: the same bytes in the same blocks as reads of 8 KB,
         // unless text mode drops carriage returns from them.
         const bool textMode = device->isTextModeEnabled();
         auto *buffer = qobject_cast<QBuffer *>(device);
-        if (buffer && rest >= 0 && origin + rest == buffer->data().size()) {
+        auto *file = qobject_cast<QFile *>(device);
+        if (buffer && origin + rest == buffer->data().size()) {
             const QByteArray &all = buffer->data();
             const char *from = all.constData() + origin;
-            if (!textMode || !std::memchr(from, '\r', size_t(rest))) {
+            if (!textMode || !hasCarriageReturn(from, rest)) {
                 // The buffer's own bytes, not a copy.
                 document->bytes = origin == 0 ? all : QByteArray::fromRawData(from, int(rest));
                 device->seek(origin + rest);
                 return true;
             }
-        } else {
+        } else if (file && rest > 0 && (document->map = file->map(origin, rest))) {
+            document->mapped = file;
+            const auto *from = reinterpret_cast<const char *>(document->map);
+            if (!textMode || !hasCarriageReturn(from, rest)) {
+                document->bytes = QByteArray::fromRawData(from, int(rest));
+                device->seek(origin + rest);
+                return true;
+            }
+            file->unmap(document->map);
+            document->map = nullptr;
+        } else if (!buffer) {
             device->setTextModeEnabled(false);
             document->bytes = device->readAll();
             device->setTextModeEnabled(textMode);
-            if (!textMode || !document->bytes.contains('\r'))
+            if (!textMode || !hasCarriageReturn(document->bytes.constData(), document->bytes.size()))
                 return true;
             document->bytes.clear();
             if (!device->seek(origin))
@@ -120,9 +148,10 @@ bool plainDeclaration(const QByteArray &bytes, int from)
         if (i >= size || (bytes.at(i) != '"' && bytes.at(i) != '\''))
             return false;
         const char quote = bytes.at(i++);
-        const int end = bytes.indexOf(quote, i);
-        if (end < 0 || end - i > 64)
+        const void *found = std::memchr(bytes.constData() + i, quote, size_t(qMin(size - i, 65)));
+        if (!found)
             return false;
+        const int end = int(static_cast<const char *>(found) - bytes.constData());
         const QByteArray value = bytes.mid(i, end - i);
         i = end + 1;
         if (which == 0 && value != "1.0")
@@ -411,7 +440,15 @@ Parser parserFor(const QByteArray &bytes)
 }
 
 namespace {
-Outcome run(QIODevice *device, Handler &handler, const Parser *forced)
+thread_local bool t_forceQt = false;
+} // namespace
+
+void forceQtParser(bool force)
+{
+    t_forceQt = force;
+}
+
+Outcome parse(QIODevice *device, Handler &handler)
 {
     if (!device) {
         handler.failed();
@@ -423,21 +460,9 @@ Outcome run(QIODevice *device, Handler &handler, const Parser *forced)
         handler.failed();
         return Outcome::Failed;
     }
-    const Parser parser = forced ? *forced : parserFor(document.bytes);
-    if (parser == Parser::Qt)
+    if (t_forceQt || parserFor(document.bytes) == Parser::Qt)
         return parseQtFrom(device, origin, document.bytes, handler);
     return parseLibXml(document, handler, device, origin);
-}
-} // namespace
-
-Outcome parseWith(Parser parser, QIODevice *device, Handler &handler)
-{
-    return run(device, handler, &parser);
-}
-
-Outcome parse(QIODevice *device, Handler &handler)
-{
-    return run(device, handler, nullptr);
 }
 
 QByteArray attribute(const Attribute *attributes, int count, const char *name)

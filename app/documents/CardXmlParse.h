@@ -46,10 +46,12 @@ Outcome parse(QIODevice *device, Handler &handler);
 // The value of the unprefixed attribute of that name; empty when there is none.
 QByteArray attribute(const Attribute *attributes, int count, const char *name);
 
-// Which parser parse() takes for these bytes, for the tests and the fuzz target.
+// Which parser parse() takes for a document starting with these bytes.
 enum class Parser { LibXml, Qt };
 Parser parserFor(const QByteArray &start);
-// parse() with the given parser, for the fuzz target's comparison.
-Outcome parseWith(Parser parser, QIODevice *device, Handler &handler);
+// Makes this thread's parse() calls take QXmlStreamReader for every
+// document (or stop doing so), for the comparison in the tests and the
+// fuzz target: both must read a document libxml2 takes the same.
+void forceQtParser(bool force);
 
 } // namespace CardXmlParse
