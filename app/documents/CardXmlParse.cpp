@@ -230,13 +230,22 @@ int firstEncodingFault(const QByteArray &bytes, int *decoded)
 class QtParse
 {
 public:
-    static Outcome run(QIODevice *device, Handler &handler)
+    // The first skip start and end tags (and the text before them) were
+    // handed over already.
+    static Outcome run(QIODevice *device, Handler &handler, qint64 skip = 0)
     {
         QXmlStreamReader xml(device);
         std::vector<QByteArray> texts;
         std::vector<Attribute> attributes;
+        qint64 seen = 0;
         while (!xml.atEnd()) {
-            switch (xml.readNext()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (seen < skip) {
+                if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement)
+                    ++seen;
+                continue;
+            }
+            switch (token) {
             case QXmlStreamReader::StartElement: {
                 const QByteArray name = xml.name().toUtf8();
                 const QXmlStreamAttributes all = xml.attributes();
@@ -286,6 +295,9 @@ public:
 
     // Parses the first length bytes; cutShort: the document goes on past them
     // but QXmlStreamReader would fail there.
+    // Start and end tags handed over.
+    qint64 tags = 0;
+
     Outcome run(const QByteArray &bytes, int length, bool cutShort)
     {
         static const bool initialized = (xmlInitParser(), true);
@@ -319,10 +331,8 @@ public:
         xmlFreeParserCtxt(ctxt);
         if (m_stopped)
             return Outcome::Stopped;
-        if (m_failed || !wellFormed || cutShort) {
-            m_handler.failed();
+        if (m_failed || !wellFormed || cutShort)
             return Outcome::Failed;
-        }
         return Outcome::Finished;
     }
 
@@ -349,6 +359,7 @@ private:
             const auto *to = reinterpret_cast<const char *>(a[4]);
             p->m_attributes.push_back({reinterpret_cast<const char *>(a[0]), a[1] != nullptr, from, int(to - from)});
         }
+        ++p->tags;
         if (!p->m_handler.start(reinterpret_cast<const char *>(localname), p->m_attributes.data(),
                                 int(p->m_attributes.size())))
             p->halt(false);
@@ -356,7 +367,10 @@ private:
     static void ended(void *self, const xmlChar *, const xmlChar *, const xmlChar *)
     {
         auto *p = static_cast<LibXmlParse *>(self);
-        if (!p->m_failed && !p->m_stopped && !p->m_handler.end())
+        if (p->m_failed || p->m_stopped)
+            return;
+        ++p->tags;
+        if (!p->m_handler.end())
             p->halt(false);
     }
     static void characters(void *self, const xmlChar *chars, int length)
@@ -384,14 +398,14 @@ private:
     std::vector<Attribute> m_attributes;
 };
 
-Outcome parseQtFrom(QIODevice *device, qint64 origin, const QByteArray &bytes, Handler &handler)
+Outcome parseQtFrom(QIODevice *device, qint64 origin, const QByteArray &bytes, Handler &handler, qint64 skip = 0)
 {
     if (!device->isSequential() && device->seek(origin))
-        return QtParse::run(device, handler);
+        return QtParse::run(device, handler, skip);
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return QtParse::run(&buffer, handler);
+    return QtParse::run(&buffer, handler, skip);
 }
 
 Outcome parseLibXml(const DocumentBytes &document, Handler &handler, QIODevice *device, qint64 origin)
@@ -417,7 +431,14 @@ Outcome parseLibXml(const DocumentBytes &document, Handler &handler, QIODevice *
         cutShort = true;
     }
     LibXmlParse parse(handler);
-    return parse.run(document.bytes, length, cutShort);
+    const Outcome outcome = parse.run(document.bytes, length, cutShort);
+    if (outcome != Outcome::Failed)
+        return outcome;
+    // libxml2 is stricter in places (names, namespace declarations): from
+    // where it stopped, QXmlStreamReader has the last word, so a document
+    // fails where and as it always did.
+    handler.dropText();
+    return parseQtFrom(device, origin, document.bytes, handler, parse.tags);
 }
 
 } // namespace

@@ -7,10 +7,11 @@ class QIODevice;
 // Hands a card document's elements to a handler in document order. A UTF-8
 // document (what the writer makes) goes through libxml2's SAX parser; any
 // other encoding, and a document too short to tell, through QXmlStreamReader.
-// Both give the same elements, texts and faults as QXmlStreamReader reading
-// the device, with two rules of their own: a document type declaration is
+// Both give the elements, texts and faults QXmlStreamReader gives reading
+// the device (where libxml2 stops at a fault, QXmlStreamReader reads on from
+// there), with two rules of their own: a document type declaration is
 // refused (a card document has none, and none of its entities are ours to
-// expand), and nothing is ever loaded from outside the document.
+// expand), and nothing is loaded from outside the document.
 namespace CardXmlParse {
 
 // Valid during the call that receives it.
@@ -30,6 +31,8 @@ public:
     virtual bool end() = 0;
     // Text, CDATA sections included, UTF-8, in pieces.
     virtual void text(const char *chars, int length) = 0;
+    // Forget the text given since the last start or end.
+    virtual void dropText() {}
     // The document is not well-formed, breaks off or is refused at this point.
     virtual void failed() {}
 };

@@ -435,6 +435,7 @@ public:
     bool start(const char *name, const CardXmlParse::Attribute *attributes, int count) override
     {
         ++m_depth;
+        m_textAtTag = m_text.size();
         if (m_skipFrom || m_collectFrom)
             return true;
         switch (m_depth) {
@@ -457,6 +458,7 @@ public:
     bool end() override
     {
         const int depth = m_depth--;
+        m_textAtTag = m_text.size();
         if (m_skipFrom && depth > m_skipFrom)
             return true;
         if (m_collectFrom && depth > m_collectFrom)
@@ -496,6 +498,8 @@ public:
             m_text.append(chars, length);
     }
 
+    void dropText() override { m_text.truncate(m_textAtTag); }
+
     void failed() override
     {
         // A binding value cut short is taken as far as it came; an item is
@@ -517,6 +521,7 @@ private:
     {
         m_collectFrom = m_depth;
         m_text.clear();
+        m_textAtTag = 0;
     }
 
     bool root(const char *name, const CardXmlParse::Attribute *attributes, int count)
@@ -719,6 +724,7 @@ private:
     Canvas *m_shotFace = nullptr;
     QByteArray m_field;
     QByteArray m_text;
+    int m_textAtTag = 0;
     std::unique_ptr<ScenixPrototype> m_item;
     ScenixText *m_textItem = nullptr;
     ScenixBarcode *m_barcode = nullptr;
