@@ -351,6 +351,12 @@ private:
         auto *p = static_cast<LibXmlParse *>(self);
         if (p->m_failed || p->m_stopped)
             return;
+        // libxml2 hands over a start tag before it finds that no '>' ends it.
+        const xmlChar *next = p->m_ctxt->input->cur;
+        if (!(next[0] == '>' || (next[0] == '/' && next[1] == '>'))) {
+            p->halt(true);
+            return;
+        }
         p->m_attributes.clear();
         // Five pointers per attribute: name, prefix, URI, value, value end.
         for (int i = 0; i < count; ++i) {
