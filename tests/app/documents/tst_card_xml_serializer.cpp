@@ -1,8 +1,10 @@
 // The card document writer and reader on real cards: a golden file byte for
 // byte (checked by xmllint and by an independent Python reader), save, load,
 // save, the rejection and damage tables, layer matching, a write that the
-// file-size limit breaks off, the card store through a real PLDB.ac1, and a
-// QR code that zbarimg still reads after two cycles.
+// file-size limit breaks off, the card store through a real PLDB.ac1, a
+// QR code that zbarimg still reads after two cycles, and a table of good,
+// damaged and oddly encoded documents that libxml2 and QXmlStreamReader
+// read alike.
 #if __has_include("documents/CardXmlParse.h")
 #include "documents/CardXmlParse.h"
 #define HAVE_CARD_XML_PARSE 1
