@@ -774,6 +774,10 @@ void TstCardXmlSerializer::documentTable_data()
     late[late.indexOf("<id>", 20000) + 4] = '\xe9';
     QTest::newRow("non-UTF-8 byte") << late << QStringLiteral("count 0 check 0/7 read 0/7 size 85.6x53.98 0 db 'clients.db' shot 26 "
                    "objects Line_0,Rect_0,SimpleText_0,QRCode_0,Picture_0||RoundRect_0|||");
+    QByteArray lateCrlf = late;
+    QTest::newRow("carriage returns and a byte that is no UTF-8") << lateCrlf.replace("\n", "\r\n")
+                                                                 << QStringLiteral("count 0 check 0/7 read 0/7 size 85.6x53.98 0 db 'clients.db' shot 26 "
+                                                                                   "objects Line_0,Rect_0,SimpleText_0,QRCode_0,Picture_0||RoundRect_0|||");
     QByteArray early = good;
     early[early.indexOf("<id>") + 4] = '\xe9';
     QTest::newRow("non-UTF-8 byte in the first block") << early << QStringLiteral("count 0 check 0/0 read 0/0 size 33x44 0 db '' shot 0 "
