@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace CardXmlParse {
@@ -298,7 +299,8 @@ public:
     // Start and end tags handed over.
     qint64 tags = 0;
 
-    Outcome run(const QByteArray &bytes, int length, bool cutShort)
+    // copied: called once libxml2 holds its own copy of the bytes.
+    Outcome run(const QByteArray &bytes, int length, bool cutShort, const std::function<void()> &copied)
     {
         static const bool initialized = (xmlInitParser(), true);
         (void)initialized;
@@ -312,6 +314,7 @@ public:
         sax.internalSubset = &LibXmlParse::doctype;
         sax.serror = &LibXmlParse::error;
         xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(bytes.constData(), length);
+        copied();
         if (!ctxt) {
             m_handler.failed();
             return Outcome::Failed;
@@ -414,7 +417,7 @@ Outcome parseQtFrom(QIODevice *device, qint64 origin, const QByteArray &bytes, H
     return QtParse::run(&buffer, handler, skip);
 }
 
-Outcome parseLibXml(const DocumentBytes &document, Handler &handler, QIODevice *device, qint64 origin)
+Outcome parseLibXml(DocumentBytes &document, Handler &handler, QIODevice *device, qint64 origin)
 {
     int decoded = 0;
     const int fault = firstEncodingFault(document.bytes, &decoded);
@@ -437,7 +440,18 @@ Outcome parseLibXml(const DocumentBytes &document, Handler &handler, QIODevice *
         cutShort = true;
     }
     LibXmlParse parse(handler);
-    const Outcome outcome = parse.run(document.bytes, length, cutShort);
+    // A device that can be read again is, should QXmlStreamReader be needed;
+    // its bytes (a mapped file among them) go as soon as libxml2 has them.
+    const auto release = [&] {
+        if (device->isSequential())
+            return;
+        document.bytes.clear();
+        if (document.map) {
+            document.mapped->unmap(document.map);
+            document.map = nullptr;
+        }
+    };
+    const Outcome outcome = parse.run(document.bytes, length, cutShort, release);
     if (outcome != Outcome::Failed)
         return outcome;
     // libxml2 is stricter in places (names, namespace declarations): from
