@@ -62,6 +62,18 @@ QVariant decode(Kind kind, const QString &text)
     return QVariant();
 }
 
+QVariant decode(Kind kind, const QByteArray &utf8)
+{
+    switch (kind) {
+    case Kind::Image:
+        return imageOf(utf8);
+    case Kind::Bytes:
+        return QByteArray::fromBase64(utf8);
+    default:
+        return decode(kind, QString::fromUtf8(utf8));
+    }
+}
+
 void writeTextElement(QXmlStreamWriter &xml, const char *name, const QString &text)
 {
     xml.writeTextElement(QLatin1String(name), text);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
+#include <cstring>
 #include <vector>
 
 class QXmlStreamWriter;
@@ -32,6 +34,8 @@ enum class Kind {
 // The element text of a value of that kind, and the value of a text.
 QString encode(Kind kind, const QVariant &value);
 QVariant decode(Kind kind, const QString &text);
+// The same from UTF-8 text: a picture's text is decoded without a QString.
+QVariant decode(Kind kind, const QByteArray &utf8);
 
 template<class Object>
 struct Element {
@@ -76,6 +80,21 @@ bool readElement(const std::vector<Element<Object>> &block, Object &object, cons
         if (name == QLatin1String(row.name)) {
             if (row.set)
                 row.set(object, decode(row.kind, text));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same for a name and text in UTF-8.
+template<class Object>
+bool readElement(const std::vector<Element<Object>> &block, Object &object, const char *name,
+                 const QByteArray &utf8)
+{
+    for (const Element<Object> &row : block) {
+        if (std::strcmp(name, row.name) == 0) {
+            if (row.set)
+                row.set(object, decode(row.kind, utf8));
             return true;
         }
     }

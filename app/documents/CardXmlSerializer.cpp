@@ -1,6 +1,7 @@
 #include "documents/CardXmlSerializer.h"
 
 #include "documents/CardItemElements.h"
+#include "documents/CardXmlParse.h"
 #include "documents/CardXmlValues.h"
 #include "documents/ProtectedPassword.h"
 
@@ -24,6 +25,7 @@
 #include <QThread>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 
 using namespace CardXmlValues;
@@ -38,10 +40,6 @@ bool onGuiThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-QString attribute(const QXmlStreamReader &xml, const char *name)
-{
-    return xml.attributes().value(QLatin1String(name)).toString();
-}
 } // namespace
 
 CardXmlSerializer::CardXmlSerializer(CardType *card, bool isDbBound, const DatabaseInfo &info,
@@ -277,28 +275,42 @@ void CardXmlSerializer::writeItem(ScenixPrototype *object)
     xml.writeEndElement();
 }
 
+namespace {
+// The surfaces' item counts, from a document read to its end.
+class ItemCounter : public CardXmlParse::Handler
+{
+public:
+    qint64 total = 0;
+    bool start(const char *name, const CardXmlParse::Attribute *attributes, int count) override
+    {
+        if (++m_depth == 2 && std::strcmp(name, "surface") == 0) {
+            const int items = intOf(QString::fromUtf8(CardXmlParse::attribute(attributes, count, "itemCount")));
+            if (items > 0)
+                total = qMin<qint64>(total + items, INT_MAX);
+        }
+        return true;
+    }
+    bool end() override
+    {
+        --m_depth;
+        return true;
+    }
+    void text(const char *, int) override {}
+
+private:
+    int m_depth = 0;
+};
+} // namespace
+
 int CardXmlSerializer::countItems(QIODevice *device)
 {
     if (!device)
         return 0;
     // Streamed: only the surfaces' counts are wanted, never a tree of the
-    // whole document (pictures and all) in memory.
-    QXmlStreamReader xml(device);
-    if (!xml.readNextStartElement())
-        return 0;
-    qint64 total = 0;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("surface")) {
-            const int count = intOf(attribute(xml, "itemCount"));
-            if (count > 0)
-                total = qMin<qint64>(total + count, INT_MAX);
-        }
-        xml.skipCurrentElement();
-    }
-    while (!xml.atEnd() && !xml.hasError())
-        xml.readNext();
-    // A document that is not well-formed counts nothing.
-    return xml.hasError() ? 0 : int(total);
+    // whole document (pictures and all) in memory. A document that is not
+    // well-formed counts nothing.
+    ItemCounter counter;
+    return CardXmlParse::parse(device, counter) == CardXmlParse::Outcome::Finished ? int(counter.total) : 0;
 }
 
 int CardXmlSerializer::countFileItems()
@@ -360,231 +372,377 @@ bool CardXmlSerializer::documentBytes(bool fromStore, QByteArray *bytes) const
     return file.error() == QFileDevice::NoError;
 }
 
+namespace {
+bool rootAccepted(const char *name, const CardXmlParse::Attribute *attributes, int count, QString *version)
+{
+    *version = QString::fromUtf8(CardXmlParse::attribute(attributes, count, "version"));
+    return kRoot == QLatin1String(name)
+           && judgeVersion(*version, CardXmlSerializer::displayName()) != VersionVerdict::Rejected;
+}
+
+// The document read through to its root's end, items counted as they start.
+class DocumentChecker : public CardXmlParse::Handler
+{
+public:
+    explicit DocumentChecker(std::atomic<int> *progress) : m_progress(progress) {}
+    bool accepted = false;
+    bool start(const char *name, const CardXmlParse::Attribute *attributes, int count) override
+    {
+        ++m_depth;
+        if (m_depth == 1) {
+            QString version;
+            return rootAccepted(name, attributes, count, &version);
+        }
+        // Items are children of the surfaces, themselves children of the root.
+        if (m_depth == 3 && std::strcmp(name, "item") == 0 && m_progress)
+            m_progress->fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
+    bool end() override
+    {
+        if (--m_depth > 0)
+            return true;
+        accepted = true;
+        return false;
+    }
+    void text(const char *, int) override {}
+
+private:
+    std::atomic<int> *m_progress;
+    int m_depth = 0;
+};
+} // namespace
+
 bool CardXmlSerializer::checkDocument(QIODevice *device)
 {
     if (!device)
         return false;
-    QXmlStreamReader xml(device);
-    if (!xml.readNextStartElement() || xml.name() != kRoot)
-        return false;
-    if (judgeVersion(attribute(xml, "version"), displayName()) == VersionVerdict::Rejected)
-        return false;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            // Items are children of the surfaces, themselves children of the root.
-            if (depth == 2 && xml.name() == QLatin1String("item"))
-                countStep();
-            ++depth;
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
+    DocumentChecker checker(m_progress);
+    const CardXmlParse::Outcome outcome = CardXmlParse::parse(device, checker);
+    return outcome == CardXmlParse::Outcome::Stopped && checker.accepted;
+}
+
+// The document into the card as it streams by: the root's attributes, the
+// binding, the previews, then each surface's attributes and items. Every
+// item is built whole before it is registered; a fault ends the read with
+// what came before it applied.
+class CardXmlSerializer::DocumentReader : public CardXmlParse::Handler
+{
+public:
+    explicit DocumentReader(CardXmlSerializer &serializer) : s(serializer) {}
+    bool accepted = false;
+
+    bool start(const char *name, const CardXmlParse::Attribute *attributes, int count) override
+    {
+        ++m_depth;
+        m_textAtTag = m_text.size();
+        if (m_skipFrom || m_collectFrom)
+            return true;
+        switch (m_depth) {
+        case 1:
+            return root(name, attributes, count);
+        case 2:
+            child(name, attributes, count);
+            return true;
+        case 3:
+            grandchild(name, attributes, count);
+            return true;
+        default:
+            // An element of an item.
+            m_field = name;
+            collect();
+            return true;
         }
     }
-    return !xml.hasError();
-}
+
+    bool end() override
+    {
+        const int depth = m_depth--;
+        m_textAtTag = m_text.size();
+        if (m_skipFrom && depth > m_skipFrom)
+            return true;
+        if (m_collectFrom && depth > m_collectFrom)
+            return true;
+        const bool skipped = m_skipFrom == depth;
+        m_skipFrom = 0;
+        m_collectFrom = 0;
+        if (depth == 1) {
+            accepted = true;
+            return false;
+        }
+        if (depth == 2) {
+            if (m_section == Section::Database)
+                s.m_card->setDatabaseInfo(s.m_databaseInfo);
+            m_section = Section::None;
+            return true;
+        }
+        if (depth == 3) {
+            if (m_section == Section::Database)
+                databaseField();
+            else if (m_section == Section::Shots && !skipped)
+                m_shotFace->setScreenshot(imageOf(m_text));
+            else if (m_section == Section::Surface) {
+                if (!skipped)
+                    finishItem();
+                s.countStep();
+            }
+            return true;
+        }
+        itemElement();
+        return true;
+    }
+
+    void text(const char *chars, int length) override
+    {
+        if (m_collectFrom)
+            m_text.append(chars, length);
+    }
+
+    void dropText() override { m_text.truncate(m_textAtTag); }
+
+    void failed() override
+    {
+        // A binding value cut short is taken as far as it came; an item is
+        // dropped, though it counts as a child of its surface.
+        if (m_section == Section::Database && m_collectFrom == 3)
+            databaseField();
+        if (m_section == Section::Surface && m_depth >= 3) {
+            if (m_textItem)
+                m_textItem->updateTextAll();
+            m_item.reset();
+            s.countStep();
+        }
+    }
+
+private:
+    enum class Section { None, Database, Shots, Surface };
+
+    void collect()
+    {
+        m_collectFrom = m_depth;
+        m_text.clear();
+        m_textAtTag = 0;
+    }
+
+    bool root(const char *name, const CardXmlParse::Attribute *attributes, int count)
+    {
+        QString version;
+        if (!rootAccepted(name, attributes, count, &version))
+            return false;
+        s.m_versionText = version;
+        const auto value = [&](const char *key) {
+            return QString::fromUtf8(CardXmlParse::attribute(attributes, count, key));
+        };
+        s.m_card->setSize(QSizeF(realOf(value("width")), realOf(value("height"))));
+        s.m_card->setOrientation(value("isLandscape") == QLatin1String("true") ? 0 : 1);
+        if (judgeVersion(version, displayName()) == VersionVerdict::SizeOnly) {
+            accepted = true;
+            return false;
+        }
+        return true;
+    }
+
+    void child(const char *name, const CardXmlParse::Attribute *attributes, int count)
+    {
+        m_section = Section::None;
+        if (std::strcmp(name, "DatabaseInfo") == 0) {
+            m_section = Section::Database;
+        } else if (std::strcmp(name, "surface") == 0) {
+            m_face = surfaceFace(attributes, count);
+            if (!m_face) {
+                m_skipFrom = m_depth;
+                return;
+            }
+            m_section = Section::Surface;
+            surfaceAttributes(attributes, count);
+        } else if (std::strcmp(name, "screenShot") == 0) {
+            m_section = Section::Shots;
+        } else {
+            m_skipFrom = m_depth;
+        }
+    }
+
+    void grandchild(const char *name, const CardXmlParse::Attribute *attributes, int count)
+    {
+        switch (m_section) {
+        case Section::Database:
+            m_field = name;
+            collect();
+            return;
+        case Section::Shots:
+            m_shotFace = nullptr;
+            if (std::strcmp(name, "frontScreenShot") == 0)
+                m_shotFace = s.m_card->frontCanvas();
+            else if (std::strcmp(name, "backScreenShot") == 0)
+                m_shotFace = s.m_card->backCanvas();
+            if (m_shotFace)
+                collect();
+            else
+                m_skipFrom = m_depth;
+            return;
+        case Section::Surface:
+            if (std::strcmp(name, "item") != 0 || !startItem(attributes, count))
+                m_skipFrom = m_depth;
+            return;
+        case Section::None:
+            return;
+        }
+    }
+
+    void databaseField()
+    {
+        const QString text = QString::fromUtf8(m_text);
+        const QByteArray &name = m_field;
+        DatabaseInfo &info = s.m_databaseInfo;
+        if (name == "DB_Type")
+            info.DB_Type = text;
+        else if (name == "DB_Name") {
+            info.DB_Name = text;
+            s.m_card->setDatabaseName(text);
+        } else if (name == "DB_Driver")
+            info.DB_Driver = text;
+        else if (name == "loginAuthOption")
+            info.loginAuthOption = flagOf(text);
+        else if (name == "isLocalDB")
+            info.isLocalDB = flagOf(text);
+        else if (name == "usr")
+            info.usr = text;
+        else if (name == "passwd")
+            info.passwd = ProtectedPassword::fromDocumentText(text);
+        else if (name == "server")
+            info.server = text;
+        else if (name == "port")
+            info.port = info.portCopy = intOf(text);
+        else if (name == "DB_Seperator")
+            info.DB_Seperator = text;
+        else if (name == "DB_Codec")
+            info.DB_Codec = text;
+    }
+
+    Canvas *surfaceFace(const CardXmlParse::Attribute *attributes, int count)
+    {
+        const QString surfaceId = QString::fromUtf8(CardXmlParse::attribute(attributes, count, "surfaceId"));
+        CardType *card = s.m_card;
+        if (surfaceId == QLatin1String("front"))
+            return card->frontCanvas();
+        if (surfaceId == QLatin1String("back"))
+            return card->backCanvas();
+        const QString layerId = QString::fromUtf8(CardXmlParse::attribute(attributes, count, "layerId"));
+        const QList<int> ids = card->overlayerIds();
+        for (int i = 0; i < ids.size(); ++i) {
+            if (QString::number(ids.at(i)) != layerId)
+                continue;
+            if (surfaceId.contains(QLatin1String("front")))
+                return card->frontOverlayer(i);
+            if (surfaceId.contains(QLatin1String("back")))
+                return card->backOverlayer(i);
+        }
+        return nullptr;
+    }
+
+    void surfaceAttributes(const CardXmlParse::Attribute *attributes, int count)
+    {
+        const auto value = [&](const char *key) {
+            return QString::fromUtf8(CardXmlParse::attribute(attributes, count, key));
+        };
+        Canvas *face = m_face;
+        const bool colorMode = flagOf(value("isColorMode"));
+        face->setIsColorMode(colorMode);
+        if (colorMode)
+            face->setBackgroundColor(surfaceColorOf(value("bgColor")));
+        else
+            face->setBackgroundImage(imageOf(CardXmlParse::attribute(attributes, count, "bgImg")));
+        face->setNFolder(flagOf(value("nFolder")));
+        face->setIsPrintBackground(flagDefaultTrueOf(value("isPrintBackground")));
+        face->setIsSelected(flagDefaultTrueOf(value("isSelected")));
+        face->setIsVisible(flagDefaultTrueOf(value("isVisible")));
+    }
+
+    bool startItem(const CardXmlParse::Attribute *attributes, int count)
+    {
+        const int code = intOf(QString::fromUtf8(CardXmlParse::attribute(attributes, count, "shapeType")));
+        int kind = 0;
+        m_item.reset();
+        if (objTypeOfShape(code, &kind) && kind >= 0)
+            m_item.reset(CanvasFactory::factory(ObjType(kind), CanvasShape(code)));
+        if (!m_item)
+            return false;
+        m_item->moveToThread(s.m_card->thread());
+        // Millimetre values are turned into pixels at the face's own scale.
+        m_item->updateRatio(m_face->sceneToMm(1.0));
+        m_textItem = qobject_cast<ScenixText *>(m_item.get());
+        m_barcode = qobject_cast<ScenixBarcode *>(m_item.get());
+        m_picture = qobject_cast<ScenixPicture *>(m_item.get());
+        return true;
+    }
+
+    void itemElement()
+    {
+        if (!m_item)
+            return;
+        const char *name = m_field.constData();
+        if (E::readElement(E::commonBlock(), *m_item, name, m_text))
+            return;
+        if (m_textItem) {
+            E::readElement(E::textBlock(), *m_textItem, name, m_text);
+            m_textItem->updateTextAll();
+        } else if (m_barcode) {
+            E::readElement(E::barcodeBlock(), *m_barcode, name, m_text);
+        } else if (m_picture) {
+            if (!E::readElement(E::pictureBlock(), *m_picture, name, m_text))
+                E::readElement(E::uhfBlock(), *m_picture, name, m_text);
+            m_picture->updatePictureDisplayRect();
+        }
+    }
+
+    void finishItem()
+    {
+        if (!m_item)
+            return;
+        if (m_textItem)
+            m_textItem->updateTextAll();
+        ScenixPrototype *item = m_item.release();
+        m_face->objManage()->registerItem(item);
+        item->updateObjOutLineStyle();
+        item->updateObjFillStyle();
+        if (m_barcode) {
+            m_barcode->setupFgBrush();
+            m_barcode->setbgStyleColor();
+            m_barcode->updateBarcodeWithContent();
+        }
+        m_textItem = nullptr;
+        m_barcode = nullptr;
+        m_picture = nullptr;
+    }
+
+    CardXmlSerializer &s;
+    int m_depth = 0;
+    int m_skipFrom = 0;
+    int m_collectFrom = 0;
+    Section m_section = Section::None;
+    Canvas *m_face = nullptr;
+    Canvas *m_shotFace = nullptr;
+    QByteArray m_field;
+    QByteArray m_text;
+    int m_textAtTag = 0;
+    std::unique_ptr<ScenixPrototype> m_item;
+    ScenixText *m_textItem = nullptr;
+    ScenixBarcode *m_barcode = nullptr;
+    ScenixPicture *m_picture = nullptr;
+};
 
 bool CardXmlSerializer::readDocument(QIODevice *device)
 {
     if (!m_card || !device)
         return false;
-    QXmlStreamReader &xml = m_reader;
-    xml.clear();
-    xml.setDevice(device);
-    if (!xml.readNextStartElement() || xml.name() != kRoot)
-        return false;
-    const QString version = attribute(xml, "version");
-    const VersionVerdict verdict = judgeVersion(version, displayName());
-    if (verdict == VersionVerdict::Rejected)
-        return false;
-    m_versionText = version;
-
-    m_card->setSize(QSizeF(realOf(attribute(xml, "width")), realOf(attribute(xml, "height"))));
-    m_card->setOrientation(attribute(xml, "isLandscape") == QLatin1String("true") ? 0 : 1);
-    if (verdict == VersionVerdict::SizeOnly)
-        return true;
-
-    while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
-        if (name == QLatin1String("DatabaseInfo"))
-            readDatabaseInfo();
-        else if (name == QLatin1String("surface")) {
-            if (Canvas *face = surfaceFace())
-                readSurface(face);
-            else
-                xml.skipCurrentElement();
-        } else if (name == QLatin1String("screenShot"))
-            readScreenShot();
-        else
-            xml.skipCurrentElement();
-    }
+    DocumentReader reader(*this);
     // A document that breaks off or is not well-formed has failed, even
     // though what came before the fault is applied.
-    const bool ok = !xml.hasError();
-    xml.clear();
-    return ok;
-}
-
-void CardXmlSerializer::readDatabaseInfo()
-{
-    QXmlStreamReader &xml = m_reader;
-    DatabaseInfo &info = m_databaseInfo;
-    while (xml.readNextStartElement()) {
-        const QString name = xml.name().toString();
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (name == QLatin1String("DB_Type"))
-            info.DB_Type = text;
-        else if (name == QLatin1String("DB_Name")) {
-            info.DB_Name = text;
-            m_card->setDatabaseName(text);
-        } else if (name == QLatin1String("DB_Driver"))
-            info.DB_Driver = text;
-        else if (name == QLatin1String("loginAuthOption"))
-            info.loginAuthOption = flagOf(text);
-        else if (name == QLatin1String("isLocalDB"))
-            info.isLocalDB = flagOf(text);
-        else if (name == QLatin1String("usr"))
-            info.usr = text;
-        else if (name == QLatin1String("passwd"))
-            info.passwd = ProtectedPassword::fromDocumentText(text);
-        else if (name == QLatin1String("server"))
-            info.server = text;
-        else if (name == QLatin1String("port"))
-            info.port = info.portCopy = intOf(text);
-        else if (name == QLatin1String("DB_Seperator"))
-            info.DB_Seperator = text;
-        else if (name == QLatin1String("DB_Codec"))
-            info.DB_Codec = text;
-    }
-    if (!xml.hasError())
-        m_card->setDatabaseInfo(info);
-}
-
-void CardXmlSerializer::readScreenShot()
-{
-    QXmlStreamReader &xml = m_reader;
-    while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
-        Canvas *face = nullptr;
-        if (name == QLatin1String("frontScreenShot"))
-            face = m_card->frontCanvas();
-        else if (name == QLatin1String("backScreenShot"))
-            face = m_card->backCanvas();
-        if (!face) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        const QImage image = imageOf(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-        if (!xml.hasError())
-            face->setScreenshot(image);
-    }
-}
-
-Canvas *CardXmlSerializer::surfaceFace()
-{
-    const QString surfaceId = attribute(m_reader, "surfaceId");
-    if (surfaceId == QLatin1String("front"))
-        return m_card->frontCanvas();
-    if (surfaceId == QLatin1String("back"))
-        return m_card->backCanvas();
-    const QString layerId = attribute(m_reader, "layerId");
-    const QList<int> ids = m_card->overlayerIds();
-    for (int i = 0; i < ids.size(); ++i) {
-        if (QString::number(ids.at(i)) != layerId)
-            continue;
-        if (surfaceId.contains(QLatin1String("front")))
-            return m_card->frontOverlayer(i);
-        if (surfaceId.contains(QLatin1String("back")))
-            return m_card->backOverlayer(i);
-    }
-    return nullptr;
-}
-
-void CardXmlSerializer::readSurfaceAttributes(Canvas *face)
-{
-    const QXmlStreamReader &xml = m_reader;
-    const bool colorMode = flagOf(attribute(xml, "isColorMode"));
-    face->setIsColorMode(colorMode);
-    if (colorMode)
-        face->setBackgroundColor(surfaceColorOf(attribute(xml, "bgColor")));
-    else
-        face->setBackgroundImage(imageOf(attribute(xml, "bgImg")));
-    face->setNFolder(flagOf(attribute(xml, "nFolder")));
-    face->setIsPrintBackground(flagDefaultTrueOf(attribute(xml, "isPrintBackground")));
-    face->setIsSelected(flagDefaultTrueOf(attribute(xml, "isSelected")));
-    face->setIsVisible(flagDefaultTrueOf(attribute(xml, "isVisible")));
+    return CardXmlParse::parse(device, reader) == CardXmlParse::Outcome::Stopped && reader.accepted;
 }
 
 void CardXmlSerializer::countStep()
 {
     if (m_progress)
         m_progress->fetch_add(1, std::memory_order_relaxed);
-}
-
-void CardXmlSerializer::readSurface(Canvas *face)
-{
-    readSurfaceAttributes(face);
-    QXmlStreamReader &xml = m_reader;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("item"))
-            readItem(face);
-        else
-            xml.skipCurrentElement();
-        countStep();
-    }
-}
-
-void CardXmlSerializer::readItem(Canvas *face)
-{
-    QXmlStreamReader &xml = m_reader;
-    const int code = intOf(attribute(xml, "shapeType"));
-    int kind = 0;
-    std::unique_ptr<ScenixPrototype> object;
-    if (objTypeOfShape(code, &kind) && kind >= 0)
-        object.reset(CanvasFactory::factory(ObjType(kind), CanvasShape(code)));
-    if (!object) {
-        xml.skipCurrentElement();
-        return;
-    }
-    object->moveToThread(m_card->thread());
-    // Millimetre values are turned into pixels at the face's own scale.
-    object->updateRatio(face->sceneToMm(1.0));
-
-    auto *text = qobject_cast<ScenixText *>(object.get());
-    auto *barcode = qobject_cast<ScenixBarcode *>(object.get());
-    auto *picture = qobject_cast<ScenixPicture *>(object.get());
-    while (xml.readNextStartElement()) {
-        const QString name = xml.name().toString();
-        const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (xml.hasError())
-            break;
-        if (E::readElement(E::commonBlock(), *object, name, value))
-            continue;
-        if (text) {
-            E::readElement(E::textBlock(), *text, name, value);
-            text->updateTextAll();
-        } else if (barcode) {
-            E::readElement(E::barcodeBlock(), *barcode, name, value);
-        } else if (picture) {
-            if (!E::readElement(E::pictureBlock(), *picture, name, value))
-                E::readElement(E::uhfBlock(), *picture, name, value);
-            picture->updatePictureDisplayRect();
-        }
-    }
-    if (text)
-        text->updateTextAll();
-    // An item cut short by a damaged document is dropped, never registered
-    // half read.
-    if (xml.hasError())
-        return;
-
-    ScenixPrototype *item = object.release();
-    face->objManage()->registerItem(item);
-    item->updateObjOutLineStyle();
-    item->updateObjFillStyle();
-    if (barcode) {
-        barcode->setupFgBrush();
-        barcode->setbgStyleColor();
-        barcode->updateBarcodeWithContent();
-    }
 }

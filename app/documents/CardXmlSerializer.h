@@ -86,16 +86,11 @@ private:
     bool writeDatabaseInfo();
     QImage preview(Canvas *face, int which);
 
-    void readDatabaseInfo();
-    void readScreenShot();
-    void readSurface(Canvas *face);
-    void readSurfaceAttributes(Canvas *face);
-    void readItem(Canvas *face);
-    Canvas *surfaceFace();
+    class DocumentReader;
+    friend class DocumentReader;
     void countStep();
 
     QXmlStreamWriter m_writer;
-    QXmlStreamReader m_reader;
     CardType *m_card;
     bool m_isDbBound;
     DatabaseInfo m_databaseInfo;

@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QStringList>
 
+#include <array>
+
 namespace CardXmlValues {
 
 bool openCardFile(QFile &file, QIODevice::OpenMode mode)
@@ -107,10 +109,10 @@ public:
         }
         return false;
     }
-    bool lastDecoded(const QString &text, QImage *image)
+    bool lastDecoded(const QByteArray &text, QImage *image)
     {
         QMutexLocker lock(&m_mutex);
-        if (m_last.isNull() || m_lastText.size() != text.size() || QLatin1String(m_lastText) != text)
+        if (m_last.isNull() || m_lastText != text)
             return false;
         *image = m_last;
         return true;
@@ -167,16 +169,75 @@ QString imageText(const QImage &image)
     return QString::fromLatin1(text);
 }
 
+namespace {
+
+// Strict base64: the alphabet, a length of whole quads, padding only at the
+// end. False for anything else (QByteArray::fromBase64 decodes that);
+// canonical: the text is what QByteArray::toBase64 makes of the bytes.
+bool decodeStrictBase64(const QByteArray &text, QByteArray *data, bool *canonical)
+{
+    static const auto table = [] {
+        std::array<signed char, 256> t{};
+        t.fill(-1);
+        const char *alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            t[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+        return t;
+    }();
+    const int size = text.size();
+    if (size == 0 || size % 4 != 0)
+        return false;
+    const auto *in = reinterpret_cast<const unsigned char *>(text.constData());
+    const int padding = in[size - 1] != '=' ? 0 : in[size - 2] != '=' ? 1 : 2;
+    data->resize(size / 4 * 3 - padding);
+    auto *out = reinterpret_cast<unsigned char *>(data->data());
+    const int whole = padding ? size - 4 : size;
+    for (int i = 0; i < whole; i += 4) {
+        const int a = table[in[i]], b = table[in[i + 1]], c = table[in[i + 2]], d = table[in[i + 3]];
+        if ((a | b | c | d) < 0)
+            return false;
+        const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6 | unsigned(d);
+        *out++ = static_cast<unsigned char>(v >> 16);
+        *out++ = static_cast<unsigned char>(v >> 8);
+        *out++ = static_cast<unsigned char>(v);
+    }
+    *canonical = true;
+    if (padding) {
+        const int i = size - 4;
+        const int a = table[in[i]], b = table[in[i + 1]];
+        const int c = padding == 1 ? table[in[i + 2]] : 0;
+        if ((a | b | c) < 0)
+            return false;
+        const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6;
+        *out++ = static_cast<unsigned char>(v >> 16);
+        if (padding == 1)
+            *out++ = static_cast<unsigned char>(v >> 8);
+        *canonical = (v & (padding == 1 ? 0xffu : 0xffffu)) == 0;
+    }
+    return true;
+}
+
+} // namespace
+
 QImage imageOf(const QString &text)
 {
-    if (text.isEmpty())
+    return imageOf(text.toLatin1());
+}
+
+QImage imageOf(const QByteArray &base64)
+{
+    if (base64.isEmpty())
         return QImage();
     QImage image;
     // The display copy of a picture is the picture again.
-    if (imageTexts().lastDecoded(text, &image))
+    if (imageTexts().lastDecoded(base64, &image))
         return image;
-    const QByteArray base64 = text.toLatin1();
-    QByteArray data = QByteArray::fromBase64(base64);
+    QByteArray data;
+    bool canonical = false;
+    if (!decodeStrictBase64(base64, &data, &canonical)) {
+        data = QByteArray::fromBase64(base64);
+        canonical = data.toBase64() == base64;
+    }
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -188,7 +249,7 @@ QImage imageOf(const QString &text)
     image = reader.read();
     // Only a PNG whose text is exactly the base64 of its bytes stands for
     // the picture when it is written again.
-    if (png && !image.isNull() && data.toBase64() == base64)
+    if (png && !image.isNull() && canonical)
         imageTexts().insert(image, base64);
     return image;
 }

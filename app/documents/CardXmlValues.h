@@ -40,6 +40,8 @@ QString imageText(const QImage &image);
 // Decoded only when the declared size is within the caps below; a null image
 // for an empty text, damaged data or an oversized picture.
 QImage imageOf(const QString &text);
+// The same from the text's bytes (UTF-8 or Latin-1: only ASCII is base64).
+QImage imageOf(const QByteArray &text);
 constexpr int MaxImageSide = 16384;
 constexpr qint64 MaxImagePixels = qint64(64) * 1024 * 1024;
 

@@ -1,8 +1,14 @@
 // The card document writer and reader on real cards: a golden file byte for
 // byte (checked by xmllint and by an independent Python reader), save, load,
 // save, the rejection and damage tables, layer matching, a write that the
-// file-size limit breaks off, the card store through a real PLDB.ac1, and a
-// QR code that zbarimg still reads after two cycles.
+// file-size limit breaks off, the card store through a real PLDB.ac1, a
+// QR code that zbarimg still reads after two cycles, and a table of good,
+// damaged and oddly encoded documents that libxml2 and QXmlStreamReader
+// read alike.
+#if __has_include("documents/CardXmlParse.h")
+#include "documents/CardXmlParse.h"
+#define HAVE_CARD_XML_PARSE 1
+#endif
 #include "documents/CardXmlSerializer.h"
 #include "documents/CardXmlValues.h"
 
@@ -210,6 +216,8 @@ private slots:
     void passwordThatCannotBeSealedSavesNothing();
     void translatedNameStillReads();
     void picturesAreWrittenBackAsRead();
+    void documentTable_data();
+    void documentTable();
 
 private:
     QTemporaryDir m_dir;
@@ -672,3 +680,133 @@ void TstCardXmlSerializer::picturesAreWrittenBackAsRead()
 }
 
 #include "tst_card_xml_serializer.moc"
+
+namespace {
+// What every reader makes of a document: the counter, the check, then the
+// card with its sizes, binding and objects per face.
+QString readSummary(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    const int count = CardXmlSerializer::countItems(&buffer);
+    buffer.seek(0);
+    std::atomic<int> checked{0};
+    CardXmlSerializer checker(nullptr, false, DatabaseInfo(), QString(), QString(), QString(), QString(), 2);
+    checker.setProgress(&checked);
+    const bool checks = checker.checkDocument(&buffer);
+
+    Card c;
+    c.card.setSize(QSizeF(33, 44));
+    c.card.addOverlayer(1, 1);
+    c.card.addOverlayer(2, 3);
+    std::atomic<int> progress{0};
+    const bool ok = readBytes(c.card, bytes, &progress);
+    QStringList faces;
+    for (Canvas *face : c.card.allFaces()) {
+        QStringList ids;
+        for (ScenixPrototype *o : face->objManage()->objList())
+            ids << o->objID();
+        faces << ids.join(QLatin1Char(','));
+    }
+    return QStringLiteral("count %1 check %2/%3 read %4/%5 size %6x%7 %8 db '%9' shot %10 objects %11")
+        .arg(count)
+        .arg(checks)
+        .arg(checked.load())
+        .arg(ok)
+        .arg(progress.load())
+        .arg(c.card.cardSize().width())
+        .arg(c.card.cardSize().height())
+        .arg(c.card.orientation())
+        .arg(c.card.databaseName())
+        .arg(c.card.frontCanvas()->screenshot().width())
+        .arg(faces.join(QLatin1Char('|')));
+}
+
+const QByteArray kLatinItem = "<surface itemCount=\"1\" layerId=\"-1\" surfaceId=\"front\">"
+                              "<item shapeType=\"2\"><id>Zo\xc3\xab</id></item></surface></PlaquetteDoc>\n";
+} // namespace
+
+void TstCardXmlSerializer::documentTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    const QByteArray good = readAll(golden());
+    const QString whole = QStringLiteral("count 9 check 1/9 read 1/9 size 85.6x53.98 0 db 'clients.db' shot 26 "
+                                         "objects Line_0,Rect_0,SimpleText_0,QRCode_0,Picture_0|Ellipse_0,Counter_0|RoundRect_0|||UHF_0");
+    QTest::newRow("good") << good << whole;
+    QByteArray crlf = good;
+    QTest::newRow("carriage returns") << crlf.replace("\n", "\r\n") << whole;
+
+    QByteArray broken = good;
+    const int fifth = [&] {
+        int at = -1;
+        for (int i = 0; i < 5; ++i)
+            at = broken.indexOf("</item>", at + 1);
+        return at;
+    }();
+    QTest::newRow("broken in the middle") << broken.replace(fifth, 7, "</itme>")
+                                          << QStringLiteral("count 0 check 0/5 read 0/5 size 85.6x53.98 0 db 'clients.db' shot 26 "
+                   "objects Line_0,Rect_0,SimpleText_0,QRCode_0|||||");
+
+    QByteArray utf16 = good;
+    utf16.replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
+    const QString text = QString::fromUtf8(utf16);
+    QByteArray wide("\xff\xfe", 2);
+    wide.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    // Text mode drops the 0x0d bytes of UTF-16 characters too (the QR
+    // code's content has one): so it always did.
+    QTest::newRow("UTF-16") << wide
+                            << QStringLiteral("count 9 check 1/8 read 1/8 size 85.6x53.98 0 db 'clients.db' shot 26 "
+                                              "objects Line_0,Rect_0,SimpleText_0,Picture_0|Ellipse_0,Counter_0|RoundRect_0|||UHF_0");
+
+    const QByteArray latinHead = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                 "<PlaquetteDoc version=\"5 Plaquette\" width=\"70\" height=\"40\">\n";
+    QTest::newRow("declared Latin-1") << latinHead + kLatinItem << QStringLiteral("count 1 check 1/1 read 1/1 size 70x40 1 db '' shot 0 "
+                   "objects Zo\u00c3\u00ab|||||");
+    QByteArray unknown = latinHead + kLatinItem;
+    QTest::newRow("unknown encoding") << unknown.replace("ISO-8859-1", "x-none") << QStringLiteral("count 0 check 0/0 read 0/0 size 33x44 0 db '' shot 0 "
+                   "objects |||||");
+
+    // A byte that is no UTF-8 fails the 8 KB block it is in; the blocks
+    // before it are read.
+    QByteArray late = good;
+    late[late.indexOf("<id>", 20000) + 4] = '\xe9';
+    QTest::newRow("non-UTF-8 byte") << late << QStringLiteral("count 0 check 0/7 read 0/7 size 85.6x53.98 0 db 'clients.db' shot 26 "
+                   "objects Line_0,Rect_0,SimpleText_0,QRCode_0,Picture_0||RoundRect_0|||");
+    QByteArray lateCrlf = late;
+    QTest::newRow("carriage returns and a byte that is no UTF-8") << lateCrlf.replace("\n", "\r\n")
+                                                                 << QStringLiteral("count 0 check 0/7 read 0/7 size 85.6x53.98 0 db 'clients.db' shot 26 "
+                                                                                   "objects Line_0,Rect_0,SimpleText_0,QRCode_0,Picture_0||RoundRect_0|||");
+    QByteArray early = good;
+    early[early.indexOf("<id>") + 4] = '\xe9';
+    QTest::newRow("non-UTF-8 byte in the first block") << early << QStringLiteral("count 0 check 0/0 read 0/0 size 33x44 0 db '' shot 0 "
+                   "objects |||||");
+    QTest::newRow("half a character after the end") << good + "\xe9" << whole;
+
+    const QByteArray entity = "<?xml version=\"1.0\"?>\n<!DOCTYPE PlaquetteDoc [<!ENTITY who \"Zoe\">]>\n"
+                              "<PlaquetteDoc version=\"5 Plaquette\" width=\"70\" height=\"40\">\n"
+                              "<surface itemCount=\"1\" layerId=\"-1\" surfaceId=\"front\">"
+                              "<item shapeType=\"2\"><id>&who;</id></item></surface></PlaquetteDoc>\n";
+    QTest::newRow("DOCTYPE with an entity") << entity << QStringLiteral("count 0 check 0/0 read 0/0 size 33x44 0 db '' shot 0 "
+                   "objects |||||");
+    QByteArray undeclared = entity;
+    undeclared.replace("<!DOCTYPE PlaquetteDoc [<!ENTITY who \"Zoe\">]>\n", "");
+    QTest::newRow("undeclared entity") << undeclared << QStringLiteral("count 0 check 0/1 read 0/1 size 70x40 1 db '' shot 0 "
+                   "objects |||||");
+}
+
+void TstCardXmlSerializer::documentTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    const QString read = readSummary(bytes);
+    QCOMPARE(read, expected);
+#ifdef HAVE_CARD_XML_PARSE
+    // QXmlStreamReader, which reads what libxml2 does not, reads the same.
+    CardXmlParse::forceQtParser(true);
+    const QString qt = readSummary(bytes);
+    CardXmlParse::forceQtParser(false);
+    QCOMPARE(qt, read);
+#endif
+}
