@@ -1,10 +1,32 @@
 #pragma once
 
+#include "documents/CardDocumentHeader.h"
+
 #include <QLabel>
+
+// A label that paints a card preview stretched over its contents, taking
+// the pixels from the pixmap cache at each paint: a tile out of view holds
+// none decoded.
+class CardPreviewLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CardPreviewLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+
+    void setPreview(const CardDocumentHeader::Preview &preview);
+    CardDocumentHeader::Preview preview() const { return m_preview; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    CardDocumentHeader::Preview m_preview;
+};
 
 // A face thumbnail under a card tile's screenshot: reports presses and the
 // pointer coming and going.
-class CardShotLabel : public QLabel
+class CardShotLabel : public CardPreviewLabel
 {
     Q_OBJECT
 

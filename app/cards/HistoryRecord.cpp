@@ -299,18 +299,13 @@ void HistoryRecord::addRecordTiles(const QList<HistoryEntry> &entries)
             continue;
         }
         const CardTileRecord &header = read[size_t(i)];
-        const QPixmap front = header.frontShot.isNull()
-                                  ? QPixmap()
-                                  : QPixmap::fromImage(header.frontShot, Qt::NoFormatConversion);
-        const QPixmap back = header.backShot.isNull()
-                                 ? QPixmap()
-                                 : QPixmap::fromImage(header.backShot, Qt::NoFormatConversion);
         if (m_column >= m_columns) {
             ++m_row;
             m_column = 0;
         }
-        auto *tile = new Card(0, entry.cardName, header.cardSize, header.databaseName, entry.templateName,
-                              entry.folderName, front, back, true, 1, m_tileWidth, nullptr);
+        auto *tile =
+            new Card(0, entry.cardName, header.cardSize, header.databaseName, entry.templateName,
+                     entry.folderName, header.frontShot, header.backShot, true, 1, m_tileWidth, nullptr);
         m_gridLayout->addWidget(tile, m_row, m_column);
         m_buttonGroup->addButton(tile);
         connect(

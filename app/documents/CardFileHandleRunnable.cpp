@@ -506,12 +506,12 @@ CardFileHandleRunnable::readStoredTiles(const QList<int> &ids, const QSize &box,
             s.content = QByteArray();
             QBuffer buffer(&content);
             if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
-                header = CardDocumentHeader::tile(&buffer, box, shared);
+                header = CardDocumentHeader::tile(&buffer, box, shared, true);
             s.again = header.cutShort && content.size() < s.total;
         }
         CardTileRecord &tile = tiles[size_t(i)];
-        tile.frontShot = header.frontShot;
-        tile.backShot = header.backShot;
+        tile.frontShot = header.front;
+        tile.backShot = header.back;
         tile.cardSize = header.cardSize;
         tile.databaseName = header.databaseName;
     };

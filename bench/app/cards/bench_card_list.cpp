@@ -275,20 +275,20 @@ bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int 
     return db.commit();
 }
 
-// The tiles' pixels held by a cache, in MB: an image shared by several
-// tiles counts once.
+// The tiles' previews held by a cache (pixels, or stored image files), in
+// MB: a preview shared by several tiles counts once.
 double tileMegabytes(const FolderCardCache& cache)
 {
     qint64 bytes = 0;
-    QSet<const uchar*> seen;
+    QSet<const void *> seen;
     for (const QString& name : cache.folderNames()) {
         const FolderCardCache::TablePtr table = cache.table(name);
         for (const QList<CardTileRecord>* list : {&table->pinned, &table->unpinned})
             for (const CardTileRecord& tile : *list)
-                for (const QImage* shot : {&tile.frontShot, &tile.backShot})
-                    if (!shot->isNull() && !seen.contains(shot->constBits())) {
-                        seen.insert(shot->constBits());
-                        bytes += shot->sizeInBytes();
+                for (const CardDocumentHeader::Preview *shot : {&tile.frontShot, &tile.backShot})
+                    if (!shot->isNull() && !seen.contains(shot->heldData())) {
+                        seen.insert(shot->heldData());
+                        bytes += shot->heldBytes();
                     }
     }
     return bytes / 1048576.0;
@@ -423,8 +423,8 @@ void BM_LongestLoadingTick(benchmark::State& state)
         r.cardName = QStringLiteral("Card %1").arg(i);
         r.cardSize = QStringLiteral("85.6mm*54mm");
         r.folderName = s.folders[0].itemName();
-        r.frontShot = front;
-        r.backShot = back;
+        r.frontShot = CardDocumentHeader::Preview(front);
+        r.backShot = CardDocumentHeader::Preview(back);
         r.isTopping = i < 50;
         (r.isTopping ? table->pinned : table->unpinned).append(r);
     }
