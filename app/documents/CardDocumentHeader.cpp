@@ -5,6 +5,7 @@
 #include "design/face/Overlayer.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QIODevice>
@@ -246,26 +247,41 @@ QImage Preview::image() const
     return isEncoded() ? decodedAt(m_bytes, m_size) : m_image;
 }
 
+QString Preview::pixmapKey(const QSize &size) const
+{
+    return (isEncoded() ? QStringLiteral("tile-preview:") + QString::fromLatin1(m_key.toHex())
+                        : QStringLiteral("tile-preview-image:") + QString::number(m_image.cacheKey())) +
+           QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+}
+
+bool Preview::findPixmap(const QSize &size, QPixmap *pixmap) const
+{
+    return !isNull() && !size.isEmpty() && QPixmapCache::find(pixmapKey(size), pixmap);
+}
+
 QPixmap Preview::pixmap(const QSize &size) const
 {
-    if (isNull() || size.isEmpty())
-        return QPixmap();
-    const QString key =
-        (isEncoded() ? QStringLiteral("tile-preview:") + QString::fromLatin1(m_key.toHex())
-                     : QStringLiteral("tile-preview-image:") + QString::number(m_image.cacheKey())) +
-        QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
     QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
+    if (isNull() || size.isEmpty() || findPixmap(size, &pixmap))
         return pixmap;
     QImage image;
-    if (isEncoded())
-        image = decodedAt(m_bytes, size);
-    else
-        image = size == m_image.size()
-                    ? m_image
-                    : m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (isEncoded()) {
+        // A tile paints one preview at a few sizes: decoded once, the
+        // last few kept.
+        static QCache<QByteArray, QImage> decoded(4 << 10);
+        if (const QImage *known = decoded.object(m_key)) {
+            image = *known;
+        } else {
+            image = decodedAt(m_bytes, m_size);
+            decoded.insert(m_key, new QImage(image), int(image.sizeInBytes() >> 10) + 1);
+        }
+    } else {
+        image = m_image;
+    }
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, pixmap);
+    QPixmapCache::insert(pixmapKey(size), pixmap);
     return pixmap;
 }
 

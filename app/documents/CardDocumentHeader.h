@@ -59,8 +59,12 @@ public:
     // Stretched to the given size, through the application's bounded pixmap
     // cache: painting holds no pixels of its own. GUI thread only.
     QPixmap pixmap(const QSize &size) const;
+    // The same when the cache has it already, without decoding.
+    bool findPixmap(const QSize &size, QPixmap *pixmap) const;
 
 private:
+    QString pixmapKey(const QSize &size) const;
+
     QImage m_image;
     QByteArray m_bytes;
     QByteArray m_key;

@@ -284,26 +284,29 @@ void TstCardFolder::distinctPreviewsPaintWhereShown()
 
     QScrollBar *bar = p.scrollArea()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
-    for (int value : {bar->maximum(), 0}) {
-        bar->setValue(value);
-        QApplication::processEvents();
+    // Each tile in view paints its own card's front; tiles past a turn's
+    // decoding time come at the next turns.
+    const auto wrongTiles = [&] {
         const QImage view = p.scrollArea()->viewport()->grab().toImage();
+        QStringList wrong;
         int checked = 0;
         for (Card *tile : p.cards()) {
             QWidget *frame = tile->screenshotFrame();
             const QPoint at = frame->mapTo(p.scrollArea()->viewport(), frame->rect().center());
             if (!view.rect().contains(at))
                 continue;
-            const int i = tile->cardName().mid(1).toInt();
             const QColor got = view.pixelColor(at);
-            const QColor want = colour(i, 0);
-            QVERIFY2(
-                qAbs(got.red() - want.red()) <= 2 && qAbs(got.green() - want.green()) <= 2 &&
-                    qAbs(got.blue() - want.blue()) <= 2,
-                qPrintable(QStringLiteral("%1: %2 for %3").arg(tile->cardName(), got.name(), want.name())));
+            const QColor want = colour(tile->cardName().mid(1).toInt(), 0);
+            if (qAbs(got.red() - want.red()) > 2 || qAbs(got.green() - want.green()) > 2 ||
+                qAbs(got.blue() - want.blue()) > 2)
+                wrong << QStringLiteral("%1: %2 for %3").arg(tile->cardName(), got.name(), want.name());
             ++checked;
         }
-        QVERIFY(checked > 0);
+        return checked > 0 ? wrong.join(QLatin1Char(' ')) : QStringLiteral("no tile in view");
+    };
+    for (int value : {bar->maximum(), 0}) {
+        bar->setValue(value);
+        QTRY_COMPARE_WITH_TIMEOUT(wrongTiles(), QString(), 60000);
     }
     std::unique_ptr<FolderService> folders(createFolderService());
     QVERIFY(folders->deleteFolderWithCards(distinct.id()));
