@@ -1,9 +1,13 @@
 #include "cards/CardShotLabel.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QSet>
+#include <QThreadPool>
 
 void CardPreviewLabel::setPreview(const CardDocumentHeader::Preview &preview)
 {
@@ -12,29 +16,18 @@ void CardPreviewLabel::setPreview(const CardDocumentHeader::Preview &preview)
 }
 
 namespace {
-// Decoding stored previews takes at most this long in one turn of the event loop;
-// the tiles past it are painted again at the next turn, so scrolling onto a
-// screen of new cards fills it in over a few turns without a stall.
-constexpr qint64 kDecodeBudgetNs = 20 * 1000 * 1000;
-qint64 decodeSpentNs = 0;
-bool budgetResetPosted = false;
-
-bool decodeBudgetLeft()
+// The labels waiting for each pixmap being decoded; GUI thread only.
+QHash<QString, QList<QPointer<CardPreviewLabel>>> &labelsAwaitingPreview()
 {
-    return decodeSpentNs < kDecodeBudgetNs;
+    static QHash<QString, QList<QPointer<CardPreviewLabel>>> waiting;
+    return waiting;
 }
 
-void spendDecodeBudget(qint64 ns)
+// Stored previews that do not decode: painted empty, not tried again.
+QSet<QString> &undecodablePreviews()
 {
-    decodeSpentNs += ns;
-    if (budgetResetPosted)
-        return;
-    budgetResetPosted = true;
-    // Runs once the present paint is over.
-    QTimer::singleShot(0, [] {
-        decodeSpentNs = 0;
-        budgetResetPosted = false;
-    });
+    static QSet<QString> keys;
+    return keys;
 }
 } // namespace
 
@@ -47,18 +40,55 @@ void CardPreviewLabel::paintEvent(QPaintEvent *event)
         return;
     QPixmap pixmap;
     if (!m_preview.findPixmap(area.size(), &pixmap)) {
-        // Decoded ones are only scaled here.
-        if (m_preview.isEncoded() && !decodeBudgetLeft()) {
-            QTimer::singleShot(0, this, [this] { update(); });
+        if (m_preview.isEncoded()) {
+            decodeLater(area.size());
             return;
         }
-        QElapsedTimer clock;
-        clock.start();
+        // Decoded ones are only scaled here.
         pixmap = m_preview.pixmap(area.size());
-        spendDecodeBudget(clock.nsecsElapsed());
     }
     QPainter painter(this);
     painter.drawPixmap(area.topLeft(), pixmap);
+}
+
+void CardPreviewLabel::decodeLater(const QSize &size)
+{
+    const QString key = m_preview.pixmapKey(size);
+    if (undecodablePreviews().contains(key))
+        return;
+    auto &waiting = labelsAwaitingPreview();
+    const bool started = waiting.contains(key);
+    QList<QPointer<CardPreviewLabel>> &labels = waiting[key];
+    if (!labels.contains(this))
+        labels.append(this);
+    if (started)
+        return;
+    // A screen of tiles must fit in the cache, or its pixmaps would push
+    // each other out as they come.
+    constexpr int kScreenOfPreviewsKb = 64 << 10;
+    if (QPixmapCache::cacheLimit() < kScreenOfPreviewsKb)
+        QPixmapCache::setCacheLimit(kScreenOfPreviewsKb);
+    const CardDocumentHeader::Preview preview = m_preview;
+    QThreadPool::globalInstance()->start([preview, size, key] {
+        const QImage image = preview.imageAt(size);
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [image, key] {
+                const QList<QPointer<CardPreviewLabel>> labels = labelsAwaitingPreview().take(key);
+                if (image.isNull()) {
+                    undecodablePreviews().insert(key);
+                    return;
+                }
+                QPixmapCache::insert(key, QPixmap::fromImage(image));
+                for (const QPointer<CardPreviewLabel> &label : labels)
+                    if (label)
+                        label->update();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 CardShotLabel::CardShotLabel(QWidget *parent) : CardPreviewLabel(parent)

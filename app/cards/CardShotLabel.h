@@ -6,7 +6,7 @@
 
 // A label that paints a card preview stretched over its contents, taking
 // the pixels from the pixmap cache at each paint: a tile out of view holds
-// none decoded.
+// none decoded, and scrolling onto new cards never waits for a decode.
 class CardPreviewLabel : public QLabel
 {
     Q_OBJECT
@@ -21,6 +21,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A stored preview is decoded on the pool; the label paints again once
+    // the pixmap is in the cache.
+    void decodeLater(const QSize &size);
+
     CardDocumentHeader::Preview m_preview;
 };
 

@@ -247,6 +247,16 @@ QImage Preview::image() const
     return isEncoded() ? decodedAt(m_bytes, m_size) : m_image;
 }
 
+QImage Preview::imageAt(const QSize &size) const
+{
+    if (isNull() || size.isEmpty())
+        return QImage();
+    if (isEncoded())
+        return decodedAt(m_bytes, size);
+    return size == m_image.size() ? m_image
+                                  : m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QString Preview::pixmapKey(const QSize &size) const
 {
     return (isEncoded() ? QStringLiteral("tile-preview:") + QString::fromLatin1(m_key.toHex())

@@ -61,10 +61,12 @@ public:
     QPixmap pixmap(const QSize &size) const;
     // The same when the cache has it already, without decoding.
     bool findPixmap(const QSize &size, QPixmap *pixmap) const;
+    // What pixmap(size) is cached under.
+    QString pixmapKey(const QSize &size) const;
+    // Stretched to the given size (any thread).
+    QImage imageAt(const QSize &size) const;
 
 private:
-    QString pixmapKey(const QSize &size) const;
-
     QImage m_image;
     QByteArray m_bytes;
     QByteArray m_key;
