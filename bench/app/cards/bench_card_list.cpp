@@ -9,8 +9,9 @@
 // - the longest loading tick of a folder page with 500 cards, beside laying
 //   out 500 plain labels with the same pictures;
 // - the pixmaps a screen of 24 tiles whose previews all differ paints,
-//   made from the tiles' previews, beside scaling decoded previews to the
-//   same sizes, as labels holding them do.
+//   made from the tiles' previews on one thread and as the tiles make them
+//   (decoded on the pool), beside scaling decoded previews to the same
+//   sizes, as labels holding them do.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -517,7 +518,7 @@ void BM_ScreenOfDistinctPreviews(benchmark::State &state)
     for (const CardTileRecord &tile : table->unpinned)
         decoded.push_back(QPixmap::fromImage(tile.frontShot.image())),
             decoded.push_back(QPixmap::fromImage(tile.backShot.image()));
-    double worst = 0, worstFloor = 0, total = 0, totalFloor = 0, longestOne = 0;
+    double worst = 0, worstFloor = 0, total = 0, totalFloor = 0, longestOne = 0, guiWorst = 0, fillWorst = 0;
     for (auto _ : state) {
         QPixmapCache::clear();
         // The longest single preview: a tile's paint waits for one at most
@@ -549,6 +550,25 @@ void BM_ScreenOfDistinctPreviews(benchmark::State &state)
                                                                            Qt::SmoothTransformation));
             }
             const double floor = clock.nsecsElapsed() / 1e9;
+            // As the tiles paint them: decoded on the pool, made pixmaps on
+            // this thread.
+            QPixmapCache::clear();
+            clock.restart();
+            const int n = std::min(cards, from + perScreen) - from;
+            std::vector<QImage> images(size_t(3 * n));
+            for (int k = 0; k < 3 * n; ++k)
+                QThreadPool::globalInstance()->start([&, k] {
+                    const CardTileRecord &tile = table->unpinned.at(from + k / 3);
+                    images[size_t(k)] = k % 3 == 2 ? tile.backShot.imageAt(thumb)
+                                                   : tile.frontShot.imageAt(k % 3 == 0 ? frame : thumb);
+                });
+            QThreadPool::globalInstance()->waitForDone();
+            QElapsedTimer gui;
+            gui.start();
+            for (const QImage &image : images)
+                benchmark::DoNotOptimize(QPixmap::fromImage(image));
+            guiWorst = std::max(guiWorst, gui.nsecsElapsed() / 1e9);
+            fillWorst = std::max(fillWorst, clock.nsecsElapsed() / 1e9);
             worst = std::max(worst, screen);
             worstFloor = std::max(worstFloor, floor);
             total += screen;
@@ -558,6 +578,9 @@ void BM_ScreenOfDistinctPreviews(benchmark::State &state)
     }
     state.counters["longest_screen_ms"] = worst * 1000;
     state.counters["longest_one_ms"] = longestOne * 1000;
+    // The pool's way: the screen filled in, and the GUI thread's part.
+    state.counters["pool_screen_ms"] = fillWorst * 1000;
+    state.counters["pool_screen_gui_ms"] = guiWorst * 1000;
     state.counters["scaled_screen_ms"] = worstFloor * 1000;
     state.counters["x_scaled"] = total / totalFloor;
 }
