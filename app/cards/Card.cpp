@@ -50,17 +50,47 @@ bool isUserTemplate(const QString &name)
 Card::Card(int pageKind, const QString &name, const QString &sizeText, const QString &dbName,
            const QString &templateName, const QString &folderName, const QPixmap &front, const QPixmap &back,
            const bool &pinned, int tileKind, const double &tileWidth, QWidget *parent)
-    : QPushButton(parent), m_front(front), m_back(back), m_templateName(templateName), m_folderName(folderName),
-      m_sizeText(sizeText), m_databaseName(dbName), m_name(name), m_tileWidth(tileWidth), m_pageKind(pageKind),
-      m_tileKind(tileKind), m_pinned(pinned)
+    : Card(pageKind, name, sizeText, dbName, templateName, folderName,
+           CardDocumentHeader::Preview(front.toImage()), CardDocumentHeader::Preview(back.toImage()), pinned,
+           tileKind, tileWidth, parent)
 {
+}
+
+Card::Card(int pageKind, const QString &name, const QString &sizeText, const QString &dbName,
+           const QString &templateName, const QString &folderName, const CardDocumentHeader::Preview &front,
+           const CardDocumentHeader::Preview &back, const bool &pinned, int tileKind, const double &tileWidth,
+           QWidget *parent)
+    : QPushButton(parent), m_front(front), m_back(back), m_templateName(templateName),
+      m_folderName(folderName), m_sizeText(sizeText), m_databaseName(dbName), m_name(name),
+      m_tileWidth(tileWidth), m_pageKind(pageKind), m_tileKind(tileKind), m_pinned(pinned)
+{
+    build();
+}
+
+QLabel *Card::screenshotFrame() const
+{
+    return m_frame;
+}
+
+QPixmap Card::pixmapOf(const CardDocumentHeader::Preview &preview)
+{
+    return preview.isNull() ? QPixmap() : QPixmap::fromImage(preview.image());
+}
+
+void Card::build()
+{
+    const QString &name = m_name;
+    const QString &sizeText = m_sizeText;
+    const QString &dbName = m_databaseName;
+    const int pageKind = m_pageKind;
+    const bool pinned = m_pinned;
     setCheckable(true);
     setObjectName(name);
     setStyleSheet(QStringLiteral("Card{border:none;outline: none;}"));
 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, px(20), 0, 0);
-    m_frame = new QLabel(this);
+    m_frame = new CardPreviewLabel(this);
     m_frame->setStyleSheet(QStringLiteral("QLabel{background-color: #FFFFFF;border-radius: 6px;}"));
     m_layout->addWidget(m_frame, 0, Qt::AlignHCenter);
     showLargeShot(m_front);
@@ -175,7 +205,7 @@ void Card::setCardName(const QString &name)
 
 void Card::setTileSize()
 {
-    const bool landscape = m_front.width() > m_front.height();
+    const bool landscape = m_front.size().width() > m_front.size().height();
     const int w = int(m_tileWidth);
     if (landscape) {
         setFixedSize(w, px(330));
@@ -188,10 +218,8 @@ void Card::setTileSize()
         m_frontThumbnail->setFixedSize(LenConverter::iniRemToPxSz(24, 37));
         m_backThumbnail->setFixedSize(LenConverter::iniRemToPxSz(24, 37));
     }
-    for (auto pair : {std::make_pair(m_frontThumbnail, &m_front), std::make_pair(m_backThumbnail, &m_back)}) {
-        pair.first->setScaledContents(true);
-        pair.first->setPixmap(*pair.second);
-    }
+    m_frontThumbnail->setPreview(m_front);
+    m_backThumbnail->setPreview(m_back);
 }
 
 void Card::setTopping(bool pinned)
@@ -230,17 +258,20 @@ void Card::clearMark()
 
 void Card::showLargeShot(const QPixmap &shot)
 {
+    showLargeShot(CardDocumentHeader::Preview(shot.toImage()));
+}
+
+void Card::showLargeShot(const CardDocumentHeader::Preview &shot)
+{
     if (shot.isNull())
         return;
-    m_frame->setScaledContents(true);
-    m_frame->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_frame->setPixmap(shot);
+    m_frame->setPreview(shot);
 }
 
 void Card::updateCard(const QPixmap &front, const QPixmap &back, const QString &dbName, const QString &sizeText)
 {
-    m_front = front;
-    m_back = back;
+    m_front = CardDocumentHeader::Preview(front.toImage());
+    m_back = CardDocumentHeader::Preview(back.toImage());
     m_databaseName = dbName;
     m_sizeText = sizeText;
     setTileSize();

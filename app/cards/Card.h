@@ -3,10 +3,12 @@
 #include "cards/CardContextOption.h"
 
 #include "database/local/BaseDictionaryRecord.h"
+#include "documents/CardDocumentHeader.h"
 
 #include <QPixmap>
 #include <QPushButton>
 
+class CardPreviewLabel;
 class CardShotLabel;
 class CenterButtonMask;
 class QGraphicsDropShadowEffect;
@@ -32,6 +34,11 @@ public:
     Card(int pageKind, const QString &name, const QString &sizeText, const QString &dbName,
          const QString &templateName, const QString &folderName, const QPixmap &front, const QPixmap &back,
          const bool &pinned, int tileKind, const double &tileWidth, QWidget *parent = nullptr);
+    // The previews as the folder list reads them: decoded where painted.
+    Card(int pageKind, const QString &name, const QString &sizeText, const QString &dbName,
+         const QString &templateName, const QString &folderName, const CardDocumentHeader::Preview &front,
+         const CardDocumentHeader::Preview &back, const bool &pinned, int tileKind, const double &tileWidth,
+         QWidget *parent = nullptr);
     ~Card() override;
 
     QString cardName() const { return objectName(); }
@@ -41,8 +48,11 @@ public:
     void setFolderName(const QString &name) { m_folderName = name; }
     QString cardSize() const { return m_sizeText; }
     QString databaseName() const { return m_databaseName; }
-    QPixmap frontScreenShot() const { return m_front; }
-    QPixmap backScreenShot() const { return m_back; }
+    // Decoded on each call when kept as stored.
+    QPixmap frontScreenShot() const { return pixmapOf(m_front); }
+    QPixmap backScreenShot() const { return pixmapOf(m_back); }
+    CardDocumentHeader::Preview frontPreview() const { return m_front; }
+    CardDocumentHeader::Preview backPreview() const { return m_back; }
     bool isTopping() const { return m_pinned; }
     void setTopping(bool pinned);
     int tileKind() const { return m_tileKind; }
@@ -53,10 +63,11 @@ public:
     void clearMark();
     bool isMarked() const { return m_mark; }
     void showLargeShot(const QPixmap &shot);
+    void showLargeShot(const CardDocumentHeader::Preview &shot);
     void updateCard(const QPixmap &front, const QPixmap &back, const QString &dbName, const QString &sizeText);
 
     // The parts tests and the folder pages look at.
-    QLabel *screenshotFrame() const { return m_frame; }
+    QLabel *screenshotFrame() const;
     QLabel *nameLabel() const { return m_nameLabel; }
     QLabel *sizeLabel() const { return m_sizeLabel; }
     QLabel *databaseLabel() const { return m_databaseLabel; }
@@ -89,7 +100,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void build();
     void setTileSize();
+    static QPixmap pixmapOf(const CardDocumentHeader::Preview &preview);
     void createHoverAnimations();
     void applyRestToolbar();
     void applySelectedToolbar();
@@ -99,15 +112,15 @@ private:
     QVBoxLayout *m_layout = nullptr;
     CardShotLabel *m_frontThumbnail = nullptr;
     CardShotLabel *m_backThumbnail = nullptr;
-    QPixmap m_front;
-    QPixmap m_back;
+    CardDocumentHeader::Preview m_front;
+    CardDocumentHeader::Preview m_back;
     QHBoxLayout *m_thumbnailRow = nullptr;
     QHBoxLayout *m_nameRow = nullptr;
     double m_leftPadding = 0;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_sizeLabel = nullptr;
     QLabel *m_databaseLabel = nullptr;
-    QLabel *m_frame = nullptr;
+    CardPreviewLabel *m_frame = nullptr;
     QGraphicsDropShadowEffect *m_shadow = nullptr;
     QGraphicsOpacityEffect *m_dimming = nullptr;
     QPropertyAnimation *m_lift = nullptr;

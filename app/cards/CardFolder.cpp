@@ -296,11 +296,10 @@ Card *CardFolder::addCardFromRecord(const CardTileRecord *record)
 {
     if (!record)
         return nullptr;
-    // The pixmaps share the cached previews' pixels, in the form they came.
-    auto *card = new Card(m_pageKind, record->cardName, record->cardSize, record->databaseName, m_templateName,
-                          m_folderName, QPixmap::fromImage(record->frontShot, Qt::NoFormatConversion),
-                          QPixmap::fromImage(record->backShot, Qt::NoFormatConversion), record->isTopping,
-                          m_tileKind, m_tileWidth, m_contentWidget);
+    // The tile shares the cached previews, decoding them only where painted.
+    auto *card = new Card(m_pageKind, record->cardName, record->cardSize, record->databaseName,
+                          m_templateName, m_folderName, record->frontShot, record->backShot,
+                          record->isTopping, m_tileKind, m_tileWidth, m_contentWidget);
     if (m_multiSelect)
         card->setMultiSelectMode(true);
     insertCard(card);

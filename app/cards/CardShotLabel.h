@@ -1,10 +1,36 @@
 #pragma once
 
+#include "documents/CardDocumentHeader.h"
+
 #include <QLabel>
+
+// A label that paints a card preview stretched over its contents, taking
+// the pixels from the pixmap cache at each paint: a tile out of view holds
+// none decoded, and scrolling onto new cards never waits for a decode.
+class CardPreviewLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CardPreviewLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+
+    void setPreview(const CardDocumentHeader::Preview &preview);
+    CardDocumentHeader::Preview preview() const { return m_preview; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // A stored preview is decoded on the pool; the label paints again once
+    // the pixmap is in the cache.
+    void decodeLater(const QSize &size);
+
+    CardDocumentHeader::Preview m_preview;
+};
 
 // A face thumbnail under a card tile's screenshot: reports presses and the
 // pointer coming and going.
-class CardShotLabel : public QLabel
+class CardShotLabel : public CardPreviewLabel
 {
     Q_OBJECT
 

@@ -8,11 +8,9 @@
 #include "common/style/StyleSheets.h"
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
-#include "documents/CardDocumentHeader.h"
-#include "documents/XmlDatabaseSource.h"
+#include "documents/CardFileHandleRunnable.h"
 #include "pavo/LenConverter.h"
 
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -232,9 +230,15 @@ Card *HistoryRecord::tileNamed(const QString &cardName) const
 
 void HistoryRecord::clearTiles()
 {
-    m_row = 0;
-    m_column = 0;
-    while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
+    removeTilesFrom(0);
+    delete m_emptyRecordWidget;
+    m_emptyRecordWidget = nullptr;
+    m_addButton = nullptr;
+}
+
+void HistoryRecord::removeTilesFrom(int first)
+{
+    while (QLayoutItem *item = m_gridLayout->takeAt(qMin(first, m_gridLayout->count()))) {
         if (auto *card = qobject_cast<Card *>(item->widget())) {
             m_buttonGroup->removeButton(card);
             // The list is refreshed from inside a tile's own handler too.
@@ -243,17 +247,20 @@ void HistoryRecord::clearTiles()
         }
         delete item;
     }
-    delete m_emptyRecordWidget;
-    m_emptyRecordWidget = nullptr;
-    m_addButton = nullptr;
+    // Where the next tile goes: after the one at first - 1.
+    m_row = first == 0 ? 0 : (first - 1) / m_columns;
+    m_column = first - m_row * m_columns;
 }
 
 void HistoryRecord::showAllRecords()
 {
     clearTiles();
-    const QList<HistoryEntry> copy = m_entries;
-    for (const HistoryEntry &entry : copy)
-        addRecordTile(entry);
+    addRecordTiles(m_entries);
+    layOutAllRecords();
+}
+
+void HistoryRecord::layOutAllRecords()
+{
     m_gridLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_recordWidget->setFixedHeight((m_row + 1) * (LenConverter::iniRemToPx(84) + LenConverter::iniRemToPx(330)));
 }
@@ -261,52 +268,53 @@ void HistoryRecord::showAllRecords()
 void HistoryRecord::showFirstRow()
 {
     clearTiles();
-    const QList<HistoryEntry> copy = m_entries;
-    for (int i = 0; i < copy.size() && i < m_columns; ++i)
-        addRecordTile(copy.at(i));
+    addRecordTiles(m_entries.mid(0, m_columns));
+    layOutFirstRow();
+}
+
+void HistoryRecord::layOutFirstRow()
+{
     m_gridLayout->setAlignment(Qt::AlignCenter);
     m_recordWidget->setFixedHeight(LenConverter::iniRemToPx(330) + LenConverter::iniRemToPx(84));
 }
 
-void HistoryRecord::addRecordTile(const HistoryEntry &entry)
+void HistoryRecord::addRecordTiles(const QList<HistoryEntry> &entries)
 {
-    {
-        std::unique_ptr<CardDetailService> cards(createCardDetailService());
-        if (!cards->countByName(entry.cardName)) {
+    QStringList names;
+    for (const HistoryEntry &entry : entries)
+        names.append(entry.cardName);
+    // One pass over the start of each stored content, the cards side by
+    // side; the previews decoded to fit the largest tile frame of either
+    // orientation (Card::setTileSize).
+    std::vector<bool> found;
+    const std::vector<CardTileRecord> read =
+        CardFileHandleRunnable::readStoredTiles(names, LenConverter::iniRemToPxSz(250, 207), &found);
+    for (int i = 0; i < entries.size(); ++i) {
+        const HistoryEntry &entry = entries.at(i);
+        if (!found[size_t(i)]) {
             const int at = m_entries.indexOf(entry);
             if (at >= 0)
                 m_entries.removeAt(at);
             m_countLabel->setText(QString::number(m_entries.size()));
-            return;
+            continue;
         }
+        const CardTileRecord &header = read[size_t(i)];
+        if (m_column >= m_columns) {
+            ++m_row;
+            m_column = 0;
+        }
+        auto *tile =
+            new Card(0, entry.cardName, header.cardSize, header.databaseName, entry.templateName,
+                     entry.folderName, header.frontShot, header.backShot, true, 1, m_tileWidth, nullptr);
+        m_gridLayout->addWidget(tile, m_row, m_column);
+        m_buttonGroup->addButton(tile);
+        connect(
+            tile, &Card::cardSignal, this,
+            [this](const QString &temp, const QString &folder, const QString &card,
+                   Card_Context_Option option) { Q_EMIT recordSelected(temp, folder, card, int(option)); });
+        connect(tile, &QAbstractButton::clicked, this, [this](bool) { Q_EMIT selectChanged(); });
+        ++m_column;
     }
-    const XmlDatabaseSource source(entry.cardName, 1);
-    const CardDetailRecord record = source.cardNamesWithDatabase(entry.cardName);
-    // One pass over the stored content; the previews decoded to fit the
-    // largest tile frame of either orientation (Card::setTileSize).
-    QByteArray content = record.cardContent();
-    QBuffer buffer(&content);
-    CardDocumentHeader::Tile header;
-    if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
-        header = CardDocumentHeader::tile(&buffer, LenConverter::iniRemToPxSz(250, 207));
-    const QPixmap front = header.frontShot.isNull() ? QPixmap() : QPixmap::fromImage(header.frontShot);
-    const QPixmap back = header.backShot.isNull() ? QPixmap() : QPixmap::fromImage(header.backShot);
-    const QString& sizeText = header.cardSize;
-    const QString& dbName = header.databaseName;
-    if (m_column >= m_columns) {
-        ++m_row;
-        m_column = 0;
-    }
-    auto *tile = new Card(0, entry.cardName, sizeText, dbName, entry.templateName, entry.folderName, front, back,
-                          true, 1, m_tileWidth, nullptr);
-    m_gridLayout->addWidget(tile, m_row, m_column);
-    m_buttonGroup->addButton(tile);
-    connect(tile, &Card::cardSignal, this,
-            [this](const QString &temp, const QString &folder, const QString &card, Card_Context_Option option) {
-                Q_EMIT recordSelected(temp, folder, card, int(option));
-            });
-    connect(tile, &QAbstractButton::clicked, this, [this](bool) { Q_EMIT selectChanged(); });
-    ++m_column;
 }
 
 void HistoryRecord::buildEmptyRecordWidget()
@@ -354,16 +362,18 @@ void HistoryRecord::onClickedExpand()
 {
     if (m_entries.size() <= m_columns)
         return;
-    clearTiles();
+    // The first row's tiles stay as they are; a refresh reads them again.
     if (m_expanded) {
         m_expandButton->setText(tr("Expand"));
         m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/expand.svg")));
-        showFirstRow();
+        removeTilesFrom(m_columns);
+        layOutFirstRow();
         Q_EMIT historyRecordUnexpanded();
     } else {
         m_expandButton->setText(tr("Unexpand"));
         m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/unexpand.svg")));
-        showAllRecords();
+        addRecordTiles(m_entries.mid(tiles().size()));
+        layOutAllRecords();
     }
     m_expanded = !m_expanded;
 }

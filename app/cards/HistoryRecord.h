@@ -70,7 +70,13 @@ private:
     void clearTiles();
     void showAllRecords();
     void showFirstRow();
-    void addRecordTile(const HistoryEntry &entry);
+    void layOutAllRecords();
+    void layOutFirstRow();
+    // Tiles of entries that are still stored, after the present ones; an
+    // entry whose card is gone is dropped.
+    void addRecordTiles(const QList<HistoryEntry> &entries);
+    // The tiles from index first on, in grid order.
+    void removeTilesFrom(int first);
     void buildEmptyRecordWidget();
     void onClickedExpand();
     Card *tileNamed(const QString &cardName) const;

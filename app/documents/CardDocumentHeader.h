@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMutex>
 #include <QPair>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -34,6 +35,44 @@ QString cardSize(QIODevice *device);
 // none or it does not decode.
 QImage screenShot(QIODevice *device, const QString &which);
 
+// A card tile's preview: an image, or the stored image file itself when
+// that is small and holds few more pixels than the tile shows, decoded only
+// where a tile paints it. Cheap to copy; the pixels are shared.
+class Preview
+{
+public:
+    Preview() = default;
+    explicit Preview(const QImage &image);
+    // bytes: an image file that decodes to about size; key names its content.
+    static Preview encoded(const QByteArray &bytes, const QSize &size, const QByteArray &key);
+
+    bool isNull() const { return m_size.isEmpty(); }
+    bool isEncoded() const { return !m_bytes.isEmpty(); }
+    // The size the tile takes it at.
+    QSize size() const { return m_size; }
+    // The bytes it keeps: the file's or the image's; heldData tells shared
+    // ones apart.
+    qint64 heldBytes() const;
+    const void *heldData() const;
+    // At size(); an encoded one is decoded on every call (any thread).
+    QImage image() const;
+    // Stretched to the given size, through the application's bounded pixmap
+    // cache: painting holds no pixels of its own. GUI thread only.
+    QPixmap pixmap(const QSize &size) const;
+    // The same when the cache has it already, without decoding.
+    bool findPixmap(const QSize &size, QPixmap *pixmap) const;
+    // What pixmap(size) is cached under.
+    QString pixmapKey(const QSize &size) const;
+    // Stretched to the given size (any thread).
+    QImage imageAt(const QSize &size) const;
+
+private:
+    QImage m_image;
+    QByteArray m_bytes;
+    QByteArray m_key;
+    QSize m_size;
+};
+
 // What a card list tile shows, read in one pass that ends once it has all:
 // the size and database name as above, and both previews decoded to fit
 // box (kept as stored when smaller or when box is not valid). A preview
@@ -45,6 +84,10 @@ struct Tile
     QString databaseName;
     QImage frontShot;
     QImage backShot;
+    // The same previews; when read compact, these alone are set, small
+    // stored previews kept as stored.
+    Preview front;
+    Preview back;
     // The device ended inside the document before all was found: read from
     // the start of a content, the rest may still hold it.
     bool cutShort = false;
@@ -55,18 +98,20 @@ struct Tile
 class SharedPreviews
 {
 public:
-    QImage find(const QByteArray &key) const;
-    // The image kept under key: the one given, or the one another thread
+    Preview find(const QByteArray &key) const;
+    // The preview kept under key: the one given, or the one another thread
     // put in first.
-    QImage insert(const QByteArray &key, const QImage &image);
+    Preview insert(const QByteArray &key, const Preview &preview);
     int size() const;
 
 private:
     mutable QMutex m_mutex;
-    QHash<QByteArray, QImage> m_images;
+    QHash<QByteArray, Preview> m_previews;
 };
 
-// shared, when given, is looked in before decoding and takes what is decoded.
-Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared = nullptr);
+// shared, when given, is looked in before decoding and takes what is
+// decoded. compact: only front and back are set, and a small stored
+// preview is not decoded at all.
+Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared = nullptr, bool compact = false);
 
 } // namespace CardDocumentHeader

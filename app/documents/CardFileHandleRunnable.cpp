@@ -454,30 +454,126 @@ bool readContentStart(sqlite3 *db, int id, int limit, QByteArray *out, int *tota
 }
 } // namespace
 
-void CardFileHandleRunnable::loadFolderList()
+std::vector<CardTileRecord>
+CardFileHandleRunnable::readStoredTiles(const QList<int> &ids, const QSize &box,
+                                        CardDocumentHeader::SharedPreviews *shared,
+                                        const std::function<bool()> &cancelled)
 {
-    RunnablePrototype::doWork();
-    if (!m_cache)
-        return;
-    const XmlDatabaseSource source(QString(), 1);
-    // Cards are read from the store here, a few at a time, and their
-    // headers and previews decoded side by side on the pool. A tile needs
-    // the document's start alone, so that is read first; the whole content
-    // only when the start does not hold all the tile shows.
-    constexpr int kChunk = 32;
+    // A tile needs the document's start alone, so that is read first; the
+    // whole content only when the start does not hold all the tile shows.
     constexpr int kStartBytes = 64 << 10;
+    const auto stop = [&] { return cancelled && cancelled(); };
+    const XmlDatabaseSource source(QString(), 1);
     sqlite3 *db = storeConnection();
     QSqlQuery about(LocalDatabase::handle());
     const bool aboutReady =
         about.prepare(QStringLiteral("SELECT card_name, is_topping FROM card_detail WHERE id = ?"));
-    // Cards made from one template hold one image of each preview.
-    CardDocumentHeader::SharedPreviews previews;
     struct Stored
     {
         QByteArray content;
         int total = 0;
         bool again = false;
     };
+    const int n = ids.size();
+    std::vector<Stored> stored(static_cast<size_t>(n));
+    std::vector<CardTileRecord> tiles(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int id = ids.at(i);
+        Stored &s = stored[size_t(i)];
+        CardTileRecord &tile = tiles[size_t(i)];
+        about.addBindValue(id);
+        if (aboutReady && about.exec() && about.next() &&
+            readContentStart(db, id, kStartBytes, &s.content, &s.total)) {
+            tile.cardName = about.value(0).toString();
+            tile.isTopping = about.value(1).toBool();
+        } else {
+            const CardDetailRecord record = source.cardById(id);
+            tile.cardName = record.cardName();
+            tile.isTopping = record.isTopping();
+            s.content = record.cardContent();
+            s.total = s.content.size();
+        }
+        about.finish();
+    }
+    const auto readTiles = [&](int i) {
+        if (stop())
+            return;
+        Stored &s = stored[size_t(i)];
+        CardDocumentHeader::Tile header;
+        {
+            // Let go as soon as the tile has what it shows.
+            QByteArray content = std::move(s.content);
+            s.content = QByteArray();
+            QBuffer buffer(&content);
+            if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+                header = CardDocumentHeader::tile(&buffer, box, shared, true);
+            s.again = header.cutShort && content.size() < s.total;
+        }
+        CardTileRecord &tile = tiles[size_t(i)];
+        tile.frontShot = header.front;
+        tile.backShot = header.back;
+        tile.cardSize = header.cardSize;
+        tile.databaseName = header.databaseName;
+    };
+    forEachIndex(n, readTiles);
+    if (stop())
+        return tiles;
+    std::vector<int> again;
+    for (int i = 0; i < n; ++i) {
+        Stored &s = stored[size_t(i)];
+        if (!s.again)
+            continue;
+        if (!readContentStart(db, ids.at(i), -1, &s.content, &s.total))
+            s.content = source.cardById(ids.at(i)).cardContent();
+        s.total = s.content.size();
+        again.push_back(i);
+    }
+    if (!again.empty())
+        forEachIndex(int(again.size()), [&](int k) { readTiles(again[size_t(k)]); });
+    return tiles;
+}
+
+std::vector<CardTileRecord>
+CardFileHandleRunnable::readStoredTiles(const QStringList &names, const QSize &box, std::vector<bool> *found)
+{
+    QList<int> ids;
+    QList<int> at;
+    QSqlQuery byName(LocalDatabase::handle());
+    const bool ready =
+        byName.prepare(QStringLiteral("SELECT id FROM card_detail WHERE card_name = ? LIMIT 1"));
+    for (int i = 0; ready && i < names.size(); ++i) {
+        byName.addBindValue(names.at(i));
+        if (byName.exec() && byName.next()) {
+            ids.append(byName.value(0).toInt());
+            at.append(i);
+        }
+        byName.finish();
+    }
+    CardDocumentHeader::SharedPreviews shared;
+    std::vector<CardTileRecord> read = readStoredTiles(ids, box, &shared, {});
+    std::vector<CardTileRecord> tiles(static_cast<size_t>(names.size()));
+    if (found)
+        found->assign(static_cast<size_t>(names.size()), false);
+    for (int k = 0; k < at.size(); ++k) {
+        tiles[size_t(at.at(k))] = std::move(read[size_t(k)]);
+        if (found)
+            (*found)[size_t(at.at(k))] = true;
+    }
+    return tiles;
+}
+
+void CardFileHandleRunnable::loadFolderList()
+{
+    RunnablePrototype::doWork();
+    if (!m_cache)
+        return;
+    const XmlDatabaseSource source(QString(), 1);
+    // Cards are read from the store a few at a time, and their headers and
+    // previews decoded side by side on the pool.
+    constexpr int kChunk = 32;
+    // Cards made from one template hold one image of each preview.
+    CardDocumentHeader::SharedPreviews previews;
+    const auto cancelled = [this] { return isCancelRequested(); };
     for (const BaseDictionaryRecord &folder : qAsConst(m_folders)) {
         if (isCancelRequested())
             return;
@@ -487,69 +583,15 @@ void CardFileHandleRunnable::loadFolderList()
             // A page going away asks the job to stop; its entries stay whole.
             if (isCancelRequested())
                 return;
-            const int n = qMin(kChunk, ids.size() - from);
-            std::vector<Stored> stored(static_cast<size_t>(n));
-            std::vector<CardTileRecord> tiles(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i) {
-                const int id = ids.at(from + i);
-                Stored &s = stored[size_t(i)];
-                CardTileRecord &tile = tiles[size_t(i)];
-                about.addBindValue(id);
-                if (aboutReady && about.exec() && about.next()
-                    && readContentStart(db, id, kStartBytes, &s.content, &s.total)) {
-                    tile.cardName = about.value(0).toString();
-                    tile.isTopping = about.value(1).toBool();
-                } else {
-                    const CardDetailRecord record = source.cardById(id);
-                    tile.cardName = record.cardName();
-                    tile.isTopping = record.isTopping();
-                    s.content = record.cardContent();
-                    s.total = s.content.size();
-                }
-                about.finish();
-            }
-            const auto readTiles = [&](int i) {
-                if (isCancelRequested())
-                    return;
-                Stored &s = stored[size_t(i)];
-                CardDocumentHeader::Tile header;
-                {
-                    // Let go as soon as the tile has what it shows.
-                    QByteArray content = std::move(s.content);
-                    s.content = QByteArray();
-                    QBuffer buffer(&content);
-                    if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
-                        header = CardDocumentHeader::tile(&buffer, m_previewBox, &previews);
-                    s.again = header.cutShort && content.size() < s.total;
-                }
-                CardTileRecord &tile = tiles[size_t(i)];
-                tile.pageKind = m_pageKind;
-                tile.frontShot = header.frontShot;
-                tile.backShot = header.backShot;
-                tile.cardSize = header.cardSize;
-                tile.databaseName = header.databaseName;
-                tile.folderName = folder.itemName();
-            };
-            forEachIndex(n, readTiles);
+            std::vector<CardTileRecord> tiles =
+                readStoredTiles(ids.mid(from, kChunk), m_previewBox, &previews, cancelled);
             if (isCancelRequested())
                 return;
-            std::vector<int> again;
-            for (int i = 0; i < n; ++i) {
-                Stored &s = stored[size_t(i)];
-                if (!s.again)
-                    continue;
-                if (!readContentStart(db, ids.at(from + i), -1, &s.content, &s.total))
-                    s.content = source.cardById(ids.at(from + i)).cardContent();
-                s.total = s.content.size();
-                again.push_back(i);
-            }
-            if (!again.empty()) {
-                forEachIndex(int(again.size()), [&](int k) { readTiles(again[size_t(k)]); });
-                if (isCancelRequested())
-                    return;
-            }
-            for (CardTileRecord &tile : tiles)
+            for (CardTileRecord &tile : tiles) {
+                tile.pageKind = m_pageKind;
+                tile.folderName = folder.itemName();
                 (tile.isTopping ? table->pinned : table->unpinned).append(std::move(tile));
+            }
         }
         m_cache->insert(folder.itemName(), std::move(table));
     }

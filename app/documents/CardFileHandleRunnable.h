@@ -3,6 +3,7 @@
 #include "common/jobs/RunnablePrototype.h"
 
 #include "database/local/BaseDictionaryRecord.h"
+#include "documents/CardTileRecord.h"
 
 #include <QImage>
 #include <QList>
@@ -11,10 +12,16 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CardType;
 class FolderCardCache;
+
+namespace CardDocumentHeader {
+class SharedPreviews;
+}
 
 namespace LegacyCardStream {
 struct CardFile;
@@ -88,6 +95,19 @@ public:
     // A name that may become a file name inside an export directory: not
     // empty, not "." or "..", no separator and no NUL.
     static bool isPlainFileName(const QString &name);
+
+    // The tiles of stored cards by id, in that order (name, pin, size,
+    // database, previews fitted to box), read as the folder list reads them:
+    // the start of each content, headers decoded side by side on the pool.
+    // Runs on any thread with the store open there; once cancelled answers
+    // true, the tiles not yet read stay empty.
+    static std::vector<CardTileRecord> readStoredTiles(const QList<int> &ids, const QSize &box,
+                                                       CardDocumentHeader::SharedPreviews *shared,
+                                                       const std::function<bool()> &cancelled);
+    // The same by card name; found (when given) tells which names are in
+    // the store, a missing one gives an empty tile.
+    static std::vector<CardTileRecord> readStoredTiles(const QStringList &names, const QSize &box,
+                                                       std::vector<bool> *found);
 
 protected:
     void doWork() override;

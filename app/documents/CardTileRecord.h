@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QImage>
+#include "documents/CardDocumentHeader.h"
+
 #include <QString>
 
 // One stored card's tile data, built off the GUI thread by the folder list
-// job. The previews are images: a pixmap is made from them on the GUI thread,
-// where the tile shows them.
+// job. The previews are decoded, or kept as stored when small; the tile
+// makes pixmaps of them where it paints.
 struct CardTileRecord
 {
     int pageKind = 0; // 0 print page, 1 card management page
@@ -13,7 +14,7 @@ struct CardTileRecord
     QString cardSize; // null when the stored content is no card document
     QString databaseName;
     QString folderName;
-    QImage frontShot;
-    QImage backShot;
+    CardDocumentHeader::Preview frontShot;
+    CardDocumentHeader::Preview backShot;
     bool isTopping = false;
 };

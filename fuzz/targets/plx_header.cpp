@@ -55,6 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (whole.cardSize != sizeText) __builtin_trap();
   for (const QImage* shot : {&whole.frontShot, &whole.backShot})
     if (shot->width() > 25 || shot->height() > 20) __builtin_trap();
+  // The compact read keeps small previews as stored: the same sizes, and
+  // what they decode to fits the box.
+  {
+    QByteArray data = bytes;
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly | QIODevice::Text);
+    const CardDocumentHeader::Tile compact = CardDocumentHeader::tile(&device, QSize(25, 20), &shared, true);
+    if (compact.cardSize != whole.cardSize || compact.databaseName != whole.databaseName) __builtin_trap();
+    for (const CardDocumentHeader::Preview* shot : {&compact.front, &compact.back}) {
+      if (shot->size().width() > 25 || shot->size().height() > 20) __builtin_trap();
+      const QImage image = shot->image();
+      if (!image.isNull() && image.size() != shot->size()) __builtin_trap();
+    }
+    if (compact.front.isNull() && !whole.frontShot.isNull()) __builtin_trap();
+    if (compact.back.isNull() && !whole.backShot.isNull()) __builtin_trap();
+  }
   const CardDocumentHeader::Tile start = tileOf(bytes.left(bytes.size() / 2));
   // Qt's reader decodes its first 8 KB at once: a bad byte anywhere in them
   // fails the read at the root. The folder list's start (64 KB) always holds

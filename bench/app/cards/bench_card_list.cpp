@@ -7,13 +7,18 @@
 //   32 KB, and 1000 whose previews all differ, beside reading the same
 //   contents with one query;
 // - the longest loading tick of a folder page with 500 cards, beside laying
-//   out 500 plain labels with the same pictures.
+//   out 500 plain labels with the same pictures;
+// - the pixmaps a screen of 24 tiles whose previews all differ paints,
+//   made from the tiles' previews on one thread and as the tiles make them
+//   (decoded on the pool), beside scaling decoded previews to the same
+//   sizes, as labels holding them do.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
@@ -275,20 +280,20 @@ bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int 
     return db.commit();
 }
 
-// The tiles' pixels held by a cache, in MB: an image shared by several
-// tiles counts once.
+// The tiles' previews held by a cache (pixels, or stored image files), in
+// MB: a preview shared by several tiles counts once.
 double tileMegabytes(const FolderCardCache& cache)
 {
     qint64 bytes = 0;
-    QSet<const uchar*> seen;
+    QSet<const void *> seen;
     for (const QString& name : cache.folderNames()) {
         const FolderCardCache::TablePtr table = cache.table(name);
         for (const QList<CardTileRecord>* list : {&table->pinned, &table->unpinned})
             for (const CardTileRecord& tile : *list)
-                for (const QImage* shot : {&tile.frontShot, &tile.backShot})
-                    if (!shot->isNull() && !seen.contains(shot->constBits())) {
-                        seen.insert(shot->constBits());
-                        bytes += shot->sizeInBytes();
+                for (const CardDocumentHeader::Preview *shot : {&tile.frontShot, &tile.backShot})
+                    if (!shot->isNull() && !seen.contains(shot->heldData())) {
+                        seen.insert(shot->heldData());
+                        bytes += shot->heldBytes();
                     }
     }
     return bytes / 1048576.0;
@@ -423,8 +428,8 @@ void BM_LongestLoadingTick(benchmark::State& state)
         r.cardName = QStringLiteral("Card %1").arg(i);
         r.cardSize = QStringLiteral("85.6mm*54mm");
         r.folderName = s.folders[0].itemName();
-        r.frontShot = front;
-        r.backShot = back;
+        r.frontShot = CardDocumentHeader::Preview(front);
+        r.backShot = CardDocumentHeader::Preview(back);
         r.isTopping = i < 50;
         (r.isTopping ? table->pinned : table->unpinned).append(r);
     }
@@ -480,6 +485,106 @@ void BM_LongestLoadingTick(benchmark::State& state)
     state.counters["x_labels"] = worstSeconds / floorSeconds;
 }
 
+void BM_ScreenOfDistinctPreviews(benchmark::State &state)
+{
+    const int cards = int(state.range(0));
+    CardStore s;
+    if (!fillStore(s, cards, 16 << 10, 1, 0, true)) {
+        state.SkipWithError("store not filled");
+        return;
+    }
+    FolderCardCache cache;
+    auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders({s.folders[0]});
+    job->setPageKind(1);
+    job->setCache(&cache);
+    job->setPreviewBox(QSize(250, 207));
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job);
+    QThreadPool::globalInstance()->waitForDone();
+    const FolderCardCache::TablePtr table = cache.table(s.folders[0].itemName());
+    if (!table || table->unpinned.size() != cards) {
+        state.SkipWithError("not every tile was read");
+        return;
+    }
+    // What a tile paints at 1 px a rem: its frame and two thumbnails.
+    const QSize frame(250, 150);
+    const QSize thumb(45, 24);
+    // A 1920x1080 screen shows about four rows of six tiles.
+    constexpr int perScreen = 24;
+    // The floor: the pixmaps labels holding decoded previews scale to at
+    // their first paint.
+    std::vector<QPixmap> decoded;
+    for (const CardTileRecord &tile : table->unpinned)
+        decoded.push_back(QPixmap::fromImage(tile.frontShot.image())),
+            decoded.push_back(QPixmap::fromImage(tile.backShot.image()));
+    double worst = 0, worstFloor = 0, total = 0, totalFloor = 0, longestOne = 0, guiWorst = 0, fillWorst = 0;
+    for (auto _ : state) {
+        QPixmapCache::clear();
+        // The longest single preview: a tile's paint waits for one at most
+        // past its turn's decoding time.
+        for (int i = 0; i < std::min(cards, 2 * perScreen); ++i) {
+            QElapsedTimer one;
+            one.start();
+            benchmark::DoNotOptimize(table->unpinned.at(cards - 1 - i).backShot.pixmap(frame));
+            longestOne = std::max(longestOne, one.nsecsElapsed() / 1e9);
+        }
+        QPixmapCache::clear();
+        for (int from = 0; from < cards; from += perScreen) {
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = from; i < std::min(cards, from + perScreen); ++i) {
+                const CardTileRecord &tile = table->unpinned.at(i);
+                benchmark::DoNotOptimize(tile.frontShot.pixmap(frame));
+                benchmark::DoNotOptimize(tile.frontShot.pixmap(thumb));
+                benchmark::DoNotOptimize(tile.backShot.pixmap(thumb));
+            }
+            const double screen = clock.nsecsElapsed() / 1e9;
+            clock.restart();
+            for (int i = from; i < std::min(cards, from + perScreen); ++i) {
+                benchmark::DoNotOptimize(
+                    decoded[size_t(2 * i)].scaled(frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                benchmark::DoNotOptimize(
+                    decoded[size_t(2 * i)].scaled(thumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                benchmark::DoNotOptimize(decoded[size_t(2 * i + 1)].scaled(thumb, Qt::IgnoreAspectRatio,
+                                                                           Qt::SmoothTransformation));
+            }
+            const double floor = clock.nsecsElapsed() / 1e9;
+            // As the tiles paint them: decoded on the pool, made pixmaps on
+            // this thread.
+            QPixmapCache::clear();
+            clock.restart();
+            const int n = std::min(cards, from + perScreen) - from;
+            std::vector<QImage> images(size_t(3 * n));
+            for (int k = 0; k < 3 * n; ++k)
+                QThreadPool::globalInstance()->start([&, k] {
+                    const CardTileRecord &tile = table->unpinned.at(from + k / 3);
+                    images[size_t(k)] = k % 3 == 2 ? tile.backShot.imageAt(thumb)
+                                                   : tile.frontShot.imageAt(k % 3 == 0 ? frame : thumb);
+                });
+            QThreadPool::globalInstance()->waitForDone();
+            QElapsedTimer gui;
+            gui.start();
+            for (const QImage &image : images)
+                benchmark::DoNotOptimize(QPixmap::fromImage(image));
+            guiWorst = std::max(guiWorst, gui.nsecsElapsed() / 1e9);
+            fillWorst = std::max(fillWorst, clock.nsecsElapsed() / 1e9);
+            worst = std::max(worst, screen);
+            worstFloor = std::max(worstFloor, floor);
+            total += screen;
+            totalFloor += floor;
+        }
+        state.SetIterationTime(worst);
+    }
+    state.counters["longest_screen_ms"] = worst * 1000;
+    state.counters["longest_one_ms"] = longestOne * 1000;
+    // The pool's way: the screen filled in, and the GUI thread's part.
+    state.counters["pool_screen_ms"] = fillWorst * 1000;
+    state.counters["pool_screen_gui_ms"] = guiWorst * 1000;
+    state.counters["scaled_screen_ms"] = worstFloor * 1000;
+    state.counters["x_scaled"] = total / totalFloor;
+}
+
 } // namespace
 
 BENCHMARK(BM_ImportTemplates)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -487,3 +592,8 @@ BENCHMARK(BM_FolderListTiles)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_FolderListTenThousand)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FolderListDistinctPreviews)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_LongestLoadingTick)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ScreenOfDistinctPreviews)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);

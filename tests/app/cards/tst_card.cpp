@@ -47,9 +47,10 @@ std::unique_ptr<Card> tile(int pageKind, int tileKind, const QString &templateNa
                                   tileKind, 337.9);
 }
 
+// What the frame paints.
 QRgb frameColour(Card &card)
 {
-    return card.screenshotFrame()->pixmap()->toImage().pixel(1, 1);
+    return card.screenshotFrame()->grab().toImage().pixel(card.screenshotFrame()->width() / 2, 10);
 }
 
 // Picks an entry as the user does: highlighted, then Return.

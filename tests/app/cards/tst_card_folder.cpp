@@ -13,6 +13,7 @@
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
 #include "documents/CardFileHandleRunnable.h"
+#include "documents/CardXmlValues.h"
 #include "documents/FolderCardCache.h"
 #include "pavo/LenConverter.h"
 
@@ -22,6 +23,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QTimer>
@@ -85,6 +88,7 @@ private slots:
     void requestsAndSelection();
     // Last: its folder would count on the All page of the others.
     void bigFolderComesInSlices();
+    void distinctPreviewsPaintWhereShown();
 
 private:
     std::unique_ptr<CardFolder> page(const QString &folder, int kind = 1, bool addTile = true,
@@ -213,6 +217,99 @@ void TstCardFolder::bigFolderComesInSlices()
     QCOMPARE(gridOrder(p), expected);
     std::unique_ptr<FolderService> folders(createFolderService());
     QVERIFY(folders->deleteFolderWithCards(big.id()));
+}
+
+// Cards whose previews all differ: the tiles keep them as stored, so the
+// page holds no decoded previews of its own, and a tile scrolled into view
+// paints its own card's pixels.
+void TstCardFolder::distinctPreviewsPaintWhereShown()
+{
+    constexpr int count = 40;
+    const auto colour = [](int i, int face) {
+        return QColor(10 + 5 * i, face == 0 ? 200 : 40, 90 + face * 100);
+    };
+    BaseDictionary distinct;
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        std::unique_ptr<FolderService> folders(createFolderService());
+        BaseDictionary r;
+        r.setItemName(QStringLiteral("Distinct"));
+        QVERIFY(folders->createUserFolder({r}));
+        distinct = folders->folderByName(QStringLiteral("Distinct"));
+        const BaseDictionary home = folders->folderByName(userTemplate);
+        for (int i = 0; i < count; ++i) {
+            QImage front(428, 270, QImage::Format_ARGB32);
+            front.fill(colour(i, 0));
+            QImage back(428, 270, QImage::Format_ARGB32);
+            back.fill(colour(i, 1));
+            const QByteArray content =
+                "<PlaquetteDoc width=\"85.6\" height=\"54\"><screenShot><frontScreenShot>" +
+                CardXmlValues::imageText(front).toLatin1() + "</frontScreenShot><backScreenShot>" +
+                CardXmlValues::imageText(back).toLatin1() + "</backScreenShot></screenShot></PlaquetteDoc>";
+            QVERIFY(cards->insertCard(QStringLiteral("d%1").arg(i), home, distinct, content, 0));
+        }
+    }
+    FolderCardCache cache;
+    auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders({distinct});
+    job->setPageKind(1);
+    job->setCache(&cache);
+    job->setPreviewBox(LenConverter::iniRemToPxSz(250, 207));
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+
+    CardFolder p(1, userTemplate, QStringLiteral("Distinct"), 0);
+    p.setLoadInterval(manualTicks);
+    p.setFolderRecord(distinct, &cache);
+    p.resize(1200, 700);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    p.startLoading();
+    tick(p);
+    QTRY_COMPARE_WITH_TIMEOUT(p.loadTimerId(), 0, 120000);
+    QCOMPARE(p.cards().size(), count);
+    qint64 held = 0;
+    for (Card *tile : p.cards())
+        for (const CardDocumentHeader::Preview &shot : {tile->frontPreview(), tile->backPreview()}) {
+            QVERIFY(shot.isEncoded());
+            QCOMPARE(shot.size(),
+                     QSize(428, 270).scaled(LenConverter::iniRemToPxSz(250, 207), Qt::KeepAspectRatio));
+            held += shot.heldBytes();
+        }
+    // Decoded, the tiles' previews would take 3 or 4 bytes a pixel.
+    const QSize shown = p.cards().first()->frontPreview().size();
+    QVERIFY2(held * 20 < qint64(count) * 2 * 3 * shown.width() * shown.height(),
+             qPrintable(QString::number(held)));
+
+    QScrollBar *bar = p.scrollArea()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    // Each tile in view paints its own card's front; tiles past a turn's
+    // decoding time come at the next turns.
+    const auto wrongTiles = [&] {
+        const QImage view = p.scrollArea()->viewport()->grab().toImage();
+        QStringList wrong;
+        int checked = 0;
+        for (Card *tile : p.cards()) {
+            QWidget *frame = tile->screenshotFrame();
+            const QPoint at = frame->mapTo(p.scrollArea()->viewport(), frame->rect().center());
+            if (!view.rect().contains(at))
+                continue;
+            const QColor got = view.pixelColor(at);
+            const QColor want = colour(tile->cardName().mid(1).toInt(), 0);
+            if (qAbs(got.red() - want.red()) > 2 || qAbs(got.green() - want.green()) > 2 ||
+                qAbs(got.blue() - want.blue()) > 2)
+                wrong << QStringLiteral("%1: %2 for %3").arg(tile->cardName(), got.name(), want.name());
+            ++checked;
+        }
+        return checked > 0 ? wrong.join(QLatin1Char(' ')) : QStringLiteral("no tile in view");
+    };
+    for (int value : {bar->maximum(), 0}) {
+        bar->setValue(value);
+        QTRY_COMPARE_WITH_TIMEOUT(wrongTiles(), QString(), 60000);
+    }
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(folders->deleteFolderWithCards(distinct.id()));
 }
 
 void TstCardFolder::columnsByWidth_data()

@@ -14,14 +14,15 @@
 #include "documents/CardXmlValues.h"
 #include "pavo/LenConverter.h"
 
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QPointer>
 #include <QtTest>
 
 #include <csignal>
@@ -117,6 +118,7 @@ private slots:
     void thirtyRule();
     void goneCardsLeaveOnlyTheMemory();
     void columnsAndExpanding();
+    void expandKeepsTheFirstRow();
     void tileReadsTheStoredCard();
     void columnsByScreenWidth();
     void addButtonBurstGivesOneSignal();
@@ -278,6 +280,48 @@ void TstHistoryRecord::columnsAndExpanding()
     QCOMPARE(collapsed.count(), 1);
     QCOMPARE(panel.tiles().size(), 5);
     QCOMPARE(panel.expandButton()->text(), QStringLiteral("Expand"));
+}
+
+// Expanding adds the tiles of the later entries, dropping a gone card's,
+// and collapsing takes them away again: the first row's tiles stay.
+void TstHistoryRecord::expandKeepsTheFirstRow()
+{
+    QVERIFY(writeFile(path(), cards(1, 5) + Entries{e(QStringLiteral("gone"))} + cards(6, 7)));
+    HistoryRecord panel;
+    panel.refresh();
+    QList<QPointer<Card>> row;
+    for (Card *tile : panel.tiles())
+        row.append(tile);
+    QCOMPARE(row.size(), 5);
+    const auto namesAndRow = [&] {
+        QStringList names;
+        for (int i = 0; i < panel.tiles().size(); ++i) {
+            Card *tile = panel.tiles().at(i);
+            if (i < row.size() && tile != row.at(i))
+                return QStringList{QStringLiteral("tile %1 was made again").arg(i)};
+            names.append(tile->cardName());
+        }
+        return names;
+    };
+    for (int round = 0; round < 2; ++round) {
+        panel.expandButton()->click();
+        QVERIFY(panel.isExpanded());
+        QCOMPARE(namesAndRow(), (QStringList{"c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
+        QCOMPARE(panel.countLabel()->text(), QStringLiteral("7"));
+        QCOMPARE(toEntries(panel.entries()), cards(1, 7));
+        QCOMPARE(panel.recordWidget()->height(),
+                 2 * (LenConverter::iniRemToPx(84) + LenConverter::iniRemToPx(330)));
+        panel.expandButton()->click();
+        QVERIFY(!panel.isExpanded());
+        QCOMPARE(namesAndRow(), (QStringList{"c1", "c2", "c3", "c4", "c5"}));
+    }
+    // The next tile after the first row still goes to the second row.
+    panel.expandButton()->click();
+    QGridLayout *grid = qobject_cast<QGridLayout *>(panel.tiles().last()->parentWidget()->layout());
+    QVERIFY(grid);
+    int r = -1, c = -1, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(panel.tiles().at(5)), &r, &c, &rs, &cs);
+    QCOMPARE(qMakePair(r, c), qMakePair(1, 0));
 }
 
 // A tile shows the stored card's size, database and previews; a 600-dpi

@@ -597,21 +597,22 @@ void TstCardFileHandleRunnable::folderListPreviews()
     QCOMPARE(s0.databaseName, QStringLiteral("Staff"));
     QCOMPARE(s0.cardSize, QStringLiteral("85.6mm*54mm"));
     QCOMPARE(s0.frontShot.size(), QSize(428, 270).scaled(250, 207, Qt::KeepAspectRatio));
-    QCOMPARE(s0.frontShot.format(), QImage::Format_RGB888);
-    QVERIFY(close(s0.frontShot, opaque) <= 2);
+    QCOMPARE(s0.frontShot.image().format(), QImage::Format_RGB888);
+    QVERIFY(close(s0.frontShot.image(), opaque) <= 2);
     QCOMPARE(s0.backShot.size(), QSize(270, 428).scaled(250, 207, Qt::KeepAspectRatio));
-    QCOMPARE(s0.backShot.format(), QImage::Format_ARGB32_Premultiplied);
-    QVERIFY(close(s0.backShot, seeThrough) <= 2);
+    QCOMPARE(s0.backShot.image().format(), QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(close(s0.backShot.image(), seeThrough) <= 2);
     for (const QString &name : {QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("o")}) {
         const CardTileRecord &t = byName.value(name);
-        QCOMPARE(t.frontShot.cacheKey() == s0.frontShot.cacheKey(), name != QLatin1String("o"));
-        QCOMPARE(t.backShot.cacheKey(), s0.backShot.cacheKey());
+        QCOMPARE(t.frontShot.image().cacheKey() == s0.frontShot.image().cacheKey(),
+                 name != QLatin1String("o"));
+        QCOMPARE(t.backShot.image().cacheKey(), s0.backShot.image().cacheKey());
     }
-    QVERIFY(close(byName.value(QStringLiteral("o")).frontShot, other) <= 2);
+    QVERIFY(close(byName.value(QStringLiteral("o")).frontShot.image(), other) <= 2);
     const CardTileRecord &late = byName.value(QStringLiteral("late"));
     QCOMPARE(late.cardSize, QStringLiteral("85.6mm*54mm"));
     QCOMPARE(late.databaseName, QStringLiteral("Staff"));
-    QCOMPARE(late.frontShot.cacheKey(), s0.frontShot.cacheKey());
+    QCOMPARE(late.frontShot.image().cacheKey(), s0.frontShot.image().cacheKey());
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
 }
 
