@@ -412,7 +412,8 @@ private slots:
                    "<c r=\"D2\"><v>1e300</v></c><c r=\"E2\"><v>12345678901234567890</v></c><c r=\"F2\" s=\"3\"><v>2.5</v></c></row>"
                    "<row r=\"3\"><c r=\"A3\"><v>-1.25E-7</v></c><c r=\"B3\"><v>nan</v></c><c r=\"C3\"><v>abc</v></c>"
                    "<c r=\"D3\" t=\"s\"><v>0</v></c><c r=\"E3\"><v>0.30000000000000004</v></c><c r=\"F3\"><v>inf</v></c></row>"
-                   "<row r=\"4\"><c r=\"A4\"><v> 3 </v></c><c r=\"B4\"><v>-0.0</v></c><c r=\"C4\"><v>1.5</v></c></row>"))}
+                   "<row r=\"4\"><c r=\"A4\"><v> 3 </v></c><c r=\"B4\"><v>-0.0</v></c><c r=\"C4\"><v>1.5</v></c></row>"
+                   "<row r=\"5\"><c r=\"A5\"><v>-0</v></c><c r=\"F5\"><v>NaN</v></c></row>"))}
             << strings << styles;
         QTest::newRow("dates, booleans, errors")
             << QStringList{sheet(head + QStringLiteral(
