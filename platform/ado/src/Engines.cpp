@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <cmath>
+
 namespace ado {
 
 namespace {
@@ -205,6 +207,25 @@ private:
     QHash<int, QVector<QVariant>> cache;
 };
 
+// Rows read from a sheet, shared with the engine that holds them.
+class HeldCursor : public Cursor
+{
+public:
+    bool fetch(int row) override { return row >= 0 && row < rows->size(); }
+    QVariant value(int row, int column) override
+    {
+        return fetch(row) && column >= 0 && column < rows->at(row).size() ? rows->at(row).at(column) : QVariant();
+    }
+    const QVector<QVariant> *record(int row) override
+    {
+        if (!fetch(row))
+            return nullptr;
+        // Rows are as wide as the names.
+        return &rows->at(row);
+    }
+    std::shared_ptr<const QVector<QVector<QVariant>>> rows;
+};
+
 // A workbook loaded into an in-memory SQLite database: a table "<sheet>$" per
 // sheet, the first row as names. Written back on close when a statement
 // changed it.
@@ -215,6 +236,7 @@ public:
 
     QString open(const ConnectionParameters &) override
     {
+        pending.clear();
         database = std::make_shared<Database>();
         if (sqlite3_open_v2(":memory:", &database->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
             return QStringLiteral("Cannot start the workbook engine.");
@@ -249,7 +271,10 @@ public:
         dropInserts();
         dropCommands();
         if (error.isEmpty() && database && changed)
+            error = materialize();
+        if (error.isEmpty() && database && changed)
             error = writeBack();
+        pending.clear();
         changed = false;
         tableCache.clear();
         tablesKnown = false;
@@ -266,6 +291,13 @@ public:
         error = settle();
         if (!error.isEmpty())
             return nullptr;
+        if (!pending.isEmpty()) {
+            if (auto held = heldRead(rewriteForSqlite(statement, tables())))
+                return held;
+            error = materialize();
+            if (!error.isEmpty())
+                return nullptr;
+        }
         bool isCreate = false;
         QStringList literals;
         const QByteArray sql = rewriteForSqlite(statement, tables(), &isCreate, &literals).toUtf8();
@@ -295,6 +327,9 @@ public:
 
     bool executeWith(const QString &statement, const QVariantList &values, QString &error) override
     {
+        error = materialize();
+        if (!error.isEmpty())
+            return false;
         sqlite3_stmt *stmt = commands.value(statement);
         if (!stmt) {
             if (statement.trimmed().isEmpty()) {
@@ -583,34 +618,126 @@ private:
             return sqliteError(database->db);
         if (sheet.hasFilterRange)
             filterRanges.append(table);
-        QStringList marks;
-        for (int c = 0; c < names.size(); ++c)
-            marks.append(QStringLiteral("?"));
-        const QByteArray insert = ("INSERT INTO " + quoteIdentifier(table) + " VALUES (" + marks.join(", ") + ")").toUtf8();
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(database->db, insert.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            return sqliteError(database->db);
-        sqlite3_exec(database->db, "BEGIN", nullptr, nullptr, nullptr);
+        // The rows stay out of SQLite, each cell as SQLite would give it
+        // back, until a statement other than a plain read of the sheet needs
+        // them there.
+        Pending &p = pending[table];
+        p.columns = names;
+        for (const QString &decl : decls)
+            p.types.append(adoTypeOfDecl(decl));
+        auto rows = std::make_shared<QVector<QVector<QVariant>>>();
+        rows->reserve(sheet.rows.size());
         for (const auto &row : sheet.rows) {
-            for (int c = 0; c < names.size(); ++c) {
-                const QVariant v = c < row.size() ? row.at(c) : QVariant();
-                if (v.isNull()) {
-                    sqlite3_bind_null(stmt, c + 1);
-                } else if (v.type() == QVariant::Double && decls.at(c) != QLatin1String("TEXT")) {
-                    sqlite3_bind_double(stmt, c + 1, v.toDouble());
-                } else {
-                    const QString text = v.type() == QVariant::Double ? QString::number(v.toDouble(), 'g', 15)
-                        : v.type() == QVariant::DateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString();
-                    const QByteArray bytes = text.toUtf8();
-                    sqlite3_bind_text(stmt, c + 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
-                }
-            }
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
+            QVector<QVariant> cells(names.size());
+            for (int c = 0; c < names.size() && c < row.size(); ++c)
+                cells[c] = storedCell(row.at(c), p.types.at(c));
+            rows->append(std::move(cells));
         }
-        sqlite3_finalize(stmt);
-        sqlite3_exec(database->db, "COMMIT", nullptr, nullptr, nullptr);
+        p.rows = std::move(rows);
         return QString();
+    }
+
+    // A cell as it comes back from a column of the given type: numbers as
+    // REAL (NaN is NULL there, and a zero has no sign), anything else as its
+    // text, which a date column reads back as the date it shows.
+    static QVariant storedCell(const QVariant &v, int type)
+    {
+        if (v.isNull())
+            return QVariant();
+        if (v.type() == QVariant::Double && type != 202) {
+            const double d = v.toDouble();
+            if (std::isnan(d))
+                return QVariant();
+            return d == 0 ? QVariant(0.0) : QVariant(d);
+        }
+        const QString text = v.type() == QVariant::Double ? QString::number(v.toDouble(), 'g', 15)
+            : v.type() == QVariant::DateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString();
+        // A null text binds as NULL.
+        if (text.isNull())
+            return QVariant();
+        if (type == adDateTypeValue) {
+            const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+            return t.isValid() ? QVariant(t) : QVariant(text);
+        }
+        return text;
+    }
+
+    // Puts the rows still held beside the tables into them.
+    QString materialize()
+    {
+        if (pending.isEmpty())
+            return QString();
+        const auto held = std::move(pending);
+        pending.clear();
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            const Pending &p = it.value();
+            QStringList marks;
+            for (int c = 0; c < p.columns.size(); ++c)
+                marks.append(QStringLiteral("?"));
+            const QByteArray insert =
+                ("INSERT INTO " + quoteIdentifier(it.key()) + " VALUES (" + marks.join(", ") + ")").toUtf8();
+            sqlite3_stmt *stmt = nullptr;
+            if (sqlite3_prepare_v2(database->db, insert.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+                return sqliteError(database->db);
+            sqlite3_exec(database->db, "BEGIN", nullptr, nullptr, nullptr);
+            for (const auto &row : qAsConst(*p.rows)) {
+                for (int c = 0; c < p.columns.size(); ++c) {
+                    const QVariant &v = row.at(c);
+                    if (v.isNull()) {
+                        sqlite3_bind_null(stmt, c + 1);
+                    } else if (v.type() == QVariant::Double) {
+                        sqlite3_bind_double(stmt, c + 1, v.toDouble());
+                    } else {
+                        const QByteArray bytes = (v.type() == QVariant::DateTime ? v.toDateTime().toString(Qt::ISODate)
+                                                                                 : v.toString())
+                                                     .toUtf8();
+                        sqlite3_bind_text(stmt, c + 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+                    }
+                }
+                sqlite3_step(stmt);
+                sqlite3_reset(stmt);
+            }
+            sqlite3_finalize(stmt);
+            sqlite3_exec(database->db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        return QString();
+    }
+
+    // "SELECT * FROM" or "SELECT COUNT(*) FROM" one sheet whose rows are
+    // still held: answered from them; null for anything else.
+    std::shared_ptr<Cursor> heldRead(const QString &sql)
+    {
+        static const QString all = QStringLiteral("SELECT * FROM \"");
+        static const QString count = QStringLiteral("SELECT COUNT(*) FROM \"");
+        const QString t = sql.trimmed();
+        const bool counting = t.startsWith(count);
+        if ((!counting && !t.startsWith(all)) || !t.endsWith(QLatin1Char('"')))
+            return nullptr;
+        const int from = counting ? count.size() : all.size();
+        QString name = t.mid(from, t.size() - from - 1);
+        // One quoted identifier and nothing after it.
+        for (int i = 0; i < name.size(); ++i) {
+            if (name.at(i) != QLatin1Char('"'))
+                continue;
+            if (i + 1 >= name.size() || name.at(i + 1) != QLatin1Char('"'))
+                return nullptr;
+            name.remove(i, 1);
+        }
+        const auto found = pending.constFind(name);
+        if (found == pending.constEnd())
+            return nullptr;
+        auto cursor = std::make_shared<HeldCursor>();
+        if (counting) {
+            cursor->names = QStringList{QStringLiteral("COUNT(*)")};
+            cursor->types = {3};
+            cursor->rows = std::make_shared<const QVector<QVector<QVariant>>>(
+                QVector<QVector<QVariant>>{{QVariant(qlonglong(found->rows->size()))}});
+        } else {
+            cursor->names = found->columns;
+            cursor->types = found->types;
+            cursor->rows = found->rows;
+        }
+        return cursor;
     }
 
     // A table's rows as the cells of a sheet: numbers as doubles, the text of
@@ -697,6 +824,14 @@ private:
     bool xlsx;
     bool changed = false;
     QStringList filterRanges;
+    struct Pending
+    {
+        QStringList columns;
+        QVector<int> types;
+        std::shared_ptr<const QVector<QVector<QVariant>>> rows;
+    };
+    // Sheets read but not yet put into their tables, by table.
+    QHash<QString, Pending> pending;
     std::shared_ptr<Database> database;
     QHash<QByteArray, sqlite3_stmt *> inserts;
     // Prepared statements of the commands run, by their text.

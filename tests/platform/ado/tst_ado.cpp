@@ -4,6 +4,7 @@
 #include <AdoConnectionString.h>
 #include <QAxObject.h>
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,25 +33,88 @@ private:
     // parts (none when empty), zipped by Python.
     QString writeBook(const QString &name, const QString &sheet, const QString &strings)
     {
+        return writeSheets(name, {sheet}, strings, QString());
+    }
+
+    // An .xlsx of sheets "Data", "Data2", ... with their parts, and the
+    // shared strings and styles parts (none when empty).
+    QString writeSheets(const QString &name, const QStringList &sheets, const QString &strings, const QString &styles)
+    {
         const QString path = dir.filePath(name);
         const char *script =
             "import sys, zipfile\n"
-            "path, sheet, strings = sys.argv[1], sys.argv[2], sys.argv[3]\n"
+            "path, strings, styles, sheets = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]\n"
             "ns = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'\n"
             "rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'\n"
+            "names = ['Data' + (str(i + 1) if i else '') for i in range(len(sheets))]\n"
             "with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:\n"
-            "    z.writestr('xl/workbook.xml', '<workbook xmlns=\"%s\" xmlns:r=\"%s\"><sheets>'\n"
-            "               '<sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>' % (ns, rel))\n"
-            "    z.writestr('xl/_rels/workbook.xml.rels', '<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">'\n"
-            "               '<Relationship Id=\"rId1\" Type=\"%s/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>' % rel)\n"
-            "    z.writestr('xl/worksheets/sheet1.xml', sheet.encode('utf-8'))\n"
+            "    z.writestr('xl/workbook.xml', '<workbook xmlns=\"%s\" xmlns:r=\"%s\"><sheets>%s</sheets></workbook>' % (ns, rel,\n"
+            "               ''.join('<sheet name=\"%s\" sheetId=\"%d\" r:id=\"rId%d\"/>' % (n, i + 1, i + 1) for i, n in enumerate(names))))\n"
+            "    z.writestr('xl/_rels/workbook.xml.rels', '<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">%s</Relationships>'\n"
+            "               % ''.join('<Relationship Id=\"rId%d\" Type=\"%s/worksheet\" Target=\"worksheets/sheet%d.xml\"/>' % (i + 1, rel, i + 1) for i in range(len(sheets))))\n"
+            "    for i, sheet in enumerate(sheets):\n"
+            "        z.writestr('xl/worksheets/sheet%d.xml' % (i + 1), sheet.encode('utf-8'))\n"
             "    if strings:\n"
-            "        z.writestr('xl/sharedStrings.xml', strings.encode('utf-8'))\n";
+            "        z.writestr('xl/sharedStrings.xml', strings.encode('utf-8'))\n"
+            "    if styles:\n"
+            "        z.writestr('xl/styles.xml', styles.encode('utf-8'))\n";
         QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path, sheet, strings});
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     QStringList{QStringLiteral("-c"), QString::fromLatin1(script), path, strings, styles} + sheets);
         if (!python.waitForFinished(60000) || python.exitCode() != 0)
             qWarning() << python.readAllStandardError();
         return path;
+    }
+
+    // Names, types, row count and every value of each table of the open
+    // workbook, read by "SELECT * FROM" (plain, or with a condition that
+    // leaves no row out) through GetRows, as the import reads them.
+    static QStringList readTables(QAxObject &c, bool plain)
+    {
+        QStringList tables;
+        {
+            std::unique_ptr<QAxObject> rs(c.querySubObject("OpenSchema(int)", 20));
+            while (rs && !rs->property("EOF").toBool()) {
+                tables.append(rs->querySubObject("Fields")->querySubObject("Item(QString)", QStringLiteral("TABLE_NAME"))
+                                  ->property("Value").toString());
+                rs->dynamicCall("MoveNext()");
+            }
+        }
+        QStringList out;
+        for (const QString &table : tables) {
+            out.append(QStringLiteral("table ") + table);
+            const QString from = QStringLiteral(" FROM [%1]").arg(table) + (plain ? QString() : QStringLiteral(" WHERE 1 = 1"));
+            std::unique_ptr<QAxObject> count(c.querySubObject("Execute(QString)", QStringLiteral("SELECT COUNT(*)") + from));
+            QAxObject *countField = count->querySubObject("Fields")->querySubObject("Item(int)", 0);
+            out.append(QStringLiteral("count %1 %2").arg(countField->property("Value").toString(),
+                                                        QString::number(countField->property("Type").toInt())));
+            std::unique_ptr<QAxObject> rs(c.querySubObject("Execute(QString)", QStringLiteral("SELECT *") + from));
+            QAxObject *fields = rs->querySubObject("Fields");
+            const int n = fields->property("Count").toInt();
+            for (int i = 0; i < n; ++i) {
+                QAxObject *f = fields->querySubObject("Item(int)", i);
+                out.append(QStringLiteral("field %1 %2").arg(f->property("Name").toString(),
+                                                            QString::number(f->property("Type").toInt())));
+            }
+            // In blocks, as the import reads.
+            for (int first = 0; !rs->property("EOF").toBool(); first += 3) {
+                rs->dynamicCall("Move(int,AdBookmarkFirst)", first);
+                if (rs->property("EOF").toBool())
+                    break;
+                const QVariantList columns = rs->dynamicCall("GetRows(int)", 3).toList();
+                for (int col = 0; col < columns.size(); ++col) {
+                    const QVariantList values = columns.at(col).toList();
+                    for (int r = 0; r < values.size(); ++r)
+                        out.append(QStringLiteral("%1,%2 %3 %4 %5")
+                                       .arg(first + r)
+                                       .arg(col)
+                                       .arg(QString::fromLatin1(values.at(r).typeName()))
+                                       .arg(values.at(r).isNull() ? QStringLiteral("null") : QStringLiteral("set"),
+                                            values.at(r).toString()));
+                }
+            }
+        }
+        return out;
     }
 
 private slots:
@@ -309,6 +373,89 @@ private slots:
     // names, references, CDATA, rich and phonetic runs, rows with gaps. A
     // document type, whose entities would be expanded, and a cut sheet are
     // not the expected format.
+    // A sheet read whole by the import is answered from the rows the
+    // reader gave, never put through SQLite: each table must read exactly as
+    // it reads once the rows are in SQLite (any other statement puts them
+    // there).
+    void heldSheetsReadAsStored_data()
+    {
+        QTest::addColumn<QStringList>("sheets");
+        QTest::addColumn<QString>("strings");
+        QTest::addColumn<QString>("styles");
+        const QString ns = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
+        const auto sheet = [&](const QString &rows) {
+            return QStringLiteral("<worksheet xmlns=\"%1\"><sheetData>%2</sheetData></worksheet>").arg(ns, rows);
+        };
+        const QString strings = QStringLiteral("<sst xmlns=\"%1\"><si><t>name</t></si><si><t>n&#xE4;me</t></si>"
+                                               "<si><r><t>x</t></r><r><t xml:space=\"preserve\"> y </t></r></si>"
+                                               "<si><t></t></si><si><t>%2</t></si></sst>")
+                                    .arg(ns, QString(100000, QLatin1Char('L')));
+        // Style 1 shows a date (built-in format 14), style 2 a custom date,
+        // style 3 a plain number.
+        const QString styles = QStringLiteral(
+            "<styleSheet xmlns=\"%1\"><numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd hh:mm\"/></numFmts>"
+            "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/><xf numFmtId=\"2\"/></cellXfs>"
+            "</styleSheet>").arg(ns);
+        const QString head = QStringLiteral(
+            "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>Name</t></is></c>"
+            "<c r=\"D1\" t=\"s\"><v>1</v></c><c r=\"E1\" t=\"str\"><v>e</v></c><c r=\"F1\"><v>7</v></c></row>");
+        QTest::newRow("shared and inline strings, unicode, gaps")
+            << QStringList{sheet(head + QStringLiteral(
+                   "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>2</v></c><c r=\"C2\" t=\"inlineStr\"><is><t>&#x4E2D;&#x6587; &#x1F600;</t></is></c>"
+                   "<c r=\"E2\" t=\"s\"><v>3</v></c></row>"
+                   "<row r=\"4\"><c r=\"B4\" t=\"inlineStr\"><is><t xml:space=\"preserve\">  </t></is></c><c r=\"F4\" t=\"s\"><v>99</v></c></row>"
+                   "<row r=\"5\"><c r=\"D5\" t=\"s\"><v>4</v></c><c r=\"F5\" t=\"inlineStr\"><is/></c></row>"))}
+            << strings << styles;
+        QTest::newRow("numbers, mixed and number columns")
+            << QStringList{sheet(head + QStringLiteral(
+                   "<row r=\"2\"><c r=\"A2\"><v>1</v></c><c r=\"B2\"><v>-0</v></c><c r=\"C2\"><v>0.1</v></c>"
+                   "<c r=\"D2\"><v>1e300</v></c><c r=\"E2\"><v>12345678901234567890</v></c><c r=\"F2\" s=\"3\"><v>2.5</v></c></row>"
+                   "<row r=\"3\"><c r=\"A3\"><v>-1.25E-7</v></c><c r=\"B3\"><v>nan</v></c><c r=\"C3\"><v>abc</v></c>"
+                   "<c r=\"D3\" t=\"s\"><v>0</v></c><c r=\"E3\"><v>0.30000000000000004</v></c><c r=\"F3\"><v>inf</v></c></row>"
+                   "<row r=\"4\"><c r=\"A4\"><v> 3 </v></c><c r=\"B4\"><v>-0.0</v></c><c r=\"C4\"><v>1.5</v></c></row>"
+                   "<row r=\"5\"><c r=\"A5\"><v>-0</v></c><c r=\"F5\"><v>NaN</v></c></row>"))}
+            << strings << styles;
+        QTest::newRow("dates, booleans, errors")
+            << QStringList{sheet(head + QStringLiteral(
+                   "<row r=\"2\"><c r=\"A2\" s=\"1\"><v>45292</v></c><c r=\"B2\" s=\"2\"><v>45292.75</v></c>"
+                   "<c r=\"C2\" t=\"b\"><v>1</v></c><c r=\"D2\" s=\"1\"><v>3000000000</v></c><c r=\"E2\" t=\"e\"><v>#N/A</v></c>"
+                   "<c r=\"F2\" s=\"1\"><v>1</v></c></row>"
+                   "<row r=\"3\"><c r=\"A3\" s=\"1\"><v>0.5</v></c><c r=\"B3\" s=\"2\"><v>-1</v></c><c r=\"C3\" t=\"b\"><v>0</v></c>"
+                   "<c r=\"D3\" s=\"1\"><v>x</v></c><c r=\"F3\"><v>2</v></c></row>"))}
+            << strings << styles;
+        QTest::newRow("many sheets, empty and header-only")
+            << QStringList{sheet(head + QStringLiteral("<row r=\"2\"><c r=\"A2\"><v>1</v></c></row>")), sheet(QString()),
+                           sheet(head), sheet(QStringLiteral("<row r=\"3\"><c r=\"C3\" t=\"s\"><v>4</v></c></row>")),
+                           sheet(QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>0</v></c>"
+                                                "<c r=\"C1\" t=\"inlineStr\"><is><t>NAME</t></is></c></row>"
+                                                "<row r=\"2\"><c r=\"C2\" t=\"s\"><v>2</v></c></row><row r=\"9\"/>"))}
+            << strings << QString();
+        QTest::newRow("no shared strings, no styles")
+            << QStringList{sheet(QStringLiteral("<row><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c></row>"
+                                                "<row><c r=\"A2\"><v>44000</v></c><c r=\"B2\" t=\"s\"><v>0</v></c></row>"))}
+            << QString() << QString();
+    }
+    void heldSheetsReadAsStored()
+    {
+        QFETCH(QStringList, sheets);
+        QFETCH(QString, strings);
+        QFETCH(QString, styles);
+        const QString name = QStringLiteral("held-%1.xlsx").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        writeSheets(name, sheets, strings, styles);
+        auto c = openBook(name);
+        QSignalSpy spy(c.get(), &QAxObject::exception);
+        const QStringList held = readTables(*c, true);
+        const QStringList stored = readTables(*c, false);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(held.size() > sheets.size() * 3);
+        QCOMPARE(held, stored);
+        // The rows the reader held went into the tables whole.
+        std::unique_ptr<QAxObject> count(c->querySubObject("Execute(QString)", QStringLiteral("SELECT COUNT(*) FROM [Data$]")));
+        QCOMPARE(count->querySubObject("Fields")->querySubObject("Item(int)", 0)->property("Value").toString(),
+                 held.at(1).section(QLatin1Char(' '), 1, 1));
+        c->dynamicCall("Close()");
+    }
+
     void readsSheetPartsAsWritten()
     {
         const QString ns = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
