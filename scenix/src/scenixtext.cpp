@@ -661,9 +661,11 @@ void ScenixText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->setClipPath(m_painterPath, Qt::IntersectClip);
     if (objBrushStyle() != Qt::NoBrush && objBrushStyle() != Qt::SolidPattern)
         setGradientProperty(box);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(m_objBrush);
-    painter->drawRect(box);
+    if (m_objBrush.style() != Qt::NoBrush) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_objBrush);
+        painter->drawRect(box);
+    }
 
     painter->setPen(m_t.textPen);
     m_t.textFont.setPixelSize(pointSzToPixSz(m_t.fontPtSz));
