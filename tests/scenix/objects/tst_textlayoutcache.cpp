@@ -105,8 +105,7 @@ void TestTextLayoutCache::sameAsDrawText()
     QCOMPARE(paint(c, &cache), expected);
     // The second paint comes from the kept layout.
     QCOMPARE(paint(c, &cache), expected);
-    const bool kept = !c.text.isEmpty() && c.flags == 0 ? !c.font.underline() && !c.text.contains('\n')
-                                                          : c.flags & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+    const bool kept = !c.text.isEmpty() && !QByteArray(QTest::currentDataTag()).contains("to drawText");
     QCOMPARE(cache.layouts(), kept ? 1 : 0);
 }
 
