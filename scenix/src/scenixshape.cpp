@@ -39,9 +39,14 @@ void ScenixShape::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter->setViewTransformEnabled(true);
     setObjClipPath(r, painter);
-    painter->setClipPath(m_painterPath, Qt::ReplaceClip);
     if (m_props.objBrushStyle != Qt::NoBrush && m_props.objBrushStyle != Qt::SolidPattern)
         setGradientProperty(r);
+    // Without a fill only the outline shows: the clip would serve nothing.
+    if (m_objBrush.style() == Qt::NoBrush) {
+        painter->restore();
+        return;
+    }
+    painter->setClipPath(m_painterPath, Qt::ReplaceClip);
     painter->setBrush(m_objBrush);
     painter->setPen(Qt::NoPen);
     painter->drawRect(QRect(roundToInt(r.x()), roundToInt(r.y()), roundToInt(r.width()), roundToInt(r.height())));

@@ -10,6 +10,7 @@
 
 #include "geometry_p.h"
 #include "numberstrings.h"
+#include "textlayoutcache.h"
 
 namespace {
 // A single-line box is this much wider than its measured text.
@@ -29,6 +30,7 @@ bool usable(double v)
 
 ScenixText::ScenixText(CanvasShape shape, QGraphicsItem* parent)
     : ScenixShape(shape, parent)
+    , m_layout(std::make_unique<TextLayoutCache>())
 {
     m_t.fontFamily = QStringLiteral("宋体");
     m_t.fontPixSz = 15;
@@ -659,9 +661,11 @@ void ScenixText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->setClipPath(m_painterPath, Qt::IntersectClip);
     if (objBrushStyle() != Qt::NoBrush && objBrushStyle() != Qt::SolidPattern)
         setGradientProperty(box);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(m_objBrush);
-    painter->drawRect(box);
+    if (m_objBrush.style() != Qt::NoBrush) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_objBrush);
+        painter->drawRect(box);
+    }
 
     painter->setPen(m_t.textPen);
     m_t.textFont.setPixelSize(pointSzToPixSz(m_t.fontPtSz));
@@ -689,7 +693,7 @@ void ScenixText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         painter->restore();
         return;
     }
-    painter->drawText(textRect, m_t.textFlags, m_t.displayText);
+    m_layout->draw(painter, textRect, m_t.textFlags, m_t.displayText);
     painter->restore();
 }
 

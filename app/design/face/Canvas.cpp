@@ -310,29 +310,35 @@ void Canvas::drawBackground(QPainter* painter, const QRectF&)
 {
     if (!m_backgroundShown)
         return;
+    // A thumbnail that starts from its kept background only sets the clip.
+    const bool draw = m_backgroundPass != BackgroundPass::Reuse;
     const double r = mmToScene(3.0);
     painter->save();
     if (m_isColorMode) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(QBrush(m_bgColor, Qt::SolidPattern));
         if (m_squareCorners) {
-            painter->drawRect(sceneRect());
+            if (draw)
+                painter->drawRect(sceneRect());
         } else {
             painter->setPen(QPen(QColor(QStringLiteral("#7f7f7f")), 1));
-            painter->drawRoundedRect(sceneRect(), r, r, Qt::AbsoluteSize);
+            if (draw)
+                painter->drawRoundedRect(sceneRect(), r, r, Qt::AbsoluteSize);
         }
         painter->restore();
     } else {
         if (!m_squareCorners) {
             painter->setPen(QPen(Qt::gray, 1));
-            painter->drawRoundedRect(sceneRect(), r, r);
+            if (draw)
+                painter->drawRoundedRect(sceneRect(), r, r);
             QPainterPath clip;
             clip.addRoundedRect(sceneRect(), r, r);
             painter->setClipPath(clip, Qt::IntersectClip);
         }
         const QRectF s = sceneRect();
-        painter->drawImage(QRect(qRound(s.x()), qRound(s.y()), qRound(s.width()), qRound(s.height())), m_bgImg,
-                           m_bgImg.rect(), Qt::NoOpaqueDetection);
+        if (draw)
+            painter->drawImage(QRect(qRound(s.x()), qRound(s.y()), qRound(s.width()), qRound(s.height())), m_bgImg,
+                               m_bgImg.rect(), Qt::NoOpaqueDetection);
         // The clip stays for the rest of the drawing.
         const QPainterPath kept = painter->clipPath();
         const bool clipped = painter->hasClipping();
@@ -340,7 +346,11 @@ void Canvas::drawBackground(QPainter* painter, const QRectF&)
         if (clipped)
             painter->setClipPath(kept, Qt::IntersectClip);
     }
-    drawOversizeGuide(painter, sceneRect(), QSizeF(89.41, 56.03), m_isLandscape);
+    if (draw)
+        drawOversizeGuide(painter, sceneRect(), QSizeF(89.41, 56.03), m_isLandscape);
+    if (m_backgroundPass == BackgroundPass::Keep && painter->device()
+        && painter->device()->devType() == QInternal::Image)
+        m_thumbnailBackground = static_cast<QImage*>(painter->device())->copy();
 }
 
 void Canvas::drawOversizeGuide(QPainter* painter, const QRectF& rect, const QSizeF& faceSize, bool landscape)
@@ -423,10 +433,21 @@ QImage Canvas::toThumbnail(const QSize& box)
     if (full.isEmpty() || box.isEmpty())
         return QImage();
     const QSize size = full.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
+    const ThumbnailBackground key{size,          s,           m_cardSize,  m_isColorMode, m_bgColor,
+                                  m_bgImg.cacheKey(), m_squareCorners, m_isOversize, m_isLandscape};
+    const bool reuse = m_backgroundShown && key == m_thumbnailKey && !m_thumbnailBackground.isNull();
+    QImage image;
+    if (reuse) {
+        image = m_thumbnailBackground;
+    } else {
+        m_thumbnailBackground = QImage();
+        m_thumbnailKey = key;
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return image;
+        image.fill(Qt::transparent);
+    }
+    m_backgroundPass = reuse ? BackgroundPass::Reuse : BackgroundPass::Keep;
     {
         // The full-size drawing, corners and frame included, scaled down by
         // the painter; smoothing stands in for the downscale's filter.
@@ -435,6 +456,7 @@ QImage Canvas::toThumbnail(const QSize& box)
         painter.scale(qreal(size.width()) / full.width(), qreal(size.height()) / full.height());
         const QRectF whole(QPointF(0, 0), QSizeF(full));
         renderCard(&painter, whole, s, Qt::KeepAspectRatio);
+        m_backgroundPass = BackgroundPass::Draw;
         // The corners are cut once afterwards: clipping every item to a
         // rounded path costs more than drawing it.
         QPainterPath corners;

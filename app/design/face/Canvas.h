@@ -175,4 +175,29 @@ protected:
 
 private:
     void createTools();
+
+    // The last thumbnail's background alone, with what it was drawn from:
+    // the next thumbnail of the same size starts from it.
+    struct ThumbnailBackground
+    {
+        QSize size;
+        QRectF scene;
+        QSizeF card;
+        bool colorMode = true;
+        QColor color;
+        qint64 image = 0;
+        bool square = false;
+        bool oversize = false;
+        bool landscape = true;
+        bool operator==(const ThumbnailBackground& o) const
+        {
+            return size == o.size && scene == o.scene && card == o.card && colorMode == o.colorMode
+                   && color == o.color && image == o.image && square == o.square && oversize == o.oversize
+                   && landscape == o.landscape;
+        }
+    };
+    enum class BackgroundPass { Draw, Keep, Reuse };
+    ThumbnailBackground m_thumbnailKey;
+    QImage m_thumbnailBackground;
+    BackgroundPass m_backgroundPass = BackgroundPass::Draw;
 };

@@ -5,9 +5,12 @@
 #include <QPen>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "scenix/scenixshape.h"
+
+class TextLayoutCache;
 
 // The whole state of a text object, used to clone it.
 struct _TextProperties
@@ -177,4 +180,6 @@ private:
 
     _TextProperties m_t;
     DateClock m_dateClock;
+    // The shown text's line, laid out again only when what shapes it changes.
+    std::unique_ptr<TextLayoutCache> m_layout;
 };

@@ -54,6 +54,7 @@ class TestFace : public QObject
     Q_OBJECT
 
 private slots:
+    void thumbnailBackgroundFollowsChanges();
     void newFace()
     {
         Canvas face;
@@ -316,6 +317,51 @@ private slots:
         QVERIFY(rect->isVisible());
     }
 };
+
+// A thumbnail starts from the background of the one before it while that
+// stays the same: each change of the background, the objects or the size
+// gives the thumbnail a face drawn afresh gives.
+void TestFace::thumbnailBackgroundFollowsChanges()
+{
+    QImage photo(120, 80, QImage::Format_RGB32);
+    photo.fill(QColor(30, 140, 90));
+    const QList<std::function<void(Canvas*)>> changes = {
+        [](Canvas*) {},
+        [](Canvas* f) { f->setBackgroundColor(QColor(250, 220, 120)); },
+        [](Canvas* f) { f->setSquareCorners(true); },
+        [](Canvas* f) { f->setIsOversize(true); },
+        [&](Canvas* f) { f->setBackgroundImage(photo); },
+        [](Canvas* f) { f->setSquareCorners(false); },
+        [&](Canvas* f) {
+            QImage other = f->backgroundImage();
+            other.setPixel(3, 3, qRgb(255, 0, 0));
+            f->setBackgroundImage(other);
+        },
+        [](Canvas* f) { f->setIsColorMode(true); },
+        [](Canvas* f) {
+            f->objManage()->pushCommand(
+                new AddCommand(makeObject(f, OBJ_SHAPE, SHAPE_ELLIPSE, QRectF(40, 20, 20, 15)), f));
+        },
+        [](Canvas* f) { f->setSceneRect(0, 0, 539.8, 856); },
+    };
+    // Each change comes after a thumbnail of the size it starts with.
+    const QList<QSize> boxes = {QSize(180, 120), QSize(180, 120), QSize(90, 60), QSize(180, 120)};
+    TwoFaces kept;
+    Canvas& face = kept.front;
+    face.objManage()->pushCommand(new AddCommand(makeObject(&face, OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 30, 20)), &face));
+    for (int i = 0; i < changes.size(); ++i) {
+        changes[i](&face);
+        TwoFaces fresh;
+        fresh.front.objManage()->pushCommand(
+            new AddCommand(makeObject(&fresh.front, OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 30, 20)), &fresh.front));
+        for (int j = 0; j <= i; ++j)
+            changes[j](&fresh.front);
+        for (const QSize& box : boxes) {
+            const QImage expected = fresh.front.toThumbnail(box);
+            QCOMPARE(face.toThumbnail(box), expected);
+        }
+    }
+}
 
 QTEST_MAIN(TestFace)
 #include "tst_face.moc"
