@@ -28,10 +28,14 @@ namespace {
 // The list shows thumbnails: a picture is brought to the thumbnail size
 // first and only those pixels go through the colour library, which reads
 // its input from a file.
-QImage thumbnailOf(const QImage &image, const QSize &size, const QTemporaryDir &scratch)
+QImage thumbnailOf(const QImage &image, const QSize &size, std::unique_ptr<QTemporaryDir> &scratch)
 {
     const QImage thumbnail = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QString small = scratch.isValid() ? scratch.filePath(QStringLiteral("thumbnail.png")) : QString();
+    // Made on the first picture that is not in the cache: a listing served
+    // from the cache makes no folder.
+    if (!scratch)
+        scratch = std::make_unique<QTemporaryDir>();
+    const QString small = scratch->isValid() ? scratch->filePath(QStringLiteral("thumbnail.png")) : QString();
     if (thumbnail.isNull() || small.isEmpty() || !thumbnail.save(small, "PNG"))
         return thumbnail;
     const QImage transformed = Tools::transformImageColours(small);
@@ -40,7 +44,7 @@ QImage thumbnailOf(const QImage &image, const QSize &size, const QTemporaryDir &
 
 // The cached thumbnail of an unchanged file, or one made now and kept.
 // False when the file is no picture.
-bool thumbnailFor(const QString &path, const QSize &size, const QTemporaryDir &scratch,
+bool thumbnailFor(const QString &path, const QSize &size, std::unique_ptr<QTemporaryDir> &scratch,
                   const PictureThumbnailCache &cache, QImage *thumbnail)
 {
     *thumbnail = cache.find(path, size);
@@ -78,7 +82,7 @@ void BackgroundImgLoadRunnable::doWork()
         QWaitCondition changed;
         void run()
         {
-            const QTemporaryDir scratch;
+            std::unique_ptr<QTemporaryDir> scratch;
             for (int i = next.fetchAndAddRelaxed(1); i < names.size(); i = next.fetchAndAddRelaxed(1)) {
                 QImage thumbnail;
                 const bool ok = thumbnailFor(folder + QLatin1Char('/') + names.at(i), size, scratch, cache, &thumbnail);
@@ -126,7 +130,7 @@ void BackgroundImgLoadRunnable::doWork()
     };
     {
         // This job's own share, sending what is ready between pictures.
-        const QTemporaryDir scratch;
+        std::unique_ptr<QTemporaryDir> scratch;
         for (int i = shared->next.fetchAndAddRelaxed(1); i < count; i = shared->next.fetchAndAddRelaxed(1)) {
             QImage thumbnail;
             const bool ok = thumbnailFor(m_folder + QLatin1Char('/') + shared->names.at(i), m_thumbnailSize, scratch,

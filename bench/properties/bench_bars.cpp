@@ -255,8 +255,11 @@ void BM_UserFolderThumbnails(benchmark::State& state)
         BackgroundContainer bg;
         const auto t = Clock::now();
         bg.setUserPath(dir.path());
+        // One event-loop turn at a time: with a time limit, processEvents()
+        // goes on while the stall probe's timer keeps it busy, and the load
+        // would be measured as at least that limit.
         while (!bg.isUserLoadIdle()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (first && *first < 0 && bg.userImageList()->count() > 0)
                 *first = seconds(t);
         }

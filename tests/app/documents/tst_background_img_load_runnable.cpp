@@ -22,6 +22,7 @@ struct Received {
     QStringList paths;
     QList<QSize> sizes;
     QList<QColor> centres;
+    QList<QImage> images;
     int nulls = 0;
     int type = -1;
     QThread *thread = nullptr;
@@ -46,7 +47,9 @@ std::unique_ptr<Received> load(const QString &folder, QObject *context)
                          r->paths << item->data(Qt::UserRole).toString();
                          const QIcon icon = item->data(Qt::DecorationRole).value<QIcon>();
                          r->sizes << icon.availableSizes().value(0);
-                         r->centres << icon.pixmap(100, 100).toImage().pixelColor(50, 50);
+                         const QImage shown = icon.pixmap(100, 100).toImage().convertToFormat(QImage::Format_ARGB32);
+                         r->centres << shown.pixelColor(50, 50);
+                         r->images << shown;
                      });
     QThreadPool::globalInstance()->start(job, 0);
     return got;
@@ -68,6 +71,7 @@ private slots:
     void manyPicturesKeepFolderOrder();
     void emptyAndMissingFolders();
     void cachedThumbnailsOnlyForUnchangedFiles();
+    void repeatListingMatchesFirst();
 
 private:
     QTemporaryDir cacheHome;
@@ -203,6 +207,45 @@ void TstBackgroundImgLoadRunnable::cachedThumbnailsOnlyForUnchangedFiles()
         QVERIFY(refreshed.pixelColor(50, 50).blue() > 150);
     }
     QCOMPARE(QDir(cache.folder()).entryList(QDir::Files).size(), 2);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+}
+
+// The second listing is served from the cache (no picture is decoded or
+// colour-transformed again): the same items in the same order with the
+// same pixels as the listing that made the entries.
+void TstBackgroundImgLoadRunnable::repeatListingMatchesFirst()
+{
+    QTemporaryDir dir;
+    QStringList expected;
+    for (int i = 0; i < 24; ++i) {
+        const QString path = dir.filePath(QStringLiteral("r%1.png").arg(i, 2, 10, QLatin1Char('0')));
+        if (i % 5 == 2) {
+            QFile broken(path);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("not a picture");
+            continue;
+        }
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(QColor(i * 10, 255 - i * 10, 120));
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 150; ++x)
+                picture.setPixelColor(x, y, QColor(x, y, i * 10));
+        QVERIFY(picture.save(path, "PNG"));
+        expected << path;
+    }
+    QTemporaryDir home;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
+    const PictureThumbnailCache cache;
+    const auto first = load(dir.path(), this);
+    QTRY_COMPARE_WITH_TIMEOUT(first->nulls, 1, 60000);
+    QCOMPARE(first->paths, expected);
+    QCOMPARE(QDir(cache.folder()).entryList(QDir::Files).size(), expected.size());
+    const auto repeat = load(dir.path(), this);
+    QTRY_COMPARE_WITH_TIMEOUT(repeat->nulls, 1, 60000);
+    QCOMPARE(repeat->paths, first->paths);
+    QCOMPARE(repeat->images.size(), first->images.size());
+    for (int i = 0; i < first->images.size(); ++i)
+        QVERIFY2(repeat->images.at(i) == first->images.at(i), qPrintable(first->paths.at(i)));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
 }
 
