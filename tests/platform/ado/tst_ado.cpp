@@ -319,13 +319,13 @@ private slots:
                               .arg(ado::connectionStringValue(path)),
                           QString(), QString(), -1);
             delete c.querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [U] ([k] TEXT UNIQUE , [v] TEXT)"));
-            delete c.querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [T] ([a] TEXT , [b] TEXT)"));
             QAxObject unique(QStringLiteral("ADODB.Command"));
             QSignalSpy uniqueSpy(&unique, &QAxObject::exception);
             unique.setProperty("ActiveConnection", c.asVariant());
             unique.setProperty("CommandText", QStringLiteral("INSERT INTO [U] ([k] , [v]) VALUES (? , ?)"));
             for (const char *k : {"x", "x", "y"})
                 unique.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), QVariantList{k, "v"}, 128);
+            delete c.querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [T] ([a] TEXT , [b] TEXT)"));
             QAxObject command(QStringLiteral("ADODB.Command"));
             command.setProperty("ActiveConnection", c.asVariant());
             // Named in the other order, so each value goes to its column.
