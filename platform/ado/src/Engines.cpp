@@ -678,8 +678,20 @@ private:
                 continue;
             if (v.type() != QVariant::String)
                 return false;
-            const QByteArray text = v.toString().toUtf8();
-            row[found->targets.at(i)] = QString::fromUtf8(text.constData(), text.size());
+            const QString text = v.toString();
+            // Without surrogates the text comes back from the table as it went in.
+            bool plain = true;
+            for (const QChar ch : text)
+                if (ch.isSurrogate()) {
+                    plain = false;
+                    break;
+                }
+            if (plain) {
+                row[found->targets.at(i)] = text;
+            } else {
+                const QByteArray bytes = text.toUtf8();
+                row[found->targets.at(i)] = QString::fromUtf8(bytes.constData(), bytes.size());
+            }
         }
         mirror->rows.append(std::move(row));
         changed = true;

@@ -307,6 +307,7 @@ private slots:
                                       {QString::fromUtf8("Zo\xC3\xAB \xE5\xBC\xA0\xE4\xBC\x9F \xF0\x9F\x98\x80"), ""},
                                       {"0012", "-0"},
                                       {"1e5", QString(300, QLatin1Char('x'))},
+                                      {QString(QChar(0xD800)) + QStringLiteral("lone"), "x"},
                                       {QString(2000, QChar(0x4E2D)), "?; DROP TABLE [T$]"}};
         for (int i = 0; i < 40; ++i)
             rows.append({QString::number(i * 1.25), QStringLiteral("row %1").arg(i)});
@@ -346,8 +347,11 @@ private slots:
             [&] {
                 QCOMPARE(columns.size(), 2);
                 for (int r = 0; r < rows.size(); ++r)
-                    for (int col = 0; col < 2; ++col)
-                        QCOMPARE(columns.at(col).toList().value(r), rows.at(r).at(col));
+                    for (int col = 0; col < 2; ++col) {
+                        // As UTF-8, which a lone surrogate does not survive.
+                        QCOMPARE(columns.at(col).toList().value(r).isNull(), rows.at(r).at(col).isNull());
+                        QCOMPARE(columns.at(col).toList().value(r).toString().toUtf8(), rows.at(r).at(col).toString().toUtf8());
+                    }
             }();
             rs.reset();
             c.dynamicCall("Close()");
