@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <cctype>
 #include <cmath>
 
 namespace ado {
@@ -275,6 +276,7 @@ public:
         if (error.isEmpty() && database && changed)
             error = writeBack();
         pending.clear();
+        mirrors.clear();
         changed = false;
         tableCache.clear();
         tablesKnown = false;
@@ -289,6 +291,8 @@ public:
             return nullptr;
         }
         error = settle();
+        if (error.isEmpty())
+            error = sendMirrors();
         if (!error.isEmpty())
             return nullptr;
         if (!pending.isEmpty()) {
@@ -309,17 +313,28 @@ public:
             // A command's sheet names were resolved against the old tables.
             dropCommands();
         }
-        if (!literals.isEmpty())
+        if (!literals.isEmpty()) {
+            mirrors.clear();
             return executeInsert(sql, literals, error);
+        }
         sqlite3_stmt *stmt = prepareOne(sql, error);
         if (!stmt)
             return nullptr;
         const bool writes = !sqlite3_stmt_readonly(stmt);
+        const QStringList before = writes && isCreate ? readTables() : QStringList();
         auto cursor = std::make_shared<SqliteCursor>(database, stmt);
-        if (!cursor->start(error))
+        if (!cursor->start(error)) {
+            if (writes)
+                mirrors.clear();
             return nullptr;
-        if (writes)
+        }
+        if (writes) {
             changed = true;
+            if (isCreate)
+                startMirror(before);
+            else
+                mirrors.clear();
+        }
         if (cursor->names.isEmpty())
             return std::make_shared<TableCursor>();
         return cursor;
@@ -327,7 +342,11 @@ public:
 
     bool executeWith(const QString &statement, const QVariantList &values, QString &error) override
     {
+        if (holdRow(statement, values))
+            return true;
         error = materialize();
+        if (error.isEmpty())
+            error = sendMirrors();
         if (!error.isEmpty())
             return false;
         sqlite3_stmt *stmt = commands.value(statement);
@@ -343,6 +362,7 @@ public:
             if (commands.size() >= 16)
                 dropCommands();
             commands.insert(statement, stmt);
+            plans.insert(statement, planInsert(sql));
         }
         if (sqlite3_bind_parameter_count(stmt) != values.size()) {
             error = QStringLiteral("No value given for one or more required parameters.");
@@ -354,28 +374,54 @@ public:
         if (!inCommands && !sqlite3_stmt_readonly(stmt)
             && sqlite3_exec(database->db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
             inCommands = true;
+        const bool writes = !sqlite3_stmt_readonly(stmt);
+        // The row as the table will give it back, for a sheet mirrored beside its table.
+        const InsertPlan plan = writes ? plans.value(statement) : InsertPlan();
+        Mirror *mirror = plan.table.isEmpty() ? nullptr : mirrorOf(plan.table);
+        QVector<QVariant> row;
+        if (mirror && mirror->columns.size() == plan.width)
+            row.resize(plan.width);
+        else
+            mirror = nullptr;
         for (int i = 0; i < values.size(); ++i) {
             const QVariant &v = values.at(i);
             if (v.isNull()) {
                 sqlite3_bind_null(stmt, i + 1);
             } else if (v.type() == QVariant::Double) {
                 sqlite3_bind_double(stmt, i + 1, v.toDouble());
+                mirror = nullptr;
             } else if (v.type() == QVariant::Int || v.type() == QVariant::LongLong) {
                 sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+                mirror = nullptr;
             } else {
                 const QByteArray text = v.type() == QVariant::DateTime ? v.toDateTime().toString(Qt::ISODate).toUtf8()
                                                                         : v.toString().toUtf8();
                 sqlite3_bind_text(stmt, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
+                if (v.type() != QVariant::String)
+                    mirror = nullptr;
+                else if (mirror)
+                    row[plan.targets.at(i)] = QString::fromUtf8(text.constData(), text.size());
             }
         }
         const int rc = sqlite3_step(stmt);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
             error = sqliteError(database->db);
-        const bool writes = !sqlite3_stmt_readonly(stmt);
+        const bool inserted = rc == SQLITE_DONE && sqlite3_changes(database->db) == 1;
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        if (inCommands && sqlite3_get_autocommit(database->db))
+        if (inCommands && sqlite3_get_autocommit(database->db)) {
+            // The run was taken back whole.
             inCommands = false;
+            mirrors.clear();
+        }
+        if (writes && error.isEmpty()) {
+            if (mirror && inserted && mirror->sent == mirror->rows.size()) {
+                mirror->rows.append(std::move(row));
+                mirror->sent = mirror->rows.size();
+            } else {
+                mirrors.clear();
+            }
+        }
         if (!error.isEmpty())
             return false;
         if (writes)
@@ -393,11 +439,15 @@ public:
             return QString();
         const QString error = sqliteError(database->db);
         sqlite3_exec(database->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        mirrors.clear();
         return error;
     }
 
     std::shared_ptr<Cursor> openSchema(int schema, QString &error) override
     {
+        error = sendMirrors();
+        if (!error.isEmpty())
+            return nullptr;
         auto rowset = std::make_shared<TableCursor>();
         if (schema == 20) {
             rowset->names = QStringList{QStringLiteral("TABLE_CATALOG"), QStringLiteral("TABLE_SCHEMA"),
@@ -455,6 +505,23 @@ public:
     }
 
 private:
+    // A sheet's rows kept beside its table, each cell as the table gives it back.
+    struct Mirror
+    {
+        QStringList columns;
+        QVector<QVector<QVariant>> rows;
+        // No constraint can refuse a row: rows from here on wait beside the
+        // table until a statement needs them in it.
+        bool holds = false;
+        int sent = 0;
+    };
+    struct InsertPlan
+    {
+        QString table;
+        QVector<int> targets;
+        int width = 0;
+    };
+
     struct Column
     {
         QString name;
@@ -532,6 +599,277 @@ private:
         for (sqlite3_stmt *stmt : qAsConst(commands))
             sqlite3_finalize(stmt);
         commands.clear();
+        plans.clear();
+    }
+
+    // A table made by this connection, empty, of text columns only and with
+    // no index that a scan could read it through: its rows are kept beside
+    // it as they go in, so the close writes them without reading it back.
+    void startMirror(const QStringList &before)
+    {
+        const QStringList after = readTables();
+        if (after.size() != before.size() + 1)
+            return mirrors.clear();
+        QString table;
+        for (const QString &name : after)
+            if (!before.contains(name))
+                table = name;
+        if (table.isEmpty() || !table.endsWith(QLatin1Char('$')))
+            return;
+        const QByteArray quoted = quoteIdentifier(table).toUtf8();
+        Mirror m;
+        bool plain = true;
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(database->db, ("PRAGMA table_xinfo(" + quoted + ")").constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                const QByteArray decl = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 2))).toUpper();
+                // Text affinity keeps a bound text as it is; no default, no
+                // NOT NULL (whose conflict clause may put a default in).
+                plain = plain && !decl.contains("INT")
+                    && (decl.contains("CHAR") || decl.contains("CLOB") || decl.contains("TEXT"))
+                    && sqlite3_column_int(stmt, 3) == 0 && sqlite3_column_type(stmt, 4) == SQLITE_NULL
+                    && sqlite3_column_int(stmt, 6) == 0;
+                m.columns.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
+            }
+        }
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        if (sqlite3_prepare_v2(database->db, ("PRAGMA index_list(" + quoted + ")").constData(), -1, &stmt, nullptr) == SQLITE_OK)
+            plain = plain && sqlite3_step(stmt) == SQLITE_DONE;
+        else
+            plain = false;
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        if (sqlite3_prepare_v2(database->db, ("SELECT 1 FROM " + quoted + " LIMIT 1").constData(), -1, &stmt, nullptr) == SQLITE_OK)
+            plain = plain && sqlite3_step(stmt) == SQLITE_DONE;
+        else
+            plain = false;
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        if (plain && sqlite3_prepare_v2(database->db, "SELECT sql FROM sqlite_master WHERE type='table' AND name=?", -1, &stmt,
+                                        nullptr) == SQLITE_OK) {
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(stmt, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW) {
+                const QByteArray sql = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))).toUpper();
+                m.holds = !sql.contains("CHECK") && !sql.contains("REFERENCES");
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (plain && !m.columns.isEmpty())
+            mirrors.insert(table, m);
+    }
+
+    // A row of a held insert kept beside its table, not put into it.
+    bool holdRow(const QString &statement, const QVariantList &values)
+    {
+        if (mirrors.isEmpty())
+            return false;
+        const auto found = plans.constFind(statement);
+        if (found == plans.constEnd() || found->table.isEmpty() || found->targets.size() != values.size())
+            return false;
+        Mirror *mirror = mirrorOf(found->table);
+        if (!mirror || !mirror->holds || mirror->columns.size() != found->width)
+            return false;
+        QVector<QVariant> row(found->width);
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &v = values.at(i);
+            if (v.isNull())
+                continue;
+            if (v.type() != QVariant::String)
+                return false;
+            const QString text = v.toString();
+            // Without surrogates the text comes back from the table as it went in.
+            bool plain = true;
+            for (const QChar ch : text)
+                if (ch.isSurrogate()) {
+                    plain = false;
+                    break;
+                }
+            if (plain) {
+                row[found->targets.at(i)] = text;
+            } else {
+                const QByteArray bytes = text.toUtf8();
+                row[found->targets.at(i)] = QString::fromUtf8(bytes.constData(), bytes.size());
+            }
+        }
+        mirror->rows.append(std::move(row));
+        changed = true;
+        return true;
+    }
+
+    // Puts the held rows into their tables, before anything else may see them.
+    QString sendMirrors()
+    {
+        bool waiting = false;
+        for (const Mirror &m : qAsConst(mirrors))
+            waiting = waiting || m.sent < m.rows.size();
+        if (!waiting)
+            return QString();
+        const QString settled = settle();
+        if (!settled.isEmpty())
+            return settled;
+        for (auto it = mirrors.begin(); it != mirrors.end(); ++it) {
+            Mirror &m = it.value();
+            if (m.sent >= m.rows.size())
+                continue;
+            QStringList marks;
+            for (int c = 0; c < m.columns.size(); ++c)
+                marks.append(QStringLiteral("?"));
+            const QByteArray insert =
+                ("INSERT INTO " + quoteIdentifier(it.key()) + " VALUES (" + marks.join(", ") + ")").toUtf8();
+            sqlite3_stmt *stmt = nullptr;
+            if (sqlite3_prepare_v2(database->db, insert.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+                const QString error = sqliteError(database->db);
+                sqlite3_finalize(stmt);
+                mirrors.clear();
+                return error;
+            }
+            sqlite3_exec(database->db, "BEGIN", nullptr, nullptr, nullptr);
+            QString error;
+            for (int r = m.sent; r < m.rows.size() && error.isEmpty(); ++r) {
+                const QVector<QVariant> &row = m.rows.at(r);
+                for (int c = 0; c < row.size(); ++c) {
+                    if (row.at(c).isNull()) {
+                        sqlite3_bind_null(stmt, c + 1);
+                    } else {
+                        const QByteArray bytes = row.at(c).toString().toUtf8();
+                        sqlite3_bind_text(stmt, c + 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+                    }
+                }
+                if (sqlite3_step(stmt) != SQLITE_DONE)
+                    error = sqliteError(database->db);
+                sqlite3_reset(stmt);
+            }
+            sqlite3_finalize(stmt);
+            if (error.isEmpty() && sqlite3_exec(database->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                error = sqliteError(database->db);
+            if (!error.isEmpty()) {
+                sqlite3_exec(database->db, "ROLLBACK", nullptr, nullptr, nullptr);
+                mirrors.clear();
+                return error;
+            }
+            m.sent = m.rows.size();
+        }
+        return QString();
+    }
+
+    Mirror *mirrorOf(const QString &table)
+    {
+        for (auto it = mirrors.begin(); it != mirrors.end(); ++it)
+            if (it.key().compare(table, Qt::CaseInsensitive) == 0)
+                return &it.value();
+        return nullptr;
+    }
+
+    // INSERT INTO "t" ("a", "b") VALUES (?, ?) and nothing else: where each
+    // parameter goes; an empty table for any other statement.
+    InsertPlan planInsert(const QByteArray &sql) const
+    {
+        InsertPlan plan;
+        int i = 0;
+        const int n = sql.size();
+        auto blank = [&] {
+            while (i < n && (sql.at(i) == ' ' || sql.at(i) == '\t' || sql.at(i) == '\n' || sql.at(i) == '\r'))
+                ++i;
+        };
+        auto word = [&](const char *w) {
+            blank();
+            const int len = int(qstrlen(w));
+            if (i + len > n || qstrnicmp(sql.constData() + i, w, uint(len)) != 0)
+                return false;
+            if (i + len < n && (std::isalnum(uchar(sql.at(i + len))) || sql.at(i + len) == '_'))
+                return false;
+            i += len;
+            return true;
+        };
+        auto mark = [&](char c) {
+            blank();
+            if (i < n && sql.at(i) == c) {
+                ++i;
+                return true;
+            }
+            return false;
+        };
+        auto name = [&](QString &out) {
+            blank();
+            if (i >= n || sql.at(i) != '"')
+                return false;
+            QByteArray bytes;
+            for (++i; i < n; ++i) {
+                if (sql.at(i) == '"') {
+                    if (i + 1 < n && sql.at(i + 1) == '"') {
+                        bytes += '"';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    out = QString::fromUtf8(bytes);
+                    return true;
+                }
+                bytes += sql.at(i);
+            }
+            return false;
+        };
+        QString table;
+        QStringList names;
+        if (!word("INSERT") || !word("INTO") || !name(table) || !mark('('))
+            return plan;
+        do {
+            QString column;
+            if (!name(column))
+                return plan;
+            names.append(column);
+        } while (mark(','));
+        if (!mark(')') || !word("VALUES") || !mark('('))
+            return plan;
+        int marks = 0;
+        do {
+            if (!mark('?'))
+                return plan;
+            ++marks;
+        } while (mark(','));
+        if (!mark(')'))
+            return plan;
+        mark(';');
+        blank();
+        if (i != n || marks != names.size())
+            return plan;
+        const Mirror *mirror = nullptr;
+        for (auto it = mirrors.cbegin(); it != mirrors.cend(); ++it)
+            if (it.key().compare(table, Qt::CaseInsensitive) == 0)
+                mirror = &it.value();
+        if (!mirror)
+            return plan;
+        // SQLite matches names without regard to ASCII case.
+        auto same = [](const QString &a, const QString &b) {
+            if (a.size() != b.size())
+                return false;
+            for (int k = 0; k < a.size(); ++k) {
+                QChar x = a.at(k), y = b.at(k);
+                if (x.unicode() < 128)
+                    x = x.toLower();
+                if (y.unicode() < 128)
+                    y = y.toLower();
+                if (x != y)
+                    return false;
+            }
+            return true;
+        };
+        QVector<int> targets;
+        for (const QString &column : qAsConst(names)) {
+            int found = -1;
+            for (int c = 0; c < mirror->columns.size(); ++c)
+                if (same(column, mirror->columns.at(c)))
+                    found = found < 0 ? c : -2;
+            if (found < 0 || targets.contains(found))
+                return plan;
+            targets.append(found);
+        }
+        plan.table = table;
+        plan.targets = targets;
+        plan.width = mirror->columns.size();
+        return plan;
     }
 
     QStringList tables()
@@ -790,6 +1128,33 @@ private:
         return error;
     }
 
+    // The mirror of a table when it still holds the table's rows: as many,
+    // under the names a scan of the table gives.
+    bool mirrored(const QString &table, Sheet &sheet)
+    {
+        const auto found = mirrors.constFind(table);
+        if (found == mirrors.constEnd())
+            return false;
+        sqlite3_stmt *stmt = nullptr;
+        const QByteArray sql = ("SELECT COUNT(*) FROM " + quoteIdentifier(table)).toUtf8();
+        bool same = sqlite3_prepare_v2(database->db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) == found->sent;
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        const QByteArray all = ("SELECT * FROM " + quoteIdentifier(table)).toUtf8();
+        QStringList header;
+        if (same && sqlite3_prepare_v2(database->db, all.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                header.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+        }
+        sqlite3_finalize(stmt);
+        if (!same || header.size() != found->columns.size())
+            return false;
+        sheet.header = header;
+        sheet.rows = found->rows;
+        return true;
+    }
+
     QString writeBack()
     {
         QVector<Sheet> sheets;
@@ -798,7 +1163,13 @@ private:
                 continue;
             Sheet sheet;
             sheet.name = table.left(table.size() - 1);
-            const QString error = readSheet(table, sheet);
+            if (mirrored(table, sheet)) {
+                sheets.append(std::move(sheet));
+                continue;
+            }
+            QString error = sendMirrors();
+            if (error.isEmpty())
+                error = readSheet(table, sheet);
             if (!error.isEmpty())
                 return error;
             sheets.append(std::move(sheet));
@@ -832,6 +1203,8 @@ private:
     };
     // Sheets read but not yet put into their tables, by table.
     QHash<QString, Pending> pending;
+    QHash<QString, Mirror> mirrors;
+    QHash<QString, InsertPlan> plans;
     std::shared_ptr<Database> database;
     QHash<QByteArray, sqlite3_stmt *> inserts;
     // Prepared statements of the commands run, by their text.

@@ -297,6 +297,78 @@ private slots:
         QCOMPARE(sheets.at(1).rows, (QVector<QVector<QVariant>>{{"x"}, {"y"}}));
     }
 
+    // Rows a command put into a new sheet are written at close from the rows
+    // kept beside the table; the file is the one the table itself gives,
+    // byte for byte, and a statement in between sees every row.
+    void heldCommandRowsWriteTheSameWorkbook()
+    {
+        QVector<QVariantList> rows = {{"it's", "?"},
+                                      {"\"quoted\"", QVariant()},
+                                      {QString::fromUtf8("Zo\xC3\xAB \xE5\xBC\xA0\xE4\xBC\x9F \xF0\x9F\x98\x80"), ""},
+                                      {"0012", "-0"},
+                                      {"1e5", QString(300, QLatin1Char('x'))},
+                                      {QString(QChar(0xD800)) + QStringLiteral("lone"), "x"},
+                                      {QString(2000, QChar(0x4E2D)), "?; DROP TABLE [T$]"}};
+        for (int i = 0; i < 40; ++i)
+            rows.append({QString::number(i * 1.25), QStringLiteral("row %1").arg(i)});
+        auto write = [&](const QString &name, bool throughTable) {
+            const QString path = dir.filePath(name);
+            QAxObject c(QStringLiteral("ADODB.Connection"));
+            QSignalSpy spy(&c, &QAxObject::exception);
+            c.dynamicCall("Open(QString,QString,QString,int)",
+                          QStringLiteral("Provider=Microsoft.JET.OLEDB.4.0;Data Source=%1;Extended Properties=\"Excel 8.0;HDR=YES\"")
+                              .arg(ado::connectionStringValue(path)),
+                          QString(), QString(), -1);
+            delete c.querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [U] ([k] TEXT UNIQUE , [v] TEXT)"));
+            QAxObject unique(QStringLiteral("ADODB.Command"));
+            QSignalSpy uniqueSpy(&unique, &QAxObject::exception);
+            unique.setProperty("ActiveConnection", c.asVariant());
+            unique.setProperty("CommandText", QStringLiteral("INSERT INTO [U] ([k] , [v]) VALUES (? , ?)"));
+            for (const char *k : {"x", "x", "y"})
+                unique.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), QVariantList{k, "v"}, 128);
+            delete c.querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [T] ([a] TEXT , [b] TEXT)"));
+            QAxObject command(QStringLiteral("ADODB.Command"));
+            command.setProperty("ActiveConnection", c.asVariant());
+            // Named in the other order, so each value goes to its column.
+            command.setProperty("CommandText", QStringLiteral("INSERT INTO [T] ([b] , [a]) VALUES (? , ?)"));
+            for (int r = 0; r < rows.size(); ++r) {
+                command.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(),
+                                    QVariantList{rows.at(r).at(1), rows.at(r).at(0)}, 128);
+                if (r == 20) {
+                    std::unique_ptr<QAxObject> rs(c.querySubObject("Execute(QString)", QStringLiteral("SELECT COUNT(*) FROM [T$]")));
+                    [&] { QCOMPARE(rs->querySubObject("Fields")->querySubObject("Item(int)", 0)->property("Value").toInt(), 21); }();
+                }
+            }
+            // A write of no rows: the table is then read back at close.
+            if (throughTable)
+                delete c.querySubObject("Execute(QString)", QStringLiteral("UPDATE [T$] SET [a] = [a] WHERE 1 = 0"));
+            std::unique_ptr<QAxObject> rs(c.querySubObject("Execute(QString)", QStringLiteral("SELECT * FROM [T$]")));
+            const QVariantList columns = rs->dynamicCall("GetRows(int)", 1000).toList();
+            [&] {
+                QCOMPARE(columns.size(), 2);
+                for (int r = 0; r < rows.size(); ++r)
+                    for (int col = 0; col < 2; ++col) {
+                        // As UTF-8, which a lone surrogate does not survive.
+                        QCOMPARE(columns.at(col).toList().value(r).isNull(), rows.at(r).at(col).isNull());
+                        QCOMPARE(columns.at(col).toList().value(r).toString().toUtf8(), rows.at(r).at(col).toString().toUtf8());
+                    }
+            }();
+            rs.reset();
+            c.dynamicCall("Close()");
+            [&] {
+                QCOMPARE(uniqueSpy.count(), 1);
+                QCOMPARE(spy.count(), 0);
+            }();
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        };
+        const QByteArray held = write(QStringLiteral("held.xls"), false);
+        const QByteArray read = write(QStringLiteral("read.xls"), true);
+        QVERIFY(!held.isEmpty());
+        QVERIFY(held == read);
+    }
+
     void schemaRowsetsAndFilter()
     {
         auto c = openBook(QStringLiteral("schema.xlsx"));
