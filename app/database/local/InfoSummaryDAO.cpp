@@ -509,6 +509,23 @@ struct InfoSummaryDAO::ValueStatements
 };
 
 InfoSummaryDAO::InfoSummaryDAO() = default;
+
+// This thread's statements on db, made anew; null when the table look-up
+// cannot be prepared.
+InfoSummaryDAO::ValueStatements *InfoSummaryDAO::freshStatements(const QSqlDatabase &db)
+{
+    m_valueStatements.reset(new ValueStatements);
+    ValueStatements *s = m_valueStatements.get();
+    s->thread = QThread::currentThread();
+    s->driver = db.driver();
+    s->table = QSqlQuery(db);
+    s->table.setForwardOnly(true);
+    if (!s->table.prepare(QStringLiteral("SELECT id from InfoSummary WHERE infoName = ? AND columnName = 'id' ;"))) {
+        m_valueStatements.reset();
+        return nullptr;
+    }
+    return s;
+}
 InfoSummaryDAO::~InfoSummaryDAO() = default;
 
 QVariant InfoSummaryDAO::value(const QString &infoName, const QString &column, const int &index)
@@ -521,19 +538,10 @@ QVariant InfoSummaryDAO::value(const QString &infoName, const QString &column, c
     // is in use there): that thread reads as without them.
     if (s && s->thread != QThread::currentThread())
         return InfoStorageTables().value(physicalTableName(infoName), column, index);
-    if (!s || !s->belongsTo(db)) {
-        m_valueStatements.reset(new ValueStatements);
-        s = m_valueStatements.get();
-        s->thread = QThread::currentThread();
-        s->driver = db.driver();
-        s->table = QSqlQuery(db);
-        s->table.setForwardOnly(true);
-        if (!s->table.prepare(
-                QStringLiteral("SELECT id from InfoSummary WHERE infoName = ? AND columnName = 'id' ;"))) {
-            m_valueStatements.reset();
-            return QVariant();
-        }
-    }
+    if (!s || !s->belongsTo(db))
+        s = freshStatements(db);
+    if (!s)
+        return QVariant();
     // As tableId: the last row's id.
     s->table.bindValue(0, infoName);
     if (!s->table.exec()) {
@@ -629,19 +637,10 @@ RecordValues InfoSummaryDAO::recordValues(const QString &infoName, int index)
         }
         return record;
     }
-    if (!s || !s->belongsTo(db)) {
-        m_valueStatements.reset(new ValueStatements);
-        s = m_valueStatements.get();
-        s->thread = QThread::currentThread();
-        s->driver = db.driver();
-        s->table = QSqlQuery(db);
-        s->table.setForwardOnly(true);
-        if (!s->table.prepare(
-                QStringLiteral("SELECT id from InfoSummary WHERE infoName = ? AND columnName = 'id' ;"))) {
-            m_valueStatements.reset();
-            return record;
-        }
-    }
+    if (!s || !s->belongsTo(db))
+        s = freshStatements(db);
+    if (!s)
+        return record;
     if (s->tableAndSchema.lastQuery().isEmpty()) {
         s->tableAndSchema = QSqlQuery(db);
         s->tableAndSchema.setForwardOnly(true);

@@ -89,6 +89,7 @@ private:
     // statements are prepared once for the DAO, on the connection (and
     // thread) that prepared them, instead of being parsed at every cell.
     struct ValueStatements;
+    ValueStatements *freshStatements(const QSqlDatabase &db);
     std::unique_ptr<ValueStatements> m_valueStatements;
 };
 

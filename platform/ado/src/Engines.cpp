@@ -38,6 +38,28 @@ QString quoteIdentifier(const QString &name)
 
 QString sqliteError(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
+// A cell as the engine hands it out: a date column's valid ISO text as its date.
+QVariant columnValue(sqlite3_stmt *stmt, int i, bool dateColumn)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt, i);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+    case SQLITE_TEXT: {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                                               sqlite3_column_bytes(stmt, i));
+        if (dateColumn) {
+            const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
+            if (t.isValid())
+                return t;
+        }
+        return text;
+    }
+    default: return QVariant();
+    }
+}
+
 struct Database
 {
     sqlite3 *db = nullptr;
@@ -174,25 +196,7 @@ private:
     {
         QVector<QVariant> row(names.size());
         for (int i = 0; i < names.size(); ++i) {
-            switch (sqlite3_column_type(stmt, i)) {
-            case SQLITE_INTEGER: row[i] = qlonglong(sqlite3_column_int64(stmt, i)); break;
-            case SQLITE_FLOAT: row[i] = sqlite3_column_double(stmt, i); break;
-            case SQLITE_BLOB:
-                row[i] = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
-                break;
-            case SQLITE_TEXT: {
-                const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
-                                                       sqlite3_column_bytes(stmt, i));
-                if (types.value(i) == adDateTypeValue) {
-                    const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
-                    row[i] = t.isValid() ? QVariant(t) : QVariant(text);
-                } else {
-                    row[i] = text;
-                }
-                break;
-            }
-            default: break;
-            }
+            row[i] = columnValue(stmt, i, types.value(i) == adDateTypeValue);
             if (types.value(i) == 5 && row[i].type() == QVariant::LongLong)
                 row[i] = row[i].toDouble();
         }
@@ -1101,25 +1105,9 @@ private:
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             QVector<QVariant> row(n);
             for (int i = 0; i < n; ++i) {
-                switch (sqlite3_column_type(stmt, i)) {
-                case SQLITE_INTEGER: row[i] = double(sqlite3_column_int64(stmt, i)); break;
-                case SQLITE_FLOAT: row[i] = sqlite3_column_double(stmt, i); break;
-                case SQLITE_BLOB:
-                    row[i] = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
-                    break;
-                case SQLITE_TEXT: {
-                    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
-                                                           sqlite3_column_bytes(stmt, i));
-                    if (dates.at(i)) {
-                        const QDateTime t = QDateTime::fromString(text, Qt::ISODate);
-                        row[i] = t.isValid() ? QVariant(t) : QVariant(text);
-                    } else {
-                        row[i] = text;
-                    }
-                    break;
-                }
-                default: break;
-                }
+                row[i] = columnValue(stmt, i, dates.at(i));
+                if (row[i].type() == QVariant::LongLong)
+                    row[i] = row[i].toDouble();
             }
             sheet.rows.append(std::move(row));
         }
