@@ -104,6 +104,18 @@ inline void diffuseSpan(const uchar* lv, const int* above, int* below, uchar* bl
 // a thread the machine has put aside.
 constexpr int kSpins = 2000;
 
+void pauseOrYield(int& spins)
+{
+    if (++spins < kSpins) {
+#if defined(__x86_64__) || defined(__i386__)
+        _mm_pause();
+#endif
+    } else {
+        spins = 0;
+        std::this_thread::yield();
+    }
+}
+
 // The time the caller may lose that way before the helpers take no more
 // rows: on a machine that busy, threads put aside hold the rows after theirs
 // up longer than their help saves, and the caller does better alone.
@@ -256,16 +268,10 @@ struct Pipeline
     {
         int spins = 0;
         while (nextFinish.load(std::memory_order_relaxed) < bands) {
-            if (finishNext(worker) || prepareNext(worker)) {
+            if (finishNext(worker) || prepareNext(worker))
                 spins = 0;
-            } else if (++spins < kSpins) {
-#if defined(__x86_64__) || defined(__i386__)
-                _mm_pause();
-#endif
-            } else {
-                spins = 0;
-                std::this_thread::yield();
-            }
+            else
+                pauseOrYield(spins);
         }
     }
 
@@ -280,16 +286,8 @@ struct Pipeline
             // one is making it.
             const int b = (y - first) / kBandRows;
             for (int spins = 0; !prepared[size_t(b)].load(std::memory_order_acquire);) {
-                if (prepareNext(0))
-                    continue;
-                if (++spins < kSpins) {
-#if defined(__x86_64__) || defined(__i386__)
-                    _mm_pause();
-#endif
-                } else {
-                    spins = 0;
-                    std::this_thread::yield();
-                }
+                if (!prepareNext(0))
+                    pauseOrYield(spins);
             }
             RowState s;
             diffuseSpan(levelRows[size_t(y - first)], above, below, planeRow(blackPlane, y), 0, w, s);
@@ -367,16 +365,8 @@ bool diffuse(int w, int h, const RowLevels& levels, const RowDone& done, QThread
         // No row is taken after this; the ones taken are on their way. The
         // rest goes on with the errors on this thread.
         const int stop = std::min(h, wave->nextRow.exchange(h, std::memory_order_relaxed));
-        for (int spins = 0; wave->rowsDone.load(std::memory_order_acquire) < stop;) {
-            if (++spins < kSpins) {
-#if defined(__x86_64__) || defined(__i386__)
-                _mm_pause();
-#endif
-            } else {
-                spins = 0;
-                std::this_thread::yield();
-            }
-        }
+        for (int spins = 0; wave->rowsDone.load(std::memory_order_acquire) < stop;)
+            pauseOrYield(spins);
         std::vector<int> errors(size_t(w), 0);
         if (stop > 0) {
             const int* last = wave->ring.data() + size_t((stop - 1) % wave->ringRows) * size_t(w);
