@@ -67,7 +67,7 @@ inline void checkStyleSheet(const QWidget *w, QStringList *problems)
 }
 
 // True inside a scroll area's viewport or a widget that scrolls its row of
-// children (such as the ribbon): there, being partly outside is scrolling.
+// children (such as the ribbon): there, reaching outside is scrolling.
 inline bool scrolls(const QWidget *w)
 {
     for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
@@ -80,7 +80,7 @@ inline bool scrolls(const QWidget *w)
 inline void inspectWidget(QWidget *w, QStringList *problems)
 {
     checkStyleSheet(w, problems);
-    // A child cut off by its parent's edge shows only in part.
+    // A child cut off by its parent's edge is not wholly seen.
     if (QWidget *p = w->parentWidget(); p && !w->isWindow() && !scrolls(w)) {
         const QRect inParent = w->geometry();
         if (!p->rect().adjusted(-1, -1, 1, 1).contains(inParent))
