@@ -66,14 +66,26 @@ void FileDialogProvider::showError(const QString &text)
     showMessageDialog(text, QString(), 0, false, 416, 188);
 }
 
-bool FileDataStreamHandle::run(RunnablePrototype *job)
+bool FileDataStreamHandle::run(RunnablePrototype *job, bool *stopped)
 {
     WaitProgressDlg dialog(job);
     QThreadPool::globalInstance()->start(job, 0);
-    bool ok = dialog.exec() == 1;
+    const int outcome = dialog.exec();
+    if (stopped)
+        *stopped = outcome == RunnableWaitDialogPrototype::Cancelled;
     // The dialog deletes the job: its scene work and its reason are done
     // and read while it lives.
     auto *fileJob = dynamic_cast<CardFileHandleRunnable *>(job);
+    if (outcome == RunnableWaitDialogPrototype::Cancelled) {
+        // Stopped, or the program quits: nothing read is applied and nothing
+        // is said. A write that ran to its end anyway is whole.
+        if (!fileJob || !job->isFinished() || job->isCancelled() || job->isFailed())
+            return false;
+        const int mode = fileJob->mode();
+        return mode == CardFileHandleRunnable::ExportCards || mode == CardFileHandleRunnable::ExportFolders
+            || mode == CardFileHandleRunnable::SaveToStore || mode == CardFileHandleRunnable::SaveToFile;
+    }
+    bool ok = outcome == RunnableWaitDialogPrototype::Finished;
     if (fileJob)
         ok = fileJob->finishOnGuiThread() && ok;
     if (!ok && fileJob && !fileJob->errorText().isEmpty())
@@ -193,7 +205,11 @@ void FileDataStreamHandle::loadFolderCards(const int &pageKind, const QList<Base
 QStringList FileDataStreamHandle::initializeCardStore()
 {
     auto unreadable = std::make_shared<QStringList>();
-    run(new ReadSaveCardsIntializeRunnable(unreadable));
+    bool stopped = false;
+    run(new ReadSaveCardsIntializeRunnable(unreadable), &stopped);
+    // What is left is taken in, and reported, at the next start.
+    if (stopped)
+        return QStringList();
     if (!unreadable->isEmpty())
         showMessageDialog(tr("These delivered files could not be read and were not imported:"),
                           QDir::toNativeSeparators(unreadable->join(QLatin1Char('\n'))), Warning, false);

@@ -61,14 +61,17 @@ public:
                          const std::shared_ptr<FolderCardCache> &cache, const QSize &previewBox = QSize());
     // The card store's tables and a template delivery, behind the dialog;
     // the delivered files that could not be read are shown and returned.
+    // Stopped (the dialog closed, or the program quits), it stores the
+    // templates it has read so far and leaves the rest for the next start.
     QStringList initializeCardStore();
 
     // The folder the dialogs start in: the desktop, else the home directory.
     static QString startDirectory();
 
 private:
-    // Runs the job behind a wait dialog, which owns and deletes it.
-    bool run(RunnablePrototype *job);
+    // Runs the job behind a wait dialog, which owns and deletes it; returns
+    // once the job has ended. stopped says whether it was stopped early.
+    bool run(RunnablePrototype *job, bool *stopped = nullptr);
 
     QString m_filePath;
     std::unique_ptr<FileDialogProvider> m_dialogs;

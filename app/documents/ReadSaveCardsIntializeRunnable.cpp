@@ -119,8 +119,17 @@ void ReadSaveCardsIntializeRunnable::doWork()
     setCurrent(&m_counter);
     ensureCardTable();
     importTemplates();
+    if (m_stopped)
+        setCancelled();
     if (m_report)
         *m_report = m_unreadable;
+}
+
+bool ReadSaveCardsIntializeRunnable::stopRequested()
+{
+    if (!m_stopped && isCancelRequested())
+        m_stopped = true;
+    return m_stopped;
 }
 
 int ReadSaveCardsIntializeRunnable::countTemplateFiles() const
@@ -163,12 +172,15 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
     m_unreadable.clear();
     m_consumed.clear();
     m_refused.clear();
-    m_refusedPins.clear();
+    m_pinsLeft.clear();
     m_pendingCards.clear();
+    m_stopped = false;
     bool ok = ensureDeliveredTable();
     // The client tables the delivered cards are bound to come first.
     for (const QFileInfo &table :
          QDir(templatesPath()).entryInfoList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (stopRequested())
+            break;
         if (DeliveredClientTable::import(table.absoluteFilePath()).isEmpty())
             m_consumed << table.absoluteFilePath();
         else
@@ -196,6 +208,11 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
         for (const QFileInfo &folder : folderDirectories(root)) {
             const QString name = folder.fileName();
             const int pins = pinCount(root, name);
+            if (stopRequested()) {
+                // Left whole for the next start, with its pins.
+                keepPins(QStringLiteral("Print_") + root + name, pins);
+                continue;
+            }
             if (folders->folderByName(name).id() == -1) {
                 BaseDictionaryRecord record;
                 record.setItemName(name);
@@ -210,9 +227,10 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
     settleBatch(batch.isOpen() && batch.commit());
     // A failure no card can be blamed for keeps the whole delivery for the
     // next start, which stores each template once. Otherwise the delivery is
-    // consumed but for the files that could not be read or stored: they stay
-    // where they are and are all the next start looks at, so one template
-    // the store refuses does not bring the whole delivery back at every start.
+    // consumed but for the files that could not be read or stored, or that
+    // a stop left: they stay where they are and are all the next start looks
+    // at, so one template the store refuses does not bring the whole delivery
+    // back at every start.
     if (!ok && m_refused.isEmpty())
         return false;
     // A tree made for other folder names than the store's is none of ours
@@ -222,7 +240,7 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
         known = known || (!root.isEmpty() && QFileInfo(templatesPath() + QLatin1Char('/') + root).isDir());
     if (!known)
         return m_unreadable.isEmpty();
-    if (m_unreadable.isEmpty() && m_refused.isEmpty()) {
+    if (m_unreadable.isEmpty() && m_refused.isEmpty() && !m_stopped) {
         removeDirectoryTree(templatesPath());
     } else {
         for (const QString &path : qAsConst(m_consumed))
@@ -250,18 +268,24 @@ void ReadSaveCardsIntializeRunnable::refuse(const QString &file, const QString &
 {
     m_refused << file;
     if (pinned)
-        ++m_refusedPins[group];
+        keepPins(group, 1);
+}
+
+void ReadSaveCardsIntializeRunnable::keepPins(const QString &group, int pins)
+{
+    if (pins > 0)
+        m_pinsLeft[group] += pins;
 }
 
 // What stays of a folder is listed from its start at the next start: the
-// refused cards that were to be pinned are the ones it pins.
+// cards left that were to be pinned are the ones it pins.
 void ReadSaveCardsIntializeRunnable::writeRefusedPins()
 {
-    if (m_refusedPins.isEmpty())
+    if (m_pinsLeft.isEmpty())
         return;
     QSettings settings(Tools::applicationDirectory + QStringLiteral("/config.ini"), QSettings::IniFormat);
     settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
-    for (auto it = m_refusedPins.constBegin(); it != m_refusedPins.constEnd(); ++it)
+    for (auto it = m_pinsLeft.constBegin(); it != m_pinsLeft.constEnd(); ++it)
         settings.setValue(Config::encodedGroupName(it.key()) + QStringLiteral("/Top_Number"), QString::number(it.value()));
     settings.sync();
 }
@@ -282,7 +306,13 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
     int lowestSort[2] = {0, 0};
     bool sortRead[2] = {false, false};
     DeliveredLog delivered;
+    const QString group = QStringLiteral("Print_") + rootName + folderName;
     for (const QFileInfo &entry : templateFiles(directory)) {
+        if (stopRequested()) {
+            // The files from here on stay, with the pins not yet given.
+            keepPins(group, pinCount - stored);
+            break;
+        }
         QFile file(directory + entry.fileName());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             m_unreadable << file.fileName();
@@ -323,7 +353,6 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
                 known.insert(name);
             }
         }
-        const QString group = QStringLiteral("Print_") + rootName + folderName;
         const bool pinnedSlot = stored < pinCount;
         if (!done) {
             refuse(file.fileName(), group, pinnedSlot);

@@ -21,7 +21,9 @@ class BatchTransaction;
 // card the operator changed is never replaced. The delivery is consumed,
 // except for files that could not be read (they stay and are reported) and
 // templates the store refused (they stay, with their pins); after a store
-// failure no template can be blamed for, the whole delivery stays.
+// failure no template can be blamed for, the whole delivery stays. Asked to
+// stop, it ends before the next template: what is stored is committed and
+// consumed, the rest stays with its pins for the next start.
 class ReadSaveCardsIntializeRunnable : public RunnablePrototype
 {
 public:
@@ -62,9 +64,14 @@ private:
     };
     void settleBatch(bool committed);
     void refuse(const QString &file, const QString &group, bool pinned);
+    // The pins a group's files left for the next start are to take.
+    void keepPins(const QString &group, int pins);
     void writeRefusedPins();
+    // Once asked to stop: true from then on.
+    bool stopRequested();
     QStringList m_refused;
-    QHash<QString, int> m_refusedPins;
+    QHash<QString, int> m_pinsLeft;
+    bool m_stopped = false;
     QVector<PendingCard> m_pendingCards;
     // The transaction the cards of an import go into, committed every
     // few cards so a killed import keeps most of its work.

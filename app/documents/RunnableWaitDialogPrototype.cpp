@@ -20,7 +20,7 @@ RunnableWaitDialogPrototype::~RunnableWaitDialogPrototype()
         killTimer(m_timerId);
     if (!m_job)
         return;
-    if (m_job->isFinished()) {
+    if (m_takenBack || m_job->isFinished()) {
         delete m_job;
         return;
     }
@@ -39,7 +39,26 @@ int RunnableWaitDialogPrototype::exec()
 {
     if (m_timerId == 0)
         m_timerId = startTimer(300, Qt::CoarseTimer);
-    return QDialog::exec();
+    const int answer = QDialog::exec();
+    if (m_ended || !m_job)
+        return answer;
+    // Every event loop ends when the application quits. A job still queued
+    // never runs; a running one stops at its next step, which is short.
+    if (QThreadPool::globalInstance()->tryTake(m_job)) {
+        m_takenBack = true;
+    } else {
+        m_job->requestCancel();
+        m_job->waitForFinished();
+    }
+    m_ended = true;
+    hide();
+    return Cancelled;
+}
+
+void RunnableWaitDialogPrototype::askToStop()
+{
+    if (m_job)
+        m_job->requestCancel();
 }
 
 void RunnableWaitDialogPrototype::reject()
@@ -47,18 +66,25 @@ void RunnableWaitDialogPrototype::reject()
     // Escape lands here; the dialog ends only through finish().
     if (m_ended)
         QDialog::reject();
+    else
+        askToStop();
 }
 
 void RunnableWaitDialogPrototype::finish()
 {
     m_ended = true;
-    done(m_job && !m_job->isFailed() ? 1 : -1);
+    if (m_job && m_job->isCancelled())
+        done(Cancelled);
+    else
+        done(m_job && !m_job->isFailed() ? Finished : Failed);
 }
 
 void RunnableWaitDialogPrototype::closeEvent(QCloseEvent *event)
 {
-    if (m_ended)
+    if (m_ended) {
         QDialog::closeEvent(event);
-    else
-        event->ignore();
+        return;
+    }
+    askToStop();
+    event->ignore();
 }

@@ -47,9 +47,11 @@ void WaitProgressDlg::timerEvent(QTimerEvent *event)
     }
     if (!work->isStarted())
         return;
-    if (!m_rangeSet) {
-        // Taken once: a total of 0 here leaves the busy indicator up.
-        m_progressBar->setRange(0, work->total());
+    // A job may learn its total only after it started (an import once its
+    // source is open): until then the busy indicator stays up.
+    const int total = work->total();
+    if (!m_rangeSet || total != m_progressBar->maximum()) {
+        m_progressBar->setRange(0, total);
         m_rangeSet = true;
     }
     m_progressBar->setValue(work->currentCount());

@@ -4,8 +4,8 @@
 
 class QProgressBar;
 
-// The wait dialog of the card file jobs: "Handling ..." over a progress bar
-// that follows the job's counter.
+// The wait dialog of the pool jobs: "Handling ..." over a progress bar that
+// follows the job's counter and total.
 class WaitProgressDlg : public RunnableWaitDialogPrototype
 {
     Q_OBJECT

@@ -16,7 +16,6 @@
 #include "common/dialogs/SettingsButton.h"
 #include "common/dialogs/SettingsWidget.h"
 #include "common/settings/ConfigOperating.h"
-#include "common/tools/Tools.h"
 #include "encoding/RFIDSettings.h"
 #include "printing/PrintPagePanels.h"
 
@@ -107,10 +106,9 @@ void MainWidget::setCurrentPage(int index)
 
 bool MainWidget::canClose()
 {
-    if (!m_eventChannel->canQuit())
-        return false;
-    Tools::closeLocalDatabase();
-    return true;
+    // The store stays open: the pages' jobs may still read it until their
+    // pages are gone and the pool has ended; the program closes it then.
+    return m_eventChannel->canQuit();
 }
 
 void MainWidget::openHandedOverFile()

@@ -35,7 +35,8 @@ public:
     // 0 print, 1 card management, 2 client information, 3 settings.
     void setCurrentPage(int index);
 
-    // True when the program may quit; the local database is then closed.
+    // True when the program may quit. The local database stays open for the
+    // jobs still running; the program closes it after the pool has ended.
     bool canClose();
     // Opens the card named by the hand-over file.
     void openHandedOverFile();

@@ -123,25 +123,22 @@ int main(int argc, char *argv[])
     initLayerTypeLetters();
     Tools::loadTemplateFolderNamesFromStore(&topLevelFolderNames);
     assignTemplateFolderRoles(Tools::templateFolderNames());
-    {
-        // Every start: the store's tables, and a template delivery if one came.
-        FileDataStreamHandle cardStore;
-        cardStore.initializeCardStore();
-    }
-
-    splash->show();
-    QCoreApplication::processEvents();
-    auto *mainWindow = new MainWindow(nullptr);
-    mainWindow->show();
-    splash->finish(mainWindow);
-    delete splash;
 
     // A desktop ends the session with a signal; close the window the normal way.
-    // Set up before the hand-over listens, so an instance that can be found
-    // also ends cleanly.
+    // Heard from before the delivery on: an end that comes while the delivery
+    // is taken in stops it, and the program ends without a window. Set up
+    // before the hand-over listens, so an instance that can be found also
+    // ends cleanly.
     winsys::SessionEndNotifier sessionEnd;
     bool sessionEnded = false;
-    QObject::connect(&sessionEnd, &winsys::SessionEndNotifier::endRequested, mainWindow, [mainWindow, &sessionEnded] {
+    MainWindow *mainWindow = nullptr;
+    QObject::connect(&sessionEnd, &winsys::SessionEndNotifier::endRequested, &app, [&mainWindow, &sessionEnded] {
+        if (!mainWindow) {
+            // Every event loop ends, the delivery's wait among them.
+            sessionEnded = true;
+            QCoreApplication::quit();
+            return;
+        }
         // A message box still open (the one after a handed-over card, say)
         // must not hold the end of the session.
         for (int i = 0; i < 8; ++i) {
@@ -156,6 +153,26 @@ int main(int argc, char *argv[])
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
     });
+    {
+        // Every start: the store's tables, and a template delivery if one came.
+        FileDataStreamHandle cardStore;
+        cardStore.initializeCardStore();
+    }
+    if (sessionEnded) {
+        splash->finish(nullptr);
+        delete splash;
+        QThreadPool::globalInstance()->waitForDone();
+        delete configParser;
+        Tools::closeLocalDatabase();
+        return 0;
+    }
+
+    splash->show();
+    QCoreApplication::processEvents();
+    mainWindow = new MainWindow(nullptr);
+    mainWindow->show();
+    splash->finish(mainWindow);
+    delete splash;
 
     // Starts listening only now: a hand-over sent before the window exists
     // finds no receiver and is dropped, as a message to no window would be.
@@ -177,8 +194,9 @@ int main(int argc, char *argv[])
 
     instanceLock.release();
     delete mainWindow; // writes the settings back
+    mainWindow = nullptr;
     // The pages asked their jobs to stop; each ends at its next step, before
-    // the store they read is closed.
+    // the store they read is closed, which happens here and only here.
     QThreadPool::globalInstance()->waitForDone();
     delete configParser;
     Tools::closeLocalDatabase();

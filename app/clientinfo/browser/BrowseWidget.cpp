@@ -22,13 +22,16 @@
 
 namespace {
 // Runs the job in the global pool behind the wait dialog; the dialog owns
-// the job, so its result is read before the dialog goes.
+// the job, so its result is read before the dialog goes. The dialog returns
+// once the job has ended; a job that was stopped (the operator closed the
+// dialog, or the program quits) has nothing to tell.
 struct TransferOutcome
 {
     int waited = 0;
     int result = -1;
     QStringList tables;
     QString duplicateColumn;
+    bool stopped() const { return waited == RunnableWaitDialogPrototype::Cancelled; }
 };
 
 TransferOutcome runTransfer(DatabaseRunnable *job, QWidget *parent)
@@ -38,6 +41,8 @@ TransferOutcome runTransfer(DatabaseRunnable *job, QWidget *parent)
     QThreadPool::globalInstance()->start(job);
     TransferOutcome out;
     out.waited = wait.exec();
+    if (out.stopped())
+        return out;
     out.result = job->result();
     out.tables = job->tableNames();
     out.duplicateColumn = job->duplicateColumn();
@@ -145,6 +150,9 @@ void BrowseWidget::exportToExcel()
     // The path is kept as chosen: the job and the URL below take it as it is.
     const TransferOutcome out =
         runTransfer(new DatabaseRunnable(0, path, local->importSource(), local->tabTitles()), this);
+    // Stopped: the path keeps what it held, and there is nothing to say.
+    if (out.stopped())
+        return;
     if (out.waited != 1 || out.result != 0) {
         showMessageDialog(tr("Failed to export database!"),
                           tr("The provider was not found.\nThe program may not be installed correctly"), Warning, false,
@@ -181,6 +189,9 @@ bool BrowseWidget::importFromFile()
     InfoTabWidget *local = infoTabWidgetAt(0);
     const TransferOutcome out =
         runTransfer(new DatabaseRunnable(1, path, local->importSource(), local->tabTitles()), this);
+    // Stopped: nothing was imported, which is no failure to report.
+    if (out.stopped())
+        return false;
     if (out.waited == 1 && out.result == 0) {
         bool answer = true;
         if (mode == Cover) {

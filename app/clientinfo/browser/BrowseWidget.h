@@ -29,7 +29,11 @@ public:
     void removeConnection(const QString &name);
     void closeCurrentConnection();
     void refreshExternalPage();
+    // Both return once their job has ended. Stopped (the wait dialog closed,
+    // or the program quits), they leave the store and the file as they were
+    // and say nothing.
     void exportToExcel();
+    // True when the job ran to its end.
     bool importFromFile();
     int addImportedTablePages(const QStringList &names);
 

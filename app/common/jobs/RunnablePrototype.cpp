@@ -66,6 +66,11 @@ bool RunnablePrototype::isCancelRequested() const
     return m_cancelRequested.load(std::memory_order_acquire);
 }
 
+bool RunnablePrototype::isCancelled() const
+{
+    return m_cancelled.load(std::memory_order_acquire);
+}
+
 bool RunnablePrototype::waitForFinished(int msecs) const
 {
     std::unique_lock<std::mutex> lock(m_endMutex);
@@ -109,4 +114,9 @@ void RunnablePrototype::setCurrent(std::atomic<int> *counter)
 void RunnablePrototype::setFailed(bool failed)
 {
     m_failed.store(failed, std::memory_order_release);
+}
+
+void RunnablePrototype::setCancelled()
+{
+    m_cancelled.store(true, std::memory_order_release);
 }

@@ -37,6 +37,9 @@ public:
     // sets finished, and says through failed whether it ended in failure.
     void requestCancel();
     bool isCancelRequested() const;
+    // True when the job stopped early at a request, which is no failure:
+    // what it did then is undone or kept as the job's class says.
+    bool isCancelled() const;
 
     // Blocks until finished is set; false when msecs (-1: no limit) ran out.
     // Never call it on the thread that runs the job.
@@ -59,6 +62,8 @@ protected:
     // The counter must already hold its first value (0) when it is published.
     void setCurrent(std::atomic<int> *counter);
     void setFailed(bool failed);
+    // Called by a job that saw the request and stopped before its end.
+    void setCancelled();
 
 private:
     std::atomic<bool> m_started{false};
@@ -67,6 +72,7 @@ private:
     std::atomic<int> m_total{0};
     std::atomic<std::atomic<int> *> m_current{nullptr};
     std::atomic<bool> m_cancelRequested{false};
+    std::atomic<bool> m_cancelled{false};
 
     // Guards the hand-over between the end of run and dispose/waitForFinished.
     mutable std::mutex m_endMutex;

@@ -2,6 +2,7 @@
 
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
+#include "database/local/DAOProtocol.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/InfoTableService.h"
 #include "database/local/LocalDatabase.h"
@@ -58,6 +59,11 @@ void DatabaseRunnable::openSource()
     if (ole != 0 && ole != 1)
         qWarning().noquote() << QStringLiteral("Qt:Initialization of Ole failed（error %1）").arg(ole, 0, 16);
     importedTables.clear();
+    if (isCancelRequested()) {
+        setCancelled();
+        ado::OleUninitialize();
+        return;
+    }
     bool opened = false;
     if (sourceKind == QLatin1String("Microsoft Excel"))
         opened = tabWidget->openExcelSource(path);
@@ -156,15 +162,48 @@ void DatabaseRunnable::importTables()
 {
     SqlProtocol *source = tabWidget->sqlProtocol();
     std::unique_ptr<InfoTableService> service(createInfoTableService());
-    const bool excel = sourceKind == QLatin1String("Microsoft Excel");
 
     const QStringList sourceTables = source->tableNames();
     for (const QString &name : sourceTables)
         addTotal(source->rowCount(name));
     rowCounter = 0;
     setCurrent(&rowCounter);
+    if (isCancelRequested()) {
+        setCancelled();
+        return;
+    }
 
+    // Synchronous may not change inside a transaction.
+    QSqlQuery local_(LocalDatabase::handle());
+    int synchronous = 2;
+    if (local_.exec(QStringLiteral("PRAGMA synchronous")) && local_.next())
+        synchronous = qBound(0, local_.value(0).toInt(), 3);
+    local_.finish();
+    local_.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    {
+        // The whole import is one transaction, the service's steps savepoints
+        // of it: one that is cancelled leaves the store as it was.
+        BatchTransaction batch;
+        if (!batch.isOpen()) {
+            resultCode = 22;
+        } else if (!importSourceTables(source, sourceTables, *service)) {
+            importedTables.clear();
+            setCancelled();
+        } else if (!batch.commit()) {
+            importedTables.clear();
+            resultCode = 22;
+        }
+    }
+    local_.exec(QStringLiteral("PRAGMA synchronous = %1").arg(synchronous));
+}
+
+bool DatabaseRunnable::importSourceTables(SqlProtocol *source, const QStringList &sourceTables,
+                                          InfoTableService &service)
+{
+    const bool excel = sourceKind == QLatin1String("Microsoft Excel");
     for (const QString &sourceName : sourceTables) {
+        if (isCancelRequested())
+            return false;
         QString local = sourceName;
         if (excel) {
             if (local.contains(QLatin1String("xlnm#_FilterDatabas")) || !local.endsWith(QLatin1Char('$')))
@@ -173,18 +212,16 @@ void DatabaseRunnable::importTables()
         }
         if (Tools::checkFieldName(local).isEmpty()) {
             resultCode = 21;
-            tabWidget->closeConnection();
-            return;
+            return true;
         }
         // A half-made table would show in every table list afterwards.
         const auto abandon = [&](int code) {
             resultCode = code;
-            service->deleteTable(local);
-            tabWidget->closeConnection();
+            service.deleteTable(local);
         };
         if (Tools::startsWithDigit(local))
             local.prepend(QLatin1Char('_'));
-        while (service->tableNames().contains(local))
+        while (service.tableNames().contains(local))
             local.prepend(QLatin1Char('_'));
 
         InfoSummaryRecord record;
@@ -192,7 +229,7 @@ void DatabaseRunnable::importTables()
         record.setColumnName(QStringLiteral("id"));
         record.setIsProtected(false);
         record.setTableSort(tabTexts.size());
-        if (!service->createTable(record)) {
+        if (!service.createTable(record)) {
             // No table to take the rows: they count as failed.
             resultCode = 22;
             continue;
@@ -204,20 +241,20 @@ void DatabaseRunnable::importTables()
             QString localColumn = column;
             if (Tools::checkFieldName(localColumn).isEmpty()) {
                 abandon(21);
-                return;
+                return true;
             }
             if (Tools::startsWithDigit(localColumn))
                 localColumn.prepend(QLatin1Char('_'));
             // A name the table already has (the key "id", or equal but for
             // case, or after the prefix) is refused before any row goes in.
-            if (service->columnNames(local).contains(localColumn, Qt::CaseInsensitive)) {
+            if (service.columnNames(local).contains(localColumn, Qt::CaseInsensitive)) {
                 duplicateName = localColumn;
                 abandon(23);
-                return;
+                return true;
             }
-            if (!service->addColumn(local, localColumn, QStringLiteral(" VARCHAR(30)"))) {
+            if (!service.addColumn(local, localColumn, QStringLiteral(" VARCHAR(30)"))) {
                 abandon(21);
-                return;
+                return true;
             }
             localColumns.append(localColumn);
         }
@@ -227,13 +264,6 @@ void DatabaseRunnable::importTables()
             resultCode = 22;
             continue;
         }
-
-        QSqlQuery local_(LocalDatabase::handle());
-        int synchronous = 2;
-        if (local_.exec(QStringLiteral("PRAGMA synchronous")) && local_.next())
-            synchronous = qBound(0, local_.value(0).toInt(), 3);
-        local_.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-        local_.exec(QStringLiteral("BEGIN TRANSACTION"));
 
         QStringList names, marks;
         for (const QString &c : localColumns) {
@@ -272,6 +302,8 @@ void DatabaseRunnable::importTables()
         // Read in blocks: a source read per row costs a statement (and, in
         // some back ends, a walk to the row) for every row.
         for (int first = 0; first < rows; first += kReadBlock) {
+            if (isCancelRequested())
+                return false;
             const int wanted = qMin(kReadBlock, rows - first);
             const QList<QStringList> block = source->rowBlock(sourceName, fieldCount, first, wanted);
             int r = 0;
@@ -303,13 +335,9 @@ void DatabaseRunnable::importTables()
         }
         run.finish();
         row.finish();
-        if (!local_.exec(QStringLiteral("COMMIT TRANSACTION"))) {
-            local_.exec(QStringLiteral("ROLLBACK TRANSACTION"));
-            resultCode = 22;
-        }
-        local_.exec(QStringLiteral("PRAGMA synchronous = %1").arg(synchronous));
         importedTables.append(local);
     }
+    return true;
 }
 
 void DatabaseRunnable::exportTables()
@@ -338,6 +366,11 @@ void DatabaseRunnable::exportTables()
     setCurrent(&rowCounter);
 
     for (int tab = tabTexts.size() - 1; tab >= 0; --tab) {
+        if (isCancelRequested()) {
+            excel.discard();
+            setCancelled();
+            return;
+        }
         const QString name = tabTexts.at(tab);
         const QStringList columns = service->columnNames(name);
         const int rows = service->rowCount(name);
@@ -350,6 +383,12 @@ void DatabaseRunnable::exportTables()
         // By offset, so ids left by deleted records skip nothing; a block at
         // a time, as the import reads.
         for (int first = 0; first < rows; first += kReadBlock) {
+            if (isCancelRequested()) {
+                // The side file goes; a workbook already at the path stays.
+                excel.discard();
+                setCancelled();
+                return;
+            }
             const int wanted = qMin(kReadBlock, rows - first);
             const QList<QStringList> block =
                 dataColumns.isEmpty() ? QList<QStringList>() : service->rowBlock(name, dataColumns, first, wanted);

@@ -9,6 +9,7 @@
 
 class InfoTabConnections;
 class InfoTableService;
+class SqlProtocol;
 
 // The pool job behind "import a file" (mode 1: every table of a workbook,
 // Access or SQLite file becomes a local information table) and "export to
@@ -16,7 +17,10 @@ class InfoTableService;
 // by the creator on the GUI thread. Result 0, or 20 (source did not open), 21
 // (a name is not acceptable), 22 (rows failed), 23 (a column name the table
 // already has, see duplicateColumn), 24 (the workbook failed). A table whose
-// set-up fails is removed again; tables imported before it stay.
+// set-up fails is removed again; tables imported before it stay. Both stop
+// between blocks of rows when asked (isCancelled then): an import is one
+// transaction, rolled back then, so the store is as it was; an export drops
+// its side file, so a workbook at the path stays as it was.
 class DatabaseRunnable : public RunnablePrototype
 {
 public:
@@ -37,6 +41,8 @@ private:
     void importFile();
     void openSource();
     void importTables();
+    // False when it stopped at a cancel request.
+    bool importSourceTables(SqlProtocol *source, const QStringList &sourceTables, InfoTableService &service);
     void exportTables();
 
     int mode;

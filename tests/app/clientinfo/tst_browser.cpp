@@ -3,6 +3,7 @@
 // (a recording back end), and the transfers through the real pool job.
 
 #include "ClientInfoFixture.h"
+#include "../database/StatementGate.h"
 
 #include "clientinfo/browser/BrowseWidget.h"
 #include "clientinfo/browser/ExInfoTabPage.h"
@@ -15,6 +16,7 @@
 #include "common/dialogs/DialogAnswers.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
+#include "documents/WaitProgressDlg.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -380,6 +383,62 @@ private slots:
         QVERIFY(!browse->importFromFile());
         QCOMPARE(DialogAnswers::asked().last(), QStringLiteral("Failed to import!"));
         QCOMPARE(fx.sqlite3("SELECT count(*) FROM InfoSummary"), QStringLiteral("0"));
+    }
+
+    // The operator closes the wait dialog, or the program quits, while an
+    // import is half way: the flow returns once the job has ended, says
+    // nothing, adds no page, and the store is as it was.
+    void stoppedImportSaysNothingAndKeepsTheStore_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("wait dialog closed") << false;
+        QTest::newRow("program quits") << true;
+    }
+
+    void stoppedImportSaysNothingAndKeepsTheStore()
+    {
+        QFETCH(bool, quit);
+        QVERIFY(ClientInfoFixture::makeTable("people", {"Name"}, 2, 0));
+        QTemporaryDir dir;
+        const QString file = dir.filePath("big.sqlite");
+        QVERIFY(runSqlite(file, "CREATE TABLE Bulk(c0 TEXT, c1 TEXT, c2 TEXT); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL "
+                                "SELECT i + 1 FROM n WHERE i < 39999) INSERT INTO Bulk SELECT 'r' || i, 'r' || i, 'r' || i FROM n;"));
+        const QString tables = QStringLiteral("SELECT name FROM sqlite_master ORDER BY name; SELECT * FROM InfoSummary ORDER BY id;");
+        const QString before = fx.sqlite3(tables);
+        // Held in the third block of rows (runs of 50, 40 to a block).
+        StatementGate gate(fx.file(), "INSERT INTO [Info_", 2 * 40 + 1);
+        InfoWidget w;
+        BrowseWidget *browse = w.infoBrowseWidget()->browseWidget();
+        InfoTabWidget *local = w.infoBrowseWidget()->localInfoTabWidget();
+        QCOMPARE(local->count(), 1);
+
+        DialogAnswers::queue(file);
+        DialogAnswers::queue(true); // for a message, which must not come
+        whenModal<ImportDialog>([&](ImportDialog *d) {
+            d->okButton()->click();
+            whenModal<WaitProgressDlg>([&](WaitProgressDlg *wait) {
+                QVERIFY(gate.waitUntilHeld(120000));
+                if (quit)
+                    QCoreApplication::quit();
+                else
+                    QTest::keyClick(wait, Qt::Key_Escape);
+                gate.open();
+            });
+        });
+        // As the program runs it: the flow inside the application's loop.
+        bool imported = true;
+        QTimer::singleShot(0, [&] {
+            imported = browse->importFromFile();
+            QCoreApplication::quit();
+        });
+        qApp->exec();
+        QVERIFY(!imported);
+        QCOMPARE(DialogAnswers::queuedCount(), 1);
+        QVERIFY(!DialogAnswers::asked().contains(QStringLiteral("Failed to import!")));
+        DialogAnswers::clear();
+        QCOMPARE(local->count(), 1);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+        QCOMPARE(fx.sqlite3(tables), before);
     }
 
     void exportKeepsThePath()

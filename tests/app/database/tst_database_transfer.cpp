@@ -3,6 +3,7 @@
 // by the sqlite3 command; exported workbooks are read back by openpyxl/xlrd.
 #include "LocalStoreFixture.h"
 #include "StatementCounter.h"
+#include "StatementGate.h"
 #include "WorkbookFixture.h"
 
 #include "database/local/InfoSummaryDAO.h"
@@ -376,6 +377,106 @@ private slots:
         auto job = run(1, files.filePath(QStringLiteral("server.db")), tabs);
         QCOMPARE(job->result(), 20);
         QVERIFY(!tabs.lastError().isEmpty());
+    }
+
+    // Stopped between blocks of rows, after a first table went in whole and
+    // while the second is half read: the import's one transaction is rolled
+    // back, so neither table, nor a summary row, nor a storage table stays.
+    void stoppedImportLeavesTheStoreAsItWas()
+    {
+        const int small = 10;
+        const int big = 40000;
+        const QString source = files.filePath(QStringLiteral("two.sqlite"));
+        QFile::remove(source);
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/sqlite3"),
+                {source, QStringLiteral("CREATE TABLE Alpha(c0 TEXT, c1 TEXT, c2 TEXT); CREATE TABLE Bulk(c0 TEXT, c1 TEXT, "
+                                        "c2 TEXT); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                        "INSERT INTO Bulk SELECT 'r' || i || 'c0', 'r' || i || 'c1', 'r' || i || 'c2' FROM n; "
+                                        "INSERT INTO Alpha SELECT * FROM Bulk LIMIT %2;")
+                             .arg(big - 1)
+                             .arg(small)});
+        QVERIFY(p.waitForFinished(120000) && p.exitCode() == 0);
+        // A table of the operator's, which must come through untouched.
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord kept;
+        kept.setInfoName(QStringLiteral("Kept"));
+        kept.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(kept));
+        QVERIFY(service->addColumn(QStringLiteral("Kept"), QStringLiteral("Name"), QStringLiteral(" VARCHAR(30)")));
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 (Name) VALUES ('a'),('b')").arg(storageOf("Kept"))));
+        const auto snapshot = [this] {
+            return store.sqlite3(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name;"
+                                                "SELECT * FROM InfoSummary ORDER BY id; SELECT * FROM InfoSort ORDER BY id;"
+                                                "SELECT * FROM sqlite_sequence ORDER BY name;"))
+                + store.sqlite3(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(storageOf("Kept")));
+        };
+        const QString before = snapshot();
+
+        // Held in the second table's third block: Alpha's 10 rows go in one
+        // by one, Bulk's by runs of 50, 40 to a block.
+        StatementGate gate(store.file(), "INSERT INTO [Info_", small + 2 * 40 + 1);
+        InfoTabConnections tabs;
+        DatabaseRunnable job(1, source, &tabs, {"Kept"});
+        QThreadPool::globalInstance()->start(&job);
+        QVERIFY(gate.waitUntilHeld(120000));
+        job.requestCancel();
+        gate.open();
+        QVERIFY(job.waitForFinished(120000));
+        QVERIFY(job.isCancelled());
+        QVERIFY(!job.isFailed());
+        QCOMPARE(job.total(), small + big);
+        // It stopped at the end of that block.
+        QCOMPARE(job.currentCount(), small + 3 * 2000);
+        QVERIFY(job.tableNames().isEmpty());
+        QVERIFY(tabs.sqlProtocol() == nullptr);
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(store.sqlite3(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        // No write transaction was left open on the job's connection.
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("ROLLBACK")));
+    }
+
+    // Stopped between blocks of rows: no workbook is written, an older one
+    // at the path stays byte for byte, no side file is left.
+    void stoppedExportKeepsTheOldFile()
+    {
+        const int rows = 20000;
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord record;
+        record.setInfoName(QStringLiteral("Many"));
+        record.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(record));
+        for (const char *column : {"Name", "City"})
+            QVERIFY(service->addColumn(QStringLiteral("Many"), QString::fromLatin1(column), QStringLiteral(" VARCHAR(30)")));
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                       "WHERE i < %1) INSERT INTO %2 (Name, City) SELECT 'n' || i, 'c' || i FROM n")
+                                            .arg(rows)
+                                            .arg(storageOf("Many"))));
+        const QString path = files.filePath(QStringLiteral("kept.xlsx"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old workbook");
+        old.close();
+
+        // Held as it reads the second block of rows.
+        StatementGate gate(store.file(), "ORDER BY id LIMIT ? OFFSET ?", 2);
+        InfoTabConnections tabs;
+        DatabaseRunnable job(0, path, &tabs, {"Many"});
+        QThreadPool::globalInstance()->start(&job);
+        QVERIFY(gate.waitUntilHeld(120000));
+        QCOMPARE(job.currentCount(), 2000);
+        job.requestCancel();
+        gate.open();
+        QVERIFY(job.waitForFinished(120000));
+        QVERIFY(job.isCancelled());
+        QVERIFY(!job.isFailed());
+        QCOMPARE(job.currentCount(), 4000);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the old workbook"));
+        old.close();
+        QCOMPARE(QDir(files.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".part")), QStringList());
+        QCOMPARE(service->rowCount(QStringLiteral("Many")), rows);
     }
 
     void otherModesDoNothing()

@@ -20,6 +20,9 @@ public:
         int stepsAfterGate = 0;
         bool fail = false;
         bool stopOnCancel = false;
+        // The gate also opens when the job is asked to stop, as a job
+        // waiting on its input would look at the request now and then.
+        bool gateOpensOnCancel = false;
     };
 
     // Counts destructions; wait on `gone` for one that happens on another thread.
@@ -62,10 +65,15 @@ protected:
         for (int i = 0; i < m_plan.stepsBeforeGate; ++i)
             m_counter.fetch_add(1);
         atGate.release();
-        gate.acquire();
+        if (m_plan.gateOpensOnCancel) {
+            while (!gate.tryAcquire(1, 5) && !isCancelRequested()) {
+            }
+        } else {
+            gate.acquire();
+        }
         if (m_plan.stopOnCancel && isCancelRequested()) {
             sawCancel = true;
-            setFailed(true);
+            setCancelled();
             return;
         }
         for (int i = 0; i < m_plan.stepsAfterGate; ++i)

@@ -15,13 +15,20 @@
 #include "design/face/Overlayer.h"
 #include "documents/FolderCardCache.h"
 #include "face_fixture.h"
+#include "StatementGate.h"
+#include "documents/CardXmlSerializer.h"
+#include "documents/WaitProgressDlg.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QProgressBar>
 #include <QSemaphore>
+#include <QTimer>
 #include <QThreadPool>
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 struct Answers : FileDialogProvider {
@@ -98,6 +105,8 @@ private slots:
     void saveAndLoadThroughTheDialog();
     void closeDuringFolderLoad();
     void quitWithFolderLoadQueued();
+    void quitDuringDocumentLoadAppliesNothing();
+    void quitDuringDocumentSaveKeepsAWholeFile();
 
 private:
     QList<BaseDictionaryRecord> threeFolders();
@@ -276,6 +285,124 @@ void TstFileDataStreamHandle::quitWithFolderLoadQueued()
     Tools::closeLocalDatabase();
     QCOMPARE(m_fx.sqlite3(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
     QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail;")), QStringLiteral("5"));
+}
+
+namespace {
+// A card whose document is large: many objects on each face.
+void fillCard(CardType *card, int perFace)
+{
+    card->setSceneSize(QSizeF(856, 539.8));
+    for (Canvas *face : card->allFaces()) {
+        for (int i = 0; i < perFace; ++i) {
+            ScenixPrototype *o = makeObject(face, OBJ_SHAPE, SHAPE_RECT, QRectF(1 + i % 80, 1 + i % 50, 3, 3));
+            face->objManage()->registerItem(o);
+            face->addItem(o);
+        }
+    }
+}
+
+// Runs flow inside the application's loop, as the program runs it; act
+// is called once the wait dialog shows the job under way.
+void runInLoop(const std::function<void()> &flow, const std::function<void(QDialog *)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            auto *dialog = qobject_cast<WaitProgressDlg *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            // The bar takes its first value when the dialog sees the job
+            // started and not yet finished.
+            auto *bar = dialog->findChild<QProgressBar *>();
+            auto fired = std::make_shared<bool>(false);
+            QObject::connect(bar, &QProgressBar::valueChanged, dialog, [dialog, act, fired] {
+                if (!*fired) {
+                    *fired = true;
+                    act(dialog);
+                }
+            });
+        });
+        poll->start(5);
+    });
+    QTimer::singleShot(0, [flow] {
+        flow();
+        QCoreApplication::quit();
+    });
+    qApp->exec();
+}
+} // namespace
+
+// The program quits while a stored document is read, and the read ends
+// before the loop does: nothing is applied to the card, nothing is said.
+void TstFileDataStreamHandle::quitDuringDocumentLoadAppliesNothing()
+{
+    {
+        CardType big;
+        fillCard(&big, 300);
+        Answers *answers = nullptr;
+        QVERIFY(launcher(&answers)->saveCardToStore(QStringLiteral("Big"), QStringLiteral("User template"),
+                                                    QStringLiteral("Mine"), &big));
+    }
+    Answers *answers = nullptr;
+    FileDataStreamHandle *l = launcher(&answers);
+    CardType loaded;
+    loaded.setSceneSize(QSizeF(856, 539.8));
+    // Held as it reads the document from the store.
+    StatementGate gate(m_fx.file(), "SELECT card_content FROM card_detail", 1);
+    bool ok = true;
+    runInLoop([&] { ok = l->loadCard(QStringLiteral("Big"), &loaded, true); },
+              [&](QDialog *) {
+                  QVERIFY(gate.waitUntilHeld(120000));
+                  QCoreApplication::quit();
+                  gate.open();
+                  QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+              });
+    QVERIFY(!ok);
+    QVERIFY(m_log.isEmpty());
+    for (Canvas *face : loaded.allFaces())
+        QVERIFY(face->objManage()->objList().isEmpty());
+}
+
+// The program quits while a large card is written to a file over an older
+// one: the flow returns once the job has ended (the card it reads is still
+// there), says nothing, and the path holds a whole document.
+void TstFileDataStreamHandle::quitDuringDocumentSaveKeepsAWholeFile()
+{
+    Answers *answers = nullptr;
+    FileDataStreamHandle *l = launcher(&answers);
+    const QString path = m_fx.dir->filePath(QStringLiteral("big.plx"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(document(5));
+    old.close();
+    auto card = std::make_unique<CardType>();
+    fillCard(card.get(), 2000);
+    bool ok = true;
+    bool acted = false;
+    runInLoop([&] { ok = l->saveCardToFile(path, card.get()); },
+              [&](QDialog *) {
+                  acted = true;
+                  QCoreApplication::quit();
+              });
+    QVERIFY(acted);
+    // The page goes with its card as the program ends.
+    card.reset();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+    QVERIFY(m_log.isEmpty());
+    QCOMPARE(QDir(m_fx.dir->path()).entryList({QStringLiteral("big.plx*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("big.plx")});
+    // The write was not stopped: the new document is there, whole.
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(CardXmlSerializer::countItems(&written), 4000);
+    QVERIFY(written.seek(0));
+    CardXmlSerializer reader(nullptr, false, DatabaseInfo(), path, QString(), QString(), QString(),
+                             CardXmlSerializer::RenderedPreviews);
+    QVERIFY(reader.checkDocument(&written));
+    // And it is said to be saved.
+    QVERIFY(ok);
 }
 
 QTEST_MAIN(TstFileDataStreamHandle)

@@ -8,12 +8,17 @@
 // later deliveries that never replace a card the operator changed.
 #include "documents/ReadSaveCardsIntializeRunnable.h"
 
+#include "documents/FileDataStreamHandle.h"
+#include "documents/WaitProgressDlg.h"
+
 #include "LocalStoreFixture.h"
 #include "StatementCounter.h"
+#include "StatementGate.h"
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QThreadPool>
@@ -34,6 +39,8 @@ private slots:
     void laterDeliveryRefreshesOnlyUntouchedCards();
     void killedImportCompletesNextStart();
     void deliveryInFewTransactions();
+    void stoppedDeliveryLeavesTheRestForTheNextStart_data();
+    void stoppedDeliveryLeavesTheRestForTheNextStart();
 
 private:
     void deliver(const QVariantMap &tree, const QVariant &pins = QVariant());
@@ -378,4 +385,103 @@ void TstReadSaveCardsInitialize::deliveryInFewTransactions()
         QVERIFY2(runs >= 40 && reruns >= runs - 8,
                  qPrintable(QStringLiteral("%1: %2 runs, %3 prepared before").arg(part).arg(runs).arg(reruns)));
     }
+}
+
+// The start-up delivery of 1,000 templates, its wait dialog closed or the
+// program quitting while it runs: the start goes on (or ends) at once,
+// nothing is reported, every template is either stored or still delivered,
+// never both, and the next start completes it with the pins as delivered.
+void TstReadSaveCardsInitialize::stoppedDeliveryLeavesTheRestForTheNextStart_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("wait dialog closed") << false;
+    QTest::newRow("program quits") << true;
+}
+
+void TstReadSaveCardsInitialize::stoppedDeliveryLeavesTheRestForTheNextStart()
+{
+    QFETCH(bool, quit);
+    QVariantMap folders;
+    QStringList all;
+    for (int f = 0; f < 4; ++f) {
+        QStringList names;
+        for (int i = 0; i < 250; ++i)
+            names << QStringLiteral("t%1_%2").arg(f).arg(i, 3, 10, QLatin1Char('0'));
+        folders.insert(QStringLiteral("F%1").arg(f), names);
+        all << names;
+    }
+    // F0's pins reach past the point where the stop comes, F2's do not.
+    deliver(QVariantMap{{"User template", folders}},
+            QVariantMap{{"Print_User templateF0", "240"}, {"Print_User templateF2", "3"}});
+    ReadSaveCardsIntializeRunnable().ensureCardTable();
+    const auto delivered = [this] {
+        QStringList names;
+        QDirIterator it(app(QStringLiteral("Templates")), {QStringLiteral("*.plx")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << QFileInfo(it.next()).completeBaseName();
+        names.sort();
+        return names;
+    };
+    const auto stored = [this] {
+        const QString rows = sql("SELECT card_name FROM card_detail ORDER BY card_name;");
+        return rows.isEmpty() ? QStringList() : rows.split(QLatin1Char('\n'));
+    };
+
+    {
+        // Held as it stores the 151st template, past its first commit.
+        StatementGate gate(m_fx.file(), "INSERT INTO card_detail", 151);
+        QTimer::singleShot(0, [&] {
+            auto *poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+                auto *dialog = qobject_cast<WaitProgressDlg *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                QVERIFY(gate.waitUntilHeld(120000));
+                if (quit)
+                    QCoreApplication::quit();
+                else
+                    dialog->close();
+                gate.open();
+            });
+            poll->start(5);
+        });
+        QStringList reported{QStringLiteral("not run")};
+        QTimer::singleShot(0, [&] {
+            FileDataStreamHandle cardStore;
+            reported = cardStore.initializeCardStore();
+            QCoreApplication::quit();
+        });
+        qApp->exec();
+        QVERIFY(reported.isEmpty());
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+    }
+
+    const QStringList in = stored();
+    const QStringList left = delivered();
+    // The card held at the gate went in; the dialog asked at once, a quit
+    // as its loop ended.
+    if (!quit)
+        QCOMPARE(in.size(), 151);
+    QVERIFY2(in.size() >= 151 && in.size() < 1000, qPrintable(QString::number(in.size())));
+    QCOMPARE(in.size() + left.size(), 1000);
+    QStringList both = in + left;
+    both.sort();
+    QCOMPARE(both, all);
+    QCOMPARE(sql("SELECT count(*) FROM delivered_template;"), QString::number(in.size()));
+    QCOMPARE(sql("PRAGMA integrity_check;"), QStringLiteral("ok"));
+
+    // The next start takes in the rest: each template once, pinned as an
+    // uninterrupted delivery pins them.
+    QVERIFY(runJob());
+    QCOMPARE(stored(), all);
+    QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+    QCOMPARE(sql("SELECT count(*), min(card_name), max(card_name) FROM card_detail WHERE is_topping = 1 AND"
+                 " card_name LIKE 't0#_%' ESCAPE '#';"),
+             QStringLiteral("240|t0_000|t0_239"));
+    QCOMPARE(sql("SELECT group_concat(card_name) FROM (SELECT card_name FROM card_detail WHERE is_topping = 1 AND"
+                 " card_name NOT LIKE 't0#_%' ESCAPE '#' ORDER BY card_name);"),
+             QStringLiteral("t2_000,t2_001,t2_002"));
 }

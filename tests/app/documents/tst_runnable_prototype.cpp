@@ -32,6 +32,7 @@ void TstRunnablePrototype::freshJobIsClearAndNotAutoDeleted()
     QCOMPARE(job.total(), 0);
     QCOMPARE(job.currentCount(), 0);
     QVERIFY(!job.isCancelRequested());
+    QVERIFY(!job.isCancelled());
     QVERIFY(!job.autoDelete());
 }
 
@@ -119,7 +120,9 @@ void TstRunnablePrototype::cancelIsSeenByAJobThatPollsIt()
     job.gate.release();
     QVERIFY(job.waitForFinished());
     QVERIFY(job.sawCancel.load());
-    QVERIFY(job.isFailed());
+    // Stopped at a request: cancelled, which is no failure.
+    QVERIFY(job.isCancelled());
+    QVERIFY(!job.isFailed());
     QCOMPARE(job.currentCount(), 0);
     pool.waitForDone();
 }

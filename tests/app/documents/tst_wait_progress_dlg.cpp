@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -40,10 +41,12 @@ private slots:
     void jobEndedBeforeExecGivesItsResult_data();
     void jobEndedBeforeExecGivesItsResult();
     void barFollowsTheCounterWithTheFirstTotal();
-    void totalNotYetPublishedKeepsTheBusyIndicator();
+    void totalPublishedLateSetsTheRange();
     void counterNotPublishedShowsZero();
     void jobThatNeverStartsLeavesTheBarAlone();
-    void escapeAndCloseAreIgnoredUntilFinished();
+    void escapeAndCloseAskTheJobToStopAndWaitForIt_data();
+    void escapeAndCloseAskTheJobToStopAndWaitForIt();
+    void quitWhileTheJobRunsWaitsForItsEnd();
     void dialogGoneBeforeExecTakesBackAQueuedJob();
     void dialogGoneWhileTheJobRunsLeavesItToEndAndDeleteItself();
 };
@@ -144,10 +147,11 @@ void TstWaitProgressDlg::barFollowsTheCounterWithTheFirstTotal()
     QCOMPARE(maximumSeen, 10);
 }
 
-void TstWaitProgressDlg::totalNotYetPublishedKeepsTheBusyIndicator()
+void TstWaitProgressDlg::totalPublishedLateSetsTheRange()
 {
-    // Holds the job between started and its total until the bar has taken
-    // its range, then lets it publish a total of 10 and count.
+    // Holds the job between started and its total until the bar has shown
+    // the busy indicator, then lets it publish a total of 10 and count: an
+    // import learns its total only once its source is open.
     class LateTotalJob : public RunnablePrototype
     {
     public:
@@ -180,7 +184,7 @@ void TstWaitProgressDlg::totalNotYetPublishedKeepsTheBusyIndicator()
     QThreadPool::globalInstance()->start(job, 0);
     QCOMPARE(dlg.exec(), 1);
     QCOMPARE(maximumAtZero, 0);
-    QCOMPARE(maximumAtThree, 0);
+    QCOMPARE(maximumAtThree, 10);
 }
 
 void TstWaitProgressDlg::counterNotPublishedShowsZero()
@@ -224,12 +228,23 @@ void TstWaitProgressDlg::jobThatNeverStartsLeavesTheBarAlone()
     QCOMPARE(bar->maximum(), maximum);
 }
 
-void TstWaitProgressDlg::escapeAndCloseAreIgnoredUntilFinished()
+void TstWaitProgressDlg::escapeAndCloseAskTheJobToStopAndWaitForIt_data()
 {
+    QTest::addColumn<bool>("stops");
+    QTest::addColumn<int>("result");
+    QTest::newRow("a job that stops") << true << int(RunnableWaitDialogPrototype::Cancelled);
+    QTest::newRow("a job that runs on") << false << int(RunnableWaitDialogPrototype::Finished);
+}
+
+void TstWaitProgressDlg::escapeAndCloseAskTheJobToStopAndWaitForIt()
+{
+    QFETCH(bool, stops);
+    QFETCH(int, result);
     GatedJob::Plan plan;
     plan.totalBeforeStart = true;
     plan.total = 1;
     plan.stepsAfterGate = 1;
+    plan.stopOnCancel = stops;
     GatedJob::Tracker tracker;
     auto *job = new GatedJob(plan, &tracker);
     WaitProgressDlg dlg(job, nullptr);
@@ -238,12 +253,49 @@ void TstWaitProgressDlg::escapeAndCloseAreIgnoredUntilFinished()
         QTest::keyClick(&dlg, Qt::Key_Escape);
         const bool closed = dlg.close();
         dlg.reject();
-        stayed = !closed && dlg.isVisible() && tracker.count.load() == 0;
+        // Asked to stop, and up until the job has ended.
+        stayed = !closed && dlg.isVisible() && tracker.count.load() == 0 && job->isCancelRequested();
         job->gate.release();
     });
     QThreadPool::globalInstance()->start(job, 0);
-    QCOMPARE(dlg.exec(), 1);
+    QCOMPARE(dlg.exec(), result);
     QVERIFY(stayed);
+    QVERIFY(!dlg.isVisible());
+}
+
+void TstWaitProgressDlg::quitWhileTheJobRunsWaitsForItsEnd()
+{
+    // The application quits while the job is at its gate: every event loop
+    // ends, and exec returns only once the job has, asked to stop.
+    GatedJob::Plan plan;
+    plan.stopOnCancel = true;
+    plan.gateOpensOnCancel = true;
+    GatedJob::Tracker tracker;
+    auto *job = new GatedJob(plan, &tracker);
+    int answer = 7;
+    bool endedFirst = false, stopped = false;
+    {
+        WaitProgressDlg dlg(job, nullptr);
+        QThreadPool::globalInstance()->start(job, 0);
+        QTimer::singleShot(0, [&] {
+            // Runs in the dialog's loop.
+            QTimer::singleShot(0, [&] {
+                job->atGate.acquire();
+                QCoreApplication::quit();
+            });
+            answer = dlg.exec();
+            endedFirst = job->isFinished();
+            stopped = job->sawCancel;
+            QCoreApplication::quit();
+        });
+        qApp->exec();
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(tracker.count.load(), 0);
+    }
+    QCOMPARE(answer, int(RunnableWaitDialogPrototype::Cancelled));
+    QVERIFY(endedFirst);
+    QVERIFY(stopped);
+    QCOMPARE(tracker.count.load(), 1);
 }
 
 void TstWaitProgressDlg::dialogGoneBeforeExecTakesBackAQueuedJob()

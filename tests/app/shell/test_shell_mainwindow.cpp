@@ -41,7 +41,7 @@ private slots:
     void updateCheckRunsOnceAfterFirstShow();
     void foundVersionOpensTheUpdateDialog();
     void handOverRestoresWindowAndOpensPath();
-    void agreedCloseClosesLocalDatabase();
+    void agreedCloseLeavesTheStoreToTheProgram();
 
 private:
     void touch(const QString &path);
@@ -212,15 +212,19 @@ void TestShellMainWindow::handOverRestoresWindowAndOpensPath()
     QCOMPARE(opened.count(), 1);
 }
 
-void TestShellMainWindow::agreedCloseClosesLocalDatabase()
+void TestShellMainWindow::agreedCloseLeavesTheStoreToTheProgram()
 {
     QCOMPARE(Tools::openLocalDatabase(), QString());
     QVERIFY(LocalDatabase::isOpen());
     auto *window = new MainWindow;
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Closed by the program once the pages are gone and the pool has ended,
+    // never under a job that still reads it.
     QVERIFY(window->close());
-    QVERIFY(!LocalDatabase::isOpen());
+    QVERIFY(LocalDatabase::isOpen());
     delete window;
+    QVERIFY(LocalDatabase::isOpen());
+    Tools::closeLocalDatabase();
     // The settings are written when the window goes.
     QSettings written(m_appDir.filePath(QStringLiteral("Sconfig.ini")), QSettings::IniFormat);
     QVERIFY(written.contains(QStringLiteral("GROUP_SYSTEMSETTING/Ss_IsRunFirstTime")));

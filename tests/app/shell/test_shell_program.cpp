@@ -3,6 +3,7 @@
 // database, and a start on a real X server.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,6 +61,7 @@ private slots:
     void staleLockAfterCrashIsTakenOver();
     void unopenableDatabaseNeverTouchesSettings();
     void startsOnRealXServer();
+    void sessionEndDuringTheDeliveryEndsTheStart();
 
 private:
     QProcessEnvironment environment() const;
@@ -328,6 +330,75 @@ void TestShellProgram::startsOnRealXServer()
     }
     server.terminate();
     server.waitForFinished(5000);
+}
+
+// A desktop ends the session while the start takes in a large template
+// delivery: the program stops the delivery at its next template and ends
+// without a window; every template is then either stored or still
+// delivered, and the next start takes in the rest.
+void TestShellProgram::sessionEndDuringTheDeliveryEndsTheStart()
+{
+    const int count = 4000;
+    const QByteArray preview(16 << 10, 'x');
+    QStringList all;
+    for (int i = 0; i < count; ++i) {
+        const QString folder = QStringLiteral("%1/Templates/User template/Bulk%2").arg(m_appDir).arg(i / 1000);
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QStringLiteral("bulk%1").arg(i, 4, 10, QLatin1Char('0'));
+        QFile f(folder + QLatin1Char('/') + name + QStringLiteral(".plx"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<PlaquetteDoc version=\"5 Plaquette\" "
+                "width=\"85.6\" height=\"54\" isLandscape=\"true\"><!-- " + preview + " --></PlaquetteDoc>\n");
+        all << name;
+    }
+    const QString store = m_appDir + QStringLiteral("/PLDB.ac1");
+    const auto query = [&store](const QString &sql) {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 30000"), store, sql});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+    const QString bulk = QStringLiteral("SELECT card_name FROM card_detail WHERE card_name LIKE 'bulk%' ORDER BY card_name;");
+    const auto left = [this] {
+        QStringList names;
+        QDirIterator it(m_appDir + QStringLiteral("/Templates"), {QStringLiteral("bulk*.plx")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << QFileInfo(it.next()).completeBaseName();
+        names.sort();
+        return names;
+    };
+
+    Program first(environment());
+    first.start(m_program, {});
+    // Once the delivery's first hundred are committed.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (QFileInfo::exists(store) && query(QStringLiteral("SELECT count(*) FROM card_detail;")).toInt() >= 100)
+            || first.process.state() == QProcess::NotRunning,
+        120000);
+    QVERIFY2(first.process.state() == QProcess::Running, qPrintable(first.output()));
+    QVERIFY2(first.terminate(60000), qPrintable(first.output()));
+    QCOMPARE(first.process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(first.process.exitCode() == 0, qPrintable(first.output()));
+    // It never got as far as its window, which is what listens for hand-overs.
+    QVERIFY(!QFileInfo::exists(m_runtime + QStringLiteral("/PlaquetteOpenFile")));
+    QCOMPARE(query(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    const QString storedText = query(bulk);
+    const QStringList stored = storedText.isEmpty() ? QStringList() : storedText.split(QLatin1Char('\n'));
+    const QStringList remaining = left();
+    QVERIFY2(!remaining.isEmpty(), "the delivery ended before the session did");
+    QStringList both = stored + remaining;
+    both.sort();
+    QCOMPARE(both, all);
+
+    // The next start takes in the rest, each template once.
+    Program next(environment());
+    next.start(m_program, {});
+    QVERIFY2(waitUntilListening(next, 300000), qPrintable(next.output()));
+    QVERIFY2(next.terminate(), qPrintable(next.output()));
+    QCOMPARE(next.process.exitCode(), 0);
+    QCOMPARE(query(bulk).split(QLatin1Char('\n')), all);
+    QVERIFY(left().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestShellProgram)

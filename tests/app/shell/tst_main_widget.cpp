@@ -644,12 +644,13 @@ void TstMainWidget::canCloseRefusedKeepsTheDatabase()
     QVERIFY(!w.canClose());
     QVERIFY(LocalDatabase::isOpen());
     QVERIFY(w.designTabBar()->containsCard(QStringLiteral("changed")));
-    // "Don't Save" lets it go and closes the local database.
+    // "Don't Save" lets it go. The local database stays open: the pages'
+    // jobs may read it until the pool has ended, and the program closes it
+    // only then.
     DialogAnswers::queue(1);
     QVERIFY(w.canClose());
-    QVERIFY(!LocalDatabase::isOpen());
+    QVERIFY(LocalDatabase::isOpen());
     QVERIFY(!w.designTabBar()->containsCard(QStringLiteral("changed")));
-    QCOMPARE(Tools::openLocalDatabase(), QString());
 }
 
 void TstMainWidget::printCountersAdvanceOnlyForAJobThatRan()
