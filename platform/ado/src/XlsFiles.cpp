@@ -455,6 +455,13 @@ QString writeXls(const QString &path, const QVector<Sheet> &sheets)
             const QString text = v.type() == QVariant::DateTime ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : v.toString();
             if (text.size() > 4000)
                 return false;
+            // An empty text is a blank cell, as spreadsheets write it: libfreexl
+            // refuses a whole workbook that holds an empty label.
+            if (text.isEmpty()) {
+                put16(s, 0x0201); put16(s, 6);
+                put16(s, quint16(r)); put16(s, quint16(c)); put16(s, 15);
+                return true;
+            }
             put16(s, 0x0204); put16(s, quint16(6 + 3 + 2 * text.size()));
             put16(s, quint16(r)); put16(s, quint16(c)); put16(s, 15);
             put16(s, quint16(text.size()));

@@ -369,6 +369,55 @@ private slots:
         QVERIFY(held == read);
     }
 
+    // What an export writes, a later import reads: a workbook written through
+    // one connection, read back through a new one. An empty text comes back
+    // empty (a blank cell in .xls, as spreadsheets keep it).
+    void writtenWorkbooksReadBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("properties");
+        QTest::newRow("xls") << "back.xls" << "Provider=Microsoft.JET.OLEDB.4.0;Data Source=%1;Extended Properties=\"Excel 8.0;HDR=YES\"";
+        QTest::newRow("xlsx") << "back.xlsx"
+                              << "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%1;Extended Properties=\"Excel 12.0 Xml;HDR=YES\"";
+    }
+    void writtenWorkbooksReadBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, properties);
+        const QVector<QVariantList> rows = {{"Ann", ""},
+                                            {"", "no first name"},
+                                            {"Bob", QVariant()},
+                                            {QString::fromUtf8("Zo\xC3\xAB \xF0\x9F\x98\x80"), "0012"},
+                                            {QString(3000, QChar(0x4E2D)), "last"}};
+        const QString open = properties.arg(ado::connectionStringValue(dir.filePath(name)));
+        {
+            QAxObject c(QStringLiteral("ADODB.Connection"));
+            QSignalSpy spy(&c, &QAxObject::exception);
+            c.dynamicCall("Open(QString,QString,QString,int)", open, QString(), QString(), -1);
+            delete c.querySubObject("Execute(QString)", QStringLiteral("CREATE TABLE [People] ([first] TEXT , [note] TEXT)"));
+            QAxObject command(QStringLiteral("ADODB.Command"));
+            command.setProperty("ActiveConnection", c.asVariant());
+            command.setProperty("CommandText", QStringLiteral("INSERT INTO [People] ([first] , [note]) VALUES (? , ?)"));
+            for (const QVariantList &row : rows)
+                command.dynamicCall("Execute(QVariant&,QVariant&,int)", QVariant(), row, 128);
+            c.dynamicCall("Close()");
+            QCOMPARE(spy.count(), 0);
+        }
+        QAxObject c(QStringLiteral("ADODB.Connection"));
+        QSignalSpy spy(&c, &QAxObject::exception);
+        c.dynamicCall("Open(QString,QString,QString,int)", open, QString(), QString(), -1);
+        std::unique_ptr<QAxObject> rs(c.querySubObject("Execute(QString)", QStringLiteral("SELECT * FROM [People$]")));
+        QVERIFY2(rs && spy.isEmpty(), spy.isEmpty() ? "no record set" : qPrintable(spy.first().at(2).toString()));
+        const QVariantList columns = rs->dynamicCall("GetRows(int)", 100).toList();
+        QCOMPARE(columns.size(), 2);
+        for (int col = 0; col < 2; ++col) {
+            const QVariantList values = columns.at(col).toList();
+            QCOMPARE(values.size(), rows.size());
+            for (int r = 0; r < rows.size(); ++r)
+                QCOMPARE(values.at(r).toString(), rows.at(r).at(col).toString());
+        }
+    }
+
     void schemaRowsetsAndFilter()
     {
         auto c = openBook(QStringLiteral("schema.xlsx"));
