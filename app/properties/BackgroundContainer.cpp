@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QPixmap>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QThreadPool>
@@ -154,68 +155,89 @@ void BackgroundContainer::setImageListOrientation(bool landscape)
     }
 }
 
-void BackgroundContainer::startJob(const QString& folder, int type, int generation)
+BackgroundContainer::~BackgroundContainer()
+{
+    stopJob(m_defaultJob);
+    stopJob(m_userJob);
+}
+
+BackgroundImgLoadRunnable* BackgroundContainer::startJob(const QString& folder, int type, int generation)
 {
     const QSize size = (type == 0 ? m_defaultImageList : m_userImageList)->iconSize();
     auto* job = new BackgroundImgLoadRunnable(folder, size, this, type);
-    job->setAutoDelete(true);
-    // Queued: the job emits on a pool thread.
-    connect(job, &BackgroundImgLoadRunnable::loadImgProgress, this,
-            [this, generation](QListWidgetItem* item, int t) { deliver(item, t, generation); }, Qt::QueuedConnection);
+    // Queued: the job emits on a pool thread. Its signals carry values, so
+    // what is still under way when this panel goes is simply dropped.
+    connect(job, &BackgroundImgLoadRunnable::thumbnailsReady, this,
+            [this, generation](const QVector<BackgroundThumbnail>& thumbnails, int t) {
+                deliver(thumbnails, t, generation);
+            },
+            Qt::QueuedConnection);
+    connect(job, &BackgroundImgLoadRunnable::listingFinished, this,
+            [this, generation](int t) { jobFinished(t, generation); }, Qt::QueuedConnection);
     QThreadPool::globalInstance()->start(job);
+    return job;
+}
+
+void BackgroundContainer::stopJob(BackgroundImgLoadRunnable* job)
+{
+    if (!job)
+        return;
+    job->stop();
+    if (QThreadPool::globalInstance()->tryTake(job))
+        delete job;
+    else
+        RunnablePrototype::dispose(job);
+}
+
+void BackgroundContainer::jobFinished(int type, int generation)
+{
+    // A listing replaced after it had ended was let go when it was replaced.
+    BackgroundImgLoadRunnable*& job = type == 0 ? m_defaultJob : m_userJob;
+    if (!job || generation != (type == 0 ? m_defaultGeneration : m_userGeneration))
+        return;
+    RunnablePrototype::dispose(job);
+    job = nullptr;
+    updateLoadImgProgress(nullptr, type);
 }
 
 void BackgroundContainer::loadDefaultImages()
 {
+    stopJob(m_defaultJob);
     m_defaultImageList->clear();
-    startJob(m_defaultFolderPath, 0, ++m_defaultGeneration);
+    m_defaultJob = startJob(m_defaultFolderPath, 0, ++m_defaultGeneration);
 }
 
 void BackgroundContainer::loadUserImages()
 {
-    if (!m_userLoadIdle) {
-        // The folder being loaded is the one asked for: nothing to add.
-        if (!m_userLoadPending && m_runningUserFolder == m_userFolderPath)
-            return;
-        // The running job's folder is no longer wanted: drop what it still
-        // sends and load again when it ends.
-        m_userLoadPending = true;
-        ++m_userGeneration;
-        m_userImageList->clear();
+    // The folder being listed is the one asked for: nothing to add.
+    if (m_userJob && m_runningUserFolder == m_userFolderPath)
         return;
-    }
+    stopJob(m_userJob);
     m_userImageList->clear();
-    m_userLoadPending = false;
     m_runningUserFolder = m_userFolderPath;
-    startJob(m_userFolderPath, 1, ++m_userGeneration);
-    m_userLoadIdle = false;
+    m_userJob = startJob(m_userFolderPath, 1, ++m_userGeneration);
 }
 
-void BackgroundContainer::deliver(QListWidgetItem* item, int type, int generation)
+void BackgroundContainer::deliver(const QVector<BackgroundThumbnail>& thumbnails, int type, int generation)
 {
-    const int current = type == 0 ? m_defaultGeneration : m_userGeneration;
-    if (generation != current && item) {
-        delete item;
+    if (generation != (type == 0 ? m_defaultGeneration : m_userGeneration))
         return;
+    for (const BackgroundThumbnail& thumbnail : thumbnails) {
+        auto* item = new QListWidgetItem;
+        item->setData(Qt::DecorationRole, QIcon(QPixmap::fromImage(thumbnail.image)));
+        item->setData(Qt::UserRole, thumbnail.path);
+        updateLoadImgProgress(item, type);
     }
-    if (generation != current && type == 0)
-        return;
-    updateLoadImgProgress(item, type);
 }
 
 void BackgroundContainer::updateLoadImgProgress(QListWidgetItem* item, int type)
 {
-    if (type == 0 && item) {
+    if (type == 0 && item)
         m_defaultImageList->addItem(item);
-    } else if (type == 1 && item) {
+    else if (type == 1 && item)
         m_userImageList->addItem(item);
-    } else if (type == 1) {
-        m_userLoadIdle = true;
-        if (m_userLoadPending)
-            loadUserImages();
-    } else {
+    else
         delete item;
-    }
 }
 
 void BackgroundContainer::showEvent(QShowEvent* event)

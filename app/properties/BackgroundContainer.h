@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include "design/face/CanvasBackground.h"
+#include "documents/BackgroundImgLoadRunnable.h"
 #include "pavo/PavoContainer.h"
 
 class Canvas;
@@ -26,6 +27,8 @@ class BackgroundContainer : public PavoContainer
 
 public:
     explicit BackgroundContainer(QWidget* parent = nullptr);
+    // Ends the listings still running: their jobs stop at the next picture.
+    ~BackgroundContainer() override;
 
     void setWorkSpace(WorkSpace* space);
     void refreshForCard();
@@ -36,7 +39,7 @@ public:
 
     QString defaultFolderPath() const { return m_defaultFolderPath; }
     QString userFolderPath() const { return m_userFolderPath; }
-    bool isUserLoadIdle() const { return m_userLoadIdle; }
+    bool isUserLoadIdle() const { return !m_userJob; }
     PavoCheckBox* printBackgroundCheck() const { return m_printBackgroundCheck; }
     PavoComboBox* backgroundTypeCombo() const { return m_backgroundTypeCombo; }
     QStackedWidget* pages() const { return m_pages; }
@@ -71,8 +74,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void startJob(const QString& folder, int type, int generation);
-    void deliver(QListWidgetItem* item, int type, int generation);
+    BackgroundImgLoadRunnable* startJob(const QString& folder, int type, int generation);
+    // A listing no longer wanted: no more of it arrives, its job ends soon.
+    static void stopJob(BackgroundImgLoadRunnable* job);
+    void deliver(const QVector<BackgroundThumbnail>& thumbnails, int type, int generation);
+    void jobFinished(int type, int generation);
     void setColour(const QColor& color);
     void pickImage(PavoImageList* list, bool userFolder);
 
@@ -92,12 +98,12 @@ private:
     PavoLabel* m_userPathLabel;
     PavoButton* m_browseButton;
     PavoImageList* m_userImageList;
-    bool m_userLoadIdle = true;
-    // Every load has its number; items of a load that a newer one replaced
-    // are dropped, and a user folder asked for while a job runs is loaded
-    // when that job ends.
+    // The running listing of each list. A newer load stops the one before;
+    // every load has its number, so what a stopped one had already sent is
+    // dropped.
+    BackgroundImgLoadRunnable* m_defaultJob = nullptr;
+    BackgroundImgLoadRunnable* m_userJob = nullptr;
     int m_defaultGeneration = 0;
     int m_userGeneration = 0;
-    bool m_userLoadPending = false;
     QString m_runningUserFolder;
 };

@@ -16,10 +16,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -237,18 +239,59 @@ print((time.perf_counter() - t) / n)
 }
 BENCHMARK(BM_DetectOnce720x480)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The user folder's thumbnails of 100 pictures of 2000 x 1300, listed first
+// with an empty cache and then again, with the colour library stand-in and
+// its profiles where the program has them. Baselines, all in the same run:
+// reading the same files' bytes; the same files decoded whole by a bare
+// QImage loop on as many pool threads as the listing uses (the least any
+// decoder does); Debian's python3-pil making the same thumbnails (box
+// filter) in as many processes.
 void BM_UserFolderThumbnails(benchmark::State& state)
 {
     app();
+    const QString oldAppDir = Tools::applicationDirectory;
+    Tools::applicationDirectory = QStringLiteral(APP_DIR);
     QTemporaryDir dir;
     QImage picture(2000, 1300, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    for (int i = 0; i < 100; ++i)
-        picture.save(dir.filePath(QStringLiteral("bg%1.png").arg(i, 3, 10, QLatin1Char('0'))));
+    QStringList files;
+    for (int i = 0; i < 100; ++i) {
+        files << dir.filePath(QStringLiteral("bg%1.png").arg(i, 3, 10, QLatin1Char('0')));
+        picture.save(files.last());
+    }
     // The program's cache location, emptied before every first listing.
     QTemporaryDir cacheHome;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
-    double firstSum = 0, lastSum = 0, repeatSum = 0, bareSum = 0;
+    const int workers = qMax(1, QThreadPool::globalInstance()->maxThreadCount() - 1);
+    BackgroundContainer sizing;
+    const QSize thumb = sizing.userImageList()->iconSize();
+
+    // The outside tool, timed inside Python once its workers are up.
+    QStringList pilArgs{QStringLiteral("-c"), QStringLiteral(R"(
+import sys, time
+from multiprocessing import Pool
+from PIL import Image
+w, h, n = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+files = sys.argv[4:]
+def thumb(p):
+    with Image.open(p) as im:
+        return im.convert('RGB').resize((w, h), Image.BOX).size
+with Pool(n) as pool:
+    pool.map(abs, range(4 * n))
+    best = []
+    for _ in range(3):
+        t = time.perf_counter()
+        pool.map(thumb, files, chunksize=1)
+        best.append(time.perf_counter() - t)
+print(sorted(best)[1])
+)"),
+                        QString::number(thumb.width()), QString::number(thumb.height()), QString::number(workers)};
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), pilArgs + files);
+    py.waitForFinished(300000);
+    const double pil = py.readAllStandardOutput().trimmed().toDouble();
+
+    double firstSum = 0, lastSum = 0, repeatSum = 0, bareSum = 0, decodeSum = 0;
     long runs = 0;
     StallProbe probe;
     auto list = [&](double* first) {
@@ -265,6 +308,8 @@ void BM_UserFolderThumbnails(benchmark::State& state)
         }
         return seconds(t);
     };
+    QThreadPool decoders;
+    decoders.setMaxThreadCount(workers);
     for (auto _ : state) {
         auto t = Clock::now();
         qint64 bytes = 0;
@@ -275,6 +320,19 @@ void BM_UserFolderThumbnails(benchmark::State& state)
         }
         benchmark::DoNotOptimize(bytes);
         bareSum += seconds(t);
+        {
+            QAtomicInt next(0);
+            std::atomic<qint64> pixels{0};
+            t = Clock::now();
+            for (int i = 0; i < workers; ++i)
+                decoders.start([&] {
+                    for (int k = next.fetchAndAddRelaxed(1); k < files.size(); k = next.fetchAndAddRelaxed(1))
+                        pixels += QImage(files.at(k)).width();
+                });
+            decoders.waitForDone();
+            decodeSum += seconds(t);
+            benchmark::DoNotOptimize(pixels.load());
+        }
         QDir(cacheHome.path()).removeRecursively();
         QDir().mkpath(cacheHome.path());
         double first = -1;
@@ -290,9 +348,14 @@ void BM_UserFolderThumbnails(benchmark::State& state)
     }
     state.counters["first_ms"] = runs ? 1000 * firstSum / runs : 0;
     state.counters["ratio_last_to_bare_read"] = bareSum > 0 ? lastSum / bareSum : 0;
+    state.counters["ratio_last_to_bare_decode"] = decodeSum > 0 ? lastSum / decodeSum : 0;
+    state.counters["ratio_last_to_pil"] = pil > 0 && runs ? (lastSum / runs) / pil : 0;
+    state.counters["bare_decode_ms"] = runs ? 1000 * decodeSum / runs : 0;
+    state.counters["pil_ms"] = 1000 * pil;
     state.counters["repeat_ms"] = runs ? 1000 * repeatSum / runs : 0;
     state.counters["repeat_ratio_to_bare_read"] = bareSum > 0 ? repeatSum / bareSum : 0;
     state.counters["longest_stall_ms"] = probe.worstMs();
+    Tools::applicationDirectory = oldAppDir;
 }
 BENCHMARK(BM_UserFolderThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

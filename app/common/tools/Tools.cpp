@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include "common/tools/ColourSession.h"
 #include "common/tools/HidReportDescriptor.h"
 
 
@@ -193,17 +194,6 @@ namespace {
 // The image path crosses as UTF-16, the profile paths as local 8-bit text.
 using CheckAndTransform = int (*)(const char16_t *, const char *, const char *, unsigned char *);
 
-QLibrary *loadColourLibrary()
-{
-    // The program's own directory first, as the system's search would.
-    auto lib = std::make_unique<QLibrary>(Tools::applicationDirectory + QStringLiteral("/lcms_DLL32"));
-    if (!lib->load()) {
-        lib->setFileName(QStringLiteral("lcms_DLL32"));
-        if (!lib->load())
-            return nullptr;
-    }
-    return lib.release();
-}
 } // namespace
 
 QImage Tools::transformImageColours(const QString &path)
@@ -219,12 +209,12 @@ QImage Tools::transformImageColours(const QString &path)
     if (image.isNull() || !copied)
         return image;
 
-    std::unique_ptr<QLibrary> lib(loadColourLibrary());
+    std::unique_ptr<QLibrary> lib(ColourLibrary::load());
     if (!lib)
         return image;
 
-    const QString inProfile = applicationDirectory + QStringLiteral("/sRGB Color Space Profile.icm");
-    const QString outProfile = applicationDirectory + QStringLiteral("/USWebUncoated.icc");
+    const QString inProfile = ColourLibrary::inProfile();
+    const QString outProfile = ColourLibrary::outProfile();
     if (!QFile::exists(inProfile)) {
         lib->unload();
         return image;

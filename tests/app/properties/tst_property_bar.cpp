@@ -1,6 +1,7 @@
 // The design property bar and its bars on a real design work space:
 // colour routing, the switcher's faces, alignment, the background chooser's
 // thumbnail jobs, the layer stack, the content overview and the reader panel.
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QVBoxLayout>
+
+#include <csignal>
 
 #include "common/tools/Tools.h"
 
@@ -31,6 +34,8 @@
 #include "properties/AlignmentBar.h"
 #include "properties/BackgroundContainer.h"
 #include "common/jobs/PoolImageTask.h"
+#include "documents/PictureThumbnailCache.h"
+#include "picture_fixtures.h"
 #include "pool_hold.h"
 #include "properties/ContentOverview.h"
 #include "properties/ContentOverviewBar.h"
@@ -92,6 +97,8 @@ private Q_SLOTS:
         // Background thumbnails are kept in the program's cache location: this run's own.
         QVERIFY(cacheHome.isValid());
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+        // A gated picture's reader may leave before the picture is written.
+        std::signal(SIGPIPE, SIG_IGN);
     }
     void colourGoesToTheOneWaitingRequest();
     void colourFromARealPanelBecomesAnUndoStep();
@@ -99,6 +106,7 @@ private Q_SLOTS:
     void alignmentButtonsWorkOnTheFaceShown();
     void thumbnailsOfEveryFormatArrive();
     void aSupersededLoadLeavesNoItems();
+    void closingThePanelOrLeavingTheFolderEndsItsListing();
     void backgroundChoicesAreUndoSteps();
     void layersStackLastOnTop();
     void layerSelectionAndTheOverviewBarShareOne();
@@ -289,6 +297,64 @@ void TestPropertyBar::aSupersededLoadLeavesNoItems()
     expected.sort();
     QCOMPARE(listPaths(bg.defaultImageList()), expected);
     Tools::applicationDirectory = oldApp;
+}
+
+// The user folder's listing while its pictures' reads wait: closing the
+// panel, or choosing another folder, ends it at the next picture: no more
+// pictures are opened than the pool has threads, nothing of it reaches a
+// list, and the thumbnail cache holds whole entries only.
+void TestPropertyBar::closingThePanelOrLeavingTheFolderEndsItsListing()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QVERIFY(pool->waitForDone(60000));
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(4);
+    QTemporaryDir home;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
+    QImage plain(300, 200, QImage::Format_RGB32);
+    plain.fill(QColor(20, 140, 90));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        plain.save(&buffer, "PNG");
+    }
+    QStringList names;
+    for (int i = 1; i <= 40; ++i)
+        names << QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
+    QTemporaryDir other;
+    const QStringList wanted = writeImageFolder(other.path(), QStringLiteral("other"));
+
+    for (const bool closing : {true, false}) {
+        QTemporaryDir dir, fifos;
+        QVERIFY(plain.save(dir.filePath(QStringLiteral("p00.png"))));
+        picture_fixtures::GatedPictures gates(dir.path(), fifos.path(), names, png);
+        QCOMPARE(gates.count(), 40);
+        auto bg = std::make_unique<BackgroundContainer>();
+        bg->setUserPath(dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(gates.opened() >= 1, 60000);
+        if (closing) {
+            bg.reset();
+        } else {
+            bg->setUserPath(other.path());
+        }
+        gates.release();
+        if (!closing) {
+            QTRY_VERIFY_WITH_TIMEOUT(bg->isUserLoadIdle(), 60000);
+            QStringList expected = wanted;
+            expected.sort();
+            QCOMPARE(listPaths(bg->userImageList()), expected);
+        }
+        QVERIFY(pool->waitForDone(60000));
+        QCoreApplication::processEvents();
+        if (bg)
+            QCOMPARE(bg->userImageList()->count(), wanted.size());
+        QVERIFY2(gates.opened() <= 4, qPrintable(QString::number(gates.opened())));
+        int entries = 0;
+        QVERIFY(picture_fixtures::cacheIsWhole(PictureThumbnailCache().folder(), &entries));
+    }
+    pool->setMaxThreadCount(threads);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
 }
 
 void TestPropertyBar::backgroundChoicesAreUndoSteps()
