@@ -5,6 +5,7 @@
 // that drew end. A ribbon-19 print keeps its USB time-outs to its thread.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -153,13 +154,25 @@ private:
     std::function<void()> step_;
 };
 
+// Test time that also lets a little real time pass at each sleep: the fake
+// bus's receive thread runs in real time, and a loaded machine may start it
+// later than a pure test clock spins through a whole read time-out.
+class PacedTestClock : public vtpq5x::VTTestClock {
+public:
+    PacedTestClock() : VTTestClock(true) {}
+    void SleepMs(uint32_t ms) override {
+        VTTestClock::SleepMs(ms);
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+};
+
 }  // namespace
 
 // A ribbon-19 print gives its own USB exchanges long time-outs: another
 // thread's printer, queried while the print sends its planes, keeps the
 // host's time-outs, and so do the configured values after the print.
 TEST(M420Threads, RibbonNineteenTimeOutsStayWithThePrintingThread) {
-    vtpq5x::VTTestClock clock(true);
+    PacedTestClock clock;
     vtpq5x::VTSetClock(&clock);
     ASSERT_EQ(M420QeInitLibraryOrg(), 0);
     struct LibraryBack {
