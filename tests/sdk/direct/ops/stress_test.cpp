@@ -47,6 +47,18 @@ std::unique_ptr<vtsim::PacketPrinterSim> ReadyPrinter() {
     return prt;
 }
 
+// Test time that also lets a little real time pass at each sleep: the fake
+// bus's receive thread runs in real time, and a loaded machine may start it
+// later than a pure test clock spins through a whole read time-out.
+class PacedTestClock : public vtpq5x::VTTestClock {
+public:
+    PacedTestClock() : VTTestClock(true) {}
+    void SleepMs(uint32_t ms) override {
+        VTTestClock::SleepMs(ms);
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+};
+
 int QueryAndPrint() {
     uint32_t mainStatus = 0, sub = 0, error = 0, warning = 0;
     if (int r = M420QeCheckStatusOrg(nullptr, nullptr, &mainStatus, &sub, &error, &warning, nullptr, nullptr, nullptr,
@@ -63,7 +75,7 @@ int QueryAndPrint() {
 }  // namespace
 
 TEST(M420Stress, ThreadsWithTheirOwnPrintersAndACloserThread) {
-    vtpq5x::VTTestClock clock(true);
+    PacedTestClock clock;
     vtpq5x::VTSetClock(&clock);
     ASSERT_EQ(M420QeInitLibraryOrg(), 0);
     t710::PrtCommSetIsNeedWhiteListCheck(false, false);
@@ -152,18 +164,6 @@ public:
 private:
     vtsim::SimDevice& inner_;
     std::function<void()> step_;
-};
-
-// Test time that also lets a little real time pass at each sleep: the fake
-// bus's receive thread runs in real time, and a loaded machine may start it
-// later than a pure test clock spins through a whole read time-out.
-class PacedTestClock : public vtpq5x::VTTestClock {
-public:
-    PacedTestClock() : VTTestClock(true) {}
-    void SleepMs(uint32_t ms) override {
-        VTTestClock::SleepMs(ms);
-        if (ms > 0) std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
 };
 
 }  // namespace
