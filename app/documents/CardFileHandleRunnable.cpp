@@ -72,19 +72,6 @@ bool replaceCard(const QString &name, const BaseDictionaryRecord &home, const Ba
     });
 }
 
-int objectCount(CardType *card)
-{
-    int n = card->frontCanvas()->objManage()->objList().size() + card->backCanvas()->objManage()->objList().size();
-    const int pairs = card->overlayerIds().size();
-    for (int i = 0; i < pairs; ++i) {
-        if (Overlayer *front = card->frontOverlayer(i))
-            n += front->objManage()->objList().size();
-        if (Overlayer *back = card->backOverlayer(i))
-            n += back->objManage()->objList().size();
-    }
-    return n;
-}
-
 bool onGuiThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -114,6 +101,7 @@ void CardFileHandleRunnable::prepareOnGuiThread()
     if (!m_card || (m_mode != SaveToStore && m_mode != SaveToFile))
         return;
     CardXmlSerializer::renderPreviews(m_card, CardXmlSerializer::RenderedPreviews, &m_frontPreview, &m_backPreview);
+    m_objectLists = CardXmlSerializer::objectListsOf(m_card);
     m_prepared = true;
 }
 
@@ -365,9 +353,13 @@ void CardFileHandleRunnable::saveDocument(bool toStore)
     if (!m_card)
         return;
     RunnablePrototype::doWork();
-    begin(objectCount(m_card));
+    // A job that runs off the GUI thread reads only what was copied there.
+    const CardXmlSerializer::ObjectLists lists =
+        m_prepared ? m_objectLists : CardXmlSerializer::objectListsOf(m_card);
+    begin(CardXmlSerializer::objectCount(lists));
     CardXmlSerializer serializer(m_card, m_card->isDbBound(), m_card->databaseInfo(), m_filePath, m_cardName,
                                  m_folderName, m_homeFolderName, CardXmlSerializer::RenderedPreviews);
+    serializer.setObjectLists(lists);
     if (m_prepared)
         serializer.setPreviews(m_frontPreview, m_backPreview);
     else if (onGuiThread())

@@ -4,6 +4,7 @@
 
 #include "database/local/BaseDictionaryRecord.h"
 #include "documents/CardTileRecord.h"
+#include "documents/CardXmlSerializer.h"
 
 #include <QImage>
 #include <QList>
@@ -147,4 +148,5 @@ private:
     std::unique_ptr<LegacyCardStream::CardFile> m_legacy;
     QImage m_frontPreview;
     QImage m_backPreview;
+    CardXmlSerializer::ObjectLists m_objectLists;
 };

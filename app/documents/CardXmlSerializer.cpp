@@ -83,6 +83,44 @@ void CardXmlSerializer::setPreviews(const QImage &front, const QImage &back)
     m_prepared = true;
 }
 
+CardXmlSerializer::ObjectLists CardXmlSerializer::objectListsOf(CardType *card)
+{
+    ObjectLists lists;
+    if (!card)
+        return lists;
+    const auto add = [&lists](Canvas *face) {
+        if (face)
+            lists.insert(face, face->objManage()->objList());
+    };
+    add(card->frontCanvas());
+    add(card->backCanvas());
+    const int pairs = card->overlayerIds().size();
+    for (int i = 0; i < pairs; ++i) {
+        add(card->frontOverlayer(i));
+        add(card->backOverlayer(i));
+    }
+    return lists;
+}
+
+int CardXmlSerializer::objectCount(const ObjectLists &lists)
+{
+    int n = 0;
+    for (const QList<ScenixPrototype *> &objects : lists)
+        n += objects.size();
+    return n;
+}
+
+void CardXmlSerializer::setObjectLists(const ObjectLists &lists)
+{
+    m_objectLists = lists;
+    m_hasObjectLists = true;
+}
+
+QList<ScenixPrototype *> CardXmlSerializer::objectsOf(Canvas *face) const
+{
+    return m_hasObjectLists ? m_objectLists.value(face) : face->objManage()->objList();
+}
+
 void CardXmlSerializer::prepareOnGuiThread()
 {
     QImage front, back;
@@ -221,7 +259,7 @@ void CardXmlSerializer::writeSurface(Canvas *face, const QString &layerId, const
     if (!face)
         return;
     QXmlStreamWriter &xml = m_writer;
-    const QList<ScenixPrototype *> objects = face->objManage()->objList();
+    const QList<ScenixPrototype *> objects = objectsOf(face);
     xml.writeStartElement(QStringLiteral("surface"));
     xml.writeAttribute(QStringLiteral("itemCount"), intText(objects.size()));
     xml.writeAttribute(QStringLiteral("layerId"), layerId);

@@ -3,6 +3,8 @@
 #include "design/document/DatabaseInfo.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QImage>
 #include <QString>
 #include <QXmlStreamReader>
@@ -38,6 +40,13 @@ public:
     // The same for a job, made on the GUI thread before the job starts.
     static void renderPreviews(CardType *card, int screenshotMode, QImage *front, QImage *back);
     void setPreviews(const QImage &front, const QImage &back);
+    // Every surface's objects, copied on the GUI thread before a job starts:
+    // the job must not read the faces' own lists, which the GUI thread may
+    // detach or change meanwhile.
+    using ObjectLists = QHash<const Canvas *, QList<ScenixPrototype *>>;
+    static ObjectLists objectListsOf(CardType *card);
+    static int objectCount(const ObjectLists &lists);
+    void setObjectLists(const ObjectLists &lists);
 
     // Written through a side file renamed over the target, so a failed write
     // leaves the earlier file as it was.
@@ -106,4 +115,8 @@ private:
     QString m_homeFolderName;
     bool m_prepared = false;
     QImage m_previews[2];
+    bool m_hasObjectLists = false;
+    ObjectLists m_objectLists;
+
+    QList<ScenixPrototype *> objectsOf(Canvas *face) const;
 };

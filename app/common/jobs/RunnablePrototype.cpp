@@ -37,6 +37,9 @@ bool RunnablePrototype::isStarted() const
 
 bool RunnablePrototype::isFinished() const
 {
+    // Under the lock: run() sets finished before it wakes the waiters and
+    // lets the lock go, and an owner that saw finished may delete the job.
+    std::lock_guard<std::mutex> lock(m_endMutex);
     return m_finished.load(std::memory_order_acquire);
 }
 

@@ -113,6 +113,7 @@ private slots:
     void exportCards();
     void exportFolderGroup();
     void saveAndLoad();
+    void saveWritesTheObjectsOfItsPreparation();
     void folderList();
     void folderListPreviews();
 
@@ -453,6 +454,34 @@ void TstCardFileHandleRunnable::saveAndLoad()
     QThreadPool::globalInstance()->start(&idle);
     QVERIFY(idle.waitForFinished(60000));
     QVERIFY(!idle.isStarted());
+}
+
+// A save job on the pool reads the objects copied when it was prepared on
+// the GUI thread, never a face's own list, which the GUI thread may change
+// (or detach, by iterating it) while the job runs.
+void TstCardFileHandleRunnable::saveWritesTheObjectsOfItsPreparation()
+{
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.addOverlayer(3, 1);
+    addObjects(card.frontCanvas(), 3);
+    addObjects(card.backOverlayer(0), 2);
+    const QString path = m_fx.dir->filePath(QStringLiteral("prepared.plx"));
+    CardFileHandleRunnable save(5, QString(), &card, path, QString(), QString());
+    save.prepareOnGuiThread();
+    addObjects(card.frontCanvas(), 1);
+    addObjects(card.backOverlayer(0), 1);
+    QVERIFY(runJob(save));
+    QCOMPARE(save.total(), 5);
+
+    CardType loaded;
+    loaded.addOverlayer(3, 1);
+    CardFileHandleRunnable load(3, QString(), &loaded, path, QString(), QString());
+    load.setFromStore(false);
+    QVERIFY(runJob(load));
+    QVERIFY(load.applyLoaded());
+    QCOMPARE(loaded.frontCanvas()->objManage()->objList().size(), 3);
+    QCOMPARE(loaded.backOverlayer(0)->objManage()->objList().size(), 2);
 }
 
 void TstCardFileHandleRunnable::folderList()

@@ -21,6 +21,7 @@ private slots:
     void disposeOfARunningJobDeletesItAtTheEndOfItsRun();
     void disposeOfAFinishedJobDeletesItAtOnce();
     void disposeRacingTheEndOfRunDeletesEachJobOnce();
+    void ownerDeletesAJobAsSoonAsItSeesItFinished();
 };
 
 void TstRunnablePrototype::freshJobIsClearAndNotAutoDeleted()
@@ -167,6 +168,26 @@ void TstRunnablePrototype::disposeRacingTheEndOfRunDeletesEachJobOnce()
         RunnablePrototype::dispose(job);
     }
     tracker.gone.acquire(jobs);
+    pool.waitForDone();
+    QCOMPARE(tracker.count.load(), jobs);
+}
+
+// What the wait dialogs do: poll isFinished() and delete the job the moment
+// it says so, while its pool thread is still leaving run().
+void TstRunnablePrototype::ownerDeletesAJobAsSoonAsItSeesItFinished()
+{
+    constexpr int jobs = 500;
+    GatedJob::Tracker tracker;
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    for (int i = 0; i < jobs; ++i) {
+        auto *job = new GatedJob({}, &tracker);
+        job->gate.release();
+        pool.start(job);
+        while (!job->isFinished())
+            QThread::yieldCurrentThread();
+        delete job;
+    }
     pool.waitForDone();
     QCOMPARE(tracker.count.load(), jobs);
 }
