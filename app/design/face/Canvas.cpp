@@ -355,8 +355,11 @@ void Canvas::drawBackground(QPainter* painter, const QRectF&)
 {
     if (!m_backgroundShown)
         return;
-    // A thumbnail that starts from its kept background only sets the clip.
+    // A thumbnail that starts from its kept background only sets the clip,
+    // which a colour leaves as it is.
     const bool draw = m_backgroundPass != BackgroundPass::Reuse;
+    if (!draw && m_isColorMode)
+        return;
     const double r = mmToScene(3.0);
     painter->save();
     if (m_isColorMode) {
@@ -495,6 +498,7 @@ QImage Canvas::toThumbnail(const QSize& box)
                                   m_bgImg.cacheKey(), m_squareCorners, m_isOversize, m_isLandscape};
     const bool reuse = m_backgroundShown && key == m_thumbnailKey && !m_thumbnailBackground.isNull();
     m_thumbnailLast = QImage();
+    m_thumbnailSpare = QImage();
     m_thumbnailWhole = true;
     QImage image;
     if (reuse) {
@@ -590,19 +594,27 @@ void Canvas::paintThumbnail(QPainter* painter, const QSize& size, const QList<QG
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter->scale(qreal(size.width()) / full.width(), qreal(size.height()) / full.height());
-    m_objManage->setBarcodeEncoding(false);
+    const bool barcodes = std::any_of(found.cbegin(), found.cend(), [](const QGraphicsItem* item) {
+        const QGraphicsItem* top = item->topLevelItem();
+        return top->type() == ScenixPrototype::Type
+               && static_cast<const ScenixPrototype*>(top)->objType() == OBJ_BARCODE;
+    });
+    if (barcodes)
+        m_objManage->setBarcodeEncoding(false);
     drawThumbnailScene(painter, QRectF(QPointF(0, 0), QSizeF(full)), s, found);
-    m_objManage->setBarcodeEncoding(true);
+    if (barcodes)
+        m_objManage->setBarcodeEncoding(true);
     m_backgroundPass = BackgroundPass::Draw;
     painter->restore();
     const ThumbnailEdges& edges = thumbnailEdges(size);
-    if (!area || edges.cutTouched.intersects(*area)) {
+    const QRect within = area ? *area : QRect(QPoint(0, 0), size);
+    if (edges.cutTouched.intersects(within)) {
         painter->setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        painter->drawImage(0, 0, edges.cut);
+        painter->drawImage(within.topLeft(), edges.cut, within);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    if (!area || edges.frameTouched.intersects(*area))
-        painter->drawImage(0, 0, edges.frame);
+    if (edges.frameTouched.intersects(within))
+        painter->drawImage(within.topLeft(), edges.frame, within);
 }
 
 void Canvas::drawThumbnailScene(QPainter* painter, const QRectF& target, const QRectF& source,
@@ -652,16 +664,20 @@ double Canvas::thumbnailOverflow(QVector<UnreportedObject>* unreported) const
         if (object->isSelected())
             reach = qMax(reach, SizeHandleRect::m_selectionHandleSize / 2.0 + 2);
         const QTransform t = object->sceneTransform();
-        reach *= qMax(qAbs(t.m11()) + qAbs(t.m21()), qAbs(t.m12()) + qAbs(t.m22()));
+        if (t.type() > QTransform::TxTranslate)
+            reach *= qMax(qAbs(t.m11()) + qAbs(t.m21()), qAbs(t.m12()) + qAbs(t.m22()));
         if (!std::isfinite(reach))
             return qInf();
         most = qMax(most, reach);
+        const QRectF stored = object->storedRect();
+        if ((stored.width() != 0 && stored.height() != 0) || !object->isVisible())
+            continue;
         const QRectF r = static_cast<const QGraphicsItem*>(object)->sceneBoundingRect();
-        if (object->isVisible() && r.isEmpty()) {
+        if (r.isEmpty()) {
             UnreportedObject o;
             o.item = object;
             o.rect = r;
-            o.stored = object->storedRect();
+            o.stored = stored;
             o.transform = t;
             o.z = object->zValue();
             o.opacity = object->effectiveOpacity();
@@ -784,20 +800,30 @@ QImage Canvas::updateThumbnail(const QSize& box, const QList<QRectF>& changed)
     // Drawn on a scratch copy, one area at a time: an object that replaces
     // the clip with its own paints past the area. Each area starts from the
     // kept background and goes into the thumbnail before the next is drawn.
-    QImage image = m_thumbnailLast;
+    // The thumbnail before the last is no longer shown once the last is:
+    // brought up to the last by the areas that one drew, it takes this
+    // update without a copy of the whole.
+    QImage image;
+    if (m_thumbnailSpare.size() == size && m_thumbnailSpare.isDetached()) {
+        image = std::move(m_thumbnailSpare);
+        for (const QRect& area : m_thumbnailLastAreas)
+            copyThumbnailArea(image, m_thumbnailLast, area);
+    } else {
+        image = m_thumbnailLast;
+    }
     for (int i = 0; i < areas.size(); ++i) {
+        copyThumbnailArea(m_thumbnailScratch, m_thumbnailBackground, areas[i]);
         {
             QPainter painter(&m_thumbnailScratch);
             painter.setClipRect(areas[i]);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(areas[i].topLeft(), m_thumbnailBackground, areas[i]);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             m_backgroundPass = BackgroundPass::Reuse;
             paintThumbnail(&painter, size, found[i], &areas[i]);
         }
         copyThumbnailArea(image, m_thumbnailScratch, areas[i]);
     }
+    m_thumbnailSpare = m_thumbnailLast;
     m_thumbnailLast = image;
+    m_thumbnailLastAreas = areas;
     return image;
 }
 

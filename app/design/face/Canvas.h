@@ -251,13 +251,16 @@ private:
 
     ThumbnailBackground m_thumbnailKey;
     QImage m_thumbnailBackground;
+    // The clip a background picture left when the thumbnail was drawn whole.
     QPainterPath m_thumbnailClip;
     bool m_thumbnailClipped = false;
     BackgroundPass m_backgroundPass = BackgroundPass::Draw;
-    // The last thumbnail of that key, what the next update starts from, how
-    // far its objects reached and those it drew that the scene reports no
-    // change of.
+    // The last thumbnail of that key, what the next update starts from; the
+    // one before it and the areas the last drew over it; how far the last's
+    // objects reached and those it drew that the scene reports no change of.
     QImage m_thumbnailLast;
+    QImage m_thumbnailSpare;
+    QVector<QRect> m_thumbnailLastAreas;
     double m_thumbnailOverflow = 0;
     bool m_thumbnailWhole = true;
     QImage m_thumbnailScratch;

@@ -422,8 +422,9 @@ ScenixPrototype* filled(ScenixPrototype* o, QRgb fill, Qt::BrushStyle style = Qt
 
 // A thumbnail kept up to date from the scene's change notices, drawing
 // again only the areas they cover, equals one drawn whole after every kind
-// of edit, pixel for pixel; the edits that can be bounded are drawn by
-// areas. The whole drawing is also what the scene's own render draws.
+// of edit, pixel for pixel: the scene's own render, scaled and cut the same
+// way, and the thumbnail drawn whole. The edits that can be bounded are
+// drawn by areas.
 void TestFace::thumbnailUpdatedByAreasMatchesOneDrawnWhole()
 {
     TwoFaces card;
@@ -503,23 +504,26 @@ void TestFace::thumbnailUpdatedByAreasMatchesOneDrawnWhole()
         {"background picture", [&] { face.setBackgroundImage(noise); }, false},
         {"moved over the background picture", [&] { box->moveBy(30.25, 12.5); }, true},
         {"moved at a corner over the picture", [&] { polygon->setPos(-polygon->storedRect().topLeft() + QPointF(3, 3)); }, true},
+        {"moved along the edge over the picture", [&] { polygon->moveBy(61.3, 0.4); }, true},
+        {"moved to the other corner over the picture", [&] { box->setPos(QPointF(856, 539.8) - box->storedRect().bottomRight() - QPointF(4.5, 2.5)); }, true},
     };
+    // The updates follow one another as a drag's do; the scene's render,
+    // which keeps no state, checks each.
     const QSize box180(180, 120);
-    face.toThumbnail(box180);
+    QImage kept = face.toThumbnail(box180);
+    QCOMPARE(firstDifference(kept, thumbnailByRender(face, kept.size())), QString());
     for (const Edit& edit : edits) {
         changed.clear();
         edit.apply();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        const QImage kept = face.updateThumbnail(box180, changed);
+        kept = face.updateThumbnail(box180, changed);
         if (edit.byAreas)
             QVERIFY2(!face.thumbnailDrawnWhole(), edit.name);
-        const QImage whole = face.toThumbnail(box180);
-        const QString difference = firstDifference(kept, whole);
+        const QString difference = firstDifference(kept, thumbnailByRender(face, kept.size()));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(edit.name, difference)));
-        const QString fromRender = firstDifference(whole, thumbnailByRender(face, whole.size()));
-        QVERIFY2(fromRender.isEmpty(), qPrintable(QStringLiteral("%1, drawn whole: %2").arg(edit.name, fromRender)));
     }
+    QCOMPARE(firstDifference(face.toThumbnail(box180), kept), QString());
 }
 
 QTEST_MAIN(TestFace)

@@ -529,8 +529,8 @@ void TestPropertyBar::thumbnailDrawnAtItsSizeFollowsTheDrag()
 
 // Each drag step draws again only the areas it changed, and a change made
 // after the render was asked for, whose notice the scene still holds when
-// the render runs, is drawn too: what the overview shows is the face as a
-// thumbnail drawn whole shows it, after every step.
+// the render runs, is drawn too: after the steps the overview shows the
+// face as a thumbnail drawn whole shows it.
 void TestPropertyBar::thumbnailStepsDrawnByAreasMatchTheFace()
 {
     PanelFixture f;
@@ -559,8 +559,9 @@ void TestPropertyBar::thumbnailStepsDrawnByAreasMatchTheFace()
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         QVERIFY(!face->thumbnailDrawnWhole());
-        QCOMPARE(view.thumbnailImage(), face->toThumbnail(live->box()));
     }
+    // The objects never come back: an area missed on the way stays wrong.
+    QCOMPARE(view.thumbnailImage(), face->toThumbnail(live->box()));
     for (Canvas* c : f.ws->cardType()->allFaces())
         c->objManage()->clearAll();
 }
