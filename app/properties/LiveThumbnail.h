@@ -11,7 +11,8 @@ class Canvas;
 // scene changed (barcode encoding is switched off and on around it); those
 // notices describe what was just drawn and start no further render. With
 // boxes set, the face is drawn straight at the size that fits the box of
-// its orientation.
+// its orientation, and a render after changes draws again only the scene
+// areas they were reported for.
 class LiveThumbnail : public QObject
 {
     Q_OBJECT
@@ -22,8 +23,10 @@ public:
     void setCanvas(Canvas* canvas);
     void setBoxes(const QSize& landscape, const QSize& portrait);
     Canvas* canvas() const { return m_canvas; }
-    // Renders now (a face handed over or shown again).
+    // Renders now and whole (a face handed over or shown again).
     void refresh();
+    // The box the face is drawn into now, invalid without boxes.
+    QSize box() const;
     int renderCount() const { return m_renders; }
     // The image fitted into the target; one drawn at that size already is
     // kept as it is.
@@ -33,8 +36,9 @@ Q_SIGNALS:
     void rendered(const QImage& image);
 
 private:
-    void onSceneChanged();
+    void onSceneChanged(const QList<QRectF>& regions);
     void renderPending();
+    void render();
 
     QPointer<Canvas> m_canvas;
     QSize m_landscape;
@@ -42,5 +46,10 @@ private:
     QMetaObject::Connection m_connection;
     bool m_pending = false;
     bool m_swallow = false;
+    bool m_collecting = false;
+    // The scene areas changed since the last render; whole when a change
+    // came without areas or the last render is of another face or box.
+    QList<QRectF> m_changed;
+    bool m_whole = true;
     int m_renders = 0;
 };

@@ -147,9 +147,10 @@ void BM_DragStepWithThumbnails(benchmark::State& state)
     stack.setCardType(d.ws->cardType());
     stack.rebuildLayerOverviews(false);
     settle();
+    Canvas* face = d.ws->cardType()->frontCanvas();
     ScenixPrototype* moved = d.objects.at(7);
     double ours = 0, bare = 0;
-    long renders = 0, steps = 0;
+    long renders = 0, steps = 0, byAreas = 0, matching = 0;
     StallProbe probe;
     for (auto _ : state) {
         // Baseline: nothing follows the face.
@@ -160,7 +161,8 @@ void BM_DragStepWithThumbnails(benchmark::State& state)
         bare += seconds(t);
         bar.setCardType(d.ws->cardType());
         settle();
-        const int before = bar.frontOverview()->liveThumbnail()->renderCount();
+        LiveThumbnail* live = bar.frontOverview()->liveThumbnail();
+        const int before = live->renderCount();
         probe.arm();
         t = Clock::now();
         moved->moveBy(-1, 0);
@@ -168,12 +170,18 @@ void BM_DragStepWithThumbnails(benchmark::State& state)
         const double s = seconds(t);
         probe.disarm();
         ours += s;
-        renders += bar.frontOverview()->liveThumbnail()->renderCount() - before;
+        renders += live->renderCount() - before;
         ++steps;
+        // Outside the measured time: what the overview shows is the face
+        // as a thumbnail drawn whole shows it.
+        byAreas += !face->thumbnailDrawnWhole();
+        matching += bar.frontOverview()->thumbnailImage() == face->toThumbnail(live->box());
         state.SetIterationTime(s);
     }
     state.counters["ratio_to_bare_step"] = bare > 0 ? ours / bare : 0;
     state.counters["renders_per_step"] = steps ? double(renders) / steps : 0;
+    state.counters["drawn_by_areas"] = steps ? double(byAreas) / steps : 0;
+    state.counters["matches_whole_drawing"] = steps ? double(matching) / steps : 0;
     state.counters["longest_stall_ms"] = probe.worstMs();
 }
 BENCHMARK(BM_DragStepWithThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);

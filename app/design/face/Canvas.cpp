@@ -13,6 +13,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "common/settings/ConfigSettings.h"
 #include "common/style/StyleSheets.h"
@@ -44,6 +47,48 @@ bool isDroppableImage(const QUrl& url)
             return true;
     }
     return false;
+}
+
+// Copies one rectangle of pixels between two 32-bit images of one size.
+void copyThumbnailArea(QImage& to, const QImage& from, const QRect& area)
+{
+    uchar* dst = to.bits();
+    const uchar* src = from.constBits();
+    const size_t bytes = size_t(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(dst + y * to.bytesPerLine() + area.left() * 4, src + y * from.bytesPerLine() + area.left() * 4,
+                    bytes);
+}
+
+// Whether the object draws the same pixels under any clip rectangle. An
+// image's or a gradient's fetch starts where a span starts and steps from
+// there, so a clip edge across one moves its pixels by a rounding.
+bool drawsOnlyPlainFills(const QGraphicsItem* item)
+{
+    if (item->type() != ScenixPrototype::Type)
+        return false;
+    const auto* object = static_cast<const ScenixPrototype*>(item);
+    const ObjType type = object->objType();
+    if (type != OBJ_SHAPE && type != OBJ_LINE && type != OBJ_TEXT)
+        return false;
+    return object->objBrushStyle() == Qt::NoBrush || object->objBrushStyle() == Qt::SolidPattern;
+}
+
+// Rectangles become one where that adds little to draw, until none do.
+// Those left may overlap: each is drawn whole, so the overlap is right.
+void mergeThumbnailAreas(QVector<QRect>& areas)
+{
+    auto pixels = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    for (int i = 0; i < areas.size(); ++i) {
+        for (int j = i + 1; j < areas.size(); ++j) {
+            const QRect both = areas[i] | areas[j];
+            if (4 * pixels(both) <= 5 * (pixels(areas[i]) + pixels(areas[j]))) {
+                areas[i] = both;
+                areas.remove(j);
+                j = i;
+            }
+        }
+    }
 }
 
 QString imageFilter(const char* context)
@@ -310,8 +355,11 @@ void Canvas::drawBackground(QPainter* painter, const QRectF&)
 {
     if (!m_backgroundShown)
         return;
-    // A thumbnail that starts from its kept background only sets the clip.
+    // A thumbnail that starts from its kept background only sets the clip,
+    // which a colour leaves as it is.
     const bool draw = m_backgroundPass != BackgroundPass::Reuse;
+    if (!draw && m_isColorMode)
+        return;
     const double r = mmToScene(3.0);
     painter->save();
     if (m_isColorMode) {
@@ -339,9 +387,22 @@ void Canvas::drawBackground(QPainter* painter, const QRectF&)
         if (draw)
             painter->drawImage(QRect(qRound(s.x()), qRound(s.y()), qRound(s.width()), qRound(s.height())), m_bgImg,
                                m_bgImg.rect(), Qt::NoOpaqueDetection);
-        // The clip stays for the rest of the drawing.
-        const QPainterPath kept = painter->clipPath();
-        const bool clipped = painter->hasClipping();
+        // The clip stays for the rest of the drawing. A thumbnail drawn
+        // again area by area keeps the one read back when it was drawn
+        // whole: read back under an area's clip it would end at its edges.
+        QPainterPath kept;
+        bool clipped;
+        if (m_backgroundPass == BackgroundPass::Reuse) {
+            kept = m_thumbnailClip;
+            clipped = m_thumbnailClipped;
+        } else {
+            kept = painter->clipPath();
+            clipped = painter->hasClipping();
+            if (m_backgroundPass == BackgroundPass::Keep) {
+                m_thumbnailClip = kept;
+                m_thumbnailClipped = clipped;
+            }
+        }
         painter->restore();
         if (clipped)
             painter->setClipPath(kept, Qt::IntersectClip);
@@ -436,6 +497,9 @@ QImage Canvas::toThumbnail(const QSize& box)
     const ThumbnailBackground key{size,          s,           m_cardSize,  m_isColorMode, m_bgColor,
                                   m_bgImg.cacheKey(), m_squareCorners, m_isOversize, m_isLandscape};
     const bool reuse = m_backgroundShown && key == m_thumbnailKey && !m_thumbnailBackground.isNull();
+    m_thumbnailLast = QImage();
+    m_thumbnailSpare = QImage();
+    m_thumbnailWhole = true;
     QImage image;
     if (reuse) {
         image = m_thumbnailBackground;
@@ -449,27 +513,317 @@ QImage Canvas::toThumbnail(const QSize& box)
     }
     m_backgroundPass = reuse ? BackgroundPass::Reuse : BackgroundPass::Keep;
     {
-        // The full-size drawing, corners and frame included, scaled down by
-        // the painter; smoothing stands in for the downscale's filter.
         QPainter painter(&image);
+        paintThumbnail(&painter, size, items(s, Qt::IntersectsItemBoundingRect), nullptr);
+    }
+    m_thumbnailOverflow = thumbnailOverflow(&m_thumbnailUnreported);
+    if (m_backgroundShown && std::isfinite(m_thumbnailOverflow))
+        m_thumbnailLast = image;
+    return image;
+}
+
+const Canvas::ThumbnailEdges& Canvas::thumbnailEdges(const QSize& size)
+{
+    const QRectF s = sceneRect();
+    const QSize full(qRound(s.width()), qRound(s.height()));
+    if (m_thumbnailEdges.cut.size() == size && m_thumbnailEdges.full == full)
+        return m_thumbnailEdges;
+    // The corners are cut once afterwards, and the frame drawn over: clipping
+    // every item to a rounded path costs more than drawing it. Both are the
+    // same for every thumbnail of a size, so they are drawn once, as the
+    // coverage the cut takes away and the frame's pixels.
+    m_thumbnailEdges = ThumbnailEdges();
+    m_thumbnailEdges.full = full;
+    const QRectF whole(QPointF(0, 0), QSizeF(full));
+    m_thumbnailEdges.cut = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_thumbnailEdges.frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (m_thumbnailEdges.cut.isNull() || m_thumbnailEdges.frame.isNull()) {
+        m_thumbnailEdges = ThumbnailEdges();
+        return m_thumbnailEdges;
+    }
+    m_thumbnailEdges.cut.fill(Qt::transparent);
+    m_thumbnailEdges.frame.fill(Qt::transparent);
+    auto start = [&](QPainter& painter) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(qreal(size.width()) / full.width(), qreal(size.height()) / full.height());
-        const QRectF whole(QPointF(0, 0), QSizeF(full));
-        renderCard(&painter, whole, s, Qt::KeepAspectRatio);
-        m_backgroundPass = BackgroundPass::Draw;
-        // The corners are cut once afterwards: clipping every item to a
-        // rounded path costs more than drawing it.
+    };
+    {
+        QPainter painter(&m_thumbnailEdges.cut);
+        start(painter);
         QPainterPath corners;
         corners.setFillRule(Qt::OddEvenFill);
         corners.addRect(whole);
         corners.addRoundedRect(whole, 30, 30, Qt::AbsoluteSize);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         painter.fillPath(corners, Qt::black);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    {
+        QPainter painter(&m_thumbnailEdges.frame);
+        start(painter);
         painter.setPen(QPen());
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(2, 2, full.width() - 4, full.height() - 4), 30, 30);
     }
+    // Where one does not reach, an area drawn again needs not draw it.
+    const QImage* images[] = {&m_thumbnailEdges.cut, &m_thumbnailEdges.frame};
+    QRegion* touched[] = {&m_thumbnailEdges.cutTouched, &m_thumbnailEdges.frameTouched};
+    for (int i = 0; i < 2; ++i) {
+        for (int y = 0; y < size.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(images[i]->constScanLine(y));
+            for (int x = 0; x < size.width();) {
+                if (!line[x]) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < size.width() && line[x])
+                    ++x;
+                *touched[i] += QRect(start, y, x - start, 1);
+            }
+        }
+    }
+    return m_thumbnailEdges;
+}
+
+void Canvas::paintThumbnail(QPainter* painter, const QSize& size, const QList<QGraphicsItem*>& found,
+                            const QRect* area)
+{
+    // The full-size drawing scaled down by the painter; smoothing stands in
+    // for the downscale's filter.
+    const QRectF s = sceneRect();
+    const QSize full(qRound(s.width()), qRound(s.height()));
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter->scale(qreal(size.width()) / full.width(), qreal(size.height()) / full.height());
+    const bool barcodes = std::any_of(found.cbegin(), found.cend(), [](const QGraphicsItem* item) {
+        const QGraphicsItem* top = item->topLevelItem();
+        return top->type() == ScenixPrototype::Type
+               && static_cast<const ScenixPrototype*>(top)->objType() == OBJ_BARCODE;
+    });
+    if (barcodes)
+        m_objManage->setBarcodeEncoding(false);
+    drawThumbnailScene(painter, QRectF(QPointF(0, 0), QSizeF(full)), s, found);
+    if (barcodes)
+        m_objManage->setBarcodeEncoding(true);
+    m_backgroundPass = BackgroundPass::Draw;
+    painter->restore();
+    const ThumbnailEdges& edges = thumbnailEdges(size);
+    const QRect within = area ? *area : QRect(QPoint(0, 0), size);
+    if (edges.cutTouched.intersects(within)) {
+        painter->setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter->drawImage(within.topLeft(), edges.cut, within);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (edges.frameTouched.intersects(within))
+        painter->drawImage(within.topLeft(), edges.frame, within);
+}
+
+void Canvas::drawThumbnailScene(QPainter* painter, const QRectF& target, const QRectF& source,
+                                const QList<QGraphicsItem*>& found)
+{
+    // What QGraphicsScene::render draws, step for step, with the items
+    // given: an area drawn again matches the whole.
+    qreal xratio = target.width() / source.width();
+    qreal yratio = target.height() / source.height();
+    xratio = yratio = qMin(xratio, yratio);
+    QVector<QGraphicsItem*> list(found.rbegin(), found.rend());
+    painter->save();
+    painter->setClipRect(target, Qt::IntersectClip);
+    QTransform transform;
+    transform *= QTransform()
+                     .translate(target.left(), target.top())
+                     .scale(xratio, yratio)
+                     .translate(-source.left(), -source.top());
+    painter->setWorldTransform(transform, true);
+    drawBackground(painter, source);
+    // The scene's own drawItems reads no style options.
+    drawItems(painter, list.size(), list.data(), nullptr);
+    drawForeground(painter, source);
+    painter->restore();
+}
+
+double Canvas::thumbnailOverflow(QVector<UnreportedObject>* unreported) const
+{
+    // How far an object paints past its rectangle: a shape's or a text's
+    // outline lies inside it, their clip paths a unit wider; a polygon's
+    // mitred corners, a line's caps and a picture's outline, centred on
+    // its edges, reach out by up to their pen. A selected object's handles
+    // stand half their side out. The scene drops the change notices of a
+    // rectangle of no height or width (a straight line), so those objects
+    // are listed with what they are drawn from.
+    unreported->clear();
+    double most = 2;
+    for (ScenixPrototype* object : m_objManage->objList()) {
+        if (object->scene() != this)
+            continue;
+        if (object->graphicsEffect())
+            return qInf();
+        double reach = 2;
+        const ObjType type = object->objType();
+        if ((type != OBJ_SHAPE && type != OBJ_TEXT) || object->objClipShape() == CLIP_POLYGON)
+            reach += qAbs(object->objBorderWidthPix());
+        if (object->isSelected())
+            reach = qMax(reach, SizeHandleRect::m_selectionHandleSize / 2.0 + 2);
+        const QTransform t = object->sceneTransform();
+        if (t.type() > QTransform::TxTranslate)
+            reach *= qMax(qAbs(t.m11()) + qAbs(t.m21()), qAbs(t.m12()) + qAbs(t.m22()));
+        if (!std::isfinite(reach))
+            return qInf();
+        most = qMax(most, reach);
+        const QRectF stored = object->storedRect();
+        if ((stored.width() != 0 && stored.height() != 0) || !object->isVisible())
+            continue;
+        const QRectF r = static_cast<const QGraphicsItem*>(object)->sceneBoundingRect();
+        if (r.isEmpty()) {
+            UnreportedObject o;
+            o.item = object;
+            o.rect = r;
+            o.stored = stored;
+            o.transform = t;
+            o.z = object->zValue();
+            o.opacity = object->effectiveOpacity();
+            o.pen = object->objOutlinePen();
+            o.width = object->objBorderWidthPix();
+            o.brush = object->objFillBrush();
+            o.line = type == OBJ_LINE;
+            unreported->append(o);
+        }
+    }
+    return most;
+}
+
+QImage Canvas::updateThumbnail(const QSize& box, const QList<QRectF>& changed)
+{
+    const QRectF s = sceneRect();
+    const QSize full(qRound(s.width()), qRound(s.height()));
+    if (full.isEmpty() || box.isEmpty())
+        return toThumbnail(box);
+    const QSize size = full.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const ThumbnailBackground key{size,          s,           m_cardSize,  m_isColorMode, m_bgColor,
+                                  m_bgImg.cacheKey(), m_squareCorners, m_isOversize, m_isLandscape};
+    if (!m_backgroundShown || !(key == m_thumbnailKey) || m_thumbnailBackground.isNull()
+        || m_thumbnailLast.size() != size)
+        return toThumbnail(box);
+    // What the last thumbnail drew reached as far as its overflow then.
+    QVector<UnreportedObject> unreported;
+    const double now = thumbnailOverflow(&unreported);
+    const double grow = qMax(now, m_thumbnailOverflow);
+    if (!std::isfinite(grow))
+        return toThumbnail(box);
+
+    // Scene units to thumbnail pixels, as paintThumbnail maps them.
+    const double ratio = qMin(full.width() / s.width(), full.height() / s.height());
+    const double kx = ratio * size.width() / full.width(), ky = ratio * size.height() / full.height();
+    const QTransform toPixels = QTransform::fromTranslate(-s.left(), -s.top()) * QTransform::fromScale(kx, ky);
+    const QTransform toScene = toPixels.inverted();
+    const QRect bounds(QPoint(0, 0), size);
+    // The pixels a scene rectangle's drawing may reach: its overflow, and
+    // one pixel around for antialiasing.
+    auto reach = [&](const QRectF& r) {
+        return toPixels.mapRect(r.normalized().adjusted(-grow, -grow, grow, grow)).toAlignedRect().adjusted(-1, -1, 1, 1)
+               & bounds;
+    };
+    // The scene rectangle holding every item that may reach the pixels.
+    const double pixel = qMax(1 / kx, 1 / ky);
+    auto itemsReaching = [&](const QRect& area) {
+        const double g = grow + pixel;
+        return toScene.mapRect(QRectF(area)).adjusted(-g, -g, g, g) & s;
+    };
+
+    QVector<QRect> areas;
+    auto add = [&](const QRectF& r) {
+        const QRect area = reach(r);
+        if (!area.isEmpty())
+            areas << area;
+    };
+    for (const QRectF& r : changed) {
+        if (r.contains(s) || !std::isfinite(r.x() + r.y() + r.width() + r.height()))
+            return toThumbnail(box);
+        add(r);
+    }
+    // A line the scene kept quiet about is drawn again where it was and
+    // where it is once anything it is drawn from differs.
+    for (const UnreportedObject& object : unreported) {
+        auto before = std::find_if(m_thumbnailUnreported.cbegin(), m_thumbnailUnreported.cend(),
+                                   [&](const UnreportedObject& o) { return o.item == object.item; });
+        if (before != m_thumbnailUnreported.cend() && before->line && *before == object)
+            continue;
+        add(object.rect);
+        if (before != m_thumbnailUnreported.cend())
+            add(before->rect);
+    }
+    for (const UnreportedObject& before : m_thumbnailUnreported) {
+        if (std::none_of(unreported.cbegin(), unreported.cend(),
+                         [&](const UnreportedObject& o) { return o.item == before.item; }))
+            add(before.rect);
+    }
+
+    // An object of images or gradients is drawn with its rows whole: the
+    // fetch of its pixels starts where a row of it starts.
+    QVector<QList<QGraphicsItem*>> found;
+    for (bool widened = true; widened;) {
+        widened = false;
+        mergeThumbnailAreas(areas);
+        if (areas.size() > 16)
+            return toThumbnail(box);
+        found.clear();
+        for (QRect& area : areas) {
+            found << items(itemsReaching(area), Qt::IntersectsItemBoundingRect);
+            for (QGraphicsItem* item : found.last()) {
+                QGraphicsItem* top = item->topLevelItem();
+                if (drawsOnlyPlainFills(top))
+                    continue;
+                const QRect r = reach(top->sceneBoundingRect());
+                if (r.left() < area.left() || r.right() > area.right()) {
+                    area.setLeft(qMin(area.left(), r.left()));
+                    area.setRight(qMax(area.right(), r.right()));
+                    widened = true;
+                }
+            }
+        }
+    }
+    qint64 drawn = 0;
+    for (const QRect& area : areas)
+        drawn += qint64(area.width()) * area.height();
+    // Past half the picture a whole one costs no more.
+    if (2 * drawn > qint64(size.width()) * size.height())
+        return toThumbnail(box);
+    m_thumbnailUnreported = unreported;
+    m_thumbnailOverflow = now;
+    m_thumbnailWhole = false;
+    if (areas.isEmpty())
+        return m_thumbnailLast;
+
+    if (m_thumbnailScratch.size() != size || m_thumbnailScratch.format() != m_thumbnailBackground.format())
+        m_thumbnailScratch = QImage(size, m_thumbnailBackground.format());
+    if (m_thumbnailScratch.isNull() || thumbnailEdges(size).cut.isNull())
+        return toThumbnail(box);
+    // Drawn on a scratch copy, one area at a time: an object that replaces
+    // the clip with its own paints past the area. Each area starts from the
+    // kept background and goes into the thumbnail before the next is drawn.
+    // The thumbnail before the last is no longer shown once the last is:
+    // brought up to the last by the areas that one drew, it takes this
+    // update without a copy of the whole.
+    QImage image;
+    if (m_thumbnailSpare.size() == size && m_thumbnailSpare.isDetached()) {
+        image = std::move(m_thumbnailSpare);
+        for (const QRect& area : m_thumbnailLastAreas)
+            copyThumbnailArea(image, m_thumbnailLast, area);
+    } else {
+        image = m_thumbnailLast;
+    }
+    for (int i = 0; i < areas.size(); ++i) {
+        copyThumbnailArea(m_thumbnailScratch, m_thumbnailBackground, areas[i]);
+        {
+            QPainter painter(&m_thumbnailScratch);
+            painter.setClipRect(areas[i]);
+            m_backgroundPass = BackgroundPass::Reuse;
+            paintThumbnail(&painter, size, found[i], &areas[i]);
+        }
+        copyThumbnailArea(image, m_thumbnailScratch, areas[i]);
+    }
+    m_thumbnailSpare = m_thumbnailLast;
+    m_thumbnailLast = image;
+    m_thumbnailLastAreas = areas;
     return image;
 }
 

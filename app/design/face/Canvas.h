@@ -5,8 +5,13 @@
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPainterPath>
+#include <QPen>
+#include <QRegion>
 #include <QSizeF>
 #include <QStringList>
+#include <QTransform>
+#include <QVector>
 #include <memory>
 
 #include "design/face/CanvasBackground.h"
@@ -37,6 +42,13 @@ public:
     // The face drawn straight at a thumbnail's size, fitted into the box:
     // what toImage() shows, without painting every pixel of the full size.
     virtual QImage toThumbnail(const QSize& box);
+    // The thumbnail last drawn at this box brought up to date: only the
+    // scene rectangles reported changed since (scene coordinates) are drawn
+    // again, over the kept background. A change that cannot be bounded, or a
+    // thumbnail of other settings, is drawn whole by toThumbnail.
+    QImage updateThumbnail(const QSize& box, const QList<QRectF>& changed);
+    // Whether the last thumbnail was drawn whole rather than by areas.
+    bool thumbnailDrawnWhole() const { return m_thumbnailWhole; }
     virtual QBitmap toBitmap(const QSize& size);
     virtual void refreshUnderLayerImage();
     virtual void exportImage();
@@ -197,7 +209,61 @@ private:
         }
     };
     enum class BackgroundPass { Draw, Keep, Reuse };
+    // An object the scene reports no changes of, with what it is drawn from.
+    struct UnreportedObject
+    {
+        const QGraphicsItem* item = nullptr;
+        QRectF rect;
+        QRectF stored;
+        QTransform transform;
+        qreal z = 0;
+        qreal opacity = 1;
+        QPen pen;
+        double width = 0;
+        QBrush brush;
+        bool line = false;
+        bool operator==(const UnreportedObject& o) const
+        {
+            return item == o.item && rect == o.rect && stored == o.stored && transform == o.transform && z == o.z
+                   && opacity == o.opacity && pen == o.pen && width == o.width && brush == o.brush && line == o.line;
+        }
+    };
+    // The cut corners' coverage and the frame of one thumbnail size, and the
+    // pixels each touches.
+    struct ThumbnailEdges
+    {
+        QSize full;
+        QImage cut;
+        QImage frame;
+        QRegion cutTouched;
+        QRegion frameTouched;
+    };
+    // The thumbnail's drawing of the items found, the whole face's or those
+    // reaching an area drawn again, under whatever clip the painter has.
+    void paintThumbnail(QPainter* painter, const QSize& size, const QList<QGraphicsItem*>& found,
+                        const QRect* area);
+    void drawThumbnailScene(QPainter* painter, const QRectF& target, const QRectF& source,
+                            const QList<QGraphicsItem*>& found);
+    const ThumbnailEdges& thumbnailEdges(const QSize& size);
+    // How far past its bounding rectangle anything on the face may paint,
+    // in scene units, infinite when that is unknown.
+    double thumbnailOverflow(QVector<UnreportedObject>* unreported) const;
+
     ThumbnailBackground m_thumbnailKey;
     QImage m_thumbnailBackground;
+    // The clip a background picture left when the thumbnail was drawn whole.
+    QPainterPath m_thumbnailClip;
+    bool m_thumbnailClipped = false;
     BackgroundPass m_backgroundPass = BackgroundPass::Draw;
+    // The last thumbnail of that key, what the next update starts from; the
+    // one before it and the areas the last drew over it; how far the last's
+    // objects reached and those it drew that the scene reports no change of.
+    QImage m_thumbnailLast;
+    QImage m_thumbnailSpare;
+    QVector<QRect> m_thumbnailLastAreas;
+    double m_thumbnailOverflow = 0;
+    bool m_thumbnailWhole = true;
+    QImage m_thumbnailScratch;
+    QVector<UnreportedObject> m_thumbnailUnreported;
+    ThumbnailEdges m_thumbnailEdges;
 };

@@ -11,7 +11,9 @@
 #include "common/style/StyleSheets.h"
 #include "design/face/AddCommand.h"
 #include "face_fixture.h"
+#include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
+#include "scenix/scenixtext.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ class TestFace : public QObject
 
 private slots:
     void thumbnailBackgroundFollowsChanges();
+    void thumbnailUpdatedByAreasMatchesOneDrawnWhole();
     void newFace()
     {
         Canvas face;
@@ -361,6 +364,166 @@ void TestFace::thumbnailBackgroundFollowsChanges()
             QCOMPARE(face.toThumbnail(box), expected);
         }
     }
+}
+
+namespace {
+
+// The thumbnail as the scene's own render draws it: the face scaled down
+// by the painter, then the corners cut and the frame drawn over.
+QImage thumbnailByRender(Canvas& face, const QSize& size)
+{
+    const QRectF s = face.sceneRect();
+    const QSize full(qRound(s.width()), qRound(s.height()));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(qreal(size.width()) / full.width(), qreal(size.height()) / full.height());
+    const QRectF whole(QPointF(0, 0), QSizeF(full));
+    face.renderCard(&painter, whole, s, Qt::KeepAspectRatio);
+    QPainterPath corners;
+    corners.setFillRule(Qt::OddEvenFill);
+    corners.addRect(whole);
+    corners.addRoundedRect(whole, 30, 30, Qt::AbsoluteSize);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(corners, Qt::black);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(QPen());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(2, 2, full.width() - 4, full.height() - 4), 30, 30);
+    return image;
+}
+
+QString firstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("pixel %1,%2: %3 and %4")
+                    .arg(x).arg(y).arg(a.pixel(x, y), 8, 16, QLatin1Char('0')).arg(b.pixel(x, y), 8, 16, QLatin1Char('0'));
+        }
+    }
+    return QString();
+}
+
+ScenixPrototype* filled(ScenixPrototype* o, QRgb fill, Qt::BrushStyle style = Qt::SolidPattern)
+{
+    o->setObjBrushStyle(style);
+    o->setObjBrushColor(fill);
+    o->setObjGradientFromClr(qRgb(250, 240, 20));
+    o->setObjGradientToClr(qRgb(20, 60, 200));
+    o->updateObjFillStyle();
+    return o;
+}
+
+} // namespace
+
+// A thumbnail kept up to date from the scene's change notices, drawing
+// again only the areas they cover, equals one drawn whole after every kind
+// of edit, pixel for pixel: the scene's own render, scaled and cut the same
+// way, and the thumbnail drawn whole. The edits that can be bounded are
+// drawn by areas.
+void TestFace::thumbnailUpdatedByAreasMatchesOneDrawnWhole()
+{
+    TwoFaces card;
+    Canvas& face = card.front;
+    // The scene also sends notices without areas, after areas it has sent
+    // already; the live thumbnail draws whole on those, this test does not.
+    QList<QRectF> changed;
+    connect(&face, &QGraphicsScene::changed, &face, [&](const QList<QRectF>& regions) { changed += regions; });
+    auto add = [&](ScenixPrototype* o) {
+        face.objManage()->pushCommand(new AddCommand(o, &face));
+        return o;
+    };
+    QImage noise(90, 60, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (y * 53) % 256));
+
+    ScenixPrototype* box = add(filled(makeObject(&face, OBJ_SHAPE, SHAPE_RECT, QRectF(8, 8, 18, 10)), qRgb(200, 40, 40)));
+    box->setObjBorderWidthPix(9);
+    ScenixPrototype* ellipse = add(filled(makeObject(&face, OBJ_SHAPE, SHAPE_ELLIPSE, QRectF(22, 12, 16, 12)),
+                                          qRgb(0, 0, 0), Qt::LinearGradientPattern));
+    ScenixPrototype* polygon = makeObject(&face, OBJ_SHAPE, SHAPE_ROUNDRECT, QRectF(44, 30, 14, 14));
+    polygon->setObjClipShape(CLIP_POLYGON);
+    polygon->setObjBorderWidthPix(14);
+    add(filled(polygon, qRgba(30, 160, 60, 160)));
+    ScenixPrototype* flat = add(makeObject(&face, OBJ_LINE, SHAPE_LINE, QRectF(10, 40, 30, 0)));
+    ScenixPrototype* slant = add(makeObject(&face, OBJ_LINE, SHAPE_LINE, QRectF(50, 5, 25, 15)));
+    slant->setObjBorderWidthPix(16);
+    auto* text = static_cast<ScenixText*>(add(makeObject(&face, OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(30, 22, 30, 8))));
+    text->setFontText(QStringLiteral("Hello, card"));
+    text->updateTextAll();
+    auto* banner = static_cast<ScenixText*>(add(filled(makeObject(&face, OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(4, 46, 78, 6)),
+                                                       qRgb(0, 0, 0), Qt::LinearGradientPattern)));
+    banner->setFontText(QStringLiteral("A banner with a gradient behind it"));
+    banner->updateTextAll();
+    ScenixPrototype* dot = add(filled(makeObject(&face, OBJ_SHAPE, SHAPE_ELLIPSE, QRectF(36, 42, 4, 4)), qRgb(250, 250, 250)));
+    auto* picture = static_cast<ScenixPicture*>(add(makeObject(&face, OBJ_PICTURE, SHAPE_PICTURE_FILE, QRectF(60, 25, 18, 12))));
+    picture->setPictureImage(noise);
+    face.objManage()->refreshItemGeometry(picture);
+    auto* barcode = static_cast<ScenixBarcode*>(add(makeObject(&face, OBJ_BARCODE, SHAPE_BARCODE_1D, QRectF(12, 44, 24, 8))));
+    barcode->setContentText(QStringLiteral("PQ12345"));
+    QCoreApplication::processEvents();
+
+    struct Edit
+    {
+        const char* name;
+        std::function<void()> apply;
+        bool byAreas;
+    };
+    const QList<Edit> edits = {
+        {"nothing", [] {}, true},
+        {"shape moved", [&] { box->moveBy(13.3, 7.1); }, true},
+        {"shape moved back", [&] { box->moveBy(-13.3, -7.1); }, true},
+        {"gradient shape moved under the text", [&] { ellipse->moveBy(40.5, 60.25); }, true},
+        {"shape resized", [&] { box->setBoundingRect(box->storedRect().adjusted(0, 0, 31.5, 12)); }, true},
+        {"text changed", [&] { text->setFontText(QStringLiteral("Changed text")); text->updateTextAll(); text->update(); }, true},
+        {"text moved", [&] { text->moveBy(-3.7, 9.2); }, true},
+        {"colour changed", [&] { filled(box, qRgb(30, 30, 220)); box->update(); }, true},
+        {"picture moved across the text", [&] { picture->moveBy(-180.4, -20.6); }, true},
+        {"straight line moved", [&] { flat->moveBy(22.2, 31.7); }, true},
+        {"straight line recoloured", [&] { flat->setObjBorderColor(qRgb(250, 0, 120)); flat->updateObjOutLineStyle(); flat->update(); }, true},
+        {"wide slanted line moved", [&] { slant->moveBy(-50.8, 42.3); }, true},
+        {"line made wider", [&] { slant->setObjBorderWidthPix(36); slant->update(); }, true},
+        {"wide line made thin", [&] { slant->setObjBorderWidthPix(1); slant->update(); }, true},
+        {"polygon moved", [&] { polygon->moveBy(70.1, -15.4); }, true},
+        {"barcode moved", [&] { barcode->moveBy(120.5, 3.3); }, true},
+        {"moved across a text drawn over a gradient", [&] { dot->moveBy(30.7, 41.3); }, true},
+        {"restacked", [&] { ellipse->setObjzValue(text->zValue() + 1); }, true},
+        {"rotated", [&] { polygon->setObjRotateAngle(30); polygon->updateObjRotation(); }, true},
+        {"selected and moved", [&] { box->setSelected(true); box->moveBy(5.5, 4.5); }, true},
+        {"moved into the corner", [&] { box->setSelected(false); box->setPos(-box->storedRect().topLeft()); }, true},
+        {"moved half off the face", [&] { polygon->setPos(790, 480); }, true},
+        {"added loose", [&] { face.addItem(filled(makeObject(&face, OBJ_SHAPE, SHAPE_RECT, QRectF(40, 8, 9, 9)), qRgb(90, 90, 90))); }, true},
+        {"added", [&] { add(filled(makeObject(&face, OBJ_SHAPE, SHAPE_ELLIPSE, QRectF(70, 40, 9, 9)), qRgb(9, 90, 9))); }, false},
+        {"removed", [&] { face.removeItem(ellipse); }, false},
+        {"background colour", [&] { face.setBackgroundColor(QColor(250, 220, 120)); }, false},
+        {"background picture", [&] { face.setBackgroundImage(noise); }, false},
+        {"moved over the background picture", [&] { box->moveBy(30.25, 12.5); }, true},
+        {"moved at a corner over the picture", [&] { polygon->setPos(-polygon->storedRect().topLeft() + QPointF(3, 3)); }, true},
+        {"moved along the edge over the picture", [&] { polygon->moveBy(61.3, 0.4); }, true},
+        {"moved to the other corner over the picture", [&] { box->setPos(QPointF(856, 539.8) - box->storedRect().bottomRight() - QPointF(4.5, 2.5)); }, true},
+    };
+    // The updates follow one another as a drag's do; the scene's render,
+    // which keeps no state, checks each.
+    const QSize box180(180, 120);
+    QImage kept = face.toThumbnail(box180);
+    QCOMPARE(firstDifference(kept, thumbnailByRender(face, kept.size())), QString());
+    for (const Edit& edit : edits) {
+        changed.clear();
+        edit.apply();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        kept = face.updateThumbnail(box180, changed);
+        if (edit.byAreas)
+            QVERIFY2(!face.thumbnailDrawnWhole(), edit.name);
+        const QString difference = firstDifference(kept, thumbnailByRender(face, kept.size()));
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(edit.name, difference)));
+    }
+    QCOMPARE(firstDifference(face.toThumbnail(box180), kept), QString());
 }
 
 QTEST_MAIN(TestFace)

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void layerSelectionAndTheOverviewBarShareOne();
     void thumbnailRendersOncePerTurn();
     void thumbnailDrawnAtItsSizeFollowsTheDrag();
+    void thumbnailStepsDrawnByAreasMatchTheFace();
     void readerPanelReachesItsWorkSpaceOnce();
 
 private:
@@ -590,6 +591,45 @@ void TestPropertyBar::thumbnailDrawnAtItsSizeFollowsTheDrag()
     QVERIFY2(then > 2 * now + 1, qPrintable(QStringLiteral("stale %1, live %2").arg(then).arg(now)));
     for (Canvas* face : f.ws->cardType()->allFaces())
         face->objManage()->clearAll();
+}
+
+// Each drag step draws again only the areas it changed, and a change made
+// after the render was asked for, whose notice the scene still holds when
+// the render runs, is drawn too: after the steps the overview shows the
+// face as a thumbnail drawn whole shows it.
+void TestPropertyBar::thumbnailStepsDrawnByAreasMatchTheFace()
+{
+    PanelFixture f;
+    Canvas* face = f.front();
+    ContentOverview view(true);
+    view.setCanvas(face);
+    LiveThumbnail* live = view.liveThumbnail();
+    ScenixPrototype* dragged = f.add(SHAPE_RECT, nullptr, QRectF(5, 5, 20, 12));
+    ScenixPrototype* other = f.add(SHAPE_ELLIPSE, nullptr, QRectF(45, 25, 20, 12));
+    for (ScenixPrototype* o : {dragged, other}) {
+        o->setObjBrushStyle(Qt::SolidPattern);
+        o->setObjBrushColor(qRgb(180, 30, 60));
+        o->updateObjFillStyle();
+    }
+    view.refreshThumbnail();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    for (int step = 0; step < 6; ++step) {
+        const int before = live->renderCount();
+        dragged->moveBy(17, 9);
+        // The notice reaches the thumbnail, which asks for a render; the
+        // other object moves before that render runs.
+        QCoreApplication::sendPostedEvents(face, QEvent::MetaCall);
+        other->moveBy(-11, 6);
+        QTRY_VERIFY(live->renderCount() > before);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!face->thumbnailDrawnWhole());
+    }
+    // The objects never come back: an area missed on the way stays wrong.
+    QCOMPARE(view.thumbnailImage(), face->toThumbnail(live->box()));
+    for (Canvas* c : f.ws->cardType()->allFaces())
+        c->objManage()->clearAll();
 }
 
 void TestPropertyBar::readerPanelReachesItsWorkSpaceOnce()
