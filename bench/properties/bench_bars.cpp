@@ -1,18 +1,22 @@
 // The property bar's live parts and the picture sources, each against a
 // baseline measured in the same run: a drag step on a 50-object face with
-// the face and layer thumbnails following it (baseline: the same step with
+// the face and layer thumbnails following it, made by the program and by
+// the pointer through the shown design view (baseline: the same steps with
 // nothing following), one face detection on 720 x 480 (baseline: Debian's
 // python3-opencv running the same steps on the same PNG), the user folder's
 // thumbnails of 100 pictures of 2000 px, listed first with an empty cache
-// and then again (baseline: reading the same files' bytes), and a 10,000-row column in the binding panel (baseline: the same
-// texts added to a bare list; the column counts until its last row is in
-// the shown list). A chosen 2112 x 1584 photo read through the
-// colour library stand-in reports the longest event-loop stall beside the
-// same read done on the GUI thread.
+// and then again (baselines: reading the same files' bytes, decoding them
+// whole on as many threads, and python3-pil making the same thumbnails), and
+// a 10,000-row column in the binding panel (baseline: the same texts added
+// to a bare list; the column counts until its last row is in the shown
+// list). A chosen 2112 x 1584 photo read through the colour library stand-in
+// reports the longest event-loop stall beside the same read done on the GUI
+// thread.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -34,6 +38,7 @@
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
+#include "design/view/CanvasView.h"
 #include "design/workspace/WorkSpace.h"
 #include "pavo/PavoImageList.h"
 #include "properties/BackgroundContainer.h"
@@ -185,6 +190,76 @@ void BM_DragStepWithThumbnails(benchmark::State& state)
     state.counters["longest_stall_ms"] = probe.worstMs();
 }
 BENCHMARK(BM_DragStepWithThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The operator's drag through the shown design view, one pointer move a
+// step with the button held: first steps with nothing following the face,
+// then the same number with its live thumbnail following. Both include the
+// view's own repaint.
+void BM_PointerDragStepWithThumbnails(benchmark::State& state)
+{
+    app();
+    Design d;
+    d.ws->resize(1200, 800);
+    d.ws->show();
+    settle();
+    ContentOverviewBar bar;
+    bar.frontOverview()->setCanvas(nullptr);
+    Canvas* face = d.ws->cardType()->frontCanvas();
+    CanvasView* view = d.ws->designView();
+    QWidget* port = view->viewport();
+    ScenixPrototype* moved = d.objects.at(7);
+    QPoint at = view->mapFromScene(static_cast<QGraphicsItem*>(moved)->sceneBoundingRect().center());
+    QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(port, &press);
+    settle();
+    int direction = 1;
+    auto step = [&] {
+        at += QPoint(direction, 0);
+        direction = -direction;
+        QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        const auto t = Clock::now();
+        QCoreApplication::sendEvent(port, &move);
+        settle();
+        return seconds(t);
+    };
+    constexpr int kSteps = 30;
+    double ours = 0, bare = 0;
+    long steps = 0, byAreas = 0, matching = 0;
+    StallProbe probe;
+    for (auto _ : state) {
+        bar.frontOverview()->setCanvas(nullptr);
+        settle();
+        for (int i = 0; i < kSteps; ++i)
+            bare += step();
+        bar.setCardType(d.ws->cardType());
+        settle();
+        LiveThumbnail* live = bar.frontOverview()->liveThumbnail();
+        double s = 0;
+        probe.arm();
+        for (int i = 0; i < kSteps; ++i) {
+            s += step();
+            // Outside the measured time.
+            byAreas += !face->thumbnailDrawnWhole();
+            matching += bar.frontOverview()->thumbnailImage() == face->toThumbnail(live->box());
+            ++steps;
+        }
+        probe.disarm();
+        ours += s;
+        state.SetIterationTime(s / kSteps);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(port, &release);
+    settle();
+    state.counters["ratio_to_bare_step"] = bare > 0 ? ours / bare : 0;
+    state.counters["bare_step_ms"] = steps ? 1000 * bare / steps : 0;
+    state.counters["drawn_by_areas"] = steps ? double(byAreas) / steps : 0;
+    state.counters["matches_whole_drawing"] = steps ? double(matching) / steps : 0;
+    state.counters["longest_stall_ms"] = probe.worstMs();
+}
+BENCHMARK(BM_PointerDragStepWithThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void drawFace(QImage& image, int cx, int cy, int s)
 {

@@ -258,6 +258,7 @@ void Canvas::mousePressEvent(QGraphicsSceneMouseEvent* event)
         setTool(0);
     }
     m_currentTool->mousePressEvent(event);
+    m_pointerArea = QRectF();
     update(QRectF());
     emit requestUpdateObjPosAtRuler();
 }
@@ -267,7 +268,7 @@ void Canvas::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (m_objManage->paintMode() == PAINT_PRINT)
         return;
     m_currentTool->mouseMoveEvent(event);
-    update(QRectF());
+    repaintAfterPointer();
     emit requestUpdateObjPosAtRuler();
 }
 
@@ -277,6 +278,30 @@ void Canvas::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     setTool(0);
     update(QRectF());
     emit requestUpdateObjPosAtRuler();
+}
+
+void Canvas::repaintAfterPointer()
+{
+    if (m_currentTool == m_createTool) {
+        update(QRectF());
+        return;
+    }
+    // The views drew whole after every step, handles and rubber band
+    // included; they still do.
+    for (QGraphicsView* view : views())
+        view->viewport()->update();
+    // The scene reports what moved itself, except objects of no height or
+    // width (straight lines): the selection's area, a unit wider, stands in
+    // for them. Where the selection was is reported by its move, or is
+    // known to a thumbnail that keeps track of such lines.
+    // The last step's area too: a rubber band may have let go of a line.
+    QRectF area;
+    for (QGraphicsItem* item : selectedItems())
+        area |= item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+    const QRectF reported = area | m_pointerArea;
+    m_pointerArea = area;
+    if (!reported.isNull())
+        update(reported);
 }
 
 void Canvas::baseMouseEvent(QGraphicsSceneMouseEvent* event)

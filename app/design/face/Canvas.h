@@ -104,6 +104,12 @@ public:
     ResizeTool* resizeTool() const { return m_resizeTool; }
     // The default scene handling of a mouse event, for the tools.
     void baseMouseEvent(QGraphicsSceneMouseEvent* event);
+    // After a pointer move of the pick or resize tool: every view is painted
+    // again whole, and the scene reports only where the selection now lies,
+    // so a thumbnail that follows the face draws that part alone. A press,
+    // a release and the create tool's moves still update the whole scene
+    // (a press or release may change the selection).
+    void repaintAfterPointer();
 
     void nudgeUp();
     void nudgeDown();
@@ -184,6 +190,8 @@ protected:
     QImage m_underLayerImage;
     int m_layerPosition = 0;
     std::shared_ptr<FacePrompts> m_prompts;
+    // Where the selection lay at the last pointer move (scene units).
+    QRectF m_pointerArea;
 
 private:
     void createTools();

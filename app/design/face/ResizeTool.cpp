@@ -69,7 +69,6 @@ void ResizeTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     const QPointF point = m_object->objType() == OBJ_LINE ? lineEndPoint(event)
                                                            : limitResizePoint(m_currentPoint, m_handle);
     m_object->resize(m_handle, point);
-    m_face->update(QRectF());
 }
 
 void ResizeTool::mouseReleaseEvent(QGraphicsSceneMouseEvent*)

@@ -22,6 +22,7 @@
 
 #include "binding/CardInfoExpandable.h"
 #include "design/face/Overlayer.h"
+#include "design/view/CanvasView.h"
 #include "design/widgets/CardFormatContainer.h"
 #include "panel_fixture.h"
 #include "pavo/PavoButton.h"
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void thumbnailRendersOncePerTurn();
     void thumbnailDrawnAtItsSizeFollowsTheDrag();
     void thumbnailStepsDrawnByAreasMatchTheFace();
+    void pointerDragStepsDrawnByAreasMatchTheFace();
     void readerPanelReachesItsWorkSpaceOnce();
 
 private:
@@ -628,6 +630,82 @@ void TestPropertyBar::thumbnailStepsDrawnByAreasMatchTheFace()
     }
     // The objects never come back: an area missed on the way stays wrong.
     QCOMPARE(view.thumbnailImage(), face->toThumbnail(live->box()));
+    for (Canvas* c : f.ws->cardType()->allFaces())
+        c->objManage()->clearAll();
+}
+
+// The operator's drag through the design view: a rectangle, then a straight
+// line alone (whose moves the scene itself does not report), then a rubber
+// band taking a line and letting it go. After every pointer move the
+// thumbnail equals the face drawn whole and was drawn by areas.
+void TestPropertyBar::pointerDragStepsDrawnByAreasMatchTheFace()
+{
+    PanelFixture f;
+    Canvas* face = f.front();
+    CanvasView* view = f.ws->designView();
+    QVERIFY(view);
+    f.ws->resize(1200, 800);
+    f.ws->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.ws.get()));
+    ContentOverview overview(true);
+    overview.setCanvas(face);
+    LiveThumbnail* live = overview.liveThumbnail();
+    ScenixPrototype* box = f.add(SHAPE_RECT, nullptr, QRectF(5, 5, 20, 12));
+    box->setObjBrushStyle(Qt::SolidPattern);
+    box->setObjBrushColor(qRgb(180, 30, 60));
+    box->updateObjFillStyle();
+    f.add(SHAPE_ELLIPSE, nullptr, QRectF(45, 25, 20, 12));
+    ScenixPrototype* line = f.add(SHAPE_LINE, nullptr, QRectF(10, 40, 30, 0));
+    overview.refreshThumbnail();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QWidget* port = view->viewport();
+    const auto at = [&](const QPointF& scene) { return view->mapFromScene(scene); };
+    const auto settled = [&] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    // Each step's render is asked for with a zero timer, so a few turns of
+    // the event loop see it done.
+    int areaRenders = 0;
+    const auto drag = [&](QPoint from, const QPoint& step, int steps) {
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, from);
+        settled();
+        for (int i = 0; i < steps; ++i) {
+            const int before = live->renderCount();
+            from += step;
+            QMouseEvent move(QEvent::MouseMove, from, port->mapToGlobal(from), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(port, &move);
+            settled();
+            if (live->renderCount() > before && !face->thumbnailDrawnWhole())
+                ++areaRenders;
+            const QImage whole = face->toThumbnail(live->box());
+            if (overview.thumbnailImage() != whole)
+                return QStringLiteral("step %1 from %2,%3").arg(i).arg(from.x()).arg(from.y());
+        }
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, from);
+        settled();
+        return overview.thumbnailImage() == face->toThumbnail(live->box()) ? QString() : QStringLiteral("release");
+    };
+    const QPointF boxCentre = static_cast<QGraphicsItem*>(box)->sceneBoundingRect().center();
+    QCOMPARE(drag(at(boxCentre), QPoint(9, 5), 5), QString());
+    QVERIFY(static_cast<QGraphicsItem*>(box)->sceneBoundingRect().center() != boxCentre);
+    QCOMPARE(areaRenders, 5);
+    const QPointF lineMiddle = line->mapToScene(static_cast<QGraphicsItem*>(line)->boundingRect().center());
+    QCOMPARE(drag(at(lineMiddle), QPoint(6, 7), 5), QString());
+    QVERIFY(line->mapToScene(static_cast<QGraphicsItem*>(line)->boundingRect().center()) != lineMiddle);
+    QCOMPARE(areaRenders, 10);
+    // A rubber band from below the line's right end, up over the line, and
+    // back down: the line is taken and let go again.
+    const QPointF lineEnd = line->mapToScene(static_cast<QGraphicsItem*>(line)->boundingRect().topRight());
+    QPoint start = at(lineEnd + QPointF(30, 30));
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, start);
+    settled();
+    QVERIFY(face->selectedItems().isEmpty());
+    QCOMPARE(drag(start, QPoint(-12, -12), 8) + drag(start + QPoint(-96, -96), QPoint(12, 12), 4), QString());
+    QVERIFY(areaRenders > 10);
     for (Canvas* c : f.ws->cardType()->allFaces())
         c->objManage()->clearAll();
 }
