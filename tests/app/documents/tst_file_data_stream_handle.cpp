@@ -302,30 +302,20 @@ void fillCard(CardType *card, int perFace)
 }
 
 // Runs flow inside the application's loop, as the program runs it; act
-// is called once the wait dialog shows the job under way.
+// is called once the wait dialog is up and its job runs on the pool (the
+// only job there): seen by the pool's active threads, not by the dialog's
+// bar, whose first value may come after a short job has already ended.
 void runInLoop(const std::function<void()> &flow, const std::function<void(QDialog *)> &act)
 {
-    QTimer::singleShot(0, [act] {
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-            auto *dialog = qobject_cast<WaitProgressDlg *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            // The bar takes its first value when the dialog sees the job
-            // started and not yet finished.
-            auto *bar = dialog->findChild<QProgressBar *>();
-            auto fired = std::make_shared<bool>(false);
-            QObject::connect(bar, &QProgressBar::valueChanged, dialog, [dialog, act, fired] {
-                if (!*fired) {
-                    *fired = true;
-                    act(dialog);
-                }
-            });
-        });
-        poll->start(5);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, act] {
+        auto *dialog = qobject_cast<WaitProgressDlg *>(QApplication::activeModalWidget());
+        if (!dialog || QThreadPool::globalInstance()->activeThreadCount() == 0)
+            return;
+        poll.stop();
+        act(dialog);
     });
+    poll.start(1);
     QTimer::singleShot(0, [flow] {
         flow();
         QCoreApplication::quit();
@@ -373,19 +363,26 @@ void TstFileDataStreamHandle::quitDuringDocumentSaveKeepsAWholeFile()
     Answers *answers = nullptr;
     FileDataStreamHandle *l = launcher(&answers);
     const QString path = m_fx.dir->filePath(QStringLiteral("big.plx"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(document(5));
-    old.close();
-    auto card = std::make_unique<CardType>();
-    fillCard(card.get(), 2000);
+    std::unique_ptr<CardType> card;
     bool ok = true;
     bool acted = false;
-    runInLoop([&] { ok = l->saveCardToFile(path, card.get()); },
-              [&](QDialog *) {
-                  acted = true;
-                  QCoreApplication::quit();
-              });
+    int objects = 1000;
+    // A write that a loaded machine ran through before the quit could land
+    // says nothing of it: the next try writes a card twice as large.
+    while (!acted && objects < 32000) {
+        objects *= 2;
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write(document(5));
+        old.close();
+        card = std::make_unique<CardType>();
+        fillCard(card.get(), objects);
+        runInLoop([&] { ok = l->saveCardToFile(path, card.get()); },
+                  [&](QDialog *) {
+                      acted = true;
+                      QCoreApplication::quit();
+                  });
+    }
     QVERIFY(acted);
     // The page goes with its card as the program ends.
     card.reset();
@@ -396,7 +393,7 @@ void TstFileDataStreamHandle::quitDuringDocumentSaveKeepsAWholeFile()
     // The write was not stopped: the new document is there, whole.
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(CardXmlSerializer::countItems(&written), 4000);
+    QCOMPARE(CardXmlSerializer::countItems(&written), 2 * objects);
     QVERIFY(written.seek(0));
     CardXmlSerializer reader(nullptr, false, DatabaseInfo(), path, QString(), QString(), QString(),
                              CardXmlSerializer::RenderedPreviews);
