@@ -3,14 +3,17 @@
 #include "cards/CardShotLabel.h"
 #include "cards/CenterButtonMask.h"
 #include "cards/QuickToolbar.h"
+#include "cards/StoredPreviewReads.h"
 #include "cards/TemplateNames.h"
 #include "cards/TopLeftCheckBoxMask.h"
 
 #include "common/style/StyleSheets.h"
 #include "database/local/CardDetailService.h"
+#include "documents/CardFileHandleRunnable.h"
 #include "pavo/LenConverter.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
@@ -72,9 +75,95 @@ QLabel *Card::screenshotFrame() const
     return m_frame;
 }
 
-QPixmap Card::pixmapOf(const CardDocumentHeader::Preview &preview)
+StoredPreviewReads &Card::previewReads() const
 {
-    return preview.isNull() ? QPixmap() : QPixmap::fromImage(preview.image());
+    if (!m_reads)
+        m_reads = std::make_shared<StoredPreviewReads>();
+    return *m_reads;
+}
+
+QPixmap Card::pixmapOf(const CardDocumentHeader::Preview &preview) const
+{
+    if (preview.isNull())
+        return QPixmap();
+    if (!preview.isStored())
+        return QPixmap::fromImage(preview.image());
+    const QList<QImage> images = previewReads().readNow(preview.cardId(), {{preview.face(), preview.size()}});
+    return images.isEmpty() ? QPixmap() : QPixmap::fromImage(images.first());
+}
+
+void Card::onStoredPreviewWanted(const CardDocumentHeader::Preview &preview, const QSize &size)
+{
+    if (!preview.isStored() || size.isEmpty() || m_noStoredPreview[preview.face()])
+        return;
+    const QString key = preview.pixmapKey(size);
+    if (m_previewsAsked.contains(key))
+        return;
+    // The faces of one tile are one card's; a read is of one card.
+    if (!m_previewsWanted.isEmpty() && m_wantedCardId != preview.cardId())
+        startReadBack();
+    const bool first = m_previewsAsked.isEmpty() && m_heldPreviewKeys.isEmpty();
+    m_previewsAsked.insert(key);
+    m_wantedCardId = preview.cardId();
+    m_previewsWanted.append({preview.face(), size});
+    // The labels of a tile paint in one pass: their wants go in one read.
+    if (!m_readBackQueued) {
+        m_readBackQueued = true;
+        QMetaObject::invokeMethod(this, &Card::startReadBack, Qt::QueuedConnection);
+    }
+    if (first)
+        emit previewsShown();
+}
+
+void Card::startReadBack()
+{
+    m_readBackQueued = false;
+    if (m_previewsWanted.isEmpty())
+        return;
+    if (!m_readBackLive)
+        m_readBackLive = std::make_shared<std::atomic<bool>>(true);
+    const QVector<CardDocumentHeader::PreviewWant> wanted = std::move(m_previewsWanted);
+    m_previewsWanted.clear();
+    const int id = m_wantedCardId;
+    makeRoomForPreviews();
+    previewReads().read(id, wanted, m_readBackLive, this,
+                        [this, id, wanted](const QList<QImage> &images) { takeReadBack(id, wanted, images); });
+}
+
+void Card::takeReadBack(int cardId, const QVector<CardDocumentHeader::PreviewWant> &wanted,
+                        const QList<QImage> &images)
+{
+    for (int i = 0; i < wanted.size(); ++i) {
+        const CardDocumentHeader::PreviewWant &want = wanted.at(i);
+        const QString key = CardDocumentHeader::Preview::stored(cardId, want.face, want.size).pixmapKey(want.size);
+        m_previewsAsked.remove(key);
+        const QImage image = images.value(i);
+        if (image.isNull()) {
+            // Gone from the store, or no such preview: painted empty until
+            // the next view reads the card again.
+            m_noStoredPreview[want.face == 1 ? 1 : 0] = true;
+            continue;
+        }
+        QPixmapCache::insert(key, QPixmap::fromImage(image));
+        m_heldPreviewKeys.insert(key);
+    }
+    for (QWidget *label : {static_cast<QWidget *>(m_frame), static_cast<QWidget *>(m_frontThumbnail),
+                           static_cast<QWidget *>(m_backThumbnail)})
+        label->update();
+}
+
+void Card::releasePreviews()
+{
+    if (m_readBackLive) {
+        m_readBackLive->store(false);
+        m_readBackLive.reset();
+    }
+    for (const QString &key : qAsConst(m_heldPreviewKeys))
+        QPixmapCache::remove(key);
+    m_heldPreviewKeys.clear();
+    m_previewsAsked.clear();
+    m_previewsWanted.clear();
+    m_noStoredPreview[0] = m_noStoredPreview[1] = false;
 }
 
 void Card::build()
@@ -176,6 +265,10 @@ void Card::build()
     });
     for (CardShotLabel *thumb : {m_frontThumbnail, m_backThumbnail})
         connect(thumb, &CardShotLabel::leaveSignal, this, [this] { showLargeShot(m_frontShown ? m_front : m_back); });
+    for (CardPreviewLabel *label : {static_cast<CardPreviewLabel *>(m_frame),
+                                    static_cast<CardPreviewLabel *>(m_frontThumbnail),
+                                    static_cast<CardPreviewLabel *>(m_backThumbnail)})
+        connect(label, &CardPreviewLabel::storedPreviewWanted, this, &Card::onStoredPreviewWanted);
     connect(m_selectMask, &TopLeftCheckBoxMask::onClickedCheckBox, this, &Card::onClickedSelectCheckBox);
     connect(this, &QPushButton::toggled, this, &Card::onToggled);
     connect(m_hoverMask, &CenterButtonMask::printRequested, this, &Card::onClickedPrint);
@@ -187,7 +280,10 @@ void Card::build()
     connect(m_toolbar, &QuickToolbar::unToppingRequested, this, &Card::onClickedUnTopping);
 }
 
-Card::~Card() = default;
+Card::~Card()
+{
+    releasePreviews();
+}
 
 QString Card::elidedName(const QString &name) const
 {
@@ -270,6 +366,7 @@ void Card::showLargeShot(const CardDocumentHeader::Preview &shot)
 
 void Card::updateCard(const QPixmap &front, const QPixmap &back, const QString &dbName, const QString &sizeText)
 {
+    releasePreviews();
     m_front = CardDocumentHeader::Preview(front.toImage());
     m_back = CardDocumentHeader::Preview(back.toImage());
     m_databaseName = dbName;

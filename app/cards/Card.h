@@ -7,6 +7,11 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
 
 class CardPreviewLabel;
 class CardShotLabel;
@@ -19,6 +24,7 @@ class QPropertyAnimation;
 class QStackedWidget;
 class QVBoxLayout;
 class QuickToolbar;
+class StoredPreviewReads;
 class TopLeftCheckBoxMask;
 
 // One stored card's tile on a folder page or in the history panel: its
@@ -30,6 +36,7 @@ class Card : public QPushButton
     Q_OBJECT
 
 public:
+
     // pageKind 1: the card management page; 0: the print page and history.
     Card(int pageKind, const QString &name, const QString &sizeText, const QString &dbName,
          const QString &templateName, const QString &folderName, const QPixmap &front, const QPixmap &back,
@@ -48,7 +55,8 @@ public:
     void setFolderName(const QString &name) { m_folderName = name; }
     QString cardSize() const { return m_sizeText; }
     QString databaseName() const { return m_databaseName; }
-    // Decoded on each call when kept as stored.
+    // Decoded on each call when kept as stored, read from the store when
+    // left there.
     QPixmap frontScreenShot() const { return pixmapOf(m_front); }
     QPixmap backScreenShot() const { return pixmapOf(m_back); }
     CardDocumentHeader::Preview frontPreview() const { return m_front; }
@@ -65,6 +73,17 @@ public:
     void showLargeShot(const QPixmap &shot);
     void showLargeShot(const CardDocumentHeader::Preview &shot);
     void updateCard(const QPixmap &front, const QPixmap &back, const QString &dbName, const QString &sizeText);
+    // Previews left in the store are read back on the pool when a paint
+    // wants them and kept in the pixmap cache while the tile is in view;
+    // its page lets them go once the tile is out of view, so the next view
+    // reads the card as it is then.
+    void releasePreviews();
+    // The pixmap cache entries this tile's read-back previews are in.
+    QStringList heldPreviewKeys() const { return m_heldPreviewKeys.values(); }
+    // Reads asked for that have not come back.
+    bool readBackPending() const { return !m_previewsAsked.isEmpty(); }
+    // Where the tile's reads go: its page's; unset, its own.
+    void setPreviewReads(const std::shared_ptr<StoredPreviewReads> &reads) { m_reads = reads; }
 
     // The parts tests and the folder pages look at.
     QLabel *screenshotFrame() const;
@@ -81,6 +100,8 @@ public:
 Q_SIGNALS:
     void cardSignal(QString temp, QString folder, QString card, Card_Context_Option opt);
     void cardCheckedSignal();
+    // The first preview read back since the tile's previews were let go.
+    void previewsShown();
 
 public Q_SLOTS:
     void onToggled(bool checked);
@@ -102,7 +123,11 @@ protected:
 private:
     void build();
     void setTileSize();
-    static QPixmap pixmapOf(const CardDocumentHeader::Preview &preview);
+    QPixmap pixmapOf(const CardDocumentHeader::Preview &preview) const;
+    void onStoredPreviewWanted(const CardDocumentHeader::Preview &preview, const QSize &size);
+    void startReadBack();
+    void takeReadBack(int cardId, const QVector<CardDocumentHeader::PreviewWant> &wanted,
+                      const QList<QImage> &images);
     void createHoverAnimations();
     void applyRestToolbar();
     void applySelectedToolbar();
@@ -143,6 +168,20 @@ private:
     bool m_animationsMade = false;
     bool m_searchResult = false;
     bool m_mark = false;
+    StoredPreviewReads &previewReads() const;
+
+    // Read-back: what the paints asked for since the last read started,
+    // what is asked and not yet in, what is in the cache, and the faces the
+    // store had none of. live is cleared when the previews are let go; a
+    // read that finds it cleared does nothing.
+    mutable std::shared_ptr<StoredPreviewReads> m_reads;
+    int m_wantedCardId = -1;
+    QVector<CardDocumentHeader::PreviewWant> m_previewsWanted;
+    QSet<QString> m_previewsAsked;
+    QSet<QString> m_heldPreviewKeys;
+    bool m_noStoredPreview[2] = {false, false};
+    bool m_readBackQueued = false;
+    std::shared_ptr<std::atomic<bool>> m_readBackLive;
 };
 
 // Stores a pin change: the card goes to the top of its new group in the

@@ -12,6 +12,7 @@
 #include "pavo/LenConverter.h"
 
 #include <QButtonGroup>
+#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -31,6 +32,21 @@
 
 namespace {
 const QString allFolders = QStringLiteral("All");
+
+// Whether any part of w is inside every widget it lies in, up to its window.
+bool tileOnScreen(const QWidget *w)
+{
+    if (!w->isVisible())
+        return false;
+    QRect r = w->rect();
+    for (const QWidget *child = w; !child->isWindow() && child->parentWidget(); child = child->parentWidget()) {
+        r.translate(child->pos());
+        r &= child->parentWidget()->rect();
+        if (r.isEmpty())
+            return false;
+    }
+    return true;
+}
 
 // Where a tile goes when the arithmetic runs past the tiles in the grid
 // (the counts may be ahead of the loading): the end.
@@ -58,7 +74,7 @@ int CardFolder::columnsForWidth(int screenWidth)
 CardFolder::CardFolder(int pageKind, const QString &templateName, const QString &folderName, int tileKind,
                        QWidget *parent)
     : QWidget(parent), m_pageKind(pageKind), m_templateName(templateName), m_folderName(folderName),
-      m_tileKind(tileKind)
+      m_tileKind(tileKind), m_previewReads(std::make_shared<StoredPreviewReads>())
 {
     setStyleSheet(QStringLiteral("CardFolder{background-color: white;border: none;}"));
     const int width = LenConverter::deviceWidth();
@@ -85,7 +101,11 @@ CardFolder::CardFolder(int pageKind, const QString &templateName, const QString 
     m_buttonGroup->setExclusive(true);
 }
 
-CardFolder::~CardFolder() = default;
+CardFolder::~CardFolder()
+{
+    // Reads not started are dropped; the tiles, going next, take nothing.
+    m_previewReads->close();
+}
 
 void CardFolder::buildManagementBody(int screenWidth)
 {
@@ -95,6 +115,8 @@ void CardFolder::buildManagementBody(int screenWidth)
     UIFormat::applyScrollAreaStyle(m_scrollArea);
     m_scrollArea->setWidget(m_contentWidget);
     m_mainLayout->addWidget(m_scrollArea);
+    for (QScrollBar *bar : {m_scrollArea->verticalScrollBar(), m_scrollArea->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &CardFolder::scheduleViewSweep);
     // Without a screen the default width stays.
     if (screenWidth > 0)
         m_tileWidth = (screenWidth - LenConverter::iniRemToPx(150) - LenConverter::iniRemToPx(25) -
@@ -310,6 +332,12 @@ void CardFolder::insertCard(Card *card)
 {
     if (!card)
         return;
+    card->setPreviewReads(m_previewReads);
+    connect(card, &Card::previewsShown, this, [this, card] {
+        if (!m_tilesWithPreviews.contains(card))
+            m_tilesWithPreviews.append(card);
+        scheduleViewSweep();
+    });
     m_buttonGroup->addButton(card);
     card->setFolderName(m_folderName);
     placeTile(card, false);
@@ -366,6 +394,8 @@ void CardFolder::relay(const QList<QWidget *> &widgets)
             placeTile(card, false);
         }
     }
+    // Tiles moved may have moved out of view.
+    scheduleViewSweep();
 }
 
 int CardFolder::groupCount(const QString &folder, int key) const
@@ -487,6 +517,7 @@ void CardFolder::deleteCard(const QString &cardName, const QString &folderName, 
     --m_totalCount;
 
     m_cards.removeAll(card);
+    m_tilesWithPreviews.removeAll(card);
     widgets.removeAll(card);
     m_buttonGroup->removeButton(card);
     qDebug() << ":Delete card: removeAt removeCardFromGroup";
@@ -591,6 +622,7 @@ void CardFolder::filterCards(const QString &text)
         }
     }
     m_searchActive = !matches.isEmpty();
+    scheduleViewSweep();
 }
 
 void CardFolder::endSearch()
@@ -617,6 +649,7 @@ void CardFolder::endSearch()
         placeTile(card, false);
     }
     m_searchActive = false;
+    scheduleViewSweep();
 }
 
 void CardFolder::appendFolderRecord(const BaseDictionary &record)
@@ -632,6 +665,67 @@ void CardFolder::removeFolderRecord(const QString &itemName)
     m_groupCounts.remove(itemName);
     if (m_cardCache)
         m_cardCache->remove(itemName);
+}
+
+void CardFolder::setPreviewReader(const StoredPreviewReads::Reader &reader)
+{
+    m_previewReads->setReader(reader);
+}
+
+QList<Card *> CardFolder::tilesWithPreviews() const
+{
+    QList<Card *> tiles;
+    for (const QPointer<Card> &card : m_tilesWithPreviews)
+        if (card)
+            tiles.append(card);
+    return tiles;
+}
+
+void CardFolder::scheduleViewSweep()
+{
+    if (m_sweepQueued)
+        return;
+    m_sweepQueued = true;
+    QMetaObject::invokeMethod(this, &CardFolder::sweepView, Qt::QueuedConnection);
+}
+
+void CardFolder::sweepView()
+{
+    m_sweepQueued = false;
+    for (int i = m_tilesWithPreviews.size() - 1; i >= 0; --i) {
+        Card *card = m_tilesWithPreviews.at(i);
+        if (card && tileOnScreen(card))
+            continue;
+        if (card)
+            card->releasePreviews();
+        m_tilesWithPreviews.removeAt(i);
+    }
+}
+
+void CardFolder::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Scroll areas the page is shown in move its tiles out of view too.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
+            for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                connect(bar, &QScrollBar::valueChanged, this, &CardFolder::scheduleViewSweep, Qt::UniqueConnection);
+}
+
+void CardFolder::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Nothing of a page put away is in view.
+    for (const QPointer<Card> &card : qAsConst(m_tilesWithPreviews))
+        if (card)
+            card->releasePreviews();
+    m_tilesWithPreviews.clear();
+}
+
+void CardFolder::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scheduleViewSweep();
 }
 
 void CardFolder::mousePressEvent(QMouseEvent *)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardContextOption.h"
+#include "cards/StoredPreviewReads.h"
 
 #include "database/local/BaseDictionaryRecord.h"
 #include "documents/FolderCardCache.h"
@@ -8,8 +9,12 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
+#include <QVector>
 #include <QWidget>
+
+#include <memory>
 
 class Card;
 class CardAddFirst;
@@ -25,7 +30,9 @@ struct CardTileRecord;
 // columns. The grid always holds the new-card tile (if any), then the pinned
 // cards, then the unpinned ones; on "All" each group runs in folder order.
 // Tiles are made from the shared cache on a timer, so the page shows before
-// its tiles exist. The page only relays its tiles' requests.
+// its tiles exist. Tiles whose previews are read back from the store let
+// them go as soon as they are out of view (scrolled away, hidden, the page
+// put away). The page only relays its tiles' requests.
 class CardFolder : public QWidget
 {
     Q_OBJECT
@@ -50,6 +57,10 @@ public:
     Card *addCard(const QString &cardName, const QString &sizeText, const QString &dbName, const QPixmap &front,
                   const QPixmap &back, bool pinned);
     Card *addCardFromRecord(const CardTileRecord *record);
+    // How its tiles read previews back from the store; for tests.
+    void setPreviewReader(const StoredPreviewReads::Reader &reader);
+    // The tiles holding read-back previews, as the page last saw them.
+    QList<Card *> tilesWithPreviews() const;
     void insertCard(Card *card);
     void placeNewCard(const QString &folderName);
     // store: announce the change for the card store (cardOrderChange); the
@@ -103,8 +114,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Tiles that read previews back are looked at once the event loop
+    // turns: those out of view let them go.
+    void scheduleViewSweep();
+    void sweepView();
     bool isAllPage() const;
     bool isUserTemplatePage() const;
     void buildManagementBody(int screenWidth);
@@ -165,4 +183,8 @@ private:
     QSet<QString> m_unpinnedDone;
     QHash<QString, int> m_pinnedTaken;
     QHash<QString, int> m_unpinnedTaken;
+    // The tiles' reads back from the store; they keep it while they read.
+    std::shared_ptr<StoredPreviewReads> m_previewReads;
+    QVector<QPointer<Card>> m_tilesWithPreviews;
+    bool m_sweepQueued = false;
 };

@@ -40,6 +40,10 @@ void CardPreviewLabel::paintEvent(QPaintEvent *event)
         return;
     QPixmap pixmap;
     if (!m_preview.findPixmap(area.size(), &pixmap)) {
+        if (m_preview.isStored()) {
+            emit storedPreviewWanted(m_preview, area.size());
+            return;
+        }
         if (m_preview.isEncoded()) {
             decodeLater(area.size());
             return;
@@ -63,11 +67,7 @@ void CardPreviewLabel::decodeLater(const QSize &size)
         labels.append(this);
     if (started)
         return;
-    // A screen of tiles must fit in the cache, or its pixmaps would push
-    // each other out as they come.
-    constexpr int kScreenOfPreviewsKb = 64 << 10;
-    if (QPixmapCache::cacheLimit() < kScreenOfPreviewsKb)
-        QPixmapCache::setCacheLimit(kScreenOfPreviewsKb);
+    makeRoomForPreviews();
     const CardDocumentHeader::Preview preview = m_preview;
     QThreadPool::globalInstance()->start([preview, size, key] {
         const QImage image = preview.imageAt(size);
@@ -89,6 +89,13 @@ void CardPreviewLabel::decodeLater(const QSize &size)
             },
             Qt::QueuedConnection);
     });
+}
+
+void makeRoomForPreviews()
+{
+    constexpr int kScreenOfPreviewsKb = 64 << 10;
+    if (QPixmapCache::cacheLimit() < kScreenOfPreviewsKb)
+        QPixmapCache::setCacheLimit(kScreenOfPreviewsKb);
 }
 
 CardShotLabel::CardShotLabel(QWidget *parent) : CardPreviewLabel(parent)

@@ -6,7 +6,9 @@
 
 // A label that paints a card preview stretched over its contents, taking
 // the pixels from the pixmap cache at each paint: a tile out of view holds
-// none decoded, and scrolling onto new cards never waits for a decode.
+// none decoded, and scrolling onto new cards never waits for a decode. A
+// preview left in the store is asked for (storedPreviewWanted) and painted
+// once its tile has put it in the cache.
 class CardPreviewLabel : public QLabel
 {
     Q_OBJECT
@@ -16,6 +18,10 @@ public:
 
     void setPreview(const CardDocumentHeader::Preview &preview);
     CardDocumentHeader::Preview preview() const { return m_preview; }
+
+Q_SIGNALS:
+    // A paint found the stored preview's pixmap at size missing.
+    void storedPreviewWanted(const CardDocumentHeader::Preview &preview, const QSize &size);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,6 +33,10 @@ private:
 
     CardDocumentHeader::Preview m_preview;
 };
+
+// Makes room in the pixmap cache for a screen of tile previews, or they
+// would push each other out as they come.
+void makeRoomForPreviews();
 
 // A face thumbnail under a card tile's screenshot: reports presses and the
 // pointer coming and going.

@@ -13,6 +13,9 @@
 #include <QPixmapCache>
 #include <QXmlStreamReader>
 
+#include <array>
+#include <limits>
+
 namespace CardDocumentHeader {
 
 namespace {
@@ -52,13 +55,57 @@ bool hasTransparentPixel(const QImage &image)
     return false;
 }
 
+// The bytes of a stored preview's text: what QByteArray::fromBase64 gives,
+// taken by a quicker way when the text is plain base64 (as the writer makes
+// it): whole quads of the alphabet, padding only at the end.
+QByteArray previewBytesOf(const QByteArray &base64)
+{
+    static const auto table = [] {
+        std::array<signed char, 256> t{};
+        t.fill(-1);
+        const char *alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            t[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+        return t;
+    }();
+    const int size = base64.size();
+    if (size == 0 || size % 4 != 0)
+        return QByteArray::fromBase64(base64);
+    const auto *in = reinterpret_cast<const unsigned char *>(base64.constData());
+    const int padding = in[size - 1] != '=' ? 0 : in[size - 2] != '=' ? 1 : 2;
+    QByteArray data(size / 4 * 3 - padding, Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(data.data());
+    const int whole = padding ? size - 4 : size;
+    for (int i = 0; i < whole; i += 4) {
+        const int a = table[in[i]], b = table[in[i + 1]], c = table[in[i + 2]], d = table[in[i + 3]];
+        if ((a | b | c | d) < 0)
+            return QByteArray::fromBase64(base64);
+        const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6 | unsigned(d);
+        *out++ = static_cast<unsigned char>(v >> 16);
+        *out++ = static_cast<unsigned char>(v >> 8);
+        *out++ = static_cast<unsigned char>(v);
+    }
+    if (padding) {
+        const int i = size - 4;
+        const int a = table[in[i]], b = table[in[i + 1]];
+        const int c = padding == 1 ? table[in[i + 2]] : 0;
+        if ((a | b | c) < 0)
+            return QByteArray::fromBase64(base64);
+        const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6;
+        *out++ = static_cast<unsigned char>(v >> 16);
+        if (padding == 1)
+            *out = static_cast<unsigned char>(v >> 8);
+    }
+    return data;
+}
+
 // A stored preview decoded straight to the size it is shown at: a tile
 // never holds the full picture.
 QImage previewOf(const QByteArray &base64, const QSize &box)
 {
     if (base64.isEmpty())
         return QImage();
-    QByteArray data = QByteArray::fromBase64(base64);
+    QByteArray data = previewBytesOf(base64);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -77,44 +124,112 @@ QImage previewOf(const QByteArray &base64, const QSize &box)
                                                             : QImage::Format_RGB888);
 }
 
-// A small stored preview stays as stored: at most a few times the pixels
-// it is shown at (so a paint decodes it quickly) and no more bytes than its
-// decoded pixels would take.
-Preview compactPreviewOf(const QByteArray &base64, const QSize &box, const QByteArray &key)
+// How a stored preview file would be shown in box: its size, the size it
+// is shown at, and whether it is small enough to keep as stored (at most a
+// few times the pixels it is shown at, so a paint decodes it quickly, and
+// no more bytes than heldLimit nor than its decoded pixels would take).
+struct PreviewFit
 {
-    const QByteArray data = QByteArray::fromBase64(base64);
+    QSize shown;
+    bool readable = false;
+    bool small = false;
+};
+
+PreviewFit fitOf(const QByteArray &data, const QSize &box, qint64 heldLimit)
+{
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (size.isValid() && size.width() <= CardXmlValues::MaxImageSide &&
-        size.height() <= CardXmlValues::MaxImageSide) {
-        QSize shown = size;
-        if (box.isValid() && (size.width() > box.width() || size.height() > box.height()))
-            shown = size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        const qint64 pixels = qint64(size.width()) * size.height();
-        const qint64 shownPixels = qint64(shown.width()) * shown.height();
-        if (pixels <= 4 * shownPixels && data.size() <= 3 * shownPixels)
-            return Preview::encoded(data, shown, key);
-    }
+    PreviewFit fit;
+    if (!size.isValid() || size.width() > CardXmlValues::MaxImageSide ||
+        size.height() > CardXmlValues::MaxImageSide)
+        return fit;
+    fit.shown = size;
+    if (box.isValid() && (size.width() > box.width() || size.height() > box.height()))
+        fit.shown = size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const qint64 shownPixels = qint64(fit.shown.width()) * fit.shown.height();
+    fit.readable = pixels <= CardXmlValues::MaxImagePixels;
+    fit.small = pixels <= 4 * shownPixels && data.size() <= qMin(3 * shownPixels, heldLimit);
+    return fit;
+}
+
+// A small stored preview stays as stored; any other is decoded to fit box.
+Preview compactPreviewOf(const QByteArray &base64, const QSize &box, const QByteArray &key)
+{
+    const QByteArray data = previewBytesOf(base64);
+    const PreviewFit fit = fitOf(data, box, std::numeric_limits<qint64>::max());
+    if (fit.small)
+        return Preview::encoded(data, fit.shown, key);
     return Preview(previewOf(base64, box));
 }
 
-Preview previewOf(const QString &text, const QSize &box, SharedPreviews *shared, bool compact)
+// The digest a preview is shared under: its stored text, the box and the form.
+QByteArray previewKey(const QByteArray &base64, const QSize &box, bool compact)
 {
-    const QByteArray base64 = text.toLatin1();
-    if (base64.isEmpty())
-        return Preview();
-    if (!shared && !compact)
-        return Preview(previewOf(base64, box));
     QCryptographicHash digest(QCryptographicHash::Sha256);
     digest.addData(base64);
     const int sides[] = {box.width(), box.height()};
     digest.addData(reinterpret_cast<const char *>(sides), sizeof sides);
     // The form is part of the key: an image looked up is never a file.
     digest.addData(compact ? "c" : "i", 1);
-    const QByteArray key = digest.result();
+    return digest.result();
+}
+
+// A tile keeps at most this much of a stored card's preview file; larger
+// ones (photos) are read back from the store where painted, so a long list
+// of such cards holds next to nothing.
+constexpr qint64 kHeldPreviewBytes = 16 << 10;
+
+// The most of a preview's text a folder list reads: enough for any that a
+// tile keeps.
+constexpr int kHeldPreviewChars = int(kHeldPreviewBytes / 3 * 4 + 4);
+
+// Of a stored card: small previews kept as stored (shared), the others left
+// in the store, unreadable ones none. base64: the text, or its first part
+// when it is fullLength characters long.
+Preview storedCardPreviewOf(const QByteArray &base64, qint64 fullLength, const QSize &box, SharedPreviews *shared,
+                            int cardId, int face)
+{
+    if (fullLength / 4 * 3 > kHeldPreviewBytes) {
+        // More bytes than a tile keeps (no text decodes to more than three
+        // bytes for every four): left in the store, only the size read, from
+        // the header at the start when that holds it.
+        constexpr int kHeaderChars = 4 << 10;
+        PreviewFit fit = fitOf(previewBytesOf(base64.left(kHeaderChars)), box, 0);
+        if (!fit.shown.isValid())
+            fit = fitOf(previewBytesOf(base64), box, 0);
+        return fit.readable ? Preview::stored(cardId, face, fit.shown) : Preview();
+    }
+    const QByteArray data = previewBytesOf(base64);
+    const PreviewFit fit = fitOf(data, box, kHeldPreviewBytes);
+    if (!fit.readable)
+        return Preview();
+    if (!fit.small)
+        return Preview::stored(cardId, face, fit.shown);
+    const QByteArray key = previewKey(base64, box, true);
+    if (shared) {
+        const Preview known = shared->find(key);
+        if (!known.isNull())
+            return known;
+    }
+    const Preview preview = Preview::encoded(data, fit.shown, key);
+    return shared ? shared->insert(key, preview) : preview;
+}
+
+// base64: the text, or its first part when it is fullLength characters long.
+Preview previewOf(const QByteArray &base64, qint64 fullLength, const QSize &box, SharedPreviews *shared,
+                  bool compact, int cardId, int face)
+{
+    if (base64.isEmpty())
+        return Preview();
+    if (compact && cardId >= 0)
+        return storedCardPreviewOf(base64, fullLength, box, shared, cardId, face);
+    if (!shared && !compact)
+        return Preview(previewOf(base64, box));
+    const QByteArray key = previewKey(base64, box, compact);
     if (shared) {
         const Preview known = shared->find(key);
         if (!known.isNull())
@@ -124,7 +239,163 @@ Preview previewOf(const QString &text, const QSize &box, SharedPreviews *shared,
     return preview.isNull() || !shared ? preview : shared->insert(key, preview);
 }
 
+// The text of the element the reader is at, as Latin-1 (what a preview's
+// base64 is), the first keep characters of it when keep is not negative;
+// length takes its whole length. From a content device, straight.
+QByteArray elementText(QXmlStreamReader &xml, ContentDevice *direct, int keep, qint64 *length)
+{
+    if (direct)
+        direct->takeTextAtNextRead(xml.name().toString(), keep);
+    QByteArray text = xml.readElementText().toLatin1();
+    qint64 leftOut = 0;
+    if (direct) {
+        ContentDevice::TakenText taken = direct->takenText();
+        if (taken.taken) {
+            text += taken.bytes;
+            leftOut = taken.leftOut;
+        }
+    }
+    if (length)
+        *length = text.size() + leftOut;
+    if (keep >= 0 && text.size() > keep)
+        text.truncate(keep);
+    return text;
+}
+
+// A stored preview file decoded whole, within the limits every picture
+// read keeps to; null when it does not decode.
+QImage decodedWhole(const QByteArray &base64)
+{
+    QByteArray data = previewBytesOf(base64);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > CardXmlValues::MaxImageSide || size.height() > CardXmlValues::MaxImageSide
+        || qint64(size.width()) * size.height() > CardXmlValues::MaxImagePixels)
+        return QImage();
+    return reader.read();
+}
+
 } // namespace
+
+bool ContentDevice::seek(qint64 pos)
+{
+    if (pos < 0 || pos > size() || !QIODevice::seek(pos))
+        return false;
+    m_at = pos;
+    return true;
+}
+
+void ContentDevice::takeTextAtNextRead(const QString &tag, int keep)
+{
+    m_tag = tag.toLatin1();
+    m_keep = keep;
+    m_armed = !m_tag.isEmpty();
+    m_text = TakenText();
+}
+
+ContentDevice::TakenText ContentDevice::takenText()
+{
+    m_armed = false;
+    TakenText text = std::move(m_text);
+    m_text = TakenText();
+    return text;
+}
+
+bool ContentDevice::bytesAt(qint64 pos, int count, QByteArray *out)
+{
+    out->resize(count);
+    qint64 got = 0;
+    while (got < count) {
+        const qint64 n = readAt(pos + got, out->data() + got, count - got);
+        if (n <= 0)
+            return false;
+        got += n;
+    }
+    return true;
+}
+
+bool ContentDevice::takeText()
+{
+    // What the XML reader has read from here back to the last markup must
+    // be the start tag <tag>: then it is inside that element's text.
+    constexpr int kLookBack = 64 << 10;
+    const qint64 from = qMax<qint64>(0, m_at - kLookBack);
+    QByteArray before;
+    if (!bytesAt(from, int(m_at - from), &before))
+        return false;
+    int markup = before.size() - 1;
+    while (markup >= 0 && before.at(markup) != '<' && before.at(markup) != '&')
+        --markup;
+    const QByteArray start = '<' + m_tag + '>';
+    if (markup < 0 || before.mid(markup, start.size()) != start)
+        return false;
+    // Forward to the next markup, which must be the end tag </tag>.
+    constexpr int kBlock = 64 << 10;
+    QByteArray text;
+    qint64 leftOut = 0;
+    QByteArray block;
+    for (qint64 at = m_at; at < size(); at += block.size()) {
+        if (!bytesAt(at, int(qMin<qint64>(kBlock, size() - at)), &block))
+            return false;
+        const char *b = block.constData();
+        const auto *lt = static_cast<const char *>(memchr(b, '<', size_t(block.size())));
+        const int upTo = lt ? int(lt - b) : block.size();
+        const auto *amp = static_cast<const char *>(memchr(b, '&', size_t(upTo)));
+        const int end = amp ? int(amp - b) : upTo;
+        // The text up to there, carriage returns left out.
+        for (int i = 0; i < end;) {
+            const auto *cr = static_cast<const char *>(memchr(b + i, '\r', size_t(end - i)));
+            const int run = (cr ? int(cr - b) : end) - i;
+            const int kept = m_keep < 0 ? run : qBound(0, m_keep - text.size(), run);
+            text.append(b + i, kept);
+            leftOut += run - kept;
+            i += run + (cr ? 1 : 0);
+        }
+        if (end == block.size())
+            continue;
+        const QByteArray close = "</" + m_tag;
+        QByteArray after;
+        if (b[end] != '<' || !bytesAt(at + end, int(qMin<qint64>(close.size() + 1, size() - at - end)), &after) ||
+            !after.startsWith(close) || after.size() <= close.size())
+            return false;
+        const char next = after.at(close.size());
+        if (next != '>' && next != ' ' && next != '\t' && next != '\n' && next != '\r')
+            return false;
+        m_text.taken = true;
+        m_text.bytes = std::move(text);
+        m_text.leftOut = leftOut;
+        m_at = at + end;
+        return true;
+    }
+    return false;
+}
+
+qint64 ContentDevice::readData(char *data, qint64 maxSize)
+{
+    if (m_armed) {
+        m_armed = false;
+        takeText();
+    }
+    const qint64 n = qMin(maxSize, size() - m_at);
+    if (n <= 0)
+        return 0;
+    const qint64 got = readAt(m_at, data, n);
+    if (got < 0)
+        return -1;
+    m_at += got;
+    return got;
+}
+
+qint64 ContentBytes::readAt(qint64 pos, char *data, qint64 maxSize)
+{
+    const qint64 n = qMin(maxSize, m_bytes.size() - pos);
+    if (pos < 0 || n < 0)
+        return -1;
+    memcpy(data, m_bytes.constData() + pos, size_t(n));
+    return n;
+}
 
 bool isCardDocument(QIODevice *device)
 {
@@ -219,13 +490,26 @@ Preview Preview::encoded(const QByteArray &bytes, const QSize &size, const QByte
     return p;
 }
 
+Preview Preview::stored(int cardId, int face, const QSize &size)
+{
+    Preview p;
+    p.m_cardId = cardId < 0 ? -1 : cardId;
+    p.m_face = face == 1 ? 1 : 0;
+    p.m_size = p.m_cardId < 0 ? QSize() : size;
+    return p;
+}
+
 qint64 Preview::heldBytes() const
 {
+    if (isStored())
+        return 0;
     return isEncoded() ? m_bytes.size() : m_image.sizeInBytes();
 }
 
 const void *Preview::heldData() const
 {
+    if (isStored())
+        return nullptr;
     return isEncoded() ? static_cast<const void *>(m_bytes.constData()) : m_image.constBits();
 }
 
@@ -249,7 +533,7 @@ QImage Preview::image() const
 
 QImage Preview::imageAt(const QSize &size) const
 {
-    if (isNull() || size.isEmpty())
+    if (isNull() || size.isEmpty() || isStored())
         return QImage();
     if (isEncoded())
         return decodedAt(m_bytes, size);
@@ -259,9 +543,14 @@ QImage Preview::imageAt(const QSize &size) const
 
 QString Preview::pixmapKey(const QSize &size) const
 {
-    return (isEncoded() ? QStringLiteral("tile-preview:") + QString::fromLatin1(m_key.toHex())
-                        : QStringLiteral("tile-preview-image:") + QString::number(m_image.cacheKey())) +
-           QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+    QString key;
+    if (isStored())
+        key = QStringLiteral("tile-stored:%1:%2").arg(m_cardId).arg(m_face);
+    else if (isEncoded())
+        key = QStringLiteral("tile-preview:") + QString::fromLatin1(m_key.toHex());
+    else
+        key = QStringLiteral("tile-preview-image:") + QString::number(m_image.cacheKey());
+    return key + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
 }
 
 bool Preview::findPixmap(const QSize &size, QPixmap *pixmap) const
@@ -272,7 +561,7 @@ bool Preview::findPixmap(const QSize &size, QPixmap *pixmap) const
 QPixmap Preview::pixmap(const QSize &size) const
 {
     QPixmap pixmap;
-    if (isNull() || size.isEmpty() || findPixmap(size, &pixmap))
+    if (isNull() || size.isEmpty() || findPixmap(size, &pixmap) || isStored())
         return pixmap;
     QImage image;
     if (isEncoded()) {
@@ -317,10 +606,13 @@ int SharedPreviews::size() const
     return m_previews.size();
 }
 
-Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared, bool compact)
+Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared, bool compact, int cardId)
 {
+    if (!compact)
+        cardId = -1;
     Tile t;
     QXmlStreamReader xml(device);
+    auto *direct = qobject_cast<ContentDevice *>(device);
     if (!atRoot(xml)) {
         t.cutShort = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
         return t;
@@ -342,12 +634,13 @@ Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared, bool comp
         } else if (xml.name() == QLatin1String("screenShot")) {
             // The first of each name wins, as in screenShot().
             while (xml.readNextStartElement()) {
-                if (!front && xml.name() == QLatin1String("frontScreenShot")) {
-                    front = true;
-                    t.front = previewOf(xml.readElementText(), box, shared, compact);
-                } else if (!back && xml.name() == QLatin1String("backScreenShot")) {
-                    back = true;
-                    t.back = previewOf(xml.readElementText(), box, shared, compact);
+                const bool isFront = !front && xml.name() == QLatin1String("frontScreenShot");
+                if (isFront || (!back && xml.name() == QLatin1String("backScreenShot"))) {
+                    (isFront ? front : back) = true;
+                    qint64 length = 0;
+                    const QByteArray base64 = elementText(xml, direct, cardId >= 0 ? kHeldPreviewChars : -1, &length);
+                    (isFront ? t.front : t.back) =
+                        previewOf(base64, length, box, shared, compact, cardId, isFront ? 0 : 1);
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -365,6 +658,55 @@ Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared, bool comp
         t.backShot = t.back.image();
     }
     return t;
+}
+
+QList<QImage> previewImages(QIODevice *device, const QVector<PreviewWant> &wanted)
+{
+    QList<QImage> images;
+    for (int i = 0; i < wanted.size(); ++i)
+        images.append(QImage());
+    bool asked[2] = {false, false};
+    for (const PreviewWant &w : wanted)
+        asked[w.face == 1 ? 1 : 0] = true;
+    QXmlStreamReader xml(device);
+    auto *direct = qobject_cast<ContentDevice *>(device);
+    if (!atRoot(xml))
+        return images;
+    bool found[2] = {!asked[0], !asked[1]};
+    QImage face[2];
+    while (!(found[0] && found[1]) && xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("screenShot")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        // The first of each name wins, as in tile().
+        while (xml.readNextStartElement()) {
+            const int which = xml.name() == QLatin1String("frontScreenShot")  ? 0
+                              : xml.name() == QLatin1String("backScreenShot") ? 1
+                                                                              : -1;
+            if (which < 0 || found[which]) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            found[which] = true;
+            const QByteArray text = elementText(xml, direct, -1, nullptr);
+            // An element cut short by an error may hold anything.
+            if (!xml.hasError())
+                face[which] = decodedWhole(text);
+        }
+    }
+    for (int i = 0; i < wanted.size(); ++i) {
+        const QImage &whole = face[wanted.at(i).face == 1 ? 1 : 0];
+        const QSize size = wanted.at(i).size;
+        if (whole.isNull())
+            continue;
+        if (!size.isValid())
+            images[i] = whole;
+        else if (!size.isEmpty())
+            images[i] = whole.size() == size ? whole
+                                             : whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return images;
 }
 
 } // namespace CardDocumentHeader

@@ -426,80 +426,120 @@ sqlite3 *storeConnection()
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-// Up to limit bytes from the start of a card's content (all when limit is
-// negative), total set to its whole size: only the pages that hold them are
-// read. False when the content cannot be read so.
-bool readContentStart(sqlite3 *db, int id, int limit, QByteArray *out, int *total)
+} // namespace
+
+namespace {
+// A stored card's content, read from the store only as the reader asks for
+// it: no more of its pages are loaded than what was read lies in.
+class StoredContentDevice : public CardDocumentHeader::ContentDevice
 {
+public:
+    // Takes the blob; closes it when done.
+    explicit StoredContentDevice(sqlite3_blob *blob) : m_blob(blob), m_size(sqlite3_blob_bytes(blob)) {}
+    ~StoredContentDevice() override
+    {
+        close();
+        sqlite3_blob_close(m_blob);
+    }
+    qint64 size() const override { return m_size; }
+
+protected:
+    qint64 readAt(qint64 pos, char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, m_size - pos);
+        if (pos < 0 || n < 0 || sqlite3_blob_read(m_blob, data, int(n), int(pos)) != SQLITE_OK)
+            return -1;
+        return n;
+    }
+
+private:
+    sqlite3_blob *m_blob;
+    qint64 m_size;
+};
+
+// The content of the card with this id on the calling thread's own
+// connection, open for reading; null when the row is gone or the store is
+// not SQLite's.
+std::unique_ptr<StoredContentDevice> openStoredContent(int id)
+{
+    sqlite3 *db = storeConnection();
     sqlite3_blob *blob = nullptr;
     if (!db || sqlite3_blob_open(db, "main", "card_detail", "card_content", id, 0, &blob) != SQLITE_OK) {
         sqlite3_blob_close(blob);
-        return false;
+        return nullptr;
     }
-    const int bytes = sqlite3_blob_bytes(blob);
-    const int n = limit < 0 ? bytes : qMin(limit, bytes);
-    out->resize(n);
-    const bool ok = sqlite3_blob_read(blob, out->data(), n, 0) == SQLITE_OK;
-    sqlite3_blob_close(blob);
-    *total = bytes;
-    return ok;
+    auto device = std::make_unique<StoredContentDevice>(blob);
+    // Unbuffered: the XML reader takes its own blocks, read as it asks.
+    if (!device->open(QIODevice::ReadOnly | QIODevice::Text | QIODevice::Unbuffered))
+        return nullptr;
+    return device;
 }
 } // namespace
+
+QList<QImage> CardFileHandleRunnable::readStoredPreviews(int cardId,
+                                                         const QVector<CardDocumentHeader::PreviewWant> &wanted)
+{
+    if (const std::unique_ptr<StoredContentDevice> device = openStoredContent(cardId))
+        return CardDocumentHeader::previewImages(device.get(), wanted);
+    // A row that is gone opens no blob; another store's content is read whole.
+    QByteArray content;
+    if (!storeConnection())
+        content = XmlDatabaseSource(QString(), 1).cardById(cardId).cardContent();
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    return CardDocumentHeader::previewImages(&buffer, wanted);
+}
 
 std::vector<CardTileRecord>
 CardFileHandleRunnable::readStoredTiles(const QList<int> &ids, const QSize &box,
                                         CardDocumentHeader::SharedPreviews *shared,
-                                        const std::function<bool()> &cancelled)
+                                        const std::function<bool()> &cancelled, bool storeBacked)
 {
-    // A tile needs the document's start alone, so that is read first; the
-    // whole content only when the start does not hold all the tile shows.
-    constexpr int kStartBytes = 64 << 10;
     const auto stop = [&] { return cancelled && cancelled(); };
     const XmlDatabaseSource source(QString(), 1);
-    sqlite3 *db = storeConnection();
     QSqlQuery about(LocalDatabase::handle());
     const bool aboutReady =
         about.prepare(QStringLiteral("SELECT card_name, is_topping FROM card_detail WHERE id = ?"));
-    struct Stored
-    {
-        QByteArray content;
-        int total = 0;
-        bool again = false;
-    };
     const int n = ids.size();
-    std::vector<Stored> stored(static_cast<size_t>(n));
+    // Contents the row query could not tell apart are read whole here.
+    std::vector<QByteArray> whole(static_cast<size_t>(n));
+    std::vector<bool> readWhole(static_cast<size_t>(n), false);
     std::vector<CardTileRecord> tiles(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const int id = ids.at(i);
-        Stored &s = stored[size_t(i)];
         CardTileRecord &tile = tiles[size_t(i)];
         about.addBindValue(id);
-        if (aboutReady && about.exec() && about.next() &&
-            readContentStart(db, id, kStartBytes, &s.content, &s.total)) {
+        if (aboutReady && about.exec() && about.next()) {
             tile.cardName = about.value(0).toString();
             tile.isTopping = about.value(1).toBool();
         } else {
             const CardDetailRecord record = source.cardById(id);
             tile.cardName = record.cardName();
             tile.isTopping = record.isTopping();
-            s.content = record.cardContent();
-            s.total = s.content.size();
+            whole[size_t(i)] = record.cardContent();
+            readWhole[size_t(i)] = true;
         }
         about.finish();
     }
+    // A tile needs the document's start alone: each helper streams its
+    // cards' contents on its own connection, only as far as the tile reads.
     const auto readTiles = [&](int i) {
         if (stop())
             return;
-        Stored &s = stored[size_t(i)];
+        const int cardId = storeBacked ? ids.at(i) : -1;
         CardDocumentHeader::Tile header;
-        {
-            // Let go as soon as the tile has what it shows.
-            QByteArray content = std::move(s.content);
-            s.content = QByteArray();
+        std::unique_ptr<StoredContentDevice> device;
+        if (!readWhole[size_t(i)])
+            device = openStoredContent(ids.at(i));
+        if (device) {
+            header = CardDocumentHeader::tile(device.get(), box, shared, true, cardId);
+        } else {
+            QByteArray content = readWhole[size_t(i)] ? std::move(whole[size_t(i)])
+                                                      : source.cardById(ids.at(i)).cardContent();
+            whole[size_t(i)] = QByteArray();
             QBuffer buffer(&content);
             if (buffer.open(QIODevice::ReadOnly | QIODevice::Text))
-                header = CardDocumentHeader::tile(&buffer, box, shared, true);
-            s.again = header.cutShort && content.size() < s.total;
+                header = CardDocumentHeader::tile(&buffer, box, shared, true, cardId);
         }
         CardTileRecord &tile = tiles[size_t(i)];
         tile.frontShot = header.front;
@@ -508,20 +548,6 @@ CardFileHandleRunnable::readStoredTiles(const QList<int> &ids, const QSize &box,
         tile.databaseName = header.databaseName;
     };
     forEachIndex(n, readTiles);
-    if (stop())
-        return tiles;
-    std::vector<int> again;
-    for (int i = 0; i < n; ++i) {
-        Stored &s = stored[size_t(i)];
-        if (!s.again)
-            continue;
-        if (!readContentStart(db, ids.at(i), -1, &s.content, &s.total))
-            s.content = source.cardById(ids.at(i)).cardContent();
-        s.total = s.content.size();
-        again.push_back(i);
-    }
-    if (!again.empty())
-        forEachIndex(int(again.size()), [&](int k) { readTiles(again[size_t(k)]); });
     return tiles;
 }
 
@@ -560,9 +586,9 @@ void CardFileHandleRunnable::loadFolderList()
     if (!m_cache)
         return;
     const XmlDatabaseSource source(QString(), 1);
-    // Cards are read from the store a few at a time, and their headers and
-    // previews decoded side by side on the pool.
-    constexpr int kChunk = 32;
+    // Cards are read from the store a few hundred at a time, each streamed
+    // only as far as its tile reads, side by side on the pool.
+    constexpr int kChunk = 256;
     // Cards made from one template hold one image of each preview.
     CardDocumentHeader::SharedPreviews previews;
     const auto cancelled = [this] { return isCancelRequested(); };
@@ -576,7 +602,7 @@ void CardFileHandleRunnable::loadFolderList()
             if (isCancelRequested())
                 return;
             std::vector<CardTileRecord> tiles =
-                readStoredTiles(ids.mid(from, kChunk), m_previewBox, &previews, cancelled);
+                readStoredTiles(ids.mid(from, kChunk), m_previewBox, &previews, cancelled, true);
             if (isCancelRequested())
                 return;
             for (CardTileRecord &tile : tiles) {

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -22,6 +23,7 @@ class FolderCardCache;
 
 namespace CardDocumentHeader {
 class SharedPreviews;
+struct PreviewWant;
 }
 
 namespace LegacyCardStream {
@@ -99,16 +101,25 @@ public:
 
     // The tiles of stored cards by id, in that order (name, pin, size,
     // database, previews fitted to box), read as the folder list reads them:
-    // the start of each content, headers decoded side by side on the pool.
-    // Runs on any thread with the store open there; once cancelled answers
-    // true, the tiles not yet read stay empty.
+    // each content streamed from the store only as far as its tile reads,
+    // side by side on the pool, each helper on its own connection. Runs on
+    // any thread with the store open there; once cancelled answers true,
+    // the tiles not yet read stay empty. storeBacked: a preview that is not
+    // small stays in the store (a stored Preview naming the card and face),
+    // read back where a tile paints it.
     static std::vector<CardTileRecord> readStoredTiles(const QList<int> &ids, const QSize &box,
                                                        CardDocumentHeader::SharedPreviews *shared,
-                                                       const std::function<bool()> &cancelled);
+                                                       const std::function<bool()> &cancelled,
+                                                       bool storeBacked = false);
     // The same by card name; found (when given) tells which names are in
     // the store, a missing one gives an empty tile.
     static std::vector<CardTileRecord> readStoredTiles(const QStringList &names, const QSize &box,
                                                        std::vector<bool> *found);
+    // The previews of the stored card with this id, as previewImages() gives
+    // them: a null image where the card is gone or has no such preview.
+    // Runs on any thread with the store open there, on that thread's own
+    // connection, reading the content only as far as the faces asked for.
+    static QList<QImage> readStoredPreviews(int cardId, const QVector<CardDocumentHeader::PreviewWant> &wanted);
 
 protected:
     void doWork() override;

@@ -5,8 +5,9 @@
 #include <QString>
 
 // One stored card's tile data, built off the GUI thread by the folder list
-// job. The previews are decoded, or kept as stored when small; the tile
-// makes pixmaps of them where it paints.
+// job. The previews are kept as stored when small, else left in the store
+// (the folder list) or decoded; the tile makes pixmaps of them where it
+// paints.
 struct CardTileRecord
 {
     int pageKind = 0; // 0 print page, 1 card management page

@@ -1,5 +1,6 @@
 // Every header reader of the card document, on a record's content and on a
-// file, as a folder page or an import hands them a stored document.
+// file, as a folder page or an import hands them a stored document, and
+// straight from a content device as a folder page reads the card store.
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -71,13 +72,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (compact.front.isNull() && !whole.frontShot.isNull()) __builtin_trap();
     if (compact.back.isNull() && !whole.backShot.isNull()) __builtin_trap();
   }
+  // The folder list's read of a stored card: a preview that is not small
+  // stays in the store, at the size fitted to the box; it is none only where
+  // the whole read has none. Through a content device the texts come
+  // straight, with what the XML reader gives for a document it reads
+  // without error (in ASCII, as the writer makes them).
+  {
+    QByteArray data = bytes;
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly | QIODevice::Text);
+    const CardDocumentHeader::Tile plain = CardDocumentHeader::tile(&device, QSize(25, 20), nullptr, true, 9);
+    CardDocumentHeader::ContentBytes content(bytes);
+    content.open(QIODevice::ReadOnly | QIODevice::Text | QIODevice::Unbuffered);
+    const CardDocumentHeader::Tile direct = CardDocumentHeader::tile(&content, QSize(25, 20), nullptr, true, 9);
+    if (plain.cardSize != whole.cardSize || direct.cardSize != whole.cardSize) __builtin_trap();
+    for (const CardDocumentHeader::Preview* shot : {&plain.front, &plain.back, &direct.front, &direct.back}) {
+      if (shot->size().width() > 25 || shot->size().height() > 20) __builtin_trap();
+      if (shot->isStored() && (shot->cardId() != 9 || shot->heldBytes() != 0)) __builtin_trap();
+    }
+    if ((plain.front.isNull() && !whole.frontShot.isNull()) || (plain.back.isNull() && !whole.backShot.isNull()))
+      __builtin_trap();
+    bool ascii = true;
+    for (const char c : bytes) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii && !plain.cutShort) {
+      if (direct.databaseName != plain.databaseName || direct.cutShort) __builtin_trap();
+      const CardDocumentHeader::Preview* pairs[][2] = {{&plain.front, &direct.front}, {&plain.back, &direct.back}};
+      for (const auto& pair : pairs)
+        if (pair[0]->isNull() != pair[1]->isNull() || pair[0]->isStored() != pair[1]->isStored() ||
+            pair[0]->size() != pair[1]->size() || pair[0]->image() != pair[1]->image())
+          __builtin_trap();
+      const QVector<CardDocumentHeader::PreviewWant> wanted{{1, QSize(3, 4)}, {0, QSize(7, 5)}};
+      device.seek(0);
+      const QList<QImage> a = CardDocumentHeader::previewImages(&device, wanted);
+      CardDocumentHeader::ContentBytes again(bytes);
+      again.open(QIODevice::ReadOnly | QIODevice::Text | QIODevice::Unbuffered);
+      const QList<QImage> b = CardDocumentHeader::previewImages(&again, wanted);
+      if (a.size() != 2 || a != b) __builtin_trap();
+    }
+  }
   const CardDocumentHeader::Tile start = tileOf(bytes.left(bytes.size() / 2));
   // Qt's reader decodes its first 8 KB at once: a bad byte anywhere in them
   // fails the read at the root. The folder list's start (64 KB) always holds
   // that block; half of a small input may not, so a whole read that failed at
-  // its root says nothing about the start.
+  // its root says nothing about the start. Likewise a bad byte in a later
+  // block fails the whole read before it reaches what the start has.
   const bool wholeHasRoot = !whole.cardSize.isEmpty();
-  if (wholeHasRoot && !start.cutShort &&
+  if (wholeHasRoot && !start.cutShort && !whole.cutShort &&
       (start.cardSize != whole.cardSize || start.databaseName != whole.databaseName ||
        start.frontShot.cacheKey() != whole.frontShot.cacheKey() ||
        start.backShot.cacheKey() != whole.backShot.cacheKey()))

@@ -4,36 +4,51 @@
 //   storing the same rows in one transaction;
 // - the folder list job's time to its first folder's tiles and to all tiles
 //   for 200 and 1000 stored cards of about 1 MB (10 folders), 10,000 of
-//   32 KB, and 1000 whose previews all differ, beside reading the same
-//   contents with one query;
+//   32 KB, 1000 whose previews all differ, and 1000 and 10,000 whose
+//   previews are photos of their own, beside reading the same contents with
+//   one query;
 // - the longest loading tick of a folder page with 500 cards, beside laying
 //   out 500 plain labels with the same pictures;
 // - the pixmaps a screen of 24 tiles whose previews all differ paints,
 //   made from the tiles' previews on one thread and as the tiles make them
 //   (decoded on the pool), beside scaling decoded previews to the same
-//   sizes, as labels holding them do.
+//   sizes, as labels holding them do;
+// - a folder page of 1000 photo cards scrolled a screen at a time: each
+//   screen's time until every tile in view has painted, and the longest
+//   event-loop stall, beside scaling decoded previews to the same sizes.
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmapCache>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTimerEvent>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include "cards/Card.h"
 #include "cards/CardFolder.h"
+#include "cards/CardShotLabel.h"
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
@@ -42,6 +57,10 @@
 #include "documents/CardXmlValues.h"
 #include "documents/FolderCardCache.h"
 #include "documents/ReadSaveCardsIntializeRunnable.h"
+#include "pavo/LenConverter.h"
+
+// The calling thread's posted events not yet delivered (QtCore's).
+uint qGlobalPostedEventsCount();
 
 namespace {
 
@@ -128,6 +147,85 @@ QByteArray cardDocument(int bytes, QColor front = Qt::red, QColor back = Qt::blu
     doc += picture;
     doc += "</item></surface></PlaquetteDoc>\n";
     return doc;
+}
+
+// A photo-like preview as the program writes one (Canvas::toImage): 260 by
+// 154 pixels with rounded, transparent corners; a noisy gradient of the
+// card's own colours, with a portrait-like head and shoulders on the front.
+// Its PNG takes about 2.9 bytes a pixel, as a photograph's does.
+QImage photoPreview(quint32 seed, bool portrait)
+{
+    constexpr int w = 260, h = 154, amp = 32;
+    QImage image(w, h, QImage::Format_ARGB32);
+    quint32 x = seed * 2654435761u + (portrait ? 12345u : 54321u);
+    const auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x;
+    };
+    const auto jitter = [](quint32 n) { return int(n % (2 * amp + 1)) - amp; };
+    const int r0 = 40 + int(seed % 150), g0 = 90 + int(seed * 7 % 120), b0 = 120 + int(seed * 13 % 100);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int i = 0; i < w; ++i) {
+            const quint32 n = next();
+            line[i] = qRgb(qBound(0, r0 + 80 * i / w + jitter(n), 255), qBound(0, g0 + 60 * y / h + jitter(n >> 8), 255),
+                           qBound(0, b0 - 50 * i / w + jitter(n >> 16), 255));
+        }
+    }
+    if (portrait) {
+        const int pw = w * 3 / 10, ph = h * 7 / 10, px = w / 14, py = h - ph;
+        const double cx = px + pw / 2.0, hy = py + ph * 0.32, rx = pw * 0.3, ry = ph * 0.3;
+        for (int y = py; y < h; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int i = px; i < px + pw; ++i) {
+                const double dx = (i - cx) / rx, dy = (y - hy) / ry;
+                const bool head = dx * dx + dy * dy <= 1;
+                const bool body = y > py + ph * 0.62 && std::abs(i - cx) < pw * (0.2 + (y - py - ph * 0.62) / ph);
+                if (!head && !body)
+                    continue;
+                const int d = jitter(next());
+                line[i] = head ? qRgb(qBound(0, 222 + d, 255), qBound(0, 180 + d, 255), qBound(0, 150 + d, 255))
+                               : qRgb(qBound(0, 40 + d, 255), qBound(0, 50 + d, 255), qBound(0, 90 + d, 255));
+            }
+        }
+    }
+    QImage out(w, h, QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(out.rect()), 8, 8);
+    painter.setClipPath(clip);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return out;
+}
+
+QByteArray pngText(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toBase64();
+}
+
+// A card with photo previews of its own, as the program writes it: the
+// previews, the database it prints from, then its objects (a picture of
+// about 32 KB, the same in every card).
+QByteArray photoDocument(int i)
+{
+    static const QByteArray body = [] {
+        const QByteArray doc = cardDocument(40 << 10);
+        return doc.mid(doc.indexOf("<surface>"));
+    }();
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\" height=\"54\" isLandscape=\"true\">"
+                      "<screenShot><frontScreenShot>") +
+           pngText(photoPreview(quint32(i), true)) + "</frontScreenShot><backScreenShot>" +
+           pngText(photoPreview(quint32(i), false)) +
+           "</backScreenShot></screenShot><DatabaseInfo><DB_Name>Staff</DB_Name></DatabaseInfo>" + body;
 }
 
 QByteArray templateDocument(int i)
@@ -233,10 +331,14 @@ struct CardStore
     qint64 bytes = 0;
 };
 
+// Makes the stored content of card i; called on several threads at once.
+using DocumentMaker = std::function<QByteArray(int)>;
+
 // distinct: every card has previews of its own colours, as cards of
-// different designs have; else all share the same two.
+// different designs have; else all share the same two. own, when given,
+// makes each card's content instead.
 bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int pinnedPerFolder,
-               bool distinct = false)
+               bool distinct = false, const DocumentMaker& own = {})
 {
     s.store = std::make_unique<Store>();
     if (!s.store->ok)
@@ -261,27 +363,45 @@ bool fillStore(CardStore& s, int cards, int documentBytes, int folderCount, int 
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO card_detail(card_name,home_folder_id,secondary_folder_id,is_topping,"
                              "card_sort,card_content) VALUES(?,?,?,?,?,?)"));
+    // Made a batch at a time on a few threads: photo previews take a few
+    // milliseconds each to encode.
+    constexpr int kBatch = 256;
+    std::vector<QByteArray> made;
     for (int i = 0; i < cards; ++i) {
+        if (own && i % kBatch == 0) {
+            made.assign(size_t(std::min(kBatch, cards - i)), QByteArray());
+            std::vector<std::thread> makers;
+            const int n = int(made.size());
+            for (int t = 0; t < 5; ++t)
+                makers.emplace_back([&, t] {
+                    for (int k = t; k < n; k += 5)
+                        made[size_t(k)] = own(i + k);
+                });
+            for (std::thread& m : makers)
+                m.join();
+        }
         const int f = i % folderCount;
         q.addBindValue(QStringLiteral("Card %1").arg(i));
         q.addBindValue(home.id());
         q.addBindValue(s.folders[f].id());
         q.addBindValue(i / folderCount < pinnedPerFolder ? 1 : 0);
         q.addBindValue(-i);
-        const QByteArray own =
-            distinct ? cardDocument(documentBytes, QColor::fromRgb(0x400000u + quint32(i)),
-                                    QColor::fromRgb(0x004000u + quint32(i) * 256))
-                     : document;
-        q.addBindValue(own);
+        const QByteArray content =
+            own ? made[size_t(i % kBatch)]
+                : distinct ? cardDocument(documentBytes, QColor::fromRgb(0x400000u + quint32(i)),
+                                          QColor::fromRgb(0x004000u + quint32(i) * 256))
+                           : document;
+        q.addBindValue(content);
         if (!q.exec())
             return false;
-        s.bytes += own.size();
+        s.bytes += content.size();
     }
     return db.commit();
 }
 
 // The tiles' previews held by a cache (pixels, or stored image files), in
-// MB: a preview shared by several tiles counts once.
+// MB: a preview shared by several tiles counts once, one left in the store
+// holds nothing.
 double tileMegabytes(const FolderCardCache& cache)
 {
     qint64 bytes = 0;
@@ -291,7 +411,7 @@ double tileMegabytes(const FolderCardCache& cache)
         for (const QList<CardTileRecord>* list : {&table->pinned, &table->unpinned})
             for (const CardTileRecord& tile : *list)
                 for (const CardDocumentHeader::Preview *shot : {&tile.frontShot, &tile.backShot})
-                    if (!shot->isNull() && !seen.contains(shot->heldData())) {
+                    if (shot->heldBytes() > 0 && !seen.contains(shot->heldData())) {
                         seen.insert(shot->heldData());
                         bytes += shot->heldBytes();
                     }
@@ -325,11 +445,12 @@ double peakRssSinceResetMegabytes()
     return -1;
 }
 
-void folderListTiles(benchmark::State& state, int documentBytes, bool distinct = false)
+void folderListTiles(benchmark::State& state, int documentBytes, bool distinct = false,
+                     const DocumentMaker& own = {})
 {
     const int cards = int(state.range(0));
     CardStore s;
-    if (!fillStore(s, cards, documentBytes, 10, 2, distinct)) {
+    if (!fillStore(s, cards, documentBytes, 10, 2, distinct, own)) {
         state.SkipWithError("store not filled");
         return;
     }
@@ -407,6 +528,16 @@ void BM_FolderListTenThousand(benchmark::State& state)
 void BM_FolderListDistinctPreviews(benchmark::State& state)
 {
     folderListTiles(state, 64 << 10, true);
+}
+
+// Cards whose previews are photos of their own (about 115 KB of PNG each,
+// more than the pixels a tile shows), as an issuing office's cards are.
+void BM_FolderListPhotoPreviews(benchmark::State& state)
+{
+    folderListTiles(state, 0, false, photoDocument);
+    const QByteArray one = photoDocument(0);
+    const int from = one.indexOf("<frontScreenShot>") + 17;
+    state.counters["preview_KB"] = QByteArray::fromBase64(one.mid(from, one.indexOf('<', from) - from)).size() / 1024.0;
 }
 
 void BM_LongestLoadingTick(benchmark::State& state)
@@ -585,15 +716,199 @@ void BM_ScreenOfDistinctPreviews(benchmark::State &state)
     state.counters["x_scaled"] = total / totalFloor;
 }
 
+// Runs the event loop until nothing is left to do: no posted event waiting
+// and no pool job running (previews made on the pool come back as posted
+// events). False when that took over a minute. longestTurnNs, when given,
+// takes the longest single turn of the loop: how long input would wait.
+bool settle(qint64* longestTurnNs = nullptr)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (longestTurnNs)
+            *longestTurnNs = std::max(*longestTurnNs, turn.nsecsElapsed());
+        if (pool->activeThreadCount() == 0 && qGlobalPostedEventsCount() == 0)
+            return true;
+    }
+    return false;
+}
+
+// The longest gap between two turns of a zero timer on the GUI thread while
+// armed: how long the window would stand frozen during the measured work.
+struct StallProbe
+{
+    QTimer timer;
+    QElapsedTimer since;
+    qint64 worstNs = 0;
+    bool armed = false;
+    StallProbe()
+    {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (armed && since.isValid())
+                worstNs = std::max(worstNs, since.nsecsElapsed());
+            since.start();
+        });
+        timer.start();
+    }
+    void arm()
+    {
+        since.start();
+        armed = true;
+    }
+    void disarm()
+    {
+        QCoreApplication::processEvents();
+        armed = false;
+    }
+};
+
+// A folder page of photo cards on a 1920-pixel screen, scrolled from top to
+// bottom a screen at a time; each screen counts from the scroll until every
+// tile in view has painted (nothing left for the event loop or the pool).
+// The floor: making and scaling the pixmaps of the same tiles from decoded
+// previews, as labels holding them do at their first paint.
+void BM_ScreenOfPhotoPreviews(benchmark::State& state)
+{
+    const int cards = int(state.range(0));
+    CardStore s;
+    if (!fillStore(s, cards, 0, 1, 0, false, photoDocument)) {
+        state.SkipWithError("store not filled");
+        return;
+    }
+    FolderCardCache cache;
+    auto* job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders({s.folders[0]});
+    job->setPageKind(1);
+    job->setCache(&cache);
+    job->setPreviewBox(QSize(250, 207));
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job);
+    QThreadPool::globalInstance()->waitForDone();
+    LenConverter::setDeviceWidth(1920);
+    auto page = std::make_unique<CardFolder>(1, userTemplate, s.folders[0].itemName(), 0);
+    page->setLoadInterval(24 * 3600 * 1000);
+    page->setFolderRecord(s.folders[0], &cache);
+    page->resize(1920, 1080);
+    page->show();
+    page->startLoading();
+    while (page->loadTimerId() != 0) {
+        QTimerEvent tick(page->loadTimerId());
+        QApplication::sendEvent(page.get(), &tick);
+    }
+    if (page->cards().size() != cards || !settle()) {
+        state.SkipWithError("not every tile was made");
+        return;
+    }
+    QWidget* viewport = page->scrollArea()->viewport();
+    QScrollBar* bar = page->scrollArea()->verticalScrollBar();
+    const QSize frame = page->cards().first()->screenshotFrame()->contentsRect().size();
+    const QSize thumb = page->cards().first()->frontThumbnail()->contentsRect().size();
+    const auto inView = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < cards; ++i) {
+            QWidget* f = page->cards().at(i)->screenshotFrame();
+            if (QRect(f->mapTo(viewport, QPoint(0, 0)), f->size()).intersects(viewport->rect()))
+                shown.push_back(page->cards().at(i)->cardName().mid(5).toInt());
+        }
+        return shown;
+    };
+    double worst = 0, total = 0, worstFloor = 0, totalFloor = 0, perScreen = 0;
+    int screens = 0, unpainted = 0;
+    qint64 longestTurnNs = 0;
+    StallProbe probe;
+    for (auto _ : state) {
+        bar->setValue(0);
+        settle();
+        QPixmapCache::clear();
+        double iterationWorst = 0;
+        for (int value = 0;; value = std::min(bar->maximum(), value + viewport->height())) {
+            probe.arm();
+            QElapsedTimer clock;
+            clock.start();
+            // The first screen paints again with nothing in the cache.
+            if (value == 0)
+                page->scrollArea()->widget()->update();
+            else
+                bar->setValue(value);
+            // The scroll is a turn of the loop of its own (a wheel event's).
+            longestTurnNs = std::max(longestTurnNs, clock.nsecsElapsed());
+            if (!settle(&longestTurnNs)) {
+                state.SkipWithError("a screen did not settle");
+                return;
+            }
+            const double screen = clock.nsecsElapsed() / 1e9;
+            probe.disarm();
+            const std::vector<int> shown = inView();
+            // What the tiles paint, checked where it costs no measured time.
+            const QImage view = viewport->grab().toImage();
+            for (Card* tile : page->cards()) {
+                QWidget* f = tile->screenshotFrame();
+                const QPoint at = f->mapTo(viewport, f->rect().center());
+                if (view.rect().contains(at) && view.pixel(at) == qRgb(255, 255, 255))
+                    ++unpainted;
+            }
+            std::vector<QImage> decoded;
+            for (int i : shown)
+                decoded.push_back(photoPreview(quint32(i), true).scaled(250, 148, Qt::IgnoreAspectRatio,
+                                                                         Qt::SmoothTransformation)),
+                    decoded.push_back(photoPreview(quint32(i), false).scaled(250, 148, Qt::IgnoreAspectRatio,
+                                                                              Qt::SmoothTransformation));
+            clock.restart();
+            for (size_t k = 0; k < decoded.size(); ++k) {
+                const QPixmap pixmap = QPixmap::fromImage(decoded[k]);
+                if (k % 2 == 0)
+                    benchmark::DoNotOptimize(pixmap.scaled(frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                benchmark::DoNotOptimize(pixmap.scaled(thumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            }
+            const double floor = clock.nsecsElapsed() / 1e9;
+            iterationWorst = std::max(iterationWorst, screen);
+            worstFloor = std::max(worstFloor, floor);
+            total += screen;
+            totalFloor += floor;
+            perScreen = std::max(perScreen, double(shown.size()));
+            ++screens;
+            if (value == bar->maximum())
+                break;
+        }
+        worst = std::max(worst, iterationWorst);
+        state.SetIterationTime(iterationWorst);
+    }
+    state.counters["screens"] = screens / double(state.iterations());
+    state.counters["tiles_per_screen"] = perScreen;
+    state.counters["longest_screen_ms"] = worst * 1000;
+    state.counters["mean_screen_ms"] = total * 1000 / screens;
+    // The longest turn of the event loop, and the longest wait of a zero
+    // timer (which the loop runs only once nothing else is waiting).
+    state.counters["longest_stall_ms"] = longestTurnNs / 1e6;
+    state.counters["zero_timer_wait_ms"] = probe.worstNs / 1e6;
+    state.counters["unpainted_tiles"] = unpainted;
+    state.counters["scaled_screen_ms"] = worstFloor * 1000;
+    state.counters["x_scaled"] = total / totalFloor;
+    page.reset();
+    LenConverter::setDeviceWidth(0);
+}
+
 } // namespace
 
 BENCHMARK(BM_ImportTemplates)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_FolderListTiles)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_FolderListTenThousand)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FolderListDistinctPreviews)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_FolderListPhotoPreviews)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 BENCHMARK(BM_LongestLoadingTick)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_ScreenOfDistinctPreviews)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+BENCHMARK(BM_ScreenOfPhotoPreviews)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);

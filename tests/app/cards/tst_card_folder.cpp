@@ -6,7 +6,9 @@
 #include "cards/Card.h"
 #include "cards/CardAddFirst.h"
 #include "cards/CardFolder.h"
+#include "cards/CardShotLabel.h"
 #include "cards/SearchCardResultTopTip.h"
+#include "cards/StoredPreviewReads.h"
 #include "cards/TopLeftCheckBoxMask.h"
 
 #include "LocalStoreFixture.h"
@@ -21,8 +23,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -30,6 +34,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -89,8 +94,17 @@ private slots:
     // Last: its folder would count on the All page of the others.
     void bigFolderComesInSlices();
     void distinctPreviewsPaintWhereShown();
+    void photoTilesPaintInViewAndHoldNothingOut();
+    void photoTilesShowTheCardAsItIsWhenBackInView();
+    void closingWhileReadingEndsAtOnce();
 
 private:
+    // A folder of photo cards (previews larger than a tile keeps, each its
+    // own), listed into cache.
+    BaseDictionary photoFolder(const QString &name, int count, FolderCardCache *cache);
+    // A page of that folder, shown, every tile made.
+    std::unique_ptr<CardFolder> shownPage(const BaseDictionary &folder, FolderCardCache *cache,
+                                          const StoredPreviewReads::Reader &reader = {});
     std::unique_ptr<CardFolder> page(const QString &folder, int kind = 1, bool addTile = true,
                                      FolderCardCache *cache = nullptr);
     void loadAll(CardFolder &page);
@@ -310,6 +324,287 @@ void TstCardFolder::distinctPreviewsPaintWhereShown()
     }
     std::unique_ptr<FolderService> folders(createFolderService());
     QVERIFY(folders->deleteFolderWithCards(distinct.id()));
+}
+
+namespace {
+// A photo-like preview: noise, whose PNG is larger than a tile keeps.
+QImage photo(int seed)
+{
+    QImage image(140, 84, QImage::Format_ARGB32);
+    quint32 x = quint32(seed) * 2654435761u + 7;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int i = 0; i < image.width(); ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            line[i] = x | 0xff000000u;
+        }
+    }
+    return image;
+}
+
+QByteArray photoCard(int frontSeed, int backSeed)
+{
+    return "<PlaquetteDoc width=\"85.6\" height=\"54\"><screenShot><frontScreenShot>" +
+           CardXmlValues::imageText(photo(frontSeed)).toLatin1() + "</frontScreenShot><backScreenShot>" +
+           CardXmlValues::imageText(photo(backSeed)).toLatin1() +
+           "</backScreenShot></screenShot><DatabaseInfo><DB_Name>Staff</DB_Name></DatabaseInfo></PlaquetteDoc>";
+}
+
+// Photo card i's front and back seeds.
+int frontSeed(int i) { return 1000 + i; }
+int backSeed(int i) { return 5000 + i; }
+
+// The largest difference of a channel between what a label shows in view
+// (the viewport grabbed) and the image stretched over its contents; -1 when
+// no part of it is in view.
+int shownDifference(const QImage &view, QWidget *viewport, QLabel *label, const QImage &expected)
+{
+    // What is shown of it: its contents, as far as the widgets it lies in
+    // leave them visible.
+    const QRect area = label->contentsRect();
+    const QRect shown = label->visibleRegion().boundingRect().intersected(area);
+    const QRect inView =
+        QRect(label->mapTo(viewport, shown.topLeft()), shown.size()).intersected(view.rect()).adjusted(2, 2, -2, -2);
+    if (shown.isEmpty() || inView.isEmpty())
+        return -1;
+    const QImage want = expected.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = label->mapTo(viewport, area.topLeft());
+    int worst = 0;
+    for (int y = inView.top(); y <= inView.bottom(); y += 3)
+        for (int x = inView.left(); x <= inView.right(); x += 3) {
+            const QRgb a = view.pixel(x, y);
+            const QRgb b = want.pixel(x - origin.x(), y - origin.y());
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    return worst;
+}
+
+bool inViewOf(QWidget *viewport, QWidget *w)
+{
+    return QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()).intersects(viewport->rect());
+}
+
+// The pixmaps a tile's labels would paint are in the cache.
+bool holdsPixmaps(Card *tile)
+{
+    QPixmap pixmap;
+    for (CardPreviewLabel *label : {static_cast<CardPreviewLabel *>(tile->screenshotFrame()),
+                                    static_cast<CardPreviewLabel *>(tile->frontThumbnail()),
+                                    static_cast<CardPreviewLabel *>(tile->backThumbnail())})
+        for (const CardDocumentHeader::Preview &p : {tile->frontPreview(), tile->backPreview()})
+            if (p.findPixmap(label->contentsRect().size(), &pixmap))
+                return true;
+    return false;
+}
+} // namespace
+
+BaseDictionary TstCardFolder::photoFolder(const QString &name, int count, FolderCardCache *cache)
+{
+    BaseDictionary folder;
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    std::unique_ptr<FolderService> folders(createFolderService());
+    BaseDictionary r;
+    r.setItemName(name);
+    if (!folders->createUserFolder({r}))
+        return folder;
+    folder = folders->folderByName(name);
+    const BaseDictionary home = folders->folderByName(userTemplate);
+    for (int i = 0; i < count; ++i)
+        if (!cards->insertCard(QStringLiteral("p%1").arg(i), home, folder, photoCard(frontSeed(i), backSeed(i)), 0))
+            return BaseDictionary();
+    auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders({folder});
+    job->setPageKind(1);
+    job->setCache(cache);
+    job->setPreviewBox(LenConverter::iniRemToPxSz(250, 207));
+    job->setAutoDelete(true);
+    QThreadPool::globalInstance()->start(job);
+    if (!QThreadPool::globalInstance()->waitForDone(120000))
+        return BaseDictionary();
+    return folder;
+}
+
+std::unique_ptr<CardFolder> TstCardFolder::shownPage(const BaseDictionary &folder, FolderCardCache *cache,
+                                                     const StoredPreviewReads::Reader &reader)
+{
+    // A screen wide enough for whole landscape tiles.
+    LenConverter::setDeviceWidth(1920);
+    auto p = std::make_unique<CardFolder>(1, userTemplate, folder.itemName(), 0);
+    p->setLoadInterval(manualTicks);
+    if (reader)
+        p->setPreviewReader(reader);
+    p->setFolderRecord(folder, cache);
+    p->resize(1900, 700);
+    p->startLoading();
+    for (int i = 0; i < 1000 && p->loadTimerId() != 0; ++i)
+        tick(*p);
+    p->show();
+    return p;
+}
+
+// Photo cards: each tile in view paints its own card's preview, read back
+// from the store; the tiles out of view hold no pixels, neither in their
+// previews nor in the pixmap cache.
+void TstCardFolder::photoTilesPaintInViewAndHoldNothingOut()
+{
+    constexpr int count = 24;
+    FolderCardCache cache;
+    const BaseDictionary folder = photoFolder(QStringLiteral("Photos"), count, &cache);
+    QVERIFY(folder.id() > 0);
+    auto p = shownPage(folder, &cache);
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    QCOMPARE(p->cards().size(), count);
+    for (Card *tile : p->cards())
+        for (const CardDocumentHeader::Preview &shot : {tile->frontPreview(), tile->backPreview()}) {
+            QVERIFY(shot.isStored());
+            QCOMPARE(shot.heldBytes(), 0);
+        }
+    QWidget *viewport = p->scrollArea()->viewport();
+    QScrollBar *bar = p->scrollArea()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    // What is wrong with the view: tiles in view not showing their own
+    // card's previews (front in the frame and thumbnail, back in its
+    // thumbnail), tiles out of view holding pixels.
+    const auto wrong = [&] {
+        const QImage view = viewport->grab().toImage();
+        QStringList faults;
+        int shown = 0;
+        for (Card *tile : p->cards()) {
+            const int i = tile->cardName().mid(1).toInt();
+            if (!inViewOf(viewport, tile)) {
+                if (holdsPixmaps(tile) || !tile->heldPreviewKeys().isEmpty())
+                    faults << tile->cardName() + QStringLiteral(" holds pixels out of view");
+                continue;
+            }
+            const int front = shownDifference(view, viewport, tile->screenshotFrame(), photo(frontSeed(i)));
+            const int thumb = shownDifference(view, viewport, tile->frontThumbnail(), photo(frontSeed(i)));
+            const int back = shownDifference(view, viewport, tile->backThumbnail(), photo(backSeed(i)));
+            const char *what[] = {"frame", "front thumbnail", "back thumbnail"};
+            const int differences[] = {front, thumb, back};
+            for (int k = 0; k < 3; ++k)
+                if (differences[k] > 2)
+                    faults << QStringLiteral("%1 %2 differs by %3").arg(tile->cardName(), QLatin1String(what[k])).arg(differences[k]);
+            shown += front >= 0;
+        }
+        return shown > 0 ? faults.join(QLatin1String("; ")) : QStringLiteral("no tile in view");
+    };
+    for (int value : {0, bar->maximum(), bar->maximum() / 2, 0}) {
+        bar->setValue(value);
+        QTRY_COMPARE_WITH_TIMEOUT(wrong(), QString(), 60000);
+    }
+    // Put away, the page holds none.
+    p->hide();
+    for (Card *tile : p->cards())
+        QVERIFY(!holdsPixmaps(tile) && tile->heldPreviewKeys().isEmpty());
+    p.reset();
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(folders->deleteFolderWithCards(folder.id()));
+}
+
+// A card changed, renamed or deleted in the store while its tile was out of
+// view shows as it is now once back in view: the new previews, the same
+// ones, none.
+void TstCardFolder::photoTilesShowTheCardAsItIsWhenBackInView()
+{
+    constexpr int count = 24;
+    FolderCardCache cache;
+    const BaseDictionary folder = photoFolder(QStringLiteral("Changing"), count, &cache);
+    QVERIFY(folder.id() > 0);
+    auto p = shownPage(folder, &cache);
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    QWidget *viewport = p->scrollArea()->viewport();
+    QScrollBar *bar = p->scrollArea()->verticalScrollBar();
+    Card *changed = p->findCard(QStringLiteral("p0"));
+    Card *deleted = p->findCard(QStringLiteral("p1"));
+    Card *renamed = p->findCard(QStringLiteral("p2"));
+    QVERIFY(changed && deleted && renamed);
+    const auto difference = [&](Card *tile, QLabel *label, int seed) {
+        return shownDifference(viewport->grab().toImage(), viewport, label, photo(seed));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(difference(changed, changed->screenshotFrame(), frontSeed(0)), 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(difference(deleted, deleted->screenshotFrame(), frontSeed(1)), 0, 60000);
+    bar->setValue(bar->maximum());
+    QVERIFY(!inViewOf(viewport, changed) && !inViewOf(viewport, deleted) && !inViewOf(viewport, renamed));
+    QTRY_VERIFY_WITH_TIMEOUT(!holdsPixmaps(changed) && !holdsPixmaps(deleted) && !holdsPixmaps(renamed), 60000);
+
+    // Meanwhile: p0 saved with other previews, p1 gone, p2 renamed (as the
+    // card list renames its tiles).
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    QVERIFY(cards->saveCardContent(QStringLiteral("p0"), photoCard(77, 78)));
+    QVERIFY(cards->deleteCard(QStringLiteral("p1")));
+    QVERIFY(cards->renameCard(QStringLiteral("p2"), QStringLiteral("p2 renamed")));
+    renamed->setCardName(QStringLiteral("p2 renamed"));
+
+    bar->setValue(0);
+    QTRY_COMPARE_WITH_TIMEOUT(difference(changed, changed->screenshotFrame(), 77), 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(difference(changed, changed->backThumbnail(), 78), 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(difference(renamed, renamed->screenshotFrame(), frontSeed(2)), 0, 60000);
+    // The tile of the card gone, its read back, shows its empty frame:
+    // nothing of any card.
+    QTRY_VERIFY_WITH_TIMEOUT(p->tilesWithPreviews().contains(deleted) && !deleted->readBackPending(), 60000);
+    QLabel *frame = deleted->screenshotFrame();
+    const QRect area(frame->mapTo(viewport, frame->contentsRect().topLeft()), frame->contentsRect().size());
+    const QImage empty = viewport->grab().toImage().copy(area.adjusted(8, 8, -8, -8)).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < empty.height(); ++y)
+        for (int x = 0; x < empty.width(); ++x)
+            QCOMPARE(empty.pixel(x, y), qRgb(255, 255, 255));
+    p.reset();
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(folders->deleteFolderWithCards(folder.id()));
+}
+
+// The page closed while its previews are being read: it goes at once,
+// the reads under way end without handing anything over, the ones not
+// started never start, and the store stays as it was.
+void TstCardFolder::closingWhileReadingEndsAtOnce()
+{
+    constexpr int count = 24;
+    FolderCardCache cache;
+    const BaseDictionary folder = photoFolder(QStringLiteral("Closing"), count, &cache);
+    QVERIFY(folder.id() > 0);
+    const auto storeText = [this] {
+        return m_fx.sqlite3(QStringLiteral("SELECT group_concat(id || ':' || card_name || ':' || hex(card_content)) "
+                                           "FROM (SELECT * FROM card_detail ORDER BY id);"));
+    };
+    const QString before = storeText();
+    QVERIFY(!before.isEmpty());
+    struct Gate
+    {
+        QSemaphore open;
+        std::atomic<int> entered{0};
+    };
+    auto gate = std::make_shared<Gate>();
+    const auto reader = [gate](int id, const QVector<CardDocumentHeader::PreviewWant> &wanted) {
+        gate->entered.fetch_add(1);
+        gate->open.acquire();
+        return CardFileHandleRunnable::readStoredPreviews(id, wanted);
+    };
+    auto p = shownPage(folder, &cache, reader);
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    // Every read the page runs at once is held at the gate, more wait.
+    const int atOnce = StoredPreviewReads::defaultReadsAtOnce();
+    QTRY_COMPARE_WITH_TIMEOUT(gate->entered.load(), atOnce, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(p->tilesWithPreviews().size() > atOnce, 60000);
+    QList<int> ids;
+    for (Card *tile : p->cards())
+        ids << tile->frontPreview().cardId();
+    p.reset();
+    gate->open.release(1000);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(gate->entered.load(), atOnce);
+    QPixmap pixmap;
+    for (int id : ids)
+        for (int face : {0, 1})
+            for (const QSize &size : {QSize(250, 150), QSize(43, 22)})
+                QVERIFY(!CardDocumentHeader::Preview::stored(id, face, size).findPixmap(size, &pixmap));
+    QCOMPARE(storeText(), before);
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(folders->deleteFolderWithCards(folder.id()));
 }
 
 void TstCardFolder::columnsByWidth_data()

@@ -567,14 +567,17 @@ void TstCardFileHandleRunnable::folderList()
     QCOMPARE(cache.folderNames().size(), 4);
 }
 
-// Tiles hold their previews at the box's size, opaque ones in 24 bits, and
-// cards with the same stored previews share one image of each; what they
-// show matches the preview decoded whole and scaled.
+// Previews larger than a tile keeps stay in the store: each tile names its
+// own card and face at the size fitted to the box, holding no pixels; read
+// back, they match the preview decoded whole and scaled. Small previews are
+// kept as stored, one copy for the cards that share them.
 void TstCardFileHandleRunnable::folderListPreviews()
 {
     const QImage opaque = noisePreview(428, 270, 3, true);
     const QImage seeThrough = noisePreview(270, 428, 5, false);
     const QImage other = noisePreview(428, 270, 9, true);
+    QImage flat(428, 270, QImage::Format_ARGB32);
+    flat.fill(QColor(20, 120, 220));
     BaseDictionaryRecord folder;
     {
         std::unique_ptr<CardDetailService> cards(createCardDetailService());
@@ -587,11 +590,13 @@ void TstCardFileHandleRunnable::folderListPreviews()
             QVERIFY(cards->insertCard(QStringLiteral("s%1").arg(i), m_home, folder,
                                       cardWithPreviews(opaque, seeThrough), 0));
         QVERIFY(cards->insertCard(QStringLiteral("o"), m_home, folder, cardWithPreviews(other, seeThrough), 0));
-        // The root itself lies past the start read first.
+        // A long comment before the root.
         QVERIFY(cards->insertCard(QStringLiteral("late"), m_home, folder,
                                   "<!-- " + QByteArray(100000, 'x') + " -->"
                                       + cardWithPreviews(opaque, seeThrough).mid(56),
                                   0));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(cards->insertCard(QStringLiteral("f%1").arg(i), m_home, folder, cardWithPreviews(flat, flat), 0));
     }
     FolderCardCache cache;
     auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
@@ -601,48 +606,71 @@ void TstCardFileHandleRunnable::folderListPreviews()
     job->setAutoDelete(true);
     QThreadPool::globalInstance()->start(job);
     QTRY_COMPARE_WITH_TIMEOUT(cache.folderNames().size(), 1, 60000);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     const QList<CardTileRecord> tiles = cache.table(QStringLiteral("Same"))->unpinned;
-    QCOMPARE(tiles.size(), 5);
+    QCOMPARE(tiles.size(), 7);
     QHash<QString, CardTileRecord> byName;
     for (const CardTileRecord &t : tiles)
         byName.insert(t.cardName, t);
+    const auto idOf = [this](const QString &name) {
+        return sql(QStringLiteral("SELECT id FROM card_detail WHERE card_name='%1';").arg(name)).toInt();
+    };
 
-    const auto close = [](const QImage &shown, const QImage &stored) {
+    const auto worst = [](const QImage &shown, const QImage &stored) {
+        if (shown.isNull())
+            return 256;
         const QImage expected = stored.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage got = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        int worst = 0;
+        int most = 0;
         for (int y = 0; y < got.height(); ++y)
             for (int x = 0; x < got.width(); ++x) {
                 const QRgb a = got.pixel(x, y);
                 const QRgb b = expected.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
             }
-        return worst;
+        return most;
     };
-    const CardTileRecord &s0 = byName.value(QStringLiteral("s0"));
-    // Noise previews run far past the start of the content read first.
-    QCOMPARE(s0.databaseName, QStringLiteral("Staff"));
-    QCOMPARE(s0.cardSize, QStringLiteral("85.6mm*54mm"));
-    QCOMPARE(s0.frontShot.size(), QSize(428, 270).scaled(250, 207, Qt::KeepAspectRatio));
-    QCOMPARE(s0.frontShot.image().format(), QImage::Format_RGB888);
-    QVERIFY(close(s0.frontShot.image(), opaque) <= 2);
-    QCOMPARE(s0.backShot.size(), QSize(270, 428).scaled(250, 207, Qt::KeepAspectRatio));
-    QCOMPARE(s0.backShot.image().format(), QImage::Format_ARGB32_Premultiplied);
-    QVERIFY(close(s0.backShot.image(), seeThrough) <= 2);
-    for (const QString &name : {QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("o")}) {
+    const QSize front = QSize(428, 270).scaled(250, 207, Qt::KeepAspectRatio);
+    const QSize back = QSize(270, 428).scaled(250, 207, Qt::KeepAspectRatio);
+    for (const QString &name : {QStringLiteral("s0"), QStringLiteral("s1"), QStringLiteral("o"),
+                                QStringLiteral("late")}) {
         const CardTileRecord &t = byName.value(name);
-        QCOMPARE(t.frontShot.image().cacheKey() == s0.frontShot.image().cacheKey(),
-                 name != QLatin1String("o"));
-        QCOMPARE(t.backShot.image().cacheKey(), s0.backShot.image().cacheKey());
+        QCOMPARE(t.cardSize, QStringLiteral("85.6mm*54mm"));
+        QCOMPARE(t.databaseName, QStringLiteral("Staff"));
+        for (const CardDocumentHeader::Preview &shot : {t.frontShot, t.backShot}) {
+            QVERIFY2(shot.isStored(), qPrintable(name));
+            QCOMPARE(shot.cardId(), idOf(name));
+            QCOMPARE(shot.heldBytes(), 0);
+        }
+        QCOMPARE(t.frontShot.face(), 0);
+        QCOMPARE(t.frontShot.size(), front);
+        QCOMPARE(t.backShot.face(), 1);
+        QCOMPARE(t.backShot.size(), back);
+        // Read back at the sizes a tile paints, the back first.
+        const QList<QImage> read = CardFileHandleRunnable::readStoredPreviews(
+            idOf(name), {{1, QSize(37, 60)}, {0, front}, {0, QSize(45, 24)}});
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read.at(0).size(), QSize(37, 60));
+        QVERIFY(worst(read.at(0), seeThrough) <= 2);
+        QVERIFY(worst(read.at(1), name == QLatin1String("o") ? other : opaque) <= 2);
+        QVERIFY(worst(read.at(2), name == QLatin1String("o") ? other : opaque) <= 2);
     }
-    QVERIFY(close(byName.value(QStringLiteral("o")).frontShot.image(), other) <= 2);
-    const CardTileRecord &late = byName.value(QStringLiteral("late"));
-    QCOMPARE(late.cardSize, QStringLiteral("85.6mm*54mm"));
-    QCOMPARE(late.databaseName, QStringLiteral("Staff"));
-    QCOMPARE(late.frontShot.image().cacheKey(), s0.frontShot.image().cacheKey());
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    // Small ones: kept as stored, shared.
+    const CardTileRecord &f0 = byName.value(QStringLiteral("f0"));
+    const CardTileRecord &f1 = byName.value(QStringLiteral("f1"));
+    QVERIFY(f0.frontShot.isEncoded() && !f0.frontShot.isStored());
+    QCOMPARE(f0.frontShot.heldData(), f1.frontShot.heldData());
+    QCOMPARE(f0.frontShot.heldData(), f0.backShot.heldData());
+    QVERIFY(worst(f0.frontShot.image(), flat) <= 2);
+    // A card gone gives nothing back.
+    const int o = idOf(QStringLiteral("o"));
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    QVERIFY(cards->deleteCard(QStringLiteral("o")));
+    const QList<QImage> gone = CardFileHandleRunnable::readStoredPreviews(o, {{0, front}, {1, back}});
+    QCOMPARE(gone.size(), 2);
+    QVERIFY(gone.at(0).isNull() && gone.at(1).isNull());
 }
 
 QTEST_MAIN(TstCardFileHandleRunnable)

@@ -43,6 +43,52 @@ QByteArray document(bool withLandscape = true)
     return text.toUtf8();
 }
 
+// Noise: its PNG is about three bytes a pixel, more than a tile keeps.
+QImage noise(int w, int h, quint32 seed)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    quint32 x = seed * 2654435761u + 1;
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int i = 0; i < w; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            line[i] = x | 0xff000000u;
+        }
+    }
+    return image;
+}
+
+QByteArray base64Of(const QImage &image)
+{
+    return CardXmlValues::imageText(image).toLatin1();
+}
+
+// A stored card with the previews' texts given as they are to stand.
+QByteArray cardWith(const QByteArray &front, const QByteArray &back)
+{
+    return "<PlaquetteDoc width=\"85.6\" height=\"54\"><screenShot><frontScreenShot>" + front +
+           "</frontScreenShot><backScreenShot>" + back +
+           "</backScreenShot></screenShot><DatabaseInfo><DB_Name>Staff</DB_Name></DatabaseInfo></PlaquetteDoc>";
+}
+
+// A content device that counts what it hands the XML reader.
+class CountingContent : public CardDocumentHeader::ContentBytes
+{
+public:
+    using ContentBytes::ContentBytes;
+    qint64 served = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = ContentBytes::readData(data, maxSize);
+        served += qMax<qint64>(0, n);
+        return n;
+    }
+};
+
 CardDetailRecord recordWith(const QByteArray &content)
 {
     CardDetailRecord record;
@@ -63,6 +109,11 @@ private slots:
     void recordValues();
     void screenShots();
     void tileInOnePass();
+    void storedCardPreviews_data();
+    void storedCardPreviews();
+    void directText_data();
+    void directText();
+    void previewImages();
     void storeFetches();
 
 private:
@@ -207,6 +258,190 @@ void TstHeaderReaders::tileInOnePass()
             }
         }
     }
+}
+
+void TstHeaderReaders::storedCardPreviews_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("form"); // stored, encoded, none
+    QTest::addColumn<QSize>("size");
+    const QByteArray flat = base64Of(preview(428, 270, Qt::red));
+    QImage big(40000, 10, QImage::Format_ARGB32);
+    big.fill(Qt::blue);
+    QTest::newRow("small, flat") << flat << "encoded" << QSize(250, 157);
+    QTest::newRow("photo, landscape") << base64Of(noise(260, 154, 1)) << "stored" << QSize(250, 148);
+    QTest::newRow("photo, portrait") << base64Of(noise(154, 260, 2)) << "stored" << QSize(122, 207);
+    QTest::newRow("photo, within the box") << base64Of(noise(120, 80, 3)) << "stored" << QSize(120, 80);
+    QTest::newRow("just over what a tile keeps") << base64Of(noise(80, 70, 4)) << "stored" << QSize(80, 70);
+    QTest::newRow("photo, lines of base64")
+        << base64Of(noise(260, 154, 5)).replace(QByteArray("A"), QByteArray("\r\nA")) << "stored" << QSize(250, 148);
+    QTest::newRow("not an image") << QByteArray(40000, 'A') << "none" << QSize();
+    QTest::newRow("broken after the header") << base64Of(noise(260, 154, 6)).left(30000) << "stored" << QSize(250, 148);
+    QTest::newRow("over the largest side") << base64Of(big) << "none" << QSize();
+    QTest::newRow("empty") << QByteArray() << "none" << QSize();
+}
+
+// The folder list's read of a stored card: what a tile keeps as stored
+// (small, shared), what it leaves in the store (the card's id and face at
+// the size fitted to the box), what it shows as none; read through a
+// buffer and straight from a content device alike.
+void TstHeaderReaders::storedCardPreviews()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, form);
+    QFETCH(QSize, size);
+    const QByteArray content = cardWith(text, text);
+    QByteArray bytes = content;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+    CardDocumentHeader::ContentBytes direct(content);
+    QVERIFY(direct.open(QIODevice::ReadOnly | QIODevice::Text | QIODevice::Unbuffered));
+    CardDocumentHeader::SharedPreviews shared;
+    for (QIODevice *device : {static_cast<QIODevice *>(&buffer), static_cast<QIODevice *>(&direct)}) {
+        const CardDocumentHeader::Tile tile = CardDocumentHeader::tile(device, QSize(250, 207), &shared, true, 42);
+        QCOMPARE(tile.cardSize, QStringLiteral("85.6mm*54mm"));
+        QCOMPARE(tile.databaseName, QStringLiteral("Staff"));
+        for (const CardDocumentHeader::Preview &shot : {tile.front, tile.back}) {
+            QCOMPARE(shot.isNull(), form == QLatin1String("none"));
+            QCOMPARE(shot.isStored(), form == QLatin1String("stored"));
+            QCOMPARE(shot.isEncoded(), form == QLatin1String("encoded"));
+            if (!shot.isNull())
+                QCOMPARE(shot.size(), size);
+            if (shot.isStored())
+                QCOMPARE(shot.heldBytes(), 0);
+        }
+        if (tile.front.isStored()) {
+            QCOMPARE(tile.front.cardId(), 42);
+            QCOMPARE(tile.front.face(), 0);
+            QCOMPARE(tile.back.face(), 1);
+            QVERIFY(tile.front.pixmapKey(QSize(5, 5)) != tile.back.pixmapKey(QSize(5, 5)));
+        }
+        if (tile.front.isEncoded())
+            QCOMPARE(tile.front.heldData(), tile.back.heldData());
+    }
+    // Without a card id the list decodes them, as before.
+    buffer.seek(0);
+    const CardDocumentHeader::Tile decoded = CardDocumentHeader::tile(&buffer, QSize(250, 207), nullptr, true);
+    QVERIFY(!decoded.front.isStored());
+}
+
+void TstHeaderReaders::directText_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("straight"); // the long text never goes through the XML reader
+    const QByteArray front = base64Of(noise(300, 200, 7));
+    const QByteArray back = base64Of(noise(200, 300, 8));
+    const QByteArray small = base64Of(preview(20, 10, Qt::green));
+    const int middle = front.size() / 2;
+    QTest::newRow("as written") << cardWith(front, back) << true;
+    QTest::newRow("small back") << cardWith(front, small) << true;
+    QTest::newRow("small front") << cardWith(small, back) << true;
+    QTest::newRow("lines of base64") << cardWith(QByteArray(front).replace("AB", "A\r\nB"), back) << true;
+    QTest::newRow("a reference in the text")
+        << cardWith(front.left(middle) + "&#65;" + front.mid(middle), back) << false;
+    QTest::newRow("a comment in the text")
+        << cardWith(front.left(middle) + "<!-- x -->" + front.mid(middle), back) << false;
+    QTest::newRow("a CDATA section in the text")
+        << cardWith(front.left(middle) + "<![CDATA[AAAA]]>" + front.mid(middle), back) << false;
+    QTest::newRow("an element in the text")
+        << cardWith(front.left(middle) + "<b/>" + front.mid(middle), back) << false;
+    QByteArray attribute = cardWith(front, back);
+    attribute.replace("<frontScreenShot>", "<frontScreenShot a=\"1\">");
+    QTest::newRow("an attribute on the start tag") << attribute << false;
+    QByteArray spaced = cardWith(front, back);
+    spaced.replace("</frontScreenShot>", "</frontScreenShot \n>");
+    QTest::newRow("a space in the end tag") << spaced << true;
+    QByteArray renamed = cardWith(front, back);
+    renamed.replace("</frontScreenShot>", "</frontScreenShotX>");
+    QTest::newRow("another end tag") << renamed << false;
+    QTest::newRow("cut in the text") << cardWith(front, back).left(middle + 200) << false;
+    QByteArray twice = cardWith(small, back);
+    twice.replace("</screenShot>", "<frontScreenShot>" + front + "</frontScreenShot></screenShot>");
+    QTest::newRow("a second front") << twice << false;
+    QByteArray empty = cardWith(front, back);
+    empty.replace("<frontScreenShot>", "<frontScreenShot/><frontScreenShot>");
+    QTest::newRow("an empty front first") << empty << false;
+    QTest::newRow("not ASCII in the text")
+        << cardWith(front.left(middle) + "\xc3\xa9" + front.mid(middle), back) << true;
+}
+
+// Taking a preview's text straight from a content device gives what the
+// XML reader gives, and takes it only where nothing but the text lies
+// between the element's tags.
+void TstHeaderReaders::directText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, straight);
+    const QVector<CardDocumentHeader::PreviewWant> wanted{{1, QSize(30, 40)}, {0, QSize()}, {0, QSize(25, 20)}};
+    const auto viaBuffer = [&](auto read) {
+        QByteArray bytes = content;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+        return read(static_cast<QIODevice *>(&buffer));
+    };
+    const auto viaContent = [&](auto read, qint64 *served = nullptr) {
+        CountingContent device(content);
+        device.open(QIODevice::ReadOnly | QIODevice::Text | QIODevice::Unbuffered);
+        auto result = read(static_cast<QIODevice *>(&device));
+        if (served)
+            *served = device.served;
+        return result;
+    };
+    const auto images = [&](QIODevice *d) { return CardDocumentHeader::previewImages(d, wanted); };
+    qint64 served = 0;
+    const QList<QImage> plain = viaBuffer(images);
+    const QList<QImage> direct = viaContent(images, &served);
+    QCOMPARE(direct.size(), plain.size());
+    for (int i = 0; i < plain.size(); ++i)
+        QVERIFY2(direct.at(i) == plain.at(i), qPrintable(QString::number(i)));
+    // Taken straight, the XML reader gets little of the long texts; else
+    // it reads at least up to the middle of the front's.
+    QCOMPARE(served < content.size() / 8, straight);
+    for (int cardId : {-1, 5}) {
+        const auto read = [&](QIODevice *d) { return CardDocumentHeader::tile(d, QSize(250, 207), nullptr, true, cardId); };
+        const CardDocumentHeader::Tile a = viaBuffer(read);
+        const CardDocumentHeader::Tile b = viaContent(read);
+        QCOMPARE(b.cardSize, a.cardSize);
+        QCOMPARE(b.databaseName, a.databaseName);
+        QCOMPARE(b.cutShort, a.cutShort);
+        for (const auto &pair : {qMakePair(a.front, b.front), qMakePair(a.back, b.back)}) {
+            QCOMPARE(pair.second.isNull(), pair.first.isNull());
+            QCOMPARE(pair.second.isStored(), pair.first.isStored());
+            QCOMPARE(pair.second.size(), pair.first.size());
+            QVERIFY(pair.second.image() == pair.first.image());
+        }
+    }
+}
+
+void TstHeaderReaders::previewImages()
+{
+    const QImage front = noise(60, 40, 9);
+    const QImage back = preview(40, 60, Qt::yellow);
+    QByteArray content = cardWith(base64Of(front), base64Of(back));
+    QBuffer buffer(&content);
+    QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+    // In the order asked: stretched to each size, as stored when the size
+    // is not valid, none at an empty one.
+    const QList<QImage> got = CardDocumentHeader::previewImages(
+        &buffer, {{1, QSize(10, 30)}, {0, QSize()}, {0, QSize(120, 20)}, {1, QSize(0, 5)}});
+    QCOMPARE(got.size(), 4);
+    QCOMPARE(got.at(0).size(), QSize(10, 30));
+    QCOMPARE(got.at(0).pixelColor(5, 15), QColor(Qt::yellow));
+    QCOMPARE(got.at(1).convertToFormat(QImage::Format_ARGB32), front);
+    QVERIFY(got.at(2) == front.scaled(120, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY(got.at(3).isNull());
+    // No such face, nothing asked, no card document.
+    QByteArray frontOnly = "<PlaquetteDoc><screenShot><frontScreenShot>" + base64Of(front) +
+                           "</frontScreenShot></screenShot></PlaquetteDoc>";
+    for (const QByteArray &bytes : {frontOnly, QByteArray("<other/>"), QByteArray()}) {
+        QByteArray copy = bytes;
+        QBuffer b(&copy);
+        QVERIFY(b.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QList<QImage> none = CardDocumentHeader::previewImages(&b, {{1, QSize(4, 4)}});
+        QCOMPARE(none.size(), 1);
+        QVERIFY(none.at(0).isNull());
+    }
+    QVERIFY(CardDocumentHeader::previewImages(&buffer, {}).isEmpty());
 }
 
 void TstHeaderReaders::storeFetches()
