@@ -203,18 +203,20 @@ Preview storedCardPreviewOf(const QByteArray &base64, qint64 fullLength, const Q
             fit = fitOf(previewBytesOf(base64), box, 0);
         return fit.readable ? Preview::stored(cardId, face, fit.shown) : Preview();
     }
-    const QByteArray data = previewBytesOf(base64);
-    const PreviewFit fit = fitOf(data, box, kHeldPreviewBytes);
-    if (!fit.readable)
-        return Preview();
-    if (!fit.small)
-        return Preview::stored(cardId, face, fit.shown);
+    // Cards made from one template share their small previews: looked up
+    // before anything is decoded. Only those kept as stored are shared.
     const QByteArray key = previewKey(base64, box, true);
     if (shared) {
         const Preview known = shared->find(key);
         if (!known.isNull())
             return known;
     }
+    const QByteArray data = previewBytesOf(base64);
+    const PreviewFit fit = fitOf(data, box, kHeldPreviewBytes);
+    if (!fit.readable)
+        return Preview();
+    if (!fit.small)
+        return Preview::stored(cardId, face, fit.shown);
     const Preview preview = Preview::encoded(data, fit.shown, key);
     return shared ? shared->insert(key, preview) : preview;
 }

@@ -434,12 +434,17 @@ namespace {
 class StoredContentDevice : public CardDocumentHeader::ContentDevice
 {
 public:
-    // Takes the blob; closes it when done.
-    explicit StoredContentDevice(sqlite3_blob *blob) : m_blob(blob), m_size(sqlite3_blob_bytes(blob)) {}
+    // Takes the blob, opened on db; closes it when done.
+    StoredContentDevice(sqlite3 *db, sqlite3_blob *blob) : m_db(db), m_blob(blob), m_size(sqlite3_blob_bytes(blob))
+    {
+    }
     ~StoredContentDevice() override
     {
         close();
         sqlite3_blob_close(m_blob);
+        // A content is streamed once: the pages it was read from are not
+        // kept in this connection's cache (every pool thread has one).
+        sqlite3_db_release_memory(m_db);
     }
     qint64 size() const override { return m_size; }
 
@@ -453,6 +458,7 @@ protected:
     }
 
 private:
+    sqlite3 *m_db;
     sqlite3_blob *m_blob;
     qint64 m_size;
 };
@@ -468,7 +474,7 @@ std::unique_ptr<StoredContentDevice> openStoredContent(int id)
         sqlite3_blob_close(blob);
         return nullptr;
     }
-    auto device = std::make_unique<StoredContentDevice>(blob);
+    auto device = std::make_unique<StoredContentDevice>(db, blob);
     // Unbuffered: the XML reader takes its own blocks, read as it asks.
     if (!device->open(QIODevice::ReadOnly | QIODevice::Text | QIODevice::Unbuffered))
         return nullptr;
