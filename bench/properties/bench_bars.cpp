@@ -29,6 +29,7 @@
 #include <chrono>
 #include <memory>
 
+#include "../common/StallProbe.h"
 #include "binding/DatabaseInfoExpandable.h"
 #include "common/jobs/PoolImageTask.h"
 #include "common/tools/Tools.h"
@@ -68,37 +69,7 @@ QApplication& app()
     return *a;
 }
 
-// The longest gap between two turns of a zero timer on the GUI thread while
-// armed: how long the window would stand frozen during the measured work.
-struct StallProbe
-{
-    QTimer timer;
-    QElapsedTimer since;
-    qint64 worstNs = 0;
-    bool armed = false;
-    StallProbe()
-    {
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (armed && since.isValid())
-                worstNs = qMax(worstNs, since.nsecsElapsed());
-            since.start();
-        });
-        timer.start();
-    }
-    void arm()
-    {
-        since.start();
-        armed = true;
-    }
-    // Runs the event loop once, so the gap up to here is counted.
-    void disarm()
-    {
-        QCoreApplication::processEvents();
-        armed = false;
-    }
-    double worstMs() const { return worstNs / 1e6; }
-};
+using benchsupport::StallProbe;
 
 struct Design
 {

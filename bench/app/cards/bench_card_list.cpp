@@ -6,7 +6,7 @@
 //   for 200 and 1000 stored cards of about 1 MB (10 folders), 10,000 of
 //   32 KB, 1000 whose previews all differ, and 1000 and 10,000 whose
 //   previews are photos of their own, beside reading the same contents with
-//   one query;
+//   one query, and the longest event-loop stall meanwhile;
 // - the longest loading tick of a folder page with 500 cards, beside laying
 //   out 500 plain labels with the same pictures;
 // - the pixmaps a screen of 24 tiles whose previews all differ paints,
@@ -46,6 +46,7 @@
 #include <thread>
 #include <vector>
 
+#include "../../common/StallProbe.h"
 #include "cards/Card.h"
 #include "cards/CardFolder.h"
 #include "cards/CardShotLabel.h"
@@ -61,6 +62,8 @@
 
 // The calling thread's posted events not yet delivered (QtCore's).
 uint qGlobalPostedEventsCount();
+
+using benchsupport::StallProbe;
 
 namespace {
 
@@ -459,6 +462,7 @@ void folderListTiles(benchmark::State& state, int documentBytes, bool distinct =
     double floorSeconds = 0;
     double tilesMB = 0;
     double listPeakMB = 0;
+    StallProbe probe;
     for (auto _ : state) {
         FolderCardCache cache;
         resetPeakRss();
@@ -471,14 +475,18 @@ void folderListTiles(benchmark::State& state, int documentBytes, bool distinct =
         // The box the card list asks for: its largest tile frame at 1 px a rem.
         job->setPreviewBox(QSize(250, 207));
         job->setAutoDelete(true);
+        probe.arm();
         QThreadPool::globalInstance()->start(job);
         double first = -1;
+        // The GUI thread turns its loop meanwhile, as the program's does.
         while (cache.folderNames().size() < s.folders.size()) {
             if (first < 0 && !cache.folderNames().isEmpty())
                 first = clock.nsecsElapsed() / 1e9;
+            QCoreApplication::processEvents();
             QThread::usleep(100);
         }
         const double all = clock.nsecsElapsed() / 1e9;
+        probe.disarm();
         QThreadPool::globalInstance()->waitForDone();
         if (first < 0)
             first = all;
@@ -510,6 +518,7 @@ void folderListTiles(benchmark::State& state, int documentBytes, bool distinct =
     state.counters["peak_rss_MB"] = peakRssMegabytes();
     // The process's peak while the list loads, the store already filled.
     state.counters["list_peak_rss_MB"] = listPeakMB;
+    state.counters["longest_stall_ms"] = probe.worstMs();
 }
 
 void BM_FolderListTiles(benchmark::State& state)
@@ -737,35 +746,6 @@ bool settle(qint64* longestTurnNs = nullptr)
     return false;
 }
 
-// The longest gap between two turns of a zero timer on the GUI thread while
-// armed: how long the window would stand frozen during the measured work.
-struct StallProbe
-{
-    QTimer timer;
-    QElapsedTimer since;
-    qint64 worstNs = 0;
-    bool armed = false;
-    StallProbe()
-    {
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (armed && since.isValid())
-                worstNs = std::max(worstNs, since.nsecsElapsed());
-            since.start();
-        });
-        timer.start();
-    }
-    void arm()
-    {
-        since.start();
-        armed = true;
-    }
-    void disarm()
-    {
-        QCoreApplication::processEvents();
-        armed = false;
-    }
-};
 
 // A folder page of photo cards on a 1920-pixel screen, scrolled from top to
 // bottom a screen at a time; each screen counts from the scroll until every
