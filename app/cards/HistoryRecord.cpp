@@ -158,6 +158,7 @@ void HistoryRecord::addRecord(const QString &templateName, const QString &folder
 void HistoryRecord::updateCardEntry(const QString &oldTemplate, const QString &oldCard, const QString &oldFolder,
                                     const QString &newTemplate, const QString &newCard, const QString &newFolder)
 {
+    makeWaitingTiles(m_waiting.size());
     Card *tile = tileNamed(oldCard);
     if (!tile)
         return;
@@ -170,6 +171,7 @@ void HistoryRecord::updateCardEntry(const QString &oldTemplate, const QString &o
 
 void HistoryRecord::removeCardEntry(const QString &cardName)
 {
+    makeWaitingTiles(m_waiting.size());
     Card *tile = tileNamed(cardName);
     if (!tile)
         return;
@@ -186,13 +188,15 @@ void HistoryRecord::clearAll()
     save();
 }
 
-bool HistoryRecord::hasCard(const QString &cardName) const
+bool HistoryRecord::hasCard(const QString &cardName)
 {
+    makeWaitingTiles(m_waiting.size());
     return tileNamed(cardName) != nullptr;
 }
 
-int HistoryRecord::tileCount() const
+int HistoryRecord::tileCount()
 {
+    makeWaitingTiles(m_waiting.size());
     return m_gridLayout->count();
 }
 
@@ -238,6 +242,9 @@ void HistoryRecord::clearTiles()
 
 void HistoryRecord::removeTilesFrom(int first)
 {
+    // Waiting tiles always come after the made ones.
+    m_waiting.clear();
+    makeWaitingTiles(0);
     while (QLayoutItem *item = m_gridLayout->takeAt(qMin(first, m_gridLayout->count()))) {
         if (auto *card = qobject_cast<Card *>(item->widget())) {
             m_buttonGroup->removeButton(card);
@@ -298,22 +305,44 @@ void HistoryRecord::addRecordTiles(const QList<HistoryEntry> &entries)
             m_countLabel->setText(QString::number(m_entries.size()));
             continue;
         }
-        const CardTileRecord &header = read[size_t(i)];
         if (m_column >= m_columns) {
             ++m_row;
             m_column = 0;
         }
-        auto *tile =
-            new Card(0, entry.cardName, header.cardSize, header.databaseName, entry.templateName,
-                     entry.folderName, header.frontShot, header.backShot, true, 1, m_tileWidth, nullptr);
-        m_gridLayout->addWidget(tile, m_row, m_column);
-        m_buttonGroup->addButton(tile);
-        connect(
-            tile, &Card::cardSignal, this,
-            [this](const QString &temp, const QString &folder, const QString &card,
-                   Card_Context_Option option) { Q_EMIT recordSelected(temp, folder, card, int(option)); });
-        connect(tile, &QAbstractButton::clicked, this, [this](bool) { Q_EMIT selectChanged(); });
+        // A tile takes about a millisecond to build: a whole history at
+        // once would hold the window still, so rows past the first wait.
+        if (m_row == 0 && m_waiting.isEmpty())
+            makeTile(entry, read[size_t(i)], m_row, m_column);
+        else
+            m_waiting.append({entry, read[size_t(i)], m_row, m_column});
         ++m_column;
+    }
+    if (!m_waiting.isEmpty() && m_waitingTimerId == 0)
+        m_waitingTimerId = startTimer(0);
+}
+
+void HistoryRecord::makeTile(const HistoryEntry &entry, const CardTileRecord &header, int row, int column)
+{
+    auto *tile = new Card(0, entry.cardName, header.cardSize, header.databaseName, entry.templateName,
+                          entry.folderName, header.frontShot, header.backShot, true, 1, m_tileWidth, nullptr);
+    m_gridLayout->addWidget(tile, row, column);
+    m_buttonGroup->addButton(tile);
+    connect(tile, &Card::cardSignal, this,
+            [this](const QString &temp, const QString &folder, const QString &card, Card_Context_Option option) {
+                Q_EMIT recordSelected(temp, folder, card, int(option));
+            });
+    connect(tile, &QAbstractButton::clicked, this, [this](bool) { Q_EMIT selectChanged(); });
+}
+
+void HistoryRecord::makeWaitingTiles(int count)
+{
+    for (int i = 0; i < count && !m_waiting.isEmpty(); ++i) {
+        const WaitingTile next = m_waiting.takeFirst();
+        makeTile(next.entry, next.header, next.row, next.column);
+    }
+    if (m_waiting.isEmpty() && m_waitingTimerId != 0) {
+        killTimer(m_waitingTimerId);
+        m_waitingTimerId = 0;
     }
 }
 
@@ -351,6 +380,10 @@ void HistoryRecord::onClickedAddButton()
 
 void HistoryRecord::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == m_waitingTimerId && m_waitingTimerId != 0) {
+        makeWaitingTiles(m_columns);
+        return;
+    }
     if (event->timerId() != m_addTimerId || m_addTimerId == 0)
         return;
     killTimer(m_addTimerId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/HistoryEntry.h"
+#include "documents/CardTileRecord.h"
 
 #include <QList>
 #include <QWidget>
@@ -31,8 +32,9 @@ public:
                          const QString &newTemplate, const QString &newCard, const QString &newFolder);
     void removeCardEntry(const QString &cardName);
     void clearAll();
-    bool hasCard(const QString &cardName) const;
-    int tileCount() const;
+    // These make the tiles still waiting first.
+    bool hasCard(const QString &cardName);
+    int tileCount();
     Card *selectedCard() const;
     void clearSelection();
 
@@ -42,6 +44,8 @@ public:
     int columns() const { return m_columns; }
     bool isExpanded() const { return m_expanded; }
     QList<Card *> tiles() const;
+    // Tiles past the first row are made a row per turn of the event loop.
+    int tilesWaiting() const { return m_waiting.size(); }
     QLabel *countLabel() const { return m_countLabel; }
     QPushButton *expandButton() const { return m_expandButton; }
     QPushButton *clearButton() const { return m_clearButton; }
@@ -73,9 +77,12 @@ private:
     void layOutAllRecords();
     void layOutFirstRow();
     // Tiles of entries that are still stored, after the present ones; an
-    // entry whose card is gone is dropped.
+    // entry whose card is gone is dropped. Those that fall past the first
+    // row wait for later turns of the loop, their places kept.
     void addRecordTiles(const QList<HistoryEntry> &entries);
-    // The tiles from index first on, in grid order.
+    void makeTile(const HistoryEntry &entry, const CardTileRecord &header, int row, int column);
+    void makeWaitingTiles(int count);
+    // The tiles from index first on, in grid order, waiting ones too.
     void removeTilesFrom(int first);
     void buildEmptyRecordWidget();
     void onClickedExpand();
@@ -89,6 +96,15 @@ private:
     int m_row = 0;
     int m_column = 0;
     int m_addTimerId = 0;
+    struct WaitingTile
+    {
+        HistoryEntry entry;
+        CardTileRecord header;
+        int row;
+        int column;
+    };
+    QList<WaitingTile> m_waiting;
+    int m_waitingTimerId = 0;
     QButtonGroup *m_buttonGroup = nullptr;
 
     QWidget *m_titleBar = nullptr;

@@ -1,18 +1,22 @@
 // The print page's history panel with 30 entries of stored cards of about
 // 1 MB each: a refresh (file read, 30 card rows and their previews, five
-// tiles), and an expand followed by a collapse. The floor, measured in the
-// same run, is one query reading the same 30 card contents.
+// tiles), and an expand followed by a collapse, each a click the event loop
+// delivers and timed until every tile is made, with the longest stall of the
+// loop meanwhile. The floor,
+// measured in the same run, is one query reading the same 30 card contents.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "../../common/StallProbe.h"
 #include "cards/HistoryFile.h"
 #include "cards/HistoryRecord.h"
 #include "common/tools/Tools.h"
@@ -126,6 +130,27 @@ private:
     QString m_saved;
 };
 
+// Runs one piece of the panel's work as a turn of the event loop, the stall
+// probe armed, and turns the loop until the panel has no tile waiting;
+// returns the time to then.
+template <typename Work>
+double asEvent(benchsupport::StallProbe &probe, const HistoryRecord &panel, Work work)
+{
+    bool ran = false;
+    QElapsedTimer t;
+    probe.arm();
+    t.start();
+    QTimer::singleShot(0, [&] {
+        work();
+        ran = true;
+    });
+    while (!ran || panel.tilesWaiting() > 0)
+        QCoreApplication::processEvents();
+    const double seconds = t.nsecsElapsed() / 1e9;
+    probe.disarm();
+    return seconds;
+}
+
 double readFloor()
 {
     QElapsedTimer t;
@@ -147,13 +172,11 @@ void BM_HistoryRefresh(benchmark::State &state)
         return;
     }
     HistoryRecord panel;
+    benchsupport::StallProbe probe;
     double floorSeconds = 0, seconds = 0;
     for (auto _ : state) {
         floorSeconds += readFloor();
-        QElapsedTimer t;
-        t.start();
-        panel.refresh();
-        const double s = t.nsecsElapsed() / 1e9;
+        const double s = asEvent(probe, panel, [&] { panel.refresh(); });
         seconds += s;
         state.SetIterationTime(s);
     }
@@ -161,6 +184,7 @@ void BM_HistoryRefresh(benchmark::State &state)
     state.counters["read_ms"] = floorSeconds * 1000 / state.iterations();
     state.counters["x_read"] = seconds / floorSeconds;
     state.counters["MB"] = store.bytes / 1048576.0;
+    state.counters["longest_stall_ms"] = probe.worstMs();
 }
 
 void BM_HistoryExpandCollapse(benchmark::State &state)
@@ -172,16 +196,12 @@ void BM_HistoryExpandCollapse(benchmark::State &state)
     }
     HistoryRecord panel;
     panel.refresh();
+    benchsupport::StallProbe probe;
     double floorSeconds = 0, expandSeconds = 0, collapseSeconds = 0;
     for (auto _ : state) {
         floorSeconds += readFloor();
-        QElapsedTimer t;
-        t.start();
-        panel.expandButton()->click();
-        const double expand = t.nsecsElapsed() / 1e9;
-        t.restart();
-        panel.expandButton()->click();
-        const double collapse = t.nsecsElapsed() / 1e9;
+        const double expand = asEvent(probe, panel, [&] { panel.expandButton()->click(); });
+        const double collapse = asEvent(probe, panel, [&] { panel.expandButton()->click(); });
         expandSeconds += expand;
         collapseSeconds += collapse;
         state.SetIterationTime(expand + collapse);
@@ -191,6 +211,7 @@ void BM_HistoryExpandCollapse(benchmark::State &state)
     state.counters["read_ms"] = floorSeconds * 1000 / state.iterations();
     state.counters["expand_x_read"] = expandSeconds / floorSeconds;
     state.counters["collapse_x_read"] = collapseSeconds / floorSeconds;
+    state.counters["longest_stall_ms"] = probe.worstMs();
 }
 
 } // namespace

@@ -119,6 +119,7 @@ private slots:
     void goneCardsLeaveOnlyTheMemory();
     void columnsAndExpanding();
     void expandKeepsTheFirstRow();
+    void expandingMakesARowATurn();
     void tileReadsTheStoredCard();
     void columnsByScreenWidth();
     void addButtonBurstGivesOneSignal();
@@ -270,12 +271,12 @@ void TstHistoryRecord::columnsAndExpanding()
     panel.expandButton()->click();
     QVERIFY(panel.isExpanded());
     QCOMPARE(panel.expandButton()->text(), QStringLiteral("Unexpand"));
-    QCOMPARE(panel.tiles().size(), 6);
     QCOMPARE(panel.recordWidget()->height(), 2 * rowHeight);
+    QTRY_COMPARE(panel.tiles().size(), 6);
     QCOMPARE(collapsed.count(), 0);
     // A refresh keeps the view state.
     panel.refresh();
-    QCOMPARE(panel.tiles().size(), 6);
+    QTRY_COMPARE(panel.tiles().size(), 6);
     panel.expandButton()->click();
     QCOMPARE(collapsed.count(), 1);
     QCOMPARE(panel.tiles().size(), 5);
@@ -306,6 +307,7 @@ void TstHistoryRecord::expandKeepsTheFirstRow()
     for (int round = 0; round < 2; ++round) {
         panel.expandButton()->click();
         QVERIFY(panel.isExpanded());
+        QTRY_COMPARE(panel.tilesWaiting(), 0);
         QCOMPARE(namesAndRow(), (QStringList{"c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
         QCOMPARE(panel.countLabel()->text(), QStringLiteral("7"));
         QCOMPARE(toEntries(panel.entries()), cards(1, 7));
@@ -317,11 +319,67 @@ void TstHistoryRecord::expandKeepsTheFirstRow()
     }
     // The next tile after the first row still goes to the second row.
     panel.expandButton()->click();
+    QTRY_COMPARE(panel.tilesWaiting(), 0);
     QGridLayout *grid = qobject_cast<QGridLayout *>(panel.tiles().last()->parentWidget()->layout());
     QVERIFY(grid);
     int r = -1, c = -1, rs = 0, cs = 0;
     grid->getItemPosition(grid->indexOf(panel.tiles().at(5)), &r, &c, &rs, &cs);
     QCOMPARE(qMakePair(r, c), qMakePair(1, 0));
+}
+
+// A full history expanded makes its tiles a row per turn of the event loop,
+// so the window goes on between rows; collapsing, a refresh or a look-up
+// of a card meanwhile sees the rows as they will be.
+void TstHistoryRecord::expandingMakesARowATurn()
+{
+    QVERIFY(writeFile(path(), cards(1, HistoryRecord::maxEntries)));
+    HistoryRecord panel;
+    panel.refresh();
+    QCOMPARE(panel.tiles().size(), 5);
+    const auto names = [&] {
+        QStringList list;
+        for (Card *tile : panel.tiles())
+            list.append(tile->cardName());
+        return list;
+    };
+    QStringList all;
+    for (int i = 1; i <= HistoryRecord::maxEntries; ++i)
+        all.append(QStringLiteral("c%1").arg(i));
+
+    panel.expandButton()->click();
+    QCOMPARE(panel.tiles().size(), 5);
+    QCOMPARE(panel.recordWidget()->height(), 6 * (LenConverter::iniRemToPx(84) + LenConverter::iniRemToPx(330)));
+    QList<int> sizes;
+    while (panel.tilesWaiting() > 0 && sizes.size() < 100) {
+        QCoreApplication::processEvents();
+        if (sizes.isEmpty() || sizes.last() != panel.tiles().size())
+            sizes.append(panel.tiles().size());
+    }
+    QCOMPARE(sizes, (QList<int>{10, 15, 20, 25, 30}));
+    QCOMPARE(names(), all);
+
+    // Collapsing before the rows are made: none comes later.
+    panel.expandButton()->click();
+    panel.expandButton()->click();
+    QVERIFY(panel.tilesWaiting() > 0);
+    panel.expandButton()->click();
+    QCOMPARE(panel.tilesWaiting(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(names(), all.mid(0, 5));
+
+    // A refresh meanwhile starts the rows again, once each.
+    panel.expandButton()->click();
+    QCoreApplication::processEvents();
+    panel.refresh();
+    QTRY_COMPARE(panel.tilesWaiting(), 0);
+    QCOMPARE(names(), all);
+
+    // A card asked for is there at once, even one whose row was waiting.
+    panel.refresh();
+    QVERIFY(panel.tilesWaiting() > 0);
+    QVERIFY(panel.hasCard(QStringLiteral("c30")));
+    QCOMPARE(panel.tilesWaiting(), 0);
+    QCOMPARE(names(), all);
 }
 
 // A tile shows the stored card's size, database and previews; a 600-dpi
