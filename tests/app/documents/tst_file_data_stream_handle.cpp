@@ -305,12 +305,23 @@ void fillCard(CardType *card, int perFace)
 // is called once the wait dialog is up and its job runs on the pool (the
 // only job there): seen by the pool's active threads, not by the dialog's
 // bar, whose first value may come after a short job has already ended.
-void runInLoop(const std::function<void()> &flow, const std::function<void(QDialog *)> &act)
+// True once the dialog has seen its own job run and count its steps: its
+// bar takes a range then (another pool thread busy says nothing of the job).
+bool dialogSawItsJobRun(QDialog *dialog)
+{
+    auto *bar = dialog->findChild<QProgressBar *>();
+    return bar && bar->maximum() > 0;
+}
+
+// Runs flow in the event loop and act once its wait dialog is up and ready
+// says so (by default, once the pool has a thread at work).
+void runInLoop(const std::function<void()> &flow, const std::function<void(QDialog *)> &act,
+               const std::function<bool(QDialog *)> &ready = {})
 {
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, act] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, act, ready] {
         auto *dialog = qobject_cast<WaitProgressDlg *>(QApplication::activeModalWidget());
-        if (!dialog || QThreadPool::globalInstance()->activeThreadCount() == 0)
+        if (!dialog || (ready ? !ready(dialog) : QThreadPool::globalInstance()->activeThreadCount() == 0))
             return;
         poll.stop();
         act(dialog);
@@ -381,7 +392,8 @@ void TstFileDataStreamHandle::quitDuringDocumentSaveKeepsAWholeFile()
                   [&](QDialog *) {
                       acted = true;
                       QCoreApplication::quit();
-                  });
+                  },
+                  dialogSawItsJobRun);
     }
     QVERIFY(acted);
     // The page goes with its card as the program ends.
