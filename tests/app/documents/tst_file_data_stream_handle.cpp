@@ -305,12 +305,13 @@ void fillCard(CardType *card, int perFace)
 // is called once the wait dialog is up and its job runs on the pool (the
 // only job there): seen by the pool's active threads, not by the dialog's
 // bar, whose first value may come after a short job has already ended.
-// True once the dialog has seen its own job run and count its steps: its
-// bar takes a range then (another pool thread busy says nothing of the job).
+// True once the dialog has seen its own job run: its bar takes its first
+// value then, never before (another pool thread busy says nothing of the
+// job, and the bar's range is there from the start).
 bool dialogSawItsJobRun(QDialog *dialog)
 {
     auto *bar = dialog->findChild<QProgressBar *>();
-    return bar && bar->maximum() > 0;
+    return bar && bar->value() >= bar->minimum();
 }
 
 // Runs flow in the event loop and act once its wait dialog is up and ready
