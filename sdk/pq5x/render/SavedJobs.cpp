@@ -15,13 +15,15 @@ namespace vtpq5x {
 
 namespace {
 
+// Never destroyed: the clean-up thread, and a host's exit handler that
+// releases the library, may reach the queue while the statics go away.
 std::mutex& QueueLock() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::deque<std::unique_ptr<CPrintCardDrawObj>>& Queue() {
-    static std::deque<std::unique_ptr<CPrintCardDrawObj>> q;
-    return q;
+    static auto* q = new std::deque<std::unique_ptr<CPrintCardDrawObj>>;
+    return *q;
 }
 // Frame bytes of the jobs in the queue; under the queue lock.
 size_t g_queuedBytes = 0;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -760,6 +761,19 @@ TEST_F(PrintData, SavedJobQueueIsBounded) {
     EXPECT_EQ(PrintCardDrawObjQueueSize(), 1u);
     EXPECT_EQ(PrintCardDrawObjQueueBytes(), big);
     ClearPrintCardDrawObjQueue();
+}
+
+// A host that releases the library from an exit handler registered before
+// the queue was first used: the release meets the queue whole.
+TEST(SavedJobsDeathTest, ReleaseFromAnEarlierExitHandlerFindsTheQueue) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit([] { ClearPrintCardDrawObjQueue(); });
+            if (PrintCardDrawObjQueueSize() != 0) std::_Exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A job whose write fails part way is cut back out of the thread's .prn file:
