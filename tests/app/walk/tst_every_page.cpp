@@ -4,7 +4,7 @@
 // than its text. The pictures of every page and dialog are kept in the
 // build tree (WALK_SHOTS) for a person to look at.
 #include "CardLifecycleFixture.h"
-#include "PageInspector.h"
+#include "WindowCheck.h"
 
 #include "cards/NewCardByDefine.h"
 #include "cards/OverlayerDialog.h"
@@ -87,7 +87,7 @@ private:
     void look(QWidget *window, const QString &size, const QString &name, QStringList *problems)
     {
         QCoreApplication::processEvents();
-        for (const QString &p : walk::inspect(window))
+        for (const QString &p : walk::problemsOf(window))
             *problems << name + QStringLiteral(": ") + p;
         walk::saveShot(window, shotDir(size), name);
     }

@@ -3,7 +3,7 @@
 // picture drawn with the tools, saved as a .plx file, closed and opened
 // again. A picture of each step goes to WALK_SHOTS/walk in the build tree.
 #include "CardLifecycleFixture.h"
-#include "PageInspector.h"
+#include "WindowCheck.h"
 
 #include "cards/CardAddFirst.h"
 #include "cards/NewCardByDefine.h"
@@ -167,7 +167,7 @@ void TstOperatorWalk::firstCard()
     QList<double> widths;
     for (ScenixPrototype *o : drawn)
         widths << o->phyRect().width();
-    const QStringList problems = walk::inspect(m_widget.get());
+    const QStringList problems = walk::problemsOf(m_widget.get());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
     // Save As a .plx file, close the card, open the file again.

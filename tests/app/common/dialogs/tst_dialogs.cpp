@@ -378,7 +378,7 @@ void TestDialogs::linkMessageDialog()
     QStringList links;
     QStringList buttons;
     QSize frame;
-    auto inspect = [&](QWidget *modal) {
+    auto lookAt = [&](QWidget *modal) {
         links.clear();
         for (QLabel *l : modal->findChildren<QLabel *>()) {
             if (l->openExternalLinks())
@@ -388,7 +388,7 @@ void TestDialogs::linkMessageDialog()
         frame = static_cast<BaseInteractDlg *>(modal)->frame()->size();
         press(modal, "<close>");
     };
-    whenModal(inspect);
+    whenModal(lookAt);
     QVERIFY(!showLinkMessageDialog("Driver missing", "Install it.", "Site", "https://example.org/a?b=1&c=\"2\"",
                                    QString(), "https://unused", Warning));
     QCOMPARE(links, QStringList{"<a href=\"https://example.org/a?b=1&amp;c=&quot;2&quot;\"> Site"});
@@ -396,7 +396,7 @@ void TestDialogs::linkMessageDialog()
     QCOMPARE(frame, QSize(416, 188));
 
     Tools::languageIndex = 4;
-    whenModal(inspect);
+    whenModal(lookAt);
     QVERIFY(!showLinkMessageDialog("t", "d", "One", "https://one", "Two", "https://two", Tips, 416, 188));
     QCOMPARE(links.size(), 2);
     QCOMPARE(frame, QSize(510, 220));

@@ -77,7 +77,7 @@ inline bool scrolls(const QWidget *w)
     return false;
 }
 
-inline void inspectWidget(QWidget *w, QStringList *problems)
+inline void checkWidget(QWidget *w, QStringList *problems)
 {
     checkStyleSheet(w, problems);
     // A child cut off by its parent's edge is not wholly seen.
@@ -191,7 +191,7 @@ inline void checkOverlaps(QWidget *parent, QStringList *problems)
 }
 
 // Every widget of the window that the user can see.
-inline QStringList inspect(QWidget *window)
+inline QStringList problemsOf(QWidget *window)
 {
     QStringList problems;
     QList<QWidget *> all{window};
@@ -203,7 +203,7 @@ inline QStringList inspect(QWidget *window)
         const QRect onWindow(w->mapTo(window, QPoint(0, 0)), w->size());
         if (!onWindow.intersects(window->rect()))
             continue;
-        inspectWidget(w, &problems);
+        checkWidget(w, &problems);
         // In the dialogs, laid out by the standard layouts; the pages' tile
         // flows and stacked ribbon rows share room by design.
         if (qobject_cast<QDialog *>(window))
