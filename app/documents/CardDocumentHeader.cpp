@@ -13,7 +13,6 @@
 #include <QPixmapCache>
 #include <QXmlStreamReader>
 
-#include <array>
 #include <limits>
 
 namespace CardDocumentHeader {
@@ -55,57 +54,13 @@ bool hasTransparentPixel(const QImage &image)
     return false;
 }
 
-// The bytes of a stored preview's text: what QByteArray::fromBase64 gives,
-// taken by a quicker way when the text is plain base64 (as the writer makes
-// it): whole quads of the alphabet, padding only at the end.
-QByteArray previewBytesOf(const QByteArray &base64)
-{
-    static const auto table = [] {
-        std::array<signed char, 256> t{};
-        t.fill(-1);
-        const char *alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (int i = 0; i < 64; ++i)
-            t[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
-        return t;
-    }();
-    const int size = base64.size();
-    if (size == 0 || size % 4 != 0)
-        return QByteArray::fromBase64(base64);
-    const auto *in = reinterpret_cast<const unsigned char *>(base64.constData());
-    const int padding = in[size - 1] != '=' ? 0 : in[size - 2] != '=' ? 1 : 2;
-    QByteArray data(size / 4 * 3 - padding, Qt::Uninitialized);
-    auto *out = reinterpret_cast<unsigned char *>(data.data());
-    const int whole = padding ? size - 4 : size;
-    for (int i = 0; i < whole; i += 4) {
-        const int a = table[in[i]], b = table[in[i + 1]], c = table[in[i + 2]], d = table[in[i + 3]];
-        if ((a | b | c | d) < 0)
-            return QByteArray::fromBase64(base64);
-        const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6 | unsigned(d);
-        *out++ = static_cast<unsigned char>(v >> 16);
-        *out++ = static_cast<unsigned char>(v >> 8);
-        *out++ = static_cast<unsigned char>(v);
-    }
-    if (padding) {
-        const int i = size - 4;
-        const int a = table[in[i]], b = table[in[i + 1]];
-        const int c = padding == 1 ? table[in[i + 2]] : 0;
-        if ((a | b | c) < 0)
-            return QByteArray::fromBase64(base64);
-        const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6;
-        *out++ = static_cast<unsigned char>(v >> 16);
-        if (padding == 1)
-            *out = static_cast<unsigned char>(v >> 8);
-    }
-    return data;
-}
 
-// A stored preview decoded straight to the size it is shown at: a tile
-// never holds the full picture.
-QImage previewOf(const QByteArray &base64, const QSize &box)
+// A stored preview file read within the limits every picture read keeps
+// to, decoded to fit box when box is valid and smaller; null when it does
+// not decode.
+QImage readWithinLimits(const QByteArray &base64, const QSize &box)
 {
-    if (base64.isEmpty())
-        return QImage();
-    QByteArray data = previewBytesOf(base64);
+    QByteArray data = CardXmlValues::base64Bytes(base64);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -115,7 +70,16 @@ QImage previewOf(const QByteArray &base64, const QSize &box)
         return QImage();
     if (box.isValid() && (size.width() > box.width() || size.height() > box.height()))
         reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    const QImage image = reader.read();
+    return reader.read();
+}
+
+// A stored preview decoded straight to the size it is shown at: a tile
+// never holds the full picture.
+QImage previewOf(const QByteArray &base64, const QSize &box)
+{
+    if (base64.isEmpty())
+        return QImage();
+    const QImage image = readWithinLimits(base64, box);
     if (image.isNull())
         return image;
     // Previews are written with an alpha channel even when opaque; three
@@ -159,7 +123,7 @@ PreviewFit fitOf(const QByteArray &data, const QSize &box, qint64 heldLimit)
 // A small stored preview stays as stored; any other is decoded to fit box.
 Preview compactPreviewOf(const QByteArray &base64, const QSize &box, const QByteArray &key)
 {
-    const QByteArray data = previewBytesOf(base64);
+    const QByteArray data = CardXmlValues::base64Bytes(base64);
     const PreviewFit fit = fitOf(data, box, std::numeric_limits<qint64>::max());
     if (fit.small)
         return Preview::encoded(data, fit.shown, key);
@@ -198,9 +162,9 @@ Preview storedCardPreviewOf(const QByteArray &base64, qint64 fullLength, const Q
         // bytes for every four): left in the store, only the size read, from
         // the header at the start when that holds it.
         constexpr int kHeaderChars = 4 << 10;
-        PreviewFit fit = fitOf(previewBytesOf(base64.left(kHeaderChars)), box, 0);
+        PreviewFit fit = fitOf(CardXmlValues::base64Bytes(base64.left(kHeaderChars)), box, 0);
         if (!fit.shown.isValid())
-            fit = fitOf(previewBytesOf(base64), box, 0);
+            fit = fitOf(CardXmlValues::base64Bytes(base64), box, 0);
         return fit.readable ? Preview::stored(cardId, face, fit.shown) : Preview();
     }
     // Cards made from one template share their small previews: looked up
@@ -211,7 +175,7 @@ Preview storedCardPreviewOf(const QByteArray &base64, qint64 fullLength, const Q
         if (!known.isNull())
             return known;
     }
-    const QByteArray data = previewBytesOf(base64);
+    const QByteArray data = CardXmlValues::base64Bytes(base64);
     const PreviewFit fit = fitOf(data, box, kHeldPreviewBytes);
     if (!fit.readable)
         return Preview();
@@ -264,19 +228,10 @@ QByteArray elementText(QXmlStreamReader &xml, ContentDevice *direct, int keep, q
     return text;
 }
 
-// A stored preview file decoded whole, within the limits every picture
-// read keeps to; null when it does not decode.
+// A stored preview file decoded whole; null when it does not decode.
 QImage decodedWhole(const QByteArray &base64)
 {
-    QByteArray data = previewBytesOf(base64);
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > CardXmlValues::MaxImageSide || size.height() > CardXmlValues::MaxImageSide
-        || qint64(size.width()) * size.height() > CardXmlValues::MaxImagePixels)
-        return QImage();
-    return reader.read();
+    return readWithinLimits(base64, QSize());
 }
 
 } // namespace

@@ -264,6 +264,13 @@ QByteArray bytesOf(const QString &text)
     return QByteArray::fromBase64(text.toLatin1());
 }
 
+QByteArray base64Bytes(const QByteArray &base64)
+{
+    QByteArray data;
+    bool canonical = false;
+    return decodeStrictBase64(base64, &data, &canonical) ? data : QByteArray::fromBase64(base64);
+}
+
 QString rectText(const QRectF &rect)
 {
     return QStringList{realText(rect.left()), realText(rect.top()), realText(rect.width()), realText(rect.height())}

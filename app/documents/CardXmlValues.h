@@ -47,6 +47,9 @@ constexpr qint64 MaxImagePixels = qint64(64) * 1024 * 1024;
 
 QString bytesText(const QByteArray &bytes);
 QByteArray bytesOf(const QString &text);
+// What QByteArray::fromBase64 gives, taken by a quicker way when the text is
+// plain base64 (as the writer makes it).
+QByteArray base64Bytes(const QByteArray &base64);
 
 // Rectangles: four reals separated by single blanks, left, top, width,
 // height; missing numbers read as 0.

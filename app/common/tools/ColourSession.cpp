@@ -77,14 +77,7 @@ QImage ColourSession::convertFile(const QString &path, const QImage &read)
     ++m_calls;
     if (m_transform(widePath.c_str(), in.constData(), out.constData(), rgb.data()) == 0)
         return QImage();
-    QImage result(int(width), int(height), QImage::Format_RGB32);
-    for (size_t y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(result.scanLine(int(y)));
-        const unsigned char *src = rgb.data() + y * width * 3;
-        for (size_t x = 0; x < width; ++x)
-            line[x] = qRgba(src[x * 3], src[x * 3 + 1], src[x * 3 + 2], 255);
-    }
-    return result;
+    return Tools::imageOfRgbRows(rgb.data(), width, height);
 }
 
 QImage ColourSession::readBack(const QImage &picture)

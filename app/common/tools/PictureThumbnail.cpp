@@ -33,20 +33,8 @@ public:
     {
         m_dw = dw;
         m_alpha = alpha;
-        m_x.resize(size_t(dw));
-        for (int x = 0; x < dw; ++x) {
-            Span &s = m_x[size_t(x)];
-            spanOf(sw, dw, x, &s);
-            if (s.first + s.middle + 1 >= sw)
-                return false;
-        }
-        m_y.resize(size_t(dh));
-        for (int y = 0; y < dh; ++y) {
-            Span &s = m_y[size_t(y)];
-            spanOf(sh, dh, y, &s);
-            if (s.first + s.middle + 1 >= sh)
-                return false;
-        }
+        if (!spansOf(sw, dw, &m_x) || !spansOf(sh, dh, &m_y))
+            return false;
         m_result = QImage(dw, dh, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         if (m_result.isNull())
             return false;
@@ -103,6 +91,20 @@ private:
         quint32 weight = 0;
         quint32 lastWeight = 0;
     };
+
+    // Every destination pixel's span; false when one would read past the
+    // last source pixel.
+    static bool spansOf(int s, int d, std::vector<Span> *spans)
+    {
+        spans->resize(size_t(d));
+        for (int i = 0; i < d; ++i) {
+            Span &span = (*spans)[size_t(i)];
+            spanOf(s, d, i, &span);
+            if (span.first + span.middle + 1 >= s)
+                return false;
+        }
+        return true;
+    }
 
     static void spanOf(int s, int d, int i, Span *span)
     {

@@ -247,10 +247,15 @@ QImage Tools::transformImageColours(const QString &path)
     if (!ok)
         return image;
 
+    return imageOfRgbRows(rgb.data(), width, height);
+}
+
+QImage Tools::imageOfRgbRows(const unsigned char *rgb, size_t width, size_t height)
+{
     QImage result(int(width), int(height), QImage::Format_RGB32);
     for (size_t y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(result.scanLine(int(y)));
-        const unsigned char *src = rgb.data() + y * width * 3;
+        const unsigned char *src = rgb + y * width * 3;
         for (size_t x = 0; x < width; ++x)
             line[x] = qRgba(src[x * 3], src[x * 3 + 1], src[x * 3 + 2], 255);
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 
 class QDateTime;
@@ -107,6 +108,9 @@ public:
     // The picture converted from sRGB to the press profile through the
     // colour library, or the picture as read when that is not available.
     static QImage transformImageColours(const QString &path);
+    // What the colour library hands back: rows of red, green and blue bytes,
+    // as an opaque picture.
+    static QImage imageOfRgbRows(const unsigned char *rgb, size_t width, size_t height);
 
     // --- local database ---------------------------------------------------
     // Opens PLDB.ac1 in the application directory on the program-wide

@@ -448,6 +448,20 @@ double peakRssSinceResetMegabytes()
     return -1;
 }
 
+// The card list's folder list job for the folders, filling cache; it
+// deletes itself once run.
+CardFileHandleRunnable* folderListJob(const QList<BaseDictionary>& folders, FolderCardCache* cache)
+{
+    auto* job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
+    job->setFolders(folders);
+    job->setPageKind(1);
+    job->setCache(cache);
+    // The box the card list asks for: its largest tile frame at 1 px a rem.
+    job->setPreviewBox(QSize(250, 207));
+    job->setAutoDelete(true);
+    return job;
+}
+
 void folderListTiles(benchmark::State& state, int documentBytes, bool distinct = false,
                      const DocumentMaker& own = {})
 {
@@ -468,13 +482,7 @@ void folderListTiles(benchmark::State& state, int documentBytes, bool distinct =
         resetPeakRss();
         QElapsedTimer clock;
         clock.start();
-        auto* job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
-        job->setFolders(s.folders);
-        job->setPageKind(1);
-        job->setCache(&cache);
-        // The box the card list asks for: its largest tile frame at 1 px a rem.
-        job->setPreviewBox(QSize(250, 207));
-        job->setAutoDelete(true);
+        CardFileHandleRunnable* job = folderListJob(s.folders, &cache);
         probe.arm();
         QThreadPool::globalInstance()->start(job);
         double first = -1;
@@ -634,13 +642,7 @@ void BM_ScreenOfDistinctPreviews(benchmark::State &state)
         return;
     }
     FolderCardCache cache;
-    auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
-    job->setFolders({s.folders[0]});
-    job->setPageKind(1);
-    job->setCache(&cache);
-    job->setPreviewBox(QSize(250, 207));
-    job->setAutoDelete(true);
-    QThreadPool::globalInstance()->start(job);
+    QThreadPool::globalInstance()->start(folderListJob({s.folders[0]}, &cache));
     QThreadPool::globalInstance()->waitForDone();
     const FolderCardCache::TablePtr table = cache.table(s.folders[0].itemName());
     if (!table || table->unpinned.size() != cards) {
@@ -761,13 +763,7 @@ void BM_ScreenOfPhotoPreviews(benchmark::State& state)
         return;
     }
     FolderCardCache cache;
-    auto* job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
-    job->setFolders({s.folders[0]});
-    job->setPageKind(1);
-    job->setCache(&cache);
-    job->setPreviewBox(QSize(250, 207));
-    job->setAutoDelete(true);
-    QThreadPool::globalInstance()->start(job);
+    QThreadPool::globalInstance()->start(folderListJob({s.folders[0]}, &cache));
     QThreadPool::globalInstance()->waitForDone();
     LenConverter::setDeviceWidth(1920);
     auto page = std::make_unique<CardFolder>(1, userTemplate, s.folders[0].itemName(), 0);

@@ -12,6 +12,7 @@
 #include "cards/TopLeftCheckBoxMask.h"
 
 #include "LocalStoreFixture.h"
+#include "../NoiseImage.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
 #include "documents/CardFileHandleRunnable.h"
@@ -330,18 +331,7 @@ namespace {
 // A photo-like preview: noise, whose PNG is larger than a tile keeps.
 QImage photo(int seed)
 {
-    QImage image(140, 84, QImage::Format_ARGB32);
-    quint32 x = quint32(seed) * 2654435761u + 7;
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int i = 0; i < image.width(); ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            line[i] = x | 0xff000000u;
-        }
-    }
-    return image;
+    return noiseImage(140, 84, quint32(seed) * 2654435761u + 7);
 }
 
 QByteArray photoCard(int frontSeed, int backSeed)

@@ -10,6 +10,7 @@
 #include "documents/FolderCardCache.h"
 
 #include "LocalStoreFixture.h"
+#include "../NoiseImage.h"
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
@@ -68,16 +69,7 @@ QByteArray cardWithPreviews(const QImage &front, const QImage &back)
 
 QImage noisePreview(int w, int h, quint32 seed, bool opaque)
 {
-    QImage image(w, h, QImage::Format_ARGB32);
-    quint32 x = seed * 2654435761u + 1;
-    for (int y = 0; y < h; ++y)
-        for (int i = 0; i < w; ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            image.setPixel(i, y, opaque ? (x | 0xff000000u) : ((x & 0x00ffffffu) | 0x80000000u));
-        }
-    return image;
+    return noiseImage(w, h, seed * 2654435761u + 1, 0x00ffffffu, opaque ? 0xff000000u : 0x80000000u);
 }
 
 // Runs the job on the global pool and waits for its own finish.

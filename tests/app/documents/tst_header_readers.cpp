@@ -6,6 +6,7 @@
 #include "documents/XmlFileSource.h"
 
 #include "LocalStoreFixture.h"
+#include "../NoiseImage.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
 #include "design/face/Overlayer.h"
@@ -46,18 +47,7 @@ QByteArray document(bool withLandscape = true)
 // Noise: its PNG is about three bytes a pixel, more than a tile keeps.
 QImage noise(int w, int h, quint32 seed)
 {
-    QImage image(w, h, QImage::Format_ARGB32);
-    quint32 x = seed * 2654435761u + 1;
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int i = 0; i < w; ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            line[i] = x | 0xff000000u;
-        }
-    }
-    return image;
+    return noiseImage(w, h, seed * 2654435761u + 1);
 }
 
 QByteArray base64Of(const QImage &image)
