@@ -204,14 +204,19 @@ void FileDataStreamHandle::loadFolderCards(const int &pageKind, const QList<Base
 
 QStringList FileDataStreamHandle::initializeCardStore()
 {
-    auto unreadable = std::make_shared<QStringList>();
+    auto unreadable = std::make_shared<QList<UnreadableFile>>();
     bool stopped = false;
     run(new ReadSaveCardsIntializeRunnable(unreadable), &stopped);
     // What is left is taken in, and reported, at the next start.
     if (stopped)
         return QStringList();
-    if (!unreadable->isEmpty())
+    QStringList paths, lines;
+    for (const UnreadableFile &file : qAsConst(*unreadable)) {
+        paths << file.path;
+        lines << QDir::toNativeSeparators(file.path) + QStringLiteral(": ") + file.reason;
+    }
+    if (!lines.isEmpty())
         showMessageDialog(tr("These delivered files could not be read and were not imported:"),
-                          QDir::toNativeSeparators(unreadable->join(QLatin1Char('\n'))), Warning, false);
-    return *unreadable;
+                          lines.join(QLatin1Char('\n')), Warning, false);
+    return paths;
 }
