@@ -210,13 +210,28 @@ QStringList FileDataStreamHandle::initializeCardStore()
     // What is left is taken in, and reported, at the next start.
     if (stopped)
         return QStringList();
-    QStringList paths, lines;
-    for (const UnreadableFile &file : qAsConst(*unreadable)) {
+    QStringList paths;
+    for (const UnreadableFile &file : qAsConst(*unreadable))
         paths << file.path;
-        lines << QDir::toNativeSeparators(file.path) + QStringLiteral(": ") + file.reason;
+    // The box grows with the list, a line of about 60 characters at a time,
+    // up to a height that fits a screen; the files past it are counted.
+    constexpr int kLineChars = 60;
+    constexpr int kMostLines = 24;
+    QStringList lines;
+    int used = 0;
+    for (const UnreadableFile &file : qAsConst(*unreadable)) {
+        const QString line = QDir::toNativeSeparators(file.path) + QStringLiteral(": ") + file.reason;
+        const int needed = qMax(1, (int(line.size()) + kLineChars - 1) / kLineChars);
+        if (used > 0 && used + needed > kMostLines) {
+            lines << tr("... and %1 more.").arg(paths.size() - lines.size());
+            ++used;
+            break;
+        }
+        lines << line;
+        used += needed;
     }
     if (!lines.isEmpty())
         showMessageDialog(tr("These delivered files could not be read and were not imported:"),
-                          lines.join(QLatin1Char('\n')), Warning, false);
+                          lines.join(QLatin1Char('\n')), Warning, false, QSize(560, 150 + 20 * used));
     return paths;
 }

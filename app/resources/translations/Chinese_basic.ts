@@ -1312,6 +1312,10 @@ recovered!</source>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>以下随附的文件无法读取，未能导入：</translation>
     </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>……另有 %1 个。</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>

@@ -1312,6 +1312,10 @@ ne peut pas être récupérée !</translation>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>Ces fichiers livrés n&apos;ont pas pu être lus et n&apos;ont pas été importés :</translation>
     </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>

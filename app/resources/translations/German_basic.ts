@@ -1312,6 +1312,10 @@ nicht wiederhergestellt werden!</translation>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>Diese mitgelieferten Dateien konnten nicht gelesen werden und wurden nicht importiert:</translation>
     </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>

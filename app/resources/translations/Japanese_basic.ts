@@ -1312,6 +1312,10 @@ recovered!</source>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>次の配布ファイルは読み取れなかったため、インポートされませんでした：</translation>
     </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>...ほか %1 件。</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>

@@ -1312,6 +1312,10 @@ no se puede recuperar.</translation>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>Estos archivos entregados no se pudieron leer y no se importaron:</translation>
     </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
 </context>
 <context>
     <name>FillingColorPart</name>

@@ -309,27 +309,33 @@ void TstReadSaveCardsInitialize::unreadableTablesAreShownWithWhy()
 
     // The first start's message, as the operator sees it.
     QString title, detail;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || qobject_cast<WaitProgressDlg *>(dialog))
-            return;
-        poll.stop();
-        for (QLabel *label : dialog->findChildren<QLabel *>()) {
-            if (label->text().startsWith(QLatin1String("These delivered")))
-                title = label->text();
-            else if (label->text().contains(QLatin1String(".csv")))
-                detail = label->text();
-        }
-        dialog->reject();
-    });
-    poll.start(5);
-    QStringList reported{QStringLiteral("not run")};
-    QTimer::singleShot(0, [&] {
-        reported = FileDataStreamHandle().initializeCardStore();
-        QCoreApplication::quit();
-    });
-    qApp->exec();
+    QStringList reported;
+    const auto start = [&] {
+        title.clear();
+        detail.clear();
+        reported = QStringList{QStringLiteral("not run")};
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || qobject_cast<WaitProgressDlg *>(dialog))
+                return;
+            poll.stop();
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (label->text().startsWith(QLatin1String("These delivered")))
+                    title = label->text();
+                else if (label->text().contains(QLatin1String(".csv")))
+                    detail = label->text();
+            }
+            dialog->reject();
+        });
+        poll.start(5);
+        QTimer::singleShot(0, [&] {
+            reported = FileDataStreamHandle().initializeCardStore();
+            QCoreApplication::quit();
+        });
+        qApp->exec();
+    };
+    start();
     QCOMPARE(reported, paths);
     QCOMPARE(title, QStringLiteral("These delivered files could not be read and were not imported:"));
     QCOMPARE(detail.split(QLatin1Char('\n')), expected);
@@ -337,6 +343,22 @@ void TstReadSaveCardsInitialize::unreadableTablesAreShownWithWhy()
     QCOMPARE(sql("SELECT DISTINCT infoName FROM InfoSummary ORDER BY infoName;"), QStringLiteral("Good"));
     for (const QString &path : qAsConst(paths))
         QVERIFY(QFile::exists(path));
+
+    // More than a box shows: the first ones whole, the rest counted; every
+    // one is reported.
+    for (int i = 0; i < 40; ++i) {
+        QFile file(app(QStringLiteral("Templates/Z%1.csv").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Name\n");
+        file.close();
+        paths << file.fileName();
+    }
+    start();
+    QCOMPARE(reported, paths);
+    const QStringList shown = detail.split(QLatin1Char('\n'));
+    QVERIFY2(shown.size() > expected.size() && shown.size() < paths.size(), qPrintable(detail));
+    QCOMPARE(shown.mid(0, expected.size()), expected);
+    QCOMPARE(shown.last(), QStringLiteral("... and %1 more.").arg(paths.size() - (shown.size() - 1)));
 }
 
 void TstReadSaveCardsInitialize::laterDeliveryRefreshesOnlyUntouchedCards()
