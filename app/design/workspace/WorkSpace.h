@@ -141,6 +141,10 @@ public:
     void bindLocalDatabase(const SQL_INFO& info);
     void bindExternalSource(const SQL_INFO& info, SqlProtocol* source);
     void unbindDatabase();
+    // A binding the card document brought whose source cannot be reached
+    // now: nothing is read, but the card and its objects keep the binding,
+    // so a save writes it back.
+    void keepUnreachableBinding(const SQL_INFO& info);
     void refreshLocalRecords();
     void restartRecords();
     void emitRecordChanged(int index, bool fromDesign, bool fromPrint);
@@ -257,8 +261,9 @@ protected:
 private:
     void showTarget(Canvas* target);
     void addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local);
-    void refill();
-    void refillRecord();
+    bool refill();
+    bool refillRecord();
+    void reportLostSource(const QString& reason);
     void fitScene();
     void moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst);
     QList<Canvas*> facesInSaveOrder() const;
