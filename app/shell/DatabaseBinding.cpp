@@ -189,7 +189,7 @@ void DatabaseBinding::shareBinding(WorkSpace *space, WorkSpace *bound)
     else if (bound->isLocalDb())
         space->bindLocalDatabase(info);
     else
-        space->bindExternalSource(info, bound->externalSource());
+        space->bindExternalSource(info, bound->externalSource(), false);
 }
 
 QStringList DatabaseBinding::cardListByConnectDB(bool isPrintTabBar, CardWorkSpace *space, QString dbName)

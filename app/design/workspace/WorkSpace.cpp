@@ -996,7 +996,7 @@ void WorkSpace::bindLocalDatabase(const SQL_INFO& info)
     restartRecords();
 }
 
-void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source)
+void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source, bool reportLoss)
 {
     m_externalSource = source;
     if (!source)
@@ -1008,7 +1008,9 @@ void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source)
     m_databaseName = QFileInfo(info.DB_Name).completeBaseName();
     reconcileExternalBindings();
     m_recordCount = cardRecordCount();
+    m_reportLoss = reportLoss;
     restartRecords();
+    m_reportLoss = true;
 }
 
 void WorkSpace::unbindDatabase()
@@ -1078,6 +1080,8 @@ bool WorkSpace::refillRecord()
 
 void WorkSpace::reportLostSource(const QString& reason)
 {
+    if (!m_reportLoss)
+        return;
     const bool wide = Tools::languageIndex == 4 || Tools::languageIndex == 5;
     showMessageDialog(QObject::tr("Failed to connect!"), reason, Warning, false, 506, wide ? 298 : 248);
 }

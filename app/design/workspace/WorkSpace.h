@@ -139,7 +139,9 @@ public:
     int orientation() const;
     // Binding and records.
     void bindLocalDatabase(const SQL_INFO& info);
-    void bindExternalSource(const SQL_INFO& info, SqlProtocol* source);
+    // reportLoss false: a source that does not answer is not reported again
+    // (the other face of a print tab shares the card that reported it).
+    void bindExternalSource(const SQL_INFO& info, SqlProtocol* source, bool reportLoss = true);
     void unbindDatabase();
     // A binding the card document brought whose source cannot be reached
     // now: nothing is read, but the card and its objects keep the binding,
@@ -294,6 +296,7 @@ private:
     int m_shownRecordIndex = 0;
     int m_shownRecordNumber = 1;
     int m_recordCount = 0;
+    bool m_reportLoss = true;
     QString m_layerName;
     TextPopupWidget* m_textPopup;
     bool m_fromStore = true;

@@ -344,6 +344,8 @@ void TestWorkSpaceLostSource::aBindingMadeWhileTheServerIsDownKeepsTheColumns()
     DialogAnswers::clear();
     ws->onFirstRecord();
     QCOMPARE(name->fontText(), QStringLiteral("P1"));
+    // Counted once the source answers.
+    QCOMPARE(ws->recordCount(), 5);
     db->close();
 }
 
