@@ -107,6 +107,11 @@ void TstPrintCardPage::sourceThatStoppedAnsweringIsToldOnce()
     QVERIFY(front && front->externalSource());
     QVERIFY(front->cardType()->isDbBound());
     QCOMPARE(front->cardType()->databaseInfo().DB_Name, file);
+    WorkSpace* back = printSpace()->currentBackWorkSpace();
+    QVERIFY(back && back->externalSource() == front->externalSource());
+    // Nothing was edited: closing asks nothing.
+    QVERIFY(front->isSaved());
+    QVERIFY(back->isSaved());
     DialogAnswers::clear();
 }
 
