@@ -324,13 +324,18 @@ QStringList SqlQtDatabase::listedTables(QSqlDatabase &db, QSql::TableType type, 
         noteLost(db.connectionName(), reasonOf(db.lastError()));
         return {};
     }
+    QElapsedTimer took;
+    took.start();
     QStringList names;
     if (type == QSql::AllTables)
         names = db.tables(QSql::AllTables);
     else
         names = db.tables(QSql::Tables) + db.tables(QSql::Views);
-    // A listing that failed reads as no tables.
-    if (names.isEmpty())
+    // A listing that failed reads as no tables; one that timed out needs no
+    // ping to wait for the server again.
+    if (names.isEmpty() && took.elapsed() >= kTimedOutMs)
+        noteLost(db.connectionName(), QObject::tr("DataBase open fail."));
+    else if (names.isEmpty())
         answers(db, effectiveKind);
     return names;
 }
