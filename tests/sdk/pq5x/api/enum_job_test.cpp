@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "NetnsPair.h"
+#include "OwnNetns.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
 #include "VTPQ5x.h"
@@ -116,6 +117,9 @@ UsbDeviceDesc Desc() {
 // discovery; StartUSBEnum reaches the port layer's USB enumeration (on a
 // machine without printers its "none found"), not the missing-function 202.
 TEST(EnumJobs, DebugControlStartsRealEnumerationsInTheShippedLibrary) {
+    // The set-up takes the machine-wide printer claim: in a lock directory of
+    // the test's own, so a program holding the machine's does not refuse it.
+    simnet::OwnLockDirectory();
     Namespaces ns;
     if (!ns.ok) GTEST_SKIP() << "network namespaces are not available";
     TempDir tmp;
