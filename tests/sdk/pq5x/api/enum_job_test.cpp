@@ -32,6 +32,7 @@
 #include "runtime/VTLog.h"
 #include "runtime/VTLogCipher.h"
 #include "runtime/VTTools.h"
+#include "TmpDirAtStart.h"
 
 namespace fs = std::filesystem;
 using namespace vtpq5x;
@@ -184,7 +185,7 @@ TEST(EnumJobs, DebugControlStartsRealEnumerationsInTheShippedLibrary) {
     }
     done = true;
     printer.join();
-    unsetenv("TMPDIR");
+    simtmp::RestoreTmpDir();
     if (!entered || !hostEntered) GTEST_SKIP() << "cannot enter the network namespaces";
     ASSERT_TRUE(responderOk) << "the discovery responder could not bind";
     const std::string tcp = "\\[[0-9]+][0-9]{4}-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9][.][0-9]{3}  Tcp succeed!< "
@@ -210,7 +211,7 @@ TEST(EnumJobs, InstalledUsbHookListsThePrinterOfTheFakeBackend) {
             ConnResetLists();
             VTGetEnumHooks() = VTEnumHooks();
             VTLogUnInit();
-            unsetenv("TMPDIR");
+            simtmp::RestoreTmpDir();
         }
     } restore;
     VTLogConfig cfg;
