@@ -79,6 +79,39 @@ TEST_F(M420Library, LookupResultsAsOneTable) {
     }
 }
 
+// A known code's text with a full-width comma, and the unknown code's, in the
+// locale's code set: UTF-8 here, GBK under a Chinese code-page locale.
+TEST_F(M420Library, TextsInTheLocaleCodeSet) {
+    const std::string tail = "Please select a printer and try again";
+    // The comma, and "版本信息：" of the library's information text.
+    const std::string utf8Label = "\xE7\x89\x88\xE6\x9C\xAC\xE4\xBF\xA1\xE6\x81\xAF\xEF\xBC\x9A";
+    struct Case { const char* locale; std::string comma, label; } cases[] = {
+        {"C.UTF-8", "\xEF\xBC\x8C", utf8Label},
+        {"zh_CN.UTF-8", "\xEF\xBC\x8C", utf8Label},
+        {"zh_CN.GBK", "\xA3\xAC", "\xB0\xE6\xB1\xBE\xD0\xC5\xCF\xA2\xA3\xBA"}};
+    ASSERT_EQ(Fn<unsigned int()>("M420QeLibInit")(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        setenv("LC_ALL", c.locale, 1);
+        char info[512] = {};
+        int infoLen = sizeof info;
+        EXPECT_EQ(Fn<unsigned int(void*, int*)>("M420QeGetDLibInfo")(info, &infoLen), 0u);
+        EXPECT_EQ(std::string(info).find(c.label + "V"), 0u) << info;
+        for (const char* fn : {"M420QeTranslateSDKErrCode", "M420QeGetErrorOuterInfo"}) {
+            char text[128] = {};
+            int length = sizeof text;
+            EXPECT_EQ(Fn<Lookup>(fn)(0x5010004, text, &length), 0u) << fn;
+            EXPECT_EQ(std::string(text), "The current thread does not select a printer" + c.comma + tail) << fn;
+            EXPECT_EQ(length, static_cast<int>(std::strlen(text))) << fn;
+            length = sizeof text;
+            EXPECT_EQ(Fn<Lookup>(fn)(0x810011, text, &length), 1u) << fn;
+            EXPECT_STREQ(text, "There is no such error code") << fn;
+        }
+    }
+    unsetenv("LC_ALL");
+    EXPECT_EQ(Fn<unsigned int()>("M420QeLibClear")(), 0u);
+}
+
 TEST_F(M420Library, StartUpReleaseAndOperationsNotYetBuilt) {
     auto init = Fn<unsigned int()>("M420QeLibInit");
     auto clear = Fn<unsigned int()>("M420QeLibClear");
