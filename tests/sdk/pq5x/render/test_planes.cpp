@@ -5,7 +5,11 @@
 #include <fstream>
 #include <numeric>
 
+#include <utility>
+
 #include "render/AlgorithmUtils.h"
+#include "render/DiffusionRows.h"
+#include "render/PlaneWorkers.h"
 
 using namespace rtest;
 
@@ -414,13 +418,19 @@ TEST(ErrorDiffusionBytes, KeepTheirBytes) {
         {Kind::Test, 5, 3, false, false, 0x1c5b432564731070ull},
         {Kind::Test, 6, 7, false, false, 0x30535d4428186c02ull},
     };
+    PlaneWorkers workers(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
                      (c.alpha ? " alpha" : "") + (c.indexed ? " indexed" : ""));
         cximage::CxImage img = Picture(c.kind, c.w, c.h, c.alpha, c.indexed);
+        const cximage::CxImage before = img;
         const VTRESULT r = ErrorDiffusion(&img);
         const uint64_t d = PictureDigest(static_cast<uint32_t>(r), img);
         EXPECT_EQ(d, c.digest) << std::hex << "0x" << d << "ull";
+        // With helpers, whose rows run pipelined on a large picture.
+        cximage::CxImage again = before;
+        const VTRESULT r2 = ErrorDiffusion(&again, &workers);
+        EXPECT_EQ(PictureDigest(static_cast<uint32_t>(r2), again), c.digest);
         if (r == 0) {
             for (int y = 0; y < img.GetHeight(); ++y)
                 for (int x = 0; x < img.GetWidth(); ++x) {
@@ -429,4 +439,44 @@ TEST(ErrorDiffusionBytes, KeepTheirBytes) {
                 }
         }
     }
+}
+
+// The rows diffused two at a time give the bytes of the plain reading of
+// the arithmetic (one row, one column after the other, in place), on grey
+// values and on values across the whole 16-bit range, at sizes from the
+// smallest with a decided column up.
+TEST(ErrorDiffusionBytes, TwoRowsAtATimeMatchThePlainReading) {
+    auto plain = [](std::vector<int16_t> buf, int w, int h) {
+        std::vector<uint8_t> out(buf.size(), 7);
+        auto wrap = [](int v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); };
+        for (int y = 0; y + 1 < h; ++y)
+            for (int x = 1; x + 1 < w; ++x) {
+                int16_t* row = &buf[static_cast<size_t>(y) * w];
+                int16_t* next = row + w;
+                const int v = row[x];
+                out[static_cast<size_t>(y) * w + x] = v < 0 ? 0 : 255;
+                const int e = v - (v < 0 ? 0 : 255);
+                row[x + 1] = wrap(row[x + 1] + 7 * e / 16);
+                next[x - 1] = wrap(next[x - 1] + 3 * e / 16);
+                next[x] = wrap(next[x] + 5 * e / 16);
+                next[x + 1] = wrap(next[x + 1] + e / 16);
+            }
+        return out;
+    };
+    const std::pair<int, int> sizes[] = {{3, 2}, {3, 3}, {4, 3}, {5, 4}, {3, 7}, {6, 5}, {37, 23}, {200, 101}, {1056, 662}};
+    uint32_t seed = 99;
+    for (const auto& size : sizes)
+        for (int wide = 0; wide < 2; ++wide) {
+            const int w = size.first, h = size.second;
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (wide ? " 16-bit" : " grey"));
+            std::vector<int16_t> values(static_cast<size_t>(w) * h);
+            for (int16_t& v : values) {
+                seed = seed * 1103515245u + 12345u;
+                v = wide ? static_cast<int16_t>(seed >> 16) : static_cast<int16_t>((seed >> 16) % 256);
+            }
+            std::vector<int16_t> buf = values;
+            std::vector<uint8_t> out(buf.size(), 7);
+            DiffuseRows<uint8_t>(buf.data(), out.data(), w, h, 0, 255);
+            EXPECT_TRUE(out == plain(values, w, h));
+        }
 }
