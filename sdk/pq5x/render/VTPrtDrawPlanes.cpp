@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -28,6 +30,13 @@ namespace {
 // Rows are walked in bands and columns in tiles, so the column-major writes
 // stay within a few cache lines per band.
 constexpr int32_t kTile = 64;
+// Large planes are read in parts at once, each part a run of whole 64-column
+// groups (the last takes the rest), so every part's blocks and bit groups
+// are whole but its last. Parts write their own columns and sums.
+constexpr int64_t kPixelsPerPart = int64_t{1} << 17;
+// Reading the planes waits on memory: three parts read a face as fast as
+// more did (measured), so the helpers beyond two are left to other work.
+constexpr int kReadParts = 3;
 // Columns a tile of the block readers: one block wide (measured against
 // 32 and 64).
 constexpr int32_t kColumnTile = 16;
@@ -694,20 +703,20 @@ PQ5X_BITS2 inline __m256i SpreadBits(uint32_t bits, __m256i fill) {
     return _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), bit), fill);
 }
 
-PQ5X_BITS2 void ExtractBits2(CxImage& img, const Rect& r, bool mirror, int floor, uint8_t value, char* inked,
-                             uint8_t* plane, uint64_t& sum) {
+// Rows y0 to y1 - 1 of r as bits a pixel, set unless every channel is above
+// floor: bits[g * rows + y] holds group g's 64 columns of row y.
+PQ5X_BITS2 void RowBits2(CxImage& img, const Rect& r, bool mirror, int floor, uint64_t* bits, size_t rows,
+                         int32_t y0, int32_t y1) {
     const int32_t H = img.GetHeight(), W = img.GetWidth();
     const int32_t groups = (r.w + 63) / 64;
-    const size_t rows = (static_cast<size_t>(r.h) + 63) & ~size_t{63};
     const int32_t from = mirror ? W - r.x0 - r.w : r.x0;
-    std::unique_ptr<uint64_t[]> bits(new uint64_t[static_cast<size_t>(groups) * rows]);
     const __m256i above = _mm256_set1_epi8(static_cast<char>(floor + 1));
     // A group that runs past its row's end is read from a copy: the last
     // row may end the picture's memory before 192 bytes.
     alignas(32) uint8_t tail[192];
     // Top row first, as the rows' memory runs down (measured faster than
     // walking it upward).
-    for (int32_t y = 0; y < r.h; ++y) {
+    for (int32_t y = y0; y < y1; ++y) {
         const uint8_t* row = img.GetBits(H - 1 - (r.y0 + y));
         for (int32_t g = 0; g < groups; ++g) {
             const int n = std::min(64, r.w - 64 * g);
@@ -722,17 +731,21 @@ PQ5X_BITS2 void ExtractBits2(CxImage& img, const Rect& r, bool mirror, int floor
             bits[static_cast<size_t>(g) * rows + static_cast<size_t>(y)] = mirror ? ReverseBits(set) >> (64 - n) : set;
         }
     }
-    for (int32_t g = 0; g < groups; ++g)
-        std::fill(bits.get() + static_cast<size_t>(g) * rows + r.h, bits.get() + static_cast<size_t>(g + 1) * rows, 0);
+}
+
+// Groups g0 to g1 - 1 of the bits as the plane's columns (`value` where set,
+// 0 elsewhere); marks inked columns and adds the bytes to sum.
+PQ5X_BITS2 void ColumnBytes2(const uint64_t* bits, size_t rows, const Rect& r, uint8_t value, char* inked,
+                             uint8_t* plane, int32_t g0, int32_t g1, uint64_t& sum) {
     const size_t bands = rows / 64;
     const size_t h = static_cast<size_t>(r.h);
     std::unique_ptr<uint64_t[]> columns(new uint64_t[bands * 64]);
     const __m256i fill = _mm256_set1_epi8(static_cast<char>(value));
     alignas(32) uint8_t last[64];
-    for (int32_t g = 0; g < groups; ++g) {
+    for (int32_t g = g0; g < g1; ++g) {
         const int n = std::min(64, r.w - 64 * g);
         for (size_t band = 0; band < bands; ++band)
-            TransposeBitsPlain64(bits.get() + static_cast<size_t>(g) * rows + 64 * band, columns.get() + 64 * band);
+            TransposeBitsPlain64(bits + static_cast<size_t>(g) * rows + 64 * band, columns.get() + 64 * band);
         uint64_t dots = 0;
         for (int j = 0; j < n; ++j) {
             const size_t x = static_cast<size_t>(64 * g + j);
@@ -834,13 +847,6 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
 }
 #endif
 
-// Large planes are read in parts at once, each part a run of whole 64-column
-// groups (the last takes the rest), so every part's blocks and bit groups
-// are whole but its last. Parts write their own columns and sums.
-constexpr int64_t kPixelsPerPart = int64_t{1} << 17;
-// Reading the planes waits on memory: three parts read a face as fast as
-// more did (measured), so the helpers beyond two are left to other work.
-constexpr int kReadParts = 3;
 
 template <class Work>
 void InColumnParts(PlaneWorkers* workers, const Rect& r, int planeCount, uint64_t* sums, Work&& work) {
@@ -875,17 +881,42 @@ void Extract(PlaneWorkers* workers, CxImage& img, const Rect& r, bool mirror, st
     auto from = [&](int32_t a, uint8_t** out) {
         for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + static_cast<size_t>(a) * static_cast<size_t>(r.h);
     };
-    if (Kind != PlaneKind::Ymc && (HasBitPlanes() || HasBits2())) {
-        const bool wide = HasBitPlanes();
+    // Black: set unless near white; heating: set unless white.
+    const int floor = Kind == PlaneKind::K ? 252 : 254;
+    const uint8_t set = Kind == PlaneKind::K ? 255 : value;
+    if (Kind != PlaneKind::Ymc && HasBitPlanes()) {
         InColumnParts(workers, r, planeCount, sums, [&](const Rect& part, int32_t a, uint64_t* partSums) {
             uint8_t* out[3] = {};
             from(a, out);
-            // Black: set unless near white; heating: set unless white.
-            const int floor = Kind == PlaneKind::K ? 252 : 254;
-            const uint8_t set = Kind == PlaneKind::K ? 255 : value;
-            if (wide) ExtractBits(img, part, mirror, floor, set, inked.data() + a, out[0], partSums[0]);
-            else ExtractBits2(img, part, mirror, floor, set, inked.data() + a, out[0], partSums[0]);
+            ExtractBits(img, part, mirror, floor, set, inked.data() + a, out[0], partSums[0]);
         });
+        return;
+    }
+    if (Kind != PlaneKind::Ymc && HasBits2()) {
+        // The bits of bands of whole rows at once, then the columns of runs
+        // of groups at once: each part reads whole rows.
+        const int32_t groups = (r.w + 63) / 64;
+        const size_t rows = (static_cast<size_t>(r.h) + 63) & ~size_t{63};
+        std::unique_ptr<uint64_t[]> bits(new uint64_t[static_cast<size_t>(groups) * rows]);
+        const int64_t worth = static_cast<int64_t>(r.w) * r.h / kPixelsPerPart;
+        const int n = workers ? static_cast<int>(std::min<int64_t>({workers->Parts(), kReadParts, groups, worth})) : 1;
+        auto run = [&](int parts, const std::function<void(int)>& part) {
+            if (parts > 1) workers->Run(parts, part);
+            else part(0);
+        };
+        run(n, [&](int i) {
+            RowBits2(img, r, mirror, floor, bits.get(), rows, static_cast<int32_t>(int64_t{r.h} * i / std::max(n, 1)),
+                     static_cast<int32_t>(int64_t{r.h} * (i + 1) / std::max(n, 1)));
+        });
+        for (int32_t g = 0; g < groups; ++g)
+            std::fill(bits.get() + static_cast<size_t>(g) * rows + r.h, bits.get() + static_cast<size_t>(g + 1) * rows, 0);
+        std::vector<uint64_t> partSums(static_cast<size_t>(std::max(n, 1)), 0);
+        run(n, [&](int i) {
+            ColumnBytes2(bits.get(), rows, r, set, inked.data(), planes[0],
+                         static_cast<int32_t>(int64_t{groups} * i / std::max(n, 1)),
+                         static_cast<int32_t>(int64_t{groups} * (i + 1) / std::max(n, 1)), partSums[static_cast<size_t>(i)]);
+        });
+        for (uint64_t p : partSums) sums[0] += p;
         return;
     }
     if (r.w >= 16 && r.h >= 16 && HasSsse3()) {
