@@ -78,7 +78,6 @@ int64_t NowMs() { return static_cast<int64_t>(VTTickCount()); }
 uint64_t NowUs() { return VTGetClock().MonotonicUs(); }
 void SleepUntilUs(uint64_t deadlineUs) { VTGetClock().SleepUntilUs(deadlineUs); }
 
-
 bool CurrentThread(ThreadView& view) {
   view = ThreadView();
   if (!g_commData) return false;

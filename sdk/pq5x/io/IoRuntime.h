@@ -39,7 +39,6 @@ int64_t NowMs();
 uint64_t NowUs();
 void SleepUntilUs(uint64_t deadlineUs);
 
-
 // Thread and library context, as far as the exchange needs them.
 struct ThreadView {
   void* context = nullptr;  // the thread's CThreadParam, opaque here
