@@ -28,9 +28,6 @@ namespace {
 std::mutex& g_netListLock = *new std::mutex();
 std::list<NetDevEntry>& g_netList = *new std::list<NetDevEntry>();
 
-// The largest send buffer a large request asks for.
-constexpr int kLargeSendBuffer = 4 << 20;
-
 void CloseFd(int& fd) {
   if (fd >= 0) {
     shutdown(fd, SHUT_RDWR);
@@ -150,7 +147,6 @@ bool _net_connect_2(NetHandle* h, int mode, const char* ip, int port) {
         int sz = 65536;
         setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &sz, sizeof sz);
         setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sz, sizeof sz);
-        h->sendBuffer = sz;
         h->mode = 1;
         h->tcp = fd;
         h->peer = a;
@@ -235,13 +231,6 @@ int64_t _net_send_2(NetHandle* h, const uint8_t* data, int64_t len, int64_t time
   // came back at once (errors, interrupted or refused sends).
   const auto idle = std::chrono::seconds(t.sec) + std::chrono::microseconds(t.usec);
   auto lastTaken = std::chrono::steady_clock::now();
-  // A request larger than the send buffer gets a buffer of its size (as
-  // far as the system allows): it goes out in a few large sends instead of
-  // one a buffer's worth at a time.
-  if (h->mode == 1 && h->tcp >= 0 && len > h->sendBuffer && h->sendBuffer < kLargeSendBuffer) {
-    int sz = static_cast<int>(std::min<int64_t>(len, kLargeSendBuffer));
-    if (setsockopt(h->tcp, SOL_SOCKET, SO_SNDBUF, &sz, sizeof sz) == 0) h->sendBuffer = sz;
-  }
   while (sent < len && turns < 8) {
     ++turns;
     int64_t left =

@@ -28,7 +28,6 @@ struct NetHandle {
   int third = -1;
   sockaddr_in peer{};
   sockaddr_in local{};
-  int sendBuffer = 0;  // the TCP socket's send buffer as last asked for
 };
 
 struct NetDevEntry {
