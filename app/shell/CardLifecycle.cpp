@@ -503,7 +503,12 @@ bool CardLifecycle::createNewCard(WorkSpace *space, bool chooseFolder)
             showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
             return false;
         }
+        // The bar renames its list and tooltip; the text is the tab's own,
+        // and a tab still showing the old name could never be closed.
+        const int tab = m_pages.designTab->indexOfCardTab(oldKey);
         m_pages.designTab->renameCardTab(oldKey, name);
+        if (tab > 0)
+            m_pages.designTab->setTabText(tab, name);
         m_store.addSavedCardTiles(folder, name);
         space->setSaved(true);
         space->setIsNewCard(false);
