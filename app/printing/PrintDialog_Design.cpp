@@ -505,7 +505,7 @@ void PrintDialog_Design::onClicked_AdvOptions(bool isCurrentParent)
     if (!mode)
         return;
     QWidget* owner = isCurrentParent ? static_cast<QWidget*>(this) : m_ownerWidget.data();
-    if (m_sheet->exec(owner, m_printerName, mode)) {
+    if (m_sheet->exec(owner, m_printerName, m_spooler->colourSupport(m_printerName), mode)) {
         m_copies = mode->dmCopies;
         if (m_copiesBox->isEnabled())
             m_copiesBox->setValue(mode->dmCopies);

@@ -467,11 +467,12 @@ void PrinterProcess::UHFProcess()
 
 void PrinterProcess::applyColorMode()
 {
-    // A PDF file keeps what it is given; a queue prints in colour when it
-    // can and its driver record does not ask for grey.
-    const bool queueColour = m_printer->outputFormat() == QPrinter::PdfFormat
-        || m_spooler->isColorQueue(m_printer->printerName());
-    printspool::setColorJob(m_printer.get(), printspool::wantsColor(m_printDialog->currentDevMode(), queueColour));
+    // A PDF file keeps what it is given; a queue prints in colour unless it
+    // says it prints grey only or its driver record asks for grey.
+    const printspool::ColourSupport queue = m_printer->outputFormat() == QPrinter::PdfFormat
+        ? printspool::ColourSupport::Unknown
+        : m_spooler->colourSupport(m_printer->printerName());
+    printspool::setColorJob(m_printer.get(), printspool::wantsColor(m_printDialog->currentDevMode(), queue));
 }
 
 void PrinterProcess::runJob(int monitorMode)

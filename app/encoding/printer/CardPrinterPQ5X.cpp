@@ -82,7 +82,11 @@ bool CardPrinterPQ5X::startLibrary()
     // The low half carries the library's code.
     const quint32 code = quint32(m_binding->fnLibInit("", 0, message, &capacity) & 0xFFFFFFFFu);
     if (code != 0) {
-        setLastError(failure(tr("libInit error: "), int(code)));
+        // The library says why in its message: the code's text cannot be
+        // looked up in a library that did not start.
+        const QByteArray why = bytesOf(message, int(sizeof message) - 1);
+        setLastError(why.isEmpty() ? failure(tr("libInit error: "), int(code))
+                                   : tr("libInit error: ") + QString::fromUtf8(why));
         return false;
     }
     libraryStarted = true;
