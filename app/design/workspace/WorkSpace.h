@@ -153,9 +153,8 @@ public:
     SqlProtocol* externalSource() const { return m_externalSource; }
     bool isLocalDb() const { return m_isLocalDb; }
     int localCursor() const { return m_localCursor; }
-    int externalBoundRecordCount();
+    int cardRecordCount();
     int externalLargestTableCount();
-    int localBoundRecordCount();
     int localLargestTableCount();
     void reconcileExternalBindings();
     void reconcileLocalBindings();

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QSet>
+#include <limits>
 #include <memory>
 
 #include "binding/DecimalStrings.h"
@@ -40,8 +42,8 @@ void WorkSpace::bindLocalDatabase(const SQL_INFO& info)
     m_isLocalDb = true;
     m_externalSource = nullptr;
     m_databaseName = QFileInfo(info.DB_Name).completeBaseName();
-    m_recordCount = localLargestTableCount();
     reconcileLocalBindings();
+    m_recordCount = cardRecordCount();
     restartRecords();
 }
 
@@ -55,8 +57,8 @@ void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source)
     m_card->setDbBound(true);
     m_isLocalDb = false;
     m_databaseName = QFileInfo(info.DB_Name).completeBaseName();
-    m_recordCount = externalLargestTableCount();
     reconcileExternalBindings();
+    m_recordCount = cardRecordCount();
     restartRecords();
 }
 
@@ -83,8 +85,8 @@ void WorkSpace::refreshLocalRecords()
 {
     if (!m_isLocalDb)
         return;
-    m_recordCount = localLargestTableCount();
     reconcileLocalBindings();
+    m_recordCount = cardRecordCount();
     emitRecordChanged(m_localCursor, false, false);
 }
 
@@ -115,12 +117,17 @@ void WorkSpace::refillRecord()
 
 void WorkSpace::moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst)
 {
+    // Counted at each step, so objects bound since the binding count too;
+    // the cursor never stands past the card's last record.
+    if (m_externalSource || m_isLocalDb)
+        m_recordCount = cardRecordCount();
+    const int last = qMax(0, m_recordCount - 1);
     if (m_externalSource) {
-        m_externalSource->currentRow = externalRow;
+        m_externalSource->currentRow = qBound(0, externalRow, last);
         refill();
         emitRecordChanged(m_externalSource->currentRow, fromDesign, fromPrint);
     } else if (m_isLocalDb) {
-        m_localCursor = localCursor;
+        m_localCursor = qBound(0, localCursor, last);
         if (emitFirst) {
             emitRecordChanged(m_localCursor, fromDesign, fromPrint);
             refill();
@@ -142,23 +149,13 @@ void WorkSpace::onPreviousRecord()
 void WorkSpace::onNextRecord()
 {
     const int row = m_externalSource ? m_externalSource->currentRow + 1 : 0;
-    // An empty store holds the cursor at 0.
-    moveTo(row, qMax(0, qMin(m_localCursor + 1, m_recordCount - 1)), false, false, false);
+    moveTo(row, m_localCursor + 1, false, false, false);
 }
 
 void WorkSpace::onLastRecord()
 {
-    if (m_externalSource) {
-        int n = externalBoundRecordCount();
-        if (n < 2)
-            n = externalLargestTableCount();
-        moveTo(n - 1, 0, false, false, false);
-    } else if (m_isLocalDb) {
-        int n = localBoundRecordCount();
-        if (n < 2)
-            n = localLargestTableCount();
-        moveTo(0, qMax(0, n - 1), false, false, false);
-    }
+    const int beyond = std::numeric_limits<int>::max(); // the move stops at the last record
+    moveTo(beyond, beyond, false, false, false);
 }
 
 void WorkSpace::onChangedRecordByPrintField(int record) { moveTo(record, record, false, false, true); }
@@ -196,21 +193,23 @@ void WorkSpace::syncRecordCursor()
 
 namespace {
 
-// The tables an object names for counting; local counts take every text's
-// and barcode's table, external ones only those bound to the database.
-QStringList namedTables(ScenixPrototype* object, bool local)
+// The tables an object is bound to: a text's or barcode's from the
+// database, a database picture's, and both tables of a UHF RFID item.
+QStringList boundTables(ScenixPrototype* object)
 {
     ScenixPrototype* item = asCardObject(object);
     if (auto* text = qobject_cast<ScenixText*>(item)) {
-        if (local || text->textSource() == 3)
+        if (text->textSource() == 3)
             return {text->fontTable()};
     } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
-        if (local || barcode->textScource() == 3)
+        if (barcode->textScource() == 3)
             return {barcode->table()};
     } else if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
-        if (picture->pictureScourceType() == PICTURE_SOURCE_DATABASE)
+        const int source = picture->pictureScourceType();
+        if (source == PICTURE_SOURCE_DATABASE || source == PICTURE_SOURCE_FILE_RULE
+            || source == PICTURE_SOURCE_TABLE_FIELD)
             return {picture->pictureTable()};
-        if (picture->pictureScourceType() == PICTURE_SOURCE_UHF_RFID)
+        if (source == PICTURE_SOURCE_UHF_RFID)
             return {picture->epcTableName(), picture->userTableName()};
     }
     return {};
@@ -218,21 +217,30 @@ QStringList namedTables(ScenixPrototype* object, bool local)
 
 } // namespace
 
-int WorkSpace::externalBoundRecordCount()
+int WorkSpace::cardRecordCount()
 {
-    if (!m_externalSource)
-        return 1;
+    // A card steps through its own tables, the largest of those its objects
+    // are bound to; only a card bound to none takes the source's largest.
+    if (!m_externalSource && !m_isLocalDb)
+        return 0;
+    std::unique_ptr<InfoTableService> service(m_externalSource ? nullptr : createInfoTableService());
+    const QStringList tables = m_externalSource ? m_externalSource->tableNames() : service->tableNames();
+    QSet<QString> counted;
     int largest = 0;
-    bool any = false;
-    for (Canvas* face : {m_card->frontCanvas(), m_card->backCanvas()}) {
+    for (Canvas* face : m_card->allFaces()) {
         for (ScenixPrototype* object : face->objManage()->objList()) {
-            for (const QString& table : namedTables(object, false)) {
-                largest = qMax(largest, m_externalSource->rowCount(table));
-                any = true;
+            for (const QString& table : boundTables(object)) {
+                if (counted.contains(table) || !tables.contains(table))
+                    continue;
+                counted.insert(table);
+                const int n = m_externalSource ? m_externalSource->rowCount(table) : service->rowCount(table);
+                largest = qMax(largest, n);
             }
         }
     }
-    return any && largest > 0 ? largest : 1;
+    if (counted.isEmpty())
+        return m_externalSource ? externalLargestTableCount() : localLargestTableCount();
+    return largest;
 }
 
 int WorkSpace::externalLargestTableCount()
@@ -243,23 +251,6 @@ int WorkSpace::externalLargestTableCount()
     for (const QString& table : m_externalSource->tableNames())
         largest = qMax(largest, m_externalSource->rowCount(table));
     return largest;
-}
-
-int WorkSpace::localBoundRecordCount()
-{
-    std::unique_ptr<InfoTableService> service(createInfoTableService());
-    int largest = 0;
-    bool any = false;
-    for (Canvas* face : m_card->allFaces()) {
-        for (ScenixPrototype* object : face->objManage()->objList()) {
-            for (const QString& table : namedTables(object, true)) {
-                const int n = service->rowCount(table);
-                largest = any ? qMax(largest, n) : n;
-                any = true;
-            }
-        }
-    }
-    return any && largest >= 0 ? largest : 1;
 }
 
 int WorkSpace::localLargestTableCount()
