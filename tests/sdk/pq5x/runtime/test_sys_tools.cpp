@@ -207,12 +207,27 @@ TEST(Ids, ProcessAndThreadIds) {
     EXPECT_EQ(mine, std::to_string(gettid()));
 }
 
-TEST(Mutex, IsReentrant) {
+// Every check tries the lock without waiting, so a lock that is not
+// re-entrant (or not released as often as taken) fails here, not hangs.
+TEST(Mutex, IsReentrantForItsOwnerOnly) {
     VTMutex m;
-    VTMutexLock a(m);
-    VTMutexLock b(&m);
-    VTMutexLock none(nullptr);
-    SUCCEED();
+    auto otherThreadGets = [&m] {
+        bool got = false;
+        std::thread([&] {
+            got = m.try_lock();
+            if (got) m.unlock();
+        }).join();
+        return got;
+    };
+    {
+        VTMutexLock a(m);
+        ASSERT_TRUE(m.try_lock()) << "the owner cannot take its own lock again";
+        m.unlock();
+        EXPECT_FALSE(otherThreadGets()) << "another thread took a held lock";
+        VTMutexLock b(&m);
+        VTMutexLock none(nullptr);
+    }
+    EXPECT_TRUE(otherThreadGets()) << "the lock stayed held after its last release";
 }
 
 TEST(Libraries, LoadFindFree) {
