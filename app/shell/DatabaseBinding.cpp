@@ -153,12 +153,14 @@ void DatabaseBinding::shareBinding(WorkSpace *space, WorkSpace *bound)
     // The two faces of a print tab share one card: the other face takes the
     // binding the first one made, without asking or warning again.
     const SQL_INFO info = space->cardType() ? space->cardType()->databaseInfo() : SQL_INFO();
-    if (bound->databaseName().isEmpty())
+    if (bound->databaseName().isEmpty() && space->cardType() && space->cardType()->isDbBound())
+        space->keepUnreachableBinding(info);
+    else if (bound->databaseName().isEmpty())
         space->unbindDatabase();
     else if (bound->isLocalDb())
         space->bindLocalDatabase(info);
     else
-        space->bindExternalSource(info, bound->externalSource());
+        space->bindExternalSource(info, bound->externalSource(), false);
 }
 
 QStringList DatabaseBinding::cardListByConnectDB(bool isPrintTabBar, CardWorkSpace *space, QString dbName)
@@ -271,6 +273,16 @@ void DatabaseBinding::tellChooserBound()
 void DatabaseBinding::on_ClickUnConnectDatabase()
 {
     WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
+    // Unbinding clears every column the card's objects were bound to: asked
+    // first, and a No leaves the card bound as it was.
+    if (space && space->cardType() && !space->cardType()->boundTableName().isEmpty()
+        && !showMessageDialog(tr("Unbind the card from its database?"),
+                              tr("The columns chosen for the card's objects will be cleared."),
+                              Question, true, 416, 188)) {
+        if (CardWidget *widget = m_pages.designWorkSpace->currentCardWidget())
+            widget->dbConnectionChanged();
+        return;
+    }
     const bool local = space && space->isLocalDb();
     const QString dbName = local ? space->databaseName() : boundTabName(space);
     const QStringList printList = cardListByConnectDB(true, m_pages.printWorkSpace, dbName);
@@ -409,13 +421,14 @@ void DatabaseBinding::bindCardDatabase(WorkSpace *space)
         if (m_pages.printerProcess)
             m_pages.printerProcess->setDataSource(nullptr, true);
     } else if (isFileKind(info.DB_Type) && !QFileInfo::exists(info.DB_Name)) {
-        // Only a file can be missing; a server's name is no path.
-        space->unbindDatabase();
+        // Only a file can be missing; a server's name is no path. The card
+        // keeps its binding for when the source is back.
+        space->keepUnreachableBinding(info);
         m_print.setNoPrinterSource();
         showMessageDialog(QObject::tr("Database file:%1 does not exist!").arg(info.DB_Name), QString(), Tips,
                           false, 416, 188);
     } else if (!showExternalDB(info)) {
-        space->unbindDatabase();
+        space->keepUnreachableBinding(info);
         m_print.setNoPrinterSource();
     } else {
         SqlProtocol *source = m_pages.browseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
@@ -450,6 +463,9 @@ bool DatabaseBinding::connectExternalSqlList()
 {
     WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
     SqlConnectDialog wizard;
+    // A connection that fails is reported over the wizard, which stays open
+    // with everything as typed.
+    wizard.setConnectionCheck([this](const DatabaseInfo &info) { return showExternalDB(info); });
     m_runDialog(&wizard);
     if (wizard.resultCode() != 0)
         return false;

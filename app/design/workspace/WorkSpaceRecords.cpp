@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "binding/DecimalStrings.h"
+#include "common/dialogs/MessageDialogs.h"
 #include "common/tools/PinyinConverter.h"
+#include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
 #include "database/local/InfoTableService.h"
 #include "design/document/CardType.h"
@@ -47,7 +49,7 @@ void WorkSpace::bindLocalDatabase(const SQL_INFO& info)
     restartRecords();
 }
 
-void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source)
+void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source, bool reportLoss)
 {
     m_externalSource = source;
     if (!source)
@@ -59,7 +61,9 @@ void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source)
     m_databaseName = QFileInfo(info.DB_Name).completeBaseName();
     reconcileExternalBindings();
     m_recordCount = cardRecordCount();
+    m_reportLoss = reportLoss;
     restartRecords();
+    m_reportLoss = true;
 }
 
 void WorkSpace::unbindDatabase()
@@ -81,6 +85,16 @@ void WorkSpace::unbindDatabase()
     clearAllSelections();
 }
 
+void WorkSpace::keepUnreachableBinding(const SQL_INFO& info)
+{
+    m_databaseName.clear();
+    m_externalSource = nullptr;
+    m_isLocalDb = false;
+    m_card->setLocalDb(false);
+    m_card->setDatabaseInfo(info);
+    m_card->setDbBound(true);
+}
+
 void WorkSpace::refreshLocalRecords()
 {
     if (!m_isLocalDb)
@@ -94,37 +108,66 @@ void WorkSpace::restartRecords() { onFirstRecord(); }
 
 // --------------------------------------------------------------- navigation ---
 
-void WorkSpace::refill()
+bool WorkSpace::refill()
 {
     // Showing another record is no edit: a saved card stays saved.
     const bool wasSaved = isSaved();
-    refillRecord();
+    const bool filled = refillRecord();
     if (wasSaved)
         setSaved(true);
+    return filled;
 }
 
-void WorkSpace::refillRecord()
+bool WorkSpace::refillRecord()
 {
-    if (m_externalSource) {
-        m_card->refreshRecord();
-    } else if (m_isLocalDb) {
+    if (m_externalSource)
+        return m_card->refreshRecord();
+    if (m_isLocalDb) {
         m_card->setCurrentRecord(m_localCursor);
         m_card->fillItemsFromRecord();
         // The card's clamp holds for the work space too.
         m_localCursor = m_card->currentRecord();
     }
+    return true;
+}
+
+void WorkSpace::reportLostSource(const QString& reason)
+{
+    if (!m_reportLoss)
+        return;
+    const bool wide = Tools::languageIndex == 4 || Tools::languageIndex == 5;
+    showMessageDialog(QObject::tr("Failed to connect!"), reason, Warning, false, 506, wide ? 298 : 248);
 }
 
 void WorkSpace::moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst)
 {
-    // Counted at each step, so objects bound since the binding count too;
-    // the cursor never stands past the card's last record.
-    if (m_externalSource || m_isLocalDb)
+    if (m_externalSource) {
+        // A source that stopped answering is asked again (and reopened)
+        // before anything is counted; one that does not answer leaves the
+        // card on the record it shows.
+        QString lost = m_externalSource->checkConnection();
+        const int counted = lost.isEmpty() ? cardRecordCount() : 0;
+        if (lost.isEmpty())
+            lost = m_externalSource->readError();
+        if (!lost.isEmpty()) {
+            m_externalSource->currentRow = m_shownRecordIndex;
+            reportLostSource(lost);
+            emitRecordChanged(m_shownRecordIndex, fromDesign, fromPrint);
+            return;
+        }
+        m_recordCount = counted;
+    } else if (m_isLocalDb) {
+        // Counted at each step, so objects bound since the binding count too.
         m_recordCount = cardRecordCount();
+    }
+    // The cursor never stands past the card's last record.
     const int last = qMax(0, m_recordCount - 1);
     if (m_externalSource) {
         m_externalSource->currentRow = qBound(0, externalRow, last);
-        refill();
+        if (!refill()) {
+            m_externalSource->currentRow = m_shownRecordIndex;
+            reportLostSource(m_card->recordError());
+        }
         emitRecordChanged(m_externalSource->currentRow, fromDesign, fromPrint);
     } else if (m_isLocalDb) {
         m_localCursor = qBound(0, localCursor, last);
@@ -311,22 +354,30 @@ void WorkSpace::reconcileExternalBindings()
         return;
     const QStringList tables = m_externalSource->tableNames();
     const bool excel = m_card->databaseInfo().DB_Type == QLatin1String("Microsoft Excel");
+    QList<QPair<ScenixPrototype*, Binding>> changes;
     for (Canvas* face : {m_card->frontCanvas(), m_card->backCanvas()}) {
         for (ScenixPrototype* object : face->objManage()->objList()) {
             ScenixPrototype* item = asCardObject(object);
             Binding b;
             if (!bindingOf(item, &b))
                 continue;
+            bool sheet = false;
             if (excel && !b.table.isEmpty() && !b.table.endsWith(QLatin1Char('$'))
                 && tables.contains(b.table + QLatin1Char('$'))) {
                 b.table += QLatin1Char('$');
-                setBinding(item, b);
+                sheet = true;
             }
-            if (tables.contains(b.table) && m_externalSource->textFieldNames(b.table).contains(b.field))
-                continue;
-            setBinding(item, Binding());
+            if (!tables.contains(b.table) || !m_externalSource->textFieldNames(b.table).contains(b.field))
+                changes.append({item, Binding()});
+            else if (sheet)
+                changes.append({item, b});
         }
     }
+    // A source that did not answer says nothing about the bindings.
+    if (!m_externalSource->readError().isEmpty())
+        return;
+    for (const auto& change : qAsConst(changes))
+        setBinding(change.first, change.second);
 }
 
 void WorkSpace::reconcileLocalBindings()

@@ -1263,6 +1263,14 @@ recovered!</source>
         <source>Failed to delete!</source>
         <translation>删除失败！</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>解除卡片与数据库的绑定？</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>卡片上各对象所选的数据列将被清除。</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>

@@ -1263,6 +1263,14 @@ ne peut pas être récupérée !</translation>
         <source>Failed to delete!</source>
         <translation>Échec de la suppression !</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>Délier la carte de sa base de données ?</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>Les colonnes choisies pour les objets de la carte seront effacées.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>

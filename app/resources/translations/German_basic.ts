@@ -1263,6 +1263,14 @@ nicht wiederhergestellt werden!</translation>
         <source>Failed to delete!</source>
         <translation>Löschen fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>Die Karte von ihrer Datenbank lösen?</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>Die für die Objekte der Karte gewählten Spalten werden geleert.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>

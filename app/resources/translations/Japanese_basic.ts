@@ -1263,6 +1263,14 @@ recovered!</source>
         <source>Failed to delete!</source>
         <translation>削除に失敗しました！</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>カードとデータベースのバインドを解除しますか？</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>カードの各オブジェクトで選択した列はクリアされます。</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>

@@ -1263,6 +1263,14 @@ no se puede recuperar.</translation>
         <source>Failed to delete!</source>
         <translation>¡Error al eliminar!</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>¿Desvincular la tarjeta de su base de datos?</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>Se borrarán las columnas elegidas para los objetos de la tarjeta.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>

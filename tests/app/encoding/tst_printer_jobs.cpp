@@ -157,6 +157,7 @@ private Q_SLOTS:
     void onlyTrackTwoWrittenThenReadBackByteForByte();
     void failedReadNamesTracksButLogsOnlyLengths();
     void ribbonEndStopsTheWriteBeforeAnyMove();
+    void trackTooLongForTheLibraryIsNamed();
     void operationOutsideRangeFailsAndCompletes();
     void everyJobCompletesWithItsSignal_data();
     void everyJobCompletesWithItsSignal();
@@ -335,6 +336,22 @@ void TestPrinterJobs::ribbonEndStopsTheWriteBeforeAnyMove()
     QCOMPARE(write.errorText, QStringLiteral("Ribbon End"));
     QCOMPARE(sim->requestCount("MoveCard"), 0);
     QCOMPARE(sim->requestCount("LoadCard"), 0);
+    QCOMPARE(sim->magRequestCount(), 0);
+}
+
+void TestPrinterJobs::trackTooLongForTheLibraryIsNamed()
+{
+    // A record's track longer than the printer writes, as a batch brings it:
+    // the message says which track and how long it may be.
+    MagneticEntity write;
+    write.operation = 3;
+    write.track1 = true;
+    write.trackData1 = QStringLiteral("%%1?").arg(QString(75, QLatin1Char('7')));
+    write.track3 = true;
+    write.trackData3 = QStringLiteral(";3?");
+    QVERIFY(runJob(MagneticService::instance(), &MagneticService::writeMagneticCardCompleted,
+                   [&] { MagneticService::writeMagneticCard(&write); }));
+    QCOMPARE(write.errorText, QStringLiteral("Track 1 data is too long: 77 bytes, at most 76."));
     QCOMPARE(sim->magRequestCount(), 0);
 }
 

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void refusedBarcodeStopsTheJob();
     void cursorStaysOnTheLastRecordPrinted_data();
     void cursorStaysOnTheLastRecordPrinted();
+    void serverGoneUnderABoundCardPrintsNothing();
 
 private:
     // The server of the server-bound card, with "aaa" (empty) and "people".
@@ -620,6 +621,44 @@ void TestPrintController::cursorStaysOnTheLastRecordPrinted()
         QCOMPARE(rig.messages, QStringList());
     }
     store.tearDown();
+}
+
+// A print whose server went away under the bound card ends with the message
+// and prints nothing; once the server is back the next print reads again.
+void TestPrintController::serverGoneUnderABoundCardPrintsNothing()
+{
+    if (!maria)
+        QSKIP(qPrintable(mariaError));
+    auto connection = std::make_unique<SqlQtDatabase>();
+    connection->kind = QStringLiteral("MySQL");
+    connection->hostName = QStringLiteral("127.0.0.1");
+    connection->port = maria->port;
+    connection->userName = QStringLiteral("op");
+    connection->password = QStringLiteral("secret");
+    connection->databaseName = QStringLiteral("cards");
+    QCOMPARE(connection->open(), QString());
+    BoundRig rig(std::move(connection));
+    QVERIFY(rig.db);
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    panel->endRecordBox()->setValue(3);
+    const QString pdf = rig.controller->printer()->outputFileName();
+    QFile::remove(pdf);
+
+    maria->stop();
+    rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false);
+    QVERIFY(!rig.controller->isJobRunning());
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY2(rig.messages.first().contains(QStringLiteral("Failed to connect!")), qPrintable(rig.messages.first()));
+    QVERIFY(!QFileInfo::exists(pdf));
+    QCOMPARE(rig.controller->printCount(), 0);
+    // The window's card was not moved.
+    QCOMPARE(rig.events, QStringList());
+
+    QCOMPARE(maria->launch(), QString());
+    rig.messages.clear();
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(rig.pages(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
 }
 
 QTEST_MAIN(TestPrintController)
