@@ -358,14 +358,21 @@ def own_network_namespace():
 def main():
     own_network_namespace()
     mode, customer, sim_program, prn_frames = sys.argv[1:5]
-    if mode == "card":
-        card(customer, sim_program, prn_frames)
-    elif mode == "dropped":
-        dropped(customer, sim_program)
-    elif mode == "status":
-        status(customer, sim_program, sys.argv[5])
-    else:
-        frozen(customer, sim_program)
+    # A temp root of the run's own: the library's logs, previews and print
+    # files go with it.
+    tmp = tempfile.mkdtemp(prefix="pq5x-customer-")
+    os.environ["TMPDIR"] = tmp
+    try:
+        if mode == "card":
+            card(customer, sim_program, prn_frames)
+        elif mode == "dropped":
+            dropped(customer, sim_program)
+        elif mode == "status":
+            status(customer, sim_program, sys.argv[5])
+        else:
+            frozen(customer, sim_program)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
     if failures:
         print("%d failed" % len(failures))
         sys.exit(1)

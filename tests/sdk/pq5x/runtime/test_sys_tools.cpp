@@ -11,6 +11,7 @@
 #include "runtime/VTClock.h"
 #include "runtime/VTMutex.h"
 #include "runtime/VTTools.h"
+#include "TmpDirAtStart.h"
 
 using namespace vtpq5x;
 
@@ -176,7 +177,7 @@ TEST(Paths, TempModuleExeAndErrors) {
     ASSERT_EQ(symlink(other.path().c_str(), temp.substr(0, temp.size() - 1).c_str()), 0);
     len = sizeof buf;
     EXPECT_EQ(VTResultCode(VTGetTempPath(buf, &len)), 80102u);
-    unsetenv("TMPDIR");
+    simtmp::RestoreTmpDir();
 
     len = 0;
     EXPECT_EQ(VTGetModulePath(buf, &len), 80100u);
