@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "answering_dcrf32_beside.h"
-#include "own_temp_root.h"
+#include "fuzz_env.h"
 #include "readers/CardReader.h"
 #include "runtime/VTClock.h"
 
@@ -114,7 +114,7 @@ void Operation(VTReaderContext* ctx, uint8_t op) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzenv::OwnTempRoot();
+  fuzzenv::PrivateTempDir();
   // The module's time-outs and retries pass at once.
   static VTTestClock clock(true);
   VTSetClock(&clock);

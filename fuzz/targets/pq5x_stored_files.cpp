@@ -15,7 +15,7 @@
 #include "api/PrtFun.h"
 #include "io/ImgScramble.h"
 #include "io/comm/ConnManager.h"
-#include "own_temp_root.h"
+#include "fuzz_env.h"
 #include "runtime/PrtFunCommData.h"
 #include "runtime/VTThreadParam.h"
 
@@ -38,7 +38,7 @@ void Store(const char* name, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  g_dir = std::string(fuzzenv::OwnTempRoot()) + "/library";
+  g_dir = fuzzenv::PrivateTempDir() + "/library";
   if (mkdir(g_dir.c_str(), 0700) != 0) std::abort();
   return 0;
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "answering_dcrf32_beside.h"
-#include "own_temp_root.h"
+#include "fuzz_env.h"
 #include "readers/T710CardReader.h"
 #include "runtime/T710Log.h"
 #include "runtime/VTClock.h"
@@ -91,7 +91,7 @@ void Operation(uint8_t op) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const std::string root = fuzzenv::OwnTempRoot();
+  const std::string root = fuzzenv::PrivateTempDir();
   // Errors only: every call of the facade would otherwise add its scope.
   t710::PrtLogSetMaxLevel(t710::kLogError);
   // The reader's waits between retries pass at once.

@@ -28,6 +28,9 @@ namespace {
 std::mutex& g_netListLock = *new std::mutex();
 std::list<NetDevEntry>& g_netList = *new std::list<NetDevEntry>();
 
+// The largest send buffer a large request asks for.
+constexpr int kLargeSendBuffer = 4 << 20;
+
 void CloseFd(int& fd) {
   if (fd >= 0) {
     shutdown(fd, SHUT_RDWR);
@@ -147,6 +150,7 @@ bool _net_connect_2(NetHandle* h, int mode, const char* ip, int port) {
         int sz = 65536;
         setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &sz, sizeof sz);
         setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sz, sizeof sz);
+        h->sendBuffer = sz;
         h->mode = 1;
         h->tcp = fd;
         h->peer = a;
@@ -231,6 +235,13 @@ int64_t _net_send_2(NetHandle* h, const uint8_t* data, int64_t len, int64_t time
   // came back at once (errors, interrupted or refused sends).
   const auto idle = std::chrono::seconds(t.sec) + std::chrono::microseconds(t.usec);
   auto lastTaken = std::chrono::steady_clock::now();
+  // A request larger than the send buffer gets a buffer of its size (as
+  // far as the system allows): it goes out in a few large sends instead of
+  // one a buffer's worth at a time.
+  if (h->mode == 1 && h->tcp >= 0 && len > h->sendBuffer && h->sendBuffer < kLargeSendBuffer) {
+    int sz = static_cast<int>(std::min<int64_t>(len, kLargeSendBuffer));
+    if (setsockopt(h->tcp, SOL_SOCKET, SO_SNDBUF, &sz, sizeof sz) == 0) h->sendBuffer = sz;
+  }
   while (sent < len && turns < 8) {
     ++turns;
     int64_t left =
@@ -526,6 +537,47 @@ bool _net_find_device(const std::string& conn, uint8_t* info) {
 
 }  // namespace io_comm
 
+namespace {
+
+// The calling thread's connection opened ahead of its exchange: an exchange
+// runs on the caller's thread from its pause to its end.
+struct Ahead {
+  bool set = false;
+  bool opened = false;
+  NetHandle* h = nullptr;
+  uint8_t info[kTransportInfoSize] = {};
+};
+thread_local Ahead t_ahead;
+
+// Hands over the connection opened ahead for this printer (or that its
+// connect failed); false when there is none for it.
+bool TakeAhead(const uint8_t* info, int32_t portOverride, NetHandle** h, bool* opened) {
+  Ahead& a = t_ahead;
+  if (!a.set || portOverride > 0 || std::memcmp(a.info, info, kTransportInfoSize) != 0) return false;
+  *h = a.h;
+  *opened = a.opened;
+  a = Ahead();
+  return true;
+}
+
+}  // namespace
+
+void NetOpenAhead() {
+  NetDropAhead();
+  TlsPkg* pkg = TlsPkgGet(nullptr);
+  if (!pkg || pkg->kind != "tcp") return;
+  Ahead& a = t_ahead;
+  std::memcpy(a.info, pkg->info, kTransportInfoSize);
+  a.opened = io_comm::_net_open_device(a.info, &a.h, -1);
+  a.set = true;
+}
+
+void NetDropAhead() {
+  Ahead& a = t_ahead;
+  if (a.h) _net_free(a.h);
+  a = Ahead();
+}
+
 uint32_t NetExchange(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                      const PortReadInfo* info, int32_t* wLen, int32_t recvMs, int32_t sendMs, uint32_t* sysErr,
                      bool waitAfterWrite) {
@@ -539,7 +591,12 @@ uint32_t NetExchange(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out
   NetHandle* h = keptUsable ? pkg->netFd : nullptr;
   bool oneShot = false;
   if (!h) {
-    if (!io_comm::_net_open_device(pkg->info, &h, po)) return 20804;
+    bool opened;
+    if (TakeAhead(pkg->info, po, &h, &opened)) {
+      if (!opened) return 20804;
+    } else if (!io_comm::_net_open_device(pkg->info, &h, po)) {
+      return 20804;
+    }
     if (info && info->kind == 2) {
       if (pkg->netFd) _net_free(pkg->netFd);
       pkg->netFd = h;

@@ -227,6 +227,36 @@ TEST_F(TcpExchange, EachExchangeClosesItsConnectionUnlessKept) {
   EXPECT_EQ(VTTcp_ConnDev("127.0.0.1", 0, again), 20403u);
 }
 
+// The pause before a request runs to its deadline, and an exchange on a
+// connection of its own opens the connection first: the printer has it
+// while the request still waits for the clock, and the exchange then uses it.
+TEST_F(TcpExchange, AConnectionOfItsOwnIsOpenedWithinThePause) {
+  vtpq5x::VTTestClock clock(false);  // time moves only when the test moves it
+  vtpq5x::VTSetClock(&clock);
+  const int base = server->Accepted();
+  const uint64_t bytes = sim.BytesReceived();
+  CmdResult r;
+  std::thread exchange([&] {
+    ASSERT_EQ(VTSelectPrt(conn.c_str(), nullptr, nullptr), 0u);
+    BindThread(conn, "VQ4100");
+    RunCmd("GetPrtStatus", nullptr, r);
+    VTDeleteTls(conn.c_str(), CurrentThreadId());
+  });
+  ASSERT_TRUE(WaitUntil([&] { return server->Accepted() > base; }));
+  // Two more turns of the pause's sleep with the connection open, or the
+  // request: only the turns may come before the clock has moved.
+  const uint64_t turns = clock.SleepCalls();
+  WaitUntil([&] { return clock.SleepCalls() >= turns + 2 || sim.BytesReceived() != bytes; });
+  EXPECT_EQ(sim.BytesReceived(), bytes);
+  clock.Advance(5);
+  exchange.join();
+  vtpq5x::VTSetClock(nullptr);
+  EXPECT_EQ(r.send, 0u);
+  EXPECT_EQ(r.check, 0u);
+  EXPECT_GT(sim.BytesReceived(), bytes);
+  EXPECT_EQ(server->Accepted(), base + 1);
+}
+
 TEST_F(TcpExchange, PortWayFindsTheAnswerByItsCode) {
   BindThread(conn, "T710");
   sim.Script("RawStatus", {0, {5, 0x34, 0x12}});
