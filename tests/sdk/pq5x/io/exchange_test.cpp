@@ -109,10 +109,11 @@ TEST_F(TcpExchange, AnswerFaultsMapToResults) {
   for (const Case& c : cases) {
     sim.ClearFaults();
     sim.QueueFault(c.fault);
-    // An answer that follows later is awaited well past its delay, so that a
-    // loaded machine cannot make it late; the other cases keep the short
-    // time-outs whose retries they show.
-    if (c.fault.laterMs > 0) VTTcpSetTimeOut(3000, 3000);
+    // An answer that comes, at once or later, is awaited well past its delay,
+    // so that a loaded machine cannot make it late; the failing cases keep
+    // the short time-outs whose retries they show.
+    const bool answered = c.send == 0 && c.check == 0;
+    if (answered || c.fault.laterMs > 0) VTTcpSetTimeOut(3000, 3000);
     else VTTcpSetTimeOut(300, 300);
     CustomDataList fill{Bytes("Payload", {1, 2, 3, 4, 5})};
     CmdResult r;
@@ -121,7 +122,7 @@ TEST_F(TcpExchange, AnswerFaultsMapToResults) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.fault.fault) << " later " << c.fault.laterMs);
     EXPECT_EQ(r.send & 0xFFFFFFFFu, c.send);
     EXPECT_EQ(r.check, c.check);
-    if (c.send == 0 && c.check == 0) {
+    if (answered) {
       EXPECT_EQ(Value(r, "Payload", 0), "0102030405");
     }
   }
