@@ -74,9 +74,9 @@ def frames(prn_frames, path):
 def planes_of(prn_frames, blob):
     """The planes of a run of print frames: (name, picture of the card, ink
     white, the plane's inked box as prn_frames.py gives it)."""
-    spec = importlib.util.spec_from_file_location("prn_frames", prn_frames)
-    pf = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(pf)
+    located = importlib.util.spec_from_file_location("prn_frames", prn_frames)
+    pf = importlib.util.module_from_spec(located)
+    located.loader.exec_module(pf)
     out = []
     for code, data in pf.frames(blob):
         line = pf.describe(code, data).split()
