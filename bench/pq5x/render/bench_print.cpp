@@ -79,7 +79,7 @@ void BM_FaceToFrames(benchmark::State& state) {
   if (!cmd) return state.SkipWithError("no PrintCard command");
   CFilmParam p;
   p.ribbonType = 1;
-  double ours = 0, copy = 0, fresh = 0, planes = 0;
+  double ours = 0, copy = 0, fresh = 0, planes = 0, ended = 0;
   size_t bytes = 0;
   // Baseline: one memcpy pass over the job's output bytes into a buffer kept
   // warm across the run, so no allocator or page-fault state enters it.
@@ -95,19 +95,21 @@ void BM_FaceToFrames(benchmark::State& state) {
   }
   for (auto _ : state) {
     auto t0 = Clock::now();
-    CFilmFactory f;
-    SendItems items;
-    if (f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t))
+    // The job's objects are made and ended inside the measured part; the
+    // copies run between, timed apart, while the frames still exist.
+    auto f = std::make_unique<CFilmFactory>();
+    auto items = std::make_unique<SendItems>();
+    if (f->SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f->MakeColorData(&face.t))
       return state.SkipWithError("panel data failed");
     planes += Seconds(t0);
-    if (FunGetSendData(&face.t, "PrintCard", cmd, &f, items)) return state.SkipWithError("frames failed");
+    if (FunGetSendData(&face.t, "PrintCard", cmd, f.get(), *items)) return state.SkipWithError("frames failed");
     ours += Seconds(t0);
     bytes = 0;
-    for (auto& i : items) bytes += i->data.size();
+    for (auto& i : *items) bytes += i->data.size();
     if (warm.size() < bytes) warm.assign(bytes, 1);
     t0 = Clock::now();
     size_t at = 0;
-    for (auto& i : items) {
+    for (auto& i : *items) {
       std::memcpy(warm.data() + at, i->data.data(), i->data.size());
       at += i->data.size();
     }
@@ -119,7 +121,7 @@ void BM_FaceToFrames(benchmark::State& state) {
     {
       std::unique_ptr<uint8_t[]> dst(new uint8_t[bytes]);
       at = 0;
-      for (auto& i : items) {
+      for (auto& i : *items) {
         std::memcpy(dst.get() + at, i->data.data(), i->data.size());
         at += i->data.size();
       }
@@ -127,12 +129,19 @@ void BM_FaceToFrames(benchmark::State& state) {
       benchmark::ClobberMemory();
     }
     fresh += Seconds(t0);
+    t0 = Clock::now();
+    items.reset();
+    f.reset();
+    const double end = Seconds(t0);
+    ended += end;
+    ours += end;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["bytes"] = static_cast<double>(bytes);
   state.counters["ours_ms"] = 1000 * ours / n;
   state.counters["memcpy_ms"] = 1000 * copy / n;
   state.counters["planes_ms"] = 1000 * planes / n;  // of ours: the panel planes, before the frames
+  state.counters["end_ms"] = 1000 * ended / n;      // of ours: freeing the job's planes and frames
   state.counters["ratio_to_memcpy"] = copy > 0 ? ours / copy : 0;
   state.counters["ratio_to_fresh_memcpy"] = fresh > 0 ? ours / fresh : 0;
 }

@@ -16,14 +16,22 @@
 // 3), beside a bare echo peer's median, and beside the same request sent raw
 // to the same printer on a connection of the same kind, after the same pause
 // when the pauses are slept ("rest_ratio_to_same_printer_raw": the connect,
-// the printer's own work and the wake-up after a pause are in both).
+// the printer's own work and the wake-up after a pause are in both). On the
+// system clock they also give the medians of the call's parts (to its
+// pause, the pause's lateness, from the wake to the return) beside a bare
+// loop making the same exchange the same way: sleep to the deadline, one
+// send, poll and read ("rest_median_ratio_to_bare_loop").
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/prctl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -144,10 +152,18 @@ struct CountingClock : VTSystemClock {
     if (std::this_thread::get_id() != measured) return VTSystemClock::SleepUntilUs(deadlineUs);
     const auto t0 = std::chrono::steady_clock::now();
     VTSystemClock::SleepUntilUs(deadlineUs);
-    slept += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto t1 = std::chrono::steady_clock::now();
+    slept += std::chrono::duration<double>(t1 - t0).count();
+    pauseStart = t0;
+    pauseEnd = t1;
+    deadline = deadlineUs;
   }
   std::thread::id measured = std::this_thread::get_id();
   double slept = 0;  // seconds
+  // The last pause on the measuring thread: when it began and ended, and
+  // the deadline it slept to (microseconds of the monotonic clock).
+  std::chrono::steady_clock::time_point pauseStart, pauseEnd;
+  uint64_t deadline = 0;
 };
 
 // The auto-advancing test clock that counts the real time its skipped
@@ -388,21 +404,134 @@ double KeptRawSeconds(Printer& p, const char* command = "GetPrtStatus", int paus
   return s / n;
 }
 
+// What a bare loop pays beyond the pause for the exchange the library must
+// make, against the same simulated printer on the same kind of connection:
+// (a one-shot connection opened first, as the library opens it ahead of the
+// pause,) a sleep to the pause's deadline with the timer slack narrowed as
+// the library narrows it, the request in one send, a poll for the answer and
+// its reads until it is whole, (the one-shot connection closed). Medians of
+// n exchanges: the whole less the pause, how late the sleep woke after its
+// deadline, and from the wake to the whole answer.
+struct PausedParts {
+  double rest = 0, late = 0, answer = 0;
+};
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+double Seconds(const timespec& a, const timespec& b) {
+  return static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_nsec - a.tv_nsec) * 1e-9;
+}
+PausedParts PausedRawExchange(Printer& p, const char* command, bool kept, int n) {
+  CVTCmd* cmd = FindPrtCmd(p.thread, command, 1);
+  if (!cmd) return {};
+  uint8_t* frame = nullptr;
+  int32_t len = 0;
+  cmd->GenerateCmdHexStr(nullptr, &frame, &len, false);
+  std::unique_ptr<uint8_t[]> owned(frame);
+  if (!frame || len <= 0) return {};
+  uint8_t buf[512];
+  size_t answer = 0;
+  {
+    const int fd = ConnectLoopback(p.server->Port());
+    if (fd < 0) return {};
+    send(fd, frame, static_cast<size_t>(len), MSG_NOSIGNAL);
+    const ssize_t r = recv(fd, buf, sizeof buf, 0);
+    close(fd);
+    if (r <= 0) return {};
+    answer = static_cast<size_t>(r);
+  }
+  int fd = kept ? ConnectLoopback(p.server->Port()) : -1;
+  if (kept && fd < 0) return {};
+  const int slack = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
+  std::vector<double> rest, late, answerWait;
+  bool ok = true;
+  for (int i = 0; i < n && ok; ++i) {
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    timespec deadline = start;
+    deadline.tv_nsec += kPauseMs * 1000000L;
+    if (deadline.tv_nsec >= 1000000000L) {
+      deadline.tv_sec += 1;
+      deadline.tv_nsec -= 1000000000L;
+    }
+    if (!kept && (fd = ConnectLoopback(p.server->Port())) < 0) break;
+    prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    }
+    prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(slack), 0, 0, 0);
+    timespec woke{};
+    clock_gettime(CLOCK_MONOTONIC, &woke);
+    ok = send(fd, frame, static_cast<size_t>(len), MSG_NOSIGNAL) == len;
+    for (size_t got = 0; ok && got < answer;) {
+      pollfd pf{fd, POLLIN, 0};
+      ssize_t r = poll(&pf, 1, 20000) == 1 ? recv(fd, buf + got, sizeof buf - got, 0) : -1;
+      ok = r > 0;
+      if (ok) got += static_cast<size_t>(r);
+    }
+    if (!kept) close(fd);
+    timespec end{};
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    if (!ok) break;
+    rest.push_back(Seconds(start, end) - kPauseMs / 1000.0);
+    late.push_back(Seconds(deadline, woke));
+    answerWait.push_back(Seconds(woke, end));
+  }
+  if (kept) close(fd);
+  if (!ok) return {};
+  return {Median(rest), Median(late), Median(answerWait)};
+}
+
+// Medians of the library's exchanges on the system clock: the whole call
+// less the pause, from the call to its pause, how late the pause woke after
+// its deadline, and from the wake to the call's return.
+struct CallParts {
+  std::vector<double> rest, before, late, after;
+  void Add(std::chrono::steady_clock::time_point t0, std::chrono::steady_clock::time_point t1,
+           const CountingClock& c) {
+    using std::chrono::duration;
+    rest.push_back(duration<double>(t1 - t0).count() - kPauseMs / 1000.0);
+    before.push_back(duration<double>(c.pauseStart - t0).count());
+    const double end = duration<double>(c.pauseEnd.time_since_epoch()).count();
+    late.push_back(end - static_cast<double>(c.deadline) * 1e-6);
+    after.push_back(duration<double>(t1 - c.pauseEnd).count());
+  }
+  // With the bare loop's medians beside them, when it ran.
+  void Report(benchmark::State& state, const PausedParts& bare) const {
+    if (rest.empty()) return;
+    const double r = Median(rest);
+    state.counters["rest_median_us"] = r * 1e6;
+    state.counters["before_pause_us"] = Median(before) * 1e6;
+    state.counters["late_us"] = Median(late) * 1e6;
+    state.counters["after_wake_us"] = Median(after) * 1e6;
+    if (bare.rest <= 0) return;
+    state.counters["bare_loop_us"] = bare.rest * 1e6;
+    state.counters["bare_loop_late_us"] = bare.late * 1e6;
+    state.counters["bare_loop_answer_us"] = bare.answer * 1e6;
+    state.counters["rest_median_ratio_to_bare_loop"] = r / bare.rest;
+  }
+};
+
 void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   Printer p;
   RunMode mode(state.range(0), p.server->Port(), p.thread);
   if (!mode.Ok(state.range(0))) state.SkipWithError("no kept connection");
+  const bool slept = !(state.range(0) & 2);
   CKeyDoc doc;
   std::string hs, hr;
   double seconds = 0;
+  CallParts parts;
   mode.Mark();
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     if (ParsePrtStatus(p.thread, "", &doc, &hs, &hr) != 0) state.SkipWithError("status failed");
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto t1 = std::chrono::steady_clock::now();
+    seconds += std::chrono::duration<double>(t1 - t0).count();
+    if (slept) parts.Add(t0, t1, mode.counting);
   }
   double raw = 0;
-  const int pause = state.range(0) & 2 ? 0 : kPauseMs;
+  const int pause = slept ? kPauseMs : 0;
   if (!(state.range(0) & 1)) {
     raw = OneShotRawSeconds(p, "GetPrtStatus", pause);
     state.counters["one_shot_raw_us"] = raw * 1e6;
@@ -410,6 +539,7 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
     raw = KeptRawSeconds(p, "GetPrtStatus", pause);
     state.counters["kept_raw_us"] = raw * 1e6;
   }
+  parts.Report(state, slept ? PausedRawExchange(p, "GetPrtStatus", state.range(0) & 1, 400) : PausedParts{});
   mode.Report(state, seconds, SimEchoSeconds(p, "GetPrtStatus"), raw);
 }
 
@@ -423,20 +553,25 @@ void BM_PortWayRoundTrip(benchmark::State& state) {
   p.thread->m_strSeries = "T710";
   RunMode mode(state.range(0), p.server->Port(), p.thread);
   if (!mode.Ok(state.range(0))) state.SkipWithError("no kept connection");
+  const bool slept = !(state.range(0) & 2);
   std::string hs, hr;
   double seconds = 0;
+  CallParts parts;
   mode.Mark();
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     if (FunGenerateCmdSendToPrt(p.thread, nullptr, "RawStatus", &hs, &hr, 1, 0) != 0)
       state.SkipWithError("raw status failed");
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto t1 = std::chrono::steady_clock::now();
+    seconds += std::chrono::duration<double>(t1 - t0).count();
+    if (slept) parts.Add(t0, t1, mode.counting);
   }
-  const int pause = state.range(0) & 2 ? 0 : kPauseMs;
+  const int pause = slept ? kPauseMs : 0;
   const double raw =
       state.range(0) & 1 ? KeptRawSeconds(p, "RawStatus", pause) : OneShotRawSeconds(p, "RawStatus", pause);
   state.counters[state.range(0) & 1 ? "kept_raw_us" : "one_shot_raw_us"] = raw * 1e6;
   const double simEcho = SimEchoSeconds(p, "RawStatus");
+  parts.Report(state, slept ? PausedRawExchange(p, "RawStatus", state.range(0) & 1, 400) : PausedParts{});
   p.thread->m_strSeries = "VQ4100";
   mode.Report(state, seconds, simEcho, raw);
 }

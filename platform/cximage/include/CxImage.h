@@ -17,6 +17,19 @@
 
 namespace cximage {
 
+// Memory of a picture's pixels. A large picture gets whole 2 MiB pages
+// (asked for as transparent huge pages): the print planes and rotations walk
+// it down its columns, where on 4 KiB pages every row is a page of its own
+// and a TLB miss (most of the planes' time, measured); a 2 MiB page holds
+// hundreds of rows. Smaller ones, and every one in a sanitizer build (whose
+// checks only cover its own heap), come from the ordinary heap.
+void* AllocatePixels(size_t bytes);
+void FreePixels(void* p, size_t bytes) noexcept;
+// The 2 MiB-aligned mapping AllocatePixels gives a large picture; bad_alloc
+// when there is none.
+void* MapPixels(size_t bytes);
+void UnmapPixels(void* p, size_t bytes) noexcept;
+
 // Format identifiers, numbered as the SDKs store them.
 enum ImageFormat : int32_t {
     CXIMAGE_FORMAT_UNKNOWN = 0,
@@ -243,7 +256,8 @@ private:
     int32_t m_jpegQuality = 90;
     // Pixel bytes: sized without being filled, so a picture whose every
     // byte is about to be written (a rotation's output) is not cleared
-    // first; everything else fills what it sizes.
+    // first; everything else fills what it sizes. Large pictures live on
+    // 2 MiB pages (see AllocatePixels).
     template <class T>
     struct UnfilledAllocator : std::allocator<T> {
         template <class U>
@@ -253,6 +267,11 @@ private:
         UnfilledAllocator() = default;
         template <class U>
         UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+        T* allocate(size_t n) {
+            if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+            return static_cast<T*>(AllocatePixels(n * sizeof(T)));
+        }
+        void deallocate(T* p, size_t n) noexcept { FreePixels(p, n * sizeof(T)); }
         template <class U>
         void construct(U* p) noexcept {
             ::new (static_cast<void*>(p)) U;

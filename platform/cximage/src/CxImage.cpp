@@ -3,6 +3,7 @@
 
 #include <immintrin.h>
 #include <sched.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -355,6 +356,59 @@ float KernelRadius(InterpolationMethod m) {
 }
 
 }  // namespace
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOrdinaryHeapOnly = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kOrdinaryHeapOnly = true;
+#else
+constexpr bool kOrdinaryHeapOnly = false;
+#endif
+#else
+constexpr bool kOrdinaryHeapOnly = false;
+#endif
+
+constexpr size_t kHugePage = size_t{2} << 20;
+constexpr size_t kPageSize = 4096;
+
+// Pictures from two huge pages on: one of a few rows gains nothing.
+bool OnHugePages(size_t bytes) { return !kOrdinaryHeapOnly && bytes >= 2 * kHugePage; }
+
+size_t MappedLength(size_t bytes) { return (bytes + kPageSize - 1) & ~(kPageSize - 1); }
+
+}  // namespace
+
+void* MapPixels(size_t bytes) {
+    const size_t len = MappedLength(bytes);
+    if (bytes == 0 || len < bytes || len + kHugePage < len) throw std::bad_alloc();
+    // Mapped with a huge page of slack, then cut to start on a 2 MiB
+    // boundary; the last part short of a whole huge page stays on small pages.
+    void* raw = mmap(nullptr, len + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (start + kHugePage - 1) & ~static_cast<uintptr_t>(kHugePage - 1);
+    if (aligned > start) munmap(raw, aligned - start);
+    const size_t tail = start + len + kHugePage - (aligned + len);
+    if (tail) munmap(reinterpret_cast<void*>(aligned + len), tail);
+    void* p = reinterpret_cast<void*>(aligned);
+    if (len >= kHugePage) madvise(p, len & ~(kHugePage - 1), MADV_HUGEPAGE);  // a hint, may be refused
+    return p;
+}
+
+void UnmapPixels(void* p, size_t bytes) noexcept {
+    if (p) munmap(p, MappedLength(bytes));
+}
+
+void* AllocatePixels(size_t bytes) { return OnHugePages(bytes) ? MapPixels(bytes) : ::operator new(bytes); }
+
+void FreePixels(void* p, size_t bytes) noexcept {
+    if (!p) return;
+    if (OnHugePages(bytes)) UnmapPixels(p, bytes);
+    else ::operator delete(p);
+}
 
 // ---------------------------------------------------------------- basics
 

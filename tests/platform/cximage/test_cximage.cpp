@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,42 @@ TEST(CxImageOps, MirrorCropAndRightAngleRotation) {
     EXPECT_EQ(At(r, 0, 0).rgbGreen, 255);
     EXPECT_EQ(At(r, 2, 0).rgbRed, 255);   // red (top-left of the source)
     EXPECT_EQ(At(r, 2, 0).rgbGreen, 0);
+}
+
+// Large pictures live on their own 2 MiB-aligned mapping (outside sanitizer
+// builds): every byte of it is there, also past the last whole huge page,
+// and a picture of that size copies, mirrors and crops like a small one.
+TEST(CxImagePixels, LargePicturesKeepEveryByte) {
+    constexpr size_t kHuge = size_t{2} << 20;
+    for (size_t bytes : {2 * kHuge, 2 * kHuge + 1, 3 * kHuge + 12345, size_t{4096}}) {
+        SCOPED_TRACE(bytes);
+        auto* p = static_cast<uint8_t*>(MapPixels(bytes));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % kHuge, 0u);
+        for (size_t i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(i * 131 + 7);
+        size_t wrong = 0;
+        for (size_t i = 0; i < bytes; ++i) wrong += p[i] != static_cast<uint8_t>(i * 131 + 7);
+        EXPECT_EQ(wrong, 0u);
+        UnmapPixels(p, bytes);
+    }
+    EXPECT_THROW(MapPixels(0), std::bad_alloc);
+
+    // A 600-dpi card face: well above the size that gets the mapping.
+    CxImage im;
+    ASSERT_TRUE(im.Create(2112, 1324, 24));
+    im.SetPixelColor(0, 0, RGBQUAD{1, 2, 3, 0});
+    im.SetPixelColor(2111, 1323, RGBQUAD{4, 5, 6, 0});
+    CxImage copy(im);
+    EXPECT_EQ(copy.GetPixelColor(0, 0).rgbRed, 3);
+    EXPECT_EQ(copy.GetPixelColor(2111, 1323).rgbBlue, 4);
+    ASSERT_TRUE(copy.Mirror());
+    EXPECT_EQ(copy.GetPixelColor(2111, 0).rgbGreen, 2);
+    CxImage part;
+    ASSERT_TRUE(copy.Crop(0, 0, 2112, 1000, &part));
+    EXPECT_EQ(part.GetPixelColor(0, part.GetHeight() - 1).rgbRed, 6);
+    im = part;
+    EXPECT_EQ(im.GetHeight(), 1000);
+    EXPECT_EQ(im.GetPixelColor(0, 999).rgbRed, 6);
 }
 
 TEST(CxImageOps, ResampleModes) {
