@@ -4,6 +4,7 @@
 #include "cards/CardAddFirst.h"
 #include "cards/SearchCardResultTopTip.h"
 #include "cards/TemplateNames.h"
+#include "cards/TileGridLayout.h"
 
 #include "common/style/StyleSheets.h"
 #include "common/style/UIFormat.h"
@@ -83,7 +84,7 @@ CardFolder::CardFolder(int pageKind, const QString &templateName, const QString 
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setSpacing(0);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
-    m_gridLayout = new QGridLayout;
+    m_gridLayout = new TileGridLayout;
     m_gridLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_contentWidget = new QWidget;
