@@ -591,6 +591,12 @@ void CardFileHandleRunnable::loadFolderList()
     RunnablePrototype::doWork();
     if (!m_cache)
         return;
+    // The pages' counts first, in the same pass over the store for every
+    // folder: the pages wait for them rather than counting on the GUI thread.
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        m_cache->setCounts(std::make_shared<const CardCounts>(cards->cardCounts()));
+    }
     const XmlDatabaseSource source(QString(), 1);
     // Cards are read from the store a few hundred at a time, each streamed
     // only as far as its tile reads, side by side on the pool.
