@@ -558,7 +558,8 @@ CardFileHandleRunnable::readStoredTiles(const QList<int> &ids, const QSize &box,
 }
 
 std::vector<CardTileRecord>
-CardFileHandleRunnable::readStoredTiles(const QStringList &names, const QSize &box, std::vector<bool> *found)
+CardFileHandleRunnable::readStoredTiles(const QStringList &names, const QSize &box, std::vector<bool> *found,
+                                        bool storeBacked)
 {
     QList<int> ids;
     QList<int> at;
@@ -574,7 +575,7 @@ CardFileHandleRunnable::readStoredTiles(const QStringList &names, const QSize &b
         byName.finish();
     }
     CardDocumentHeader::SharedPreviews shared;
-    std::vector<CardTileRecord> read = readStoredTiles(ids, box, &shared, {});
+    std::vector<CardTileRecord> read = readStoredTiles(ids, box, &shared, {}, storeBacked);
     std::vector<CardTileRecord> tiles(static_cast<size_t>(names.size()));
     if (found)
         found->assign(static_cast<size_t>(names.size()), false);
