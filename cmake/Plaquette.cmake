@@ -190,9 +190,11 @@ set(PLAQUETTE_TEST_FONTCONFIG ${CMAKE_SOURCE_DIR}/tests/fonts/fonts.conf)
 # offscreen with a pinned font set and a fixed hash seed.
 function(plaquette_test name)
   cmake_parse_arguments(T "QT;GTEST" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  # Objects, not an archive: nothing references the constructor inside.
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:plaquette_private_temp_at_start>)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_link_libraries(${name} PRIVATE ${T_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/sim)
   plaquette_test_code(${name})
   plaquette_moc_if_needed(${name})
   if(T_GTEST)

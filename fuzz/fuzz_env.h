@@ -1,12 +1,15 @@
-// Set-up shared by the fuzz targets: a private temp root for the library's
-// logs and a network of the process's own, so nothing an input asks for
-// (discovery broadcasts, connections) leaves the loopback.
+// Set-up shared by the fuzz targets: a private temp root for the libraries'
+// logs and pictures, a lock directory and a network of the process's own, so
+// nothing an input asks for (discovery broadcasts, connections, the printer
+// claim) reaches beyond the run.
 #pragma once
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <net/if.h>
 #include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,18 +20,6 @@
 
 namespace fuzzenv {
 
-// A temp root of its own for the whole run.
-inline std::string PrivateTempDir() {
-  char tmpl[] = "/tmp/plaquette-fuzz-XXXXXX";
-  const char* dir = mkdtemp(tmpl);
-  if (!dir) {
-    std::perror("mkdtemp");
-    std::exit(1);
-  }
-  setenv("TMPDIR", dir, 1);
-  return dir;
-}
-
 inline bool WriteFile(const char* path, const std::string& text) {
   int fd = open(path, O_WRONLY);
   if (fd < 0) return false;
@@ -37,18 +28,53 @@ inline bool WriteFile(const char* path, const std::string& text) {
   return ok;
 }
 
+// Removes a tree without following links.
+inline void RemoveTree(const char* dir) {
+  nftw(
+      dir, [](const char* path, const struct stat*, int, FTW*) { return std::remove(path), 0; }, 16,
+      FTW_DEPTH | FTW_PHYS);
+}
+
+// A temp root of its own for the whole run (the same one on every call),
+// removed when the process that made it exits: a long run of a library that
+// logs every call leaves nothing behind.
+inline std::string PrivateTempDir() {
+  static std::string dir;
+  static pid_t owner = 0;
+  if (!dir.empty()) return dir;
+  const char* base = std::getenv("TMPDIR");
+  std::string tmpl = std::string(base && base[0] == '/' ? base : "/tmp") + "/plaquette-fuzz-XXXXXX";
+  if (!mkdtemp(tmpl.data())) {
+    std::perror("mkdtemp");
+    std::exit(1);
+  }
+  dir = tmpl;
+  owner = getpid();
+  setenv("TMPDIR", dir.c_str(), 1);
+  // A child made by fork and exiting leaves the tree to its parent.
+  std::atexit([] {
+    if (getpid() == owner) RemoveTree(dir.c_str());
+  });
+  return dir;
+}
+
+// Unshares `flags` inside a new user namespace that maps the caller's own
+// ids, for a process without the right to unshare them directly.
+inline bool UnshareAsUser(int flags) {
+  const uid_t uid = getuid();
+  const gid_t gid = getgid();
+  if (unshare(CLONE_NEWUSER | flags) != 0) return false;
+  WriteFile("/proc/self/setgroups", "deny");
+  WriteFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1");
+  WriteFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
+  return true;
+}
+
 // Moves the process into a new network namespace with only the loopback up.
 // As root that is one call; otherwise a user namespace comes first. False when
 // neither is allowed: the caller must then not run inputs that reach the network.
 inline bool OwnNetwork() {
-  if (unshare(CLONE_NEWNET) != 0) {
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
-    WriteFile("/proc/self/setgroups", "deny");
-    WriteFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1");
-    WriteFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
-  }
+  if (unshare(CLONE_NEWNET) != 0 && !UnshareAsUser(CLONE_NEWNET)) return false;
   int fd = socket(AF_INET, SOCK_DGRAM, 0);
   if (fd < 0) return false;
   ifreq ifr{};
@@ -60,6 +86,25 @@ inline bool OwnNetwork() {
   }
   close(fd);
   return up;
+}
+
+// An empty /run/lock of the process's own. The printer library's
+// machine-wide claim is a lock file there: another program on the machine
+// holding it (Plaquette, a target run beside) then neither refuses this run
+// nor is refused by it.
+inline bool OwnLockDirectory() {
+  if (unshare(CLONE_NEWNS) != 0 && !UnshareAsUser(CLONE_NEWNS)) return false;
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  return mount("tmpfs", "/run/lock", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") == 0;
+}
+
+// What a target that starts a printer library needs before it does: the
+// private temp root (PrivateTempDir) and the private lock directory. Call it
+// first in LLVMFuzzerInitialize, before any thread exists. False when the
+// lock directory cannot be made: the caller must then not start the library.
+inline bool PrivateSdkFolders() {
+  PrivateTempDir();
+  return OwnLockDirectory();
 }
 
 // Exit code by which ctest marks a replay as skipped.

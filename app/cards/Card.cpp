@@ -554,6 +554,11 @@ void Card::enterEvent(QEvent *event)
         createHoverAnimations();
     m_lift->start(QAbstractAnimation::KeepWhenStopped);
     m_hoverMask->show();
+    // The veil comes with its button, so the first click on it acts rather
+    // than only selecting the tile to bring the button up; in multi-select
+    // mode a click marks the tile.
+    if (m_maskStack->currentWidget() == m_hoverMask)
+        m_hoverMask->showButton();
 }
 
 void Card::leaveEvent(QEvent *event)

@@ -49,17 +49,28 @@ bool splitLine(const QString &line, QStringList &cells)
     return !quoted;
 }
 
-QString failure(const QString &path)
+QString storeRefused()
 {
-    return QObject::tr("%1 is not a client table this program can read.").arg(QFileInfo(path).fileName());
+    return QObject::tr("the local database refused the table");
+}
+
+// Why a line's cells cannot be read: the one way splitLine fails.
+QString openQuote(int line)
+{
+    return QObject::tr("line %1: a quoted cell does not end on its line").arg(line);
 }
 } // namespace
 
-bool DeliveredClientTable::parse(const QByteArray &text)
+bool DeliveredClientTable::parse(const QByteArray &text, QString *why)
 {
     columns.clear();
     pictures.clear();
     records.clear();
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -67,22 +78,41 @@ bool DeliveredClientTable::parse(const QByteArray &text)
     }
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    if (lines.size() < 2)
+        return fail(QObject::tr("the first line must name the columns and the second give their kinds"));
     QStringList names, kinds;
-    if (lines.size() < 2 || !splitLine(lines.at(0), names) || !splitLine(lines.at(1), kinds)
-        || names.size() != kinds.size() || names.contains(QStringLiteral("id"), Qt::CaseInsensitive)
-        || names.removeDuplicates() != 0 || !InfoStorageTables::areColumnNames(names))
-        return false;
+    if (!splitLine(lines.at(0), names))
+        return fail(openQuote(1));
+    if (!splitLine(lines.at(1), kinds))
+        return fail(openQuote(2));
+    if (names.size() != kinds.size())
+        return fail(QObject::tr("line 2 gives a different number of kinds (%1) than the first line has columns (%2)")
+                        .arg(kinds.size())
+                        .arg(names.size()));
+    for (const QString &name : qAsConst(names)) {
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            return fail(QObject::tr("a column is named \"%1\", a name the program keeps for its own key").arg(name));
+        if (names.count(name) > 1)
+            return fail(QObject::tr("the column name \"%1\" appears twice").arg(name));
+        if (!InfoStorageTables::areColumnNames({name}))
+            return fail(QObject::tr("\"%1\" is not a column name the program accepts").arg(name));
+    }
     QList<bool> picture;
-    for (const QString &kind : kinds) {
+    for (const QString &kind : qAsConst(kinds)) {
         if (kind != QLatin1String("text") && kind != QLatin1String("picture"))
-            return false;
+            return fail(QObject::tr("line 2: the kind \"%1\" is neither text nor picture").arg(kind));
         picture << (kind == QLatin1String("picture"));
     }
     QList<QVariantList> rows;
     for (int i = 2; i < lines.size(); ++i) {
         QStringList cells;
-        if (!splitLine(lines.at(i), cells) || cells.size() != names.size())
-            return false;
+        if (!splitLine(lines.at(i), cells))
+            return fail(openQuote(i + 1));
+        if (cells.size() != names.size())
+            return fail(QObject::tr("line %1 has a different number of cells (%2) than the first line has columns (%3)")
+                            .arg(i + 1)
+                            .arg(cells.size())
+                            .arg(names.size()));
         QVariantList record;
         for (int c = 0; c < cells.size(); ++c) {
             if (picture.at(c))
@@ -100,14 +130,22 @@ bool DeliveredClientTable::parse(const QByteArray &text)
 
 QString DeliveredClientTable::import(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QObject::tr("it is not a file");
+    if (info.size() > kMaxFileBytes)
+        return QObject::tr("the file is larger than %1 MB").arg(kMaxFileBytes / (1024 * 1024));
     QFile file(path);
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
-        return failure(path);
-    DeliveredClientTable table;
-    const bool parsed = table.parse(file.readAll());
+    if (!file.open(QIODevice::ReadOnly))
+        return QObject::tr("the file cannot be read (%1)").arg(file.errorString());
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QObject::tr("the file cannot be read (%1)").arg(file.errorString());
     file.close();
-    if (!parsed)
-        return failure(path);
+    DeliveredClientTable table;
+    QString why;
+    if (!table.parse(text, &why))
+        return why;
     const QStringList &columns = table.columns;
     const QList<QVariantList> &records = table.records;
 
@@ -121,7 +159,7 @@ QString DeliveredClientTable::import(const QString &path)
     summary.setColumnName(QStringLiteral("id"));
     summary.setTableSort(existing.size());
     if (!service->createTable(summary))
-        return failure(path);
+        return storeRefused();
     bool ok = service->setTableProtected(name, false, QString());
     for (int c = 0; ok && c < columns.size(); ++c) {
         ok = service->addColumn(name, columns.at(c),
@@ -150,7 +188,7 @@ QString DeliveredClientTable::import(const QString &path)
     }
     if (!ok) {
         service->deleteTable(name);
-        return failure(path);
+        return storeRefused();
     }
     return QString();
 }

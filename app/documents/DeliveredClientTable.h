@@ -17,11 +17,12 @@ public:
     QList<bool> pictures;          // per column: a picture (blob) column
     QList<QVariantList> records;   // QString or QByteArray cells
 
-    // Reads the file's text; false (and the table empty) when it is not one.
-    bool parse(const QByteArray &text);
+    // Reads the file's text; false (and the table empty) when it is not
+    // one, with why in *why when given.
+    bool parse(const QByteArray &text, QString *why = nullptr);
 
     // Creates the table with its records unless a table of that name exists.
-    // The error text names the file; empty on success, nothing left behind
-    // on failure.
+    // Empty on success; otherwise why the file was not taken in (the caller
+    // names the file), and nothing is left behind.
     static QString import(const QString &path);
 };

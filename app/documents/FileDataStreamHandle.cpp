@@ -204,14 +204,34 @@ void FileDataStreamHandle::loadFolderCards(const int &pageKind, const QList<Base
 
 QStringList FileDataStreamHandle::initializeCardStore()
 {
-    auto unreadable = std::make_shared<QStringList>();
+    auto unreadable = std::make_shared<QList<UnreadableFile>>();
     bool stopped = false;
     run(new ReadSaveCardsIntializeRunnable(unreadable), &stopped);
     // What is left is taken in, and reported, at the next start.
     if (stopped)
         return QStringList();
-    if (!unreadable->isEmpty())
+    QStringList paths;
+    for (const UnreadableFile &file : qAsConst(*unreadable))
+        paths << file.path;
+    // The box grows with the list, a line of about 60 characters at a time,
+    // up to a height that fits a screen; the files past it are counted.
+    constexpr int kLineChars = 60;
+    constexpr int kMostLines = 24;
+    QStringList lines;
+    int used = 0;
+    for (const UnreadableFile &file : qAsConst(*unreadable)) {
+        const QString line = QDir::toNativeSeparators(file.path) + QStringLiteral(": ") + file.reason;
+        const int needed = qMax(1, (int(line.size()) + kLineChars - 1) / kLineChars);
+        if (used > 0 && used + needed > kMostLines) {
+            lines << tr("... and %1 more.").arg(paths.size() - lines.size());
+            ++used;
+            break;
+        }
+        lines << line;
+        used += needed;
+    }
+    if (!lines.isEmpty())
         showMessageDialog(tr("These delivered files could not be read and were not imported:"),
-                          QDir::toNativeSeparators(unreadable->join(QLatin1Char('\n'))), Warning, false);
-    return *unreadable;
+                          lines.join(QLatin1Char('\n')), Warning, false, QSize(560, 150 + 20 * used));
+    return paths;
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QSet>
 #include <QSettings>
 #include <QSqlQuery>
@@ -102,11 +103,16 @@ void removeEmptyDirectories(const QString &path)
     }
     QDir().rmdir(top.absoluteFilePath());
 }
+
+QString unreadableReason(const QFile &file)
+{
+    return QObject::tr("the file cannot be read (%1)").arg(file.errorString());
+}
 } // namespace
 
 ReadSaveCardsIntializeRunnable::ReadSaveCardsIntializeRunnable() = default;
 
-ReadSaveCardsIntializeRunnable::ReadSaveCardsIntializeRunnable(std::shared_ptr<QStringList> report)
+ReadSaveCardsIntializeRunnable::ReadSaveCardsIntializeRunnable(std::shared_ptr<QList<UnreadableFile>> report)
     : m_report(std::move(report))
 {
 }
@@ -181,10 +187,11 @@ bool ReadSaveCardsIntializeRunnable::importTemplates()
          QDir(templatesPath()).entryInfoList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         if (stopRequested())
             break;
-        if (DeliveredClientTable::import(table.absoluteFilePath()).isEmpty())
+        const QString why = DeliveredClientTable::import(table.absoluteFilePath());
+        if (why.isEmpty())
             m_consumed << table.absoluteFilePath();
         else
-            m_unreadable << table.absoluteFilePath();
+            m_unreadable << UnreadableFile{table.absoluteFilePath(), why};
     }
     const QString systemRoot = Tools::systemTemplateFolderName();
     const QString userRoot = Tools::userTemplateFolderName();
@@ -315,14 +322,15 @@ bool ReadSaveCardsIntializeRunnable::importTemplateFolder(const QString &rootNam
         }
         QFile file(directory + entry.fileName());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            m_unreadable << file.fileName();
+            m_unreadable << UnreadableFile{file.fileName(), unreadableReason(file)};
             continue;
         }
         const QByteArray bytes = file.readAll();
         const bool readWhole = file.error() == QFileDevice::NoError;
+        const QString why = readWhole ? QString() : unreadableReason(file);
         file.close();
         if (!readWhole) {
-            m_unreadable << file.fileName();
+            m_unreadable << UnreadableFile{file.fileName(), why};
             continue;
         }
         const QString name = entry.completeBaseName();

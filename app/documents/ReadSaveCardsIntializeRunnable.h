@@ -12,6 +12,13 @@
 
 class BatchTransaction;
 
+// A delivered file that could not be read, and why (a text without the path).
+struct UnreadableFile
+{
+    QString path;
+    QString reason;
+};
+
 // The start-up job of the card store: makes sure its tables exist and takes
 // in a template delivery (the "Templates" tree beside the program, pin
 // counts in "config.ini", client tables as "Templates/*.csv") as stored
@@ -30,7 +37,7 @@ public:
     ReadSaveCardsIntializeRunnable();
     // The unreadable files are also copied into report at the end of the
     // job, for the one who started it (the wait dialog deletes the job).
-    explicit ReadSaveCardsIntializeRunnable(std::shared_ptr<QStringList> report);
+    explicit ReadSaveCardsIntializeRunnable(std::shared_ptr<QList<UnreadableFile>> report);
 
     int countTemplateFiles() const;
     void ensureCardTable();
@@ -45,7 +52,7 @@ public:
     // "Top_Number" of the folder's group; 0 when absent, empty or no number.
     static int pinCount(const QString &rootName, const QString &folderName);
     // The delivered files of the last import that could not be read.
-    QStringList unreadableFiles() const { return m_unreadable; }
+    QList<UnreadableFile> unreadableFiles() const { return m_unreadable; }
     // Those the store refused (kept for the next start).
     QStringList refusedFiles() const { return m_refused; }
 
@@ -54,9 +61,9 @@ protected:
 
 private:
     std::atomic<int> m_counter{0};
-    QStringList m_unreadable;
+    QList<UnreadableFile> m_unreadable;
     QStringList m_consumed;
-    std::shared_ptr<QStringList> m_report;
+    std::shared_ptr<QList<UnreadableFile>> m_report;
     struct PendingCard
     {
         QString file, group;

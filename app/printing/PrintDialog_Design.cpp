@@ -127,7 +127,8 @@ void PrintDialog_Design::buildWidgets()
     auto* range = new QVBoxLayout(m_rangeArea);
     range->setContentsMargins(0, 0, 0, 0);
     m_currentRecordBox = new PavoCheckBox(tr("Print only current datatable start record "), m_rangeArea);
-    m_currentRecordBox->setFontRemSz(rangeFont);
+    // The kit's rem is 12 px: the caption at the size of the labels below.
+    m_currentRecordBox->setFontRemSz(rangeFont / 12.0);
     range->addWidget(m_currentRecordBox);
     m_rangeLabel = rowLabel(tr("Print Range:"), m_rangeArea);
     range->addWidget(m_rangeLabel);
@@ -505,7 +506,7 @@ void PrintDialog_Design::onClicked_AdvOptions(bool isCurrentParent)
     if (!mode)
         return;
     QWidget* owner = isCurrentParent ? static_cast<QWidget*>(this) : m_ownerWidget.data();
-    if (m_sheet->exec(owner, m_printerName, mode)) {
+    if (m_sheet->exec(owner, m_printerName, m_spooler->colourSupport(m_printerName), mode)) {
         m_copies = mode->dmCopies;
         if (m_copiesBox->isEnabled())
             m_copiesBox->setValue(mode->dmCopies);

@@ -23,10 +23,12 @@
 #include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
@@ -171,6 +173,7 @@ void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer,
 void PrintThreadObject::run()
 {
     m_deliveredCards = 0;
+    m_recordsFailed = false;
     m_pendingMarks.clear();
     switch (m_jobMode) {
     case 0:
@@ -210,8 +213,19 @@ CardType* PrintThreadObject::createJobCardType()
     // where the card does.
     job->loadPrintFlagSettings();
     // A connection serves only the thread that opened it: the job reads its
-    // records through its own connection to the same source.
-    if (job->externalSource() && m_sourceSettings.present) {
+    // records through its own connection to the same source, or not at all.
+    const bool external = job->externalSource() != nullptr;
+    if (external)
+        job->setExternalSource(nullptr);
+    if (!external && job->isDbBound() && !job->isLocalDb() && !job->databaseInfo().DB_Name.isEmpty()) {
+        // The window could not reach the card's source: its objects hold
+        // old texts, which are not printed.
+        m_errorText = QObject::tr("Failed to connect!") + QLatin1Char('\n') + job->databaseInfo().DB_Name;
+        m_recordsFailed = true;
+    } else if (external && !m_sourceSettings.present) {
+        m_errorText = QObject::tr("Failed to connect!");
+        m_recordsFailed = true;
+    } else if (external) {
         const SourceSettings& settings = m_sourceSettings;
         std::unique_ptr<SqlProtocol> own(createSqlProtocol(settings.kind));
         if (own) {
@@ -224,13 +238,21 @@ CardType* PrintThreadObject::createJobCardType()
             own->port = settings.port;
             own->integratedSecurity = settings.integratedSecurity;
             own->currentRow = settings.currentRow;
-            const QString error = own->open();
+            // Opening a file that is gone would make an empty database.
+            const QString error = settings.kind == QLatin1String("SQLite3") && !QFileInfo(settings.databaseName).isFile()
+                ? QCoreApplication::translate("SqlConnectDialog", "Sqlite3 file is not exist")
+                : own->open();
             if (error.isEmpty()) {
                 m_jobSource = std::move(own);
                 job->setExternalSource(m_jobSource.get());
             } else {
                 qWarning() << "print job: the data source cannot be opened:" << error;
+                m_errorText = QObject::tr("Failed to connect!") + QLatin1Char('\n') + error;
+                m_recordsFailed = true;
             }
+        } else {
+            m_errorText = QObject::tr("Failed to connect!");
+            m_recordsFailed = true;
         }
     }
     connect(job, &CardType::vernierSignals, this, &PrintThreadObject::vernierSignals);
@@ -260,7 +282,32 @@ void PrintThreadObject::setRecordRange(bool uhf)
         m_uhfVernier = m_dialog->startRecord();
 }
 
-void PrintThreadObject::stepRecord(int i, bool markNow)
+bool PrintThreadObject::recordsRead()
+{
+    const QString error = m_jobCard ? m_jobCard->recordError() : QString();
+    if (error.isEmpty())
+        return true;
+    m_errorText = QObject::tr("Failed to connect!") + QLatin1Char('\n') + error;
+    m_recordsFailed = true;
+    return false;
+}
+
+bool PrintThreadObject::openJobRecords(bool uhf)
+{
+    m_jobCard = createJobCardType();
+    if (m_recordsFailed) {
+        deleteJobCard();
+        return false;
+    }
+    setRecordRange(uhf);
+    if (!recordsRead()) {
+        deleteJobCard();
+        return false;
+    }
+    return true;
+}
+
+bool PrintThreadObject::stepRecord(int i, bool markNow)
 {
     if (markNow) {
         const QString error = m_jobCard->writeBackPrintFlag();
@@ -274,7 +321,9 @@ void PrintThreadObject::stepRecord(int i, bool markNow)
             m_jobCard->nextRecord();
         else if (m_dialog->endRecord() < m_dialog->startRecord())
             m_jobCard->previousRecord();
+        return recordsRead();
     }
+    return true;
 }
 
 void PrintThreadObject::setOrientation()
@@ -312,8 +361,8 @@ QRectF PrintThreadObject::targetRect(int resolution, const QSizeF& faceMm)
 
 bool PrintThreadObject::setUpJob(bool uhf)
 {
-    m_jobCard = createJobCardType();
-    setRecordRange(uhf);
+    if (!openJobRecords(uhf))
+        return false;
     setOrientation();
     setPageOptions();
     setPageSize();
@@ -323,7 +372,7 @@ bool PrintThreadObject::setUpJob(bool uhf)
 void PrintThreadObject::finishJob(int reported)
 {
     emit changedCurrentPrintRecord(reported);
-    if (m_dialog && m_dialog->hasDataSource())
+    if (m_dialog && m_dialog->hasDataSource() && !m_recordsFailed)
         m_jobCard->stepRecordForPrint();
     deleteJobCard();
 }
@@ -536,7 +585,8 @@ void PrintThreadObject::printNormal()
     if (!m_errorText.isEmpty())
         return;
     m_clock->sleep(kReleaseWaitMs);
-    setUpJob(false);
+    if (!setUpJob(false))
+        return;
     m_painter.begin(m_printer);
     if (!m_painter.isActive()) {
         m_painter.end();
@@ -563,9 +613,11 @@ void PrintThreadObject::printNormal()
             printFace(false, false, page);
         recordPrintHistory();
         // The mark waits until the job has reached the spooler.
-        stepRecord(i, false);
+        const bool next = stepRecord(i, false);
         ++i;
         emit changedCurrentPrintRecord(i);
+        if (!next)
+            break;
     }
     if (endPainter()) {
         m_deliveredCards = i;
@@ -679,7 +731,8 @@ void PrintThreadObject::printWithMagneticWrite()
     m_pauseRequested = false;
     m_stopRequested = false;
     m_errorText.clear();
-    setUpJob(false);
+    if (!setUpJob(false))
+        return;
     prepareFaces();
     Page page;
     page.target = targetRect(m_printer->resolution(), m_jobCard->frontCanvas()->cardSize());
@@ -708,7 +761,8 @@ void PrintThreadObject::printWithMagneticWrite()
         }
         if (m_stopRequested)
             break;
-        stepRecord(i);
+        if (!stepRecord(i))
+            break;
     }
     finishJob(m_cardCount * m_copies + 1);
 }
@@ -720,8 +774,8 @@ void PrintThreadObject::writeMagneticOnly()
     m_errorText.clear();
     m_pauseRequested = false;
     m_stopRequested = false;
-    m_jobCard = createJobCardType();
-    setRecordRange(false);
+    if (!openJobRecords(false))
+        return;
     int n = 1;
     for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
         for (int c = 0; c < m_copies; ++c) {
@@ -739,7 +793,8 @@ void PrintThreadObject::writeMagneticOnly()
         }
         if (m_stopRequested)
             break;
-        stepRecord(i);
+        if (!stepRecord(i))
+            break;
     }
     finishJob(m_cardCount * m_copies + 1);
 }
@@ -791,7 +846,8 @@ void PrintThreadObject::printWithContactlessUid()
     m_pauseRequested = false;
     m_stopRequested = false;
     m_errorText.clear();
-    setUpJob(false);
+    if (!setUpJob(false))
+        return;
     prepareFaces();
     Page page;
     page.target = targetRect(m_printer->resolution(), m_jobCard->frontCanvas()->cardSize());
@@ -831,7 +887,8 @@ void PrintThreadObject::printWithContactlessUid()
         }
         if (m_stopRequested)
             break;
-        stepRecord(i);
+        if (!stepRecord(i))
+            break;
     }
     const bool local = m_jobCard->isLocalDb();
     const QString table = m_jobCard->m_uidTable;
@@ -1007,7 +1064,8 @@ void PrintThreadObject::printUhf(bool direct)
     m_errorText = m_services->releaseMagneticPrinter();
     if (!m_errorText.isEmpty())
         return;
-    setUpJob(true);
+    if (!setUpJob(true))
+        return;
     prepareFaces();
     Page page;
     page.target = targetRect(m_printer->resolution(), m_jobCard->frontCanvas()->cardSize());
@@ -1071,9 +1129,11 @@ void PrintThreadObject::printUhf(bool direct)
         }
         if (painterFailed)
             break;
-        stepRecord(i);
+        const bool next = stepRecord(i);
         advanceUhfCounters();
         updateAllAfterPrinting();
+        if (!next)
+            break;
     }
     finishJob(m_cardCount * m_copies + 1);
 }

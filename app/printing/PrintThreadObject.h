@@ -115,6 +115,12 @@ private:
     void printUhf(bool direct);
 
     bool setUpJob(bool uhf);
+    // The job's card on the first record of its range; false, with the
+    // error text, when its records cannot be read.
+    bool openJobRecords(bool uhf);
+    // False, with the error text, when the job's card could not read the
+    // record it moved to.
+    bool recordsRead();
     void finishJob(int reported);
     void printFace(bool isFront, bool forUhf, Page& page);
     bool printCardJob(Page& page, bool forUhf, bool frontOn, bool backOn, bool history, bool reportBeforeEnd, int n);
@@ -128,7 +134,8 @@ private:
     CardType* createJobCardType();
     void deleteJobCard();
     void setRecordRange(bool uhf);
-    void stepRecord(int i, bool markNow = true);
+    // False when the next record cannot be read; the job then ends.
+    bool stepRecord(int i, bool markNow = true);
     void setOrientation();
     void setPageOptions();
     void setPageSize();
@@ -181,6 +188,9 @@ private:
     bool m_descending = false;
     bool m_printerError = false;
     int m_deliveredCards = 0;
+    // The job ended because its records could not be read: the window's
+    // card is not stepped after it.
+    bool m_recordsFailed = false;
     // Rows of the external source whose print mark waits for the job's hand-over.
     QList<int> m_pendingMarks;
 

@@ -405,7 +405,7 @@ void PrinterProcess::setBarcodeEncoding(bool on)
 
 void PrinterProcess::process(Print_Mode mode)
 {
-    if (!m_card || isJobRunning())
+    if (!m_card || isJobRunning() || !sourceAnswers())
         return;
     m_uhfJob = false;
     m_card->frontCanvas()->clearSelection();
@@ -421,6 +421,21 @@ void PrinterProcess::process(Print_Mode mode)
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, m_printCount, copies, false, mode, nullptr,
                         nullptr);
     runJob(mode);
+}
+
+bool PrinterProcess::sourceAnswers()
+{
+    if (!m_externalSource || !m_printDialog->hasDataSource())
+        return true;
+    // Reopens a source that was lost and has come back.
+    const QString lost = m_externalSource->checkConnection();
+    if (lost.isEmpty())
+        return true;
+    m_lastError = QObject::tr("Failed to connect!") + QLatin1Char('\n') + lost;
+    // No card went out, so no counter moves on.
+    m_printCount = 0;
+    m_message(tr("Tips"), m_lastError, 1, false);
+    return false;
 }
 
 int PrinterProcess::cardsToPrint()
@@ -452,7 +467,7 @@ int PrinterProcess::cardsToPrint()
 
 void PrinterProcess::UHFProcess()
 {
-    if (!m_card || isJobRunning())
+    if (!m_card || isJobRunning() || !sourceAnswers())
         return;
     m_uhfJob = true;
     m_card->frontCanvas()->clearSelection();
@@ -467,11 +482,12 @@ void PrinterProcess::UHFProcess()
 
 void PrinterProcess::applyColorMode()
 {
-    // A PDF file keeps what it is given; a queue prints in colour when it
-    // can and its driver record does not ask for grey.
-    const bool queueColour = m_printer->outputFormat() == QPrinter::PdfFormat
-        || m_spooler->isColorQueue(m_printer->printerName());
-    printspool::setColorJob(m_printer.get(), printspool::wantsColor(m_printDialog->currentDevMode(), queueColour));
+    // A PDF file keeps what it is given; a queue prints in colour unless it
+    // says it prints grey only or its driver record asks for grey.
+    const printspool::ColourSupport queue = m_printer->outputFormat() == QPrinter::PdfFormat
+        ? printspool::ColourSupport::Unknown
+        : m_spooler->colourSupport(m_printer->printerName());
+    printspool::setColorJob(m_printer.get(), printspool::wantsColor(m_printDialog->currentDevMode(), queue));
 }
 
 void PrinterProcess::runJob(int monitorMode)

@@ -142,6 +142,9 @@ private:
     void runJob(int monitorMode);
     void keepUhfDialog(UHFRFIDDialog* uhfDialog);
     int cardsToPrint();
+    // False, after saying why, when the card's external source does not
+    // answer: the job would print nothing, and the window's card stays.
+    bool sourceAnswers();
     QString tableFor(CardType* card) const;
     void applyTableOf(CardType* card);
     void onTableChosen(const QString& table);

@@ -1,96 +1,87 @@
 #include "shell/CardLifecycle.h"
 
-#include "shell/CardStoreActions.h"
-#include "shell/DatabaseBinding.h"
-#include "shell/PrintRequests.h"
-#include "shell/ChannelShared.h"
-#include "shell/MainWidget.h"
-#include "shell/NavigationBar.h"
-#include "shell/ParentTabBar.h"
-#include "shell/SubTabBar.h"
-#include "shell/TabPageCardDesign.h"
-#include "shell/TabPageSystemSettings.h"
-#include "shell/Title.h"
-#include "shell/ToolBar.h"
-#include "cards/CardFolder.h"
+#include "binding/CardInfoExpandable.h"
 #include "cards/CardManagementWidget.h"
 #include "cards/CardPrintWidget.h"
 #include "cards/FolderTabWidget.h"
 #include "cards/HistoryRecord.h"
+#include "cards/NewCardByDefine.h"
 #include "cards/PickupCard.h"
-#include "cards/TabPageCardManagementHead.h"
 #include "cards/TemplateNames.h"
 #include "cards/TempFolderWidget.h"
 #include "clientinfo/browser/BrowseWidget.h"
-#include "clientinfo/browser/InfoBrowseWidget.h"
-#include "clientinfo/browser/InfoTabWidget.h"
 #include "clientinfo/page/InfoWidget.h"
-#include "clientinfo/page/TabPageClientsInfoEdit.h"
-#include "clientinfo/tables/InfoTabPage.h"
-#include "clientinfo/tables/ReportSearchDialog.h"
-#include "clientinfo/chooser/DatabaseConnectDialog.h"
-#include "clientinfo/wizard/SqlConnectDialog.h"
 #include "common/dialogs/FileDialogs.h"
-#include "common/dialogs/SettingsWidget.h"
-#include "database/local/CardDetailService.h"
-#include "database/local/FolderService.h"
+#include "common/dialogs/MessageDialogs.h"
+#include "common/tools/Tools.h"
+#include "database/local/CardDetailRecord.h"
 #include "design/document/CardType.h"
+#include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
-#include "design/view/PrintCanvasView.h"
+#include "design/face/Overlayer.h"
 #include "design/widgets/CardFormatContainer.h"
 #include "design/widgets/CardWidget.h"
 #include "design/widgets/CardWorkSpace.h"
+#include "design/workspace/PictureSources.h"
 #include "design/workspace/WorkSpace.h"
-#include "encoding/MagStripeBatchDlg.h"
-#include "encoding/MagStripeDlg.h"
-#include "encoding/NoContactDlg.h"
-#include "encoding/RFIDSettings.h"
-#include "printing/BottomToolPagePrint.h"
-#include "printing/PrintThreadObject.h"
-#include "printing/PrintWidget_Print.h"
-#include "printing/PrinterProcess.h"
-#include "properties/AttributeContainer.h"
-#include "binding/CardInfoExpandable.h"
-#include "binding/DatabaseInfoExpandable.h"
-#include "properties/PropertyBar_Design.h"
-#include "properties/PropertyBar_Print.h"
-#include "properties/AlignmentBar.h"
-#include "properties/BackgroundContainer.h"
-#include "properties/ContentOverviewBar.h"
-#include "properties/sources/PictureSourceDialogs.h"
-#include "properties/sources/SimulatedSignaturePad.h"
-#include "encoding/uhf/UHFRFIDDialog.h"
-#include "shell/AppEnvironment.h"
-#include "shell/HandOver.h"
-#include "shell/KitFileDialogProvider.h"
-#include "documents/FileDataStreamHandle.h"
-#include "cards/Card.h"
-#include "common/dialogs/TipsDialog.h"
-#include "common/tools/Tools.h"
-#include "design/face/Canvas.h"
-#include "design/face/Overlayer.h"
 #include "documents/XmlDatabaseSource.h"
 #include "documents/XmlFileSource.h"
-#include "shell/ApplicationInfo.h"
-#include "common/dialogs/AboutDialog.h"
+#include "encoding/RFIDSettings.h"
+#include "encoding/pages/MagStripeBatchDlg.h"
+#include "printing/BottomToolPagePrint.h"
+#include "printing/PrinterProcess.h"
+#include "properties/AlignmentBar.h"
+#include "properties/AttributeContainer.h"
+#include "properties/BackgroundContainer.h"
+#include "properties/ContentOverviewBar.h"
+#include "properties/PropertyBar_Design.h"
+#include "properties/PropertyBar_Print.h"
+#include "properties/sources/PictureSourceDialogs.h"
+#include "properties/sources/SimulatedSignaturePad.h"
+#include "shell/CardStoreActions.h"
+#include "shell/DatabaseBinding.h"
+#include "shell/HandOver.h"
+#include "shell/MainWidget.h"
+#include "shell/NavigationBar.h"
+#include "shell/PageSwitcher.h"
+#include "shell/ParentTabBar.h"
+#include "shell/PrintRequests.h"
+#include "shell/SubTabBar.h"
+#include "shell/TabPageCardDesign.h"
+#include "shell/Title.h"
+#include "shell/ToolBar.h"
 
-#include <QDebug>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
-#include <QMetaMethod>
-#include <QPointer>
+#include <QFile>
 #include <QSignalBlocker>
 #include <QStandardPaths>
-#include <QUrl>
-
 
 using namespace channel;
 
-CardLifecycle::CardLifecycle(EventChannel &channel)
-    : QObject(&channel)
-    , m_channel(channel)
+CardLifecycle::CardLifecycle(const Pages &pages, const Parts &parts, DialogRunner runDialog, QObject *parent)
+    : QObject(parent)
+    , m_pages(pages)
+    , m_switcher(parts.switcher)
+    , m_print(parts.print)
+    , m_binding(parts.binding)
+    , m_store(parts.store)
+    , m_runDialog(std::move(runDialog))
 {
+}
+
+QString CardLifecycle::proposedSaveAsPath(const QString &desktop, const QString &key)
+{
+    // A key is a card name or a card file's path: only its last part names
+    // the file, and a name of dots alone is no name.
+    QString name = key;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (name.contains(QLatin1Char('/'))) {
+        name = name.section(QLatin1Char('/'), -1);
+        if (name.endsWith(QLatin1String(".plx"), Qt::CaseInsensitive))
+            name.chop(4);
+    }
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("card");
+    return desktop + QLatin1Char('/') + name + QStringLiteral(".plx");
 }
 
 void CardLifecycle::saveAs(WorkSpace *space, const QString &caption)
@@ -98,9 +89,8 @@ void CardLifecycle::saveAs(WorkSpace *space, const QString &caption)
     if (!space)
         return;
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path =
-        saveFileDialog(nullptr, caption, m_channel.proposedSaveAsPath(desktop, space->cardPath()),
-                       EventChannel::tr("Card File(*.plx)"));
+    const QString path = saveFileDialog(nullptr, caption, proposedSaveAsPath(desktop, space->cardPath()),
+                                        tr("Card File(*.plx)"));
     if (path.isEmpty())
         return;
     space->setFilePath(path);
@@ -109,22 +99,21 @@ void CardLifecycle::saveAs(WorkSpace *space, const QString &caption)
 
 void CardLifecycle::onDesignSaveAsRequested()
 {
-    saveAs(m_channel.m_ptrDesignWorkSpace->currentWorkSpace(), EventChannel::tr("Save as"));
+    saveAs(m_pages.designWorkSpace->currentWorkSpace(), tr("Save as"));
 }
 
 void CardLifecycle::onPrintSaveAsRequested()
 {
-    saveAs(m_channel.m_ptrPrintWorkSpace->currentFrontWorkSpace(), EventChannel::tr("Save As"));
+    saveAs(m_pages.printWorkSpace->currentFrontWorkSpace(), tr("Save As"));
 }
 
 // ----------------------------------------------------------- closing, quit
 
 Save_Dlg_Choices CardLifecycle::onDesignTabClose(QString card)
 {
-    m_channel.m_ptrNavigationBar->setCurrentNavigation(kDesignKey);
-    m_channel.onNavigationTextChanged(kDesignKey);
-    m_channel.onDesignTabClicked(card);
-    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->findCard(card);
+    m_switcher.navigateTo(kDesignKey);
+    m_switcher.onDesignTabClicked(card);
+    CardWidget *widget = m_pages.designWorkSpace->findCard(card);
     WorkSpace *space = widget ? widget->designWorkSpace() : nullptr;
     Save_Dlg_Choices answer = DontSave_Choice;
     if (space && !space->isSaved()) {
@@ -144,19 +133,18 @@ Save_Dlg_Choices CardLifecycle::onDesignTabClose(QString card)
         }
     }
     // The batch dialog lets go of the work space only when the tab goes.
-    if (m_channel.m_ptrDesignWorkSpace->rfidSettings() && m_channel.m_ptrRFIDSettings)
-        m_channel.m_ptrRFIDSettings->magStripeBatchPage()->detachWorkSpace();
-    m_channel.m_ptrDesignTab->removeCardTab(card);
-    m_channel.m_ptrDesignWorkSpace->closeCard(card);
+    if (m_pages.designWorkSpace->rfidSettings() && m_pages.rfidSettings)
+        m_pages.rfidSettings->magStripeBatchPage()->detachWorkSpace();
+    m_pages.designTab->removeCardTab(card);
+    m_pages.designWorkSpace->closeCard(card);
     return answer;
 }
 
 Save_Dlg_Choices CardLifecycle::onPrintTabClose(QString card)
 {
-    m_channel.m_ptrNavigationBar->setCurrentNavigation(kPrintKey);
-    m_channel.onNavigationTextChanged(kPrintKey);
-    m_channel.activatePrintTab(card);
-    CardWidget *widget = m_channel.m_ptrPrintWorkSpace->findCard(card);
+    m_switcher.navigateTo(kPrintKey);
+    m_switcher.activatePrintTab(card);
+    CardWidget *widget = m_pages.printWorkSpace->findCard(card);
     WorkSpace *front = widget ? widget->printFrontWorkSpace() : nullptr;
     WorkSpace *back = widget ? widget->printBackWorkSpace() : nullptr;
     Save_Dlg_Choices answer = DontSave_Choice;
@@ -176,22 +164,22 @@ Save_Dlg_Choices CardLifecycle::onPrintTabClose(QString card)
             return Cancel_Choice;
         }
     }
-    m_channel.m_ptrPrintTab->removeCardTab(card);
-    m_channel.m_ptrPrintWorkSpace->closeCard(card);
+    m_pages.printTab->removeCardTab(card);
+    m_pages.printWorkSpace->closeCard(card);
     return answer;
 }
 
 bool CardLifecycle::canQuit()
 {
-    if (m_channel.m_ptrSubTabBar && m_channel.m_ptrNavigationBar->currentNavigation() == kDatabaseKey
-        && m_channel.m_ptrSubTabBar->currentIndex() == 0)
-        m_channel.m_ptrInfoWidget->confirmLeave();
-    const QStringList designCards = m_channel.m_ptrDesignTab->cardNames();
+    if (m_pages.subTabBar && m_pages.navigationBar->currentNavigation() == kDatabaseKey
+        && m_pages.subTabBar->currentIndex() == 0)
+        m_pages.infoWidget->confirmLeave();
+    const QStringList designCards = m_pages.designTab->cardNames();
     for (const QString &card : designCards) {
         if (onDesignTabClose(card) == Cancel_Choice)
             return false;
     }
-    const QStringList printCards = m_channel.m_ptrPrintTab->cardNames();
+    const QStringList printCards = m_pages.printTab->cardNames();
     for (const QString &card : printCards) {
         if (onPrintTabClose(card) == Cancel_Choice)
             return false;
@@ -201,18 +189,18 @@ bool CardLifecycle::canQuit()
 
 void CardLifecycle::connectDesignSpace(WorkSpace *space)
 {
-    TabPageCardDesign *designPage = m_channel.m_ptrToolBar->cardDesign;
+    TabPageCardDesign *designPage = m_pages.toolBar->cardDesign;
     connect(designPage, &TabPageCardDesign::toolChanged, space, &WorkSpace::onToolChanged,
             Qt::UniqueConnection);
     connect(space, &WorkSpace::sceneCreateModeExit, designPage, &TabPageCardDesign::backToSelector,
             Qt::UniqueConnection);
-    connect(space, &WorkSpace::saveDesignSpaceShortCut, &m_channel, &EventChannel::onDesignSaveRequested,
+    connect(space, &WorkSpace::saveDesignSpaceShortCut, this, &CardLifecycle::onDesignSaveRequested,
             Qt::UniqueConnection);
-    connect(space, &WorkSpace::printDesignSpaceShortCut, &m_channel, &EventChannel::onDesignPrintRequested,
+    connect(space, &WorkSpace::printDesignSpaceShortCut, &m_print, &PrintRequests::onDesignPrintRequested,
             Qt::UniqueConnection);
     // The faces ask the work space, which asks the print controller.
-    if (m_channel.m_ptrPrinterProcess)
-        connect(space, &WorkSpace::currentPrinterResolution, m_channel.m_ptrPrinterProcess,
+    if (m_pages.printerProcess)
+        connect(space, &WorkSpace::currentPrinterResolution, m_pages.printerProcess,
                 &PrinterProcess::printerResolution, Qt::UniqueConnection);
 }
 
@@ -225,9 +213,9 @@ void CardLifecycle::connectObjectManagers(CardType *type)
 {
     if (!type)
         return;
-    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
+    CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
     AttributeContainer *attributes = attributesOf(widget);
-    TabPageCardDesign *designPage = m_channel.m_ptrToolBar->cardDesign;
+    TabPageCardDesign *designPage = m_pages.toolBar->cardDesign;
     QList<Canvas *> faces{type->frontCanvas(), type->backCanvas()};
     for (int i = 0; i < type->overlayerIds().size(); ++i)
         faces << type->frontOverlayer(i) << type->backOverlayer(i);
@@ -261,43 +249,41 @@ void CardLifecycle::handToPropertyBar(WorkSpace *space, CardWidget *widget)
 void CardLifecycle::showDesignCard(const QString &temp, const QString &folder, const QString &card,
                                    bool fromStore)
 {
-    if (m_channel.m_ptrPrintTab->containsCard(card) && onPrintTabClose(card) == Cancel_Choice)
+    if (m_pages.printTab->containsCard(card) && onPrintTabClose(card) == Cancel_Choice)
         return;
-    m_channel.m_ptrNavigationBar->setCurrentNavigation(kDesignKey);
-    m_channel.onNavigationTextChanged(kDesignKey);
-    m_channel.m_ptrTitle->setPageMode(3);
-    m_channel.m_ptrToolBar->show();
-    m_channel.m_ptrToolBar->setCurrentPage(1);
-    m_channel.m_ptrMainWidget->setCurrentPage(1);
-    m_channel.m_ptrCardManagementWidget->switchPage(1);
-    m_channel.m_ptrDesignWorkSpace->showCard(card);
-    const QString realFolder = fromStore ? m_channel.m_store->realFolderOf(folder, card) : folder;
-    if (m_channel.m_ptrDesignTab->containsCard(card))
-        m_channel.m_ptrDesignTab->setCurrentCardTab(card);
+    m_switcher.navigateTo(kDesignKey);
+    m_pages.title->setPageMode(3);
+    m_pages.toolBar->show();
+    m_pages.toolBar->setCurrentPage(1);
+    m_pages.mainWidget->setCurrentPage(1);
+    m_pages.cardManagementWidget->switchPage(1);
+    m_pages.designWorkSpace->showCard(card);
+    const QString realFolder = fromStore ? m_store.realFolderOf(folder, card) : folder;
+    if (m_pages.designTab->containsCard(card))
+        m_pages.designTab->setCurrentCardTab(card);
     else
         openCard(temp, realFolder, card, fromStore);
 }
 
 void CardLifecycle::showPrintCard(const QString &temp, const QString &folder, const QString &card)
 {
-    if (m_channel.m_ptrDesignTab->containsCard(card) && onDesignTabClose(card) == Cancel_Choice)
+    if (m_pages.designTab->containsCard(card) && onDesignTabClose(card) == Cancel_Choice)
         return;
-    m_channel.m_ptrNavigationBar->setCurrentNavigation(kPrintKey);
-    m_channel.onNavigationTextChanged(kPrintKey);
-    m_channel.m_ptrTitle->setPageMode(1);
-    m_channel.m_ptrToolBar->hide();
-    m_channel.m_ptrMainWidget->setCurrentPage(0);
-    m_channel.m_ptrCardPrintWidget->switchPage(1);
-    m_channel.m_ptrPrintWorkSpace->showCard(card);
-    const QString realFolder = m_channel.m_store->realFolderOf(folder, card);
-    if (m_channel.m_ptrPrintTab->containsCard(card))
-        m_channel.m_ptrPrintTab->setCurrentCardTab(card);
+    m_switcher.navigateTo(kPrintKey);
+    m_pages.title->setPageMode(1);
+    m_pages.toolBar->hide();
+    m_pages.mainWidget->setCurrentPage(0);
+    m_pages.cardPrintWidget->switchPage(1);
+    m_pages.printWorkSpace->showCard(card);
+    const QString realFolder = m_store.realFolderOf(folder, card);
+    if (m_pages.printTab->containsCard(card))
+        m_pages.printTab->setCurrentCardTab(card);
     else
         openPrintCard(temp, realFolder, card);
     // The navigation above came from the home tab, which hides the print
     // side panel; a card tab is current now, so the panel belongs on screen.
-    if (m_channel.m_ptrPrintTab->containsCard(card))
-        m_channel.m_ptrPrintBarWidget->show();
+    if (m_pages.printTab->containsCard(card))
+        m_pages.printBarWidget->show();
 }
 
 bool CardLifecycle::openCard(const QString &temp, const QString &folder, const QString &card, bool fromStore)
@@ -313,17 +299,17 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
     } else {
         XmlFileSource header(card);
         if (header.fileKind() == 27) {
-            showMessageDialog(EventChannel::tr("Read failed"), card, Tips, false, 416, 188);
+            showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
             return false;
         }
         landscape = header.isLandscape();
         layers = header.layerNames();
     }
-    const int index = m_channel.m_ptrDesignWorkSpace->openCard(
-        folder, temp, card, landscape, m_channel.m_ptrDesignWorkSpace->rfidSettings());
-    m_channel.m_ptrDesignWorkSpace->setCurrentIndex(index);
-    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
-    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
+    const int index = m_pages.designWorkSpace->openCard(folder, temp, card, landscape,
+                                                        m_pages.designWorkSpace->rfidSettings());
+    m_pages.designWorkSpace->setCurrentIndex(index);
+    WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
+    CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
     if (!space || !widget)
         return false;
     space->buildLayout(layers);
@@ -331,26 +317,26 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
     space->setCardPath(card);
     if (!space->loadCard()) {
         // Nothing was read: the card's widget goes, no tab is left.
-        m_channel.m_ptrDesignWorkSpace->closeCard(card);
-        showMessageDialog(EventChannel::tr("Read failed"), card, Tips, false, 416, 188);
+        m_pages.designWorkSpace->closeCard(card);
+        showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
         return false;
     }
     {
-        const QSignalBlocker blocker(m_channel.m_ptrDesignTab);
-        m_channel.m_ptrDesignTab->show();
-        m_channel.m_ptrDesignTab->addCardTab(folder, card);
-        m_channel.m_ptrDesignTab->setCurrentCardTab(card);
+        const QSignalBlocker blocker(m_pages.designTab);
+        m_pages.designTab->show();
+        m_pages.designTab->addCardTab(folder, card);
+        m_pages.designTab->setCurrentCardTab(card);
     }
-    m_channel.m_ptrCardManagementWidget->switchPage(1);
+    m_pages.cardManagementWidget->switchPage(1);
     if (!fromStore)
-        showMessageDialog(EventChannel::tr("Read successfully"), QString(), Tips, false, 416, 188);
+        showMessageDialog(tr("Read successfully"), QString(), Tips, false, 416, 188);
     widget->refreshDatabasePanel(space);
     if (CardFormatContainer *format = widget->cardFormatContainer())
         format->refreshLayerStack(false);
-    m_channel.updateUhfToolState(space);
+    m_switcher.updateUhfToolState(space);
     connectDesignSpace(space);
 
-    m_channel.m_binding->bindCardDatabase(space);
+    m_binding.bindCardDatabase(space);
 
     if (space->objManage())
         space->objManage()->setPaintMode(0);
@@ -362,8 +348,8 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
     widget->dbConnectionChanged();
     if (CardInfoExpandable *panel = widget->cardInfoPanel())
         panel->expand();
-    if (m_channel.m_ptrHistoryRecord)
-        m_channel.m_ptrHistoryRecord->addRecord(temp, folder, card);
+    if (m_pages.historyRecord)
+        m_pages.historyRecord->addRecord(temp, folder, card);
     return true;
 }
 
@@ -373,37 +359,36 @@ bool CardLifecycle::openPrintCard(const QString &temp, const QString &folder, co
     const CardDetailRecord record = header.cardNamesWithDatabase(card);
     const bool landscape = header.isLandscape(record);
     const QList<QPair<int, int>> layers = header.layerNames();
-    const int index = m_channel.m_ptrPrintWorkSpace->openCard(folder, temp, card, landscape,
-                                                              m_channel.m_ptrDesignWorkSpace->rfidSettings());
-    m_channel.m_ptrPrintWorkSpace->setCurrentIndex(index);
+    const int index = m_pages.printWorkSpace->openCard(folder, temp, card, landscape,
+                                                       m_pages.designWorkSpace->rfidSettings());
+    m_pages.printWorkSpace->setCurrentIndex(index);
     {
-        const QSignalBlocker blocker(m_channel.m_ptrPrintTab);
-        m_channel.m_ptrPrintTab->addCardTab(folder, card);
-        m_channel.m_ptrPrintTab->setCurrentCardTab(card);
+        const QSignalBlocker blocker(m_pages.printTab);
+        m_pages.printTab->addCardTab(folder, card);
+        m_pages.printTab->setCurrentCardTab(card);
     }
-    m_channel.m_ptrCardPrintWidget->switchPage(1);
-    if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_channel.m_ptrBottomToolPagePrint))
+    m_pages.cardPrintWidget->switchPage(1);
+    if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_pages.bottomToolPagePrint))
         bottom->setSaveButtonVisible(isUserTemplateFolderName(temp));
-    WorkSpace *front = m_channel.m_ptrPrintWorkSpace->currentFrontWorkSpace();
-    if (!m_channel.setUpPrintWorkSpace(front, true, layers)) {
+    WorkSpace *front = m_pages.printWorkSpace->currentFrontWorkSpace();
+    if (!m_binding.setUpPrintWorkSpace(front, true, layers)) {
         // Nothing was read: no empty tab is left, and the operator is told.
         {
-            const QSignalBlocker blocker(m_channel.m_ptrPrintTab);
-            m_channel.m_ptrPrintTab->removeCardTab(card);
+            const QSignalBlocker blocker(m_pages.printTab);
+            m_pages.printTab->removeCardTab(card);
         }
-        m_channel.m_ptrPrintWorkSpace->closeCard(card);
-        showMessageDialog(EventChannel::tr("Read failed"), card, Tips, false, 416, 188);
+        m_pages.printWorkSpace->closeCard(card);
+        showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
         return false;
     }
-    m_channel.setUpPrintWorkSpace(m_channel.m_ptrPrintWorkSpace->currentBackWorkSpace(), false, layers,
-                                  front);
-    m_channel.m_printCardLayers.insert(card, layers);
+    m_binding.setUpPrintWorkSpace(m_pages.printWorkSpace->currentBackWorkSpace(), false, layers, front);
+    m_switcher.rememberPrintLayers(card, layers);
     if (front) {
-        m_channel.m_ptrPropertyBarPrint->setWorkSpace(front, layers, true);
-        m_channel.m_ptrPropertyBarPrint->setDataSource(front->externalSource(), front->isLocalDb());
+        m_pages.propertyBarPrint->setWorkSpace(front, layers, true);
+        m_pages.propertyBarPrint->setDataSource(front->externalSource(), front->isLocalDb());
     }
-    if (m_channel.m_ptrHistoryRecord)
-        m_channel.m_ptrHistoryRecord->addRecord(temp, folder, card);
+    if (m_pages.historyRecord)
+        m_pages.historyRecord->addRecord(temp, folder, card);
     return true;
 }
 
@@ -411,12 +396,11 @@ QString CardLifecycle::openHandedOverFile(const std::function<void(const QString
 {
     QString path;
     if (!readOpenFileHandOver(&path)) {
-        showMessageDialog(EventChannel::tr("Temporary file creation failed!"), QString(), Tips, false, 416,
-                          188);
+        showMessageDialog(tr("Temporary file creation failed!"), QString(), Tips, false, 416, 188);
         return QString();
     }
     if (path.isEmpty()) {
-        showMessageDialog(EventChannel::tr("Card name cannot be empty!"), QString(), Tips, false, 416, 188);
+        showMessageDialog(tr("Card name cannot be empty!"), QString(), Tips, false, 416, 188);
         return QString();
     }
     // The hand-over is consumed before the card opens: the opening may ask
@@ -430,16 +414,16 @@ QString CardLifecycle::openHandedOverFile(const std::function<void(const QString
 
 void CardLifecycle::onOpenOutSideCardRequested()
 {
-    const QString path = openFileDialog(nullptr, EventChannel::tr("Open Template"),
+    const QString path = openFileDialog(nullptr, tr("Open Template"),
                                         QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                        EventChannel::tr("Cards File(*.plx)"));
+                                        tr("Cards File(*.plx)"));
     if (!path.isEmpty())
         showDesignCard(QString(), QString(), path, false);
 }
 
 void CardLifecycle::onDesignFromPrintRequested()
 {
-    WorkSpace *front = m_channel.m_ptrPrintWorkSpace->currentFrontWorkSpace();
+    WorkSpace *front = m_pages.printWorkSpace->currentFrontWorkSpace();
     if (!front)
         return;
     const QString card = front->cardPath();
@@ -454,7 +438,7 @@ void CardLifecycle::onDesignFromPrintRequested()
 
 bool CardLifecycle::saveDesignCard()
 {
-    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
+    WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
     if (!space)
         return false;
     if (!space->isFromStore())
@@ -479,30 +463,27 @@ bool CardLifecycle::createNewCard(WorkSpace *space, bool chooseFolder)
         const bool offerFolders = chooseFolder || folder == QLatin1String("All");
         QStringList folders;
         if (offerFolders) {
-            if (TempFolderWidget *group = m_channel.m_ptrDesignFolderTabWidget->tempFolderWidgetByName(
-                    Tools::userTemplateFolderName()))
+            if (TempFolderWidget *group =
+                    m_pages.designFolderTabWidget->tempFolderWidgetByName(Tools::userTemplateFolderName()))
                 folders = group->folderNames();
         }
-        const EDIT_DLG_DATA answer =
-            showColumnEditDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameCard.svg"),
-                                 EventChannel::tr("Card Name"), EventChannel::tr("Create New Card"),
-                                 m_channel.m_ptrDesignTab->tabText(m_channel.m_ptrDesignTab->currentIndex()),
-                                 offerFolders, folders);
+        const EDIT_DLG_DATA answer = showColumnEditDialog(
+            QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameCard.svg"), tr("Card Name"),
+            tr("Create New Card"), m_pages.designTab->tabText(m_pages.designTab->currentIndex()),
+            offerFolders, folders);
         if (!answer.accepted)
             return false;
         const QString name = answer.text;
         if (name.isEmpty()) {
             showMessageDialog(
-                EventChannel::tr("Failed to New Card!"),
-                EventChannel::tr(
-                    "New Card name should contain Chinese characters, \nEnglish letters, Digits, "
-                    "underline only, \nand not be empty!"),
+                tr("Failed to New Card!"),
+                tr("New Card name should contain Chinese characters, \nEnglish letters, Digits, "
+                   "underline only, \nand not be empty!"),
                 Warning, false, 416, 188);
             return false;
         }
-        if (m_channel.m_ptrDesignPickupCard->cardExists(name)) {
-            showMessageDialog(EventChannel::tr("%1 already exists.").arg(name), QString(), Tips, false, 416,
-                              188);
+        if (m_pages.designPickupCard->cardExists(name)) {
+            showMessageDialog(tr("%1 already exists.").arg(name), QString(), Tips, false, 416, 188);
             continue;
         }
         if (offerFolders && !answer.choiceText.isEmpty())
@@ -519,50 +500,20 @@ bool CardLifecycle::createNewCard(WorkSpace *space, bool chooseFolder)
             space->setCardFolder(oldFolder);
             space->setCardName(oldTemp);
             space->setCardPath(oldKey);
-            showMessageDialog(EventChannel::tr("Save failed"), QString(), Tips, false, 416, 188);
+            showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
             return false;
         }
-        m_channel.m_ptrDesignTab->renameCardTab(oldKey, name);
-        addSavedCardTiles(folder, name);
+        // The bar renames its list and tooltip; the text is the tab's own,
+        // and a tab still showing the old name could never be closed.
+        const int tab = m_pages.designTab->indexOfCardTab(oldKey);
+        m_pages.designTab->renameCardTab(oldKey, name);
+        if (tab > 0)
+            m_pages.designTab->setTabText(tab, name);
+        m_store.addSavedCardTiles(folder, name);
         space->setSaved(true);
         space->setIsNewCard(false);
         return true;
     }
-}
-
-void CardLifecycle::addSavedCardTiles(const QString &folder, const QString &card)
-{
-    addCardTiles(Tools::userTemplateFolderName(), folder, card, false);
-}
-
-void CardLifecycle::addCardTiles(const QString &temp, const QString &folder, const QString &card,
-                                 bool focusPrint)
-{
-    XmlDatabaseSource header(card, 0);
-    const CardDetailRecord record = header.cardNamesWithDatabase(card);
-    const QPixmap front = header.screenShot(record, QStringLiteral("frontScreenShot"));
-    const QPixmap back = header.screenShot(record, QStringLiteral("backScreenShot"));
-    const QString size = header.cardSize(record);
-    const QString db = header.databaseName(record);
-    const auto add = [&](PickupCard *list, const QString &name, bool focus) {
-        TempFolderWidget *group = list->folderTabWidget()->tempFolderWidgetByName(temp);
-        CardFolder *page = group ? group->folderByName(name) : nullptr;
-        if (!page)
-            return; // a folder the list does not show is skipped
-        Card *tile = page->addCard(card, size, db, front, back, false);
-        // The "All" page places the new tile among its folder's tiles.
-        if (name == QLatin1String("All"))
-            page->placeNewCard(folder);
-        page->uncheckCard();
-        if (focus && tile)
-            list->focusCardLater(tile);
-    };
-    add(m_channel.m_ptrDesignPickupCard, QStringLiteral("All"), false);
-    if (folder != QLatin1String("All"))
-        add(m_channel.m_ptrDesignPickupCard, folder, true);
-    add(m_channel.m_ptrPrintPickupCard, QStringLiteral("All"), false);
-    if (folder != QLatin1String("All"))
-        add(m_channel.m_ptrPrintPickupCard, folder, focusPrint);
 }
 
 bool CardLifecycle::saveCardInPlace(WorkSpace *space)
@@ -571,14 +522,14 @@ bool CardLifecycle::saveCardInPlace(WorkSpace *space)
     if (space->isFromStore()) {
         written = space->saveCardToStore();
         if (written)
-            refreshCardTiles(space->cardName(), space->cardFolder(), space->cardPath());
+            m_store.refreshCardTiles(space->cardName(), space->cardFolder(), space->cardPath());
     } else {
         space->setFilePath(space->cardPath());
         written = space->saveCardToFile();
     }
     if (!written) {
         // The card keeps its changes, so closing it still asks.
-        showMessageDialog(EventChannel::tr("Save failed"), QString(), Tips, false, 416, 188);
+        showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
         return false;
     }
     space->setSaved(true);
@@ -592,58 +543,32 @@ void CardLifecycle::onPrintSaveRequested()
 
 bool CardLifecycle::savePrintCard()
 {
-    WorkSpace *front = m_channel.m_ptrPrintWorkSpace->currentFrontWorkSpace();
+    WorkSpace *front = m_pages.printWorkSpace->currentFrontWorkSpace();
     if (!front)
         return false;
     if (!isUserTemplateFolderName(front->cardName())) {
-        showMessageDialog(EventChannel::tr("Save failed"),
-                          EventChannel::tr("System template cannot be changed!"), Tips, false, 416, 188);
+        showMessageDialog(tr("Save failed"), tr("System template cannot be changed!"), Tips, false, 416, 188);
         return false;
     }
     if (!front->saveCardToStore()) {
-        showMessageDialog(EventChannel::tr("Save failed"), QString(), Tips, false, 416, 188);
+        showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
         return false;
     }
-    refreshCardTiles(front->cardName(), front->cardFolder(), front->cardPath());
+    m_store.refreshCardTiles(front->cardName(), front->cardFolder(), front->cardPath());
     front->setSaved(true);
-    if (WorkSpace *back = m_channel.m_ptrPrintWorkSpace->currentBackWorkSpace())
+    if (WorkSpace *back = m_pages.printWorkSpace->currentBackWorkSpace())
         back->setSaved(true);
     return true;
-}
-
-void CardLifecycle::refreshCardTiles(const QString &temp, const QString &folder, const QString &card)
-{
-    XmlDatabaseSource header(card, 0);
-    const CardDetailRecord record = header.cardNamesWithDatabase(card);
-    const QPixmap front = header.screenShot(record, QStringLiteral("frontScreenShot"));
-    const QPixmap back = header.screenShot(record, QStringLiteral("backScreenShot"));
-    const QString size = header.cardSize(record);
-    const QString db = header.databaseName(record);
-    for (PickupCard *list : {m_channel.m_ptrDesignPickupCard, m_channel.m_ptrPrintPickupCard}) {
-        TempFolderWidget *group = list->folderTabWidget()->tempFolderWidgetByName(temp);
-        if (!group)
-            continue;
-        for (const QString &name : {QStringLiteral("All"), folder}) {
-            CardFolder *page = group->folderByName(name);
-            Card *tile = page ? page->findCard(card) : nullptr;
-            if (!tile)
-                continue;
-            tile->updateCard(front, back, db, size);
-            page->uncheckCard();
-        }
-    }
-    if (m_channel.m_ptrHistoryRecord)
-        m_channel.m_ptrHistoryRecord->refresh();
 }
 
 // ---------------------------------------------------------- closing, close all
 
 void CardLifecycle::closeAllTabs(bool design)
 {
-    if (!showMessageDialog(EventChannel::tr("Close All Card Labels"),
-                           EventChannel::tr("Are You Sure You Want To Continue?"), Tips, true, 416, 188))
+    if (!showMessageDialog(tr("Close All Card Labels"), tr("Are You Sure You Want To Continue?"), Tips, true,
+                           416, 188))
         return;
-    const QStringList cards = (design ? m_channel.m_ptrDesignTab : m_channel.m_ptrPrintTab)->cardNames();
+    const QStringList cards = (design ? m_pages.designTab : m_pages.printTab)->cardNames();
     for (const QString &card : cards) {
         if (design)
             onDesignTabClose(card);
@@ -660,11 +585,11 @@ void CardLifecycle::onDesignTabCloseAll() { closeAllTabs(true); }
 QString CardLifecycle::newCardName()
 {
     const auto nameOf = [this] {
-        return EventChannel::tr("New Card_") + QString::number(m_channel.m_ptrDesignWorkSpace->openCount());
+        return tr("New Card_") + QString::number(m_pages.designWorkSpace->openCount());
     };
     QString name = nameOf();
-    while (m_channel.m_ptrDesignPickupCard->cardExists(name)) {
-        m_channel.m_ptrDesignWorkSpace->incrementOpenCount();
+    while (m_pages.designPickupCard->cardExists(name)) {
+        m_pages.designWorkSpace->incrementOpenCount();
         name = nameOf();
     }
     return name;
@@ -672,22 +597,22 @@ QString CardLifecycle::newCardName()
 
 bool CardLifecycle::isCardExists(QString Card)
 {
-    if (!m_channel.m_ptrDesignPickupCard->cardExists(Card))
+    if (!m_pages.designPickupCard->cardExists(Card))
         return false;
-    showMessageDialog(EventChannel::tr("%1 already exists.").arg(Card), QString(), Tips, false, 416, 188);
+    showMessageDialog(tr("%1 already exists.").arg(Card), QString(), Tips, false, 416, 188);
     return true;
 }
 
 void CardLifecycle::showCardSizeDialog(GenerateCardInfo info, bool isShowByDatabase)
 {
-    TempFolderWidget *group = m_channel.m_store->groupWithFolders(
-        EventChannel::tr("There is no card folder currently.\nPlease create a new card folder."));
+    TempFolderWidget *group =
+        m_store.groupWithFolders(tr("There is no card folder currently.\nPlease create a new card folder."));
     if (!group)
         return;
     NewCardByDefine dialog(true, true);
     dialog.setCardName(newCardName());
     // The dialog asks before it takes a name; true refuses it.
-    connect(&dialog, &NewCardByDefine::checkExistName, &m_channel, &EventChannel::isCardExists,
+    connect(&dialog, &NewCardByDefine::checkExistName, this, &CardLifecycle::isCardExists,
             Qt::DirectConnection);
     connect(&dialog, &NewCardByDefine::onclickedNewOk, this, [this, &dialog, info, isShowByDatabase] {
         QList<QPair<int, Layer_Type>> layers;
@@ -700,33 +625,32 @@ void CardLifecycle::showCardSizeDialog(GenerateCardInfo info, bool isShowByDatab
         onCreateDesignSpace(dialog.cardSizeMm(), dialog.cardName(), orientation, layers, info,
                             isShowByDatabase);
     });
-    m_channel.runDialog(&dialog);
+    m_runDialog(&dialog);
 }
 
 void CardLifecycle::onCreateDesignSpace(QSizeF size, QString newName, ORIENT_TYPE orientation,
                                        QList<QPair<int, Layer_Type>> layerTypeList, GenerateCardInfo info,
                                        bool isShowByDatabase)
 {
-    const QString folder = m_channel.m_ptrDesignFolderTabWidget->currentFolderName();
-    const QString temp = m_channel.m_ptrDesignFolderTabWidget->currentTabText();
-    m_channel.m_ptrTitle->setPageMode(3);
-    m_channel.m_ptrToolBar->show();
-    m_channel.m_ptrToolBar->setCurrentPage(1);
-    m_channel.m_ptrMainWidget->setCurrentPage(1);
+    const QString folder = m_pages.designFolderTabWidget->currentFolderName();
+    const QString temp = m_pages.designFolderTabWidget->currentTabText();
+    m_pages.title->setPageMode(3);
+    m_pages.toolBar->show();
+    m_pages.toolBar->setCurrentPage(1);
+    m_pages.mainWidget->setCurrentPage(1);
     {
-        const QSignalBlocker blocker(m_channel.m_ptrDesignTab);
-        m_channel.m_ptrDesignTab->show();
-        m_channel.m_ptrDesignTab->addCardTab(folder, newName);
-        m_channel.m_ptrDesignTab->setCurrentCardTab(newName);
+        const QSignalBlocker blocker(m_pages.designTab);
+        m_pages.designTab->show();
+        m_pages.designTab->addCardTab(folder, newName);
+        m_pages.designTab->setCurrentCardTab(newName);
     }
-    m_channel.m_ptrDesignWorkSpace->incrementOpenCount();
-    const int index =
-        m_channel.m_ptrDesignWorkSpace->openCard(folder, temp, newName, orientation == ORIENT_LANDSCAPE,
-                                                 m_channel.m_ptrDesignWorkSpace->rfidSettings());
-    m_channel.m_ptrDesignWorkSpace->setCurrentIndex(index);
-    m_channel.m_ptrCardManagementWidget->switchPage(1);
-    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
-    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
+    m_pages.designWorkSpace->incrementOpenCount();
+    const int index = m_pages.designWorkSpace->openCard(
+        folder, temp, newName, orientation == ORIENT_LANDSCAPE, m_pages.designWorkSpace->rfidSettings());
+    m_pages.designWorkSpace->setCurrentIndex(index);
+    m_pages.cardManagementWidget->switchPage(1);
+    WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
+    CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
     if (!space || !widget)
         return;
     space->buildLayout(layerTypeList);
@@ -737,22 +661,22 @@ void CardLifecycle::onCreateDesignSpace(QSizeF size, QString newName, ORIENT_TYP
     const SQL_INFO &sql = info.databaseInfo;
     if (!isShowByDatabase) {
         space->unbindDatabase();
-        m_channel.m_print->setNoPrinterSource();
+        m_print.setNoPrinterSource();
     } else if (sql.isLocalDB) {
         space->addObjsByLocalDbRowContent(info.tableName, info.faceFields);
         space->bindLocalDatabase(sql);
-        if (m_channel.m_ptrPrinterProcess)
-            m_channel.m_ptrPrinterProcess->setDataSource(nullptr, true);
-    } else if (!m_channel.showExternalDB(sql)) {
+        if (m_pages.printerProcess)
+            m_pages.printerProcess->setDataSource(nullptr, true);
+    } else if (!m_binding.showExternalDB(sql)) {
         // The failed connection has been reported; the card opens unbound.
         space->unbindDatabase();
-        m_channel.m_print->setNoPrinterSource();
+        m_print.setNoPrinterSource();
     } else {
         space->addObjsByExternalDbRowContent(info.tableName, info.faceFields);
-        SqlProtocol *source = m_channel.m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(sql.DB_Name));
+        SqlProtocol *source = m_pages.browseWidget->sqlProtocolByName(tabNameOf(sql.DB_Name));
         space->bindExternalSource(sql, source);
-        if (m_channel.m_ptrPrinterProcess)
-            m_channel.m_ptrPrinterProcess->setDataSource(source, false);
+        if (m_pages.printerProcess)
+            m_pages.printerProcess->setDataSource(source, false);
     }
 
     widget->setCardSizeByDefine(size);
@@ -770,7 +694,7 @@ void CardLifecycle::onCreateDesignSpace(QSizeF size, QString newName, ORIENT_TYP
     handToPropertyBar(space, widget);
     connectObjectManagers(space->cardType());
     space->setSaved(false);
-    m_channel.m_ptrToolBar->cardDesign->setToolBarEnabled(true);
+    m_pages.toolBar->cardDesign->setToolBarEnabled(true);
     if (CardInfoExpandable *panel = widget->cardInfoPanel()) {
         if (isShowByDatabase)
             panel->setRecordValue(info.rowCursor);
@@ -780,22 +704,22 @@ void CardLifecycle::onCreateDesignSpace(QSizeF size, QString newName, ORIENT_TYP
 
 void CardLifecycle::onChangedDesignSpace(QSizeF size, ORIENT_TYPE orientation)
 {
-    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
+    CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
     if (!widget)
         return;
     widget->setCardSizeByDefine(size);
     widget->setCardOrientation(orientation);
     widget->cardSizeChanged();
     widget->orientationChanged();
-    if (WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace())
+    if (WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace())
         space->setSaved(false);
 }
 
 void CardLifecycle::onChangedSizeOrient()
 {
-    CardType *type = m_channel.m_ptrDesignWorkSpace->currentCardType();
-    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
-    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
+    CardType *type = m_pages.designWorkSpace->currentCardType();
+    CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
+    WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
     if (!type || !widget || !space)
         return;
     NewCardByDefine dialog(type->orientation() == ORIENT_LANDSCAPE, false);
@@ -808,7 +732,7 @@ void CardLifecycle::onChangedSizeOrient()
         layers << qMakePair(id, overlayerLetter(type->frontOverlayer(i)));
     }
     dialog.setOverlayerSelection(layers);
-    if (m_channel.runDialog(&dialog) != 1)
+    if (m_runDialog(&dialog) != 1)
         return;
 
     QList<QPair<int, int>> chosen;
@@ -832,7 +756,6 @@ void CardLifecycle::onChangedSizeOrient()
 
 void CardLifecycle::onGenerateCardFromDbTable(GenerateCardInfo info)
 {
-    m_channel.m_ptrNavigationBar->setCurrentNavigation(kDesignKey);
-    m_channel.onNavigationTextChanged(kDesignKey);
+    m_switcher.navigateTo(kDesignKey);
     showCardSizeDialog(info, true);
 }

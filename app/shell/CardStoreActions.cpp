@@ -1,99 +1,63 @@
 #include "shell/CardStoreActions.h"
 
-#include "shell/CardLifecycle.h"
-#include "shell/ChannelShared.h"
-#include "shell/MainWidget.h"
-#include "shell/NavigationBar.h"
-#include "shell/ParentTabBar.h"
-#include "shell/SubTabBar.h"
-#include "shell/TabPageCardDesign.h"
-#include "shell/TabPageSystemSettings.h"
-#include "shell/Title.h"
-#include "shell/ToolBar.h"
+#include "cards/Card.h"
 #include "cards/CardFolder.h"
-#include "cards/CardManagementWidget.h"
-#include "cards/CardPrintWidget.h"
+#include "cards/ClipboardCard.h"
 #include "cards/FolderTabWidget.h"
 #include "cards/HistoryRecord.h"
 #include "cards/PickupCard.h"
-#include "cards/TabPageCardManagementHead.h"
-#include "cards/TemplateNames.h"
 #include "cards/TempFolderWidget.h"
-#include "clientinfo/browser/BrowseWidget.h"
-#include "clientinfo/browser/InfoBrowseWidget.h"
-#include "clientinfo/browser/InfoTabWidget.h"
-#include "clientinfo/page/InfoWidget.h"
-#include "clientinfo/page/TabPageClientsInfoEdit.h"
-#include "clientinfo/tables/InfoTabPage.h"
-#include "clientinfo/tables/ReportSearchDialog.h"
-#include "clientinfo/chooser/DatabaseConnectDialog.h"
-#include "clientinfo/wizard/SqlConnectDialog.h"
-#include "common/dialogs/FileDialogs.h"
-#include "common/dialogs/SettingsWidget.h"
-#include "database/local/CardDetailService.h"
-#include "database/local/FolderService.h"
-#include "design/document/CardType.h"
-#include "design/face/ObjManage.h"
-#include "design/view/PrintCanvasView.h"
-#include "design/widgets/CardFormatContainer.h"
-#include "design/widgets/CardWidget.h"
-#include "design/widgets/CardWorkSpace.h"
-#include "design/workspace/WorkSpace.h"
-#include "encoding/MagStripeBatchDlg.h"
-#include "encoding/MagStripeDlg.h"
-#include "encoding/NoContactDlg.h"
-#include "encoding/RFIDSettings.h"
-#include "printing/BottomToolPagePrint.h"
-#include "printing/PrintThreadObject.h"
-#include "printing/PrintWidget_Print.h"
-#include "printing/PrinterProcess.h"
-#include "properties/AttributeContainer.h"
-#include "binding/CardInfoExpandable.h"
-#include "binding/DatabaseInfoExpandable.h"
-#include "properties/PropertyBar_Design.h"
-#include "properties/PropertyBar_Print.h"
-#include "properties/AlignmentBar.h"
-#include "properties/BackgroundContainer.h"
-#include "properties/ContentOverviewBar.h"
-#include "properties/sources/PictureSourceDialogs.h"
-#include "properties/sources/SimulatedSignaturePad.h"
-#include "encoding/uhf/UHFRFIDDialog.h"
-#include "shell/AppEnvironment.h"
-#include "shell/HandOver.h"
-#include "shell/KitFileDialogProvider.h"
-#include "documents/FileDataStreamHandle.h"
-#include "cards/Card.h"
 #include "common/dialogs/TipsDialog.h"
 #include "common/tools/Tools.h"
-#include "design/face/Canvas.h"
-#include "design/face/Overlayer.h"
+#include "database/local/CardDetailRecord.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
+#include "documents/FileDataStreamHandle.h"
 #include "documents/XmlDatabaseSource.h"
-#include "documents/XmlFileSource.h"
-#include "shell/ApplicationInfo.h"
-#include "common/dialogs/AboutDialog.h"
+#include "shell/ChannelShared.h"
+#include "shell/KitFileDialogProvider.h"
+#include "shell/NavigationBar.h"
+#include "shell/ParentTabBar.h"
 
 #include <QDebug>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
-#include <QMetaMethod>
-#include <QPointer>
-#include <QSignalBlocker>
-#include <QStandardPaths>
-#include <QUrl>
+#include <QPixmap>
 
+#include <memory>
 
 using namespace channel;
 
-CardStoreActions::CardStoreActions(EventChannel &channel)
-    : QObject(&channel)
-    , m_channel(channel)
+namespace {
+
+const char kNoCardFolder[] =
+    QT_TRANSLATE_NOOP("EventChannel", "There is no card folder currently.\nPlease create a new card folder.");
+
+std::unique_ptr<FileDataStreamHandle> newFileHandle()
+{
+    auto handle = std::make_unique<FileDataStreamHandle>();
+    handle->setDialogProvider(std::make_unique<KitFileDialogProvider>());
+    return handle;
+}
+
+void fadeTip(int kind, const QString &text)
+{
+    TipsDialog tip(kind, text);
+    tip.setAttribute(Qt::WA_ShowModal);
+    tip.startFadeAnimation();
+    tip.exec();
+}
+
+} // namespace
+
+CardStoreActions::CardStoreActions(const Pages &pages, QObject *parent)
+    : QObject(parent)
+    , m_pages(pages)
 {
 }
 
 bool CardStoreActions::refuseIfCardOpen(const QString &card)
 {
-    if (!m_channel.m_ptrDesignTab->containsCard(card) && !m_channel.m_ptrPrintTab->containsCard(card))
+    if (!m_pages.designTab->containsCard(card) && !m_pages.printTab->containsCard(card))
         return false;
     showMessageDialog(
         QObject::tr("The operation could not be completed. \nBecause the %1 card is opening.").arg(card),
@@ -126,7 +90,7 @@ bool CardStoreActions::renameCardFromDb(QString oldCard, QString newCard)
 bool CardStoreActions::pasteCutCardFromDb(QString cardName)
 {
     BaseDictionaryRecord record;
-    if (TempFolderWidget *group = m_channel.m_ptrDesignFolderTabWidget->currentTempFolderWidget()) {
+    if (TempFolderWidget *group = m_pages.designFolderTabWidget->currentTempFolderWidget()) {
         if (CardFolder *folder = group->currentFolder()) {
             const QList<BaseDictionary> records = folder->folderRecords();
             if (!records.isEmpty())
@@ -148,7 +112,7 @@ QString CardStoreActions::realFolderOf(const QString &folder, const QString &car
 TempFolderWidget *CardStoreActions::groupWithFolders(const QString &noFolderText)
 {
     // A group's folder names leave its "All" page out: none means only "All".
-    TempFolderWidget *group = m_channel.m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    TempFolderWidget *group = m_pages.designFolderTabWidget->currentTempFolderWidget();
     if (!group)
         return nullptr;
     if (group->folderNames().isEmpty()) {
@@ -160,34 +124,13 @@ TempFolderWidget *CardStoreActions::groupWithFolders(const QString &noFolderText
 
 // --------------------------------------------------------- import and export
 
-namespace {
-
-const char kNoCardFolder[] =
-    QT_TRANSLATE_NOOP("EventChannel", "There is no card folder currently.\nPlease create a new card folder.");
-
-std::unique_ptr<FileDataStreamHandle> newFileHandle()
-{
-    auto handle = std::make_unique<FileDataStreamHandle>();
-    handle->setDialogProvider(std::make_unique<KitFileDialogProvider>());
-    return handle;
-}
-
-void fadeTip(int kind, const QString &text)
-{
-    TipsDialog tip(kind, text);
-    tip.setAttribute(Qt::WA_ShowModal);
-    tip.startFadeAnimation();
-    tip.exec();
-}
-
-} // namespace
 void CardStoreActions::onImportCardRequested()
 {
-    TempFolderWidget *group = groupWithFolders(EventChannel::tr(kNoCardFolder));
+    TempFolderWidget *group = groupWithFolders(tr(kNoCardFolder));
     if (!group)
         return;
-    const QString temp = m_channel.m_ptrDesignFolderTabWidget->currentTabText();
-    QString folder = m_channel.m_ptrDesignFolderTabWidget->currentFolderName();
+    const QString temp = m_pages.designFolderTabWidget->currentTabText();
+    QString folder = m_pages.designFolderTabWidget->currentFolderName();
     if (folder == QLatin1String("All")) {
         QStringList names = group->folderNames();
         names.removeAll(QStringLiteral("All"));
@@ -196,7 +139,7 @@ void CardStoreActions::onImportCardRequested()
         } else {
             const InputDialogResult chosen =
                 showNameInputDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_Import.svg"),
-                                    EventChannel::tr("Select card folder"), names);
+                                    tr("Select card folder"), names);
             if (!chosen.accepted || !names.contains(chosen.choiceText))
                 return;
             folder = chosen.choiceText;
@@ -217,14 +160,14 @@ QString CardStoreActions::importCardFile(const QString &path, const QString &tem
     handle->setFilePath(path);
     if (handle->filePath().isEmpty())
         return QString();
-    if (m_channel.m_ptrDesignPickupCard->cardExists(name)) {
+    if (m_pages.designPickupCard->cardExists(name)) {
         // An open card is never replaced under its tab.
         if (refuseIfCardOpen(name))
             return QString();
-        const bool system = m_channel.m_ptrDesignPickupCard->isSystemTemplateCard(name);
+        const bool system = m_pages.designPickupCard->isSystemTemplateCard(name);
         const QString text =
-            system ? EventChannel::tr("The same card already exists\n in the system template: %1").arg(name)
-                   : EventChannel::tr("The same card already exists: %1").arg(name);
+            system ? tr("The same card already exists\n in the system template: %1").arg(name)
+                   : tr("The same card already exists: %1").arg(name);
         const int answer = askReplaceOrRename(text, !system);
         if (answer == 0 && !system) {
             const QString stored = cardFolderRecord(name).itemName();
@@ -249,11 +192,11 @@ bool CardStoreActions::importReplacingCard(const QString &temp, const QString &f
     if (!handle->importCard(temp, folder, name, mode))
         return false;
     if (mode == 1) {
-        m_channel.refreshCardTiles(temp, folder, name);
+        refreshCardTiles(temp, folder, name);
         return true;
     }
-    m_channel.m_ptrDesignPickupCard->deleteCard(temp, oldFolder, name);
-    m_channel.m_ptrPrintPickupCard->deleteCard(temp, oldFolder, name);
+    m_pages.designPickupCard->deleteCard(temp, oldFolder, name);
+    m_pages.printPickupCard->deleteCard(temp, oldFolder, name);
     addImportedCardTiles(temp, folder, name);
     return true;
 }
@@ -262,23 +205,21 @@ QString CardStoreActions::importCardUnderNewName(const QString &temp, const QStr
                                                  const QString &name, FileDataStreamHandle *handle)
 {
     for (;;) {
-        const EDIT_DLG_DATA answer = showColumnEditDialog(
-            QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameCard.svg"),
-            EventChannel::tr("Card Name"), EventChannel::tr("Rename Card"), name, false, QStringList());
+        const EDIT_DLG_DATA answer =
+            showColumnEditDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameCard.svg"),
+                                 tr("Card Name"), tr("Rename Card"), name, false, QStringList());
         if (!answer.accepted)
             return QString();
         const QString newName = answer.text;
         if (newName.isEmpty()) {
-            showMessageDialog(
-                EventChannel::tr("Failed to rename card!"),
-                EventChannel::tr("Card name should contain Chinese characters, \nEnglish letters, Digits, "
+            showMessageDialog(tr("Failed to rename card!"),
+                              tr("Card name should contain Chinese characters, \nEnglish letters, Digits, "
                                  "underline only, \nand not be empty!"),
-                Warning, false, 416, 188);
+                              Warning, false, 416, 188);
             continue;
         }
-        if (m_channel.m_ptrDesignPickupCard->cardExists(newName)) {
-            showMessageDialog(EventChannel::tr("%1 already exists.").arg(newName), QString(), Tips, false,
-                              416, 188);
+        if (m_pages.designPickupCard->cardExists(newName)) {
+            showMessageDialog(tr("%1 already exists.").arg(newName), QString(), Tips, false, 416, 188);
             continue;
         }
         if (handle->importCard(temp, folder, newName, 3)) {
@@ -290,12 +231,12 @@ QString CardStoreActions::importCardUnderNewName(const QString &temp, const QStr
 
 void CardStoreActions::addImportedCardTiles(const QString &temp, const QString &folder, const QString &card)
 {
-    m_channel.m_lifecycle->addCardTiles(temp, folder, card, true);
+    addCardTiles(temp, folder, card, true);
 }
 
 void CardStoreActions::onExportCardRequested()
 {
-    TempFolderWidget *group = groupWithFolders(EventChannel::tr(kNoCardFolder));
+    TempFolderWidget *group = groupWithFolders(tr(kNoCardFolder));
     if (!group)
         return;
     CardFolder *page = group->currentFolder();
@@ -305,29 +246,29 @@ void CardStoreActions::onExportCardRequested()
     if (tiles.isEmpty() && page->checkedCard())
         tiles << page->checkedCard();
     if (tiles.isEmpty()) {
-        fadeTip(1, EventChannel::tr("Please select card"));
+        fadeTip(1, tr("Please select card"));
         return;
     }
     QStringList names;
     for (Card *tile : qAsConst(tiles)) {
-        m_channel.m_ptrDesignPickupCard->ensureCardVisible(tile);
+        m_pages.designPickupCard->ensureCardVisible(tile);
         names << tile->cardName();
     }
     if (newFileHandle()->exportCards(names))
-        fadeTip(2, EventChannel::tr("Exported successfully"));
+        fadeTip(2, tr("Exported successfully"));
     else
-        showMessageDialog(EventChannel::tr("Card export failed."),
-                          EventChannel::tr("Please select the target Card and then \nclick export."), Warning,
-                          false, 416, 188);
+        showMessageDialog(tr("Card export failed."),
+                          tr("Please select the target Card and then \nclick export."), Warning, false, 416,
+                          188);
 }
 
 void CardStoreActions::onExportFolderRequested()
 {
     const QString user = Tools::userTemplateFolderName();
     const QString system = Tools::systemTemplateFolderName();
-    const InputDialogResult chosen = showNameInputDialog(
-        QStringLiteral(":/CardManagement/Head/Images/CardManagement_Export.svg"),
-        EventChannel::tr("Please choose the exported folder"), {user, system, EventChannel::tr("All")});
+    const InputDialogResult chosen =
+        showNameInputDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_Export.svg"),
+                            tr("Please choose the exported folder"), {user, system, tr("All")});
     if (!chosen.accepted)
         return;
     const QString code = chosen.choiceText == user     ? QStringLiteral("003")
@@ -360,7 +301,7 @@ bool CardStoreActions::verifyFolderName(EDIT_DLG_DATA dlgData)
     for (const Reserved &row : rows) {
         const bool hit = row.names.first().isNull() ? name.isEmpty() : row.names.contains(name);
         if (hit) {
-            showMessageDialog(EventChannel::tr(row.message), QString(), Warning, false, 416, 188);
+            showMessageDialog(tr(row.message), QString(), Warning, false, 416, 188);
             return false;
         }
     }
@@ -372,21 +313,19 @@ void CardStoreActions::onCreateNewFolderRequested()
     for (;;) {
         const EDIT_DLG_DATA answer =
             showColumnEditDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_NewFolder.svg"),
-                                 EventChannel::tr("Folder Name"), EventChannel::tr("Create folder"),
-                                 QString(), false, QStringList());
+                                 tr("Folder Name"), tr("Create folder"), QString(), false, QStringList());
         if (!answer.accepted)
             return;
         if (!verifyFolderName(answer))
             continue;
         // True when a folder of that name is already there.
-        if (m_channel.m_ptrDesignPickupCard->createFolderRecord(answer.text)) {
-            showMessageDialog(EventChannel::tr("Folder name already exist."), QString(), Warning, false, 416,
-                              188);
+        if (m_pages.designPickupCard->createFolderRecord(answer.text)) {
+            showMessageDialog(tr("Folder name already exist."), QString(), Warning, false, 416, 188);
             continue;
         }
-        const QString temp = m_channel.m_ptrDesignFolderTabWidget->currentTabText();
-        m_channel.m_ptrDesignPickupCard->createFolder(temp, answer.text);
-        m_channel.m_ptrPrintPickupCard->createFolder(temp, answer.text);
+        const QString temp = m_pages.designFolderTabWidget->currentTabText();
+        m_pages.designPickupCard->createFolder(temp, answer.text);
+        m_pages.printPickupCard->createFolder(temp, answer.text);
         return;
     }
 }
@@ -395,15 +334,14 @@ bool CardStoreActions::folderHasOpenCard(CardFolder *folder, bool printSide)
 {
     if (!folder)
         return false;
-    const QStringList cards = (printSide ? m_channel.m_ptrPrintTab : m_channel.m_ptrDesignTab)->cardNames();
+    const QStringList cards = (printSide ? m_pages.printTab : m_pages.designTab)->cardNames();
     for (const QString &tab : cards) {
         QString name = tab;
         if (printSide)
-            name.remove(EventChannel::tr("Temp-"));
+            name.remove(tr("Temp-"));
         if (folder->findChild<QObject *>(name)) {
-            showMessageDialog(
-                EventChannel::tr("%1 contains %2 which is opened!").arg(folder->folderName(), name),
-                QString(), Tips, false, 416, 188);
+            showMessageDialog(tr("%1 contains %2 which is opened!").arg(folder->folderName(), name),
+                              QString(), Tips, false, 416, 188);
             return true;
         }
     }
@@ -412,7 +350,7 @@ bool CardStoreActions::folderHasOpenCard(CardFolder *folder, bool printSide)
 
 bool CardStoreActions::isFolderInUse(TempFolderWidget *designGroup, TempFolderWidget *printGroup)
 {
-    const QString name = m_channel.m_ptrDesignFolderTabWidget->currentFolderName();
+    const QString name = m_pages.designFolderTabWidget->currentFolderName();
     if (designGroup && folderHasOpenCard(designGroup->folderByName(name), false))
         return true;
     return printGroup && folderHasOpenCard(printGroup->folderByName(name), true);
@@ -421,26 +359,25 @@ bool CardStoreActions::isFolderInUse(TempFolderWidget *designGroup, TempFolderWi
 bool CardStoreActions::chooseFolderOfGroup(int indxOfTab, bool rename, TempFolderWidget **designGroup,
                                        TempFolderWidget **printGroup)
 {
-    TempFolderWidget *current = m_channel.m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    TempFolderWidget *current = m_pages.designFolderTabWidget->currentTempFolderWidget();
     if (!current)
         return false;
     if (current->folderNames().isEmpty()) {
-        showMessageDialog(
-            EventChannel::tr("There is no card folder currently.\nPlease create a new card folder."),
-            QString(), Tips, false, 416, 188);
+        showMessageDialog(tr("There is no card folder currently.\nPlease create a new card folder."),
+                          QString(), Tips, false, 416, 188);
         return false;
     }
-    *designGroup = m_channel.m_ptrDesignFolderTabWidget->tempFolderWidgetAt(indxOfTab);
+    *designGroup = m_pages.designFolderTabWidget->tempFolderWidgetAt(indxOfTab);
     if (!*designGroup)
         return false;
-    *printGroup = m_channel.m_ptrPrintFolderTabWidget->tempFolderWidgetByName((*designGroup)->templateName());
-    if (m_channel.m_ptrDesignFolderTabWidget->currentFolderName() == QLatin1String("All")) {
+    *printGroup = m_pages.printFolderTabWidget->tempFolderWidgetByName((*designGroup)->templateName());
+    if (m_pages.designFolderTabWidget->currentFolderName() == QLatin1String("All")) {
         QStringList names = (*designGroup)->folderNames();
         names.removeAll(QStringLiteral("All"));
         const InputDialogResult chosen = showNameInputDialog(
             rename ? QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameFolder.svg")
                    : QStringLiteral(":/CardManagement/Head/Images/CardManagement_DeleteFolder.svg"),
-            rename ? EventChannel::tr("Rename Folder") : EventChannel::tr("Delete folder"), names);
+            rename ? tr("Rename Folder") : tr("Delete folder"), names);
         if (!chosen.accepted || chosen.choiceText.isEmpty())
             return false;
         if (CardFolder *page = (*designGroup)->folderByName(chosen.choiceText))
@@ -455,24 +392,22 @@ void CardStoreActions::onRenameFolderRequested(int indxOfTab)
     TempFolderWidget *printGroup = nullptr;
     if (!chooseFolderOfGroup(indxOfTab, true, &group, &printGroup))
         return;
-    const QString oldName = m_channel.m_ptrDesignFolderTabWidget->currentFolderName();
+    const QString oldName = m_pages.designFolderTabWidget->currentFolderName();
     for (;;) {
         const EDIT_DLG_DATA answer = showColumnEditDialog(
-            QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameFolder.svg"),
-            EventChannel::tr("Folder Name"), EventChannel::tr("Rename Folder"), oldName, false,
-            QStringList());
+            QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameFolder.svg"), tr("Folder Name"),
+            tr("Rename Folder"), oldName, false, QStringList());
         if (!answer.accepted)
             return;
         if (!verifyFolderName(answer))
             continue;
-        if (m_channel.m_ptrDesignPickupCard->folderExists(answer.text)) {
-            showMessageDialog(EventChannel::tr("Folder name already exist."), QString(), Warning, false, 416,
-                              188);
+        if (m_pages.designPickupCard->folderExists(answer.text)) {
+            showMessageDialog(tr("Folder name already exist."), QString(), Warning, false, 416, 188);
             continue;
         }
         if (onRenameFolderFromDb(oldName, answer.text)) {
-            m_channel.m_ptrDesignPickupCard->renameFolder(group->templateName(), oldName, answer.text);
-            m_channel.m_ptrPrintPickupCard->renameFolder(group->templateName(), oldName, answer.text);
+            m_pages.designPickupCard->renameFolder(group->templateName(), oldName, answer.text);
+            m_pages.printPickupCard->renameFolder(group->templateName(), oldName, answer.text);
         }
         return;
     }
@@ -480,7 +415,7 @@ void CardStoreActions::onRenameFolderRequested(int indxOfTab)
 
 void CardStoreActions::onRenameCurrentFolderRequested()
 {
-    onRenameFolderRequested(m_channel.m_ptrDesignFolderTabWidget->currentIndex());
+    onRenameFolderRequested(m_pages.designFolderTabWidget->currentIndex());
 }
 
 bool CardStoreActions::onRenameFolderFromDb(QString oldFolder, QString newFolder)
@@ -495,26 +430,25 @@ void CardStoreActions::onDeleteFolderRequested(int indxOfTab)
     TempFolderWidget *printGroup = nullptr;
     if (!chooseFolderOfGroup(indxOfTab, false, &group, &printGroup))
         return;
-    const QString folder = m_channel.m_ptrDesignFolderTabWidget->currentFolderName();
-    if (!showMessageDialog(
-            EventChannel::tr("Delete %1 ?").arg(folder),
-            EventChannel::tr("After deleting the card folder, the card folder \ncannot be recovered!"), Tips,
-            true, 416, 188))
+    const QString folder = m_pages.designFolderTabWidget->currentFolderName();
+    if (!showMessageDialog(tr("Delete %1 ?").arg(folder),
+                           tr("After deleting the card folder, the card folder \ncannot be recovered!"), Tips,
+                           true, 416, 188))
         return;
     if (deleteFolderFromDb(folder)) {
-        m_channel.m_ptrDesignPickupCard->deleteFolder(group->templateName(), folder, false);
-        m_channel.m_ptrPrintPickupCard->deleteFolder(group->templateName(), folder, true);
+        m_pages.designPickupCard->deleteFolder(group->templateName(), folder, false);
+        m_pages.printPickupCard->deleteFolder(group->templateName(), folder, true);
     }
 }
 
 void CardStoreActions::onDeleteCurrentFolderRequested()
 {
-    onDeleteFolderRequested(m_channel.m_ptrDesignFolderTabWidget->currentIndex());
+    onDeleteFolderRequested(m_pages.designFolderTabWidget->currentIndex());
 }
 
 bool CardStoreActions::deleteFolderFromDb(QString folder)
 {
-    TempFolderWidget *group = m_channel.m_ptrDesignFolderTabWidget->currentTempFolderWidget();
+    TempFolderWidget *group = m_pages.designFolderTabWidget->currentTempFolderWidget();
     CardFolder *page = group ? group->folderByName(folder) : nullptr;
     if (!page || page->folderRecords().isEmpty())
         return false; // no record: nothing the store could be asked to delete
@@ -527,9 +461,9 @@ bool CardStoreActions::deleteFolderFromDb(QString folder)
 
 void CardStoreActions::setTopping(bool topping)
 {
-    const bool fromDesign = m_channel.m_ptrNavigationBar->currentNavigation() == kDesignKey;
-    PickupCard *source = fromDesign ? m_channel.m_ptrDesignPickupCard : m_channel.m_ptrPrintPickupCard;
-    PickupCard *mirror = fromDesign ? m_channel.m_ptrPrintPickupCard : m_channel.m_ptrDesignPickupCard;
+    const bool fromDesign = m_pages.navigationBar->currentNavigation() == kDesignKey;
+    PickupCard *source = fromDesign ? m_pages.designPickupCard : m_pages.printPickupCard;
+    PickupCard *mirror = fromDesign ? m_pages.printPickupCard : m_pages.designPickupCard;
     TempFolderWidget *group = source->folderTabWidget()->currentTempFolderWidget();
     CardFolder *page = group ? group->currentFolder() : nullptr;
     Card *tile = page ? page->checkedCard() : nullptr;
@@ -547,30 +481,16 @@ void CardStoreActions::onUnToppingRequested() { setTopping(false); }
 
 void CardStoreActions::synchronizatePrint(bool isTopping, QString card, QString foldername, QString tempname)
 {
-    m_channel.m_ptrPrintPickupCard->setCardToppingIn(isTopping, card, foldername, tempname);
+    m_pages.printPickupCard->setCardToppingIn(isTopping, card, foldername, tempname);
 }
 
 void CardStoreActions::synchronizateDesign(bool isTopping, QString card, QString foldername, QString tempname)
 {
-    m_channel.m_ptrDesignPickupCard->setCardToppingIn(isTopping, card, foldername, tempname);
+    m_pages.designPickupCard->setCardToppingIn(isTopping, card, foldername, tempname);
 }
 
 // ------------------------------------------------ clipboard, rename, delete
 
-namespace {
-
-const char kNoFolder[] =
-    QT_TRANSLATE_NOOP("EventChannel", "There is no card folder currently.\nPlease create a new card folder.");
-
-void showTip(int kind, const QString &text)
-{
-    TipsDialog tip(kind, text);
-    tip.setAttribute(Qt::WA_ShowModal);
-    tip.startFadeAnimation();
-    tip.exec();
-}
-
-} // namespace
 ClipboardCard CardStoreActions::clipboardRecordOf(Card *tile, const QString &folder, bool cut)
 {
     ClipboardCard record;
@@ -588,105 +508,105 @@ ClipboardCard CardStoreActions::clipboardRecordOf(Card *tile, const QString &fol
 
 void CardStoreActions::onCopyCardRequested()
 {
-    const QString folder = m_channel.m_ptrDesignFolderTabWidget->currentFolderName();
+    const QString folder = m_pages.designFolderTabWidget->currentFolderName();
     if (folder.isEmpty()) {
-        showMessageDialog(EventChannel::tr(kNoFolder), QString(), Tips, false, 416, 188);
+        showMessageDialog(tr(kNoCardFolder), QString(), Tips, false, 416, 188);
         return;
     }
-    Card *tile = m_channel.m_ptrDesignFolderTabWidget->checkedCard();
+    Card *tile = m_pages.designFolderTabWidget->checkedCard();
     if (!tile) {
-        showTip(1, EventChannel::tr("Please select card"));
+        fadeTip(1, tr("Please select card"));
         return;
     }
-    m_channel.m_ptrDesignFolderTabWidget->clearCardSelection();
-    m_channel.m_ptrDesignPickupCard->setClipboardCard(clipboardRecordOf(tile, folder, false));
-    m_channel.m_ptrDesignFolderTabWidget->setCardsCheckable(true);
-    showTip(2, EventChannel::tr("Copied"));
+    m_pages.designFolderTabWidget->clearCardSelection();
+    m_pages.designPickupCard->setClipboardCard(clipboardRecordOf(tile, folder, false));
+    m_pages.designFolderTabWidget->setCardsCheckable(true);
+    fadeTip(2, tr("Copied"));
 }
 
 void CardStoreActions::onCutCardRequested()
 {
-    if (m_channel.m_ptrDesignFolderTabWidget->currentTabText().isEmpty()) {
-        showMessageDialog(EventChannel::tr(kNoFolder), QString(), Tips, false, 416, 188);
+    if (m_pages.designFolderTabWidget->currentTabText().isEmpty()) {
+        showMessageDialog(tr(kNoCardFolder), QString(), Tips, false, 416, 188);
         return;
     }
-    Card *tile = m_channel.m_ptrDesignFolderTabWidget->checkedCard();
+    Card *tile = m_pages.designFolderTabWidget->checkedCard();
     if (!tile) {
-        showTip(1, EventChannel::tr("Please select card"));
+        fadeTip(1, tr("Please select card"));
         return;
     }
     if (refuseIfCardOpen(tile->cardName()))
         return;
-    m_channel.m_ptrDesignFolderTabWidget->clearCardSelection();
+    m_pages.designFolderTabWidget->clearCardSelection();
     tile->setCutDimmed(true);
-    m_channel.m_ptrDesignPickupCard->setClipboardCard(clipboardRecordOf(tile, tile->folderName(), true));
-    m_channel.m_ptrDesignFolderTabWidget->setCardsCheckable(true);
+    m_pages.designPickupCard->setClipboardCard(clipboardRecordOf(tile, tile->folderName(), true));
+    m_pages.designFolderTabWidget->setCardsCheckable(true);
 }
 
 void CardStoreActions::onPasteCardRequested()
 {
-    TempFolderWidget *group = groupWithFolders(EventChannel::tr(kNoFolder));
+    TempFolderWidget *group = groupWithFolders(tr(kNoCardFolder));
     if (!group)
         return;
     const QString target = group->currentFolder() ? group->currentFolder()->folderName() : QString();
-    ClipboardCard record = m_channel.m_ptrDesignPickupCard->clipboardCard();
+    ClipboardCard record = m_pages.designPickupCard->clipboardCard();
     qDebug().noquote() << record.cardName << ":onPasteCardRequested";
     if (target == QLatin1String("All")) {
-        showMessageDialog(EventChannel::tr("Please select subfile paste."), QString(), Tips, false, 416, 188);
+        showMessageDialog(tr("Please select subfile paste."), QString(), Tips, false, 416, 188);
         return;
     }
     if (record.folderName.isEmpty() || record.cardName.isEmpty())
         return;
     if (record.isCut) {
         if (target == record.folderName) {
-            showMessageDialog(EventChannel::tr("Source template name conflicts with destinate."), QString(),
-                              Tips, false, 416, 188);
+            showMessageDialog(tr("Source template name conflicts with destinate."), QString(), Tips, false,
+                              416, 188);
             return;
         }
         if (!pasteCutCardFromDb(record.cardName)) {
-            showMessageDialog(EventChannel::tr("Paste failed!"), QString(), Tips, false, 416, 188);
+            showMessageDialog(tr("Paste failed!"), QString(), Tips, false, 416, 188);
             return;
         }
         ClipboardCard moved = record;
         moved.folderName = target;
-        m_channel.m_ptrDesignPickupCard->moveCutCard(record, moved, false);
-        m_channel.m_ptrPrintPickupCard->moveCutCard(record, moved, true);
-        m_channel.m_ptrDesignPickupCard->clearClipboardCard();
-        m_channel.m_ptrDesignFolderTabWidget->clearCardSelection();
-        m_channel.m_ptrDesignFolderTabWidget->setCardsCheckable(false);
+        m_pages.designPickupCard->moveCutCard(record, moved, false);
+        m_pages.printPickupCard->moveCutCard(record, moved, true);
+        m_pages.designPickupCard->clearClipboardCard();
+        m_pages.designFolderTabWidget->clearCardSelection();
+        m_pages.designFolderTabWidget->setCardsCheckable(false);
         return;
     }
-    if (m_channel.m_ptrDesignPickupCard->pasteCard(record))
-        m_channel.m_ptrPrintPickupCard->pasteCardTile(m_channel.m_ptrDesignPickupCard->clipboardCard());
+    if (m_pages.designPickupCard->pasteCard(record))
+        m_pages.printPickupCard->pasteCardTile(m_pages.designPickupCard->clipboardCard());
 }
 
 void CardStoreActions::onRenameCardByToolBarRequested()
 {
-    Card *current = m_channel.m_ptrDesignPickupCard->currentCard();
-    if (m_channel.m_ptrDesignFolderTabWidget->checkedCard() && current)
-        renameCard(Tools::userTemplateFolderName(), m_channel.m_ptrDesignFolderTabWidget->currentFolderName(),
+    Card *current = m_pages.designPickupCard->currentCard();
+    if (m_pages.designFolderTabWidget->checkedCard() && current)
+        renameCard(Tools::userTemplateFolderName(), m_pages.designFolderTabWidget->currentFolderName(),
                    current->cardName());
     else
-        showTip(1, EventChannel::tr("Please select card"));
+        fadeTip(1, tr("Please select card"));
 }
 
 void CardStoreActions::onRenameCardByQuickBarRequested(QString temp, QString folder, QString card)
 {
-    if (m_channel.m_ptrDesignPickupCard->currentCard())
+    if (m_pages.designPickupCard->currentCard())
         renameCard(temp, folder, card);
     else
-        showTip(1, EventChannel::tr("Please select card"));
+        fadeTip(1, tr("Please select card"));
 }
 
 void CardStoreActions::renameCard(const QString &temp, const QString &folder, const QString &card)
 {
-    TempFolderWidget *group = m_channel.m_ptrDesignFolderTabWidget->tempFolderWidgetByName(temp);
+    TempFolderWidget *group = m_pages.designFolderTabWidget->tempFolderWidgetByName(temp);
     if (!group || group->folderNames().isEmpty()) {
-        showMessageDialog(EventChannel::tr(kNoFolder), QString(), Tips, false, 416, 188);
+        showMessageDialog(tr(kNoCardFolder), QString(), Tips, false, 416, 188);
         return;
     }
     if (folder.isEmpty() || card.isEmpty()) {
-        showTip(1, EventChannel::tr("Please select card"));
+        fadeTip(1, tr("Please select card"));
         return;
     }
     if (refuseIfCardOpen(card))
@@ -698,67 +618,64 @@ void CardStoreActions::renameCard(const QString &temp, const QString &folder, co
         if (Card *tile = page ? page->findCard(card) : nullptr)
             tiles << tile;
     };
-    Card *current = m_channel.m_ptrDesignPickupCard->currentCard();
+    Card *current = m_pages.designPickupCard->currentCard();
     if (current)
         tiles << current;
     collect(group, folder == QLatin1String("All") ? ownFolder : QStringLiteral("All"));
     TempFolderWidget *printGroup =
-        m_channel.m_ptrPrintFolderTabWidget->tempFolderWidgetByName(Tools::userTemplateFolderName());
+        m_pages.printFolderTabWidget->tempFolderWidgetByName(Tools::userTemplateFolderName());
     collect(printGroup, QStringLiteral("All"));
     collect(printGroup, ownFolder);
     if (current)
-        m_channel.m_ptrDesignPickupCard->ensureCardVisible(current);
+        m_pages.designPickupCard->ensureCardVisible(current);
     for (;;) {
-        const EDIT_DLG_DATA answer = showColumnEditDialog(
-            QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameCard.svg"),
-            EventChannel::tr("Card Name"), EventChannel::tr("Rename Card"), card, false, QStringList());
+        const EDIT_DLG_DATA answer =
+            showColumnEditDialog(QStringLiteral(":/CardManagement/Head/Images/CardManagement_RenameCard.svg"),
+                                 tr("Card Name"), tr("Rename Card"), card, false, QStringList());
         if (!answer.accepted)
             return;
         const QString name = answer.text;
         if (name.isEmpty()) {
-            showMessageDialog(
-                EventChannel::tr("Failed to rename card!"),
-                EventChannel::tr("Card name should contain Chinese characters, \nEnglish letters, Digits, "
+            showMessageDialog(tr("Failed to rename card!"),
+                              tr("Card name should contain Chinese characters, \nEnglish letters, Digits, "
                                  "underline only, \nand not be empty!"),
-                Warning, false, 416, 188);
+                              Warning, false, 416, 188);
             continue;
         }
         if (name == card)
             return;
-        if (m_channel.m_ptrDesignPickupCard->cardExists(name)) {
-            showMessageDialog(EventChannel::tr("%1 already exists.").arg(name), QString(), Tips, false, 416,
-                              188);
+        if (m_pages.designPickupCard->cardExists(name)) {
+            showMessageDialog(tr("%1 already exists.").arg(name), QString(), Tips, false, 416, 188);
             continue;
         }
         if (!renameCardFromDb(card, name)) {
-            showMessageDialog(EventChannel::tr("%1 rename failed.").arg(name), QString(), Tips, false, 416,
-                              188);
+            showMessageDialog(tr("%1 rename failed.").arg(name), QString(), Tips, false, 416, 188);
             return;
         }
         for (Card *tile : qAsConst(tiles))
             tile->setCardName(name);
-        if (m_channel.m_ptrHistoryRecord)
-            m_channel.m_ptrHistoryRecord->updateCardEntry(temp, card, folder, temp, name, folder);
+        if (m_pages.historyRecord)
+            m_pages.historyRecord->updateCardEntry(temp, card, folder, temp, name, folder);
         return;
     }
 }
 
 void CardStoreActions::onDeleteCardRequested()
 {
-    TempFolderWidget *group = groupWithFolders(EventChannel::tr(kNoFolder));
+    TempFolderWidget *group = groupWithFolders(tr(kNoCardFolder));
     if (!group)
         return;
-    Card *tile = m_channel.m_ptrDesignFolderTabWidget->checkedCard();
+    Card *tile = m_pages.designFolderTabWidget->checkedCard();
     if (!tile) {
-        showTip(1, EventChannel::tr("Please select card"));
+        fadeTip(1, tr("Please select card"));
         return;
     }
-    if (!showMessageDialog(EventChannel::tr("Delete %1 ?").arg(tile->cardName()),
-                           EventChannel::tr("After deleting the card, the card cannot be \nrecovered!"), Tips,
-                           true, 416, 188))
+    if (!showMessageDialog(tr("Delete %1 ?").arg(tile->cardName()),
+                           tr("After deleting the card, the card cannot be \nrecovered!"), Tips, true, 416,
+                           188))
         return;
     qDebug() << ":Delete card: ShowCard";
-    m_channel.m_ptrDesignPickupCard->ensureCardVisible(tile);
+    m_pages.designPickupCard->ensureCardVisible(tile);
     const QString card = tile->cardName();
     const QString temp = tile->templateName();
     const bool pinned = tile->isTopping();
@@ -768,14 +685,76 @@ void CardStoreActions::onDeleteCardRequested()
     if (refuseIfCardOpen(card))
         return;
     qDebug() << ":Delete card: setCurrentTempFolderByName";
-    m_channel.m_ptrPrintPickupCard->showTemplateTab(temp);
+    m_pages.printPickupCard->showTemplateTab(temp);
     qDebug() << ":Delete card: deleteCardFromDb";
     if (!deleteCardFromDb(folder, card, pinned)) {
-        showMessageDialog(EventChannel::tr("Failed to delete!"), QString(), Warning, false, 416, 188);
+        showMessageDialog(tr("Failed to delete!"), QString(), Warning, false, 416, 188);
         return;
     }
     qDebug() << ":Delete card: deleteCardFromUI(design)";
-    m_channel.m_ptrDesignPickupCard->deleteCard(temp, folder, card);
+    m_pages.designPickupCard->deleteCard(temp, folder, card);
     qDebug() << ":Delete card: deleteCardFromUI(print)";
-    m_channel.m_ptrPrintPickupCard->deleteCard(temp, folder, card);
+    m_pages.printPickupCard->deleteCard(temp, folder, card);
+}
+
+// ------------------------------------------------------------- card tiles
+
+void CardStoreActions::addSavedCardTiles(const QString &folder, const QString &card)
+{
+    addCardTiles(Tools::userTemplateFolderName(), folder, card, false);
+}
+
+void CardStoreActions::addCardTiles(const QString &temp, const QString &folder, const QString &card,
+                                    bool focusPrint)
+{
+    XmlDatabaseSource header(card, 0);
+    const CardDetailRecord record = header.cardNamesWithDatabase(card);
+    const QPixmap front = header.screenShot(record, QStringLiteral("frontScreenShot"));
+    const QPixmap back = header.screenShot(record, QStringLiteral("backScreenShot"));
+    const QString size = header.cardSize(record);
+    const QString db = header.databaseName(record);
+    const auto add = [&](PickupCard *list, const QString &name, bool focus) {
+        TempFolderWidget *group = list->folderTabWidget()->tempFolderWidgetByName(temp);
+        CardFolder *page = group ? group->folderByName(name) : nullptr;
+        if (!page)
+            return; // a folder the list does not show is skipped
+        Card *tile = page->addCard(card, size, db, front, back, false);
+        // The "All" page places the new tile among its folder's tiles.
+        if (name == QLatin1String("All"))
+            page->placeNewCard(folder);
+        page->uncheckCard();
+        if (focus && tile)
+            list->focusCardLater(tile);
+    };
+    add(m_pages.designPickupCard, QStringLiteral("All"), false);
+    if (folder != QLatin1String("All"))
+        add(m_pages.designPickupCard, folder, true);
+    add(m_pages.printPickupCard, QStringLiteral("All"), false);
+    if (folder != QLatin1String("All"))
+        add(m_pages.printPickupCard, folder, focusPrint);
+}
+
+void CardStoreActions::refreshCardTiles(const QString &temp, const QString &folder, const QString &card)
+{
+    XmlDatabaseSource header(card, 0);
+    const CardDetailRecord record = header.cardNamesWithDatabase(card);
+    const QPixmap front = header.screenShot(record, QStringLiteral("frontScreenShot"));
+    const QPixmap back = header.screenShot(record, QStringLiteral("backScreenShot"));
+    const QString size = header.cardSize(record);
+    const QString db = header.databaseName(record);
+    for (PickupCard *list : {m_pages.designPickupCard, m_pages.printPickupCard}) {
+        TempFolderWidget *group = list->folderTabWidget()->tempFolderWidgetByName(temp);
+        if (!group)
+            continue;
+        for (const QString &name : {QStringLiteral("All"), folder}) {
+            CardFolder *page = group->folderByName(name);
+            Card *tile = page ? page->findCard(card) : nullptr;
+            if (!tile)
+                continue;
+            tile->updateCard(front, back, db, size);
+            page->uncheckCard();
+        }
+    }
+    if (m_pages.historyRecord)
+        m_pages.historyRecord->refresh();
 }

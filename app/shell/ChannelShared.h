@@ -1,10 +1,16 @@
 #pragma once
 
-#include "design/document/CardType.h"
-#include "design/workspace/WorkSpace.h"
-
 #include <QFileInfo>
 #include <QString>
+
+#include <functional>
+
+class QDialog;
+
+// Answer of a close-tab save question: 0 Save, 1 Don't Save, 2 Cancel.
+enum Save_Dlg_Choices : int { Save_Choice = 0, DontSave_Choice = 1, Cancel_Choice = 2 };
+// Kind of an overlay layer, paired with the layer's id.
+using Layer_Type = int;
 
 // Navigation keys, icons and database names the controller's parts share.
 namespace channel {
@@ -16,27 +22,14 @@ inline const QString kSettingsKey = QStringLiteral("Settings");
 inline const QString kHelpKey = QStringLiteral("Help");
 inline const QString kTableIcon = QStringLiteral(":/Info/Edit/Images/Info_Table.svg");
 
+// Runs one of the controller's modal dialogs and answers its result.
+using DialogRunner = std::function<int(QDialog *dialog)>;
+
 // Tab name of a database: the file or database name without directory and
 // without its last suffix.
 inline QString tabNameOf(const QString &databaseName)
 {
     return QFileInfo(databaseName).completeBaseName();
-}
-
-// The tab name of the external database a work space is bound to; empty
-// when it is unbound or bound to the local database.
-inline QString boundTabName(WorkSpace *ws)
-{
-    if (!ws || ws->isLocalDb() || ws->databaseName().isEmpty())
-        return QString();
-    const QString full = ws->cardType() ? ws->cardType()->databaseInfo().DB_Name : QString();
-    return full.isEmpty() ? ws->databaseName() : tabNameOf(full);
-}
-
-inline bool isFileKind(const QString &kind)
-{
-    return kind == QLatin1String("Microsoft Excel") || kind == QLatin1String("Microsoft Access")
-        || kind == QLatin1String("SQLite3");
 }
 
 } // namespace channel

@@ -1,93 +1,65 @@
 #include "shell/DatabaseBinding.h"
 
-#include "shell/PrintRequests.h"
-#include "shell/ChannelShared.h"
-#include "shell/MainWidget.h"
-#include "shell/NavigationBar.h"
-#include "shell/ParentTabBar.h"
-#include "shell/SubTabBar.h"
-#include "shell/TabPageCardDesign.h"
-#include "shell/TabPageSystemSettings.h"
-#include "shell/Title.h"
-#include "shell/ToolBar.h"
-#include "cards/CardFolder.h"
-#include "cards/CardManagementWidget.h"
-#include "cards/CardPrintWidget.h"
-#include "cards/FolderTabWidget.h"
-#include "cards/HistoryRecord.h"
-#include "cards/PickupCard.h"
-#include "cards/TabPageCardManagementHead.h"
-#include "cards/TemplateNames.h"
-#include "cards/TempFolderWidget.h"
+#include "binding/DatabaseInfoExpandable.h"
 #include "clientinfo/browser/BrowseWidget.h"
-#include "clientinfo/browser/InfoBrowseWidget.h"
 #include "clientinfo/browser/InfoTabWidget.h"
+#include "clientinfo/chooser/DatabaseConnectDialog.h"
 #include "clientinfo/page/InfoWidget.h"
 #include "clientinfo/page/TabPageClientsInfoEdit.h"
 #include "clientinfo/tables/InfoTabPage.h"
-#include "clientinfo/tables/ReportSearchDialog.h"
-#include "clientinfo/chooser/DatabaseConnectDialog.h"
 #include "clientinfo/wizard/SqlConnectDialog.h"
-#include "common/dialogs/FileDialogs.h"
-#include "common/dialogs/SettingsWidget.h"
-#include "database/local/CardDetailService.h"
-#include "database/local/FolderService.h"
+#include "common/dialogs/MessageDialogs.h"
 #include "design/document/CardType.h"
 #include "design/face/ObjManage.h"
-#include "design/view/PrintCanvasView.h"
-#include "design/widgets/CardFormatContainer.h"
 #include "design/widgets/CardWidget.h"
 #include "design/widgets/CardWorkSpace.h"
 #include "design/workspace/WorkSpace.h"
-#include "encoding/MagStripeBatchDlg.h"
-#include "encoding/MagStripeDlg.h"
-#include "encoding/NoContactDlg.h"
 #include "encoding/RFIDSettings.h"
-#include "printing/BottomToolPagePrint.h"
-#include "printing/PrintThreadObject.h"
-#include "printing/PrintWidget_Print.h"
+#include "encoding/pages/MagStripeBatchDlg.h"
+#include "encoding/pages/NoContactDlg.h"
 #include "printing/PrinterProcess.h"
 #include "properties/AttributeContainer.h"
-#include "binding/CardInfoExpandable.h"
-#include "binding/DatabaseInfoExpandable.h"
 #include "properties/PropertyBar_Design.h"
-#include "properties/PropertyBar_Print.h"
-#include "properties/AlignmentBar.h"
-#include "properties/BackgroundContainer.h"
-#include "properties/ContentOverviewBar.h"
-#include "properties/sources/PictureSourceDialogs.h"
-#include "properties/sources/SimulatedSignaturePad.h"
-#include "encoding/uhf/UHFRFIDDialog.h"
 #include "shell/AppEnvironment.h"
-#include "shell/HandOver.h"
-#include "shell/KitFileDialogProvider.h"
-#include "documents/FileDataStreamHandle.h"
-#include "cards/Card.h"
-#include "common/dialogs/TipsDialog.h"
-#include "common/tools/Tools.h"
-#include "design/face/Canvas.h"
-#include "design/face/Overlayer.h"
-#include "documents/XmlDatabaseSource.h"
-#include "documents/XmlFileSource.h"
-#include "shell/ApplicationInfo.h"
-#include "common/dialogs/AboutDialog.h"
+#include "shell/NavigationBar.h"
+#include "shell/PageSwitcher.h"
+#include "shell/ParentTabBar.h"
+#include "shell/PrintRequests.h"
+#include "shell/SubTabBar.h"
+#include "shell/ToolBar.h"
 
-#include <QDebug>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
-#include <QMetaMethod>
-#include <QPointer>
 #include <QSignalBlocker>
-#include <QStandardPaths>
-#include <QUrl>
-
 
 using namespace channel;
 
-DatabaseBinding::DatabaseBinding(EventChannel &channel)
-    : QObject(&channel)
-    , m_channel(channel)
+namespace {
+
+// The tab name of the external database a work space is bound to; empty
+// when it is unbound or bound to the local database.
+QString boundTabName(WorkSpace *ws)
+{
+    if (!ws || ws->isLocalDb() || ws->databaseName().isEmpty())
+        return QString();
+    const QString full = ws->cardType() ? ws->cardType()->databaseInfo().DB_Name : QString();
+    return full.isEmpty() ? ws->databaseName() : tabNameOf(full);
+}
+
+bool isFileKind(const QString &kind)
+{
+    return kind == QLatin1String("Microsoft Excel") || kind == QLatin1String("Microsoft Access")
+           || kind == QLatin1String("SQLite3");
+}
+
+} // namespace
+
+DatabaseBinding::DatabaseBinding(const Pages &pages, PrintRequests &print, PageSwitcher &switcher,
+                                 DialogRunner runDialog, QObject *parent)
+    : QObject(parent)
+    , m_pages(pages)
+    , m_print(print)
+    , m_switcher(switcher)
+    , m_runDialog(std::move(runDialog))
 {
 }
 
@@ -95,30 +67,29 @@ DatabaseBinding::DatabaseBinding(EventChannel &channel)
 
 void DatabaseBinding::onSearchInfo(bool isPrecise, QString content)
 {
-    m_channel.m_ptrInfoWidget->onSearchInfoContent(isPrecise, content);
+    m_pages.infoWidget->onSearchInfoContent(isPrecise, content);
 }
 
 void DatabaseBinding::onReplaceReportContent(QString searchContent, QString replaceContent)
 {
-    m_channel.m_ptrInfoWidget->onReplaceInfoContent(searchContent, replaceContent);
+    m_pages.infoWidget->onReplaceInfoContent(searchContent, replaceContent);
 }
 
 void DatabaseBinding::onReplaceReportAllContent(bool isAllColumns, QString columnName, QString searchContent,
                                              QString replaceContent)
 {
-    m_channel.m_ptrInfoWidget->onReplaceInfoAllContent(isAllColumns, columnName, searchContent,
-                                                       replaceContent);
+    m_pages.infoWidget->onReplaceInfoAllContent(isAllColumns, columnName, searchContent, replaceContent);
 }
 
 void DatabaseBinding::setLockStatus()
 {
-    InfoTabWidget *tabs = m_channel.m_ptrBrowseWidget->currentInfoTabWidget();
+    InfoTabWidget *tabs = m_pages.browseWidget->currentInfoTabWidget();
     if (!tabs)
         return;
     InfoTabPage *page = tabs->currentInfoTabPage();
     if (!page)
         return;
-    m_channel.m_ptrToolBar->clientsInfoEdit->setLockButton(page->isLocked());
+    m_pages.toolBar->clientsInfoEdit->setLockButton(page->isLocked());
 }
 
 // ------------------------------------------------------------------- binding
@@ -126,20 +97,20 @@ void DatabaseBinding::setLockStatus()
 bool DatabaseBinding::showExternalDB(SQL_INFO sqlInfo)
 {
     const QString name = tabNameOf(sqlInfo.DB_Name);
-    if (!m_channel.m_ptrSubTabBar)
+    if (!m_pages.subTabBar)
         return false;
-    if (m_channel.m_ptrSubTabBar->containsTable(name)) {
-        m_channel.m_ptrSubTabBar->setCurrentTableTab(name);
-        m_channel.m_ptrBrowseWidget->showConnection(name);
+    if (m_pages.subTabBar->containsTable(name)) {
+        m_pages.subTabBar->setCurrentTableTab(name);
+        m_pages.browseWidget->showConnection(name);
         return true;
     }
     {
-        const QSignalBlocker blocker(m_channel.m_ptrSubTabBar);
-        m_channel.m_ptrSubTabBar->addTableTab(name, kTableIcon);
+        const QSignalBlocker blocker(m_pages.subTabBar);
+        m_pages.subTabBar->addTableTab(name, kTableIcon);
     }
-    const int index = m_channel.m_ptrBrowseWidget->addInfoTabWidget(name, name, sqlInfo);
-    m_channel.m_ptrBrowseWidget->setCurrentIndex(index);
-    InfoTabWidget *page = m_channel.m_ptrBrowseWidget->currentInfoTabWidget();
+    const int index = m_pages.browseWidget->addInfoTabWidget(name, name, sqlInfo);
+    m_pages.browseWidget->setCurrentIndex(index);
+    InfoTabWidget *page = m_pages.browseWidget->currentInfoTabWidget();
     if (!page || page->connectResult() == 19) {
         const int language = AppEnvironment::languageIndex();
         const bool wide = language == 4 || language == 5;
@@ -148,7 +119,7 @@ bool DatabaseBinding::showExternalDB(SQL_INFO sqlInfo)
         closeAndRemoveConnection(name);
         return false;
     }
-    m_channel.m_ptrToolBar->clientsInfoEdit->showExternalSections();
+    m_pages.toolBar->clientsInfoEdit->showExternalSections();
     return true;
 }
 
@@ -163,7 +134,7 @@ bool DatabaseBinding::setUpPrintWorkSpace(WorkSpace *space, bool load, const QLi
     if (space->objManage())
         space->objManage()->setPaintMode(1);
     if (!load) {
-        if (CardWidget *widget = m_channel.m_ptrPrintWorkSpace->currentCardWidget())
+        if (CardWidget *widget = m_pages.printWorkSpace->currentCardWidget())
             widget->showObjectList(space->cardPath());
     }
     if (boundLike)
@@ -171,8 +142,8 @@ bool DatabaseBinding::setUpPrintWorkSpace(WorkSpace *space, bool load, const QLi
     else
         bindCardDatabase(space);
     space->showObjectLists(layers);
-    if (m_channel.m_ptrPrinterProcess)
-        m_channel.m_ptrPrinterProcess->setPrinter(space->cardType());
+    if (m_pages.printerProcess)
+        m_pages.printerProcess->setPrinter(space->cardType());
     space->setSaved(true);
     return true;
 }
@@ -182,18 +153,20 @@ void DatabaseBinding::shareBinding(WorkSpace *space, WorkSpace *bound)
     // The two faces of a print tab share one card: the other face takes the
     // binding the first one made, without asking or warning again.
     const SQL_INFO info = space->cardType() ? space->cardType()->databaseInfo() : SQL_INFO();
-    if (bound->databaseName().isEmpty())
+    if (bound->databaseName().isEmpty() && space->cardType() && space->cardType()->isDbBound())
+        space->keepUnreachableBinding(info);
+    else if (bound->databaseName().isEmpty())
         space->unbindDatabase();
     else if (bound->isLocalDb())
         space->bindLocalDatabase(info);
     else
-        space->bindExternalSource(info, bound->externalSource());
+        space->bindExternalSource(info, bound->externalSource(), false);
 }
 
 QStringList DatabaseBinding::cardListByConnectDB(bool isPrintTabBar, CardWorkSpace *space, QString dbName)
 {
     QStringList result;
-    ParentTabBar *bar = isPrintTabBar ? m_channel.m_ptrPrintTab : m_channel.m_ptrDesignTab;
+    ParentTabBar *bar = isPrintTabBar ? m_pages.printTab : m_pages.designTab;
     if (!space)
         return result;
     for (int i = 1; i < bar->count(); ++i) {
@@ -218,7 +191,7 @@ QString DatabaseBinding::unConnectTips(QStringList list, QString byTips)
     QString joined;
     for (const QString &card : list)
         joined += card + QStringLiteral("  ");
-    return byTips + EventChannel::tr("card: %1").arg(joined);
+    return byTips + tr("card: %1").arg(joined);
 }
 
 void DatabaseBinding::disconnectDBFromAllCards(QString dbName, bool isLocal)
@@ -227,19 +200,19 @@ void DatabaseBinding::disconnectDBFromAllCards(QString dbName, bool isLocal)
         return (isLocal && ws->isLocalDb()) || (!dbName.isEmpty() && boundTabName(ws) == dbName);
     };
     // A card without a work space is skipped, so later cards still let go.
-    for (int i = 1; i < m_channel.m_ptrPrintTab->count(); ++i) {
-        CardWidget *widget = m_channel.m_ptrPrintWorkSpace->findCard(m_channel.m_ptrPrintTab->tabText(i));
+    for (int i = 1; i < m_pages.printTab->count(); ++i) {
+        CardWidget *widget = m_pages.printWorkSpace->findCard(m_pages.printTab->tabText(i));
         if (!widget || !widget->printFrontWorkSpace())
             continue;
         WorkSpace *ws = widget->printFrontWorkSpace();
         if (!matches(ws))
             continue;
         ws->unbindDatabase();
-        m_channel.m_print->setNoPrinterSource();
+        m_print.setNoPrinterSource();
         updatePropertyInfo(widget);
     }
-    for (int i = 1; i < m_channel.m_ptrDesignTab->count(); ++i) {
-        CardWidget *widget = m_channel.m_ptrDesignWorkSpace->findCard(m_channel.m_ptrDesignTab->tabText(i));
+    for (int i = 1; i < m_pages.designTab->count(); ++i) {
+        CardWidget *widget = m_pages.designWorkSpace->findCard(m_pages.designTab->tabText(i));
         if (!widget || !widget->designWorkSpace())
             continue;
         WorkSpace *ws = widget->designWorkSpace();
@@ -262,7 +235,7 @@ void DatabaseBinding::updatePropertyInfo(CardWidget *widget)
 
 void DatabaseBinding::closeDatabaseTab(const QString &name)
 {
-    m_channel.onDbTabClicked(name);
+    m_switcher.onDbTabClicked(name);
     closeAndRemoveConnection(name);
 }
 
@@ -271,39 +244,49 @@ void DatabaseBinding::closeAndRemoveConnection(const QString &name)
     // The table pages read through the connection (an OLE DB page keeps the
     // connection's record set): they go before it closes, as when the
     // database page itself is destroyed.
-    if (InfoTabWidget *page = m_channel.m_ptrBrowseWidget->infoTabWidgetByName(name)) {
+    if (InfoTabWidget *page = m_pages.browseWidget->infoTabWidgetByName(name)) {
         const QSignalBlocker pageBlocker(page);
         while (page->count() > 0)
             page->removeTabAt(page->count() - 1);
         page->closeConnection();
     }
-    if (m_channel.m_ptrSubTabBar) {
+    if (m_pages.subTabBar) {
         // The bar would otherwise announce the next current tab.
-        const QSignalBlocker blocker(m_channel.m_ptrSubTabBar);
-        m_channel.m_ptrSubTabBar->removeTableTab(name);
+        const QSignalBlocker blocker(m_pages.subTabBar);
+        m_pages.subTabBar->removeTableTab(name);
     }
-    m_channel.m_ptrBrowseWidget->removeConnection(name);
+    m_pages.browseWidget->removeConnection(name);
 }
 
 void DatabaseBinding::tellChooserUnbound()
 {
-    if (m_channel.m_ptrRFIDSettings)
-        m_channel.m_ptrRFIDSettings->onDatabaseUnbound();
+    if (m_pages.rfidSettings)
+        m_pages.rfidSettings->onDatabaseUnbound();
 }
 
 void DatabaseBinding::tellChooserBound()
 {
-    if (m_channel.m_ptrRFIDSettings)
-        m_channel.m_ptrRFIDSettings->onDatabaseBound();
+    if (m_pages.rfidSettings)
+        m_pages.rfidSettings->onDatabaseBound();
 }
 
 void DatabaseBinding::on_ClickUnConnectDatabase()
 {
-    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
+    WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
+    // Unbinding clears every column the card's objects were bound to: asked
+    // first, and a No leaves the card bound as it was.
+    if (space && space->cardType() && !space->cardType()->boundTableName().isEmpty()
+        && !showMessageDialog(tr("Unbind the card from its database?"),
+                              tr("The columns chosen for the card's objects will be cleared."),
+                              Question, true, 416, 188)) {
+        if (CardWidget *widget = m_pages.designWorkSpace->currentCardWidget())
+            widget->dbConnectionChanged();
+        return;
+    }
     const bool local = space && space->isLocalDb();
     const QString dbName = local ? space->databaseName() : boundTabName(space);
-    const QStringList printList = cardListByConnectDB(true, m_channel.m_ptrPrintWorkSpace, dbName);
-    const QStringList designList = cardListByConnectDB(false, m_channel.m_ptrDesignWorkSpace, dbName);
+    const QStringList printList = cardListByConnectDB(true, m_pages.printWorkSpace, dbName);
+    const QStringList designList = cardListByConnectDB(false, m_pages.designWorkSpace, dbName);
     // The card itself stands in the design list: any other card bound to the
     // same database, on either page, keeps the connection open.
     const QString key = space ? space->cardPath() : QString();
@@ -311,9 +294,9 @@ void DatabaseBinding::on_ClickUnConnectDatabase()
     auto unbindThisCard = [&] {
         if (space) {
             space->unbindDatabase();
-            m_channel.m_print->setNoPrinterSource();
+            m_print.setNoPrinterSource();
         }
-        if (CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget())
+        if (CardWidget *widget = m_pages.designWorkSpace->currentCardWidget())
             widget->dbConnectionChanged();
         tellChooserUnbound();
     };
@@ -323,10 +306,10 @@ void DatabaseBinding::on_ClickUnConnectDatabase()
         unbindThisCard();
         return;
     }
-    const QString text = EventChannel::tr("The database to which the following cards ") + QLatin1Char('\n') +
-                         EventChannel::tr(" are connected will be disconnected at the same time:") +
-                         unConnectTips(printList, EventChannel::tr("Print")) + QLatin1Char('\n') +
-                         unConnectTips(designList, EventChannel::tr("Design"));
+    const QString text = tr("The database to which the following cards ") + QLatin1Char('\n')
+                         + tr(" are connected will be disconnected at the same time:")
+                         + unConnectTips(printList, tr("Print")) + QLatin1Char('\n')
+                         + unConnectTips(designList, tr("Design"));
     switch (askDisconnectDatabase(text)) {
     case 0:
         closeDatabaseTab(dbName);
@@ -337,7 +320,7 @@ void DatabaseBinding::on_ClickUnConnectDatabase()
         unbindThisCard();
         break;
     default:
-        if (CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget())
+        if (CardWidget *widget = m_pages.designWorkSpace->currentCardWidget())
             widget->dbConnectionChanged();
         break;
     }
@@ -345,16 +328,15 @@ void DatabaseBinding::on_ClickUnConnectDatabase()
 
 bool DatabaseBinding::onDBTabClose(QString dbName, bool isLocal)
 {
-    m_channel.m_ptrNavigationBar->setCurrentNavigation(kDatabaseKey);
-    m_channel.onNavigationTextChanged(kDatabaseKey);
-    m_channel.onDbTabClicked(dbName);
-    const QString printText = unConnectTips(cardListByConnectDB(true, m_channel.m_ptrPrintWorkSpace, dbName),
-                                            EventChannel::tr("Print"));
-    const QString designText = unConnectTips(
-        cardListByConnectDB(false, m_channel.m_ptrDesignWorkSpace, dbName), EventChannel::tr("Design"));
+    m_switcher.navigateTo(kDatabaseKey);
+    m_switcher.onDbTabClicked(dbName);
+    const QString printText =
+        unConnectTips(cardListByConnectDB(true, m_pages.printWorkSpace, dbName), tr("Print"));
+    const QString designText =
+        unConnectTips(cardListByConnectDB(false, m_pages.designWorkSpace, dbName), tr("Design"));
     if (!showMessageDialog(QObject::tr("Close Current Database table: %1").arg(dbName),
-                           EventChannel::tr("Are You Sure Disconnect The Database Link ? \n") + printText +
-                               QLatin1Char('\n') + designText,
+                           tr("Are You Sure Disconnect The Database Link ? \n") + printText
+                               + QLatin1Char('\n') + designText,
                            Tips, true, 516, 248))
         return false;
     closeAndRemoveConnection(dbName);
@@ -365,10 +347,10 @@ bool DatabaseBinding::onDBTabClose(QString dbName, bool isLocal)
 void DatabaseBinding::updateLocalDatabase(bool islocaldatabase, QString tableName)
 {
     if (!islocaldatabase) {
-        m_channel.m_ptrBrowseWidget->refreshExternalPage();
+        m_pages.browseWidget->refreshExternalPage();
         return;
     }
-    InfoTabWidget *local = m_channel.m_ptrBrowseWidget->infoTabWidgetAt(0);
+    InfoTabWidget *local = m_pages.browseWidget->infoTabWidgetAt(0);
     if (!local)
         return;
     if (InfoTabPage *page = local->infoTabPageByName(tableName))
@@ -377,11 +359,11 @@ void DatabaseBinding::updateLocalDatabase(bool islocaldatabase, QString tableNam
 
 CardWorkSpace *DatabaseBinding::recordWorkSpace() const
 {
-    const QString key = m_channel.m_ptrNavigationBar->currentNavigation();
+    const QString key = m_pages.navigationBar->currentNavigation();
     if (key == kDesignKey)
-        return m_channel.m_ptrDesignWorkSpace;
+        return m_pages.designWorkSpace;
     if (key == kPrintKey)
-        return m_channel.m_ptrPrintWorkSpace;
+        return m_pages.printWorkSpace;
     return nullptr;
 }
 
@@ -405,7 +387,7 @@ void DatabaseBinding::setVernierValue(int value)
 
 void DatabaseBinding::onRecordChanged(int vernier)
 {
-    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
+    CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
     if (!widget || !widget->propertyBar() || !widget->propertyBar()->attributeContainer())
         return;
     if (DatabaseInfoExpandable *panel = widget->propertyBar()->attributeContainer()->databaseInfoExpandable())
@@ -416,13 +398,13 @@ void DatabaseBinding::onRecordChanged(int vernier)
 
 void DatabaseBinding::rebindAfterImport()
 {
-    m_channel.m_ptrDesignWorkSpace->refreshAllBindings();
-    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
-    if (!widget || !m_channel.m_ptrDesignWorkSpace->rfidSettings() || !m_channel.m_ptrRFIDSettings)
+    m_pages.designWorkSpace->refreshAllBindings();
+    CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
+    if (!widget || !m_pages.designWorkSpace->rfidSettings() || !m_pages.rfidSettings)
         return;
     WorkSpace *space = widget->workSpace();
-    m_channel.m_ptrRFIDSettings->magStripeBatchPage()->setWorkSpace(space);
-    m_channel.m_ptrRFIDSettings->setCardType(space ? space->cardType() : nullptr);
+    m_pages.rfidSettings->magStripeBatchPage()->setWorkSpace(space);
+    m_pages.rfidSettings->setCardType(space ? space->cardType() : nullptr);
     tellChooserBound();
 }
 
@@ -433,25 +415,26 @@ void DatabaseBinding::bindCardDatabase(WorkSpace *space)
     const SQL_INFO info = space->cardType() ? space->cardType()->databaseInfo() : SQL_INFO();
     if (info.DB_Name.isEmpty()) {
         space->unbindDatabase();
-        m_channel.m_print->setNoPrinterSource();
+        m_print.setNoPrinterSource();
     } else if (info.isLocalDB) {
         space->bindLocalDatabase(info);
-        if (m_channel.m_ptrPrinterProcess)
-            m_channel.m_ptrPrinterProcess->setDataSource(nullptr, true);
+        if (m_pages.printerProcess)
+            m_pages.printerProcess->setDataSource(nullptr, true);
     } else if (isFileKind(info.DB_Type) && !QFileInfo::exists(info.DB_Name)) {
-        // Only a file can be missing; a server's name is no path.
-        space->unbindDatabase();
-        m_channel.m_print->setNoPrinterSource();
+        // Only a file can be missing; a server's name is no path. The card
+        // keeps its binding for when the source is back.
+        space->keepUnreachableBinding(info);
+        m_print.setNoPrinterSource();
         showMessageDialog(QObject::tr("Database file:%1 does not exist!").arg(info.DB_Name), QString(), Tips,
                           false, 416, 188);
     } else if (!showExternalDB(info)) {
-        space->unbindDatabase();
-        m_channel.m_print->setNoPrinterSource();
+        space->keepUnreachableBinding(info);
+        m_print.setNoPrinterSource();
     } else {
-        SqlProtocol *source = m_channel.m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
+        SqlProtocol *source = m_pages.browseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
         space->bindExternalSource(info, source);
-        if (m_channel.m_ptrPrinterProcess)
-            m_channel.m_ptrPrinterProcess->setDataSource(source, false);
+        if (m_pages.printerProcess)
+            m_pages.printerProcess->setDataSource(source, false);
     }
 }
 
@@ -462,25 +445,28 @@ bool DatabaseBinding::bindToOpenConnection(WorkSpace *space, const SQL_INFO &inf
     if (!showExternalDB(info)) {
         if (space) {
             space->unbindDatabase();
-            m_channel.m_print->setNoPrinterSource();
+            m_print.setNoPrinterSource();
         }
         return false;
     }
     // A connection made from another page connects the tab only.
-    if (space && bindCard && m_channel.m_ptrNavigationBar->currentNavigation() == kDesignKey) {
-        SqlProtocol *source = m_channel.m_ptrBrowseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
+    if (space && bindCard && m_pages.navigationBar->currentNavigation() == kDesignKey) {
+        SqlProtocol *source = m_pages.browseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
         space->bindExternalSource(info, source);
-        if (m_channel.m_ptrPrinterProcess)
-            m_channel.m_ptrPrinterProcess->setDataSource(source, false);
+        if (m_pages.printerProcess)
+            m_pages.printerProcess->setDataSource(source, false);
     }
     return true;
 }
 
 bool DatabaseBinding::connectExternalSqlList()
 {
-    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
+    WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
     SqlConnectDialog wizard;
-    m_channel.runDialog(&wizard);
+    // A connection that fails is reported over the wizard, which stays open
+    // with everything as typed.
+    wizard.setConnectionCheck([this](const DatabaseInfo &info) { return showExternalDB(info); });
+    m_runDialog(&wizard);
     if (wizard.resultCode() != 0)
         return false;
     return bindToOpenConnection(space, wizard.connectionInfo(), true);
@@ -489,27 +475,26 @@ bool DatabaseBinding::connectExternalSqlList()
 void DatabaseBinding::refreshChooserBinding(CardWidget *widget)
 {
     widget->dbConnectionChanged();
-    if (!m_channel.m_ptrDesignWorkSpace->rfidSettings() || !m_channel.m_ptrRFIDSettings)
+    if (!m_pages.designWorkSpace->rfidSettings() || !m_pages.rfidSettings)
         return;
     WorkSpace *space = widget->workSpace();
-    m_channel.m_ptrRFIDSettings->magStripeBatchPage()->setWorkSpace(space);
-    m_channel.m_ptrRFIDSettings->setCardType(space ? space->cardType() : nullptr);
-    m_channel.m_ptrRFIDSettings->noContactPage()->setWorkSpace(space);
-    m_channel.m_ptrRFIDSettings->onDatabaseBound();
+    m_pages.rfidSettings->magStripeBatchPage()->setWorkSpace(space);
+    m_pages.rfidSettings->setCardType(space ? space->cardType() : nullptr);
+    m_pages.rfidSettings->noContactPage()->setWorkSpace(space);
+    m_pages.rfidSettings->onDatabaseBound();
 }
 
 void DatabaseBinding::showConnectDialogs()
 {
-    WorkSpace *space = m_channel.m_ptrDesignWorkSpace->currentWorkSpace();
-    CardWidget *widget = m_channel.m_ptrDesignWorkSpace->currentCardWidget();
+    WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
+    CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
     if (!space || !widget)
         return;
     space->clearAllSelections();
     SQL_INFO info;
     DatabaseConnectDialog chooser;
-    chooser.setConnectionNames(m_channel.m_ptrSubTabBar ? m_channel.m_ptrSubTabBar->tableNames()
-                                                        : QStringList());
-    if (m_channel.runDialog(&chooser) != QDialog::Accepted)
+    chooser.setConnectionNames(m_pages.subTabBar ? m_pages.subTabBar->tableNames() : QStringList());
+    if (m_runDialog(&chooser) != QDialog::Accepted)
         return;
     switch (chooser.choice()) {
     case DatabaseConnectDialog::LocalDatabase:
@@ -517,15 +502,14 @@ void DatabaseBinding::showConnectDialogs()
         info.DB_Type = QStringLiteral("SQLite3");
         info.isLocalDB = true;
         space->bindLocalDatabase(info);
-        if (m_channel.m_ptrPrinterProcess)
-            m_channel.m_ptrPrinterProcess->setDataSource(nullptr, true);
+        if (m_pages.printerProcess)
+            m_pages.printerProcess->setDataSource(nullptr, true);
         break;
     case DatabaseConnectDialog::ConnectedDatabase: {
-        InfoTabWidget *page =
-            m_channel.m_ptrBrowseWidget->infoTabWidgetByName(chooser.selectedConnectionName());
+        InfoTabWidget *page = m_pages.browseWidget->infoTabWidgetByName(chooser.selectedConnectionName());
         if (!page) {
             space->unbindDatabase();
-            m_channel.m_print->setNoPrinterSource();
+            m_print.setNoPrinterSource();
             break;
         }
         info = page->connectionSettings();

@@ -1,92 +1,49 @@
 #include "shell/EventChannel.h"
 
+#include "cards/CardManagementWidget.h"
+#include "cards/CardPrintWidget.h"
+#include "cards/PickupCard.h"
+#include "cards/TabPageCardManagementHead.h"
+#include "clientinfo/browser/BrowseWidget.h"
+#include "clientinfo/browser/InfoBrowseWidget.h"
+#include "clientinfo/page/InfoWidget.h"
+#include "clientinfo/page/TabPageClientsInfoEdit.h"
+#include "clientinfo/tables/ReportSearchDialog.h"
+#include "common/dialogs/AboutDialog.h"
+#include "common/dialogs/SettingsWidget.h"
+#include "cards/FolderTabWidget.h"
+#include "design/widgets/CardWorkSpace.h"
+#include "design/workspace/WorkSpace.h"
+#include "encoding/RFIDSettings.h"
+#include "encoding/pages/MagStripeBatchDlg.h"
+#include "encoding/pages/MagStripeDlg.h"
+#include "encoding/pages/NoContactDlg.h"
+#include "encoding/uhf/UHFRFIDDialog.h"
+#include "printing/BottomToolPagePrint.h"
+#include "printing/PrintThreadObject.h"
+#include "printing/PrintWidget_Print.h"
+#include "printing/PrinterProcess.h"
+#include "shell/AppEnvironment.h"
+#include "shell/ApplicationInfo.h"
 #include "shell/CardLifecycle.h"
 #include "shell/CardStoreActions.h"
-#include "shell/ChannelShared.h"
 #include "shell/DatabaseBinding.h"
-#include "shell/PageSwitcher.h"
-#include "shell/PrintRequests.h"
-
 #include "shell/MainWidget.h"
 #include "shell/NavigationBar.h"
+#include "shell/PageSwitcher.h"
 #include "shell/ParentTabBar.h"
+#include "shell/PrintRequests.h"
 #include "shell/SubTabBar.h"
 #include "shell/TabPageCardDesign.h"
 #include "shell/TabPageSystemSettings.h"
 #include "shell/Title.h"
 #include "shell/ToolBar.h"
 
-#include "cards/CardFolder.h"
-#include "cards/CardManagementWidget.h"
-#include "cards/CardPrintWidget.h"
-#include "cards/FolderTabWidget.h"
-#include "cards/HistoryRecord.h"
-#include "cards/PickupCard.h"
-#include "cards/TabPageCardManagementHead.h"
-#include "cards/TemplateNames.h"
-#include "cards/TempFolderWidget.h"
-#include "clientinfo/browser/BrowseWidget.h"
-#include "clientinfo/browser/InfoBrowseWidget.h"
-#include "clientinfo/browser/InfoTabWidget.h"
-#include "clientinfo/page/InfoWidget.h"
-#include "clientinfo/page/TabPageClientsInfoEdit.h"
-#include "clientinfo/tables/InfoTabPage.h"
-#include "clientinfo/tables/ReportSearchDialog.h"
-#include "clientinfo/chooser/DatabaseConnectDialog.h"
-#include "clientinfo/wizard/SqlConnectDialog.h"
-#include "common/dialogs/FileDialogs.h"
-#include "common/dialogs/SettingsWidget.h"
-#include "database/local/CardDetailService.h"
-#include "database/local/FolderService.h"
-#include "design/document/CardType.h"
-#include "design/face/ObjManage.h"
-#include "design/view/PrintCanvasView.h"
-#include "design/widgets/CardFormatContainer.h"
-#include "design/widgets/CardWidget.h"
-#include "design/widgets/CardWorkSpace.h"
-#include "design/workspace/WorkSpace.h"
-#include "encoding/MagStripeBatchDlg.h"
-#include "encoding/MagStripeDlg.h"
-#include "encoding/NoContactDlg.h"
-#include "encoding/RFIDSettings.h"
-#include "printing/BottomToolPagePrint.h"
-#include "printing/PrintThreadObject.h"
-#include "printing/PrintWidget_Print.h"
-#include "printing/PrinterProcess.h"
-#include "properties/AttributeContainer.h"
-#include "binding/CardInfoExpandable.h"
-#include "binding/DatabaseInfoExpandable.h"
-#include "properties/PropertyBar_Design.h"
-#include "properties/PropertyBar_Print.h"
-#include "properties/AlignmentBar.h"
-#include "properties/BackgroundContainer.h"
-#include "properties/ContentOverviewBar.h"
-#include "properties/sources/PictureSourceDialogs.h"
-#include "properties/sources/SimulatedSignaturePad.h"
-#include "encoding/uhf/UHFRFIDDialog.h"
-#include "shell/AppEnvironment.h"
-#include "shell/HandOver.h"
-#include "shell/KitFileDialogProvider.h"
-#include "documents/FileDataStreamHandle.h"
-#include "cards/Card.h"
-#include "common/dialogs/TipsDialog.h"
-#include "common/tools/Tools.h"
-#include "design/face/Canvas.h"
-#include "design/face/Overlayer.h"
-#include "documents/XmlDatabaseSource.h"
-#include "documents/XmlFileSource.h"
-#include "shell/ApplicationInfo.h"
-
-#include "common/dialogs/AboutDialog.h"
-
-#include <QDebug>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QMetaMethod>
 #include <QPointer>
-#include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <map>
@@ -134,11 +91,89 @@ EventChannel::EventChannel(MainWidget *parent, ParentTabBar *designTab, ParentTa
     m_ptrBrowseWidget = m_ptrInfoWidget->infoBrowseWidget()->browseWidget();
     m_ptrReportSearchDialog = m_ptrInfoWidget->searchDialog();
 
-    m_switcher = new PageSwitcher(*this);
-    m_print = new PrintRequests(*this);
-    m_binding = new DatabaseBinding(*this);
-    m_lifecycle = new CardLifecycle(*this);
-    m_store = new CardStoreActions(*this);
+    const auto dialogs = [this](QDialog *dialog) { return runDialog(dialog); };
+
+    PrintRequests::Pages printPages;
+    printPages.navigationBar = m_ptrNavigationBar;
+    printPages.designWorkSpace = m_ptrDesignWorkSpace;
+    printPages.printWorkSpace = m_ptrPrintWorkSpace;
+    printPages.printerProcess = m_ptrPrinterProcess;
+    printPages.rfidSettings = m_ptrRFIDSettings;
+    m_print = new PrintRequests(printPages, this);
+
+    PageSwitcher::Pages switcherPages;
+    switcherPages.mainWidget = m_ptrMainWidget;
+    switcherPages.navigationBar = m_ptrNavigationBar;
+    switcherPages.title = m_ptrTitle;
+    switcherPages.toolBar = m_ptrToolBar;
+    switcherPages.designTab = m_ptrDesignTab;
+    switcherPages.printTab = m_ptrPrintTab;
+    switcherPages.cardManagementWidget = m_ptrCardManagementWidget;
+    switcherPages.designFolderTabWidget = m_ptrDesignFolderTabWidget;
+    switcherPages.designWorkSpace = m_ptrDesignWorkSpace;
+    switcherPages.cardPrintWidget = m_ptrCardPrintWidget;
+    switcherPages.printBarWidget = m_ptrPrintBarWidget;
+    switcherPages.printWorkSpace = m_ptrPrintWorkSpace;
+    switcherPages.bottomToolPagePrint = m_ptrBottomToolPagePrint;
+    switcherPages.propertyBarPrint = m_ptrPropertyBarPrint;
+    switcherPages.printerProcess = m_ptrPrinterProcess;
+    switcherPages.infoWidget = m_ptrInfoWidget;
+    switcherPages.subTabBar = m_ptrSubTabBar;
+    switcherPages.browseWidget = m_ptrBrowseWidget;
+    switcherPages.reportSearchDialog = m_ptrReportSearchDialog;
+    const auto openHelp = [this] { onOpenInstructionBook(); };
+    m_switcher = new PageSwitcher(switcherPages, *m_print, openHelp, this);
+
+    DatabaseBinding::Pages bindingPages;
+    bindingPages.navigationBar = m_ptrNavigationBar;
+    bindingPages.toolBar = m_ptrToolBar;
+    bindingPages.designTab = m_ptrDesignTab;
+    bindingPages.printTab = m_ptrPrintTab;
+    bindingPages.designWorkSpace = m_ptrDesignWorkSpace;
+    bindingPages.printWorkSpace = m_ptrPrintWorkSpace;
+    bindingPages.printerProcess = m_ptrPrinterProcess;
+    bindingPages.rfidSettings = m_ptrRFIDSettings;
+    bindingPages.infoWidget = m_ptrInfoWidget;
+    bindingPages.subTabBar = m_ptrSubTabBar;
+    bindingPages.browseWidget = m_ptrBrowseWidget;
+    m_binding = new DatabaseBinding(bindingPages, *m_print, *m_switcher, dialogs, this);
+
+    CardStoreActions::Pages storePages;
+    storePages.navigationBar = m_ptrNavigationBar;
+    storePages.designTab = m_ptrDesignTab;
+    storePages.printTab = m_ptrPrintTab;
+    storePages.designPickupCard = m_ptrDesignPickupCard;
+    storePages.designFolderTabWidget = m_ptrDesignFolderTabWidget;
+    storePages.printPickupCard = m_ptrPrintPickupCard;
+    storePages.printFolderTabWidget = m_ptrPrintFolderTabWidget;
+    storePages.historyRecord = m_ptrHistoryRecord;
+    m_store = new CardStoreActions(storePages, this);
+
+    CardLifecycle::Pages lifecyclePages;
+    lifecyclePages.mainWidget = m_ptrMainWidget;
+    lifecyclePages.navigationBar = m_ptrNavigationBar;
+    lifecyclePages.title = m_ptrTitle;
+    lifecyclePages.toolBar = m_ptrToolBar;
+    lifecyclePages.designTab = m_ptrDesignTab;
+    lifecyclePages.printTab = m_ptrPrintTab;
+    lifecyclePages.cardManagementWidget = m_ptrCardManagementWidget;
+    lifecyclePages.designPickupCard = m_ptrDesignPickupCard;
+    lifecyclePages.designFolderTabWidget = m_ptrDesignFolderTabWidget;
+    lifecyclePages.designWorkSpace = m_ptrDesignWorkSpace;
+    lifecyclePages.cardPrintWidget = m_ptrCardPrintWidget;
+    lifecyclePages.printBarWidget = m_ptrPrintBarWidget;
+    lifecyclePages.printWorkSpace = m_ptrPrintWorkSpace;
+    lifecyclePages.bottomToolPagePrint = m_ptrBottomToolPagePrint;
+    lifecyclePages.propertyBarPrint = m_ptrPropertyBarPrint;
+    lifecyclePages.printerProcess = m_ptrPrinterProcess;
+    lifecyclePages.rfidSettings = m_ptrRFIDSettings;
+    lifecyclePages.historyRecord = m_ptrHistoryRecord;
+    lifecyclePages.infoWidget = m_ptrInfoWidget;
+    lifecyclePages.subTabBar = m_ptrSubTabBar;
+    lifecyclePages.browseWidget = m_ptrBrowseWidget;
+    m_lifecycle =
+        new CardLifecycle(lifecyclePages, {*m_switcher, *m_print, *m_binding, *m_store}, dialogs, this);
+
     connectAll();
 }
 
@@ -240,18 +275,7 @@ void EventChannel::connectAll()
 
 QString EventChannel::proposedSaveAsPath(const QString &desktop, const QString &key)
 {
-    // A key is a card name or a card file's path: only its last part names
-    // the file, and a name of dots alone is no name.
-    QString name = key;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.contains(QLatin1Char('/'))) {
-        name = name.section(QLatin1Char('/'), -1);
-        if (name.endsWith(QLatin1String(".plx"), Qt::CaseInsensitive))
-            name.chop(4);
-    }
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("card");
-    return desktop + QLatin1Char('/') + name + QStringLiteral(".plx");
+    return CardLifecycle::proposedSaveAsPath(desktop, key);
 }
 
 void EventChannel::onShowAboutDialog()
@@ -532,11 +556,6 @@ bool EventChannel::savePrintCard()
     return m_lifecycle->savePrintCard();
 }
 
-void EventChannel::refreshCardTiles(const QString &temp, const QString &folder, const QString &card)
-{
-    m_lifecycle->refreshCardTiles(temp, folder, card);
-}
-
 void EventChannel::onPrintTabCloseAll()
 {
     m_lifecycle->onPrintTabCloseAll();
@@ -734,6 +753,11 @@ QString EventChannel::importCardUnderNewName(const QString &temp, const QString 
 void EventChannel::addImportedCardTiles(const QString &temp, const QString &folder, const QString &card)
 {
     m_store->addImportedCardTiles(temp, folder, card);
+}
+
+void EventChannel::refreshCardTiles(const QString &temp, const QString &folder, const QString &card)
+{
+    m_store->refreshCardTiles(temp, folder, card);
 }
 
 void EventChannel::onExportCardRequested()

@@ -1,14 +1,30 @@
 #pragma once
 
-#include "cards/ClipboardCard.h"
-#include "cards/NewCardByDefine.h"
+// The controller. The pages never call each other: their signals come to
+// the slots here, and each flow lives in one part, which is handed the
+// pages it works on and the other parts it asks:
+// - PageSwitcher: which page, tab bar and tool-bar page is on screen as the
+//   navigation, the card tabs and the database tabs change;
+// - PrintRequests: printing the current design card, and which record
+//   source the print controller reads;
+// - DatabaseBinding: the database page's connections, each card's binding
+//   to them, the record cursor, and letting go of a connection;
+// - CardLifecycle: opening, saving, Save As, new cards and their size,
+//   closing tabs and quitting (it asks the other four);
+// - CardStoreActions: folders, pinning, the clipboard, renaming, deleting,
+//   importing and exporting stored cards, and their tiles in both lists.
+// EventChannel builds the parts, connects the pages' signals, runs the
+// command dispatcher and forwards each slot to its part. It keeps no state
+// of its own: the current card, folder, tab and navigation key are read
+// from the pages each time.
+
 #include "clientinfo/generate/GenerateCardInfo.h"
 #include "common/dialogs/MenuSignalType.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "database/local/BaseDictionaryRecord.h"
 #include "design/document/DatabaseInfo.h"
+#include "shell/ChannelShared.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -18,32 +34,28 @@
 
 #include <functional>
 
-class AttributeContainer;
 class BrowseWidget;
-class Card;
-class CardFolder;
 class CardLifecycle;
-class CardStoreActions;
-class DatabaseBinding;
 class CardManagementWidget;
-class TempFolderWidget;
 class CardPrintWidget;
-class CardType;
+class CardStoreActions;
 class CardWidget;
 class CardWorkSpace;
+class DatabaseBinding;
 class FileDataStreamHandle;
 class FolderTabWidget;
 class HistoryRecord;
 class InfoWidget;
 class MainWidget;
 class NavigationBar;
-class ParentTabBar;
 class PageSwitcher;
+class ParentTabBar;
 class PickupCard;
 class PrintRequests;
 class PrinterProcess;
 class PropertyBar_Print;
 class QDialog;
+class QWidget;
 class RFIDSettings;
 class ReportSearchDialog;
 class SettingsWidget;
@@ -52,18 +64,8 @@ class Title;
 class ToolBar;
 class WorkSpace;
 class ZoomBarPanel;
+enum ORIENT_TYPE : int;
 
-// Answer of a close-tab save question: 0 Save, 1 Don't Save, 2 Cancel.
-enum Save_Dlg_Choices : int { Save_Choice = 0, DontSave_Choice = 1, Cancel_Choice = 2 };
-// Kind of an overlay layer, paired with the layer's id.
-using Layer_Type = int;
-
-// The controller: it holds plain pointers to the pages of the main widget,
-// connects their signals to its slots and carries every request from one
-// page to another, each concern through a part of its own (page switching,
-// print requests, database binding, card lifecycle, card store actions).
-// It keeps no state of its own: the current card, folder, tab and navigation
-// key are read from the pages each time.
 class EventChannel : public QObject
 {
     Q_OBJECT
@@ -90,10 +92,10 @@ public:
     // Runs the controller's own modal dialogs (new card, size change,
     // connection wizard, database chooser) and answers their result; exec
     // unless replaced (tests drive the dialogs through it).
-    using DialogRunner = std::function<int(QDialog *dialog)>;
+    using DialogRunner = channel::DialogRunner;
     void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
 
-    // Switching (also used by the card lifecycle).
+    // Page switching (PageSwitcher).
     void showPrintPage();
     void showDesignPage();
     void showDatabasePage();
@@ -108,7 +110,8 @@ public:
     void activatePrintTab(const QString &card);
     void updateUhfToolState(WorkSpace *space);
 
-    // Printing and Save As.
+    // Printing (PrintRequests), Save As (CardLifecycle) and card rows
+    // (CardStoreActions).
     void onDesignPrintRequested();
     void onEncodingPrintRequested();
     void onDesignSaveAsRequested();
@@ -116,13 +119,13 @@ public:
     bool refuseIfCardOpen(const QString &card);
     BaseDictionaryRecord cardFolderRecord(const QString &card);
 
-    // Binding of a card opened for printing (front with load true, then back).
-    // False when the card could not be read.
+    // Binding of a card opened for printing (DatabaseBinding): front with
+    // load true, then back. False when the card could not be read.
     bool setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers,
                              WorkSpace *boundLike = nullptr);
     void shareBinding(WorkSpace *space, WorkSpace *bound);
 
-    // The card lifecycle's entries that other parts call.
+    // The card lifecycle (CardLifecycle).
     void onDesignSaveRequested();
     void onPrintSaveRequested();
     void onDesignFromPrintRequested();
@@ -137,8 +140,9 @@ public:
     bool savePrintCard();
     bool createNewCard(WorkSpace *space, bool chooseFolder);
     bool saveCardInPlace(WorkSpace *space);
+    // Card tiles and the import of one card file into a folder
+    // (CardStoreActions); each import answers what it stored.
     void refreshCardTiles(const QString &temp, const QString &folder, const QString &card);
-    // Import of one card file into a folder; each answers what it stored.
     QString importCardFile(const QString &path, const QString &temp, const QString &folder,
                            FileDataStreamHandle *handle);
     QString importCardUnderNewName(const QString &temp, const QString &folder, const QString &name,
@@ -217,12 +221,6 @@ private slots:
     void onEncodingDialogPrintRequested();
 
 private:
-    friend class CardLifecycle;
-    friend class CardStoreActions;
-    friend class DatabaseBinding;
-    friend class PageSwitcher;
-    friend class PrintRequests;
-
     void connectAll();
     int runDialog(QDialog *dialog);
 
@@ -242,8 +240,6 @@ private:
     CardWorkSpace *m_ptrPrintWorkSpace = nullptr;
     ZoomBarPanel *m_ptrBottomToolPagePrint = nullptr;
     PropertyBar_Print *m_ptrPropertyBarPrint = nullptr;
-    // The layers each print card opened with, for the side bar when its tab comes back.
-    QHash<QString, QList<QPair<int, int>>> m_printCardLayers;
     QWidget *m_ptrPrintBarWidget = nullptr;
     CardWorkSpace *m_ptrDesignWorkSpace = nullptr;
     PrinterProcess *m_ptrPrinterProcess = nullptr;

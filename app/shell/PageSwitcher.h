@@ -1,18 +1,73 @@
 #pragma once
 
-#include "shell/EventChannel.h"
-
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+class BrowseWidget;
+class CardManagementWidget;
+class CardPrintWidget;
+class CardWorkSpace;
+class FolderTabWidget;
+class InfoWidget;
+class MainWidget;
+class NavigationBar;
+class ParentTabBar;
+class PrintRequests;
+class PrinterProcess;
+class PropertyBar_Print;
+class QWidget;
+class ReportSearchDialog;
+class SubTabBar;
+class Title;
+class ToolBar;
+class WorkSpace;
+class ZoomBarPanel;
 
 // Page switching: which page, tab bar and tool-bar page is on screen as the
-// navigation, the card tabs and the database tabs change.
-// Part of EventChannel, which owns it; it reads the pages through the channel.
+// navigation, the card tabs and the database tabs change. It keeps the
+// layers each print card opened with, for the side bar when its tab comes back.
 class PageSwitcher : public QObject
 {
+    Q_DECLARE_TR_FUNCTIONS(EventChannel)
+
 public:
-    explicit PageSwitcher(EventChannel &channel);
+    // The pages it works on; the print controller and the database tab bar
+    // may be null.
+    struct Pages
+    {
+        MainWidget *mainWidget = nullptr;
+        NavigationBar *navigationBar = nullptr;
+        Title *title = nullptr;
+        ToolBar *toolBar = nullptr;
+        ParentTabBar *designTab = nullptr;
+        ParentTabBar *printTab = nullptr;
+        CardManagementWidget *cardManagementWidget = nullptr;
+        FolderTabWidget *designFolderTabWidget = nullptr;
+        CardWorkSpace *designWorkSpace = nullptr;
+        CardPrintWidget *cardPrintWidget = nullptr;
+        QWidget *printBarWidget = nullptr;
+        CardWorkSpace *printWorkSpace = nullptr;
+        ZoomBarPanel *bottomToolPagePrint = nullptr;
+        PropertyBar_Print *propertyBarPrint = nullptr;
+        PrinterProcess *printerProcess = nullptr;
+        InfoWidget *infoWidget = nullptr;
+        SubTabBar *subTabBar = nullptr;
+        BrowseWidget *browseWidget = nullptr;
+        ReportSearchDialog *reportSearchDialog = nullptr;
+    };
+
+    // `openHelp` opens the instruction book, the help entry's page.
+    PageSwitcher(const Pages &pages, PrintRequests &print, std::function<void()> openHelp, QObject *parent);
 
     void onNavigationTextChanged(QString objectName);
+    // Selects the navigation entry and shows its page.
+    void navigateTo(const QString &key);
     void showPrintPage();
     void showDesignPage();
     void showDatabasePage();
@@ -26,7 +81,11 @@ public:
     void onFolderTabClicked(int index);
     void onDbHomeTabClicked(const QString &title);
     void onDbTabClicked(const QString &title);
+    void rememberPrintLayers(const QString &card, const QList<QPair<int, int>> &layers);
 
 private:
-    EventChannel &m_channel;
+    const Pages m_pages;
+    PrintRequests &m_print;
+    const std::function<void()> m_openHelp;
+    QHash<QString, QList<QPair<int, int>>> m_printCardLayers;
 };

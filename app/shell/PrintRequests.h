@@ -1,26 +1,44 @@
 #pragma once
 
-#include "shell/EventChannel.h"
-
+#include <QCoreApplication>
 #include <QObject>
+
+class CardWorkSpace;
+class NavigationBar;
+class PrinterProcess;
+class RFIDSettings;
+class WorkSpace;
 
 // Print requests: hands the current design card to the print controller,
 // and tells the controller which record source a card reads.
-// Part of EventChannel, which owns it; it reads the pages through the channel.
 class PrintRequests : public QObject
 {
+    Q_DECLARE_TR_FUNCTIONS(EventChannel)
+
 public:
-    explicit PrintRequests(EventChannel &channel);
+    // The pages it works on; the controller and the chooser may be null.
+    struct Pages
+    {
+        NavigationBar *navigationBar = nullptr;
+        CardWorkSpace *designWorkSpace = nullptr;
+        CardWorkSpace *printWorkSpace = nullptr;
+        PrinterProcess *printerProcess = nullptr;
+        RFIDSettings *rfidSettings = nullptr;
+    };
+
+    PrintRequests(const Pages &pages, QObject *parent);
 
     void onChooserPrintRequested();
     void onEncodingDialogPrintRequested();
-    void printRequest(bool encoding, bool uniquePrintMode);
     void onDesignPrintRequested();
     void onEncodingPrintRequested();
-    void printCurrentDesignCard(bool isUniquePrintMode);
+    // The record source of the print controller: none, or the card's own.
     void setNoPrinterSource();
     void setPrinterSource(WorkSpace *space);
 
 private:
-    EventChannel &m_channel;
+    void printRequest(bool encoding, bool uniquePrintMode);
+    void printCurrentDesignCard(bool isUniquePrintMode);
+
+    const Pages m_pages;
 };

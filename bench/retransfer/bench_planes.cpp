@@ -1,25 +1,19 @@
 // Five print planes of 2,796,320 bytes each, one exchange apiece through the
 // connection layer, to the packet printer on loopback; reported as a ratio
-// to socat moving the same bytes over loopback in the same run:
-// "ratio_to_socat" of the rates (above 1: faster than socat) and
-// "time_ratio_to_socat" of the times (below 1: faster than socat).
-#include <arpa/inet.h>
+// to socat moving the same bytes over loopback in the same run, socat's own
+// start taken out: "ratio_to_socat" of the rates (above 1: faster than
+// socat) and "time_ratio_to_socat" of the times (below 1: faster than
+// socat), with socat's figures and a plain in-process socket copy beside.
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "../common/LoopbackCopy.h"
+#include "../common/OutsideTools.h"
 #include "PacketPrinterSim.h"
 #include "SimTransports.h"
 #include "io/T710Comm.h"
@@ -31,57 +25,10 @@ constexpr int kPlanes = 5;
 constexpr size_t kPacket = 32 + kPlane;
 constexpr size_t kTotal = kPlanes * kPacket;
 
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  close(fd);
-  return ntohs(a.sin_port);
-}
-
-bool Listening(int port) {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  close(fd);
-  return ok;
-}
-
-// Bytes per second of socat copying the planes' bytes into a socat sink.
-double SocatRate() {
-  static double rate = 0;
-  if (rate > 0) return rate;
-  const std::string file = "/tmp/t710_planes_" + std::to_string(getpid()) + ".bin";
-  { std::ofstream(file, std::ios::binary) << std::string(kTotal, '\x5A'); }
-  double best = 0;
-  for (int round = 0; round < 3; ++round) {
-    const std::string port = std::to_string(FreePort());
-    // A sink that serves one connection after the readiness probe's.
-    const pid_t sink = fork();
-    if (sink == 0) {
-      execlp("socat", "socat", "-u", ("TCP-LISTEN:" + port + ",bind=127.0.0.1,reuseaddr,fork").c_str(),
-             "OPEN:/dev/null", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    while (!Listening(std::stoi(port))) std::this_thread::yield();
-    const auto t0 = std::chrono::steady_clock::now();
-    const int rc = std::system(("socat -u FILE:" + file + " TCP:127.0.0.1:" + port).c_str());
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    kill(sink, SIGTERM);
-    int status = 0;
-    waitpid(sink, &status, 0);
-    if (rc == 0 && s > 0) best = std::max(best, kTotal / s);
-  }
-  std::remove(file.c_str());
-  rate = best;
-  return rate;
+// socat moving the planes' bytes, its start taken out, once a run.
+const benchsupport::ToolFigure& Socat() {
+  static const benchsupport::ToolFigure figure = benchsupport::SocatSeconds(kTotal);
+  return figure;
 }
 
 std::vector<uint8_t> PlanePacket(uint8_t plane) {
@@ -119,11 +66,16 @@ void BM_FivePlanesOverLoopback(benchmark::State& state) {
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   t710::VTCloseSelectPrt();
-  const double rate = state.iterations() * static_cast<double>(kTotal) / seconds;
+  const double ours = seconds / static_cast<double>(state.iterations());
+  const double copy = benchsupport::LoopbackCopySeconds(kTotal);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kTotal));
-  state.counters["ratio_to_socat"] = rate / SocatRate();
-  state.counters["time_ratio_to_socat"] = SocatRate() / rate;
-  state.counters["socat_ms"] = kTotal / SocatRate() * 1e3;
+  state.counters["ours_ms"] = ours * 1e3;
+  state.counters["ratio_to_socat"] = ours > 0 ? Socat().seconds / ours : 0;
+  state.counters["time_ratio_to_socat"] = Socat().seconds > 0 ? ours / Socat().seconds : 0;
+  state.counters["socat_ms"] = Socat().seconds * 1e3;
+  state.counters["socat_start_ms"] = Socat().start * 1e3;
+  state.counters["loopback_copy_ms"] = copy * 1e3;
+  state.counters["time_ratio_to_loopback_copy"] = copy > 0 ? ours / copy : 0;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Canvas-engine speed. Each benchmark reports `ratio`: the baseline's time
 // (measured in the same run, on the same data) over ours; above 1 is faster.
-// Baselines: ImageMagick's convert as whole processes for the halftones and
-// the profile conversion, the zint tool for QR codes; engine construction
-// (the font enumeration of a new thread) and the 600-dpi commit are shown in
-// milliseconds beside the bare copy of a canvas's bytes.
+// Baselines: ImageMagick's convert doing the same to the same plane, its
+// start and its reading of the plane taken out ("im_ms", beside
+// "im_start_ms" and "ours_ms"), for the halftones and the profile conversion
+// (its headline row on a photo-like plane, nearly every pixel its own
+// colour; the grey plane's row stays, named so); the zint tool for QR codes;
+// engine construction (the font enumeration of a new thread) and the 600-dpi
+// commit are shown in milliseconds beside the bare copy of a canvas's bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/OutsideTools.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710EngineParallel.h"
 #include "render/T710LayerStore.h"
@@ -42,9 +46,23 @@ double Seconds(const std::function<void()>& f, int runs = 3) {
 
 uint8_t Grey(int x, int y) { return static_cast<uint8_t>((x / 3 + y / 2 + ((x / 40 + y / 40) % 2) * 50) % 256); }
 
+// A photo-like pixel: smooth colour fields, edges and a little noise.
+void PhotoLike(int x, int y, uint8_t* r, uint8_t* g, uint8_t* b) {
+    uint32_t n = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+    n ^= n >> 13;
+    n *= 0x5bd1e995u;
+    n ^= n >> 15;
+    const int noise = static_cast<int>(n & 15) - 8;
+    const int edge = ((x / 97 + y / 61) % 3) * 40;
+    auto clamp = [](int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    *r = clamp((x * 5 / 17 + y / 9) % 256 + noise);
+    *g = clamp(((x + 2 * y) / 13) % 200 + edge + noise);
+    *b = clamp(255 - (y * 3 / 7) % 256 + noise / 2);
+}
+
 struct Setup {
-    std::string dir, raw, rgb;
-    CxImage plane;
+    std::string dir, raw, rgb, photo;
+    CxImage plane, photoPlane;
     Setup() {
         char tmpl[] = "/tmp/t710-bench-XXXXXX";
         dir = mkdtemp(tmpl);
@@ -62,6 +80,20 @@ struct Setup {
         std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(grey.data()), grey.size());
         rgb = dir + "/plane.png";
         plane.Save(rgb.c_str(), cximage::CXIMAGE_FORMAT_PNG);
+        photoPlane.Create(kW, kH, 24);
+        std::vector<uint8_t> bytes(3 * static_cast<size_t>(kW) * kH);
+        for (int y = 0; y < kH; ++y) {
+            uint8_t* p = photoPlane.GetBits(kH - 1 - y);
+            for (int x = 0; x < kW; ++x) {
+                uint8_t* q = &bytes[3 * (static_cast<size_t>(y) * kW + x)];
+                PhotoLike(x, y, q, q + 1, q + 2);
+                p[3 * x] = q[2];
+                p[3 * x + 1] = q[1];
+                p[3 * x + 2] = q[0];
+            }
+        }
+        photo = dir + "/photo.rgb";
+        std::ofstream(photo, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
     }
     ~Setup() {
@@ -72,7 +104,17 @@ struct Setup {
         const std::string c = cmd + " >/dev/null 2>&1";
         return Seconds([&] { benchmark::DoNotOptimize(std::system(c.c_str())); });
     }
+    std::string GreyInput() const { return "-size 2112x1324 -depth 8 gray:'" + raw + "'"; }
 };
+
+// The counters of a row against ImageMagick's figure.
+void Report(benchmark::State& state, double ours, const benchsupport::ToolFigure& tool) {
+    const double each = ours / static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = each * 1e3;
+    state.counters["im_ms"] = tool.seconds * 1e3;
+    state.counters["im_start_ms"] = tool.start * 1e3;
+    state.counters["ratio"] = each > 0 ? tool.seconds / each : 0;
+}
 
 Setup& S() {
     static Setup s;
@@ -81,8 +123,7 @@ Setup& S() {
 
 void Halftone(benchmark::State& state, int which, const char* toolArgs) {
     Setup& s = S();
-    const double base = Setup::Tool("/usr/bin/convert -size 2112x1324 -depth 8 gray:'" + s.raw + "' " + toolArgs +
-                                    " '" + s.dir + "/o.png'");
+    const benchsupport::ToolFigure base = benchsupport::MagickSeconds(s.GreyInput(), toolArgs);
     double ours = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -94,30 +135,35 @@ void Halftone(benchmark::State& state, int which, const char* toolArgs) {
         else VTDirectDrawEngine::image2Threshold(img, 127);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+    Report(state, ours, base);
 }
 
 void BM_FloydSteinberg(benchmark::State& state) { Halftone(state, 0, "-dither FloydSteinberg -monochrome"); }
 void BM_OrderedDither(benchmark::State& state) { Halftone(state, 1, "-ordered-dither o4x4"); }
 void BM_Threshold(benchmark::State& state) { Halftone(state, 2, "-threshold 50%"); }
 
-void BM_PrinterProfile(benchmark::State& state) {
+// The printer profile on a plane; photo: the photo-like one (the headline),
+// else the grey one, whose 256 colours make the conversion trivial.
+void PrinterProfile(benchmark::State& state, bool photo) {
     Setup& s = S();
     const std::string dir = vtpq5x::VTGetModuleDir();
-    const double base = Setup::Tool("/usr/bin/convert '" + s.rgb + "' -profile '" + dir +
-                                    "sRGB Color Space Profile.icm' -profile '" + dir + "VTRCPCLR_44_V2_1.icm' '" +
-                                    s.dir + "/icc.png'");
+    const benchsupport::ToolFigure base = benchsupport::MagickSeconds(
+        photo ? "-size 2112x1324 -depth 8 rgb:'" + s.photo + "'" : "'" + s.rgb + "'",
+        "-profile '" + dir + "sRGB Color Space Profile.icm' -profile '" + dir + "VTRCPCLR_44_V2_1.icm'");
     double ours = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        CxImage img = s.plane;
+        CxImage img = photo ? s.photoPlane : s.plane;
         state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
         VTDirectDrawEngine::img2icm(img);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+    Report(state, ours, base);
 }
+
+void BM_PrinterProfile(benchmark::State& state) { PrinterProfile(state, true); }
+void BM_PrinterProfileGrey(benchmark::State& state) { PrinterProfile(state, false); }
 
 void BM_TwentyQrCodes(benchmark::State& state) {
     Setup& s = S();
@@ -260,6 +306,7 @@ BENCHMARK(BM_FloydSteinberg)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OrderedDither)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Threshold)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PrinterProfile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrinterProfileGrey)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TwentyQrCodes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Commit600)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EngineConstruction)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -18,10 +18,15 @@ using FuncFn = int (*)(const char*, int, char*, int*);
 InitFn g_init = nullptr;
 FuncFn g_func = nullptr;
 
+// Starts the library; a refusal ends the run, which would otherwise spend
+// every input on it.
 void Start() {
   char msg[256] = {};
   int len = sizeof msg;
-  g_init("|LogInit:2|", 11, msg, &len);
+  if (const uint64_t r = g_init("|LogInit:2|", 11, msg, &len)) {
+    std::fprintf(stderr, "the library did not start (%llu): %s\n", static_cast<unsigned long long>(r), msg);
+    std::abort();
+  }
 }
 
 }  // namespace
@@ -32,7 +37,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::fprintf(stderr, "no network namespace of our own: not running the JSON entry\n");
     std::exit(fuzzenv::kSkip);
   }
-  fuzzenv::PrivateTempDir();
+  if (!fuzzenv::PrivateSdkFolders()) {
+    std::fprintf(stderr, "no lock directory of our own: not running the JSON entry\n");
+    std::exit(fuzzenv::kSkip);
+  }
   void* so = dlopen(PQ5X_LIBDIR "/libVTPQ5x.so", RTLD_NOW | RTLD_LOCAL);
   if (!so) {
     std::fprintf(stderr, "%s\n", dlerror());
@@ -40,8 +48,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   }
   g_init = reinterpret_cast<InitFn>(dlsym(so, "VTPQ5x_Lib_Init"));
   g_func = reinterpret_cast<FuncFn>(dlsym(so, "VTPQ5x_Prt_Func"));
-  if (!g_init || !g_func) std::exit(1);
+  static uint64_t (*clear)() = reinterpret_cast<uint64_t (*)()>(dlsym(so, "VTPQ5x_Lib_Clear"));
+  if (!g_init || !g_func || !clear) std::exit(1);
   Start();
+  // The library's threads end before the temp root goes.
+  std::atexit([] { clear(); });
   return 0;
 }
 

@@ -33,11 +33,20 @@ int Run(const std::string& request, std::string* reply = nullptr) {
   return rc;
 }
 
-// Starts the library and opens both printers; their names as opened.
-void Start() {
+// Starts the library; a refusal ends the run, which would otherwise spend
+// every input on it.
+void Init() {
   char msg[256] = {};
   int len = sizeof msg;
-  g_init("|LogInit:2|", 11, msg, &len);
+  if (const uint64_t r = g_init("|LogInit:2|", 11, msg, &len)) {
+    std::fprintf(stderr, "the library did not start (%llu): %s\n", static_cast<unsigned long long>(r), msg);
+    std::abort();
+  }
+}
+
+// Starts the library and opens both printers; their names as opened.
+void Start() {
+  Init();
   g_names.clear();
   const char* series[] = {"VQ4100", "T710"};
   for (size_t i = 0; i < g_servers.size(); ++i) {
@@ -61,7 +70,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::fprintf(stderr, "no network namespace of our own: not running the settings groups\n");
     std::exit(fuzzenv::kSkip);
   }
-  fuzzenv::PrivateTempDir();
+  if (!fuzzenv::PrivateSdkFolders()) {
+    std::fprintf(stderr, "no lock directory of our own: not running the settings groups\n");
+    std::exit(fuzzenv::kSkip);
+  }
   void* so = dlopen(PQ5X_LIBDIR "/libVTPQ5x.so", RTLD_NOW | RTLD_LOCAL);
   if (!so) {
     std::fprintf(stderr, "%s\n", dlerror());
@@ -75,9 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // registered after them and runs before they are destroyed.
   static uint64_t (*clear)() = reinterpret_cast<uint64_t (*)()>(dlsym(so, "VTPQ5x_Lib_Clear"));
   if (!clear) std::exit(1);
-  char msg[256] = {};
-  int len = sizeof msg;
-  g_init("|LogInit:2|", 11, msg, &len);
+  Init();
   clear();
   std::atexit([] { clear(); });
   for (const char* s : {"VQ4100", "T710"}) {

@@ -458,6 +458,23 @@ void PrinterSim::ResetStream() {
   m_pending.clear();
   m_streamLeft = 0;
   m_stream = Request();
+  // A frame cut off by the new connection is no frame the printer received.
+  if (m_keeping) m_kept.pop_back();
+  m_keeping = false;
+}
+
+void PrinterSim::KeepFrames(const std::string& shortName) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_keepName = shortName;
+}
+
+std::vector<std::vector<uint8_t>> PrinterSim::TakeFrames() {
+  std::lock_guard<std::mutex> g(m_lock);
+  std::vector<std::vector<uint8_t>> out;
+  const size_t whole = m_kept.size() - (m_keeping ? 1 : 0);
+  out.assign(std::make_move_iterator(m_kept.begin()), std::make_move_iterator(m_kept.begin() + static_cast<long>(whole)));
+  m_kept.erase(m_kept.begin(), m_kept.begin() + static_cast<long>(whole));
+  return out;
 }
 
 std::vector<Request> PrinterSim::Requests() const {
@@ -656,6 +673,7 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
     size_t n = std::min(len, m_streamLeft);
     size_t keep = std::min(n, kRecordedData > m_stream.data.size() ? kRecordedData - m_stream.data.size() : 0);
     m_stream.data.insert(m_stream.data.end(), data, data + keep);
+    if (m_keeping) m_kept.back().insert(m_kept.back().end(), data, data + n);
     m_streamLeft -= n;
     data += n;
     len -= n;
@@ -665,6 +683,7 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
       Model(m_stream);
       Record(std::move(m_stream));
       m_stream = Request();
+      m_keeping = false;
     }
   }
   m_pending.insert(m_pending.end(), data, data + len);
@@ -693,6 +712,8 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
           FrameStarted(r.name);
           size_t have = m_pending.size() - l.size;
           r.data.assign(m_pending.begin() + l.size, m_pending.begin() + l.size + std::min(have, kRecordedData));
+          m_keeping = !m_keepName.empty() && r.name == m_keepName;
+          if (m_keeping) m_kept.emplace_back(m_pending.begin(), m_pending.end());
           m_stream = std::move(r);
           m_streamLeft = dataLen - have;
           m_pending.clear();
@@ -710,6 +731,8 @@ std::vector<Output> PrinterSim::Feed(const uint8_t* data, size_t len) {
       const CVTCmd* read = nullptr;
       FindFramed(r, &send, &read);
       FrameStarted(r.name);
+      if (!m_keepName.empty() && r.name == m_keepName)
+        m_kept.emplace_back(m_pending.begin(), m_pending.begin() + static_cast<long>(r.length));
       if (dataLen <= kRecordedData) ParseFields(send, body, dataLen, r);
       auto a = Answer(r, body, dataLen, send, read, true);
       Model(r);

@@ -145,6 +145,12 @@ class PrinterSim : public SimDevice {
   // Drops a partly received request (a new connection starts clean).
   void ResetStream() override;
 
+  // Keeps the whole frames (header and data) of the requests of that short
+  // name as they arrive, large print data included; TakeFrames hands them
+  // over in order and forgets them.
+  void KeepFrames(const std::string& shortName);
+  std::vector<std::vector<uint8_t>> TakeFrames();
+
   std::vector<Request> Requests() const;
   size_t RequestCount() const;
   uint64_t BytesReceived() const;
@@ -191,6 +197,9 @@ class PrinterSim : public SimDevice {
   static constexpr size_t kStreamAbove = 1u << 20;
   Request m_stream;
   size_t m_streamLeft = 0;
+  std::string m_keepName;                    // whose frames are kept (empty: none)
+  std::vector<std::vector<uint8_t>> m_kept;  // the last one may still be arriving
+  bool m_keeping = false;                    // the streamed frame is kept
   const vtpq5x::CVTCmd* m_streamSend = nullptr;
   const vtpq5x::CVTCmd* m_streamRead = nullptr;
   std::map<std::string, std::function<void(const Request&, FieldBytes&)>> m_answerHooks;

@@ -13,6 +13,10 @@
 //   count <cmd> | last <cmd> | bytes | reset
 //   freeze <cmd>                  the whole process stops itself (SIGSTOP) once,
 //                                 when that request starts to come in
+//   keep <cmd>                    keep the whole frames of that request from now on
+//   frames <path>                 write the frames kept so far to the file, one
+//                                 after the other, and forget them; the value is
+//                                 their number
 #include <signal.h>
 #include <unistd.h>
 
@@ -22,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -145,6 +150,22 @@ std::string Control(vtsim::PrinterSim& sim, const std::string& line) {
       if (armed->exchange(false)) raise(SIGSTOP);
     });
     return "ok";
+  }
+  if (op == "keep") {
+    if (!(in >> a)) return "error keep needs a command";
+    sim.KeepFrames(a);
+    return "ok";
+  }
+  if (op == "frames") {
+    std::string path;
+    std::getline(in >> std::ws, path);
+    if (path.empty()) return "error frames needs a file";
+    const std::vector<std::vector<uint8_t>> frames = sim.TakeFrames();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const auto& f : frames) out.write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+    out.close();
+    if (!out) return "error cannot write " + path;
+    return "ok " + std::to_string(frames.size());
   }
   if (op == "bytes") return "ok " + std::to_string(sim.BytesReceived());
   if (op == "reset") {

@@ -31,6 +31,8 @@ struct TransferOutcome
     int result = -1;
     QStringList tables;
     QString duplicateColumn;
+    QString oversizedTable;
+    DatabaseRunnable::SheetSize oversizedSize;
     bool stopped() const { return waited == RunnableWaitDialogPrototype::Cancelled; }
 };
 
@@ -46,6 +48,8 @@ TransferOutcome runTransfer(DatabaseRunnable *job, QWidget *parent)
     out.result = job->result();
     out.tables = job->tableNames();
     out.duplicateColumn = job->duplicateColumn();
+    out.oversizedTable = job->oversizedTable();
+    out.oversizedSize = job->oversizedSize();
     return out;
 }
 } // namespace
@@ -153,6 +157,21 @@ void BrowseWidget::exportToExcel()
     // Stopped: the path keeps what it held, and there is nothing to say.
     if (out.stopped())
         return;
+    if (out.waited == 1 && out.result == 25) {
+        const DatabaseRunnable::SheetSize limit = DatabaseRunnable::sheetLimit(path);
+        showMessageDialog(tr("Failed to export database!"),
+                          tr("The table \"%1\" has %2 records in %3 columns; a sheet of an %4 file holds at most %5 "
+                             "records in %6 columns. Nothing was written.")
+                              .arg(out.oversizedTable)
+                              .arg(out.oversizedSize.records)
+                              .arg(out.oversizedSize.columns)
+                              .arg(path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? QStringLiteral(".xlsx")
+                                                                                              : QStringLiteral(".xls"))
+                              .arg(limit.records)
+                              .arg(limit.columns),
+                          Warning, false, 416, 188);
+        return;
+    }
     if (out.waited != 1 || out.result != 0) {
         showMessageDialog(tr("Failed to export database!"),
                           tr("The provider was not found.\nThe program may not be installed correctly"), Warning, false,

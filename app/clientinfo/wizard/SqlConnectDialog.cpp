@@ -180,6 +180,10 @@ void SqlConnectDialog::onConnectDatabase()
         user.clear();
         password.clear();
     }
+    if (connectionCheck && !connectionCheck(connectionInfo())) {
+        currentStep = 1;
+        return;
+    }
     result = 0;
     close();
 }

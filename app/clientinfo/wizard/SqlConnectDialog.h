@@ -3,6 +3,8 @@
 #include "common/dialogs/BaseInteractDlg.h"
 #include "design/document/DatabaseInfo.h"
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -24,6 +26,9 @@ public:
     static SqlConnectDialog *current();
 
     int resultCode() const { return result; }
+    // Asked with the settings once they are complete; the wizard ends only
+    // when it answers true, and otherwise stays on its settings page.
+    void setConnectionCheck(std::function<bool(const DatabaseInfo &)> check) { connectionCheck = std::move(check); }
     DatabaseInfo connectionInfo() const;
     QString kind() const { return databaseKind; }
     int step() const { return currentStep; }
@@ -73,4 +78,5 @@ private:
     bool local = false;
     int currentStep = 0;
     int result = 27;
+    std::function<bool(const DatabaseInfo &)> connectionCheck;
 };

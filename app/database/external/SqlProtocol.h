@@ -36,6 +36,14 @@ public:
 
     virtual QString open() = 0;
     virtual void close() = 0;
+    // Empty while the source answers the calling thread; otherwise why it
+    // does not. A connection found lost is opened again first, so the call
+    // after the source came back succeeds.
+    virtual QString checkConnection() { return isOpen ? QString() : lastError(); }
+    // Why the source stopped answering the calling thread, empty while it
+    // answers: a read that failed is no empty table. Reads after a failure
+    // answer nothing at once until checkConnection succeeds.
+    virtual QString readError() const { return QString(); }
     virtual QStringList tableNames() = 0;
     virtual QStringList textFieldNames(const QString &table) = 0;
     virtual QStringList binaryFieldNames(const QString &table) = 0;

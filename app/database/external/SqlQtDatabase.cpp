@@ -4,9 +4,13 @@
 #include "database/external/AccessPicture.h"
 #include "database/external/QtDBTabelModel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -24,6 +28,35 @@ std::atomic<quint64> threadSequence{0};
 bool hasRowLimit(const QString &effectiveKind)
 {
     return effectiveKind == QLatin1String("SQLite3") || effectiveKind == QLatin1String("MySQL");
+}
+
+// Seconds a connect, and each read or write of a server, may take: a server
+// that stops answering holds the caller no longer.
+constexpr int kTimeoutSeconds = 3;
+// A ping that fails sooner was refused or dropped, not timed out.
+constexpr qint64 kQuickFailureMs = 1000;
+// A statement that fails later than this ran into the time-out.
+constexpr qint64 kTimedOutMs = kTimeoutSeconds * 1000 * 2 / 3;
+
+bool isMySqlDataSource(const QString &dsn)
+{
+    Tools::odbcDataSourceNames(0);
+    const QString driver = Tools::dataSourceDriver(dsn);
+    return driver.contains(QLatin1String("MySQL")) || driver.contains(QLatin1String("MariaDB"));
+}
+
+// The statement that asks a database for nothing; empty where the dialect
+// has none (workbooks and Access files through ODBC).
+QString pingStatement(const QString &effectiveKind)
+{
+    // A file is read, so one that went bad does not answer.
+    if (effectiveKind == QLatin1String("SQLite3"))
+        return QStringLiteral("SELECT count(*) FROM sqlite_master");
+    if (effectiveKind == QLatin1String("MySQL") || effectiveKind == QLatin1String("Microsoft SQL Server"))
+        return QStringLiteral("SELECT 1");
+    if (effectiveKind == QLatin1String("Oracle"))
+        return QStringLiteral("SELECT 1 FROM DUAL");
+    return QString();
 }
 } // namespace
 
@@ -63,8 +96,12 @@ QString SqlQtDatabase::threadConnectionName()
     {
         // Made on this thread, so its driver belongs to it.
         QSqlDatabase db = QSqlDatabase::cloneDatabase(m_connectionName, connection.name);
-        if (!db.open())
+        if (!db.open()) {
             qInfo().noquote() << "external database: no connection for a worker thread:" << db.lastError().text();
+            // Its reads fail at once; a driver never lists the tables of a
+            // connection that is not open.
+            lostConnections.insert(connection.name, reasonOf(db.lastError()));
+        }
     }
     // Removed on the finishing thread itself, before it ends.
     connection.finishedHook = QObject::connect(
@@ -89,6 +126,7 @@ void SqlQtDatabase::dropThreadConnection(QThread *thread)
             return;
         connection = *found;
         threadConnections.erase(found);
+        lostConnections.remove(connection.name);
     }
     QObject::disconnect(connection.finishedHook);
     QSqlDatabase::removeDatabase(connection.name);
@@ -100,6 +138,7 @@ void SqlQtDatabase::dropThreadConnections()
     {
         QMutexLocker lock(&threadLock);
         all.swap(threadConnections);
+        lostConnections.clear();
     }
     for (const ThreadConnection &connection : qAsConst(all)) {
         QObject::disconnect(connection.finishedHook);
@@ -121,15 +160,16 @@ QString SqlQtDatabase::open()
     if (kind == QLatin1String("MySQL")) {
         driver = QStringLiteral("QMYSQL");
         driverLabel = QStringLiteral("MySQL Driver");
-        options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=3");
+        options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%1;MYSQL_OPT_WRITE_TIMEOUT=%1")
+                      .arg(kTimeoutSeconds);
     } else if (kind == QLatin1String("ODBC")) {
         driver = QStringLiteral("QODBC3");
         driverLabel = QStringLiteral("ODBC Driver");
-        options = QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=3");
+        options = QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=%1;SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kTimeoutSeconds);
     } else if (kind == QLatin1String("SQLite3")) {
         driver = QStringLiteral("QSQLITE");
         driverLabel = QStringLiteral("SQLite3");
-        options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
+        options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kTimeoutSeconds * 1000);
     } else if (kind == QLatin1String("Oracle")) {
         driver = QStringLiteral("QOCI");
     }
@@ -147,6 +187,12 @@ QString SqlQtDatabase::open()
     db.setHostName(hostName);
     db.setPort(port);
     db.setDatabaseName(databaseName);
+    // The MySQL and MariaDB drivers of ODBC take their read and write
+    // time-outs only from the connection string; a data source name that
+    // is plainly a name gets them appended.
+    static const QRegularExpression plainName(QStringLiteral("^[^;={}]+$"));
+    if (kind == QLatin1String("ODBC") && plainName.match(databaseName).hasMatch() && isMySqlDataSource(databaseName))
+        db.setDatabaseName(databaseName + QStringLiteral(";READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(kTimeoutSeconds));
     db.setUserName(userName);
     db.setPassword(password);
     isOpen = db.open();
@@ -158,6 +204,140 @@ QString SqlQtDatabase::open()
     if (error.isEmpty())
         error = QStringLiteral("Driver not loaded");
     return error;
+}
+
+QString SqlQtDatabase::reasonOf(const QSqlError &error)
+{
+    QString reason = error.databaseText();
+    if (reason.isEmpty())
+        reason = error.driverText();
+    if (reason.isEmpty())
+        reason = QObject::tr("DataBase open fail.");
+    return reason;
+}
+
+void SqlQtDatabase::noteLost(const QString &connection, const QString &reason)
+{
+    QMutexLocker lock(&threadLock);
+    // The first reason stays: later reads only failed because of it.
+    if (!lostConnections.contains(connection)) {
+        qInfo().noquote() << "external database: connection lost:" << reason;
+        lostConnections.insert(connection, reason);
+    }
+}
+
+bool SqlQtDatabase::isLost(const QString &connection) const
+{
+    QMutexLocker lock(&threadLock);
+    return lostConnections.contains(connection);
+}
+
+bool SqlQtDatabase::readable()
+{
+    return usable() && !isLost(threadConnectionName());
+}
+
+QString SqlQtDatabase::readError() const
+{
+    QThread *current = QThread::currentThread();
+    QMutexLocker lock(&threadLock);
+    QString name = m_connectionName;
+    if (current != owner && registered) {
+        const auto found = threadConnections.constFind(current);
+        if (found == threadConnections.constEnd())
+            return QString();
+        name = found->name;
+    }
+    return lostConnections.value(name);
+}
+
+bool SqlQtDatabase::answers(QSqlDatabase &db, const QString &effectiveKind)
+{
+    if (!db.isOpen()) {
+        noteLost(db.connectionName(), reasonOf(db.lastError()));
+        return false;
+    }
+    const QString ping = pingStatement(effectiveKind);
+    if (ping.isEmpty())
+        return true;
+    QSqlQuery query(db);
+    if (query.exec(ping) && query.next())
+        return true;
+    noteLost(db.connectionName(), reasonOf(query.lastError()));
+    return false;
+}
+
+QString SqlQtDatabase::reopen(const QString &connection)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    // Opening a missing file would make an empty database in its place.
+    if (kind == QLatin1String("SQLite3") && !QFileInfo(databaseName).isFile())
+        return QCoreApplication::translate("SqlConnectDialog", "Sqlite3 file is not exist");
+    db.close();
+    if (!db.open()) {
+        const QString reason = reasonOf(db.lastError());
+        QMutexLocker lock(&threadLock);
+        lostConnections.insert(connection, reason);
+        return reason;
+    }
+    qInfo().noquote() << "external database: connection opened again";
+    QMutexLocker lock(&threadLock);
+    lostConnections.remove(connection);
+    knownTables.clear();
+    return QString();
+}
+
+QString SqlQtDatabase::checkConnection()
+{
+    if (!usable())
+        return lastError().isEmpty() ? QObject::tr("DataBase open fail.") : lastError();
+    const QString name = threadConnectionName();
+    if (!isLost(name)) {
+        QElapsedTimer took;
+        took.start();
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (answers(db, databaseKind()))
+            return QString();
+        // A refused or dropped connection is opened again at once; one
+        // that timed out waits for the next call, so no call waits twice.
+        if (took.elapsed() >= kQuickFailureMs)
+            return readError();
+    }
+    return reopen(name);
+}
+
+void SqlQtDatabase::statementFailed(QSqlDatabase &db, const QSqlError &error, const QElapsedTimer &took)
+{
+    // A statement the database refused on a connection that still answers
+    // (a table it lists but cannot read) fails alone, as an empty result;
+    // one that timed out, or whose connection no longer answers, makes the
+    // connection lost.
+    if (took.elapsed() >= kTimedOutMs || !answers(db, databaseKind()))
+        noteLost(db.connectionName(), reasonOf(error));
+}
+
+QStringList SqlQtDatabase::listedTables(QSqlDatabase &db, QSql::TableType type, const QString &effectiveKind)
+{
+    // A driver dereferences its handle when asked for the tables of a
+    // connection that is not open.
+    if (!db.isOpen()) {
+        noteLost(db.connectionName(), reasonOf(db.lastError()));
+        return {};
+    }
+    QElapsedTimer took;
+    took.start();
+    QStringList names;
+    if (type == QSql::AllTables)
+        names = db.tables(QSql::AllTables);
+    else
+        names = db.tables(QSql::Tables) + db.tables(QSql::Views);
+    // A listing that failed reads as no tables; one that timed out needs no
+    // ping to wait for the server again.
+    if (names.isEmpty() && took.elapsed() >= kTimedOutMs)
+        noteLost(db.connectionName(), QObject::tr("DataBase open fail."));
+    else if (names.isEmpty())
+        answers(db, effectiveKind);
+    return names;
 }
 
 void SqlQtDatabase::removeConnection()
@@ -250,7 +430,7 @@ QString SqlQtDatabase::tableTarget(QSqlDatabase &db, const QString &table, const
     if (!known) {
         // A miss asks the database again: tables made after the open count.
         QSet<QString> names;
-        for (const QString &name : db.tables(QSql::Tables) + db.tables(QSql::Views))
+        for (const QString &name : listedTables(db, QSql::Tables, effectiveKind))
             names.insert(name.toLower());
         QMutexLocker lock(&threadLock);
         knownTables = names;
@@ -272,7 +452,12 @@ bool SqlQtDatabase::selectWholeTable(QSqlQuery &query, const QString &table, con
     const QString sql = effectiveKind == QLatin1String("Oracle")
         ? QStringLiteral("SELECT * FROM ") + target + QLatin1Char(' ')
         : QStringLiteral("SELECT * FROM ") + target;
-    return query.exec(sql);
+    QElapsedTimer took;
+    took.start();
+    if (query.exec(sql))
+        return true;
+    statementFailed(db, query.lastError(), took);
+    return false;
 }
 
 bool SqlQtDatabase::readRow(const QString &table, int row, QSqlRecord *out, const QString &effectiveKind)
@@ -285,19 +470,30 @@ bool SqlQtDatabase::readRow(const QString &table, int row, QSqlRecord *out, cons
         return false;
     QSqlQuery query(db);
     query.setForwardOnly(true);
+    QElapsedTimer took;
+    took.start();
     if (hasRowLimit(effectiveKind)) {
         // The same scan as the whole-table statement, stopped at the row.
-        if (!query.prepare(QStringLiteral("SELECT * FROM ") + target + QStringLiteral(" LIMIT 1 OFFSET ?")))
+        if (!query.prepare(QStringLiteral("SELECT * FROM ") + target + QStringLiteral(" LIMIT 1 OFFSET ?"))) {
+            statementFailed(db, query.lastError(), took);
             return false;
+        }
         query.addBindValue(row);
-        if (!query.exec() || !query.next())
+        if (!query.exec()) {
+            statementFailed(db, query.lastError(), took);
+            return false;
+        }
+        if (!query.next())
             return false;
     } else {
         if (!selectWholeTable(query, table, effectiveKind))
             return false;
         for (int i = 0; i <= row; ++i) {
-            if (!query.next())
+            if (!query.next()) {
+                if (query.lastError().isValid())
+                    statementFailed(db, query.lastError(), took);
                 return false;
+            }
         }
     }
     *out = query.record();
@@ -314,14 +510,12 @@ QString SqlQtDatabase::textOf(const QVariant &value, const QString &effectiveKin
 
 QStringList SqlQtDatabase::tableNames()
 {
-    if (!usable())
+    if (!readable())
         return {};
     QSqlDatabase db = handle();
-    QStringList names;
-    if (databaseKind() == QLatin1String("Microsoft Excel"))
-        names = db.tables(QSql::AllTables);
-    else
-        names = db.tables(QSql::Tables) + db.tables(QSql::Views);
+    const QString effective = databaseKind();
+    QStringList names =
+        listedTables(db, effective == QLatin1String("Microsoft Excel") ? QSql::AllTables : QSql::Tables, effective);
     if (names.isEmpty() && kind == QLatin1String("Oracle")) {
         QSqlQuery q(db);
         if (q.exec(QStringLiteral("select table_name from user_tables"))) {
@@ -335,9 +529,18 @@ QStringList SqlQtDatabase::tableNames()
 QVector<QPair<QString, int>> SqlQtDatabase::fieldTypes(const QString &table)
 {
     QVector<QPair<QString, int>> types;
-    if (!usable() || table.isEmpty())
+    if (!readable() || table.isEmpty())
         return types;
-    const QSqlRecord record = handle().record(table);
+    QSqlDatabase db = handle();
+    if (!db.isOpen()) {
+        noteLost(db.connectionName(), reasonOf(db.lastError()));
+        return types;
+    }
+    const QSqlRecord record = db.record(table);
+    // No table has no columns: an empty record is an unknown table or a
+    // failed read.
+    if (record.isEmpty())
+        answers(db, databaseKind());
     for (int i = 0; i < record.count(); ++i)
         types.append(qMakePair(record.fieldName(i), int(record.field(i).type())));
     return types;
@@ -369,7 +572,7 @@ QStringList SqlQtDatabase::loadTable(const QString &)
 QStringList SqlQtDatabase::rowValues(const QString &table, const int &fieldCount, int row)
 {
     QStringList values;
-    if (!usable() || table.isEmpty())
+    if (!readable() || table.isEmpty())
         return values;
     QSqlRecord record;
     const QString effective = fieldCount > 0 ? databaseKind() : QString();
@@ -383,7 +586,7 @@ QStringList SqlQtDatabase::rowValues(const QString &table, const int &fieldCount
 QList<QStringList> SqlQtDatabase::rowBlock(const QString &table, int fieldCount, int first, int count)
 {
     QList<QStringList> rows;
-    if (!usable() || table.isEmpty() || first < 0 || count <= 0)
+    if (!readable() || table.isEmpty() || first < 0 || count <= 0)
         return rows;
     const QString effective = databaseKind();
     QSqlDatabase db = handle();
@@ -393,13 +596,19 @@ QList<QStringList> SqlQtDatabase::rowBlock(const QString &table, int fieldCount,
     QSqlQuery query(db);
     query.setForwardOnly(true);
     int skip = first;
+    QElapsedTimer took;
+    took.start();
     if (hasRowLimit(effective)) {
-        if (!query.prepare(QStringLiteral("SELECT * FROM ") + target + QStringLiteral(" LIMIT ? OFFSET ?")))
+        if (!query.prepare(QStringLiteral("SELECT * FROM ") + target + QStringLiteral(" LIMIT ? OFFSET ?"))) {
+            statementFailed(db, query.lastError(), took);
             return rows;
+        }
         query.addBindValue(count);
         query.addBindValue(first);
-        if (!query.exec())
+        if (!query.exec()) {
+            statementFailed(db, query.lastError(), took);
             return rows;
+        }
         skip = 0;
     } else if (!selectWholeTable(query, table, effective)) {
         return rows;
@@ -419,7 +628,7 @@ QList<QStringList> SqlQtDatabase::rowBlock(const QString &table, int fieldCount,
 
 QStringList SqlQtDatabase::columnValuesCounted(const QString &table, const QString &column)
 {
-    if (!usable() || table.isEmpty())
+    if (!readable() || table.isEmpty())
         return {};
     return columnValues(table, column, nullptr);
 }
@@ -427,7 +636,7 @@ QStringList SqlQtDatabase::columnValuesCounted(const QString &table, const QStri
 QStringList SqlQtDatabase::columnValues(const QString &table, const QString &column, int *)
 {
     QStringList values;
-    if (!usable() || table.isEmpty() || column.isEmpty())
+    if (!readable() || table.isEmpty() || column.isEmpty())
         return values;
     const QString effective = databaseKind();
     QSqlQuery query;
@@ -469,8 +678,8 @@ bool SqlQtDatabase::execute(const QString &statement)
 
 int SqlQtDatabase::rowCount(const QString &table)
 {
-    // After close there is nothing to ask.
-    if (!registered || !queryModel)
+    // After close there is nothing to ask; a lost connection answers at once.
+    if (!registered || !queryModel || !readable())
         return 0;
     const QString effective = databaseKind();
     QSqlDatabase db = handle();
@@ -479,14 +688,18 @@ int SqlQtDatabase::rowCount(const QString &table)
         return 0;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + target) || !query.next())
+    QElapsedTimer took;
+    took.start();
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + target) || !query.next()) {
+        statementFailed(db, query.lastError(), took);
         return 0;
+    }
     return query.value(0).toInt();
 }
 
 QVariant SqlQtDatabase::value(const QString &table, const QString &column, int row)
 {
-    if (!usable() || table.isEmpty() || column.isEmpty())
+    if (!readable() || table.isEmpty() || column.isEmpty())
         return QVariant(QString());
     const QString effective = databaseKind();
     QSqlRecord record;
@@ -498,7 +711,7 @@ QVariant SqlQtDatabase::value(const QString &table, const QString &column, int r
 QHash<QString, QString> SqlQtDatabase::rowTexts(const QString &table, int row)
 {
     QHash<QString, QString> texts;
-    if (!usable() || table.isEmpty())
+    if (!readable() || table.isEmpty())
         return texts;
     const QString effective = databaseKind();
     QSqlRecord record;
@@ -515,7 +728,7 @@ QHash<QString, QString> SqlQtDatabase::rowTexts(const QString &table, int row)
 
 QVariant SqlQtDatabase::imageValue(const QString &table, const QString &column, int row)
 {
-    if (!usable() || table.isEmpty() || column.isEmpty())
+    if (!readable() || table.isEmpty() || column.isEmpty())
         return QVariant(QImage());
     QSqlRecord record;
     if (!readRow(table, row, &record, databaseKind()))
@@ -579,7 +792,7 @@ bool SqlQtDatabase::updateValue(const QString &table, const QString &keyColumn, 
 
 QString SqlQtDatabase::checkKeyColumn(const QString &table, const QString &column)
 {
-    if (!usable())
+    if (!readable())
         return QObject::tr("DataBase open fail.");
     QSqlQuery query;
     if (!selectWholeTable(query, table, databaseKind()) || !query.next())
@@ -593,7 +806,7 @@ QString SqlQtDatabase::checkKeyColumn(const QString &table, const QString &colum
 
 QString SqlQtDatabase::checkColumn(const QString &table, const QString &column, QList<QVariant> &values)
 {
-    if (!usable())
+    if (!readable())
         return QObject::tr("DataBase open fail.");
     QSqlQuery query;
     if (!selectWholeTable(query, table, databaseKind()) || !query.next())

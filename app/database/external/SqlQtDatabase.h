@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class QElapsedTimer;
+class QSqlError;
 class QSqlQuery;
 class QSqlQueryModel;
 class QSqlRecord;
@@ -36,6 +38,9 @@ public:
 
     QString open() override;
     void close() override;
+    // A ping where the dialect has one; a lost connection is opened again.
+    QString checkConnection() override;
+    QString readError() const override;
     QStringList tableNames() override;
     QStringList textFieldNames(const QString &table) override;
     QStringList binaryFieldNames(const QString &table) override;
@@ -76,6 +81,21 @@ public:
 private:
     bool onOwnerThread() const;
     bool usable() const { return isOpen && registered; }
+    // Open and not found lost on the calling thread: a read may ask.
+    bool readable();
+    // A read that failed makes the connection lost for its thread until it
+    // answers again; reads meanwhile fail at once instead of waiting.
+    void noteLost(const QString &connection, const QString &reason);
+    bool isLost(const QString &connection) const;
+    // Whether the database answers a statement that needs no table; true
+    // where the dialect has none to send.
+    bool answers(QSqlDatabase &db, const QString &effectiveKind);
+    QString reopen(const QString &connection);
+    void statementFailed(QSqlDatabase &db, const QSqlError &error, const QElapsedTimer &took);
+    // The tables (and views) the database lists; an empty list is checked
+    // with a ping, so a failed listing is a lost connection, not no tables.
+    QStringList listedTables(QSqlDatabase &db, QSql::TableType type, const QString &effectiveKind);
+    static QString reasonOf(const QSqlError &error);
     QString threadConnectionName();
     QSqlDatabase handle();
     void dropThreadConnection(QThread *thread);
@@ -106,4 +126,6 @@ private:
     mutable QMutex threadLock;
     QHash<QThread *, ThreadConnection> threadConnections;
     QSet<QString> knownTables;
+    // Connections (by name) found lost, with the driver's reason.
+    QHash<QString, QString> lostConnections;
 };

@@ -46,6 +46,15 @@ QString DatabaseRunnable::sourceKindOf(const QString &file)
     return QStringLiteral("Microsoft SQL Server");
 }
 
+DatabaseRunnable::SheetSize DatabaseRunnable::sheetLimit(const QString &file)
+{
+    // Below the header row: 65,536 rows of 256 columns in .xls, 1,048,576
+    // rows of 16,384 columns in .xlsx.
+    if (file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return {1048575, 16384};
+    return {65535, 256};
+}
+
 void DatabaseRunnable::importFile()
 {
     sourceKind = sourceKindOf(path);
@@ -350,6 +359,18 @@ void DatabaseRunnable::exportTables()
         resultCode = 24;
         return;
     }
+    // A table the workbook cannot hold is said before anything is written.
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    const SheetSize limit = sheetLimit(path);
+    for (const QString &name : qAsConst(tabTexts)) {
+        const SheetSize size{service->rowCount(name), qMax(0, service->columnNames(name).size() - 1)};
+        if (size.records > limit.records || size.columns > limit.columns) {
+            oversizedName = name;
+            oversized = size;
+            resultCode = 25;
+            return;
+        }
+    }
     ExportExcelObject &excel = tabWidget->excelExport();
     if (!excel.open(path)) {
         qDebug() << ":export factory Excel failed!";
@@ -357,7 +378,6 @@ void DatabaseRunnable::exportTables()
         excel.discard();
         return;
     }
-    std::unique_ptr<InfoTableService> service(createInfoTableService());
     int total = 0;
     for (const QString &name : service->tableNames())
         total += service->rowCount(name);

@@ -16,7 +16,9 @@ class SqlProtocol;
 // Excel" (mode 0: every tab's table becomes a sheet). The tab texts are taken
 // by the creator on the GUI thread. Result 0, or 20 (source did not open), 21
 // (a name is not acceptable), 22 (rows failed), 23 (a column name the table
-// already has, see duplicateColumn), 24 (the workbook failed). A table whose
+// already has, see duplicateColumn), 24 (the workbook failed), 25 (a table
+// has more records or columns than the workbook kind holds, see oversized;
+// nothing is written then). A table whose
 // set-up fails is removed again; tables imported before it stay. Both stop
 // between blocks of rows when asked (isCancelled then): an import is one
 // transaction, rolled back then, so the store is as it was; an export drops
@@ -30,6 +32,18 @@ public:
     QStringList tableNames() const { return importedTables; }
     QString sourceKindText() const { return sourceKind; }
     QString duplicateColumn() const { return duplicateName; }
+
+    // The records and columns (the key "id" left out) a sheet of a workbook
+    // kind holds, by the path's suffix: .xlsx, otherwise .xls.
+    struct SheetSize
+    {
+        int records = 0;
+        int columns = 0;
+    };
+    static SheetSize sheetLimit(const QString &path);
+    // The table an export refused with 25, and its size.
+    QString oversizedTable() const { return oversizedName; }
+    SheetSize oversizedSize() const { return oversized; }
 
     // The source kind a path names: its suffix, compared without case.
     static QString sourceKindOf(const QString &path);
@@ -53,5 +67,7 @@ private:
     std::atomic<int> rowCounter{0};
     QStringList importedTables;
     QString duplicateName;
+    QString oversizedName;
+    SheetSize oversized;
     QString sourceKind = QStringLiteral("Microsoft Excel");
 };

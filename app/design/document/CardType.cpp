@@ -691,27 +691,14 @@ void CardType::fillTextOutput(ScenixPrototype* item)
     text->resizeToByLineType();
 }
 
-void CardType::refreshRecord()
-{
-    if (!m_externalSource)
-        return;
-    m_currentTable = QString();
-    const int n = externalTablesRecordCount();
-    skipPrintedRecords();
-    if (m_externalSource->currentRow >= n)
-        m_externalSource->currentRow = n - 1;
-    for (Canvas* face : allFaces())
-        fillFaceFromExternalRecord(face);
-}
-
-namespace {
-
-// One record's reads for a face: each table is counted and its row read
+// One record's reads for the card: each table is counted and its row read
 // once, whatever the number of objects bound to it.
 class ExternalRecordReader
 {
 public:
-    explicit ExternalRecordReader(SqlProtocol* db) : m_db(db) {}
+    ExternalRecordReader(SqlProtocol* db, int row) : m_db(db), m_row(row) {}
+
+    int row() const { return m_row; }
 
     int rowCount(const QString& table)
     {
@@ -721,34 +708,100 @@ public:
         return *found;
     }
 
-    QString value(const QString& table, const QString& field, int row)
+    QString value(const QString& table, const QString& field)
     {
         auto found = m_rows.constFind(table);
         if (found == m_rows.constEnd())
-            found = m_rows.insert(table, m_db->rowTexts(table, row));
+            found = m_rows.insert(table, m_db->rowTexts(table, m_row));
         const auto text = found->constFind(field);
         if (text != found->constEnd())
             return *text;
-        return m_db->value(table, field, row).toString();
+        const QPair<QString, QString> key(table, field);
+        auto other = m_others.constFind(key);
+        if (other == m_others.constEnd())
+            other = m_others.insert(key, m_db->value(table, field, m_row).toString());
+        return *other;
+    }
+
+    QVariant image(const QString& table, const QString& field)
+    {
+        const QPair<QString, QString> key(table, field);
+        auto found = m_images.constFind(key);
+        if (found == m_images.constEnd())
+            found = m_images.insert(key, m_db->imageValue(table, field, m_row));
+        return *found;
+    }
+
+    // Reads all that the face's bound objects show, as the refill asks.
+    void readFor(Canvas* face)
+    {
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            ScenixPrototype* item = asCardObject(object);
+            if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+                if (!isDatabasePicture(picture->pictureScourceType()))
+                    continue;
+                if (m_row >= rowCount(picture->pictureTable()))
+                    continue;
+                if (picture->isReadImgPath())
+                    value(picture->pictureTable(), picture->pictureField());
+                else
+                    image(picture->pictureTable(), picture->pictureField());
+            } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+                if (barcode->textScource() == 3 && m_row < rowCount(barcode->table()))
+                    value(barcode->table(), barcode->field());
+            } else if (auto* text = qobject_cast<ScenixText*>(item)) {
+                if (text->textSource() == 3 && m_row < rowCount(text->fontTable()))
+                    value(text->fontTable(), text->fontField());
+            }
+        }
     }
 
 private:
     SqlProtocol* m_db;
+    int m_row;
     QHash<QString, int> m_counts;
     QHash<QString, QHash<QString, QString>> m_rows;
+    QHash<QPair<QString, QString>, QString> m_others;
+    QHash<QPair<QString, QString>, QVariant> m_images;
 };
 
-} // namespace
-
-void CardType::fillFaceFromExternalRecord(Canvas* face)
+bool CardType::refreshRecord()
 {
-    if (!face || !m_externalSource)
-        return;
+    m_recordError.clear();
+    if (!m_externalSource)
+        return true;
     SqlProtocol* db = m_externalSource;
-    ExternalRecordReader record(db);
+    // A source that stopped answering is asked again (and reopened) first.
+    m_recordError = db->checkConnection();
+    if (!m_recordError.isEmpty())
+        return false;
+    const int n = externalTablesRecordCount();
+    skipPrintedRecords();
+    if (db->currentRow >= n)
+        db->currentRow = n - 1;
+    // Everything is read before anything is filled: a source that fails on
+    // the way leaves the card on the record it shows.
+    ExternalRecordReader record(db, db->currentRow);
+    const QList<Canvas*> faces = allFaces();
+    for (Canvas* face : faces)
+        record.readFor(face);
+    m_recordError = db->readError();
+    if (!m_recordError.isEmpty())
+        return false;
+    m_currentTable = QString();
+    for (Canvas* face : faces)
+        fillFaceFromExternalRecord(face, record);
+    m_recordError = db->readError();
+    return m_recordError.isEmpty();
+}
+
+void CardType::fillFaceFromExternalRecord(Canvas* face, ExternalRecordReader& record)
+{
+    if (!face)
+        return;
+    const int r = record.row();
     for (ScenixPrototype* object : face->objManage()->objList()) {
         ScenixPrototype* item = asCardObject(object);
-        const int r = db->currentRow;
         if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
             const int source = picture->pictureScourceType();
             if (!isDatabasePicture(source))
@@ -757,12 +810,12 @@ void CardType::fillFaceFromExternalRecord(Canvas* face)
             m_currentTable = picture->pictureTable();
             const int c = record.rowCount(picture->pictureTable());
             if (r < c && picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
-                const QString p = record.value(picture->pictureTable(), picture->pictureField(), r).trimmed();
+                const QString p = record.value(picture->pictureTable(), picture->pictureField()).trimmed();
                 fillPictureFromPath(picture, p, true);
             } else if (r < c && picture->isReadImgPath()) {
                 fillPictureByFolderRule(picture);
             } else if (r < c) {
-                const QVariant v = db->imageValue(picture->pictureTable(), picture->pictureField(), r);
+                const QVariant v = record.image(picture->pictureTable(), picture->pictureField());
                 if (v.isNull())
                     loadPlaceholder(picture);
                 else
@@ -775,8 +828,7 @@ void CardType::fillFaceFromExternalRecord(Canvas* face)
             if (barcode->textScource() == 3) {
                 m_currentTable = barcode->table();
                 const int c = record.rowCount(barcode->table());
-                barcode->setContentText(r < c ? record.value(barcode->table(), barcode->field(), r).trimmed()
-                                              : QString());
+                barcode->setContentText(r < c ? record.value(barcode->table(), barcode->field()).trimmed() : QString());
             }
             cutCode128(barcode);
             barcode->updateBarcodeWithContent();
@@ -784,8 +836,7 @@ void CardType::fillFaceFromExternalRecord(Canvas* face)
             if (text->textSource() == 3) {
                 m_currentTable = text->fontTable();
                 const int c = record.rowCount(text->fontTable());
-                text->setFontText(r < c ? record.value(text->fontTable(), text->fontField(), r).trimmed()
-                                        : QString());
+                text->setFontText(r < c ? record.value(text->fontTable(), text->fontField()).trimmed() : QString());
             }
             fillTextOutput(text);
         }

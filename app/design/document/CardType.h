@@ -17,6 +17,7 @@
 #include "design/face/ObjectPlacement.h"
 
 class Canvas;
+class ExternalRecordReader;
 class InfoTableService;
 class Overlayer;
 class ScenixPicture;
@@ -110,8 +111,13 @@ public:
     // Records: values, refill and navigation.
     QString fieldValue(const QString& table, const QString& field, InfoTableService* service = nullptr);
     QByteArray blobValue(InfoTableService* service, const QString& table, const QString& field);
-    void refreshRecord();
-    void fillFaceFromExternalRecord(Canvas* face);
+    // Refills the objects from the external record at the cursor. False
+    // when the source does not answer: the objects stay as they were and
+    // recordError() says why.
+    bool refreshRecord();
+    // Why the last refill from the external source failed; empty after one
+    // that worked.
+    QString recordError() const { return m_recordError; }
     void fillItemsFromRecord();
     void fillPictureByFolderRule(ScenixPicture* picture, InfoTableService* service = nullptr);
     void nextRecord();
@@ -153,6 +159,7 @@ Q_SIGNALS:
 private:
     QString writeBackThroughSource(SqlProtocol* source, int row, const QString& table, const QString& keyColumn,
                                    const QString& markColumn, const QString& mark, const QString& timeColumn);
+    void fillFaceFromExternalRecord(Canvas* face, ExternalRecordReader& record);
     void connectLayerIds(Overlayer* layer);
     void applyFaceSize(Canvas* first, Canvas* second);
     void fillPictureFromPath(ScenixPicture* picture, const QString& path, bool checkNull);
@@ -180,6 +187,7 @@ private:
     QMap<QString, QString> m_printFlagSettings;
     int m_encodeType = 0;
     int m_encodeFlag = 0;
+    QString m_recordError;
 };
 
 // The first entry of the folder whose name contains the key (wildcards

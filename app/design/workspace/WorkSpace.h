@@ -139,8 +139,14 @@ public:
     int orientation() const;
     // Binding and records.
     void bindLocalDatabase(const SQL_INFO& info);
-    void bindExternalSource(const SQL_INFO& info, SqlProtocol* source);
+    // reportLoss false: a source that does not answer is not reported again
+    // (the other face of a print tab shares the card that reported it).
+    void bindExternalSource(const SQL_INFO& info, SqlProtocol* source, bool reportLoss = true);
     void unbindDatabase();
+    // A binding the card document brought whose source cannot be reached
+    // now: nothing is read, but the card and its objects keep the binding,
+    // so a save writes it back.
+    void keepUnreachableBinding(const SQL_INFO& info);
     void refreshLocalRecords();
     void restartRecords();
     void emitRecordChanged(int index, bool fromDesign, bool fromPrint);
@@ -153,9 +159,8 @@ public:
     SqlProtocol* externalSource() const { return m_externalSource; }
     bool isLocalDb() const { return m_isLocalDb; }
     int localCursor() const { return m_localCursor; }
-    int externalBoundRecordCount();
+    int cardRecordCount();
     int externalLargestTableCount();
-    int localBoundRecordCount();
     int localLargestTableCount();
     void reconcileExternalBindings();
     void reconcileLocalBindings();
@@ -258,8 +263,9 @@ protected:
 private:
     void showTarget(Canvas* target);
     void addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local);
-    void refill();
-    void refillRecord();
+    bool refill();
+    bool refillRecord();
+    void reportLostSource(const QString& reason);
     void fitScene();
     void moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst);
     QList<Canvas*> facesInSaveOrder() const;
@@ -290,6 +296,7 @@ private:
     int m_shownRecordIndex = 0;
     int m_shownRecordNumber = 1;
     int m_recordCount = 0;
+    bool m_reportLoss = true;
     QString m_layerName;
     TextPopupWidget* m_textPopup;
     bool m_fromStore = true;

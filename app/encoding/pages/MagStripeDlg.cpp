@@ -15,6 +15,7 @@
 #include "design/document/MagneticEntity.h"
 #include "design/workspace/WorkSpace.h"
 #include "encoding/EncodingMessages.h"
+#include "encoding/printer/CardPrinterPQ5X.h"
 #include "encoding/printer/MagneticService.h"
 #include "pavo/LenConverter.h"
 #include "pavo/PavoInputs.h"
@@ -60,7 +61,6 @@ MagStripeDlg::MagStripeDlg(QWidget *parent) : QDialog(parent), m_spooler(printsp
 
     auto *tracks = new QVBoxLayout;
     tracks->setSpacing(2 * px(20));
-    const int maxLengths[3] = {79, 40, 107};
     for (int i = 0; i < 3; ++i) {
         auto *row = new QHBoxLayout;
         row->setSpacing(0);
@@ -76,7 +76,8 @@ MagStripeDlg::MagStripeDlg(QWidget *parent) : QDialog(parent), m_spooler(printsp
         m_edits[i] = new PavoLineEdit(QString(), Qt::AlignLeft, 0);
         m_edits[i]->setFixedSize(LenConverter::iniRemToPxSz(728, 35));
         m_edits[i]->setEnabled(false);
-        m_edits[i]->setMaxLength(maxLengths[i]);
+        // No longer than the library writes: a longer track is refused there.
+        m_edits[i]->setMaxLength(CardPrinterPQ5X::magneticTrackLimits[i]);
         row->addWidget(m_edits[i]);
         tracks->addLayout(row);
     }

@@ -17,6 +17,8 @@ constexpr int kTimeoutMs = 30000;
 // The fixed buffers the tracks and APDU commands are copied into.
 constexpr int kTrackBuffer = 256;
 constexpr int kApduBuffer = 256;
+// The library's code for a parameter outside its range.
+constexpr int kOutOfRange = 103;
 
 // Bytes of a buffer up to its first zero, never past its size. The lengths
 // the library hands back count bytes, not the hexadecimal text's characters,
@@ -82,7 +84,11 @@ bool CardPrinterPQ5X::startLibrary()
     // The low half carries the library's code.
     const quint32 code = quint32(m_binding->fnLibInit("", 0, message, &capacity) & 0xFFFFFFFFu);
     if (code != 0) {
-        setLastError(failure(tr("libInit error: "), int(code)));
+        // The library says why in its message: the code's text cannot be
+        // looked up in a library that did not start.
+        const QByteArray why = bytesOf(message, int(sizeof message) - 1);
+        setLastError(why.isEmpty() ? failure(tr("libInit error: "), int(code))
+                                   : tr("libInit error: ") + QString::fromUtf8(why));
         return false;
     }
     libraryStarted = true;
@@ -296,6 +302,19 @@ bool CardPrinterPQ5X::writeMagneticTracks(unsigned char timeout, bool write1, co
     const int rc = m_binding->fnRwMagWrite(magneticReaderKey, timeout, pass[0], capacity[0], pass[1], capacity[1],
                                            pass[2], capacity[2]);
     if (rc != 0) {
+        // The library's range refusal names no track: say which one is too
+        // long for it, as the magnetic-stripe page does.
+        if (rc == kOutOfRange) {
+            for (int t = 0; t < 3; ++t) {
+                if (wanted[t] && data[t].size() > magneticTrackLimits[t]) {
+                    setLastError(tr("Track %1 data is too long: %2 bytes, at most %3.")
+                                     .arg(t + 1)
+                                     .arg(data[t].size())
+                                     .arg(magneticTrackLimits[t]));
+                    return false;
+                }
+            }
+        }
         setLastError(failure(tr("rW_Mag_Write error: "), rc));
         return false;
     }

@@ -83,7 +83,10 @@ QString PrinterLibraryBinding::codeToMessage(int code) const
     int capacity = sizeof buffer;
     fnApiRtnCodeToMsg(static_cast<unsigned int>(code), buffer, &capacity);
     buffer[sizeof buffer - 1] = 0;
-    return QString::fromUtf8(buffer, int(qstrnlen(buffer, sizeof buffer)));
+    const QString text = QString::fromUtf8(buffer, int(qstrnlen(buffer, sizeof buffer)));
+    // A code the library gives no text for (or gives none at all, before it
+    // has started) is at least named.
+    return text.isEmpty() ? QStringLiteral("error code %1").arg(code) : text;
 }
 
 bool PrinterLibraryBinding::connectFirstPrinter()

@@ -52,7 +52,7 @@ public:
     void setConnected(bool on) { connected = on; }
     bool isConnected() const { return connected; }
 
-    // The library's text for a result code.
+    // The library's text for a result code; "error code N" when it has none.
     QString codeToMessage(int code) const;
     // Makes sure one printer is connected: the first USB printer listed.
     bool connectFirstPrinter();

@@ -417,6 +417,10 @@ and SQLite databases (.sqlite) can be imported.</source>
         <source>The table already has a column named &quot;%1&quot;.</source>
         <translation>该表已有名为“%1”的列。</translation>
     </message>
+    <message>
+        <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
+        <translation>表“%1”有 %2 条记录、%3 列；%4 文件的一个工作表最多容纳 %5 条记录、%6 列。未写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -1259,6 +1263,14 @@ recovered!</source>
         <source>Failed to delete!</source>
         <translation>删除失败！</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>解除卡片与数据库的绑定？</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>卡片上各对象所选的数据列将被清除。</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>
@@ -1307,6 +1319,10 @@ recovered!</source>
     <message>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>以下随附的文件无法读取，未能导入：</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>……另有 %1 个。</translation>
     </message>
 </context>
 <context>
@@ -3104,12 +3120,56 @@ Because the %1 card is opening.</source>
         <translation>数据库文件：%1 不存在！</translation>
     </message>
     <message>
-        <source>%1 is not a client table this program can read.</source>
-        <translation>%1 不是本程序可读取的客户信息表。</translation>
-    </message>
-    <message>
         <source>The help could not be opened:</source>
         <translation>无法打开帮助：</translation>
+    </message>
+    <message>
+        <source>the local database refused the table</source>
+        <translation>本地数据库拒绝了该表</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted cell does not end on its line</source>
+        <translation>第 %1 行：带引号的单元格没有在本行内结束</translation>
+    </message>
+    <message>
+        <source>the first line must name the columns and the second give their kinds</source>
+        <translation>第一行必须给出列名，第二行必须给出列的类型</translation>
+    </message>
+    <message>
+        <source>line 2 gives a different number of kinds (%1) than the first line has columns (%2)</source>
+        <translation>第 2 行给出的类型数 (%1) 与第一行的列数 (%2) 不同</translation>
+    </message>
+    <message>
+        <source>a column is named &quot;%1&quot;, a name the program keeps for its own key</source>
+        <translation>有一列名为“%1”，该名称由程序保留作自身的键</translation>
+    </message>
+    <message>
+        <source>the column name &quot;%1&quot; appears twice</source>
+        <translation>列名“%1”出现了两次</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a column name the program accepts</source>
+        <translation>“%1”不是程序接受的列名</translation>
+    </message>
+    <message>
+        <source>line 2: the kind &quot;%1&quot; is neither text nor picture</source>
+        <translation>第 2 行：类型“%1”既不是 text 也不是 picture</translation>
+    </message>
+    <message>
+        <source>line %1 has a different number of cells (%2) than the first line has columns (%3)</source>
+        <translation>第 %1 行的单元格数 (%2) 与第一行的列数 (%3) 不同</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>文件大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>无法读取该文件 (%1)</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,10 @@ et les bases SQLite (.sqlite) peuvent être importés.</translation>
         <source>The table already has a column named &quot;%1&quot;.</source>
         <translation>La table a déjà une colonne nommée « %1 ».</translation>
     </message>
+    <message>
+        <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
+        <translation>La table « %1 » contient %2 enregistrements sur %3 colonnes ; une feuille d&apos;un fichier %4 en contient au plus %5 sur %6 colonnes. Rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -1259,6 +1263,14 @@ ne peut pas être récupérée !</translation>
         <source>Failed to delete!</source>
         <translation>Échec de la suppression !</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>Délier la carte de sa base de données ?</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>Les colonnes choisies pour les objets de la carte seront effacées.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>
@@ -1307,6 +1319,10 @@ ne peut pas être récupérée !</translation>
     <message>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>Ces fichiers livrés n&apos;ont pas pu être lus et n&apos;ont pas été importés :</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
     </message>
 </context>
 <context>
@@ -3104,12 +3120,56 @@ La carte %1 est ouverte.</translation>
         <translation>Le fichier de base de données %1 n&apos;existe pas !</translation>
     </message>
     <message>
-        <source>%1 is not a client table this program can read.</source>
-        <translation>%1 n&apos;est pas une table de clients que ce programme peut lire.</translation>
-    </message>
-    <message>
         <source>The help could not be opened:</source>
         <translation>L&apos;aide n&apos;a pas pu être ouverte :</translation>
+    </message>
+    <message>
+        <source>the local database refused the table</source>
+        <translation>la base de données locale a refusé la table</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted cell does not end on its line</source>
+        <translation>ligne %1 : une cellule entre guillemets ne se termine pas sur sa ligne</translation>
+    </message>
+    <message>
+        <source>the first line must name the columns and the second give their kinds</source>
+        <translation>la première ligne doit nommer les colonnes et la deuxième donner leurs types</translation>
+    </message>
+    <message>
+        <source>line 2 gives a different number of kinds (%1) than the first line has columns (%2)</source>
+        <translation>la ligne 2 donne un nombre de types (%1) différent du nombre de colonnes de la première ligne (%2)</translation>
+    </message>
+    <message>
+        <source>a column is named &quot;%1&quot;, a name the program keeps for its own key</source>
+        <translation>une colonne s&apos;appelle « %1 », un nom que le programme réserve à sa propre clé</translation>
+    </message>
+    <message>
+        <source>the column name &quot;%1&quot; appears twice</source>
+        <translation>le nom de colonne « %1 » apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a column name the program accepts</source>
+        <translation>« %1 » n&apos;est pas un nom de colonne accepté par le programme</translation>
+    </message>
+    <message>
+        <source>line 2: the kind &quot;%1&quot; is neither text nor picture</source>
+        <translation>ligne 2 : le type « %1 » n&apos;est ni text ni picture</translation>
+    </message>
+    <message>
+        <source>line %1 has a different number of cells (%2) than the first line has columns (%3)</source>
+        <translation>la ligne %1 a un nombre de cellules (%2) différent du nombre de colonnes de la première ligne (%3)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,10 @@ und SQLite-Datenbanken (.sqlite) können importiert werden.</translation>
         <source>The table already has a column named &quot;%1&quot;.</source>
         <translation>Die Tabelle hat bereits eine Spalte namens „%1“.</translation>
     </message>
+    <message>
+        <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
+        <translation>Die Tabelle „%1“ hat %2 Datensätze in %3 Spalten; ein Blatt einer %4-Datei fasst höchstens %5 Datensätze in %6 Spalten. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -1259,6 +1263,14 @@ nicht wiederhergestellt werden!</translation>
         <source>Failed to delete!</source>
         <translation>Löschen fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>Die Karte von ihrer Datenbank lösen?</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>Die für die Objekte der Karte gewählten Spalten werden geleert.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>
@@ -1307,6 +1319,10 @@ nicht wiederhergestellt werden!</translation>
     <message>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>Diese mitgelieferten Dateien konnten nicht gelesen werden und wurden nicht importiert:</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
     </message>
 </context>
 <context>
@@ -3104,12 +3120,56 @@ Die Karte %1 ist geöffnet.</translation>
         <translation>Datenbankdatei %1 existiert nicht!</translation>
     </message>
     <message>
-        <source>%1 is not a client table this program can read.</source>
-        <translation>%1 ist keine Kundentabelle, die dieses Programm lesen kann.</translation>
-    </message>
-    <message>
         <source>The help could not be opened:</source>
         <translation>Die Hilfe konnte nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>the local database refused the table</source>
+        <translation>die lokale Datenbank hat die Tabelle abgelehnt</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted cell does not end on its line</source>
+        <translation>Zeile %1: eine Zelle in Anführungszeichen endet nicht in ihrer Zeile</translation>
+    </message>
+    <message>
+        <source>the first line must name the columns and the second give their kinds</source>
+        <translation>die erste Zeile muss die Spalten benennen und die zweite ihre Arten angeben</translation>
+    </message>
+    <message>
+        <source>line 2 gives a different number of kinds (%1) than the first line has columns (%2)</source>
+        <translation>Zeile 2 nennt eine andere Anzahl von Arten (%1), als die erste Zeile Spalten hat (%2)</translation>
+    </message>
+    <message>
+        <source>a column is named &quot;%1&quot;, a name the program keeps for its own key</source>
+        <translation>eine Spalte heißt „%1“, ein Name, den das Programm für seinen eigenen Schlüssel vorbehält</translation>
+    </message>
+    <message>
+        <source>the column name &quot;%1&quot; appears twice</source>
+        <translation>der Spaltenname „%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a column name the program accepts</source>
+        <translation>„%1“ ist kein Spaltenname, den das Programm annimmt</translation>
+    </message>
+    <message>
+        <source>line 2: the kind &quot;%1&quot; is neither text nor picture</source>
+        <translation>Zeile 2: die Art „%1“ ist weder text noch picture</translation>
+    </message>
+    <message>
+        <source>line %1 has a different number of cells (%2) than the first line has columns (%3)</source>
+        <translation>Zeile %1 hat eine andere Anzahl von Zellen (%2), als die erste Zeile Spalten hat (%3)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,10 @@ and SQLite databases (.sqlite) can be imported.</source>
         <source>The table already has a column named &quot;%1&quot;.</source>
         <translation>この表には「%1」という列がすでにあります。</translation>
     </message>
+    <message>
+        <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
+        <translation>テーブル「%1」には %3 列に %2 件のレコードがあります。%4 ファイルのシートに入るのは最大 %5 件、%6 列までです。何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -1259,6 +1263,14 @@ recovered!</source>
         <source>Failed to delete!</source>
         <translation>削除に失敗しました！</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>カードとデータベースのバインドを解除しますか？</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>カードの各オブジェクトで選択した列はクリアされます。</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>
@@ -1307,6 +1319,10 @@ recovered!</source>
     <message>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>次の配布ファイルは読み取れなかったため、インポートされませんでした：</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>...ほか %1 件。</translation>
     </message>
 </context>
 <context>
@@ -3104,12 +3120,56 @@ Because the %1 card is opening.</source>
         <translation>データベースファイル：%1 は存在しません！</translation>
     </message>
     <message>
-        <source>%1 is not a client table this program can read.</source>
-        <translation>%1 はこのプログラムで読み取れる顧客情報テーブルではありません。</translation>
-    </message>
-    <message>
         <source>The help could not be opened:</source>
         <translation>ヘルプを開けませんでした：</translation>
+    </message>
+    <message>
+        <source>the local database refused the table</source>
+        <translation>ローカルデータベースがテーブルを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted cell does not end on its line</source>
+        <translation>%1 行目: 引用符で囲まれたセルがその行で終わっていません</translation>
+    </message>
+    <message>
+        <source>the first line must name the columns and the second give their kinds</source>
+        <translation>1 行目に列名、2 行目に列の種類が必要です</translation>
+    </message>
+    <message>
+        <source>line 2 gives a different number of kinds (%1) than the first line has columns (%2)</source>
+        <translation>2 行目の種類の数 (%1) が 1 行目の列数 (%2) と一致しません</translation>
+    </message>
+    <message>
+        <source>a column is named &quot;%1&quot;, a name the program keeps for its own key</source>
+        <translation>列名「%1」はプログラムが自身のキーに使う名前です</translation>
+    </message>
+    <message>
+        <source>the column name &quot;%1&quot; appears twice</source>
+        <translation>列名「%1」が重複しています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a column name the program accepts</source>
+        <translation>「%1」はプログラムで使用できる列名ではありません</translation>
+    </message>
+    <message>
+        <source>line 2: the kind &quot;%1&quot; is neither text nor picture</source>
+        <translation>2 行目: 種類「%1」は text でも picture でもありません</translation>
+    </message>
+    <message>
+        <source>line %1 has a different number of cells (%2) than the first line has columns (%3)</source>
+        <translation>%1 行目のセル数 (%2) が 1 行目の列数 (%3) と一致しません</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>ファイルが %1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>ファイルを読み込めません (%1)</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,10 @@ y bases de datos SQLite (.sqlite).</translation>
         <source>The table already has a column named &quot;%1&quot;.</source>
         <translation>La tabla ya tiene una columna llamada «%1».</translation>
     </message>
+    <message>
+        <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
+        <translation>La tabla «%1» tiene %2 registros en %3 columnas; una hoja de un archivo %4 admite como máximo %5 registros en %6 columnas. No se ha escrito nada.</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>
@@ -1259,6 +1263,14 @@ no se puede recuperar.</translation>
         <source>Failed to delete!</source>
         <translation>¡Error al eliminar!</translation>
     </message>
+    <message>
+        <source>Unbind the card from its database?</source>
+        <translation>¿Desvincular la tarjeta de su base de datos?</translation>
+    </message>
+    <message>
+        <source>The columns chosen for the card&apos;s objects will be cleared.</source>
+        <translation>Se borrarán las columnas elegidas para los objetos de la tarjeta.</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>
@@ -1307,6 +1319,10 @@ no se puede recuperar.</translation>
     <message>
         <source>These delivered files could not be read and were not imported:</source>
         <translation>Estos archivos entregados no se pudieron leer y no se importaron:</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
     </message>
 </context>
 <context>
@@ -3104,12 +3120,56 @@ La tarjeta %1 está abierta.</translation>
         <translation>¡El archivo de base de datos %1 no existe!</translation>
     </message>
     <message>
-        <source>%1 is not a client table this program can read.</source>
-        <translation>%1 no es una tabla de clientes que este programa pueda leer.</translation>
-    </message>
-    <message>
         <source>The help could not be opened:</source>
         <translation>No se pudo abrir la ayuda:</translation>
+    </message>
+    <message>
+        <source>the local database refused the table</source>
+        <translation>la base de datos local rechazó la tabla</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted cell does not end on its line</source>
+        <translation>línea %1: una celda entre comillas no termina en su línea</translation>
+    </message>
+    <message>
+        <source>the first line must name the columns and the second give their kinds</source>
+        <translation>la primera línea debe nombrar las columnas y la segunda indicar sus tipos</translation>
+    </message>
+    <message>
+        <source>line 2 gives a different number of kinds (%1) than the first line has columns (%2)</source>
+        <translation>la línea 2 indica un número de tipos (%1) distinto del número de columnas de la primera línea (%2)</translation>
+    </message>
+    <message>
+        <source>a column is named &quot;%1&quot;, a name the program keeps for its own key</source>
+        <translation>una columna se llama «%1», un nombre que el programa reserva para su propia clave</translation>
+    </message>
+    <message>
+        <source>the column name &quot;%1&quot; appears twice</source>
+        <translation>el nombre de columna «%1» aparece dos veces</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a column name the program accepts</source>
+        <translation>«%1» no es un nombre de columna que el programa acepte</translation>
+    </message>
+    <message>
+        <source>line 2: the kind &quot;%1&quot; is neither text nor picture</source>
+        <translation>línea 2: el tipo «%1» no es ni text ni picture</translation>
+    </message>
+    <message>
+        <source>line %1 has a different number of cells (%2) than the first line has columns (%3)</source>
+        <translation>la línea %1 tiene un número de celdas (%2) distinto del número de columnas de la primera línea (%3)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>el archivo supera los %1 MB</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,9 @@
 // Print data of a whole 600-dpi YMCKO face: panels and frames against a bare
 // copy of the same bytes, LZO1X-1 of one plane against lzop -1, sending the
-// face to the simulated printer against socat moving the same bytes, and the
+// face to the simulated printer against socat moving the same bytes (its
+// start taken out, a plain in-process socket copy beside it), and the
 // saved-job drain. Each figure is a ratio to its baseline of the same run.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "../../common/LoopbackCopy.h"
+#include "../../common/OutsideTools.h"
 #include "../CmdTableLoad.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
@@ -29,6 +28,7 @@
 #include "render/VTPrtDraw.h"
 #include "render/VTPrtPrnDataAux.h"
 #include "runtime/PrtFunCommData.h"
+#include "runtime/VTClock.h"
 #include "transport/ToolFunction.h"
 
 using namespace vtpq5x;
@@ -172,78 +172,86 @@ void BM_CompressPlane(benchmark::State& state) {
 }
 BENCHMARK(BM_CompressPlane)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  close(fd);
-  return ntohs(a.sin_port);
-}
-
-// Bytes per second of socat moving a file of that size over loopback.
-double SocatRate(size_t bytes) {
-  const std::string file = "/tmp/pq5x_print_bench_" + std::to_string(getpid()) + ".bin";
-  { std::ofstream(file, std::ios::binary) << std::string(bytes, '\x5A'); }
-  double best = 0;
-  for (int round = 0; round < 3; ++round) {
-    const std::string port = std::to_string(FreePort());
-    const pid_t sink = fork();
-    if (sink == 0) {
-      execlp("socat", "socat", "-u", ("TCP-LISTEN:" + port + ",bind=127.0.0.1,reuseaddr").c_str(), "OPEN:/dev/null",
-             static_cast<char*>(nullptr));
-      _exit(127);
+// The system clock that counts the real time its sleeps take on the
+// measuring thread (an exchange's pause may be slept in two parts).
+struct PauseCounter : VTSystemClock {
+    void SleepMs(uint32_t ms) override {
+        if (std::this_thread::get_id() != measured) return VTSystemClock::SleepMs(ms);
+        const auto t0 = Clock::now();
+        VTSystemClock::SleepMs(ms);
+        Count(t0);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the listener comes up
-    const auto t0 = Clock::now();
-    const int rc = std::system(("socat -u FILE:" + file + " TCP:127.0.0.1:" + port).c_str());
-    int status = 0;
-    waitpid(sink, &status, 0);
-    const double s = Seconds(t0);
-    if (rc == 0 && s > 0) best = std::max(best, bytes / s);
-  }
-  std::remove(file.c_str());
-  return best;
-}
+    void SleepUntilUs(uint64_t deadlineUs) override {
+        if (std::this_thread::get_id() != measured) return VTSystemClock::SleepUntilUs(deadlineUs);
+        const auto t0 = Clock::now();
+        VTSystemClock::SleepUntilUs(deadlineUs);
+        Count(t0);
+    }
+    void Count(Clock::time_point t0) { slept += Seconds(t0); }
+    std::thread::id measured = std::this_thread::get_id();
+    double slept = 0;
+};
+
+// The library's exchanges pause 5 ms before each request.
+constexpr double kPauseSeconds = 0.005;
 
 void BM_SendFaceToPrinter(benchmark::State& state) {
-  LoadLibrary();
-  vtsim::PrinterSim sim;
-  sim.SetSeries("VQ4100");
-  vtsim::SimTcpServer server(sim);
-  char out[8192] = {0};
-  VTAddTcpPrt("127.0.0.1", server.Port(), out);
-  const std::string conn = out;
-  VTSelectPrt(conn.c_str(), nullptr, nullptr);
-  CThreadParam* thread = GetTlsThreadParam(0);
-  thread->m_strPrtName = conn;
-  thread->m_strSeries = "VQ4100";
-  Face face;
-  CVTCmd* cmd = FindPrtCmd(thread, "PrintCard", 1);
-  CFilmParam p;
-  p.ribbonType = 1;
-  CFilmFactory f;
-  SendItems items;
-  if (!cmd || f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t) ||
-      FunGetSendData(&face.t, "PrintCard", cmd, &f, items))
-    return state.SkipWithError("panel data failed");
-  size_t bytes = 0;
-  for (auto& i : items) bytes += i->data.size();
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
+    LoadLibrary();
+    vtsim::PrinterSim sim;
+    sim.SetSeries("VQ4100");
+    vtsim::SimTcpServer server(sim);
+    char out[8192] = {0};
+    VTAddTcpPrt("127.0.0.1", server.Port(), out);
+    const std::string conn = out;
+    VTSelectPrt(conn.c_str(), nullptr, nullptr);
+    CThreadParam* thread = GetTlsThreadParam(0);
+    thread->m_strPrtName = conn;
+    thread->m_strSeries = "VQ4100";
+    Face face;
+    CVTCmd* cmd = FindPrtCmd(thread, "PrintCard", 1);
+    CFilmParam p;
+    p.ribbonType = 1;
+    CFilmFactory f;
+    SendItems items;
+    if (!cmd || f.SetFilmRibbonInfo(&face.t, &p, Ymcko()) || f.MakeColorData(&face.t) ||
+        FunGetSendData(&face.t, "PrintCard", cmd, &f, items))
+        return state.SkipWithError("panel data failed");
+    size_t bytes = 0;
+    for (auto& i : items) bytes += i->data.size();
+    PauseCounter clock;
+    VTClock* previous = VTSetClock(&clock);
+    // One send first: the connection's first use and the printer's start.
     if (FunSendDataToPrint(thread, cmd, items, nullptr, true)) return state.SkipWithError("send failed");
-    seconds += Seconds(t0);
-  }
-  const double ours = bytes * static_cast<double>(state.iterations()) / seconds;
-  const double socat = SocatRate(bytes);
-  state.counters["MBps"] = ours / 1e6;
-  state.counters["ratio_to_socat"] = socat > 0 ? ours / socat : 0;
+    clock.slept = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (FunSendDataToPrint(thread, cmd, items, nullptr, true)) return state.SkipWithError("send failed");
+        seconds += Seconds(t0);
+    }
+    VTSetClock(previous);
+    const double n = static_cast<double>(state.iterations());
+    const double ours = seconds / n;
+    // What the send costs beyond the pauses its exchanges must make, one
+    // exchange a panel.
+    const double pauses = kPauseSeconds * static_cast<double>(items.size());
+    const double rest = ours - pauses;
+    const benchsupport::ToolFigure socat = benchsupport::SocatSeconds(bytes);
+    const double copy = benchsupport::LoopbackCopySeconds(bytes);
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["ours_ms"] = ours * 1e3;
+    state.counters["pauses_ms"] = pauses * 1e3;
+    state.counters["slept_ms"] = clock.slept / n * 1e3;
+    state.counters["rest_ms"] = rest * 1e3;
+    state.counters["socat_ms"] = socat.seconds * 1e3;
+    state.counters["socat_start_ms"] = socat.start * 1e3;
+    state.counters["loopback_copy_ms"] = copy * 1e3;
+    // Below 1: faster than socat; the goal is at most 1.1.
+    state.counters["ratio_to_socat"] = socat.seconds > 0 ? rest / socat.seconds : 0;
+    state.counters["ratio_to_loopback_copy"] = copy > 0 ? rest / copy : 0;
 }
-BENCHMARK(BM_SendFaceToPrinter)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Ten faces: a face's five exchanges each connect, send and close.
+BENCHMARK(BM_SendFaceToPrinter)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_SavedJobDrain(benchmark::State& state) {
   LoadLibrary();

@@ -1,7 +1,11 @@
 // Draw-context speed. Each benchmark reports `ratio`: the baseline's time
 // (measured in the same run, on the same data) over ours; above 1 is faster.
-// Baselines: ImageMagick's convert as whole processes for the halftoning and
-// the profile conversion, memcpy of the plane's bytes for the plane getters.
+// Baselines: ImageMagick's convert doing the same to the same plane, its
+// start and its reading of the plane taken out ("im_ms", beside "im_start_ms"
+// and "ours_ms"), for the halftoning, the profile conversion, sharpening and
+// rotation; memcpy of the plane's bytes for the plane getters. The profile
+// conversion's headline row works on a photo-like plane (nearly every pixel
+// its own colour); the grey plane's row stays, named so.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -15,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "../../common/OutsideTools.h"
 #include "render/LCMSUtils.h"
 #include "render/VTPrtDraw.h"
 #include "render/VTPrtDrawImpl.h"
@@ -38,12 +43,26 @@ double Seconds(const std::function<void()>& f, int runs = 3) {
 
 uint8_t Grey(int x, int y) { return static_cast<uint8_t>((x / 3 + y / 2 + ((x / 40 + y / 40) % 2) * 50) % 256); }
 
+// A photo-like pixel: smooth colour fields, edges and a little noise.
+void PhotoLike(int x, int y, uint8_t* r, uint8_t* g, uint8_t* b) {
+    uint32_t n = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+    n ^= n >> 13;
+    n *= 0x5bd1e995u;
+    n ^= n >> 15;
+    const int noise = static_cast<int>(n & 15) - 8;
+    const int edge = ((x / 97 + y / 61) % 3) * 40;
+    auto clamp = [](int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    *r = clamp((x * 5 / 17 + y / 9) % 256 + noise);
+    *g = clamp(((x + 2 * y) / 13) % 200 + edge + noise);
+    *b = clamp(255 - (y * 3 / 7) % 256 + noise / 2);
+}
+
 // One process-wide set-up: the draw context, a committed grey canvas and its
 // plane written for the outside tools.
 struct Setup {
     DrawContext draw;
     std::string dir;
-    std::string raw;
+    std::string raw, photo;
     void* canvas = nullptr;
     Setup() {
         char tmpl[] = "/tmp/pq5x-bench-XXXXXX";
@@ -56,6 +75,14 @@ struct Setup {
             for (int x = 0; x < kW; ++x) plane[static_cast<size_t>(y) * kW + x] = Grey(x, y);
         raw = dir + "/plane.raw";
         std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(plane.data()), plane.size());
+        std::vector<uint8_t> rgb(3 * static_cast<size_t>(kW) * kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                uint8_t* p = &rgb[3 * (static_cast<size_t>(y) * kW + x)];
+                PhotoLike(x, y, p, p + 1, p + 2);
+            }
+        photo = dir + "/photo.rgb";
+        std::ofstream(photo, std::ios::binary).write(reinterpret_cast<const char*>(rgb.data()), rgb.size());
         Refill();
     }
     ~Setup() {
@@ -71,11 +98,26 @@ struct Setup {
             for (int x = 0; x < kW; ++x) p[3 * x] = p[3 * x + 1] = p[3 * x + 2] = Grey(x, y);
         }
     }
-    double Tool(const std::string& args) {
-        const std::string cmd = "/usr/bin/convert " + args + " >/dev/null 2>&1";
-        return Seconds([&] { benchmark::DoNotOptimize(std::system(cmd.c_str())); });
+    void FillPhoto() {
+        CxImage& img = Img();
+        for (int y = 0; y < kH; ++y) {
+            uint8_t* p = img.GetBits(kH - 1 - y);
+            for (int x = 0; x < kW; ++x) PhotoLike(x, y, p + 3 * x + 2, p + 3 * x + 1, p + 3 * x);
+        }
     }
+    // The tool on the grey plane or on the photo-like one.
+    std::string GreyInput() const { return "-size 2112x1324 -depth 8 gray:'" + raw + "'"; }
+    std::string PhotoInput() const { return "-size 2112x1324 -depth 8 rgb:'" + photo + "'"; }
 };
+
+// The counters of a row against an outside tool's figure.
+void Report(benchmark::State& state, double ours, const benchsupport::ToolFigure& tool) {
+    const double each = ours / static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = each * 1e3;
+    state.counters["im_ms"] = tool.seconds * 1e3;
+    state.counters["im_start_ms"] = tool.start * 1e3;
+    state.counters["ratio"] = each > 0 ? tool.seconds / each : 0;
+}
 
 Setup& S() {
     static Setup s;
@@ -84,9 +126,8 @@ Setup& S() {
 
 void Halftone(benchmark::State& state, int mode, const char* toolArgs) {
     Setup& s = S();
-    static double baseline[3] = {0, 0, 0};
-    if (baseline[mode] == 0)
-        baseline[mode] = s.Tool("-size 2112x1324 -depth 8 gray:'" + s.raw + "' " + toolArgs + " '" + s.dir + "/o.png'");
+    static benchsupport::ToolFigure baseline[3];
+    if (baseline[mode].seconds == 0) baseline[mode] = benchsupport::MagickSeconds(s.GreyInput(), toolArgs);
     double ours = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -96,7 +137,7 @@ void Halftone(benchmark::State& state, int mode, const char* toolArgs) {
         s.draw.ImageProcessingAlgorithm(s.canvas, mode, 0);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["ratio"] = baseline[mode] / (ours / static_cast<double>(state.iterations()));
+    Report(state, ours, baseline[mode]);
 }
 
 void BM_ErrorDiffusion(benchmark::State& state) { Halftone(state, 1, "-dither FloydSteinberg -monochrome"); }
@@ -132,26 +173,38 @@ void BM_PlaneGetter(benchmark::State& state) {
     state.SetLabel(which == 0 ? "YMC" : which == 1 ? "K" : which == 2 ? "KEx" : "Heating");
 }
 
-void BM_DoTransformIcmToIcm(benchmark::State& state) {
+// The printer profile on a plane; photo: the photo-like one (the headline),
+// else the grey one, whose 256 colours make the conversion trivial.
+void Transform(benchmark::State& state, bool photo) {
     Setup& s = S();
     const std::string to = VTGetModuleDir() + "DODO710DOV.dat";
-    static double base = 0;
-    if (base == 0) {
+    static benchsupport::ToolFigure base[2];
+    if (base[photo].seconds == 0) {
         char sys[2048];
         int32_t n = sizeof sys;
         s.draw.DoTransformIcmToIcm(s.canvas, nullptr, to.c_str(), 0);  // writes the sRGB profile once
         GetSysIcmFile(sys, &n);
-        base = s.Tool("-size 2112x1324 -depth 8 gray:'" + s.raw + "' -colorspace sRGB -type TrueColor -profile '" +
-                      std::string(sys) + "' -profile '" + to + "' '" + s.dir + "/p.png'");
+        base[photo] = benchsupport::MagickSeconds(photo ? s.PhotoInput() : s.GreyInput(),
+                                                  std::string(photo ? "" : "-colorspace sRGB ") +
+                                                      "-type TrueColor -profile '" + std::string(sys) +
+                                                      "' -profile '" + to + "'");
     }
     double ours = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (photo) s.FillPhoto();
+        else s.Refill();
+        state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
         s.draw.DoTransformIcmToIcm(s.canvas, nullptr, to.c_str(), 0);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+    s.Refill();
+    Report(state, ours, base[photo]);
 }
+
+void BM_DoTransformIcmToIcm(benchmark::State& state) { Transform(state, true); }
+void BM_DoTransformIcmToIcmGrey(benchmark::State& state) { Transform(state, false); }
 
 // The same on a face of noise, nearly every pixel its own colour (the
 // worst case of converting each colour once); the baseline is the plain
@@ -217,28 +270,25 @@ void BM_Commit50Elements(benchmark::State& state) {
 }
 
 // The baselines of these two: the outside tool doing the same to the
-// plane, its reading and writing included.
+// plane, its start and its reading of the plane taken out.
 void BM_UnsharpMask(benchmark::State& state) {
     Setup& s = S();
-    static double base = 0;
-    if (base == 0)
-        base = s.Tool("-size 2112x1324 -depth 8 gray:'" + s.raw + "' -type TrueColor -unsharp 0x2.5+0.5+0 '" +
-                      s.dir + "/u.png'");
+    static benchsupport::ToolFigure base;
+    if (base.seconds == 0) base = benchsupport::MagickSeconds(s.GreyInput(), "-type TrueColor -unsharp 0x2.5+0.5+0");
     double ours = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         s.draw.UnsharpMask(s.canvas, 2.5f, 0.5f, 0);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+    Report(state, ours, base);
 }
 
 void BM_Rotate2BSpline(benchmark::State& state) {
     Setup& s = S();
-    static double base = 0;
-    if (base == 0)
-        base = s.Tool("-size 2112x1324 -depth 8 gray:'" + s.raw +
-                      "' -type TrueColor -background white -filter Spline -rotate 7.5 '" + s.dir + "/r.png'");
+    static benchsupport::ToolFigure base;
+    if (base.seconds == 0)
+        base = benchsupport::MagickSeconds(s.GreyInput(), "-type TrueColor -background white -filter Spline -rotate 7.5");
     CxImage img(s.Img());
     double ours = 0;
     for (auto _ : state) {
@@ -248,7 +298,7 @@ void BM_Rotate2BSpline(benchmark::State& state) {
         benchmark::DoNotOptimize(out.GetBits());
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
+    Report(state, ours, base);
 }
 
 void BM_Base64Decode4MB(benchmark::State& state) {
@@ -312,6 +362,7 @@ BENCHMARK(BM_ErrorDiffusion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dither)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaneGetter)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoTransformIcmToIcm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoTransformIcmToIcmGrey)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoTransformIcmToIcmNoise)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Commit50Elements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnsharpMask)->Unit(benchmark::kMillisecond)->Iterations(2);

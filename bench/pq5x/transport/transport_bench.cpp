@@ -1,34 +1,40 @@
 // Card transport against the simulated printer on loopback: a 20 MiB print
 // data request through the command runner (sliced above 3 MiB, and forced
 // into 100 slices) and through the raw piece writer, each as a ratio to
-// socat moving the same file over loopback in the same run (goal: 0.8 or
-// more); and one status round trip as a ratio to a raw echo.
+// socat moving the same file over loopback in the same run, socat's own
+// start taken out (goal: 0.8 or more), with a plain in-process socket copy
+// beside it; and one status round trip beside a raw echo.
 // The ".../kept" forms run on a kept device connection (Tcp_ConnectKeep with
 // a network device object); the ".../test_clock" forms put the exchanges'
 // own pauses (5 ms before each exchange, 10 ms after a write-only one) on an
 // auto-advancing test clock, which shows what everything else costs. The
-// round trips show the pauses apart ("pause_us": slept, or skipped by the
-// test clock) and the rest of a call beside a raw echo, and beside the same
-// request sent raw to the same printer on a connection of the same kind,
-// after the same pause when the pauses are slept ("rest_ratio_to_same_printer_raw":
-// the connect, the printer's own work and the wake-up after a pause are in both).
+// round trips show what a call costs beyond the pause its exchange must make
+// ("rest_us": the round trip less 5 ms on the system clock, less the real
+// time of the skipped sleeps on the test clock; "slept_us" the real time
+// slept), beside the median of many raw echoes with the same simulated
+// printer on a kept connection ("rest_ratio_to_sim_echo", the goal: at most
+// 3), beside a bare echo peer's median, and beside the same request sent raw
+// to the same printer on a connection of the same kind, after the same pause
+// when the pauses are slept ("rest_ratio_to_same_printer_raw": the connect,
+// the printer's own work and the wake-up after a pause are in both).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "../../common/LoopbackCopy.h"
+#include "../../common/OutsideTools.h"
 #include "../CmdTableLoad.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
@@ -52,45 +58,23 @@ void LoadLibrary() {
   VTTcpSetTimeOut(20000, 20000);
 }
 
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  close(fd);
-  return ntohs(a.sin_port);
+// socat moving the bytes, its start taken out, measured once a run.
+const benchsupport::ToolFigure& Socat() {
+  static const benchsupport::ToolFigure figure = benchsupport::SocatSeconds(kBytes);
+  return figure;
 }
 
-// Bytes per second of socat copying the file into a socat sink on loopback.
-double SocatRate() {
-  static double rate = 0;
-  if (rate > 0) return rate;
-  const std::string file = "/tmp/pq5x_bench_" + std::to_string(getpid()) + ".bin";
-  { std::ofstream(file, std::ios::binary) << std::string(kBytes, '\x5A'); }
-  double best = 0;
-  for (int round = 0; round < 3; ++round) {
-    const std::string port = std::to_string(FreePort());
-    const pid_t sink = fork();
-    if (sink == 0) {
-      execlp("socat", "socat", "-u", ("TCP-LISTEN:" + port + ",bind=127.0.0.1,reuseaddr").c_str(), "OPEN:/dev/null",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the listener comes up
-    const auto t0 = std::chrono::steady_clock::now();
-    const std::string cmd = "socat -u FILE:" + file + " TCP:127.0.0.1:" + port;
-    const int rc = std::system(cmd.c_str());
-    int status = 0;
-    waitpid(sink, &status, 0);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (rc == 0 && s > 0) best = std::max(best, kBytes / s);
-  }
-  std::remove(file.c_str());
-  rate = best;
-  return rate;
+// Socat's figures and a plain in-process socket copy beside ours (seconds
+// for kBytes).
+void ReportCopy(benchmark::State& state, double seconds) {
+  const double copy = benchsupport::LoopbackCopySeconds(kBytes);
+  state.counters["socat_ms"] = Socat().seconds * 1e3;
+  state.counters["socat_start_ms"] = Socat().start * 1e3;
+  state.counters["loopback_copy_ms"] = copy * 1e3;
+  state.counters["ours_ms"] = seconds * 1e3;
+  // Rates: above 1 is faster than the baseline.
+  state.counters["ratio_to_socat"] = seconds > 0 ? Socat().seconds / seconds : 0;
+  state.counters["ratio_to_loopback_copy"] = seconds > 0 ? copy / seconds : 0;
 }
 
 struct Printer {
@@ -127,9 +111,8 @@ void PrintData(benchmark::State& state, uint8_t slice) {
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   FreeCustomDataList(fill);
-  const double rate = state.iterations() * static_cast<double>(kBytes) / seconds;
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
-  state.counters["ratio_to_socat"] = rate / SocatRate();
+  ReportCopy(state, seconds / static_cast<double>(state.iterations()));
 }
 
 void BM_PrintDataSlicedAbove3MiB(benchmark::State& state) { PrintData(state, 0); }
@@ -157,6 +140,12 @@ struct CountingClock : VTSystemClock {
     VTSystemClock::SleepMs(ms);
     slept += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
+  void SleepUntilUs(uint64_t deadlineUs) override {
+    if (std::this_thread::get_id() != measured) return VTSystemClock::SleepUntilUs(deadlineUs);
+    const auto t0 = std::chrono::steady_clock::now();
+    VTSystemClock::SleepUntilUs(deadlineUs);
+    slept += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
   std::thread::id measured = std::this_thread::get_id();
   double slept = 0;  // seconds
 };
@@ -178,7 +167,7 @@ struct CountingTestClock : VTTestClock {
 
 // Modes of a run: bit 0 a kept device connection, bit 1 the test clock.
 struct RunMode {
-  explicit RunMode(int64_t mode, int port, CThreadParam* t) : thread(t) {
+  explicit RunMode(int64_t mode, int port, CThreadParam* t) : thread(t), testClock((mode & 2) != 0) {
     previous = VTSetClock(mode & 2 ? static_cast<VTClock*>(&clock) : &counting);
     clockSet = true;
     if (mode & 1) {
@@ -209,18 +198,26 @@ struct RunMode {
     skippedAtMark = clock.SleptMs();
   }
   double Skipped() const { return (clock.SleptMs() - skippedAtMark) / 1000.0; }
-  // Round trip, pause and the rest of one call, and the rest beside a raw echo
-  // and beside the same request sent raw to the same printer over a
-  // connection of the same kind (one-shot or kept), when measured.
-  void Report(benchmark::State& state, double seconds, double samePrinterRaw = 0) const {
+  // Round trip, pause and the rest of one call (one exchange, one pause),
+  // and the rest beside the raw echoes and beside the same request sent raw
+  // to the same printer over a connection of the same kind (one-shot or
+  // kept), when measured.
+  void Report(benchmark::State& state, double seconds, double simEcho, double samePrinterRaw = 0) const {
     const double n = static_cast<double>(state.iterations());
-    state.counters["pause_us"] = (counting.slept + Skipped()) * 1e6 / n;
-    const double rest = (seconds - counting.slept - clock.slept) / n;
+    state.counters["round_trip_us"] = seconds * 1e6 / n;
+    state.counters["pause_us"] = (testClock ? Skipped() / n : kPauseMs / 1000.0) * 1e6;
+    state.counters["slept_us"] = (counting.slept + clock.slept) * 1e6 / n;
+    const double rest = testClock ? (seconds - clock.slept) / n : seconds / n - kPauseMs / 1000.0;
     state.counters["rest_us"] = rest * 1e6;
-    state.counters["rest_ratio_to_raw_echo"] = rest / RawEchoSeconds();
+    const double echo = RawEchoSeconds();
+    state.counters["raw_echo_us"] = echo * 1e6;
+    state.counters["rest_ratio_to_raw_echo"] = echo > 0 ? rest / echo : 0;
+    state.counters["sim_echo_us"] = simEcho * 1e6;
+    state.counters["rest_ratio_to_sim_echo"] = simEcho > 0 ? rest / simEcho : 0;
     if (samePrinterRaw > 0) state.counters["rest_ratio_to_same_printer_raw"] = rest / samePrinterRaw;
   }
   CThreadParam* thread;
+  const bool testClock;
   CountingClock counting;
   CountingTestClock clock;
   uint64_t skippedAtMark = 0;
@@ -248,35 +245,78 @@ void BM_SendDataInPieces(benchmark::State& state) {
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
-  state.counters["ratio_to_socat"] = state.iterations() * static_cast<double>(kBytes) / seconds / SocatRate();
-  state.counters["wall_ms"] = seconds * 1000 / state.iterations();
+  ReportCopy(state, seconds / static_cast<double>(state.iterations()));
 }
 
-// One raw request and answer on a kept loopback connection: the baseline.
-double RawEchoSeconds() {
-  static double best = 0;
-  if (best > 0) return best;
-  vtsim::LoopbackPeer echo([](int c) {
-    char b[512];
-    ssize_t n;
-    while ((n = recv(c, b, sizeof b, 0)) > 0) send(c, b, static_cast<size_t>(n), 0);
-  });
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
+// The median of n timed request and answer exchanges of `request` on the
+// connected socket fd, each read until `answer` bytes are in.
+double MedianExchange(int fd, const uint8_t* request, size_t len, size_t answer, int n) {
+  std::vector<double> t;
+  t.reserve(static_cast<size_t>(n));
+  std::vector<uint8_t> buf(std::max<size_t>(answer, 512));
+  for (int i = 0; i < n; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (send(fd, request, len, MSG_NOSIGNAL) != static_cast<ssize_t>(len)) return 0;
+    size_t got = 0;
+    while (got < answer) {
+      const ssize_t r = recv(fd, buf.data() + got, buf.size() - got, 0);
+      if (r <= 0) return 0;
+      got += static_cast<size_t>(r);
+    }
+    t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::nth_element(t.begin(), t.begin() + n / 2, t.end());
+  return t[static_cast<size_t>(n / 2)];
+}
+
+int ConnectLoopback(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(echo.Port()));
-  if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return 1;
-  char req[20] = {}, ans[64];
-  const int n = 2000;
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < n; ++i) {
-    send(fd, req, sizeof req, 0);
-    recv(fd, ans, sizeof ans, 0);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    if (fd >= 0) close(fd);
+    return -1;
   }
-  best = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+  return fd;
+}
+
+// A bare echo peer: the median of many 20-byte requests and their echoes on
+// a kept loopback connection, measured anew on each call.
+double RawEchoSeconds() {
+  vtsim::LoopbackPeer echo([](int c) {
+    char b[512];
+    ssize_t n;
+    while ((n = recv(c, b, sizeof b, 0)) > 0) send(c, b, static_cast<size_t>(n), MSG_NOSIGNAL);
+  });
+  const int fd = ConnectLoopback(echo.Port());
+  if (fd < 0) return 0;
+  const uint8_t req[20] = {};
+  const double median = MedianExchange(fd, req, sizeof req, sizeof req, 2000);
   close(fd);
-  return best;
+  return median;
+}
+
+// The raw echo with the same simulated printer: the median of many of the
+// command's requests and answers, sent raw on a kept connection.
+double SimEchoSeconds(Printer& p, const char* command) {
+  CVTCmd* cmd = FindPrtCmd(p.thread, command, 1);
+  if (!cmd) return 0;
+  uint8_t* frame = nullptr;
+  int32_t len = 0;
+  cmd->GenerateCmdHexStr(nullptr, &frame, &len, false);
+  std::unique_ptr<uint8_t[]> owned(frame);
+  if (!frame || len <= 0) return 0;
+  const int fd = ConnectLoopback(p.server->Port());
+  if (fd < 0) return 0;
+  // The answer's length, from one exchange.
+  uint8_t ans[512];
+  send(fd, frame, static_cast<size_t>(len), MSG_NOSIGNAL);
+  const ssize_t answer = recv(fd, ans, sizeof ans, 0);
+  const double median = answer > 0 ? MedianExchange(fd, frame, static_cast<size_t>(len), static_cast<size_t>(answer), 2000) : 0;
+  close(fd);
+  return median;
 }
 
 // One status request and its answer on a connection of its own, straight
@@ -361,10 +401,6 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
     if (ParsePrtStatus(p.thread, "", &doc, &hs, &hr) != 0) state.SkipWithError("status failed");
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
-  // Above 1: how many raw echoes one status exchange costs.
-  state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
-  state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
-  state.counters["raw_echo_us"] = RawEchoSeconds() * 1e6;
   double raw = 0;
   const int pause = state.range(0) & 2 ? 0 : kPauseMs;
   if (!(state.range(0) & 1)) {
@@ -373,10 +409,8 @@ void BM_GetPrtStatusRoundTrip(benchmark::State& state) {
   } else {
     raw = KeptRawSeconds(p, "GetPrtStatus", pause);
     state.counters["kept_raw_us"] = raw * 1e6;
-    // Above 1: how many raw kept exchanges with the same printer one costs.
-    if (raw > 0) state.counters["ratio_to_kept_raw"] = seconds / state.iterations() / raw;
   }
-  mode.Report(state, seconds, raw);
+  mode.Report(state, seconds, SimEchoSeconds(p, "GetPrtStatus"), raw);
 }
 
 // The same for a command of the raw port way (a series without the framed
@@ -398,14 +432,13 @@ void BM_PortWayRoundTrip(benchmark::State& state) {
       state.SkipWithError("raw status failed");
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
-  state.counters["ratio_to_raw_echo"] = seconds / state.iterations() / RawEchoSeconds();
-  state.counters["round_trip_us"] = seconds * 1e6 / state.iterations();
   const int pause = state.range(0) & 2 ? 0 : kPauseMs;
   const double raw =
       state.range(0) & 1 ? KeptRawSeconds(p, "RawStatus", pause) : OneShotRawSeconds(p, "RawStatus", pause);
   state.counters[state.range(0) & 1 ? "kept_raw_us" : "one_shot_raw_us"] = raw * 1e6;
+  const double simEcho = SimEchoSeconds(p, "RawStatus");
   p.thread->m_strSeries = "VQ4100";
-  mode.Report(state, seconds, raw);
+  mode.Report(state, seconds, simEcho, raw);
 }
 
 }  // namespace

@@ -320,23 +320,43 @@ QByteArray bof(quint16 kind)
 
 constexpr quint32 kEnd = 0xFFFFFFFE;
 constexpr quint32 kFatSect = 0xFFFFFFFD;
+constexpr quint32 kDifSect = 0xFFFFFFFC;
 constexpr quint32 kFree = 0xFFFFFFFF;
+constexpr int kSector = 512;
+constexpr quint32 kHeaderFat = 109;     // FAT sector numbers the header holds
+constexpr quint32 kPerDifat = 127;      // and each DIFAT sector, besides its link
+// A stream of a version 3 compound file is shorter than 2 GiB; a sheet's
+// bytes are one byte array, which holds a little less.
+constexpr qint64 kMaxStream = 0x7F000000;
 
-// A compound file holding one stream "Workbook" of at least 4096 bytes.
-QByteArray compoundFile(QByteArray stream)
+// What a compound file holding one stream "Workbook" of streamSize bytes has
+// around the stream: the header before it, and after its last sector the
+// directory, the FAT and, for a FAT past 109 sectors, the DIFAT sectors that
+// list the rest of it. The stream is at least 4096 bytes (padded by the
+// caller to whole sectors), so it lives in regular sectors.
+struct CompoundFrame
 {
-    if (stream.size() < 4096)
-        stream.append(QByteArray(4096 - stream.size(), '\0'));
-    const quint32 size = quint32(stream.size());
-    if (stream.size() % 512)
-        stream.append(QByteArray(512 - stream.size() % 512, '\0'));
-    const quint32 w = quint32(stream.size() / 512);
-    quint32 f = 1;
-    while ((w + 1 + f + 127) / 128 > f)
-        ++f;
-    if (f > 109)
-        return QByteArray();
     QByteArray header;
+    QByteArray tail;
+};
+
+CompoundFrame compoundFrame(quint32 streamSize)
+{
+    const quint32 w = (streamSize + kSector - 1) / kSector;
+    quint32 f = 1;
+    quint32 d = 0;
+    for (;;) {
+        d = f > kHeaderFat ? (f - kHeaderFat + kPerDifat - 1) / kPerDifat : 0;
+        const quint32 needed = (w + 1 + f + d + 127) / 128;
+        if (needed <= f)
+            break;
+        f = needed;
+    }
+    const quint32 firstFat = w + 1;
+    const quint32 firstDifat = firstFat + f;
+
+    CompoundFrame frame;
+    QByteArray &header = frame.header;
     header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     header.append(QByteArray(16, '\0'));
     put16(header, 0x003E);
@@ -352,13 +372,13 @@ QByteArray compoundFile(QByteArray stream)
     put32(header, 4096);
     put32(header, kEnd);    // mini FAT
     put32(header, 0);
-    put32(header, kEnd);    // DIFAT
-    put32(header, 0);
-    for (quint32 i = 0; i < 109; ++i)
-        put32(header, i < f ? w + 1 + i : kFree);
+    put32(header, d ? firstDifat : kEnd);
+    put32(header, d);
+    for (quint32 i = 0; i < kHeaderFat; ++i)
+        put32(header, i < f ? firstFat + i : kFree);
 
-    QByteArray dir;
-    auto entry = [&dir](const QString &name, quint8 type, quint32 child, quint32 start, quint32 length) {
+    QByteArray &tail = frame.tail;
+    auto entry = [&tail](const QString &name, quint8 type, quint32 child, quint32 start, quint32 length) {
         QByteArray e;
         for (QChar c : name)
             put16(e, c.unicode());
@@ -374,22 +394,31 @@ QByteArray compoundFile(QByteArray stream)
         put32(e, start);
         put32(e, length);
         put32(e, 0);
-        dir.append(e);
+        tail.append(e);
     };
     entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
-    entry(QStringLiteral("Workbook"), 2, kFree, 0, size);
+    entry(QStringLiteral("Workbook"), 2, kFree, 0, streamSize);
     entry(QString(), 0, kFree, 0, 0);
     entry(QString(), 0, kFree, 0, 0);
 
-    QByteArray fat;
+    tail.reserve(kSector * int(1 + f + d));
     for (quint32 i = 0; i < w; ++i)
-        put32(fat, i + 1 < w ? i + 1 : kEnd);
-    put32(fat, kEnd);
+        put32(tail, i + 1 < w ? i + 1 : kEnd);
+    put32(tail, kEnd);
     for (quint32 i = 0; i < f; ++i)
-        put32(fat, kFatSect);
-    while (fat.size() < int(f * 512))
-        put32(fat, kFree);
-    return header + stream + dir + fat;
+        put32(tail, kFatSect);
+    for (quint32 i = 0; i < d; ++i)
+        put32(tail, kDifSect);
+    while (tail.size() < int(kSector * (1 + f)))
+        put32(tail, kFree);
+    for (quint32 i = 0; i < d; ++i) {
+        for (quint32 k = 0; k < kPerDifat; ++k) {
+            const quint32 fat = kHeaderFat + i * kPerDifat + k;
+            put32(tail, fat < f ? firstFat + fat : kFree);
+        }
+        put32(tail, i + 1 < d ? firstDifat + i + 1 : kEnd);
+    }
+    return frame;
 }
 
 } // namespace
@@ -426,6 +455,7 @@ QString writeXls(const QString &path, const QVector<Sheet> &sheets)
 
     // Sheet streams first, so the sheet offsets are known.
     QVector<QByteArray> bodies;
+    qint64 streamSoFar = globals.size();
     for (const Sheet &sheet : sheets) {
         if (sheet.name.size() > 31 || sheet.name.isEmpty())
             return QStringLiteral("The sheet name \"%1\" is not valid.").arg(sheet.name);
@@ -477,11 +507,17 @@ QString writeXls(const QString &path, const QVector<Sheet> &sheets)
         };
         for (int c = 0; c < sheet.header.size(); ++c)
             cell(0, c, sheet.header.at(c));
-        for (int r = 0; r < sheet.rows.size(); ++r)
+        for (int r = 0; r < sheet.rows.size(); ++r) {
             for (int c = 0; c < sheet.rows.at(r).size(); ++c)
                 if (!cell(r + 1, c, sheet.rows.at(r).at(c)))
                     return QStringLiteral("A cell of \"%1\" is too long for an .xls workbook.").arg(sheet.name);
+            // A row adds at most 256 cells of 8 kB, so a check per row keeps
+            // the sheet's bytes within what a byte array holds.
+            if (streamSoFar + s.size() > kMaxStream)
+                return QStringLiteral("The workbook is too large for an .xls file.");
+        }
         record(s, 0x000A, QByteArray());
+        streamSoFar += s.size();
         bodies.append(s);
     }
     int boundLength = 0;
@@ -497,14 +533,23 @@ QString writeXls(const QString &path, const QVector<Sheet> &sheets)
         offset += quint32(bodies.at(i).size());
     }
     record(globals, 0x000A, QByteArray());
-    QByteArray stream = globals;
+    qint64 streamBytes = globals.size();
     for (const auto &b : bodies)
-        stream.append(b);
-    const QByteArray file = compoundFile(stream);
-    if (file.isEmpty())
+        streamBytes += b.size();
+    if (streamBytes > kMaxStream)
         return QStringLiteral("The workbook is too large for an .xls file.");
+    // Short streams would go to the mini stream: the stream is padded to 4096.
+    const quint32 streamSize = quint32(qMax<qint64>(streamBytes, 4096));
+    const CompoundFrame frame = compoundFrame(streamSize);
+    const qint64 padding = (qint64(streamSize) + kSector - 1) / kSector * kSector - streamBytes;
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size() || !out.flush())
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(frame.header) == frame.header.size()
+        && out.write(globals) == globals.size();
+    for (int i = 0; written && i < bodies.size(); ++i)
+        written = out.write(bodies.at(i)) == bodies.at(i).size();
+    const QByteArray zeros(int(padding), '\0');
+    written = written && out.write(zeros) == zeros.size() && out.write(frame.tail) == frame.tail.size() && out.flush();
+    if (!written)
         return QStringLiteral("Cannot write the workbook file.");
     return QString();
 }

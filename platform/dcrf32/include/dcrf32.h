@@ -118,6 +118,8 @@ DCRF32_API int16_t dc_end_i_d(int context);
                                   page n holding n 0 0 0)
      "fail_read=<block>"          reading that block or page fails
      "uid=<number>"               the card's serial number
+     "serial=<hex>"               a serial number of up to 10 bytes in its
+                                  place (the dc_card_n forms)
      "idcard"                     a resident identity card on the reader
      "id_photo_fails"             its photo cannot be read
      "id_photo_oversize"          the photo query reports 300000 bytes

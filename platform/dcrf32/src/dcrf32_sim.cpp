@@ -37,6 +37,8 @@ struct Sim {
     std::map<intptr_t, int> authSector;
     std::map<intptr_t, std::vector<uint8_t>> loadedKeys;
     uint32_t uid = 0x8A1B2C3D;
+    // A serial number of its own length (7 or 10 bytes) in place of uid.
+    std::vector<uint8_t> serial;
     std::string version = "DC-RF32 V3.2";
     char fieldType = 'A';
     // An Ultralight card in place of the MIFARE 1K: 48 pages of 4 bytes.
@@ -84,6 +86,7 @@ struct Sim {
         idPhotoFails = false;
         idPhotoOversize = false;
         idExpiry = "2020010120400101";
+        serial.clear();
     }
     Sim() { Defaults(); }
 };
@@ -333,29 +336,29 @@ int16_t dc_card(DC_HANDLE h, uint8_t, uint32_t* snr) {
     return 0;
 }
 
-static void UidBytes(uint8_t out[4]) {
+static std::vector<uint8_t> UidBytes() {
+    if (!S().serial.empty()) return S().serial;
     const uint32_t u = S().uid;
-    out[0] = static_cast<uint8_t>(u >> 24);
-    out[1] = static_cast<uint8_t>(u >> 16);
-    out[2] = static_cast<uint8_t>(u >> 8);
-    out[3] = static_cast<uint8_t>(u);
+    return {static_cast<uint8_t>(u >> 24), static_cast<uint8_t>(u >> 16), static_cast<uint8_t>(u >> 8),
+            static_cast<uint8_t>(u)};
 }
 
 int16_t dc_card_n(DC_HANDLE h, uint8_t, uint32_t* length, uint8_t* snr) {
     std::lock_guard<std::mutex> g(S().lock);
     if (Enter("dc_card_n") || !Known(h) || !length || !snr) return -1;
-    UidBytes(snr);
-    *length = 4;
+    const std::vector<uint8_t> b = UidBytes();
+    std::memcpy(snr, b.data(), b.size());
+    *length = static_cast<uint32_t>(b.size());
     return 0;
 }
 
 int16_t dc_card_n_hex(DC_HANDLE h, uint8_t, uint32_t* length, char* snr) {
     std::lock_guard<std::mutex> g(S().lock);
     if (Enter("dc_card_n_hex") || !Known(h) || !length || !snr) return -1;
-    uint8_t b[4];
-    UidBytes(b);
-    std::memcpy(snr, Hex(b, 4).c_str(), 9);
-    *length = 4;
+    const std::vector<uint8_t> b = UidBytes();
+    const std::string t = Hex(b.data(), b.size());
+    std::memcpy(snr, t.c_str(), t.size() + 1);
+    *length = static_cast<uint32_t>(b.size());
     return 0;
 }
 
@@ -600,6 +603,10 @@ int dcsim_setup(const char* script) {
         else if (key == "ultralight") s.ultralight = true;
         else if (key == "fail_read") s.failReadBlock = std::atoi(value.c_str());
         else if (key == "uid") s.uid = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+        else if (key == "serial") {
+            s.serial.clear();
+            if (!Unhex(value.c_str(), value.size(), s.serial) || s.serial.size() > 10) rc = -1;
+        }
         else if (key == "idcard") s.idCard = true;
         else if (key == "id_photo_fails") s.idPhotoFails = true;
         else if (key == "id_photo_oversize") s.idPhotoOversize = true;

@@ -176,26 +176,31 @@ int CupsSpooler::queuedJobCount(const QString& name)
     return count;
 }
 
-bool CupsSpooler::isColorQueue(const QString& name)
+ColourSupport CupsSpooler::colourSupport(const QString& name)
 {
     DestPtr dest = namedDest(name);
     if (!dest)
-        return false;
-    // The queue's own list of colour modes says it best; a queue without
-    // one tells by its type.
+        return ColourSupport::Unknown;
+    // The queue's own list of colour modes says it best, then its colour
+    // flag. A raw queue has neither, and no colour bit in its type either:
+    // that says nothing of the printer behind it.
     InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
     if (info) {
         if (ipp_attribute_t* modes = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.get(), info.get(), "print-color-mode")) {
             for (int i = 0; i < ippGetCount(modes); ++i) {
                 const char* value = ippGetString(modes, i, nullptr);
                 if (value && std::strcmp(value, "color") == 0)
-                    return true;
+                    return ColourSupport::Colour;
             }
-            return false;
+            return ColourSupport::GreyOnly;
         }
+        if (ipp_attribute_t* colour = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.get(), info.get(), "color"))
+            return ippGetBoolean(colour, 0) ? ColourSupport::Colour : ColourSupport::GreyOnly;
     }
     const char* type = cupsGetOption("printer-type", dest->num_options, dest->options);
-    return type && (std::strtoul(type, nullptr, 10) & CUPS_PRINTER_COLOR);
+    if (type && (std::strtoul(type, nullptr, 10) & CUPS_PRINTER_COLOR))
+        return ColourSupport::Colour;
+    return ColourSupport::Unknown;
 }
 
 Spooler* systemSpooler()

@@ -9,7 +9,7 @@
 
 namespace printspool {
 
-bool OptionsSheetDialog::exec(QWidget* owner, const QString& printer, DevMode* mode)
+bool OptionsSheetDialog::exec(QWidget* owner, const QString& printer, ColourSupport support, DevMode* mode)
 {
     if (!mode)
         return false;
@@ -26,8 +26,15 @@ bool OptionsSheetDialog::exec(QWidget* owner, const QString& printer, DevMode* m
     const QString colourKey = QStringLiteral("print-color-mode");
     auto* colour = new QCheckBox(QDialog::tr("Print in colour"), &sheet);
     colour->setObjectName(QStringLiteral("colourBox"));
-    colour->setChecked(mode->options.value(colourKey) != QLatin1String("monochrome"));
+    const bool greyOnly = support == ColourSupport::GreyOnly;
+    colour->setChecked(!greyOnly && mode->options.value(colourKey) != QLatin1String("monochrome"));
+    colour->setEnabled(!greyOnly);
     form->addRow(colour);
+    if (greyOnly) {
+        auto* why = new QLabel(QDialog::tr("This printer prints in grey only."), &sheet);
+        why->setObjectName(QStringLiteral("colourReason"));
+        form->addRow(why);
+    }
     if (mode->dmPaperWidth > 0 && mode->dmPaperLength > 0) {
         form->addRow(QDialog::tr("Paper:"), new QLabel(QStringLiteral("%1 x %2 mm")
                                                             .arg(mode->dmPaperWidth / 10.0)

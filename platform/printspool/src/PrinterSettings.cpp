@@ -66,9 +66,10 @@ void setColorJob(QPrinter* printer, bool colour)
                  colour ? QStringLiteral("color") : QStringLiteral("monochrome"));
 }
 
-bool wantsColor(const DevMode* mode, bool queueColour)
+bool wantsColor(const DevMode* mode, ColourSupport queue)
 {
-    if (!queueColour)
+    // A queue that does not say keeps the operator's choice.
+    if (queue == ColourSupport::GreyOnly)
         return false;
     const QString chosen = mode ? mode->options.value(QString::fromLatin1(kColorModeOption)) : QString();
     return chosen != QLatin1String("monochrome") && chosen != QLatin1String("bi-level");

@@ -44,13 +44,19 @@ std::u16string Wide(const wchar_t* text) {
     t710::T710ExportFrame frame(name);   \
     if (frame.status() != 0) return frame.status()
 
+// Set-up and release wait for the calls running and hold later ones off; a
+// thread inside a call of this library cannot wait for itself and is refused.
+#define M420_LIFECYCLE_FRAME(name, refused)          \
+    t710::T710LifecycleFrame frame(name, refused);   \
+    if (frame.status() != 0) return frame.status()
+
 M420QE_API unsigned int M420QeLibInit(void) {
-    M420_FRAME("M420QeLibInit");
+    M420_LIFECYCLE_FRAME("M420QeLibInit", m420::SDK_libVTDirect420_COMM_LibraryRepeatInit);
     return m420::M420QeInitLibraryOrg();
 }
 
 M420QE_API unsigned int M420QeLibClear(void) {
-    M420_FRAME("M420QeLibClear");
+    M420_LIFECYCLE_FRAME("M420QeLibClear", m420::SDK_libVTDirect420_COMM_IsInvalidParameter);
     return m420::M420QeExitLibraryOrg();
 }
 

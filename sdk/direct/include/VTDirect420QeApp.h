@@ -26,6 +26,10 @@
 // of the font (ascent plus descent: about 5 mm at 12 pt) draws nothing and
 // still returns 0.
 //
+// Threads: M420QeLibClear and M420QeLibInit wait until the calls other threads
+// are making have returned, and calls made meanwhile wait for them; a call
+// after the release answers that the library is not initialised.
+//
 // Network time-outs: once the program sets them with
 // M420QeTcpSetTimeout, the read time-out bounds each wait for an answer, a
 // printer that stops taking data fails the write within about 4 s, and a

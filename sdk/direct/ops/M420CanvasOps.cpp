@@ -40,19 +40,22 @@ int Ready(PDHandle& h) {
 
 bool Angle(int a) { return a == 0 || a == 90 || a == 180 || a == 270; }
 
+// Whether v lies in [lo, hi]; a NaN does not.
+bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
+
 // The card in millimetres, by the canvas object's orientation.
 int CardArea(PDHandle h, double x, double y, double w, double hgt) {
     if (PDGetPrintPortrait(h) == 1) {
-        if (w > 55.5 || hgt > 86 || w < 0 || hgt < 0)
+        if (!Within(w, 0, 55.5) || !Within(hgt, 0, 86))
             return PrtLogFail(kRange, "\xCA\xFA\xC5\xC5\xCA\xB1\xB8\xDF\xBB\xF2\xD5\xDF\xBF\xED\xB3\xAC\xB3\xF6" "55.5\xBA\xCD" "86\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
-        if (x < -0.8 || x > 54.8) return PrtLogFail(kRange, "\xCA\xFA\xC5\xC5\xCA\xB1x\xB3\xAC\xB3\xF6[-0.8,54.8]\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
-        if (y < -0.2 || y > 85.8) return PrtLogFail(kRange, "\xCA\xFA\xC5\xC5\xCA\xB1y\xB3\xAC\xB3\xF6[-0.2,85.8]\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
+        if (!Within(x, -0.8, 54.8)) return PrtLogFail(kRange, "\xCA\xFA\xC5\xC5\xCA\xB1x\xB3\xAC\xB3\xF6[-0.8,54.8]\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
+        if (!Within(y, -0.2, 85.8)) return PrtLogFail(kRange, "\xCA\xFA\xC5\xC5\xCA\xB1y\xB3\xAC\xB3\xF6[-0.2,85.8]\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
         return 0;
     }
-    if (w > 86 || hgt > 55.5 || w < 0 || hgt < 0)
+    if (!Within(w, 0, 86) || !Within(hgt, 0, 55.5))
         return PrtLogFail(kRange, "\xBA\xE1\xC5\xC5\xCA\xB1\xBF\xED\xBB\xF2\xD5\xDF\xB8\xDF\xB3\xAC\xB3\xF6" "86\xBA\xCD" "55.5\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
-    if (y < -0.8 || y > 54.8) return PrtLogFail(kRange, "\xBA\xE1\xC5\xC5\xCA\xB1y\xB3\xAC\xB3\xF6[-0.8,54.8]\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
-    if (x < -0.2 || x > 85.8) return PrtLogFail(kRange, "\xBA\xE1\xC5\xC5\xCA\xB1x\xB3\xAC\xB3\xF6[-0.2,85.8]\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
+    if (!Within(y, -0.8, 54.8)) return PrtLogFail(kRange, "\xBA\xE1\xC5\xC5\xCA\xB1y\xB3\xAC\xB3\xF6[-0.8,54.8]\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
+    if (!Within(x, -0.2, 85.8)) return PrtLogFail(kRange, "\xBA\xE1\xC5\xC5\xCA\xB1x\xB3\xAC\xB3\xF6[-0.2,85.8]\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
     return 0;
 }
 
@@ -360,6 +363,9 @@ int M420QeSetSpacingOrg(double lineSpacing, double charSpacing) {
     frame.Param("charSpacing", charSpacing);
     PDHandle h = nullptr;
     if (int r = Ready(h)) return r;
+    // No range is given: only a value that is no number is refused.
+    if (!std::isfinite(lineSpacing) || !std::isfinite(charSpacing))
+        return PrtLogFail(SDK_libVTDirect420_COMM_IsInvalidParameter, "");
     PDSetSpacing(h, lineSpacing, charSpacing);
     return PrtLogFail(0, "");
 }

@@ -15,18 +15,18 @@
 
 namespace m420 {
 
-std::string Local(const char* utf8) { return Gbk(utf8); }
+std::string Local(const char* utf8) { return LocalText(utf8); }
 
 const char* MsgNotInit() {
-    static const std::string text = Gbk("动态库未初始化");
+    static const std::string text = LocalText("动态库未初始化");
     return text.c_str();
 }
 const char* MsgNull() {
-    static const std::string text = Gbk("传入指针为空");
+    static const std::string text = LocalText("传入指针为空");
     return text.c_str();
 }
 const char* MsgRange() {
-    static const std::string text = Gbk("传入参数超出范围");
+    static const std::string text = LocalText("传入参数超出范围");
     return text.c_str();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ops/M420CardBase.h"
 #include "ops/M420InfoReplies.h"
@@ -15,6 +16,7 @@
 #include "runtime/M420Error.h"
 #include "runtime/M420Images.h"
 #include "runtime/M420Scramble.h"
+#include "runtime/T710LocalText.h"
 #include "runtime/T710ExportFrame.h"
 #include "transport/M420Packets.h"
 
@@ -238,9 +240,14 @@ int M420QeGetDLibInfoOrg(void* info, int* len) {
     if (!LibraryInitialised()) return NotInit();
     if (!info || !len) return PrtLogFail(SDK_libVTDirect420_COMM_IsInvalidPointer, MsgNull());
     const std::string lib = ModuleFolder() + kLibraryFile;
-    const int n = GetAppendedPublicInfo(lib.c_str(), "Public", static_cast<char*>(info), *len);
-    if (n < 1) return PrtLogFail(SDK_libVTDirect420_COMM_NotFindData, "");
-    *len = n;
+    // The block's labels are GBK: the caller gets them in its locale's code set.
+    std::vector<char> block(65536);
+    if (GetAppendedPublicInfo(lib.c_str(), "Public", block.data(), static_cast<int>(block.size())) < 1)
+        return PrtLogFail(SDK_libVTDirect420_COMM_NotFindData, "");
+    const std::string text = t710::GbkToLocal(block.data());
+    if (static_cast<int>(text.size()) >= *len) return PrtLogFail(SDK_libVTDirect420_COMM_NotFindData, "");
+    std::memcpy(info, text.c_str(), text.size() + 1);
+    *len = static_cast<int>(text.size());
     return PrtLogFail(0, "");
 }
 

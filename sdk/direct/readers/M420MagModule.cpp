@@ -42,13 +42,13 @@ int CallFail(const char* func, const char* call, int code) {
 int ClearAndReset(const char* func, uint8_t* answer, uint32_t* answerLen, uint16_t* errCode) {
     int code = t710::ACTClearRSBuff();
     if (code != 0) return t710::PrtLogFail(code, "");
-    t710::PrtLogPrintf(t710::kLogInfo, "%s", Gbk(Fmt("    [Func]:%s; 清空RS缓存", func)).c_str());
+    t710::PrtLogPrintf(t710::kLogInfo, "%s", LocalText(Fmt("    [Func]:%s; 清空RS缓存", func)).c_str());
     uint8_t frame[kFrameCap] = {};
     uint32_t frameLen = 0;
     code = t710::PackData(frame, &frameLen, 0x36, 0x36, nullptr, 0);
     if (code != 0) return CallFail(func, "PackData", code);
     t710::PrtLogPrintf(t710::kLogInfo, "%s",
-                       Gbk(Fmt("    [Func]:%s; 开始清空缓存, cmd:[%s]", func, Hex(frame, frameLen).c_str())).c_str());
+                       LocalText(Fmt("    [Func]:%s; 开始清空缓存, cmd:[%s]", func, Hex(frame, frameLen).c_str())).c_str());
     *answerLen = kAnswerCap;
     code = t710::SendCmdAndRecvResp(frame, frameLen, answer, answerLen, errCode, nullptr);
     if (code != 0) return CallFail(func, "SendCmdAndRecvResp", code);
@@ -89,7 +89,7 @@ int ACTGetReaderVersion(uint8_t* version, uint16_t* errCode) {
     int code = t710::PackData(frame, &frameLen, 0x41, 0x31, nullptr, 0);
     if (code != 0) return CallFail(kFunc, "PackData", code);
     t710::PrtLogPrintf(t710::kLogInfo, "%s",
-                       Gbk(Fmt("    [Func]:%s; 开始查询软件版本, cmd:[%s]", kFunc, Hex(frame, frameLen).c_str())).c_str());
+                       LocalText(Fmt("    [Func]:%s; 开始查询软件版本, cmd:[%s]", kFunc, Hex(frame, frameLen).c_str())).c_str());
     answerLen = kAnswerCap;
     code = t710::SendCmdAndRecvResp(frame, frameLen, answer, &answerLen, errCode, nullptr);
     if (code != 0) return CallFail(kFunc, "SendCmdAndRecvResp", code);
@@ -113,7 +113,7 @@ int ACTWriteTrackOpt(uint8_t mode, uint16_t* errCode) {
     int code = PackData_Ex(frame, &frameLen, 0x37, 0x30, mode == 1 ? 0x31 : 0x30);
     if (code != 0) return CallFail(kFunc, "PackData", code);
     t710::PrtLogPrintf(t710::kLogInfo, "%s",
-                       Gbk(Fmt("    [Func]:%s; 开始设置高低抗, cmd:[%s]", kFunc, Hex(frame, frameLen).c_str())).c_str());
+                       LocalText(Fmt("    [Func]:%s; 开始设置高低抗, cmd:[%s]", kFunc, Hex(frame, frameLen).c_str())).c_str());
     answerLen = kAnswerCap;
     code = t710::SendCmdAndRecvResp(frame, frameLen, answer, &answerLen, errCode, nullptr);
     if (code != 0) return CallFail(kFunc, "SendCmdAndRecvResp", code);

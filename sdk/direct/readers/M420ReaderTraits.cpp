@@ -9,7 +9,7 @@ namespace t710 {
 namespace {
 
 std::string Folder() { return m420::ModuleFolder(); }
-std::string Text(const char* utf8) { return m420::Gbk(utf8); }
+std::string Text(const char* utf8) { return m420::LocalText(utf8); }
 
 constexpr ReaderTraits kTraits{m420::SDK_libVTDirect420_COMM_IsInvalidPointer, true, &Folder, &Text, nullptr};
 

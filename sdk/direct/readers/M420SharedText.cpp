@@ -1,9 +1,6 @@
 // This library's text helpers that the engine's magnetic-module protocol calls.
-#include <iconv.h>
-
 #include <string>
 
-#include "readers/M420Text.h"
 #include "runtime/T710TextHelpers.h"
 
 namespace t710 {
@@ -24,11 +21,6 @@ bool IsUtf8String(const char* text) {
             if ((*p & 0xC0) != 0x80) return false;
     }
     return true;
-}
-
-std::string Utf8ToAnsi(const std::string& text) {
-    const std::string out = m420::Gbk(text);
-    return out == text && !IsUtf8String(text.c_str()) ? std::string() : out;
 }
 
 std::string BytesToHexString(const unsigned char* data, int length) {

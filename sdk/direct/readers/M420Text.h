@@ -1,26 +1,18 @@
 // Messages are written here in UTF-8 and logged, like every message of this
-// library, in the local code page (GBK).
+// library, in the local code set (GBK under a Chinese code-page locale).
 #pragma once
 
-#include <iconv.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "runtime/T710LocalText.h"
+
 namespace m420 {
 
-inline std::string Gbk(const std::string& utf8) {
-    iconv_t cd = iconv_open("GBK", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
-    std::string out(utf8.size() * 2 + 4, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    size_t inLeft = utf8.size(), outLeft = out.size();
-    char* o = &out[0];
-    const size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1)) return utf8;
-    out.resize(out.size() - outLeft);
-    return out;
+inline std::string LocalText(const std::string& utf8) {
+    const std::string local = t710::Utf8ToAnsi(utf8);
+    return local.empty() ? utf8 : local;
 }
 
 template <class... A>

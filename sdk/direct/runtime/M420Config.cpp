@@ -97,22 +97,16 @@ int Number(TiXmlElement* parent, const char* name) {
     return static_cast<int>(std::strtol(Text(parent, name).c_str(), nullptr, 10));
 }
 
-std::string Utf8ToGbk(const std::string& text) {
-    std::u16string wide;
-    std::string out;
-    if (vtpq5x::VTUtf8ToUnicode(text, wide) != 0) return std::string();
-    if (vtpq5x::VTUnicodeToGB2312Str(wide.c_str(), out) != 0) return std::string();
-    return out;
-}
-
 int ReadRoot(CPrtFunCommData& ctx, TiXmlElement* root) {
     TiXmlElement* log = Section(root, "Log");
     const std::string logPath = Text(log, "LogPath");
     ctx.logDir.clear();
-    if (vtpq5x::VTIsUtf8String(logPath)) {
-        ctx.logDir = Utf8ToGbk(logPath);
-        if (ctx.logDir.empty()) t710::PrtLogText(t710::kLogError, "XML\xC8\xD5\xD6\xBE\xC2\xB7\xBE\xB6Utf8\xD7\xAAGBK\xCA\xA7\xB0\xDC");
-    }
+    // File paths stay UTF-8 here (never the GBK of a Windows code page); one
+    // that is not UTF-8 leaves the folder empty.
+    if (vtpq5x::VTIsUtf8String(logPath))
+        ctx.logDir = logPath;
+    else if (!logPath.empty())
+        t710::PrtLogText(t710::kLogError, "XML\xC8\xD5\xD6\xBE\xC2\xB7\xBE\xB6Utf8\xD7\xAAGBK\xCA\xA7\xB0\xDC");
     t710::setLogOpt(ctx.logWriteMode, LogDirFor(ctx.logDir).c_str());
     ctx.logLevel = Number(log, "Level");
     t710::PrtLogSetMaxLevel(ctx.logLevel);

@@ -1,6 +1,9 @@
 #include "runtime/M420Error.h"
 
 #include <cstring>
+#include <string>
+
+#include "runtime/T710LocalText.h"
 
 namespace m420 {
 namespace {
@@ -38,7 +41,7 @@ int CopyNoSuchCode(char* buffer, int* capacity) {
 unsigned char M420QeGetErrorInfoByCode(unsigned int code, char* buffer, int* capacity) {
     if (buffer == nullptr || capacity == nullptr) return 1;
     if (const t710::SdkErrorItem* item = t710::FindSdkError(code))
-        return CopyText(item->errorInfo, buffer, capacity) == Copy::Done ? 1 : 0;
+        return CopyText(t710::GbkToLocal(item->errorInfo), buffer, capacity) == Copy::Done ? 1 : 0;
     CopyNoSuchCode(buffer, capacity);
     return 0;
 }
@@ -46,8 +49,8 @@ unsigned char M420QeGetErrorInfoByCode(unsigned int code, char* buffer, int* cap
 unsigned char M420QeGetErrorOuterInfoByCode(unsigned int code, char* buffer, int* capacity) {
     if (buffer == nullptr || capacity == nullptr) return 1;
     if (const t710::SdkErrorItem* item = t710::FindSdkError(code)) {
-        if (CopyText(item->outerInfo, buffer, capacity) == Copy::Done)
-            *capacity = static_cast<int>(item->outerInfo.size());
+        const std::string text = t710::GbkToLocal(item->outerInfo);
+        if (CopyText(text, buffer, capacity) == Copy::Done) *capacity = static_cast<int>(text.size());
         return 0;
     }
     return CopyNoSuchCode(buffer, capacity) == 0 ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "io/T710Comm.h"
 #include "runtime/M420Error.h"
 #include "runtime/M420Scramble.h"
+#include "runtime/T710LocalText.h"
 #include "runtime/T710Log.h"
 #include "runtime/T710XmlText.h"
 #include "runtime/VTTools.h"
@@ -109,7 +110,7 @@ void ReadItem(TiXmlElement* item, const char* meaningName, std::vector<StatusCod
     if (std::strcmp(second->Name(), "FWActVal") == 0)
         entry.FWActVal = static_cast<uint32_t>(std::strtoul(second->Value(), nullptr, 16));
     for (const TiXmlAttribute* a = second->Next(); a; a = a->Next())
-        if (std::strcmp(a->Name(), meaningName) == 0) entry.Meaning = Utf8ToGbk(a->Value());
+        if (std::strcmp(a->Name(), meaningName) == 0) entry.Meaning = t710::Utf8ToAnsi(a->Value());
     if (table) table->push_back(entry);
 }
 

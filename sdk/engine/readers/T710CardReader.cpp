@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,23 @@ int Ready(Fn fn) {
     if (!fn) return End(SDK_CARD_READER_DllNotExistThisFun, "");
     return 0;
 }
+
+// The reader library writes a whole answer text without knowing the caller's
+// capacity: it answers into a buffer of ours and the caller gets what fits,
+// terminated when there is room.
+struct AnswerText {
+    std::vector<char> text = std::vector<char>(1024, 0);
+    char* data() {
+        std::fill(text.begin(), text.end(), 0);
+        return text.data();
+    }
+    void HandOver(char* out, size_t cap) const {
+        const size_t n = strnlen(text.data(), text.size());
+        const size_t c = n < cap ? n : cap;
+        std::memcpy(out, text.data(), c);
+        if (c < cap) out[c] = 0;
+    }
+};
 
 #define READER_CALL(name)                             \
     std::lock_guard<std::recursive_mutex> guard(R().lock); \
@@ -375,6 +393,8 @@ int VTCPUResetUserCard(int slot, char* resetInfo, unsigned char* resetInfoLen, c
     if (*resetInfoLen < 128) return End(SDK_CARD_CPU_ResetInfoLengthTooLow, "接触式CPU卡传入复位信息长度太短");
     if (!resetInfo) return End(SDK_CARD_CPU_PointIsNULL, "ResetInfo指针为空");
     std::memset(resetInfo, 0, *resetInfoLen);
+    const size_t infoCap = *resetInfoLen;
+    AnswerText answer;
     uint8_t len = 0;
     if (slot == 11 || slot == 12) {
         if (!a.dc_cpuhotreset_hex || !a.dc_cpureset_hex || !a.dc_SelfServiceDeviceCardMove)
@@ -383,12 +403,13 @@ int VTCPUResetUserCard(int slot, char* resetInfo, unsigned char* resetInfoLen, c
             const int16_t s = a.dc_setcpu(r.handle, static_cast<uint8_t>(slot));
             if (s != 0) return EndDeep(SDK_CARD_CPU_SetSlotNumFailure, "CPU卡设置卡座失败 dc_setcpu", s);
             len = 0;
-            bool ok = a.dc_cpuhotreset_hex(r.handle, &len, resetInfo) == 0;
+            bool ok = a.dc_cpuhotreset_hex(r.handle, &len, answer.data()) == 0;
             if (!ok) {
                 vtpq5x::VTSleep(200);
-                ok = a.dc_cpureset_hex(r.handle, &len, resetInfo) == 0;
+                ok = a.dc_cpureset_hex(r.handle, &len, answer.data()) == 0;
             }
             if (ok) {
+                answer.HandOver(resetInfo, infoCap);
                 *resetInfoLen = len;
                 return End(0, "接触式CPU卡复位成功");
             }
@@ -402,8 +423,9 @@ int VTCPUResetUserCard(int slot, char* resetInfo, unsigned char* resetInfoLen, c
         if (!a.dc_cpureset_hex) return End(SDK_CARD_READER_DllNotExistThisFun, "");
         int16_t s = a.dc_setcpu(r.handle, static_cast<uint8_t>(slot));
         if (s != 0) return EndDeep(SDK_CARD_CPU_SetSlotNumFailure, "CPU卡设置卡座失败 dc_setcpu", s);
-        s = a.dc_cpureset_hex(r.handle, &len, resetInfo);
+        s = a.dc_cpureset_hex(r.handle, &len, answer.data());
         if (s != 0) return EndDeep(SDK_CARD_CPU_ContactResetFailure, "接触式CPU卡复位失败 dc_cpureset_hex", s);
+        answer.HandOver(resetInfo, infoCap);
         *resetInfoLen = len;
         return End(0, "PSAM卡复位成功");
     }
@@ -412,6 +434,8 @@ int VTCPUResetUserCard(int slot, char* resetInfo, unsigned char* resetInfoLen, c
     if (*uidLen < 20) return End(SDK_CARD_CPU_CardNumLengthTooLow, "卡序列号长度太短");
     if (!uid) return End(SDK_CARD_CPU_PointIsNULL, "卡序列号指针为空");
     std::memset(uid, 0, *uidLen);
+    const size_t uidCap = *uidLen;
+    AnswerText serial;
     uint32_t n = 0;
     int16_t s = a.dc_reset(r.handle, 0);
     if (s != 0) return EndDeep(SDK_CARD_CPU_CloseRadiofrequencyFailure, "非接CPU卡关闭射频失败 dc_reset", s);
@@ -419,10 +443,12 @@ int VTCPUResetUserCard(int slot, char* resetInfo, unsigned char* resetInfoLen, c
     if ((s = a.dc_reset(r.handle, 10)) != 0)
         return EndDeep(SDK_CARD_CPU_ResetRadiofrequencyFailure, "非接CPU卡复位射频失败 dc_reset", s);
     vtpq5x::VTSleep(500);
-    if ((s = a.dc_card_n_hex(r.handle, 0, &n, uid)) != 0)
+    if ((s = a.dc_card_n_hex(r.handle, 0, &n, serial.data())) != 0)
         return EndDeep(SDK_CARD_CPU_CardSearchRFailure, "非接CPU卡获取卡序列号失败 dc_card_n_hex", s);
-    if ((s = a.dc_pro_reset_hex(r.handle, &len, resetInfo)) != 0)
+    serial.HandOver(uid, uidCap);
+    if ((s = a.dc_pro_reset_hex(r.handle, &len, answer.data())) != 0)
         return EndDeep(SDK_CARD_CPU_ContractlessResetFailure, "非接CPU卡用户卡复位失败 dc_pro_reset_hex", s);
+    answer.HandOver(resetInfo, infoCap);
     *resetInfoLen = len;
     *uidLen = static_cast<unsigned char>(2 * static_cast<uint8_t>(n));
     return End(0, "非接CPU卡复位成功");

@@ -8,6 +8,7 @@
 #include "io/basic/ReaderFrames.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
+#include "runtime/T710LocalText.h"
 #include "runtime/T710TextHelpers.h"
 #include "runtime/VTClock.h"
 

@@ -1,6 +1,7 @@
 #include "render/T710CardJobParam.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -70,7 +71,7 @@ int ImgUtilSetHalfFilmOffset(double mm) {
     PrtLogParam("offset", mm);
     ImgUtilJobParam* p = GetCardJobParam();
     if (!p) return PrtLogFail(kJobNoSettings, "");
-    if (mm > kMaxHalfFilmOffsetMm) return HalfFilmOffsetRefused();
+    if (!std::isfinite(mm) || mm > kMaxHalfFilmOffsetMm) return HalfFilmOffsetRefused();
     // Below 0 the colour planes would read before the image.
     if (mm < 0) return PrtLogFail(kJobInvalidParameter, "");
     p->halfPanelOffset = Round300(mm);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "render/T710CanvasEngine.h"
 #include "runtime/T710Error.h"
@@ -95,6 +96,9 @@ int VTDirectDrawEngine::drawBarCodeColoured(int symbology, int humanRead, const 
             if ((p[0] & 0x80) && (p[1] & 0x80))
                 return PrtLogFail(SDK_libVTPrtDraw_Barcode_IsInvalidParameter, "\xCC\xF5\xC2\xEB\xC4\xDA\xC8\xDD\xB2\xBB\xC4\xDC\xB0\xFC\xBA\xAC\xD6\xD0\xCE\xC4");
     }
+    // zint would draw a Code 128 for a number it does not know, as a warning.
+    if (!ZBarcode_ValidID(symbology))
+        return PrtLogFail(SDK_libVTPrtDraw_Barcode_EncodeFailure, (std::string(kEncodeFail) + "\xCA\xA7\xB0\xDC").c_str());
     Symbol sym;
     if (!sym.s) return PrtLogFail(SDK_libVTPrtDraw_Barcode_CreateFailure, "m_symbol = ZBarcode_Create()\xCA\xA7\xB0\xDC");
     sym.s->symbology = symbology;

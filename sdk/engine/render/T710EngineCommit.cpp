@@ -13,13 +13,16 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "render/DiffusionRows.h"
 #include "render/LcmsRowConverter.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710EngineParallel.h"
@@ -159,17 +162,10 @@ bool ScrambleSavedImage(const std::string& path) {
 }
 
 void FloydSteinbergDither(int width, int height, std::vector<int16_t>& in, std::vector<int16_t>& out) {
-    auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
-    for (int y = 0; y < height - 1; ++y) {
-        for (int x = 1; x < width - 1; ++x) {
-            out[at(x, y)] = in[at(x, y)] >= 0 ? 1 : 0;
-            const int e = in[at(x, y)] - out[at(x, y)] * 255;
-            in[at(x + 1, y)] = static_cast<int16_t>(in[at(x + 1, y)] + (7 * e) / 16);
-            in[at(x - 1, y + 1)] = static_cast<int16_t>(in[at(x - 1, y + 1)] + (3 * e) / 16);
-            in[at(x, y + 1)] = static_cast<int16_t>(in[at(x, y + 1)] + (5 * e) / 16);
-            in[at(x + 1, y + 1)] = static_cast<int16_t>(in[at(x + 1, y + 1)] + e / 16);
-        }
-    }
+    if (width <= 0 || height <= 0) return;
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (in.size() < n || out.size() < n) return;
+    vtpq5x::DiffuseRows<int16_t>(in.data(), out.data(), width, height, 0, 1);
 }
 
 int VTDirectDrawEngine::image2Threshold(cximage::CxImage& image, int threshold) {
@@ -180,35 +176,77 @@ int VTDirectDrawEngine::image2Threshold(cximage::CxImage& image, int threshold) 
     return PrtLogFail(0, "\xD7\xAA\xCE\xAA\xE3\xD0\xD6\xB5\xCD\xBC\xC6\xAC");
 }
 
+namespace {
+
+// The source index of each of n nearest-neighbour samples of m, as the
+// picture's resampling (mode 1) takes them.
+std::vector<int32_t> NearestOf(int32_t m, int32_t n) {
+    const float scale = static_cast<float>(m) / n;
+    std::vector<int32_t> at(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) at[static_cast<size_t>(i)] = std::min(m - 1, static_cast<int32_t>(i * scale));
+    return at;
+}
+
+// Rows from..to of the i-th of n runs of `rows`.
+std::pair<int32_t, int32_t> RunOf(int32_t rows, int32_t i, int32_t n) {
+    return {static_cast<int32_t>(int64_t{rows} * i / n), static_cast<int32_t>(int64_t{rows} * (i + 1) / n)};
+}
+
+// The diffusion at half resolution in one pass, without the pictures
+// between the steps: what halving the 24-bit picture (nearest), its grey,
+// the diffusion and doubling it back to even sides (nearest) give, byte for
+// byte. The result is black and white, which the luminance pass keeps.
+void DiffuseHalved(cximage::CxImage& image) {
+    const int32_t W = image.GetWidth(), H = image.GetHeight(), w = W / 2, h = H / 2;
+    const std::vector<int32_t> downX = NearestOf(W, w), downY = NearestOf(H, h);
+    const int32_t threads = EngineThreads();
+    // Rows top first; the picture's rows are kept bottom up.
+    std::vector<int16_t> grey(static_cast<size_t>(w) * h);
+    std::vector<uint8_t> ink(grey.size(), 255);
+    ParallelRows(threads, [&](int32_t i) {
+        const auto run = RunOf(h, i, threads);
+        for (int32_t ty = run.first; ty < run.second; ++ty) {
+            const uint8_t* src = image.GetBits(downY[static_cast<size_t>(h - 1 - ty)]);
+            int16_t* o = grey.data() + static_cast<size_t>(ty) * w;
+            for (int32_t x = 0; x < w; ++x) {
+                const uint8_t* p = src + 3 * static_cast<size_t>(downX[static_cast<size_t>(x)]);
+                o[x] = static_cast<int16_t>((p[0] * 117 + p[1] * 601 + p[2] * 306) >> 10);
+            }
+        }
+    });
+    vtpq5x::DiffuseRows<uint8_t>(grey.data(), ink.data(), w, h, 0, 255);
+    // Doubling back gives even sides: an odd picture loses its last row or
+    // column, and gets memory of its own.
+    if (W != 2 * w || H != 2 * h) {
+        cximage::CxImage even;
+        even.Create(2 * w, 2 * h, 24, image.GetType());
+        image = std::move(even);
+    }
+    image.AlphaDelete();
+    image.SetTransIndex(-1);
+    image.SetLastError(std::string());
+    ParallelRows(threads, [&](int32_t i) {
+        const auto run = RunOf(h, i, threads);
+        for (int32_t hy = run.first; hy < run.second; ++hy) {
+            uint8_t* d = image.GetBits(2 * hy);
+            vtpq5x::GreyToPixelPairs(ink.data() + static_cast<size_t>(h - 1 - hy) * w, d, w);
+            std::memcpy(image.GetBits(2 * hy + 1), d, 6 * static_cast<size_t>(w));
+        }
+    });
+}
+
+}  // namespace
+
 int VTDirectDrawEngine::image2EDF(cximage::CxImage& image) {
     T710OpFrame frame("VTDRAW::VTDirectDraw::image2EDF");
     if (frame.status() != 0) return frame.status();
     if (!image.IsValid()) return PrtLogFail(SDK_libVTPrtDraw_GDI_ImgLoadFailure, "\xBC\xD3\xD4\xD8\xCD\xBC\xC6\xAC\xCA\xA7\xB0\xDC");
     const int hw = image.GetWidth() / 2, hh = image.GetHeight() / 2;
-    if (hw > 0 && hh > 0) {
-        cximage::CxImage half;
-        image.IncreaseBpp(24);
-        image.Resample(hw, hh, 1, &half);
-        Grey24(half);
-        std::vector<int16_t> in(static_cast<size_t>(hw) * hh), out(in.size(), 1);
-        for (int y = 0; y < hh; ++y) {
-            const uint8_t* row = half.GetBits(hh - 1 - y);
-            for (int x = 0; x < hw; ++x) in[static_cast<size_t>(y) * hw + x] = row[3 * x];
-        }
-        FloydSteinbergDither(hw, hh, in, out);
-        for (int y = 0; y < hh; ++y) {
-            uint8_t* row = half.GetBits(hh - 1 - y);
-            for (int x = 0; x < hw; ++x) {
-                const uint8_t v = out[static_cast<size_t>(y) * hw + x] ? 255 : 0;
-                row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = v;
-            }
-        }
-        const bool hadAlpha = image.AlphaIsValid();
-        half.AlphaDelete();
-        half.Resample(hw * 2, hh * 2, 1, &image);
-        if (hadAlpha) image.AlphaDelete();
+    if (hw > 0 && hh > 0 && image.IncreaseBpp(24) && image.GetBpp() == 24) {
+        DiffuseHalved(image);
+    } else {
+        LuminancePass(image);
     }
-    LuminancePass(image);
     return PrtLogFail(0, "\xD7\xAA\xCE\xAA\xE3\xD0\xD6\xB5\xCD\xBC\xC6\xAC(\xCE\xF3\xB2\xEE\xC0\xA9\xC9\xA2)");
 }
 

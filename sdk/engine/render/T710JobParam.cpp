@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -79,7 +80,9 @@ int AddRegion(Panel panel, uint8_t kind, double x, double y, double w, double h,
 }  // namespace
 
 int RoundDots(double mm, double dpi) {
-    const double v = mm * dpi / 25.4;
+    // Held within an int: a huge length is refused by the callers' bounds
+    // rather than overflowing here.
+    const double v = std::max(-1e9, std::min(1e9, mm * dpi / 25.4));
     return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
 }
 
@@ -96,6 +99,8 @@ int AddPrintRegion(const RegionRules& rules, Panel panel, uint8_t kind, double x
     uint8_t* erase = panel == Panel::Overlay  ? &p->overlayErase[side]
                      : panel == Panel::Colour ? &p->colourErase[side]
                                               : &p->blackErase[side];
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h))
+        return PrtLogFail(rules.invalid, rules.negativeText);
     if (x == 0 && y == 0 && w == 0 && h == 0) {
         list->clear();
         if (panel == Panel::Colour) p->colourBlackRemoval[side] = 0;
@@ -195,7 +200,7 @@ int ImgUtilSetHalfFilmOffset(double mm) {
     JOB_SCOPE("ImgUtilSetHalfFilmOffset");
     ImgUtilJobParam* p = GetTLSImgUtil(false);
     if (!p) return PrtLogFail(SDK_libVTImgUtils_COMM_GetFilmExtSettingReturnIsNull, "");
-    if (mm > kMaxHalfFilmOffsetMm) return HalfFilmOffsetRefused();
+    if (!std::isfinite(mm) || mm > kMaxHalfFilmOffsetMm) return HalfFilmOffsetRefused();
     p->halfPanelOffset = RoundMm(mm);
     return PrtLogFail(0, "");
 }

@@ -54,6 +54,9 @@ public:
 };
 
 extern CPrtFunCommData* g_commData;
+// Sets the context and deletes the one it replaces after; a thread's end,
+// which marks its canvas object in the context, never meets a half-deleted one.
+void ReplaceContext(CPrtFunCommData* ctx);
 extern std::mutex g_initMutex;
 extern int g_initCount;
 extern std::atomic<bool> g_isLibInit;

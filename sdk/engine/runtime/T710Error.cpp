@@ -1,13 +1,16 @@
 #include "runtime/T710Error.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include "runtime/T710LocalText.h"
 
 namespace t710 {
 namespace {
 
-// "没有该错误码" in GBK.
-const char kNoSuchCode[] = "\xC3\xBB\xD3\xD0\xB8\xC3\xB4\xED\xCE\xF3\xC2\xEB";
+// "没有该错误码"; 16 bytes hold it in GBK with room to spare.
+const char kNoSuchCode[] = "没有该错误码";
 constexpr int kNoSuchCodeCapacity = 16;
 
 // The text of a record into the caller's buffer; the capacity is only
@@ -23,11 +26,15 @@ bool CopyText(const std::string& text, char* buffer, int* capacity) {
     return true;
 }
 
+// In the local code set: UTF-8 needs more than the 16 bytes, and says so.
 void CopyNoSuchCode(char* buffer, int* capacity) {
-    if (*capacity >= kNoSuchCodeCapacity)
-        std::memcpy(buffer, kNoSuchCode, sizeof kNoSuchCode);
+    std::string text = Utf8ToAnsi(kNoSuchCode);
+    if (text.empty()) text = kNoSuchCode;
+    const int needed = std::max(kNoSuchCodeCapacity, static_cast<int>(text.size()) + 1);
+    if (*capacity >= needed)
+        std::memcpy(buffer, text.c_str(), text.size() + 1);
     else
-        *capacity = kNoSuchCodeCapacity;
+        *capacity = needed;
 }
 
 // Left-aligned in a width of bytes; a longer text is written whole.
@@ -55,7 +62,7 @@ const SdkErrorItem* FindSdkError(uint32_t code) {
 int T710GetErrorInfoByCode(unsigned int code, char* buffer, int* capacity) {
     if (buffer == nullptr || capacity == nullptr) return 0;
     if (const SdkErrorItem* item = FindSdkError(code))
-        return CopyText(item->errorInfo, buffer, capacity) ? 1 : 0;
+        return CopyText(GbkToLocal(item->errorInfo), buffer, capacity) ? 1 : 0;
     CopyNoSuchCode(buffer, capacity);
     return 0;
 }
@@ -63,7 +70,7 @@ int T710GetErrorInfoByCode(unsigned int code, char* buffer, int* capacity) {
 int T710GetErrorOuterInfoByCode(unsigned int code, char* buffer, int* capacity) {
     if (buffer == nullptr || capacity == nullptr) return 1;
     if (const SdkErrorItem* item = FindSdkError(code)) {
-        CopyText(item->outerInfo, buffer, capacity);
+        CopyText(GbkToLocal(item->outerInfo), buffer, capacity);
         return 0;
     }
     CopyNoSuchCode(buffer, capacity);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "runtime/T710Error.h"
+#include "runtime/T710LocalText.h"
 #include "runtime/VTClock.h"
 #include "runtime/VTTools.h"
 
@@ -475,7 +476,9 @@ int PrtLogWrite(int level, const char* scope, const char* text, bool flush) {
         line += scope;
         line += "} ";
     }
-    if (text) line += text;
+    // The library's own Chinese messages are written in GBK: a UTF-8 locale
+    // reads them in UTF-8.
+    if (text) line += GbkToLocal(text);
     ctx->lines.push_back(std::move(line));
     return 0;
 }
@@ -561,8 +564,7 @@ int PrtLogPrintfW(int level, const wchar_t* format, ...) {
         }
     }
     std::string text;
-    if (vtpq5x::VTUnicodeToGB2312Str(utf16.c_str(), text) != 0 || text.empty())
-        return SDK_libVTPrtLog_UNICODE_2_ASII_FAILED;
+    if (!Utf16ToLocal(utf16, text) || text.empty()) return SDK_libVTPrtLog_UNICODE_2_ASII_FAILED;
     return PrtLogWrite(level, "", text.c_str(), false);
 }
 

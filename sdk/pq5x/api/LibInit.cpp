@@ -26,6 +26,7 @@
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
 #include "render/PrintJob.h"
+#include "render/VTPrtDraw.h"
 
 namespace vtpq5x {
 
@@ -212,7 +213,10 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
         VT_LOG_INFO("[library version:%s], [pSzInitInfo:%s], [PrtTcpPortEx:%d], [Tcp_ConnectKeep:%d]",
                     VT_LIB_VERSION, pSzInitInfo ? std::string(pSzInitInfo, strnlen(pSzInitInfo, 4096)).c_str() : "NULL",
                     g_commData->m_prtTcpPortEx, (g_commData->m_options.load() & VT_OPT_TCP_CONNECT_KEEP) ? 1 : 0);
+        // Previews and print files follow the log's folder: a configured
+        // LogPath moves them with it.
         const std::string temp = VTLogGetTempDir();
+        DrawContext::SetPreViewPath(temp.empty() ? nullptr : temp.c_str());
         std::memset(g_commData->m_szLogPath, 0, sizeof g_commData->m_szLogPath);
         std::strncpy(g_commData->m_szLogPath, temp.c_str(), 5198);
         VT_LOG_INFO("SetLogPath(%s)", g_commData->m_szLogPath);

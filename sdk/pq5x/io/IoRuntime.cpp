@@ -75,6 +75,8 @@ void SleepMs(int64_t ms) {
   if (ms > 0) VTSleep(static_cast<uint32_t>(ms > UINT32_MAX ? UINT32_MAX : ms));
 }
 int64_t NowMs() { return static_cast<int64_t>(VTTickCount()); }
+uint64_t NowUs() { return VTGetClock().MonotonicUs(); }
+void SleepUntilUs(uint64_t deadlineUs) { VTGetClock().SleepUntilUs(deadlineUs); }
 
 bool CurrentThread(ThreadView& view) {
   view = ThreadView();

@@ -36,6 +36,8 @@ std::string TrimSpace(const std::string& text);
 // The injectable clock of the runtime: every wait of this layer goes through it.
 void SleepMs(int64_t ms);
 int64_t NowMs();
+uint64_t NowUs();
+void SleepUntilUs(uint64_t deadlineUs);
 
 // Thread and library context, as far as the exchange needs them.
 struct ThreadView {

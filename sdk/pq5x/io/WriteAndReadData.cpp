@@ -220,7 +220,22 @@ void CWriteAndReadData::ReleaseNetConnection() {
 uint64_t CWriteAndReadData::SendDataToPrt() {
   VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CWriteAndReadData::SendDataToPrt");
   scope.Enter();
-  iort::SleepMs(m_nPauseMs);
+  // The pause runs to a deadline, so what the exchange does meanwhile costs
+  // nothing beyond it. An exchange on a connection of its own opens the
+  // connection first, so the printer's side is ready when the request comes;
+  // not while another thread sends colour data to the printer, which it may
+  // have to wait for with the connection idle.
+  const uint64_t pauseEnd = iort::NowUs() + 1000 * static_cast<uint64_t>(std::max<int32_t>(m_nPauseMs, 0));
+  struct OpenedAhead {
+    ~OpenedAhead() { NetDropAhead(); }
+  } ahead;
+  if (NetInfo()) {
+    CThreadParam* self = nullptr;
+    const CPrtLock* colour = GetPrtLock(&self);
+    const CThreadParam* sender = colour ? colour->m_pOwner.load() : nullptr;
+    if (!sender || sender == self) NetOpenAhead();
+  }
+  iort::SleepUntilUs(pauseEnd);
   if (m_pCmd) PQ5X_LOG(iort::kDebug, "CmdTag: %s", m_pCmd->m_sName.c_str());
   const bool raw = iort::OutputIORaw() == 1;
   if (raw && m_pRequest)

@@ -10,8 +10,11 @@
 
 namespace vtpq5x {
 
+class PlaneWorkers;
+
 VTRESULT ThresholdProcess(cximage::CxImage* image, int32_t iValueThreshold);
-VTRESULT ErrorDiffusion(cximage::CxImage* image);
+// workers (may be null): helpers for a large picture's rows.
+VTRESULT ErrorDiffusion(cximage::CxImage* image, PlaneWorkers* workers = nullptr);
 VTRESULT Dither(cximage::CxImage* image);
 // True when the three bytes at pKData are all above 252 (near white).
 bool CheckKData(const uint8_t* pKData);

@@ -1,6 +1,8 @@
 // Draw elements of a print request: every element's values are checked
 // before anything of it is drawn, then it becomes draw-context calls on the
 // canvas of its slice, and may be copied onto other slices.
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 #include "render/PrintJob.h"
@@ -209,7 +211,20 @@ VTRESULT DrawContent(CThreadParam* thread, DrawContext* draw, void* canvas, cons
                                 {48, "Decorate", "RibbonEdit.Draw.Text.Decorate"}}));
         std::string strMode = e.Value("StrMode");
         if (strMode.empty()) strMode = "String";
-        VT_CALL(draw->SetTextFont(canvas, font.c_str(), static_cast<float>(VTStrToDouble(size))));
+        double lineSp = 1.0, charSp = 0.0;
+        std::vector<std::string> sp;
+        VTSplitString(e.Value("Spacing"), ",", &sp);
+        if (sp.size() == 2) {
+            lineSp = sp[0].empty() ? 1.0 : VTStrToDouble(sp[0]);
+            charSp = sp[1].empty() ? 1.0 : VTStrToDouble(sp[1]);
+        }
+        // The size and the spacings have no range; a value that is no number
+        // ("nan", "inf"), or no size the drawing's float holds, is refused.
+        const double fontSize = VTStrToDouble(size);
+        if (!(std::fabs(fontSize) <= FLT_MAX) || !std::isfinite(lineSp) || !std::isfinite(charSp))
+            return Fail(10402, VTFormatString("The [%sFontSize|Spacing] json field is not a number: %s|%s", prefix.c_str(),
+                                              size.c_str(), e.Value("Spacing").c_str()));
+        VT_CALL(draw->SetTextFont(canvas, font.c_str(), static_cast<float>(fontSize)));
         const Rgb c = ReadColor(e.Value("Color"));
         VT_CALL(draw->SetTextColor(canvas, c.r, c.g, c.b));
         VT_CALL(draw->SetTextRotation(canvas, VTStrToDouble(e.Value("Rotate")), thread->m_kPanel));
@@ -220,13 +235,6 @@ VTRESULT DrawContent(CThreadParam* thread, DrawContext* draw, void* canvas, cons
             VT_CALL(draw->SetTextFontWeight(canvas, bold));
         VT_CALL(draw->SetTextIsItalic(canvas, VTStrToInt(e.Value("IsItalic"))));
         VT_CALL(draw->SetTextIsUnderline(canvas, VTStrToInt(e.Value("IsUnderline"))));
-        double lineSp = 1.0, charSp = 0.0;
-        std::vector<std::string> sp;
-        VTSplitString(e.Value("Spacing"), ",", &sp);
-        if (sp.size() == 2) {
-            lineSp = sp[0].empty() ? 1.0 : VTStrToDouble(sp[0]);
-            charSp = sp[1].empty() ? 1.0 : VTStrToDouble(sp[1]);
-        }
         VT_CALL(draw->SetTextSpacing(canvas, lineSp, charSp));
         VT_CALL(draw->SetTextCharSpacingUnit(canvas, VTStrToInt(e.Value("CharSpacingUnit"), -1)));
         int32_t landscape = 1, autoFeed = 0;

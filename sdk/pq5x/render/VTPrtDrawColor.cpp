@@ -213,11 +213,11 @@ VTRESULT DrawContextImpl::UnsharpMask(CanvasContext* canvas, float fRadius, floa
 }
 
 namespace {
-VTRESULT RunAlgorithm(CxImage* img, int32_t mode, int32_t threshold) {
+VTRESULT RunAlgorithm(CxImage* img, int32_t mode, int32_t threshold, PlaneWorkers* workers) {
     VTRESULT r = 0;
     const char* name = "";
     switch (mode) {
-    case 1: r = ErrorDiffusion(img); name = "EDFProcess failed![SysErr:%d ErrCode:%d]"; break;
+    case 1: r = ErrorDiffusion(img, workers); name = "EDFProcess failed![SysErr:%d ErrCode:%d]"; break;
     case 2: r = Dither(img); name = "OrderDitherProcess failed![SysErr:%d ErrCode:%d]"; break;
     default: r = ThresholdProcess(img, threshold); name = "ThresholdProcess failed![SysErr:%d ErrCode:%d]"; break;
     }
@@ -234,7 +234,8 @@ VTRESULT DrawContextImpl::ImageProcessingAlgorithm(CanvasContext* canvas, int32_
         VT_DETAIL_ERROR(msg.c_str(), static_cast<VTRESULT>(PRTDRAW_ERROR_WRONG_PARAMETER));
         return PRTDRAW_ERROR_WRONG_PARAMETER;
     }
-    return RunAlgorithm(canvas->m_pCanvas.get(), iMode, iValueThreshold);
+    CxImage* img = canvas->m_pCanvas.get();
+    return RunAlgorithm(img, iMode, iValueThreshold, HelpersFor(img->GetWidth(), img->GetHeight()));
 }
 
 VTRESULT DrawContextImpl::ImageProcessingAlgorithm(CanvasContext* canvas, int32_t iImageIndex, int32_t iMode,
@@ -257,7 +258,8 @@ VTRESULT DrawContextImpl::ImageProcessingAlgorithm(CanvasContext* canvas, int32_
     }
     tDrawElement& e = canvas->m_vecDrawElemets[iImageIndex];
     if (!e.pImage) return 0;
-    if (VTRESULT r = RunAlgorithm(e.pImage.get(), iMode, iValueThreshold)) return r;
+    CxImage* img = e.pImage.get();
+    if (VTRESULT r = RunAlgorithm(img, iMode, iValueThreshold, HelpersFor(img->GetWidth(), img->GetHeight()))) return r;
     if (VTGetSaveTempImage()) {
         static const char* kLabels[] = {"", "EDFProcess", "OrderDitherProcess", "ThresholdProcess"};
         SaveTempImage(e.pImage.get(), "", kLabels[iMode], e.iDrawX, e.iDrawY, e.iDrawW, e.iDrawH, "");

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -28,6 +30,13 @@ namespace {
 // Rows are walked in bands and columns in tiles, so the column-major writes
 // stay within a few cache lines per band.
 constexpr int32_t kTile = 64;
+// Large planes are read in parts at once, each part a run of whole 64-column
+// groups (the last takes the rest), so every part's blocks and bit groups
+// are whole but its last. Parts write their own columns and sums.
+constexpr int64_t kPixelsPerPart = int64_t{1} << 17;
+// Reading the planes waits on memory: three parts read a face as fast as
+// more did (measured), so the helpers beyond two are left to other work.
+constexpr int kReadParts = 3;
 // Columns a tile of the block readers: one block wide (measured against
 // 32 and 64).
 constexpr int32_t kColumnTile = 16;
@@ -121,17 +130,22 @@ enum class PlaneKind { Ymc, K, Heating };
 
 #ifdef PQ5X_PLANE_BLOCKS
 // The widest kernels the planes may use: the CPU's, unless the environment
-// variable VTPQ5X_PLANE_KERNELS names narrower ones ("bits", "avx512",
-// "avx2", "ssse3" or "none"), so that each of them can be checked on one
-// machine.
-enum KernelLevel { kNoKernels, kSsse3, kAvx2, kAvx512, kBits };
+// variable VTPQ5X_PLANE_KERNELS names narrower ones ("bits", "avx2bits",
+// "avx512", "avx2", "ssse3" or "none"), so that each of them can be checked
+// on one machine.
+enum KernelLevel { kNoKernels, kSsse3, kAvx2, kAvx512, kAvx2Bits, kBits };
 
 KernelLevel KernelCeiling() {
     static const KernelLevel level = [] {
         const char* v = std::getenv("VTPQ5X_PLANE_KERNELS");
         if (!v) return kBits;
         const std::string s(v);
-        return s == "none" ? kNoKernels : s == "ssse3" ? kSsse3 : s == "avx2" ? kAvx2 : s == "avx512" ? kAvx512 : kBits;
+        return s == "none"       ? kNoKernels
+               : s == "ssse3"    ? kSsse3
+               : s == "avx2"     ? kAvx2
+               : s == "avx512"   ? kAvx512
+               : s == "avx2bits" ? kAvx2Bits
+                                 : kBits;
     }();
     return level;
 }
@@ -630,6 +644,135 @@ PQ5X_BITS void ExtractBits(CxImage& img, const Rect& r, bool mirror, int floor, 
 }
 #pragma GCC diagnostic pop
 
+// The same two-valued planes from bits where AVX2 and BMI2 are the widest:
+// a row's 64 pixels (192 bytes) give a bit a byte by one comparison of each
+// 32 bytes, a bit a pixel by two shifts and three bit gathers; the squares
+// are transposed by the usual halving swaps and a column's 32 bits become
+// its 32 bytes by one byte shuffle. The canvas is read row after row and
+// the plane written column after column, both as streams (faster than the
+// blocks' walk down the rows of a few columns, measured).
+#define PQ5X_BITS2 __attribute__((target("avx2,bmi,bmi2,popcnt")))
+
+bool HasBits2() {
+    static const bool has = KernelCeiling() >= kAvx2Bits && HasAvx2() && __builtin_cpu_supports("bmi2") &&
+                            __builtin_cpu_supports("popcnt");
+    return has;
+}
+
+// Bit i: whether every channel of pixel i of the 64 pixels at p is above
+// `floor` (p holds 192 readable bytes).
+PQ5X_BITS2 inline uint64_t AboveInEveryChannel2(const uint8_t* p, __m256i above) {
+    uint64_t m[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 64 * k));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 64 * k + 32));
+        const uint32_t lo = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(a, above), a)));
+        const uint32_t hi = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(b, above), b)));
+        m[k] = lo | static_cast<uint64_t>(hi) << 32;
+    }
+    // Bit 3i of the 192 holds whether bytes 3i to 3i + 2 are all above.
+    const uint64_t a0 = m[0] & (m[0] >> 1 | m[1] << 63) & (m[0] >> 2 | m[1] << 62);
+    const uint64_t a1 = m[1] & (m[1] >> 1 | m[2] << 63) & (m[1] >> 2 | m[2] << 62);
+    const uint64_t a2 = m[2] & (m[2] >> 1) & (m[2] >> 2);
+    return _pext_u64(a0, 0x9249249249249249ull) | _pext_u64(a1, 0x4924924924924924ull) << 22 |
+           _pext_u64(a2, 0x2492492492492492ull) << 43;
+}
+
+// in[i] bit j becomes out[j] bit i, for 64 x 64 bits.
+inline void TransposeBitsPlain64(const uint64_t* in, uint64_t* out) {
+    uint64_t a[64];
+    std::memcpy(a, in, sizeof a);
+    uint64_t mask = 0x00000000FFFFFFFFull;
+    for (int j = 32; j != 0; j >>= 1, mask ^= mask << j) {
+        for (int k = 0; k < 64; k = (k + j + 1) & ~j) {
+            const uint64_t t = ((a[k] >> j) ^ a[k + j]) & mask;
+            a[k] ^= t << j;
+            a[k + j] ^= t;
+        }
+    }
+    std::memcpy(out, a, sizeof a);
+}
+
+// 32 bits as 32 bytes: `fill` where the bit is set, 0 elsewhere.
+PQ5X_BITS2 inline __m256i SpreadBits(uint32_t bits, __m256i fill) {
+    const __m256i spread = _mm256_shuffle_epi8(
+        _mm256_set1_epi32(static_cast<int>(bits)),
+        _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3,
+                         3));
+    const __m256i bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
+    return _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), bit), fill);
+}
+
+// Rows y0 to y1 - 1 of r as bits a pixel, set unless every channel is above
+// floor: bits[g * rows + y] holds group g's 64 columns of row y.
+PQ5X_BITS2 void RowBits2(CxImage& img, const Rect& r, bool mirror, int floor, uint64_t* bits, size_t rows,
+                         int32_t y0, int32_t y1) {
+    const int32_t H = img.GetHeight(), W = img.GetWidth();
+    const int32_t groups = (r.w + 63) / 64;
+    const int32_t from = mirror ? W - r.x0 - r.w : r.x0;
+    const __m256i above = _mm256_set1_epi8(static_cast<char>(floor + 1));
+    // A group that runs past its row's end is read from a copy: the last
+    // row may end the picture's memory before 192 bytes.
+    alignas(32) uint8_t tail[192];
+    // Top row first, as the rows' memory runs down (measured faster than
+    // walking it upward).
+    for (int32_t y = y0; y < y1; ++y) {
+        const uint8_t* row = img.GetBits(H - 1 - (r.y0 + y));
+        for (int32_t g = 0; g < groups; ++g) {
+            const int n = std::min(64, r.w - 64 * g);
+            const int32_t first = mirror ? from + r.w - 64 * g - n : from + 64 * g;
+            const uint8_t* p = row + 3 * static_cast<size_t>(first);
+            if (first + 64 > W) {
+                std::memset(tail, 0, sizeof tail);
+                std::memcpy(tail, p, 3 * static_cast<size_t>(n));
+                p = tail;
+            }
+            const uint64_t set = ~AboveInEveryChannel2(p, above) & LowBits(n);
+            bits[static_cast<size_t>(g) * rows + static_cast<size_t>(y)] = mirror ? ReverseBits(set) >> (64 - n) : set;
+        }
+    }
+}
+
+// Groups g0 to g1 - 1 of the bits as the plane's columns (`value` where set,
+// 0 elsewhere); marks inked columns and adds the bytes to sum.
+PQ5X_BITS2 void ColumnBytes2(const uint64_t* bits, size_t rows, const Rect& r, uint8_t value, char* inked,
+                             uint8_t* plane, int32_t g0, int32_t g1, uint64_t& sum) {
+    const size_t bands = rows / 64;
+    const size_t h = static_cast<size_t>(r.h);
+    std::unique_ptr<uint64_t[]> columns(new uint64_t[bands * 64]);
+    const __m256i fill = _mm256_set1_epi8(static_cast<char>(value));
+    alignas(32) uint8_t last[64];
+    for (int32_t g = g0; g < g1; ++g) {
+        const int n = std::min(64, r.w - 64 * g);
+        for (size_t band = 0; band < bands; ++band)
+            TransposeBitsPlain64(bits + static_cast<size_t>(g) * rows + 64 * band, columns.get() + 64 * band);
+        uint64_t dots = 0;
+        for (int j = 0; j < n; ++j) {
+            const size_t x = static_cast<size_t>(64 * g + j);
+            uint8_t* out = plane + x * h;
+            uint64_t any = 0;
+            for (size_t band = 0; band < bands; ++band) {
+                const uint64_t dotsOf = columns[64 * band + static_cast<size_t>(j)];
+                const __m256i lo = SpreadBits(static_cast<uint32_t>(dotsOf), fill);
+                const __m256i hi = SpreadBits(static_cast<uint32_t>(dotsOf >> 32), fill);
+                const size_t at = 64 * band;
+                if (at + 64 <= h) {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), lo);
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at + 32), hi);
+                } else {
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(last), lo);
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(last + 32), hi);
+                    std::memcpy(out + at, last, h - at);
+                }
+                dots += static_cast<uint64_t>(_mm_popcnt_u64(dotsOf));
+                any |= dotsOf;
+            }
+            if (any && value) inked[x] = 1;
+        }
+        sum += dots * value;
+    }
+}
+
 // The whole 16x16 blocks of r into the planes (r.h bytes a column). Tiles
 // of columns are walked top to bottom: a tile's output is one contiguous run
 // of each plane, and its rows' bytes are read once.
@@ -639,21 +782,26 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
                                                     uint8_t value, uint64_t* sums) {
     const int32_t H = img.GetHeight(), W = img.GetWidth();
     const uint8_t(*mask)[3][16] = Masks().m[mirror ? 1 : 0];
-    const int32_t h16 = r.h & ~15, w16 = r.w & ~15;
+    // Every row goes through the blocks: the last block's rows below the
+    // part are read from a white row, which makes no ink and no sum.
+    const int32_t hPad = (r.h + 15) & ~15, w16 = r.w & ~15;
     const size_t stride = static_cast<size_t>(r.h);
+    const size_t stageStride = static_cast<size_t>(hPad);
     const int planeCount = Kind == PlaneKind::Ymc ? 3 : 1;
     const bool avx2 = HasAvx2();
     const bool avx512 = HasAvx512();
     const uint8_t* index = Indexes().idx[mirror ? 1 : 0];
-    std::vector<const uint8_t*> rows(static_cast<size_t>(h16));
-    for (int32_t i = 0; i < h16; ++i) rows[static_cast<size_t>(i)] = img.GetBits(H - 1 - (r.y0 + i));
+    std::vector<uint8_t> white;
+    if (hPad > r.h) white.assign(3 * static_cast<size_t>(W) + 64, 0xFF);
+    std::vector<const uint8_t*> rows(static_cast<size_t>(hPad));
+    for (int32_t i = 0; i < hPad; ++i)
+        rows[static_cast<size_t>(i)] = i < r.h ? img.GetBits(H - 1 - (r.y0 + i)) : white.data();
     // A tile's columns are written into a copy of its run of each plane,
     // which stays in the cache, and the run then goes out in one sequential
     // copy: stores of 16 columns at once into the plane itself stall on
-    // lines that are not yet in the cache. Its rows below h16 are copied out
-    // too and then written over by the leftover strip.
+    // lines that are not yet in the cache.
     const int32_t tileWidth = kColumnTile;
-    const size_t run = static_cast<size_t>(tileWidth) * stride;
+    const size_t run = static_cast<size_t>(tileWidth) * stageStride;
     std::vector<uint8_t> stage(static_cast<size_t>(planeCount) * run);
     for (int32_t tile = 0; tile < w16; tile += tileWidth) {
         const int32_t tileEnd = std::min(tile + tileWidth, w16);
@@ -662,9 +810,9 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
         const int32_t lastCol = r.x0 + tileEnd - 1;
         const size_t tileFrom = 3 * static_cast<size_t>(mirror ? W - 1 - lastCol : r.x0 + tile);
         const size_t tileBytes = 3 * static_cast<size_t>(tileEnd - tile);
-        for (int32_t s = 0; s < h16;) {
-            const int32_t step = avx512 && s + 64 <= h16 ? 64 : avx2 && s + 32 <= h16 ? 32 : 16;
-            for (int32_t i = s + kPrefetchRows, e = std::min(s + kPrefetchRows + step, h16); i < e; ++i) {
+        for (int32_t s = 0; s < hPad;) {
+            const int32_t step = avx512 && s + 64 <= hPad ? 64 : avx2 && s + 32 <= hPad ? 32 : 16;
+            for (int32_t i = s + kPrefetchRows, e = std::min(s + kPrefetchRows + step, r.h); i < e; ++i) {
                 const uint8_t* p = rows[static_cast<size_t>(i)] + tileFrom;
                 for (size_t b = 0; b < tileBytes; b += 64) _mm_prefetch(reinterpret_cast<const char*>(p + b), _MM_HINT_T0);
                 _mm_prefetch(reinterpret_cast<const char*>(p + tileBytes - 1), _MM_HINT_T0);
@@ -673,32 +821,32 @@ __attribute__((target("ssse3"))) void ExtractBlocks(CxImage& img, const Rect& r,
                 const int32_t first = mirror ? W - 1 - (r.x0 + xg) - 15 : r.x0 + xg;
                 const size_t off = 3 * static_cast<size_t>(first);
                 uint8_t* out[3] = {};
-                const size_t at = static_cast<size_t>(xg - tile) * stride + static_cast<size_t>(s);
+                const size_t at = static_cast<size_t>(xg - tile) * stageStride + static_cast<size_t>(s);
                 for (int k = 0; k < planeCount; ++k) out[k] = stage.data() + static_cast<size_t>(k) * run + at;
                 unsigned bits;
                 if (step == 64)
-                    bits = Block64<Kind>(rows.data() + s, off, index, out, stride, value, sums);
-                else if (step == 32) bits = Block32<Kind>(rows.data() + s, off, mask, out, stride, value, sums);
-                else bits = Block16<Kind>(rows.data() + s, off, mask, out, stride, value, sums);
+                    bits = Block64<Kind>(rows.data() + s, off, index, out, stageStride, value, sums);
+                else if (step == 32) bits = Block32<Kind>(rows.data() + s, off, mask, out, stageStride, value, sums);
+                else bits = Block16<Kind>(rows.data() + s, off, mask, out, stageStride, value, sums);
                 for (int j = 0; bits; ++j, bits >>= 1)
                     if (bits & 1) inked[static_cast<size_t>(xg + j)] = 1;
             }
             s += step;
         }
-        for (int k = 0; k < planeCount; ++k)
-            std::memcpy(planes[k] + static_cast<size_t>(tile) * stride, stage.data() + static_cast<size_t>(k) * run,
-                        static_cast<size_t>(tileEnd - tile) * stride);
+        for (int k = 0; k < planeCount; ++k) {
+            uint8_t* to = planes[k] + static_cast<size_t>(tile) * stride;
+            const uint8_t* from = stage.data() + static_cast<size_t>(k) * run;
+            if (stageStride == stride) {
+                std::memcpy(to, from, static_cast<size_t>(tileEnd - tile) * stride);
+                continue;
+            }
+            for (int32_t j = 0; j < tileEnd - tile; ++j)
+                std::memcpy(to + static_cast<size_t>(j) * stride, from + static_cast<size_t>(j) * stageStride, stride);
+        }
     }
 }
 #endif
 
-// Large planes are read in parts at once, each part a run of whole 64-column
-// groups (the last takes the rest), so every part's blocks and bit groups
-// are whole but its last. Parts write their own columns and sums.
-constexpr int64_t kPixelsPerPart = int64_t{1} << 17;
-// Reading the planes waits on memory: three parts read a face as fast as
-// more did (measured), so the helpers beyond two are left to other work.
-constexpr int kReadParts = 3;
 
 template <class Work>
 void InColumnParts(PlaneWorkers* workers, const Rect& r, int planeCount, uint64_t* sums, Work&& work) {
@@ -726,25 +874,53 @@ template <PlaneKind Kind, class Strip>
 void Extract(PlaneWorkers* workers, CxImage& img, const Rect& r, bool mirror, std::vector<char>& inked,
              uint8_t* const* planes, uint8_t value, uint64_t* sums, Strip&& strip) {
     if (r.w <= 0 || r.h <= 0) return;
-    int32_t h16 = 0, w16 = 0;
+    int32_t hBlocks = 0, w16 = 0;  // what the blocks made
 #ifdef PQ5X_PLANE_BLOCKS
     const int planeCount = Kind == PlaneKind::Ymc ? 3 : 1;
     // The planes from column a on.
     auto from = [&](int32_t a, uint8_t** out) {
         for (int k = 0; k < planeCount; ++k) out[k] = planes[k] + static_cast<size_t>(a) * static_cast<size_t>(r.h);
     };
+    // Black: set unless near white; heating: set unless white.
+    const int floor = Kind == PlaneKind::K ? 252 : 254;
+    const uint8_t set = Kind == PlaneKind::K ? 255 : value;
     if (Kind != PlaneKind::Ymc && HasBitPlanes()) {
         InColumnParts(workers, r, planeCount, sums, [&](const Rect& part, int32_t a, uint64_t* partSums) {
             uint8_t* out[3] = {};
             from(a, out);
-            // Black: set unless near white; heating: set unless white.
-            ExtractBits(img, part, mirror, Kind == PlaneKind::K ? 252 : 254, Kind == PlaneKind::K ? 255 : value,
-                        inked.data() + a, out[0], partSums[0]);
+            ExtractBits(img, part, mirror, floor, set, inked.data() + a, out[0], partSums[0]);
         });
         return;
     }
+    if (Kind != PlaneKind::Ymc && HasBits2()) {
+        // The bits of bands of whole rows at once, then the columns of runs
+        // of groups at once: each part reads whole rows.
+        const int32_t groups = (r.w + 63) / 64;
+        const size_t rows = (static_cast<size_t>(r.h) + 63) & ~size_t{63};
+        std::unique_ptr<uint64_t[]> bits(new uint64_t[static_cast<size_t>(groups) * rows]);
+        const int64_t worth = static_cast<int64_t>(r.w) * r.h / kPixelsPerPart;
+        const int n = workers ? static_cast<int>(std::min<int64_t>({workers->Parts(), kReadParts, groups, worth})) : 1;
+        auto run = [&](int parts, const std::function<void(int)>& part) {
+            if (parts > 1) workers->Run(parts, part);
+            else part(0);
+        };
+        run(n, [&](int i) {
+            RowBits2(img, r, mirror, floor, bits.get(), rows, static_cast<int32_t>(int64_t{r.h} * i / std::max(n, 1)),
+                     static_cast<int32_t>(int64_t{r.h} * (i + 1) / std::max(n, 1)));
+        });
+        for (int32_t g = 0; g < groups; ++g)
+            std::fill(bits.get() + static_cast<size_t>(g) * rows + r.h, bits.get() + static_cast<size_t>(g + 1) * rows, 0);
+        std::vector<uint64_t> partSums(static_cast<size_t>(std::max(n, 1)), 0);
+        run(n, [&](int i) {
+            ColumnBytes2(bits.get(), rows, r, set, inked.data(), planes[0],
+                         static_cast<int32_t>(int64_t{groups} * i / std::max(n, 1)),
+                         static_cast<int32_t>(int64_t{groups} * (i + 1) / std::max(n, 1)), partSums[static_cast<size_t>(i)]);
+        });
+        for (uint64_t p : partSums) sums[0] += p;
+        return;
+    }
     if (r.w >= 16 && r.h >= 16 && HasSsse3()) {
-        h16 = r.h & ~15;
+        hBlocks = r.h;
         w16 = r.w & ~15;
         InColumnParts(workers, Rect{r.x0, r.y0, w16, r.h}, planeCount, sums,
                       [&](const Rect& part, int32_t a, uint64_t* partSums) {
@@ -759,8 +935,8 @@ void Extract(PlaneWorkers* workers, CxImage& img, const Rect& r, bool mirror, st
     (void)value;
     (void)sums;
 #endif
-    if (w16 < r.w && h16 > 0) ForEachStrip(img, Rect{r.x0 + w16, r.y0, r.w - w16, h16}, r.x0, mirror, inked, strip);
-    if (h16 < r.h) ForEachStrip(img, Rect{r.x0, r.y0 + h16, r.w, r.h - h16}, r.x0, mirror, inked, strip);
+    if (w16 < r.w && hBlocks > 0) ForEachStrip(img, Rect{r.x0 + w16, r.y0, r.w - w16, hBlocks}, r.x0, mirror, inked, strip);
+    if (hBlocks < r.h) ForEachStrip(img, Rect{r.x0, r.y0 + hBlocks, r.w, r.h - hBlocks}, r.x0, mirror, inked, strip);
 }
 
 bool NearWhite(const uint8_t* p) { return (p[0] > 252) & (p[1] > 252) & (p[2] > 252); }

@@ -1,5 +1,9 @@
 #include "runtime/VTClock.h"
 
+#include <sys/prctl.h>
+#include <time.h>
+
+#include <cerrno>
 #include <thread>
 
 namespace vtpq5x {
@@ -17,6 +21,25 @@ int64_t VTSystemClock::WallMs() {
 
 void VTSystemClock::SleepMs(uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+uint64_t VTSystemClock::MonotonicUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000000u + static_cast<uint64_t>(ts.tv_nsec) / 1000u;
+}
+
+void VTSystemClock::SleepUntilUs(uint64_t deadlineUs) {
+    // A thread's timer slack (50 us unless set) would lengthen every pause;
+    // the wait asks for none and gives the thread its own back.
+    const int slack = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
+    const bool narrowed = slack > 1 && prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0) == 0;
+    timespec ts{};
+    ts.tv_sec = static_cast<time_t>(deadlineUs / 1000000u);
+    ts.tv_nsec = static_cast<long>(deadlineUs % 1000000u) * 1000;
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
+    if (narrowed) prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(slack), 0, 0, 0);
 }
 
 void VTSystemClock::WaitSlice(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,

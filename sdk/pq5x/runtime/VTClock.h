@@ -18,6 +18,17 @@ public:
     // Milliseconds since 1970-01-01 UTC (dates, time stamps, ages).
     virtual int64_t WallMs() = 0;
     virtual void SleepMs(uint32_t ms) = 0;
+    // Microseconds of the same steady clock, for deadlines finer than a
+    // millisecond.
+    virtual uint64_t MonotonicUs() { return MonotonicMs() * 1000; }
+    // Sleeps until MonotonicUs() reaches deadlineUs, in sleeps of the whole
+    // milliseconds left (rounded up): one, unless a sleep ends early.
+    virtual void SleepUntilUs(uint64_t deadlineUs) {
+        for (uint64_t now = MonotonicUs(); now < deadlineUs; now = MonotonicUs()) {
+            const uint64_t ms = (deadlineUs - now + 999) / 1000;
+            SleepMs(ms > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(ms));
+        }
+    }
     // One bounded wait on cv for at most remainingMs of this clock's time.
     // May return early; callers re-check their predicate and the deadline.
     virtual void WaitSlice(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
@@ -29,6 +40,9 @@ public:
     uint64_t MonotonicMs() override;
     int64_t WallMs() override;
     void SleepMs(uint32_t ms) override;
+    uint64_t MonotonicUs() override;
+    // To the deadline itself, not a timer slack later.
+    void SleepUntilUs(uint64_t deadlineUs) override;
     void WaitSlice(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
                    uint64_t remainingMs) override;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -438,9 +439,12 @@ std::string VTInt64ToStr(int64_t value) {
 
 std::string VTDoubleToStr(double value) {
     // The single-precision step is part of the result (987654.32 -> "987654.31").
-    volatile float hundredfold = static_cast<float>(value * 100.0);
+    // Beyond what a float holds the step gives an infinity, as IEEE rounds.
+    const double product = value * 100.0;
+    volatile float hundredfold = std::fabs(product) > FLT_MAX ? (product > 0 ? HUGE_VALF : -HUGE_VALF)
+                                                              : static_cast<float>(product);
     volatile float q = hundredfold / 100.0f;
-    char buf[22];
+    char buf[64];  // the largest float in full: 39 digits, sign and decimals
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(q));
     return buf;
 }

@@ -196,7 +196,9 @@ bool IsXYWHOutOfRange(CThreadParam* thread, int32_t swap, const std::string& x, 
     double cw = 85.6, ch = 53.98;
     GetCardEditInfo(thread, &dpi, &wd, &hd, &cw, &ch);
     if (swap == 1) std::swap(cw, ch);
-    const bool refused = dx < -2 || dy < -2 || dw < 0 || dh < 0 || dw - cw > 4 || dh - ch > 4 ||
+    // A value that is no number ("nan", "inf") lies outside every bound.
+    const bool finite = std::isfinite(dx) && std::isfinite(dy) && std::isfinite(dw) && std::isfinite(dh);
+    const bool refused = !finite || dx < -2 || dy < -2 || dw < 0 || dh < 0 || dw - cw > 4 || dh - ch > 4 ||
                          std::fabs(dw - dx) > cw + 4 || std::fabs(dh - dy) > ch + 4;
     if (!refused) return false;
     Refuse(VTFormatString("The parameter out of range. x:%.2f y:%.2f dw(%.2f):%.2f dh(%.2f):%.2f.", dx, dy, cw, dw,

@@ -11,6 +11,7 @@
 #include "ops/T710SmartCardOps.h"
 #include "ops/T710StatusOps.h"
 #include "runtime/T710Images.h"
+#include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
 
 using namespace t710;
@@ -347,13 +348,14 @@ extern "C" T710_API int T710_CALL T710IsPrtHaveCard(unsigned char* pFlag) {
 }
 
 extern "C" T710_API int T710_CALL T710LibClear(void) {
-    T710ExportFrame frame("T710LibClear");
+    // Waits for the calls running; a plug-in calling back from one is refused.
+    T710LifecycleFrame frame("T710LibClear", SDK_libVTRetransfer710_COMM_IsInvalidParameter);
     if (frame.status() != 0) return frame.status();
     return frame.Done(T710ExitLibraryOrg());
 }
 
 extern "C" T710_API int T710_CALL T710LibInit(void) {
-    T710ExportFrame frame("T710LibInit");
+    T710LifecycleFrame frame("T710LibInit", SDK_libVTRetransfer710_COMM_LibraryRepeatInit);
     if (frame.status() != 0) return frame.status();
     return frame.Done(T710InitLibraryOrg());
 }

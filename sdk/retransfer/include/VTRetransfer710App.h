@@ -25,6 +25,10 @@
 // the font (ascent plus descent: about 5 mm at 12 pt) draws nothing and still
 // returns 0.
 //
+// Threads: T710LibClear and T710LibInit wait until the calls other threads
+// are making have returned, and calls made meanwhile wait for them; a call
+// after the release answers that the library is not initialised.
+//
 // Network time-outs: once the program sets them with
 // T710TcpSetTimeout, the read time-out bounds each wait for an answer, a
 // printer that stops taking data fails the write within about 4 s, and a

@@ -37,13 +37,15 @@ const char kNullPointer[] = "\xB4\xAB\xC8\xEB\xD6\xB8\xD5\xEB\xCE\xAA\xBF\xD5";
 bool Above(int v, unsigned limit) { return static_cast<unsigned>(v) > limit; }
 bool NotRightAngle(int r) { return r != 0 && r != 90 && r != 180 && r != 270; }
 
-// Width and height against 89.4 x 56.49 mm (turned in portrait), ends included.
+// Width and height against 89.4 x 56.49 mm (turned in portrait), ends
+// included; a NaN is out of range.
 int SizeLimits(const VTDirectDrawEngine* e, double w, double h) {
+    auto within = [](double v, double hi) { return v >= 0 && v <= hi; };
     if (e->portrait == 1) {
-        if (w < 0 || w > 56.49 || h < 0 || h > 89.4)
+        if (!within(w, 56.49) || !within(h, 89.4))
             return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond,
                               "\xCA\xFA\xC5\xC5\xCA\xB1\xB8\xDF\xBB\xF2\xD5\xDF\xBF\xED\xB3\xAC\xB3\xF6" "56.49\xBA\xCD" "89.4\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
-    } else if (w < 0 || w > 89.4 || h < 0 || h > 56.49) {
+    } else if (!within(w, 89.4) || !within(h, 56.49)) {
         return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, "\xBA\xE1\xC5\xC5\xCA\xB1\xBF\xED\xBB\xF2\xD5\xDF\xB8\xDF\xB3\xAC\xB3\xF6" "89.4\xBA\xCD" "56.49\xA3\xAC\xC7\xEB\xB9\xE6\xB7\xB6\xB4\xAB\xD6\xB5");
     }
     return 0;
@@ -244,6 +246,9 @@ int T710SetTextDirectionOrg(int nLandScape, int nReverseSequence, int nAutoLineF
 
 int T710SetSpacingOrg(double lineSpacing, double charSpacing) {
     OP_BEGIN("T710SetSpacingOrg");
+    // No range is given: only a value that is no number is refused.
+    if (!std::isfinite(lineSpacing) || !std::isfinite(charSpacing))
+        return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidParameter, "");
     ENGINE(e);
     e->lineSpacing = lineSpacing;
     e->charSpacing = charSpacing;

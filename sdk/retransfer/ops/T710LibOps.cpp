@@ -26,8 +26,7 @@ const char kRepeatInit[] =
 // an initialised library without a context.
 void DropContext() {
     g_isLibInit = false;
-    delete g_commData;
-    g_commData = nullptr;
+    ReplaceContext(nullptr);
 }
 
 }  // namespace
@@ -39,8 +38,7 @@ int T710InitLibraryOrg() {
     if (g_initCount != 0)
         return PrtLogFail(SDK_libVTRetransfer710_COMM_LibraryRepeatInit, kRepeatInit);
     // A context left by a failed attempt goes before the new one.
-    delete g_commData;
-    g_commData = new CPrtFunCommData();
+    ReplaceContext(new CPrtFunCommData());
     int code = T710LoadConfiguration(*g_commData);
     if (code != 0) {
         DropContext();

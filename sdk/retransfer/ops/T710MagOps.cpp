@@ -10,6 +10,7 @@
 #include "readers/T710CardReader.h"
 #include "readers/T710MagModule.h"
 #include "runtime/T710Config.h"
+#include "runtime/T710LocalText.h"
 
 namespace t710 {
 namespace {

@@ -10,6 +10,7 @@
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
 #include "runtime/T710Images.h"
+#include "runtime/T710LocalText.h"
 
 namespace t710 {
 

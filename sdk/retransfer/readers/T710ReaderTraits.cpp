@@ -5,6 +5,7 @@
 #include "runtime/T710Config.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710Images.h"
+#include "runtime/T710LocalText.h"
 
 namespace t710 {
 namespace {

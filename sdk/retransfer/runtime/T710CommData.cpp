@@ -13,9 +13,18 @@ std::atomic<bool> g_isLibInit{false};
 
 namespace {
 
+// Held while the context is set or dropped, and by a thread's end while it
+// marks its canvas object there.
+std::mutex& ContextLock() {
+    // Never destroyed: threads may end after the statics go.
+    static std::mutex* lock = new std::mutex();
+    return *lock;
+}
+
 // Thread end: the thread's canvas object is marked as ended, deleted later by
 // a purge or at release. The key only exists while its context does.
 void OnThreadEnd(void* object) {
+    std::lock_guard<std::mutex> context(ContextLock());
     CPrtFunCommData* ctx = g_commData;
     if (ctx == nullptr || object == nullptr) return;
     std::lock_guard<std::mutex> lock(ctx->threadMapMutex);
@@ -26,6 +35,16 @@ void OnThreadEnd(void* object) {
 constexpr size_t kPurgeAbove = 20;
 
 }  // namespace
+
+void ReplaceContext(CPrtFunCommData* ctx) {
+    CPrtFunCommData* old;
+    {
+        std::lock_guard<std::mutex> g(ContextLock());
+        old = g_commData;
+        g_commData = ctx;
+    }
+    delete old;
+}
 
 std::string LibraryDir() { return vtpq5x::VTGetModuleDir(); }
 

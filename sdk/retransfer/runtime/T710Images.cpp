@@ -1,13 +1,11 @@
 #include "runtime/T710Images.h"
 
-#include <iconv.h>
-
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <tinyxml.h>
 
@@ -15,6 +13,7 @@
 #include "runtime/T710Config.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
+#include "runtime/T710LocalText.h"
 #include "runtime/T710Scramble.h"
 #include "runtime/T710XmlText.h"
 
@@ -273,48 +272,6 @@ int OnXmlLoad(CPrtFunCommData& ctx, TiXmlElement* root, int type) {
 
 }  // namespace
 
-namespace {
-
-// The encoding of the user's locale as the library's texts take it: GBK where
-// the locale names a Chinese code page (or none, as "zh_CN" alone), else
-// UTF-8, the encoding of every other locale here. The library runs in hosts
-// that never call setlocale, so the environment decides.
-const char* LocalCodeset() {
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* v = std::getenv(name);
-        if (!v || !*v) continue;
-        std::string l(v);
-        for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const size_t dot = l.find('.');
-        const std::string set = dot == std::string::npos ? "" : l.substr(dot + 1);
-        if (set.rfind("gb18030", 0) == 0) return "GB18030";
-        if (set.rfind("gbk", 0) == 0 || set.rfind("gb2312", 0) == 0 || set.rfind("cp936", 0) == 0 ||
-            set.rfind("euccn", 0) == 0 || (set.empty() && l.rfind("zh_cn", 0) == 0))
-            return "GBK";
-        return nullptr;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-// GBK under a Chinese code-page locale, else the text as it is.
-std::string Utf8ToAnsi(const std::string& text) {
-    const char* codeset = LocalCodeset();
-    if (!codeset) return IsUtf8String(text.c_str()) ? text : std::string();
-    iconv_t cd = iconv_open(codeset, "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string();
-    std::string out(text.size() * 2 + 4, '\0');
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size(), outLeft = out.size();
-    char* o = &out[0];
-    const size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1)) return std::string();
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
 int on_xml_load_text(CPrtFunCommData& ctx, const std::string& text, int type) {
     TiXmlDocument doc;
     if (!XmlParseText(doc, text, TIXML_ENCODING_UNKNOWN))
@@ -412,9 +369,14 @@ int T710GetDynamicLibInfoOrg(void* pDLibInfo, int* pLen) {
     if (frame.status() != 0) return frame.status();
     if (!pDLibInfo || !pLen) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, kNullPointer);
     const std::string lib = LibraryDir() + kLibraryFile;
-    const int n = GetAppendedPublicInfo(lib.c_str(), "Public", static_cast<char*>(pDLibInfo), *pLen);
-    if (n < 1) return PrtLogFail(SDK_libVTRetransfer710_COMM_NotFindData, "");
-    *pLen = n;
+    // The block's labels are GBK: the caller gets them in its locale's code set.
+    std::vector<char> block(65536);
+    if (GetAppendedPublicInfo(lib.c_str(), "Public", block.data(), static_cast<int>(block.size())) < 1)
+        return PrtLogFail(SDK_libVTRetransfer710_COMM_NotFindData, "");
+    const std::string text = GbkToLocal(block.data());
+    if (static_cast<int>(text.size()) >= *pLen) return PrtLogFail(SDK_libVTRetransfer710_COMM_NotFindData, "");
+    std::memcpy(pDLibInfo, text.c_str(), text.size() + 1);
+    *pLen = static_cast<int>(text.size());
     return PrtLogFail(0, "");
 }
 

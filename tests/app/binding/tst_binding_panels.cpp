@@ -206,9 +206,15 @@ void TestBindingPanels::textReadsTheRecordShown()
     QCOMPARE(f->ws->currentRecord(), 1);
     QCOMPARE(text->fontText(), QStringLiteral("bob"));
 
-    // A record the table does not have: the text becomes empty.
+    // A record the card has but the table does not (the card also shows the
+    // longer table): the text becomes empty.
+    auto* longer = qobject_cast<ScenixText*>(f->add(SHAPE_SIMPLE_TEXT, nullptr, QRectF(5, 45, 20, 8)));
+    longer->setTextSource(3);
+    longer->setFontTable(QStringLiteral("Long"));
+    longer->setFontField(QStringLiteral("V"));
     auto* other = qobject_cast<ScenixText*>(f->add(SHAPE_SIMPLE_TEXT, nullptr, QRectF(5, 30, 20, 8)));
     showRecord(5);
+    QCOMPARE(longer->fontText(), QStringLiteral("v5"));
     QCOMPARE(f->ws->currentRecord(), 4);
     f->select({other});
     QVERIFY(selectColumn(panel->columnList(), QStringLiteral("Name")));

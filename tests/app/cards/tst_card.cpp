@@ -15,6 +15,7 @@
 #include "pavo/LenConverter.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMenu>
@@ -85,6 +86,8 @@ private slots:
     void lines();
     void faces();
     void doubleClick();
+    void firstClickOnTheButtonActs_data();
+    void firstClickOnTheButtonActs();
     void contextMenus();
     void toolbarStates();
     void multiSelect();
@@ -161,6 +164,41 @@ void TstCard::doubleClick()
         QCOMPARE(asked.first().at(1).toString(), QStringLiteral("Mine"));
         QCOMPARE(asked.first().at(2).toString(), QStringLiteral("Staff"));
     }
+}
+
+void TstCard::firstClickOnTheButtonActs_data()
+{
+    QTest::addColumn<int>("pageKind");
+    QTest::addColumn<int>("tileKind");
+    QTest::addColumn<Card_Context_Option>("asked");
+    QTest::newRow("card store: Design") << 1 << 2 << CARD_DESIGN;
+    QTest::newRow("print page: Print") << 0 << 4 << CARD_PRINT;
+    QTest::newRow("history: Print") << 0 << 1 << CARD_PRINT;
+}
+
+void TstCard::firstClickOnTheButtonActs()
+{
+    // The pointer comes onto a tile in a window and clicks once in the
+    // middle of the screenshot, where the veil's button stands.
+    QFETCH(int, pageKind);
+    QFETCH(int, tileKind);
+    QFETCH(Card_Context_Option, asked);
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto card = tile(pageKind, tileKind);
+    layout->addWidget(card.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy requests(card.get(), &Card::cardSignal);
+    const QPoint middle = card->mapTo(&window, card->screenshotFrame()->geometry().center());
+    QTest::mouseMove(&window, QPoint(-20, -20));
+    QTest::mouseMove(&window, middle);
+    QTRY_VERIFY(card->hoverMask()->isVisible());
+    // Through the window, as a real click: it goes to whatever is under it.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests.first().at(3).value<Card_Context_Option>(), asked);
+    QCOMPARE(requests.first().at(2).toString(), QStringLiteral("Staff"));
 }
 
 void TstCard::contextMenus()

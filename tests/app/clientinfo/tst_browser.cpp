@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -383,6 +384,46 @@ private slots:
         QVERIFY(!browse->importFromFile());
         QCOMPARE(DialogAnswers::asked().last(), QStringLiteral("Failed to import!"));
         QCOMPARE(fx.sqlite3("SELECT count(*) FROM InfoSummary"), QStringLiteral("0"));
+    }
+
+    // The README names what the import reads, and the import reads just
+    // that: a kind it names opens the import's question, any other is
+    // refused before anything starts.
+    void readmeNamesWhatTheImportReads()
+    {
+        QFile readme(qEnvironmentVariable("PLAQUETTE_SOURCE_DIR") + QStringLiteral("/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll()).simplified();
+        const QRegularExpressionMatch sentence =
+            QRegularExpression(QStringLiteral("import of (.*?) into local tables")).match(text);
+        QVERIFY2(sentence.hasMatch(), "the README does not say what the import reads");
+        QStringList named;
+        QRegularExpressionMatchIterator kinds = QRegularExpression(QStringLiteral("`\\.(\\w+)`")).globalMatch(sentence.captured(1));
+        while (kinds.hasNext())
+            named << kinds.next().captured(1);
+        QVERIFY(!named.isEmpty());
+        QVERIFY2(!text.contains(QLatin1String("CSV"), Qt::CaseInsensitive), "the README promises CSV");
+
+        QTemporaryDir dir;
+        InfoWidget w;
+        BrowseWidget *browse = w.infoBrowseWidget()->browseWidget();
+        for (const QString &kind : named + QStringList{"csv", "txt", "mdb", "db"}) {
+            DialogAnswers::clear();
+            DialogAnswers::queue(dir.filePath(QStringLiteral("people.") + kind));
+            bool asked = false;
+            if (named.contains(kind)) {
+                whenModal<ImportDialog>([&asked](ImportDialog *d) {
+                    asked = true;
+                    d->reject();
+                });
+            } else {
+                DialogAnswers::queue(true);
+            }
+            QVERIFY(!browse->importFromFile());
+            QVERIFY2(asked == named.contains(kind), qPrintable(kind));
+            QCOMPARE(DialogAnswers::asked().contains(QStringLiteral("Failed to import!")), !named.contains(kind));
+        }
+        DialogAnswers::clear();
     }
 
     // The operator closes the wait dialog, or the program quits, while an

@@ -18,8 +18,12 @@
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QThreadPool>
 #include <QtTest>
@@ -36,6 +40,7 @@ private slots:
     void delivery();
     void failedStoreKeepsTheDelivery();
     void unreadableFileIsReportedAndChangedCardsKept();
+    void unreadableTablesAreShownWithWhy();
     void laterDeliveryRefreshesOnlyUntouchedCards();
     void killedImportCompletesNextStart();
     void deliveryInFewTransactions();
@@ -219,13 +224,20 @@ void TstReadSaveCardsInitialize::unreadableFileIsReportedAndChangedCardsKept()
     // permission bits forbid).
     const QString b = app(QStringLiteral("Templates/User template/Mine/b.plx"));
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), b));
-    auto report = std::make_shared<QStringList>();
+    auto report = std::make_shared<QList<UnreadableFile>>();
+    const auto reported = [&report] {
+        QStringList lines;
+        for (const UnreadableFile &file : qAsConst(*report))
+            lines << file.path + QStringLiteral(": ") + file.reason;
+        return lines;
+    };
+    const QString unreadable = b + QStringLiteral(": the file cannot be read (Input/output error)");
     {
         ReadSaveCardsIntializeRunnable job(report);
         QThreadPool::globalInstance()->start(&job);
         QVERIFY(job.waitForFinished(120000));
     }
-    QCOMPARE(*report, QStringList{b});
+    QCOMPARE(reported(), QStringList{unreadable});
     QCOMPARE(sql("SELECT card_name, is_topping FROM card_detail ORDER BY card_name;"), QStringLiteral("a|1\nc|0"));
     // What was imported is consumed; the unreadable file stays, alone.
     QVERIFY(QFileInfo(b).isSymLink());
@@ -244,7 +256,7 @@ void TstReadSaveCardsInitialize::unreadableFileIsReportedAndChangedCardsKept()
         QThreadPool::globalInstance()->start(&job);
         QVERIFY(job.waitForFinished(120000));
     }
-    QCOMPARE(*report, QStringList{b});
+    QCOMPARE(reported(), QStringList{unreadable});
     QCOMPARE(sql("SELECT card_name, card_content FROM card_detail WHERE card_name='a';"), QStringLiteral("a|edited"));
     QCOMPARE(sql("SELECT count(*) FROM card_detail;"), QStringLiteral("2"));
 
@@ -258,6 +270,95 @@ void TstReadSaveCardsInitialize::unreadableFileIsReportedAndChangedCardsKept()
     QCOMPARE(sql("SELECT group_concat(card_name) FROM (SELECT card_name FROM card_detail ORDER BY card_name);"),
              QStringLiteral("a,b,c"));
     QVERIFY(!QFileInfo::exists(app(QStringLiteral("Templates"))));
+}
+
+void TstReadSaveCardsInitialize::unreadableTablesAreShownWithWhy()
+{
+    // Client tables of a delivery that the start-up cannot take in; the
+    // message beside each names what is wrong with it.
+    const struct
+    {
+        const char *file;
+        QByteArray text;
+        const char *reason;
+    } tables[] = {
+        {"Header.csv", "Name,City\n", "the first line must name the columns and the second give their kinds"},
+        {"Keyed.csv", "ID,Name\ntext,text\n1,Ann\n", "a column is named \"ID\", a name the program keeps for its own key"},
+        {"Kinds.csv", "Name,Photo\ntext,image\n", "line 2: the kind \"image\" is neither text nor picture"},
+        {"Lines.csv", "Name,City\ntext,text\n\"Ann\nSmith\",Lyon\n", "line 3: a quoted cell does not end on its line"},
+        {"Narrow.csv", "Name,City\ntext\n",
+         "line 2 gives a different number of kinds (1) than the first line has columns (2)"},
+        {"Ragged.csv", "Name,City\ntext,text\nAnn,Lyon\nBob\n",
+         "line 4 has a different number of cells (1) than the first line has columns (2)"},
+        {"Twice.csv", "Name,Name\ntext,text\n", "the column name \"Name\" appears twice"},
+    };
+    QVERIFY(QDir().mkpath(app(QStringLiteral("Templates"))));
+    QStringList expected, paths;
+    for (const auto &t : tables) {
+        QFile file(app(QStringLiteral("Templates/") + QLatin1String(t.file)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(t.text);
+        file.close();
+        paths << file.fileName();
+        expected << QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") + QLatin1String(t.reason);
+    }
+    QFile good(app(QStringLiteral("Templates/Good.csv")));
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    good.write("Name,City\ntext,text\nAnn,Lyon\n");
+    good.close();
+
+    // The first start's message, as the operator sees it.
+    QString title, detail;
+    QStringList reported;
+    const auto start = [&] {
+        title.clear();
+        detail.clear();
+        reported = QStringList{QStringLiteral("not run")};
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || qobject_cast<WaitProgressDlg *>(dialog))
+                return;
+            poll.stop();
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (label->text().startsWith(QLatin1String("These delivered")))
+                    title = label->text();
+                else if (label->text().contains(QLatin1String(".csv")))
+                    detail = label->text();
+            }
+            dialog->reject();
+        });
+        poll.start(5);
+        QTimer::singleShot(0, [&] {
+            reported = FileDataStreamHandle().initializeCardStore();
+            QCoreApplication::quit();
+        });
+        qApp->exec();
+    };
+    start();
+    QCOMPARE(reported, paths);
+    QCOMPARE(title, QStringLiteral("These delivered files could not be read and were not imported:"));
+    QCOMPARE(detail.split(QLatin1Char('\n')), expected);
+    // The good one is in, the others stay for the operator to mend.
+    QCOMPARE(sql("SELECT DISTINCT infoName FROM InfoSummary ORDER BY infoName;"), QStringLiteral("Good"));
+    for (const QString &path : qAsConst(paths))
+        QVERIFY(QFile::exists(path));
+
+    // More than a box shows: the first ones whole, the rest counted; every
+    // one is reported.
+    for (int i = 0; i < 40; ++i) {
+        QFile file(app(QStringLiteral("Templates/Z%1.csv").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Name\n");
+        file.close();
+        paths << file.fileName();
+    }
+    start();
+    QCOMPARE(reported, paths);
+    const QStringList shown = detail.split(QLatin1Char('\n'));
+    QVERIFY2(shown.size() > expected.size() && shown.size() < paths.size(), qPrintable(detail));
+    QCOMPARE(shown.mid(0, expected.size()), expected);
+    QCOMPARE(shown.last(), QStringLiteral("... and %1 more.").arg(paths.size() - (shown.size() - 1)));
 }
 
 void TstReadSaveCardsInitialize::laterDeliveryRefreshesOnlyUntouchedCards()

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void refusalsSendNothing_data();
     void refusalsSendNothing();
     void writeReachesTheCardByteForByte();
+    void typedTracksStopWhereTheLibraryDoes();
     void readFillsEveryEdit();
     void printPreparesTheCardAfterYes();
     void closeDuringARequestWaitsForItsCompletion();
@@ -193,6 +194,31 @@ void TestCardPages::writeReachesTheCardByteForByte()
     QCOMPARE(cardTrack(sim, 2), QByteArray(";6225880000000001=2512?"));
     QCOMPARE(cardTrack(sim, 3), QByteArray(";0123456789?"));
     QCOMPARE(ws->cardType()->encodeFlag(), 0); // Write leaves the encode kind
+}
+
+void TestCardPages::typedTracksStopWhereTheLibraryDoes()
+{
+    // An operator typing three characters past each track's limit: the page
+    // keeps what the printer takes, and the write succeeds with it.
+    auto ws = printSpace();
+    MagStripeDlg dlg;
+    dlg.setWorkSpace(ws.get());
+    dlg.show();
+    const int limits[3] = {76, 37, 104};
+    QByteArray expected[3];
+    for (int t = 1; t <= 3; ++t) {
+        dlg.trackCheck(t)->setChecked(true);
+        QVERIFY(dlg.trackEdit(t)->isEnabled());
+        const QString typed = QString(limits[t - 1] + 3, QLatin1Char('0' + t));
+        QTest::keyClicks(dlg.trackEdit(t), typed);
+        QCOMPARE(dlg.trackEdit(t)->text().size(), limits[t - 1]);
+        expected[t - 1] = typed.left(limits[t - 1]).toLatin1();
+    }
+    dlg.writeButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isBusy(), 120000);
+    QCOMPARE(lastAsked(), QStringLiteral("Write MagneticCard Success"));
+    for (int t = 1; t <= 3; ++t)
+        QCOMPARE(cardTrack(sim, t), expected[t - 1]);
 }
 
 void TestCardPages::readFillsEveryEdit()
@@ -299,7 +325,8 @@ void TestCardPages::syncOnClosing()
     QVERIFY(again.trackEdit(3)->isEnabled());
     QCOMPARE(again.trackEdit(3)->text(), QStringLiteral(";3?"));
     QCOMPARE(again.trackLabel(3)->styleSheet().contains(QLatin1String("#404040")), true);
-    const int lengths[3] = {79, 40, 107};
+    // What the printer library writes, no more.
+    const int lengths[3] = {76, 37, 104};
     for (int t = 1; t <= 3; ++t)
         QCOMPARE(again.trackEdit(t)->maxLength(), lengths[t - 1]);
 }

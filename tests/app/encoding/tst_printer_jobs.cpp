@@ -124,6 +124,17 @@ int fakeConn(int, const char* name, VTPQ5x_HANDLE* h)
     return 0;
 }
 
+uint64_t fakeSilentInit(const char*, int, char*, int* length)
+{
+    *length = 0;
+    return 10705;
+}
+int fakeNoMessage(unsigned, char* text, int*)
+{
+    text[0] = 0;
+    return 10323;
+}
+
 QString nowhere()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/no-such-library/libVTPQ5x");
@@ -146,6 +157,7 @@ private Q_SLOTS:
     void onlyTrackTwoWrittenThenReadBackByteForByte();
     void failedReadNamesTracksButLogsOnlyLengths();
     void ribbonEndStopsTheWriteBeforeAnyMove();
+    void trackTooLongForTheLibraryIsNamed();
     void operationOutsideRangeFailsAndCompletes();
     void everyJobCompletesWithItsSignal_data();
     void everyJobCompletesWithItsSignal();
@@ -153,6 +165,7 @@ private Q_SLOTS:
     void waitSleepsWithoutSpinning();
 
     void missingLibraryAndMissingEntryPoint();
+    void failedStartSaysWhy();
     void firstOfTwoPrintersIsConnectedOnce();
     void noPrinterListed();
     void closeAllTwice();
@@ -326,6 +339,22 @@ void TestPrinterJobs::ribbonEndStopsTheWriteBeforeAnyMove()
     QCOMPARE(sim->magRequestCount(), 0);
 }
 
+void TestPrinterJobs::trackTooLongForTheLibraryIsNamed()
+{
+    // A record's track longer than the printer writes, as a batch brings it:
+    // the message says which track and how long it may be.
+    MagneticEntity write;
+    write.operation = 3;
+    write.track1 = true;
+    write.trackData1 = QStringLiteral("%%1?").arg(QString(75, QLatin1Char('7')));
+    write.track3 = true;
+    write.trackData3 = QStringLiteral(";3?");
+    QVERIFY(runJob(MagneticService::instance(), &MagneticService::writeMagneticCardCompleted,
+                   [&] { MagneticService::writeMagneticCard(&write); }));
+    QCOMPARE(write.errorText, QStringLiteral("Track 1 data is too long: 77 bytes, at most 76."));
+    QCOMPARE(sim->magRequestCount(), 0);
+}
+
 void TestPrinterJobs::operationOutsideRangeFailsAndCompletes()
 {
     MagneticEntity job;
@@ -458,6 +487,44 @@ void TestPrinterJobs::missingLibraryAndMissingEntryPoint()
     QCOMPARE(service.lastError(), QStringLiteral("The printer library has no VTPQ5x_RW_Open."));
     QVERIFY(!service.contactlessCpuReset(&t1, &t2));
     QVERIFY(service.closeAll());
+}
+
+void TestPrinterJobs::failedStartSaysWhy()
+{
+    // This program holds the printer; another copy of the shipped library,
+    // as another program loads it, finds it claimed and says so.
+    QVERIFY2(CardPrinterPQ5X::instance()->open(), qPrintable(CardPrinterPQ5X::instance()->lastError()));
+    QTemporaryDir other;
+    QVERIFY(QFile::copy(qEnvironmentVariable("PLAQUETTE_APP_DIR") + QStringLiteral("/library/PQ5X/libVTPQ5x.so"),
+                        other.filePath(QStringLiteral("libVTPQ5x.so"))));
+    PrinterLibraryBinding second(other.filePath(QStringLiteral("libVTPQ5x")));
+    QVERIFY(second.isComplete());
+    CardPrinterPQ5X claimed(&second);
+    QVERIFY(!claimed.open());
+    QCOMPARE(claimed.lastError(), QStringLiteral("libInit error: There is already another program based on VTPQ5x-SDK "
+                                                 "or the printer driver running!"));
+    QVERIFY(!second.isLibraryInitialised());
+
+    // A library that gives no message of its own: the code's text, or at
+    // least the code.
+    const struct
+    {
+        decltype(PrinterLibraryBinding::fnApiRtnCodeToMsg) toText;
+        const char* error;
+    } silent[] = {
+        {fakeMessage, "libInit error: Magnetic read failed (10705)"},
+        {fakeNoMessage, "libInit error: error code 10705"},
+        {nullptr, "libInit error: error code 10705"},
+    };
+    for (const auto& c : silent) {
+        PrinterLibraryBinding fake(nowhere());
+        fake.fnLibInit = fakeSilentInit;
+        fake.fnApiRtnCodeToMsg = c.toText;
+        CardPrinterPQ5X service(&fake);
+        service.setLanguage(1);
+        QCOMPARE(service.lastError(), QString::fromLatin1(c.error));
+        QVERIFY(!fake.isLibraryInitialised());
+    }
 }
 
 void TestPrinterJobs::firstOfTwoPrintersIsConnectedOnce()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
@@ -8,6 +9,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <signal.h>
 
 // A MariaDB server of the test's own: data directory and socket in a
 // temporary directory, listening on a free loopback port.
@@ -32,7 +35,7 @@ public:
                                       {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
                                        QStringLiteral("--user=") + osUser,
                                        QStringLiteral("--auth-root-authentication-method=socket"),
-                                       QStringLiteral("--skip-test-db")},
+                                       QStringLiteral("--skip-test-db"), QStringLiteral("--tmpdir=") + tmp()},
                                       QByteArray(), &code);
         if (code != 0)
             return QStringLiteral("mariadb-install-db: ") + installed;
@@ -42,13 +45,21 @@ public:
                 return QStringLiteral("no free port");
             port = probe.serverPort();
         }
+        return launch();
+    }
+
+    // Starts the server again on its data directory and port.
+    QString launch()
+    {
+        const QString data = dir.filePath(QStringLiteral("data"));
         server.setProcessChannelMode(QProcess::MergedChannels);
         server.start(QStringLiteral("/usr/sbin/mariadbd"),
                      {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
                       QStringLiteral("--socket=") + socket(), QStringLiteral("--port=") + QString::number(port),
                       QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--user=") + osUser,
                       QStringLiteral("--pid-file=") + dir.filePath(QStringLiteral("mariadb.pid")),
-                      QStringLiteral("--skip-log-bin"), QStringLiteral("--innodb-buffer-pool-size=16M")});
+                      QStringLiteral("--skip-log-bin"), QStringLiteral("--innodb-buffer-pool-size=16M"),
+                      QStringLiteral("--tmpdir=") + tmp()});
         if (!server.waitForStarted(30000))
             return QStringLiteral("mariadbd did not start");
         // Ready once it accepts on its port (or gone when it failed).
@@ -73,10 +84,12 @@ public:
             .trimmed();
     }
 
-    ~MariaDbServer()
+    // Stops the server; its connections are closed, its port refuses.
+    void stop()
     {
         if (server.state() == QProcess::NotRunning)
             return;
+        thaw();
         server.terminate();
         if (!server.waitForFinished(60000)) {
             server.kill();
@@ -84,12 +97,36 @@ public:
         }
     }
 
+    // The server stops answering, its connections and port stay open.
+    void freeze()
+    {
+        if (server.state() == QProcess::Running && !frozen)
+            frozen = ::kill(pid_t(server.processId()), SIGSTOP) == 0;
+    }
+
+    void thaw()
+    {
+        if (frozen && ::kill(pid_t(server.processId()), SIGCONT) == 0)
+            frozen = false;
+    }
+
+    ~MariaDbServer() { stop(); }
+
     QString socket() const { return dir.filePath(QStringLiteral("mariadb.sock")); }
+    // The server's own temporary files: servers of other tests (of other
+    // process namespaces, with the same process numbers) share /tmp.
+    QString tmp() const
+    {
+        const QString path = dir.filePath(QStringLiteral("tmp"));
+        QDir().mkpath(path);
+        return path;
+    }
 
     QTemporaryDir dir;
     QProcess server;
     QString osUser;
     quint16 port = 0;
+    bool frozen = false;
 
 private:
     static QString run(const QString& program, const QStringList& args, const QByteArray& input = QByteArray(),

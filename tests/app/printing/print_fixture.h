@@ -53,18 +53,24 @@ struct FakeSpooler : printspool::Spooler
     int queuedJobCount(const QString&) override { return 0; }
 };
 
-// A sheet that records what it was shown and answers with its own edit.
+// A sheet that records what it was shown and answers with its own edit; a
+// colour mode given is what its colour box writes.
 struct FakeSheet : printspool::OptionsSheet
 {
     bool accept = true;
     int setCopies = 5;
+    QString setColourMode;
     QList<int> shownCopies;
+    QList<printspool::ColourSupport> shownColour;
     QList<QWidget*> owners;
-    bool exec(QWidget* owner, const QString&, printspool::DevMode* mode) override
+    bool exec(QWidget* owner, const QString&, printspool::ColourSupport colour, printspool::DevMode* mode) override
     {
         owners << owner;
         shownCopies << mode->dmCopies;
+        shownColour << colour;
         mode->dmCopies = qint16(setCopies);
+        if (!setColourMode.isEmpty())
+            mode->options.insert(QStringLiteral("print-color-mode"), setColourMode);
         return accept;
     }
 };

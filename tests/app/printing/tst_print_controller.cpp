@@ -29,7 +29,13 @@
 #include "scenix/zintwrapper.h"
 #include "mariadb_fixture.h"
 #include "sqlite_source.h"
+#include "LocalStoreFixture.h"
+#include "database/local/InfoSummaryDAO.h"
+#include "database/local/InfoSummaryRecord.h"
+#include "database/local/InfoTableService.h"
+#include "design/workspace/WorkSpace.h"
 #include <QComboBox>
+#include "pavo/PavoButton.h"
 #include "pavo/PavoCheckBox.h"
 #include "scenix/scenixtext.h"
 
@@ -110,6 +116,9 @@ private Q_SLOTS:
     void recordOnScreenAndBoundTable();
     void tableChoiceStaysWithTheCard();
     void refusedBarcodeStopsTheJob();
+    void cursorStaysOnTheLastRecordPrinted_data();
+    void cursorStaysOnTheLastRecordPrinted();
+    void serverGoneUnderABoundCardPrintsNothing();
 
 private:
     // The server of the server-bound card, with "aaa" (empty) and "people".
@@ -535,6 +544,121 @@ void TestPrintController::refusedBarcodeStopsTheJob()
     rig.controller->setMessageFunction([](const QString&, const QString&, int, bool) { return true; });
     QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
     QVERIFY(QFileInfo::exists(pdf));
+}
+
+void TestPrintController::cursorStaysOnTheLastRecordPrinted_data()
+{
+    QTest::addColumn<bool>("fromDialog");
+    QTest::newRow("print bar") << false;
+    QTest::newRow("Card Printing dialog") << true;
+}
+
+void TestPrintController::cursorStaysOnTheLastRecordPrinted()
+{
+    // A card bound to a 5-row table of a store that also holds a 12-row one,
+    // printed from record 1 to 5: after the job the work space shows record
+    // 5 of 5, wired to the controller as the program wires it.
+    QFETCH(bool, fromDialog);
+    ControllerRig rig;
+    LocalStoreFixture store;
+    QVERIFY(store.setUp());
+    for (const auto& table : {qMakePair(QStringLiteral("Small"), 5), qMakePair(QStringLiteral("Big"), 12)}) {
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord r;
+        r.setInfoName(table.first);
+        r.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(r));
+        QVERIFY(service->addColumn(table.first, QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")));
+        const QString physical = InfoSummaryDAO().physicalTableName(table.first);
+        for (int i = 1; i <= table.second; ++i)
+            QVERIFY(LocalStoreFixture::exec(
+                QStringLiteral("INSERT INTO %1 VALUES (%2, 'P%2')").arg(physical).arg(i)));
+    }
+    {
+        bool landscape = true;
+        WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape,
+                     nullptr, nullptr, nullptr);
+        ws.buildLayout({});
+        CardType* card = ws.cardType();
+        card->setSize(QSizeF(85.6, 53.98));
+        card->setOrientation(0);
+        auto* code = qobject_cast<ScenixBarcode*>(
+            addTo(card->frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+        code->setTextScource(3);
+        code->setTable(QStringLiteral("Small"));
+        code->setField(QStringLiteral("A"));
+        ws.bindLocalDatabase(SQL_INFO());
+        PrinterProcess* controller = rig.controller.get();
+        QObject::connect(controller, &PrinterProcess::vernierSignals, &ws, &WorkSpace::setLocalCursor);
+        QObject::connect(controller, &PrinterProcess::NextRecordClick, &ws, &WorkSpace::onNextRecord);
+        QObject::connect(controller, &PrinterProcess::PreviousRecordClick, &ws, &WorkSpace::onPreviousRecord);
+        rig.controller->setDataSource(nullptr, true);
+        rig.controller->setPrinter(card);
+        const QString pdf = rig.controller->printer()->outputFileName();
+        if (fromDialog) {
+            // The dialog's range as the operator types it, then the run its
+            // Print button starts.
+            PrintDialog_Design* dialog = rig.controller->printDialog();
+            dialog->startRecordBox()->setValue(1);
+            dialog->endRecordBox()->setValue(5);
+            QCOMPARE(dialog->endRecord(), 5);
+            rig.controller->process(0);
+        } else {
+            PrintWidget_Print* panel = rig.controller->printWidget();
+            panel->currentRecordBox()->setChecked(false);
+            panel->endRecordBox()->setValue(5);
+            QCOMPARE(panel->endRecordBox()->value(), 5);
+            QVERIFY(rig.controller->prepareJob(card, QStringLiteral("/cards/Small.plx"), false, 1, false));
+        }
+        QStringList codes;
+        for (int page = 1; page <= pdfPageCount(pdf); ++page)
+            codes << pdfPageCodes(pdf, page, rig.env.dir.path());
+        QCOMPARE(codes, (QStringList{"P1", "P2", "P3", "P4", "P5"}));
+        QCOMPARE(ws.localCursor(), 4);
+        QCOMPARE(code->contentText(), QStringLiteral("P5"));
+        QCOMPARE(ws.currentRecordNumber(), 5);
+        QCOMPARE(ws.recordCount(), 5);
+        QCOMPARE(rig.messages, QStringList());
+    }
+    store.tearDown();
+}
+
+// A print whose server went away under the bound card ends with the message
+// and prints nothing; once the server is back the next print reads again.
+void TestPrintController::serverGoneUnderABoundCardPrintsNothing()
+{
+    if (!maria)
+        QSKIP(qPrintable(mariaError));
+    auto connection = std::make_unique<SqlQtDatabase>();
+    connection->kind = QStringLiteral("MySQL");
+    connection->hostName = QStringLiteral("127.0.0.1");
+    connection->port = maria->port;
+    connection->userName = QStringLiteral("op");
+    connection->password = QStringLiteral("secret");
+    connection->databaseName = QStringLiteral("cards");
+    QCOMPARE(connection->open(), QString());
+    BoundRig rig(std::move(connection));
+    QVERIFY(rig.db);
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    panel->endRecordBox()->setValue(3);
+    const QString pdf = rig.controller->printer()->outputFileName();
+    QFile::remove(pdf);
+
+    maria->stop();
+    rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false);
+    QVERIFY(!rig.controller->isJobRunning());
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY2(rig.messages.first().contains(QStringLiteral("Failed to connect!")), qPrintable(rig.messages.first()));
+    QVERIFY(!QFileInfo::exists(pdf));
+    QCOMPARE(rig.controller->printCount(), 0);
+    // The window's card was not moved.
+    QCOMPARE(rig.events, QStringList());
+
+    QCOMPARE(maria->launch(), QString());
+    rig.messages.clear();
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(rig.pages(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
 }
 
 QTEST_MAIN(TestPrintController)

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void prepareByEncodeKind();
     void layerBoxes();
     void recordRangeFromTable();
+    void rangeAreaAtTheSizeOfItsTexts_data();
+    void rangeAreaAtTheSizeOfItsTexts();
     void refreshMakesDefaultCurrent();
     void okAppliesRecordAndPage();
     void panelPrint();
@@ -291,6 +293,63 @@ void TestPrintDialog::recordRangeFromTable()
     QVERIFY(d.endRecordBox()->isHidden());
     d.setCurrentRecordOnly(false);
     QVERIFY(!d.endRecordBox()->isHidden());
+    db->close();
+}
+
+void TestPrintDialog::rangeAreaAtTheSizeOfItsTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("French") << 4; // smaller range texts
+}
+
+void TestPrintDialog::rangeAreaAtTheSizeOfItsTexts()
+{
+    // As shown with a bound table: the caption of the current-record box in
+    // the size of the labels below it, whole; the range fields as tall as
+    // they ask to be.
+    QFETCH(int, language);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("OpenPrinter failed")));
+    const int saved = Tools::languageIndex;
+    Tools::languageIndex = language;
+    PrintEnvironment env;
+    const QString file = env.path(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT); INSERT INTO people VALUES ('k1'), ('k2');"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    {
+        Rig rig;
+        PrintDialog_Design& d = *rig.dialog;
+        d.setTableName(QStringLiteral("people"));
+        d.setDataSource(db.get(), false);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QLabel* start = nullptr;
+        for (QLabel* label : d.rangeArea()->findChildren<QLabel*>()) {
+            if (label->text() == QLatin1String("Start Record"))
+                start = label;
+        }
+        QVERIFY(start);
+        // Nothing squeezed: the dialog's content fits at its least size, so
+        // no row is drawn shorter than it asks.
+        const QSize least = d.centerWidget()->layout()->minimumSize();
+        QVERIFY2(least.height() <= d.centerWidget()->height() && least.width() <= d.centerWidget()->width(),
+                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4").arg(least.width()).arg(least.height())
+                                .arg(d.centerWidget()->width()).arg(d.centerWidget()->height())));
+        for (QSpinBox* box : {d.startRecordBox(), d.endRecordBox()}) {
+            QVERIFY2(box->height() >= box->sizeHint().height(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(box->height()).arg(box->sizeHint().height())));
+            QVERIFY(d.rangeArea()->rect().contains(box->geometry()));
+        }
+        PavoCheckBox* caption = d.currentRecordBox();
+        const int labelSize = QFontInfo(start->font()).pixelSize();
+        QCOMPARE(QFontInfo(caption->font()).pixelSize(), labelSize);
+        QCOMPARE(labelSize, language == 4 ? 12 : 14);
+        QVERIFY2(caption->width() >= caption->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(caption->width()).arg(caption->sizeHint().width())));
+        QVERIFY(caption->height() >= caption->sizeHint().height());
+    }
+    Tools::languageIndex = saved;
     db->close();
 }
 

@@ -60,10 +60,13 @@ void TestPrintQueue::initTestCase()
     const QString error = server->start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(server->addQueue(QStringLiteral("Card_Colour"),
-                              QStringLiteral("pdfout:") + server->path(QStringLiteral("out/colour.pdf")), true),
+                              QStringLiteral("pdfout:") + server->path(QStringLiteral("out/colour.pdf")), CupsServer::Colour),
              QString());
-    QCOMPARE(server->addQueue(QStringLiteral("Card_Grey"),
-                              QStringLiteral("pdfout:") + server->path(QStringLiteral("out/grey.pdf"))),
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Raw"),
+                              QStringLiteral("pdfout:") + server->path(QStringLiteral("out/raw.pdf"))),
+             QString());
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Mono"),
+                              QStringLiteral("pdfout:") + server->path(QStringLiteral("out/mono.pdf")), CupsServer::GreyOnly),
              QString());
 }
 
@@ -71,18 +74,34 @@ void TestPrintQueue::colourFollowsTheQueue_data()
 {
     QTest::addColumn<QString>("queue");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("chosen"); // what the options sheet's colour box wrote; empty: left alone
+    QTest::addColumn<int>("says");      // what the sheet was told of the queue
     QTest::addColumn<QString>("colour");
-    QTest::newRow("colour queue") << QStringLiteral("Card_Colour") << QStringLiteral("out/colour.pdf") << QStringLiteral("rgb");
-    QTest::newRow("grey queue") << QStringLiteral("Card_Grey") << QStringLiteral("out/grey.pdf") << QStringLiteral("gray");
+    using printspool::ColourSupport;
+    QTest::newRow("colour queue") << QStringLiteral("Card_Colour") << QStringLiteral("out/colour.pdf") << QString()
+                                  << int(ColourSupport::Colour) << QStringLiteral("rgb");
+    // A raw queue says nothing: the operator's choice goes out.
+    QTest::newRow("raw queue, colour ticked") << QStringLiteral("Card_Raw") << QStringLiteral("out/raw.pdf")
+                                              << QStringLiteral("color") << int(ColourSupport::Unknown)
+                                              << QStringLiteral("rgb");
+    QTest::newRow("raw queue, colour unticked") << QStringLiteral("Card_Raw") << QStringLiteral("out/raw.pdf")
+                                                << QStringLiteral("monochrome") << int(ColourSupport::Unknown)
+                                                << QStringLiteral("gray");
+    QTest::newRow("grey-only queue") << QStringLiteral("Card_Mono") << QStringLiteral("out/mono.pdf")
+                                     << QStringLiteral("color") << int(ColourSupport::GreyOnly) << QStringLiteral("gray");
 }
 
 void TestPrintQueue::colourFollowsTheQueue()
 {
     QFETCH(QString, queue);
     QFETCH(QString, file);
+    QFETCH(QString, chosen);
+    QFETCH(int, says);
     QFETCH(QString, colour);
     PrintEnvironment env;
     FakeSheet sheet;
+    sheet.setCopies = 1;
+    sheet.setColourMode = chosen;
     FakeClock clock;
     FakeServices services;
     PrinterProcess controller(nullptr, nullptr, &sheet);
@@ -109,6 +128,10 @@ void TestPrintQueue::colourFollowsTheQueue()
     controller.setPrinter(&card);
     controller.printWidget()->printerBox()->setCurrentText(queue);
     QCOMPARE(controller.printWidget()->printerName(), queue);
+    // Advanced Options on the queue, as the operator opens them.
+    controller.printDialog()->onSelectChange_PrinterName(queue);
+    controller.printDialog()->onClicked_AdvOptions(true);
+    QCOMPARE(sheet.shownColour, QList<printspool::ColourSupport>{printspool::ColourSupport(says)});
 
     QVERIFY(controller.prepareJob(&card, QStringLiteral("/cards/Photo card.plx"), false, 1, false));
     QCOMPARE(controller.printer()->printerName(), queue);

@@ -221,6 +221,8 @@ private Q_SLOTS:
     void refusedRequests();
     void uhfErase();
     void jobKeepsTheRowItWasGiven();
+    void sourceThatCannotBeOpenedPrintsNothing_data();
+    void sourceThatCannotBeOpenedPrintsNothing();
 };
 
 void TestPrintWorker::plainJobWithLayers()
@@ -616,6 +618,53 @@ void TestPrintWorker::jobKeepsTheRowItWasGiven()
     rig.thread.wait();
     QCOMPARE(rig.worker.errorText(), QString());
     QCOMPARE(sqlite3(file, QStringLiteral("SELECT group_concat(id) FROM people WHERE printed = 'Y'")), QStringLiteral("k1"));
+    db->close();
+}
+
+void TestPrintWorker::sourceThatCannotBeOpenedPrintsNothing_data()
+{
+    QTest::addColumn<bool>("windowConnected");
+    QTest::newRow("its file went away") << true;
+    QTest::newRow("the window never reached it") << false;
+}
+
+// A job whose card's source cannot be opened on the worker ends with the
+// message and prints nothing; it never reads through the window's connection.
+void TestPrintWorker::sourceThatCannotBeOpenedPrintsNothing()
+{
+    QFETCH(bool, windowConnected);
+    JobRig rig;
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (name TEXT); INSERT INTO people VALUES ('P1'), ('P2');"));
+    std::unique_ptr<SqlQtDatabase> db = openSqlite(file);
+    QVERIFY(db);
+    auto* text = qobject_cast<ScenixText*>(addTo(rig.card.frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(5, 5, 40, 8)));
+    text->setTextSource(3);
+    text->setFontTable(QStringLiteral("people"));
+    text->setFontField(QStringLiteral("name"));
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = file;
+    rig.card.setDatabaseInfo(info);
+    rig.card.setDbBound(true);
+    if (windowConnected) {
+        rig.card.setExternalSource(db.get());
+        rig.dialog->setDataSource(db.get(), false);
+        rig.dialog->setStartRecord(1);
+        rig.dialog->setEndRecord(2);
+        // The window's connection still reads the file it opened.
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(db->rowCount(QStringLiteral("people")), 2);
+    } else {
+        rig.card.setLocalDb(false);
+    }
+    QSignalSpy steps(&rig.worker, &PrintThreadObject::NextRecordClick);
+    QVERIFY(rig.run(2, 1, 0));
+    QVERIFY2(rig.worker.errorText().startsWith(QStringLiteral("Failed to connect!")), qPrintable(rig.worker.errorText()));
+    QCOMPARE(rig.worker.deliveredCards(), 0);
+    QVERIFY(!QFileInfo::exists(rig.printer.outputFileName()));
+    QCOMPARE(QFileInfo::exists(file), !windowConnected);
+    QCOMPARE(steps.count(), 0);
     db->close();
 }
 

@@ -16,12 +16,14 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <csignal>
 
 #include "common/tools/Tools.h"
 
 #include "binding/CardInfoExpandable.h"
 #include "design/face/Overlayer.h"
+#include "design/face/SceneBounds.h"
 #include "design/view/CanvasView.h"
 #include "design/widgets/CardFormatContainer.h"
 #include "panel_fixture.h"
@@ -105,6 +107,8 @@ private Q_SLOTS:
     void colourFromARealPanelBecomesAnUndoStep();
     void switcherShowsOneFace();
     void alignmentButtonsWorkOnTheFaceShown();
+    void alignmentButtonsPlaceTheSelection_data();
+    void alignmentButtonsPlaceTheSelection();
     void thumbnailsOfEveryFormatArrive();
     void aSupersededLoadLeavesNoItems();
     void closingThePanelOrLeavingTheFolderEndsItsListing();
@@ -243,6 +247,120 @@ void TestPropertyBar::alignmentButtonsWorkOnTheFaceShown()
     f.undo();
     QCOMPARE(b->sceneBoundingRect(), before);
     QCOMPARE(a->sceneBoundingRect(), beforeA);
+}
+
+void TestPropertyBar::alignmentButtonsPlaceTheSelection_data()
+{
+    // What meets the leading object: an outline edge or centre line of every
+    // other object; or, for a distribution, equal gaps between neighbours.
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("placed");
+    QTest::newRow("left") << "align left." << "left";
+    QTest::newRow("right") << "align right." << "right";
+    QTest::newRow("top") << "align top." << "top";
+    QTest::newRow("bottom") << "align bottom." << "bottom";
+    QTest::newRow("vertical centre line") << "align vertical center." << "x centre";
+    QTest::newRow("horizontal centre line") << "align horizontal center." << "y centre";
+    QTest::newRow("horizontal distribution") << "horizontal-distribution equally" << "x gaps";
+    QTest::newRow("vertical distribution") << "vertical-distribution equally." << "y gaps";
+}
+
+void TestPropertyBar::alignmentButtonsPlaceTheSelection()
+{
+    QFETCH(QString, tip);
+    QFETCH(QString, placed);
+    PanelFixture f;
+    AlignmentBar bar;
+    bar.setWorkSpace(f.ws.get());
+    PavoButton* button = nullptr;
+    for (PavoButton* b : bar.buttons()) {
+        if (b->toolTip() == tip)
+            button = b;
+    }
+    QVERIFY(button);
+    // A scene with room: its units per millimetre follow the frame.
+    f.ws->resize(400, 300);
+    f.ws->fitSceneToFrame();
+    // Of different sizes, apart on both axes, with room for whole gaps; b is
+    // selected last and leads.
+    ScenixPrototype* a = f.add(SHAPE_RECT, nullptr, QRectF(5, 5, 10, 10));
+    ScenixPrototype* c = f.add(SHAPE_RECT, nullptr, QRectF(61, 18, 6, 12));
+    ScenixPrototype* b = f.add(SHAPE_RECT, nullptr, QRectF(22, 31, 14, 8));
+    // Drawn as on screen before each look: a shape's outline is the one it
+    // last painted.
+    auto outlines = [&f](const QVector<ScenixPrototype*>& objects) {
+        QImage page(400, 300, QImage::Format_ARGB32);
+        QPainter painter(&page);
+        f.front()->render(&painter);
+        QVector<QRectF> rects;
+        for (ScenixPrototype* o : objects)
+            rects << itemSceneBoundingRect(o);
+        return rects;
+    };
+    f.select({a, c, b});
+    QCOMPARE(f.manage()->leadingItem(), b);
+    const QVector<ScenixPrototype*> all{a, b, c};
+    const QVector<QRectF> before = outlines(all);
+    QVERIFY(before[0].width() > 0 && before[1].left() > before[0].right()
+            && before[2].left() > before[1].right());
+    button->click();
+    const QVector<QRectF> after = outlines(all);
+    // A centre goes to the centre line, measured on the frame, whose outline
+    // stroke runs half a scene unit further right and down.
+    auto near = [](double x, double y) { return qAbs(x - y) < 0.75; };
+    const bool vertical = placed.startsWith(QLatin1Char('y'));
+    // The axis the button works on, and the other one, which no object leaves.
+    auto low = [vertical](const QRectF& r) { return vertical ? r.top() : r.left(); };
+    auto high = [vertical](const QRectF& r) { return vertical ? r.bottom() : r.right(); };
+    auto across = [vertical](const QRectF& r) { return vertical ? r.center().x() : r.center().y(); };
+    if (placed.endsWith(QLatin1String("gaps"))) {
+        // The outer two stay, the middle one moves.
+        QVector<int> order{0, 1, 2};
+        std::sort(order.begin(), order.end(), [&](int i, int j) {
+            return (vertical ? after[i].center().y() : after[i].center().x())
+                < (vertical ? after[j].center().y() : after[j].center().x());
+        });
+        // From the frames of the outer two to the outline of the middle one.
+        const QRectF first = all[order[0]]->sceneBoundingRect(), middle = after[order[1]],
+                     last = all[order[2]]->sceneBoundingRect();
+        const double gap1 = low(middle) - high(first), gap2 = low(last) - high(middle);
+        QVERIFY2(near(gap1, gap2), qPrintable(QStringLiteral("gaps %1 and %2").arg(gap1).arg(gap2)));
+        QVERIFY(gap1 > 0);
+        QCOMPARE(after[order[0]], before[order[0]]);
+        QCOMPARE(after[order[2]], before[order[2]]);
+        QVERIFY(after[order[1]] != before[order[1]]);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(near(across(after[i]), across(before[i])));
+    } else {
+        const bool horizontal = placed == QLatin1String("left") || placed == QLatin1String("right")
+            || placed == QLatin1String("x centre");
+        auto edge = [&placed](const QRectF& r) {
+            if (placed == QLatin1String("left"))
+                return r.left();
+            if (placed == QLatin1String("right"))
+                return r.right();
+            if (placed == QLatin1String("top"))
+                return r.top();
+            if (placed == QLatin1String("bottom"))
+                return r.bottom();
+            return placed == QLatin1String("x centre") ? r.center().x() : r.center().y();
+        };
+        auto other = [horizontal](const QRectF& r) { return horizontal ? r.center().y() : r.center().x(); };
+        QCOMPARE(after[1], before[1]); // the leading object stays
+        for (int i : {0, 2}) {
+            QVERIFY2(near(edge(after[i]), edge(before[1])),
+                     qPrintable(QStringLiteral("object %1 at %2, the leader at %3")
+                                    .arg(i)
+                                    .arg(edge(after[i]))
+                                    .arg(edge(before[1]))));
+            QVERIFY(near(other(after[i]), other(before[i])));
+            QVERIFY(near(after[i].width(), before[i].width()) && near(after[i].height(), before[i].height()));
+        }
+    }
+    // Undone, every object is where it was.
+    while (f.stack()->canUndo())
+        f.undo();
+    QCOMPARE(outlines(all), before);
 }
 
 void TestPropertyBar::thumbnailsOfEveryFormatArrive()

@@ -258,6 +258,13 @@ void TstCardLifecycle::systemTemplateSavesAsNewUserCard()
                                          "JOIN base_dictionary f ON f.id = c.secondary_folder_id "
                                          "WHERE c.card_name = 's1 copy';")),
              QStringLiteral("U2"));
+    // Its tab shows the new name, and closing the card takes the tab away.
+    const int tab = designBar()->indexOfCardTab(QStringLiteral("s1 copy"));
+    QVERIFY(tab > 0);
+    QCOMPARE(designBar()->tabToolTip(tab), QStringLiteral("s1 copy"));
+    QCOMPARE(closeDesign(QStringLiteral("s1 copy")), DontSave_Choice);
+    QCOMPARE(designBar()->cardNames(), QStringList());
+    QCOMPARE(designBar()->count(), 1);
 }
 
 void TstCardLifecycle::cancelledNameAfterSaveKeepsTheTab()

@@ -9,6 +9,8 @@
 #include "cards/OrientToolButton.h"
 #include "clientinfo/chooser/DatabaseConnectDialog.h"
 #include "clientinfo/wizard/SqlConnectDialog.h"
+#include "clientinfo/wizard/SqlSettingMySQL.h"
+#include "clientinfo/wizard/SqlSettingWidget.h"
 #include "clientinfo/wizard/SqlTypeWidget.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/InfoSummaryRecord.h"
@@ -110,6 +112,9 @@ private slots:
     void bindingOnOpen();
     void connectDialogs();
     void newConnectionFromTheDatabasePageLeavesTheCard();
+    void storedCardWhoseServerIsDownKeepsItsBinding();
+    void wizardStaysOpenAfterAFailedConnection();
+    void unbindingAsksBeforeTheColumnsGo();
 };
 
 void TstCardNewAndBind::newCardNamesSkipStoredOnes()
@@ -468,6 +473,145 @@ void TstCardNewAndBind::newConnectionFromTheDatabasePageLeavesTheCard()
     QVERIFY(!space->isLocalDb());
     QVERIFY(space->externalSource());
     QCOMPARE(tabs->tableNames(), QStringList{QStringLiteral("clients")});
+}
+
+// A stored card bound to a server that is down opens with the message and
+// no connection, and a save writes its source and its objects' columns back.
+void TstCardNewAndBind::storedCardWhoseServerIsDownKeepsItsBinding()
+{
+    QByteArray content = goldenContent(QStringLiteral("plaquette"), QStringLiteral("MySQL"), false, 1);
+    // The first text of the front reads column "name" of "people".
+    const int text = content.indexOf("<sourceType>2</sourceType>");
+    QVERIFY(text > 0);
+    content.replace(text, int(qstrlen("<sourceType>2</sourceType>")), "<sourceType>3</sourceType>");
+    const int table = content.indexOf("<tableDB></tableDB>", text);
+    content.replace(table, int(qstrlen("<tableDB></tableDB>")), "<tableDB>people</tableDB>");
+    const int column = content.indexOf("<columnDB></columnDB>", text);
+    content.replace(column, int(qstrlen("<columnDB></columnDB>")), "<columnDB>name</columnDB>");
+    QVERIFY(storeCard(QStringLiteral("bound away"), content));
+
+    DialogAnswers::queue(true);
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound away"), 2);
+    WorkSpace *space = designCard(QStringLiteral("bound away"));
+    QVERIFY(space);
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+    QVERIFY(!space->externalSource());
+    QVERIFY(space->isSaved());
+    markChanged(space);
+    dispatch(53);
+    QVERIFY(space->isSaved());
+
+    const QString stored = store(QStringLiteral("SELECT card_content FROM card_detail WHERE card_name='bound away';"));
+    for (const char *kept : {"<DB_Type>MySQL</DB_Type>", "<DB_Name>plaquette</DB_Name>", "<port>1</port>",
+                             "<tableDB>people</tableDB>", "<columnDB>name</columnDB>"})
+        QVERIFY2(stored.contains(QLatin1String(kept)), kept);
+    QCOMPARE(stored.count(QStringLiteral("<sourceType>3</sourceType>")), 1);
+}
+
+// A connection the wizard's settings cannot open is reported over the
+// wizard, which stays on its settings with everything as typed.
+void TstCardNewAndBind::wizardStaysOpenAfterAFailedConnection()
+{
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 2);
+    WorkSpace *space = designCard(QStringLiteral("a2"));
+    QVERIFY(space);
+    int afterOk = -1;
+    int stepAfterOk = -1;
+    QStringList typed;
+    channel()->setDialogRunner([&](QDialog *d) {
+        if (auto *chooser = qobject_cast<DatabaseConnectDialog *>(d)) {
+            chooser->newRadio()->click();
+            chooser->okButton()->click();
+            return chooser->result();
+        }
+        auto *wizard = qobject_cast<SqlConnectDialog *>(d);
+        if (!wizard)
+            return 0;
+        QListWidget *kinds = wizard->typePage()->list();
+        for (int i = 0; i < kinds->count(); ++i)
+            if (kinds->item(i)->text() == QLatin1String("MySQL"))
+                kinds->setCurrentRow(i);
+        wizard->nextButton()->click();
+        SqlSettingMySQL *page = wizard->settingsPage()->mySqlPage();
+        page->serverEdit()->setText(QStringLiteral("127.0.0.1"));
+        // Port 1 on loopback: nothing listens there.
+        page->portEdit()->setText(QStringLiteral("1"));
+        page->databaseEdit()->setText(QStringLiteral("plaquette"));
+        page->userEdit()->setText(QStringLiteral("op"));
+        page->passwordEdit()->setText(QStringLiteral("wrong"));
+        wizard->nextButton()->click();
+        afterOk = wizard->resultCode();
+        stepAfterOk = wizard->step();
+        typed = QStringList{page->serverEdit()->text(), page->portEdit()->text(), page->databaseEdit()->text(),
+                            page->userEdit()->text(), page->passwordEdit()->text(),
+                            wizard->connectionInfo().passwd};
+        wizard->cancelButton()->click();
+        return wizard->resultCode();
+    });
+    DialogAnswers::queue(true);
+    dispatch(52);
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+    QCOMPARE(afterOk, 27);
+    QCOMPARE(stepAfterOk, 1);
+    QCOMPARE(typed, (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("1"), QStringLiteral("plaquette"),
+                                 QStringLiteral("op"), QStringLiteral("wrong"), QStringLiteral("wrong")}));
+    auto *tabs = qobject_cast<SubTabBar *>(m_widget->infoPage()->infoBrowseWidget()->subTabBar());
+    QVERIFY(tabs->tableNames().isEmpty());
+    QVERIFY(!space->externalSource());
+}
+
+// The card panel's "Unbound." asks before the objects' columns are cleared;
+// No leaves the card bound as it was.
+void TstCardNewAndBind::unbindingAsksBeforeTheColumnsGo()
+{
+    {
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord r;
+        r.setInfoName(QStringLiteral("staff"));
+        r.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(r));
+        QVERIFY(service->addColumn(QStringLiteral("staff"), QStringLiteral("name"), QStringLiteral(" VARCHAR(30)")));
+        const QString table = InfoSummaryDAO().physicalTableName(QStringLiteral("staff"));
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (1, 'name1')").arg(table)));
+    }
+    QVERIFY(loadedFolder(designList(), QStringLiteral("User template"), QStringLiteral("U2")));
+    GenerateCardInfo info;
+    info.databaseInfo.DB_Name = QStringLiteral("Local Database");
+    info.databaseInfo.DB_Type = QStringLiteral("SQLite3");
+    info.databaseInfo.isLocalDB = true;
+    info.tableName = QStringLiteral("staff");
+    info.faceFields = GenerateCardInfo::makeFaceFields({QStringLiteral("name")}, {},
+                                                       [](const QString &) { return QStringLiteral(" VARCHAR(30)"); });
+    QStringList proposed;
+    channel()->setDialogRunner(newCardRunner({QString()}, &proposed));
+    QVERIFY(QMetaObject::invokeMethod(channel(), "onGenerateCardFromDbTable", Qt::DirectConnection,
+                                      Q_ARG(GenerateCardInfo, info)));
+    QCOMPARE(proposed.size(), 1);
+    WorkSpace *space = designCard(proposed.first());
+    QVERIFY(space);
+    QVERIFY(space->isLocalDb());
+    const QList<ScenixText *> texts = textsOf(space->cardType()->frontCanvas());
+    QCOMPARE(texts.size(), 1);
+    CardInfoExpandable *panel = designSpace()->currentCardWidget()->cardInfoPanel();
+
+    const QString question = QStringLiteral("Unbind the card from its database?");
+    DialogAnswers::queue(false);
+    panel->onClickedSetting();
+    QCOMPARE(DialogAnswers::asked(), QStringList{question});
+    QVERIFY(space->isLocalDb());
+    QCOMPARE(texts.first()->fontTable(), QStringLiteral("staff"));
+    QCOMPARE(texts.first()->fontField(), QStringLiteral("name"));
+    QCOMPARE(texts.first()->textSource(), 3);
+    QVERIFY(panel->isConnected());
+
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    panel->onClickedSetting();
+    QCOMPARE(DialogAnswers::asked(), QStringList{question});
+    QVERIFY(!space->isLocalDb());
+    QCOMPARE(texts.first()->fontTable(), QString());
+    QCOMPARE(texts.first()->textSource(), 2);
+    QVERIFY(!panel->isConnected());
 }
 
 QTEST_MAIN(TstCardNewAndBind)

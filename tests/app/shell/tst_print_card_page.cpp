@@ -23,6 +23,7 @@ private Q_SLOTS:
 
     void openingToPrintChangesNothing();
     void missingDatabaseIsToldOnce();
+    void sourceThatStoppedAnsweringIsToldOnce();
     void unreadableCardOpensNoTab();
 
 private:
@@ -68,6 +69,49 @@ void TstPrintCardPage::missingDatabaseIsToldOnce()
     QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("b1")});
     // The two faces share one card: one binding, one box.
     QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Database file:/no/such/clients.db does not exist!")});
+    DialogAnswers::clear();
+}
+
+// The card's connection is open on the database page but its file went bad:
+// the two faces bind to it, the one record read fails, one box says so, and
+// the card keeps its binding.
+void TstPrintCardPage::sourceThatStoppedAnsweringIsToldOnce()
+{
+    const QString file = m_fx.dir->filePath(QStringLiteral("gone bad.db"));
+    QCOMPARE(lifecycle::run(QStringLiteral("sqlite3"), {file, QStringLiteral("CREATE TABLE people (name TEXT);"
+                                                                            "INSERT INTO people VALUES ('Ann');")})
+                 .first,
+             0);
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = file;
+    bool connected = false;
+    QVERIFY(QMetaObject::invokeMethod(channel(), "showExternalDB", Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, connected), Q_ARG(SQL_INFO, info)));
+    QVERIFY(connected);
+    store(QStringLiteral("UPDATE card_detail SET card_content = replace(replace(card_content, "
+                         "'<DB_Name></DB_Name>', '<DB_Name>%1</DB_Name>'), "
+                         "'<DB_Type>QSQLITE</DB_Type>', '<DB_Type>SQLite3</DB_Type>') WHERE card_name = 'b1';")
+              .arg(file));
+    {
+        QFile bad(file);
+        QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(QByteArray(8192, 'x'));
+    }
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
+    request(QStringLiteral("User template"), QStringLiteral("U2"), QStringLiteral("b1"), 0);
+    QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("b1")});
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+    WorkSpace* front = printSpace()->currentFrontWorkSpace();
+    QVERIFY(front && front->externalSource());
+    QVERIFY(front->cardType()->isDbBound());
+    QCOMPARE(front->cardType()->databaseInfo().DB_Name, file);
+    WorkSpace* back = printSpace()->currentBackWorkSpace();
+    QVERIFY(back && back->externalSource() == front->externalSource());
+    // Nothing was edited: closing asks nothing.
+    QVERIFY(front->isSaved());
+    QVERIFY(back->isSaved());
     DialogAnswers::clear();
 }
 

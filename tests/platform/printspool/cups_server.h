@@ -109,12 +109,18 @@ struct CupsServer
         }
     }
 
-    // A queue on the device URI; a colour queue has a PPD that says so and
-    // passes PDF through unfiltered, as a raw queue does. Empty when made.
-    QString addQueue(const QString& name, const QString& uri, bool colour = false)
+    // What a queue's driver says of colour: a raw queue says nothing.
+    enum Driver { Raw, Colour, GreyOnly };
+
+    // A queue on the device URI; a colour or grey-only queue has a PPD that
+    // says so and passes PDF through unfiltered, as a raw queue does. Empty
+    // when made.
+    QString addQueue(const QString& name, const QString& uri, Driver driver = Raw)
     {
         QStringList args{QStringLiteral("-p"), name, QStringLiteral("-v"), uri, QStringLiteral("-E")};
-        if (colour) {
+        if (driver != Raw) {
+            const QByteArray device = driver == Colour ? "*ColorDevice: True\n*DefaultColorSpace: RGB\n"
+                                                       : "*ColorDevice: False\n*DefaultColorSpace: Gray\n";
             const QString ppd = path(name + QStringLiteral(".ppd"));
             QFile file(ppd);
             if (!file.open(QIODevice::WriteOnly))
@@ -123,8 +129,8 @@ struct CupsServer
                        "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"CARD.PPD\"\n"
                        "*Manufacturer: \"Test\"\n*Product: \"(Card)\"\n*ModelName: \"Test Card Colour\"\n"
                        "*ShortNickName: \"Test Card Colour\"\n*NickName: \"Test Card Colour\"\n"
-                       "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n"
-                       "*DefaultColorSpace: RGB\n*FileSystem: False\n*Throughput: \"1\"\n*TTRasterizer: Type42\n"
+                       "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n" + device
+                       + "*FileSystem: False\n*Throughput: \"1\"\n*TTRasterizer: Type42\n"
                        "*cupsFilter: \"application/pdf 0 -\"\n"
                        "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n"
                        "*DefaultPageSize: CR80\n*PageSize CR80/CR80: \"<</PageSize[153 243]>>setpagedevice\"\n"

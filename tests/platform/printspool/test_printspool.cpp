@@ -1,5 +1,10 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -35,6 +40,8 @@ private Q_SLOTS:
     void rejectingQueue();
     void laterRecordsReachLaterJobs();
     void colourQueues();
+    void sheetColourBox_data();
+    void sheetColourBox();
 
 private:
     std::unique_ptr<CupsServer> server;
@@ -169,18 +176,96 @@ void TestPrintSpool::laterRecordsReachLaterJobs()
 
 void TestPrintSpool::colourQueues()
 {
-    QCOMPARE(server->addQueue(QStringLiteral("Card_Colour"), QStringLiteral("file:///dev/null"), true), QString());
+    using printspool::ColourSupport;
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Colour"), QStringLiteral("file:///dev/null"), CupsServer::Colour),
+             QString());
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Mono"), QStringLiteral("file:///dev/null"), CupsServer::GreyOnly),
+             QString());
     printspool::CupsSpooler spooler;
-    QVERIFY(spooler.isColorQueue(QStringLiteral("Card_Colour")));
-    QVERIFY(!spooler.isColorQueue(QStringLiteral("Card_A")));
-    QVERIFY(!spooler.isColorQueue(QStringLiteral("No_Such_Queue")));
-    // The queue's colour unless the record asks for grey.
+    QCOMPARE(spooler.colourSupport(QStringLiteral("Card_Colour")), ColourSupport::Colour);
+    QCOMPARE(spooler.colourSupport(QStringLiteral("Card_Mono")), ColourSupport::GreyOnly);
+    // A raw queue says nothing of the printer behind it.
+    QCOMPARE(spooler.colourSupport(QStringLiteral("Card_A")), ColourSupport::Unknown);
+    QCOMPARE(spooler.colourSupport(QStringLiteral("No_Such_Queue")), ColourSupport::Unknown);
+
+    // The record's choice unless the queue prints grey only.
+    const struct
+    {
+        const char* recorded;
+        ColourSupport queue;
+        bool colour;
+    } cases[] = {
+        {nullptr, ColourSupport::Colour, true},       {nullptr, ColourSupport::Unknown, true},
+        {nullptr, ColourSupport::GreyOnly, false},    {"color", ColourSupport::Unknown, true},
+        {"monochrome", ColourSupport::Unknown, false}, {"monochrome", ColourSupport::Colour, false},
+        {"bi-level", ColourSupport::Unknown, false},  {"color", ColourSupport::GreyOnly, false},
+    };
+    for (const auto& c : cases) {
+        printspool::DevMode mode;
+        if (c.recorded)
+            mode.options.insert(QStringLiteral("print-color-mode"), QString::fromLatin1(c.recorded));
+        QVERIFY2(printspool::wantsColor(&mode, c.queue) == c.colour, c.recorded ? c.recorded : "none");
+    }
+    QVERIFY(printspool::wantsColor(nullptr, ColourSupport::Unknown));
+    QVERIFY(!printspool::wantsColor(nullptr, ColourSupport::GreyOnly));
+}
+
+void TestPrintSpool::sheetColourBox_data()
+{
+    QTest::addColumn<int>("support");
+    QTest::addColumn<QString>("recorded");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("afterClick");
+    using printspool::ColourSupport;
+    QTest::newRow("raw queue, nothing chosen") << int(ColourSupport::Unknown) << QString() << true << true
+                                               << QStringLiteral("monochrome");
+    QTest::newRow("raw queue, grey chosen") << int(ColourSupport::Unknown) << QStringLiteral("monochrome") << false
+                                            << true << QStringLiteral("color");
+    QTest::newRow("colour queue") << int(ColourSupport::Colour) << QStringLiteral("color") << true << true
+                                  << QStringLiteral("monochrome");
+    // Disabled: the click changes nothing, and the record says grey.
+    QTest::newRow("grey-only queue") << int(ColourSupport::GreyOnly) << QStringLiteral("color") << false << false
+                                     << QStringLiteral("monochrome");
+}
+
+void TestPrintSpool::sheetColourBox()
+{
+    QFETCH(int, support);
+    QFETCH(QString, recorded);
+    QFETCH(bool, ticked);
+    QFETCH(bool, enabled);
+    QFETCH(QString, afterClick);
     printspool::DevMode mode;
-    QVERIFY(printspool::wantsColor(&mode, true));
-    QVERIFY(!printspool::wantsColor(&mode, false));
-    mode.options.insert(QStringLiteral("print-color-mode"), QStringLiteral("monochrome"));
-    QVERIFY(!printspool::wantsColor(&mode, true));
-    QVERIFY(printspool::wantsColor(nullptr, true));
+    if (!recorded.isEmpty())
+        mode.options.insert(QStringLiteral("print-color-mode"), recorded);
+    // What the sheet shows, read while it is up; checked once it has closed.
+    bool seen = false, boxTicked = false, boxEnabled = false;
+    QString reason = QStringLiteral("<none>");
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!sheet || seen)
+            return;
+        seen = true;
+        if (auto* box = sheet->findChild<QCheckBox*>(QStringLiteral("colourBox"))) {
+            boxTicked = box->isChecked();
+            boxEnabled = box->isEnabled();
+            box->click(); // as a click does: nothing while disabled
+        }
+        if (auto* why = sheet->findChild<QLabel*>(QStringLiteral("colourReason")))
+            reason = why->isVisibleTo(sheet) ? why->text() : QStringLiteral("<hidden>");
+        sheet->accept();
+    });
+    poll.start(5);
+    printspool::OptionsSheetDialog dialog;
+    QVERIFY(dialog.exec(nullptr, QStringLiteral("Card_A"), printspool::ColourSupport(support), &mode));
+    QVERIFY(seen);
+    QCOMPARE(boxTicked, ticked);
+    QCOMPARE(boxEnabled, enabled);
+    // The reason stands beside a box that cannot be ticked, and only there.
+    QCOMPARE(reason, enabled ? QStringLiteral("<none>") : QStringLiteral("This printer prints in grey only."));
+    QCOMPARE(mode.options.value(QStringLiteral("print-color-mode")), afterClick);
 }
 
 QTEST_MAIN(TestPrintSpool)

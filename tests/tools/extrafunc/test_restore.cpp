@@ -16,6 +16,7 @@
 #include "runtime/VTLogCipher.h"
 #include "runtime/VTTools.h"
 #include "runtime/vt_secret_defaults.h"
+#include "TmpDirAtStart.h"
 
 using vtextra::VTRESULT;
 
@@ -139,7 +140,7 @@ TEST_F(RestoreTest, LibraryLogOfTheDayIsDecipheredWithLineEndsOfTheConsole)
     const std::string records = ef::ReadFile(day);
     vtpq5x::VTLogUnInit();
     vtpq5x::VTSetClock(nullptr);
-    unsetenv("TMPDIR");
+    simtmp::RestoreTmpDir();
     ASSERT_FALSE(records.empty());
 
     ef::WriteFile(In("2024-03-05.txt"), records);

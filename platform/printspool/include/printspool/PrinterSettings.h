@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printspool/DevMode.h"
+#include "printspool/Spooler.h"
 
 class QPrinter;
 
@@ -19,9 +20,9 @@ bool blackCheck(QPrinter* printer);
 // The job's colour mode: the printer's painting and the spooler's
 // "print-color-mode" of its next job.
 void setColorJob(QPrinter* printer, bool colour);
-// Whether a job on a queue prints in colour: never on a queue without
-// colour, otherwise unless the record's "print-color-mode" asks for grey.
-bool wantsColor(const DevMode* mode, bool queueColour);
+// Whether a job on a queue prints in colour: never on a queue that prints
+// grey only, otherwise unless the record's "print-color-mode" asks for grey.
+bool wantsColor(const DevMode* mode, ColourSupport queue);
 
 // Sets one spooler job option of the printer's next job (empty value
 // removes it). Only a printer on the spooler carries them; a PDF printer

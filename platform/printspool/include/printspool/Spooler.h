@@ -9,6 +9,15 @@ class QWidget;
 
 namespace printspool {
 
+// What a destination says of colour. A raw queue (a card printer with a
+// driver of its own) says nothing, and prints what the job's pages hold.
+enum class ColourSupport
+{
+    Unknown,
+    Colour,
+    GreyOnly,
+};
+
 // The print spooler as the printing code sees it. One implementation talks
 // to the system's scheduler; tests fill in their own.
 class Spooler
@@ -29,21 +38,22 @@ public:
     // Jobs not yet completed in the destination's queue; -1 when the queue
     // cannot be read.
     virtual int queuedJobCount(const QString& name) = 0;
-    // Whether the destination prints in colour; one that does not say does.
-    virtual bool isColorQueue(const QString& name)
+    // What the destination says of colour; by default nothing.
+    virtual ColourSupport colourSupport(const QString& name)
     {
         Q_UNUSED(name)
-        return true;
+        return ColourSupport::Unknown;
     }
 };
 
 // The driver's property sheet on a record: the sheet opens on the record and
-// writes the user's changes back into it. True when closed with OK.
+// writes the user's changes back into it. True when closed with OK. On a
+// destination that prints grey only, colour cannot be chosen.
 class OptionsSheet
 {
 public:
     virtual ~OptionsSheet() = default;
-    virtual bool exec(QWidget* owner, const QString& printer, DevMode* mode) = 0;
+    virtual bool exec(QWidget* owner, const QString& printer, ColourSupport colour, DevMode* mode) = 0;
 };
 
 // The spooler of this system, over libcups (CUPS_SERVER and the client
@@ -57,7 +67,7 @@ public:
     bool settings(const QString& name, DevMode* mode) override;
     int resolution(const QString& name) override;
     int queuedJobCount(const QString& name) override;
-    bool isColorQueue(const QString& name) override;
+    ColourSupport colourSupport(const QString& name) override;
 };
 
 // The options sheet of this system: copies, black panel and the spooler's
@@ -65,7 +75,7 @@ public:
 class OptionsSheetDialog : public OptionsSheet
 {
 public:
-    bool exec(QWidget* owner, const QString& printer, DevMode* mode) override;
+    bool exec(QWidget* owner, const QString& printer, ColourSupport colour, DevMode* mode) override;
 };
 
 // The system's spooler and sheet; stateless, they live for the program.

@@ -526,6 +526,47 @@ bool _net_find_device(const std::string& conn, uint8_t* info) {
 
 }  // namespace io_comm
 
+namespace {
+
+// The calling thread's connection opened ahead of its exchange: an exchange
+// runs on the caller's thread from its pause to its end.
+struct Ahead {
+  bool set = false;
+  bool opened = false;
+  NetHandle* h = nullptr;
+  uint8_t info[kTransportInfoSize] = {};
+};
+thread_local Ahead t_ahead;
+
+// Hands over the connection opened ahead for this printer (or that its
+// connect failed); false when there is none for it.
+bool TakeAhead(const uint8_t* info, int32_t portOverride, NetHandle** h, bool* opened) {
+  Ahead& a = t_ahead;
+  if (!a.set || portOverride > 0 || std::memcmp(a.info, info, kTransportInfoSize) != 0) return false;
+  *h = a.h;
+  *opened = a.opened;
+  a = Ahead();
+  return true;
+}
+
+}  // namespace
+
+void NetOpenAhead() {
+  NetDropAhead();
+  TlsPkg* pkg = TlsPkgGet(nullptr);
+  if (!pkg || pkg->kind != "tcp") return;
+  Ahead& a = t_ahead;
+  std::memcpy(a.info, pkg->info, kTransportInfoSize);
+  a.opened = io_comm::_net_open_device(a.info, &a.h, -1);
+  a.set = true;
+}
+
+void NetDropAhead() {
+  Ahead& a = t_ahead;
+  if (a.h) _net_free(a.h);
+  a = Ahead();
+}
+
 uint32_t NetExchange(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                      const PortReadInfo* info, int32_t* wLen, int32_t recvMs, int32_t sendMs, uint32_t* sysErr,
                      bool waitAfterWrite) {
@@ -539,7 +580,12 @@ uint32_t NetExchange(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* out
   NetHandle* h = keptUsable ? pkg->netFd : nullptr;
   bool oneShot = false;
   if (!h) {
-    if (!io_comm::_net_open_device(pkg->info, &h, po)) return 20804;
+    bool opened;
+    if (TakeAhead(pkg->info, po, &h, &opened)) {
+      if (!opened) return 20804;
+    } else if (!io_comm::_net_open_device(pkg->info, &h, po)) {
+      return 20804;
+    }
     if (info && info->kind == 2) {
       if (pkg->netFd) _net_free(pkg->netFd);
       pkg->netFd = h;

@@ -75,6 +75,14 @@ std::vector<DiscoveryRecord> ParseDiscoveryReply(const uint8_t* data, size_t len
 
 void _net_free(NetHandle* h);
 
+// An exchange on a connection of its own may open it before its pause, so
+// the printer's side is ready when the request comes: NetOpenAhead connects
+// the calling thread's network printer, and the thread's next exchange that
+// would connect takes that connection (or its failure) instead. NetDropAhead
+// closes one not taken.
+void NetOpenAhead();
+void NetDropAhead();
+
 // Transport info layout of a network record.
 void NetInfoSet(uint8_t* info, int32_t tcpPort, int32_t udpPort, const char* ip);
 int32_t NetInfoPort(const uint8_t* info);

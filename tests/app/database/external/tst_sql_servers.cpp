@@ -80,7 +80,7 @@ public:
                                       {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
                                        QStringLiteral("--user=") + osUser,
                                        QStringLiteral("--auth-root-authentication-method=socket"),
-                                       QStringLiteral("--skip-test-db")},
+                                       QStringLiteral("--skip-test-db"), QStringLiteral("--tmpdir=") + tmp()},
                                       QByteArray(), &code);
         if (code != 0)
             return QStringLiteral("mariadb-install-db: ") + installed;
@@ -91,7 +91,8 @@ public:
                       QStringLiteral("--socket=") + socket(), QStringLiteral("--port=") + QString::number(port),
                       QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--user=") + osUser,
                       QStringLiteral("--pid-file=") + dir.filePath(QStringLiteral("mariadb.pid")),
-                      QStringLiteral("--skip-log-bin"), QStringLiteral("--innodb-buffer-pool-size=16M")});
+                      QStringLiteral("--skip-log-bin"), QStringLiteral("--innodb-buffer-pool-size=16M"),
+                      QStringLiteral("--tmpdir=") + tmp()});
         if (!server.waitForStarted(30000))
             return QStringLiteral("mariadbd did not start");
         // Ready once it accepts on its port (or gone when it failed).
@@ -129,6 +130,14 @@ public:
     ~MariaDbServer() { stop(); }
 
     QString socket() const { return dir.filePath(QStringLiteral("mariadb.sock")); }
+    // The server's own temporary files: servers of other tests (of other
+    // process namespaces, with the same process numbers) share /tmp.
+    QString tmp() const
+    {
+        const QString path = dir.filePath(QStringLiteral("tmp"));
+        QDir().mkpath(path);
+        return path;
+    }
 
     QTemporaryDir dir;
     QProcess server;

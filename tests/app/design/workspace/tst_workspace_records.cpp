@@ -37,6 +37,23 @@ ScenixText* boundText(Canvas* face, const QString& table, const QString& field)
     return t;
 }
 
+// A client table of the store with a column A holding v1, v2, ...
+bool makeLocalTable(const QString& name, int rows)
+{
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    InfoSummaryRecord r;
+    r.setInfoName(name);
+    r.setColumnName(QStringLiteral("id"));
+    if (!service->createTable(r) || !service->addColumn(name, QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")))
+        return false;
+    const QString s = InfoSummaryDAO().physicalTableName(name);
+    for (int i = 1; i <= rows; ++i) {
+        if (!LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (%2, 'v%2')").arg(s).arg(i)))
+            return false;
+    }
+    return true;
+}
+
 std::unique_ptr<WorkSpace> designSpace()
 {
     bool landscape = true;
@@ -63,6 +80,8 @@ private Q_SLOTS:
     void excelReconcile();
     void externalNavigation();
     void localNavigation();
+    void localCountFollowsTheCardsTables();
+    void externalCountFollowsTheCardsTables();
     void steppingAndPrintingAreNoEdits();
 };
 
@@ -225,6 +244,110 @@ void TestWorkSpaceRecords::localNavigation()
         QCOMPARE(ws->localCursor(), 0);
     }
     fx.tearDown();
+}
+
+void TestWorkSpaceRecords::localCountFollowsTheCardsTables()
+{
+    // A larger table elsewhere in the store neither sets the count of a card
+    // bound to a small one nor lets its cursor run past that table.
+    LocalStoreFixture fx;
+    QVERIFY(fx.setUp());
+    QVERIFY(makeLocalTable(QStringLiteral("Small"), 5));
+    QVERIFY(makeLocalTable(QStringLiteral("Big"), 12));
+    {
+        auto ws = designSpace();
+        QSignalSpy spy(ws.get(), &WorkSpace::currentRecordChanged);
+        ScenixText* name = boundText(ws->cardType()->frontCanvas(), QStringLiteral("Small"), QStringLiteral("A"));
+        // A typed text that still names the big table is bound to nothing.
+        ScenixText* typed = boundText(ws->cardType()->backCanvas(), QStringLiteral("Big"), QStringLiteral("A"));
+        typed->setTextSource(2);
+        ws->bindLocalDatabase(SQL_INFO());
+        QCOMPARE(ws->recordCount(), 5);
+        QCOMPARE(spy.last().at(0).toInt(), 5);
+        ws->onLastRecord();
+        QCOMPARE(ws->localCursor(), 4);
+        QCOMPARE(name->fontText(), QStringLiteral("v5"));
+        ws->onNextRecord();
+        QCOMPARE(ws->localCursor(), 4);
+        QCOMPARE(name->fontText(), QStringLiteral("v5"));
+        QCOMPARE(spy.last().at(1).toInt(), 5);
+        // After a job the print controller puts the cursor on the last card
+        // printed and asks for the next record.
+        ws->setLocalCursor(4);
+        ws->onNextRecord();
+        QCOMPARE(ws->localCursor(), 4);
+        QCOMPARE(ws->currentRecordNumber(), 5);
+        // A record number typed in past the table: its last record.
+        ws->onChangedRecordByDesignSpace(9);
+        QCOMPARE(ws->localCursor(), 4);
+        QCOMPARE(name->fontText(), QStringLiteral("v5"));
+        QCOMPARE(spy.last().at(0).toInt(), 5);
+
+        // A field bound after the binding counts from the next step on: the
+        // largest of the card's own tables.
+        typed->setTextSource(3);
+        ws->onFirstRecord();
+        QCOMPARE(ws->recordCount(), 12);
+        ws->onLastRecord();
+        QCOMPARE(ws->localCursor(), 11);
+        QCOMPARE(typed->fontText(), QStringLiteral("v12"));
+        QCOMPARE(name->fontText().trimmed(), QString());
+    }
+    {
+        // Bound to no table, a card steps through the store's largest.
+        auto ws = designSpace();
+        ws->bindLocalDatabase(SQL_INFO());
+        QCOMPARE(ws->recordCount(), 12);
+        ws->onLastRecord();
+        QCOMPARE(ws->localCursor(), 11);
+        // One that names a table the store lacks has that binding cleared.
+        ScenixText* gone = boundText(ws->cardType()->frontCanvas(), QStringLiteral("Nope"), QStringLiteral("A"));
+        ws->refreshLocalRecords();
+        QCOMPARE(gone->fontTable(), QString());
+        QCOMPARE(ws->recordCount(), 12);
+    }
+    fx.tearDown();
+}
+
+void TestWorkSpaceRecords::externalCountFollowsTheCardsTables()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ext.db"));
+    QString sql = QStringLiteral("CREATE TABLE P (name TEXT); INSERT INTO P VALUES ('a'), ('b'), ('c');"
+                                 "CREATE TABLE Q (name TEXT);");
+    for (int i = 1; i <= 7; ++i)
+        sql += QStringLiteral("INSERT INTO Q VALUES ('q%1');").arg(i);
+    sqlite3(file, sql);
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = file;
+    {
+        auto ws = designSpace();
+        ScenixText* t = boundText(ws->cardType()->frontCanvas(), QStringLiteral("P"), QStringLiteral("name"));
+        QSignalSpy spy(ws.get(), &WorkSpace::currentRecordChanged);
+        ws->bindExternalSource(info, db.get());
+        QCOMPARE(ws->recordCount(), 3);
+        QCOMPARE(spy.last().at(0).toInt(), 3);
+        ws->onLastRecord();
+        QCOMPARE(db->currentRow, 2);
+        ws->onNextRecord();
+        QCOMPARE(db->currentRow, 2);
+        QCOMPARE(t->fontText(), QStringLiteral("c"));
+        ws->onChangedRecordByDesignSpace(6);
+        QCOMPARE(db->currentRow, 2);
+        QCOMPARE(t->fontText(), QStringLiteral("c"));
+        QCOMPARE(ws->currentRecordNumber(), 3);
+    }
+    {
+        auto ws = designSpace();
+        ws->bindExternalSource(info, db.get());
+        QCOMPARE(ws->recordCount(), 7);
+        ws->onLastRecord();
+        QCOMPARE(db->currentRow, 6);
+    }
+    db->close();
 }
 
 void TestWorkSpaceRecords::steppingAndPrintingAreNoEdits()

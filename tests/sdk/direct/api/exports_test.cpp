@@ -6,9 +6,12 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -79,6 +82,39 @@ TEST_F(M420Library, LookupResultsAsOneTable) {
     }
 }
 
+// A known code's text with a full-width comma, and the unknown code's, in the
+// locale's code set: UTF-8 here, GBK under a Chinese code-page locale.
+TEST_F(M420Library, TextsInTheLocaleCodeSet) {
+    const std::string tail = "Please select a printer and try again";
+    // The comma, and "版本信息：" of the library's information text.
+    const std::string utf8Label = "\xE7\x89\x88\xE6\x9C\xAC\xE4\xBF\xA1\xE6\x81\xAF\xEF\xBC\x9A";
+    struct Case { const char* locale; std::string comma, label; } cases[] = {
+        {"C.UTF-8", "\xEF\xBC\x8C", utf8Label},
+        {"zh_CN.UTF-8", "\xEF\xBC\x8C", utf8Label},
+        {"zh_CN.GBK", "\xA3\xAC", "\xB0\xE6\xB1\xBE\xD0\xC5\xCF\xA2\xA3\xBA"}};
+    ASSERT_EQ(Fn<unsigned int()>("M420QeLibInit")(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        setenv("LC_ALL", c.locale, 1);
+        char info[512] = {};
+        int infoLen = sizeof info;
+        EXPECT_EQ(Fn<unsigned int(void*, int*)>("M420QeGetDLibInfo")(info, &infoLen), 0u);
+        EXPECT_EQ(std::string(info).find(c.label + "V"), 0u) << info;
+        for (const char* fn : {"M420QeTranslateSDKErrCode", "M420QeGetErrorOuterInfo"}) {
+            char text[128] = {};
+            int length = sizeof text;
+            EXPECT_EQ(Fn<Lookup>(fn)(0x5010004, text, &length), 0u) << fn;
+            EXPECT_EQ(std::string(text), "The current thread does not select a printer" + c.comma + tail) << fn;
+            EXPECT_EQ(length, static_cast<int>(std::strlen(text))) << fn;
+            length = sizeof text;
+            EXPECT_EQ(Fn<Lookup>(fn)(0x810011, text, &length), 1u) << fn;
+            EXPECT_STREQ(text, "There is no such error code") << fn;
+        }
+    }
+    unsetenv("LC_ALL");
+    EXPECT_EQ(Fn<unsigned int()>("M420QeLibClear")(), 0u);
+}
+
 TEST_F(M420Library, StartUpReleaseAndOperationsNotYetBuilt) {
     auto init = Fn<unsigned int()>("M420QeLibInit");
     auto clear = Fn<unsigned int()>("M420QeLibClear");
@@ -138,3 +174,88 @@ TEST_F(M420Library, ErrorFileExport) {
     EXPECT_EQ(lines, 271);
 }
 
+
+// Values no range admits (not a number, infinite, negative, huge) get the
+// code of the range or of the parameter and draw nothing; a symbology zint
+// does not know draws no stand-in Code 128.
+TEST_F(M420Library, NumbersOutOfRangeAreRefusedAndDrawNothing) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const unsigned kRange = 0x80000A, kInvalid = 0x800001, kEncode = 0x5800001, kHalfOffset = 0x1008001;
+    using Pos = unsigned int(double, double, double, double, const char*, int);
+    using Text = unsigned int(double, double, double, double, const wchar_t*, int);
+    using Rgn = unsigned int(double, double, double, double, unsigned char, unsigned char);
+    const std::string png = std::string(std::getenv("TMPDIR")) + "/dot.png";
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c \"from PIL import Image; Image.new('RGB',(8,8),(0,0,0)).save('" + png +
+                           "')\"").c_str()),
+              0);
+    const char* pic = png.c_str();
+    ASSERT_EQ(Fn<unsigned int()>("M420QeLibInit")(), 0u);
+    Fn<unsigned int()>("M420QeClearCanvas")();
+    Fn<unsigned int(int, int)>("M420QePrepareCanvas")(0, 0);  // the printer's resolution fails: none is selected
+    struct Case {
+        const char* what;
+        std::function<unsigned()> call;
+        unsigned code;
+    };
+    auto bar = [](double x, double y, double w, double h) { return Fn<Pos>("M420QeDrawBarCode")(x, y, w, h, "4711", 0); };
+    auto image = [&](double x, double y, double w, double h) { return Fn<Pos>("M420QeDrawImage")(x, y, w, h, pic, 0); };
+    auto text = [](double x, double y, double w, double h) { return Fn<Text>("M420QeDrawText")(x, y, w, h, L"x", 0); };
+    auto coat = [](double x, double y, double w, double h) { return Fn<Rgn>("M420QeSetCoatRgn")(x, y, w, h, 1, 1); };
+    auto font = [](float size) { return Fn<unsigned int(const wchar_t*, float)>("M420QeSetFont")(L"Liberation Sans", size); };
+    auto spacing = [](double l, double c) { return Fn<unsigned int(double, double)>("M420QeSetTextSpacing")(l, c); };
+    auto half = [](double mm) { return Fn<unsigned int(double)>("M420QeSetHalfFilmOffset")(mm); };
+    auto para = [](int symbology) { return Fn<unsigned int(int, int, int)>("M420QeSetBarCodePara")(symbology, 0, 0); };
+    const Case cases[] = {
+        {"symbology 99999", [&] { return para(99999); }, 0},  // not checked here
+        {"barcode of 99999", [&] { return bar(5, 5, 40, 10); }, kEncode},
+        {"symbology -1", [&] { return para(-1); }, 0},
+        {"barcode of -1", [&] { return bar(5, 5, 40, 10); }, kEncode},
+        {"symbology back", [&] { return para(20); }, 0},
+        {"barcode x nan", [&] { return bar(nan, 5, 40, 10); }, kRange},
+        {"barcode y -inf", [&] { return bar(5, -inf, 40, 10); }, kRange},
+        {"barcode width inf", [&] { return bar(5, 5, inf, 10); }, kRange},
+        {"image x nan", [&] { return image(nan, 5, 10, 10); }, kRange},
+        {"image y nan", [&] { return image(5, nan, 10, 10); }, kRange},
+        {"image width nan", [&] { return image(5, 5, nan, 10); }, kRange},
+        {"image height 1e300", [&] { return image(5, 5, 10, 1e300); }, kRange},
+        {"image width -1", [&] { return image(5, 5, -1, 10); }, kRange},
+        {"text x nan", [&] { return text(nan, 5, 10, 10); }, kRange},
+        {"text y inf", [&] { return text(5, inf, 10, 10); }, kRange},
+        {"watermark x nan",
+         [&] { return Fn<unsigned int(double, double, double, double, const char*)>("M420QeDrawWaterMark")(nan, 5, 10, 10, pic); },
+         kRange},
+        {"font nan", [&] { return font(static_cast<float>(nan)); }, kRange},
+        {"font inf", [&] { return font(static_cast<float>(inf)); }, kRange},
+        {"font 1e6", [&] { return font(1e6f); }, kRange},
+        {"font -12", [&] { return font(-12.0f); }, kRange},
+        {"image scale nan",
+         [&] { return Fn<unsigned int(int, int, float)>("M420QeSetImagePara")(0, 0, static_cast<float>(nan)); }, kRange},
+        {"line spacing nan", [&] { return spacing(nan, 0); }, kInvalid},
+        {"char spacing inf", [&] { return spacing(1, inf); }, kInvalid},
+        {"spacing back", [&] { return spacing(1, 0); }, 0},
+        {"half offset nan", [&] { return half(nan); }, kHalfOffset},
+        {"half offset inf", [&] { return half(inf); }, kHalfOffset},
+        {"half offset -inf", [&] { return half(-inf); }, kHalfOffset},
+        {"half offset 1e300", [&] { return half(1e300); }, kHalfOffset},
+        {"coat region x nan", [&] { return coat(nan, 0, 10, 10); }, kRange},
+        {"coat region w inf", [&] { return coat(0, 0, inf, 10); }, kRange},
+        {"coat region back", [&] { return coat(0, 0, 0, 0); }, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.call(), c.code) << c.what;
+    // Nothing of them reached the face: the preview is white.
+    char name[128] = {};
+    int len = sizeof name;
+    ASSERT_EQ(Fn<unsigned int(char*, int*)>("M420QeCommitCanvas")(name, &len), 0u);
+    char path[512] = {};
+    int plen = sizeof path;
+    ASSERT_EQ(Fn<unsigned int(const char*, char*, int*)>("M420QeGetPreviewImg")(name, path, &plen), 0u);
+    std::string extrema;
+    if (FILE* p = popen(("/usr/bin/python3 -c \"from PIL import Image; print(Image.open('" + std::string(path) +
+                         "').convert('L').getextrema())\"").c_str(), "r")) {
+        char line[64] = {};
+        if (std::fgets(line, sizeof line, p)) extrema = line;
+        pclose(p);
+    }
+    EXPECT_EQ(extrema, "(255, 255)\n");
+    EXPECT_EQ(Fn<unsigned int()>("M420QeLibClear")(), 0u);
+}

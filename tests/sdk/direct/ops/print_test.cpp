@@ -150,13 +150,16 @@ TEST_F(Print, CanvasAndFaceChecksAsOneTable) {
     };
     ASSERT_EQ(M420QeReadyCanvasOrg(0, 0), 0);
     for (const Case& c : cases) EXPECT_EQ(c.call(text), c.code) << c.what;
-    // Portrait after clearing: the same text box is refused, x -0.2 too.
+    // Portrait after clearing: the same text box is refused, and x and y
+    // swap their ranges: x from -0.8, y from -0.2.
     ASSERT_EQ(M420QeClearCanvasOrg(), 0);
     ASSERT_EQ(M420QeSetPrintPortraitOrg(1), 0);
     ASSERT_EQ(M420QeReadyCanvasOrg(0, 0), 0);
     EXPECT_EQ(M420QeDrawTextOrg(0, 0, 86, 55.5, &text, false), 0x80000A);
-    // The upright card's x range reaches further left.
     EXPECT_EQ(M420QeDrawTextOrg(-0.3, 0, 10, 10, &text, false), 0);
+    EXPECT_EQ(M420QeDrawTextOrg(-0.8, 0, 10, 10, &text, false), 0);
+    EXPECT_EQ(M420QeDrawTextOrg(-0.9, 0, 10, 10, &text, false), 0x80000A);
+    EXPECT_EQ(M420QeDrawTextOrg(0, -0.2, 10, 10, &text, false), 0);
     EXPECT_EQ(M420QeDrawTextOrg(0, -0.3, 10, 10, &text, false), 0x80000A);
     EXPECT_EQ(M420QeDrawWaterMarkOrg(0, 0, 55.5, 86, "/nonexistent.png"), 0x5808006);
     EXPECT_EQ(M420QeDrawWaterMarkOrg(0, 0, 55.6, 86, "/nonexistent.png"), 0x80000A);

@@ -217,6 +217,13 @@ TEST(M420Settings, FixturesAsOneTable) {
     EXPECT_EQ(ctx.readerLoaded, 0);
     EXPECT_EQ(ctx.readerModelFlag, 0);
     EXPECT_EQ(ctx.logDir, "%temp%");
+    // A folder's name stays UTF-8, as file names are here: never the GBK of
+    // a Windows code page.
+    const std::string folder = std::string(std::getenv("TMPDIR")) + "/\xE5\x8D\xA1\xE7\x89\x87";
+    CPrtFunCommData named;
+    ASSERT_EQ(InitXmlText(named, Replace(s, "<LogPath>%temp%</LogPath>", "<LogPath>" + folder + "</LogPath>")), 0);
+    EXPECT_EQ(named.logDir, folder);
+    ASSERT_EQ(InitXmlText(named, s), 0);
 }
 
 TEST(M420Settings, LogFolderNames) {

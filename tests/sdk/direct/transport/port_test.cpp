@@ -205,7 +205,8 @@ TEST_F(DirectUsb, FailuresZeroTheReplyAndShortWritesLogAnError) {
     EXPECT_EQ(got, 40);
     ASSERT_EQ(VTPortWriteAndRead_EX(cmd, 8, nullptr, 0, nullptr, nullptr), 0);
     std::string log = LogText();
-    EXPECT_NE(log.find("    RecvData[40]\xA3\xBA" "1C 41 50 00 20 00 00 00 "), std::string::npos);
+    // The library's GBK line texts reach the log in UTF-8, the tests' locale.
+    EXPECT_NE(log.find("    RecvData[40]\xEF\xBC\x9A" "1C 41 50 00 20 00 00 00 "), std::string::npos);
     EXPECT_NE(log.find("LVL_INFO:[ActuallyWriteLen:8; ActuallyReadBytes:-1]"), std::string::npos);
 
     // Five of eight bytes written: an error line, the send line, no receive
@@ -218,7 +219,7 @@ TEST_F(DirectUsb, FailuresZeroTheReplyAndShortWritesLogAnError) {
     EXPECT_EQ(std::vector<uint8_t>(reply, reply + sizeof reply), std::vector<uint8_t>(sizeof reply, 0));
     log = LogText();
     EXPECT_NE(log.find("LVL_ERROR:[ActuallyWriteLen:5; ActuallyReadBytes:0]"), std::string::npos);
-    const size_t last = log.rfind("    SendData[8]\xA3\xBA" "1C 41 50 00 00 00 00 00 ");
+    const size_t last = log.rfind("    SendData[8]\xEF\xBC\x9A" "1C 41 50 00 00 00 00 00 ");
     ASSERT_NE(last, std::string::npos);
     EXPECT_EQ(log.find("RecvData", last), std::string::npos);
 }
@@ -394,7 +395,7 @@ TEST(DirectWorker, ReEnumerationStartsEachPassWithTheFullBuffer) {
     // Lines outside a traced scope are written with the next scope's end.
     EXPECT_EQ(M420QeExitLibraryOrg(), 0);
     // The second pass lists both printers although the first list was shorter.
-    const std::string online = "\xD4\xDA\xCF\xDF\xC9\xE8\xB1\xB8:";
+    const std::string online = "\xE5\x9C\xA8\xE7\xBA\xBF\xE8\xAE\xBE\xE5\xA4\x87:";  // 在线设备: in UTF-8
     const std::string log = LogText();
     bool both = false;
     for (size_t at = log.find(online); at != std::string::npos; at = log.find(online, at + 1)) {

@@ -471,6 +471,10 @@ TEST_F(CardFace, HandleChecksAndTheFontCheck) {
 
 TEST_F(CardFace, PrintControlModesRunTheCardFunctions) {
   const VTPQ5x_HANDLE dev = Open("VQ4100", 0);
+  // Mode 3 feeds a card first: it prints on a printer with none inside,
+  // whose ribbon the configuration knows.
+  const VTPQ5x_HANDLE empty = Open("VQ4100", 0);
+  sims.back()->SetInUse(true);
   ASSERT_EQ(VT(VTPQ5x_DrawRectangle)(face, "K", 0, 0, 1, 1), 0);
   // The card functions' own requests: destination indexes mapped.
   VT(VTPQ5x_FeedCard)(dev, 1, 0, 0, 4, 0, 0);
@@ -484,11 +488,13 @@ TEST_F(CardFace, PrintControlModesRunTheCardFunctions) {
   // The reader positions behind a password that no log may show.
   char pos[8] = {};
   VT(VTPQ5x_RWPrtMaintenanceSettings)(dev, "Secret-4711", 0, 0, pos, 8);
-  const int rc = VT(VTPQ5x_PrintCFC)(dev, face, 0, 3, 0, 0);
+  EXPECT_EQ(VT(VTPQ5x_PrintCFC)(empty, face, 0, 3, 0, 0), 0);
   const Strings all = Requests();
   Strings moves = WithCmd(all, "LoadCard");
   for (auto& r : WithCmd(all, "MoveCard")) moves.push_back(r);
-  for (auto& r : WithCmd(all, "EjectCard")) moves.push_back(r);
+  const Strings ejects = WithCmd(all, "EjectCard");
+  // The card function's eject; the print's own comes last.
+  if (!ejects.empty()) moves.push_back(ejects.front());
   for (auto& r : WithCmd(all, "TakebackCard")) moves.push_back(r);
   for (auto& r : WithCmd(all, "TurnoverCard")) moves.push_back(r);
   ASSERT_GE(moves.size(), 9u);
@@ -510,22 +516,16 @@ TEST_F(CardFace, PrintControlModesRunTheCardFunctions) {
   };
   const Strings head(moves.begin(), moves.begin() + 9);
   EXPECT_EQ(PyCompare(head, want), Oks(9));
-  // Mode 3: feed, print, eject, each card function binding again; a failing
-  // step ends the sequence there.
+  // Mode 3: feed, print, eject, each card function binding again.
   const Strings cmds = Cmds(all);
   const auto last = std::find(cmds.rbegin(), cmds.rend(), "RWMaintenanceSettings3");
   ASSERT_NE(last, cmds.rend());
   const Strings after(last.base(), std::find(last.base(), cmds.end(), "ClosePrinter"));
-  const Strings full = {"UseConnection", "UseConnection", "LoadCard", "PrintCard", "UseConnection", "EjectCard"};
-  ASSERT_GE(after.size(), 3u);
-  ASSERT_LE(after.size(), full.size());
-  EXPECT_EQ(after, Strings(full.begin(), full.begin() + after.size())) << rc;
-  if (rc == 0) EXPECT_EQ(after, full);
-  const Strings ejects = WithCmd(all, "EjectCard");
-  if (after.size() == full.size())
-    EXPECT_EQ(PyCompare({ejects.back()}, {"{'Cmd':'EjectCard','Params':{'ExitForStdCard':'0','CardEjectAction':'0',"
-                                          "'CardEjectSide':'0','SyncType':'1','Timeout':'30000'}}"}),
-              Oks(1));
+  EXPECT_EQ(after, Strings({"UseConnection", "UseConnection", "LoadCard", "PrintCard", "UseConnection", "EjectCard"}));
+  ASSERT_EQ(ejects.size(), 2u);
+  EXPECT_EQ(PyCompare({ejects.back()}, {"{'Cmd':'EjectCard','Params':{'ExitForStdCard':'0','CardEjectAction':'0',"
+                                        "'CardEjectSide':'0','SyncType':'1','Timeout':'30000'}}"}),
+            Oks(1));
   EXPECT_EQ(log_.find("Secret-4711"), std::string::npos);
   EXPECT_NE(log_.find("RWMaintenanceSettings3"), std::string::npos);
 }
@@ -542,7 +542,7 @@ TEST_F(CardFace, PreviewHandsOverThePathOrTheImage) {
   int len = 4;
   // A path that does not fit is cut: its first three bytes and a zero.
   ASSERT_EQ(preview(face, 0, path, &len), 0);
-  if (len == 4) GTEST_SKIP() << "the drawing gave no image path";
+  ASSERT_NE(len, 4) << "the drawing gave no image path";
   ASSERT_EQ(len, 3);
   EXPECT_EQ(path[3], '\0');
   EXPECT_EQ(path[4], '#');

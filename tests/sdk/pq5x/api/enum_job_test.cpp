@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "NetnsPair.h"
+#include "OwnNetns.h"
 #include "PrinterSim.h"
 #include "SimTransports.h"
 #include "VTPQ5x.h"
@@ -31,6 +32,7 @@
 #include "runtime/VTLog.h"
 #include "runtime/VTLogCipher.h"
 #include "runtime/VTTools.h"
+#include "TmpDirAtStart.h"
 
 namespace fs = std::filesystem;
 using namespace vtpq5x;
@@ -116,6 +118,9 @@ UsbDeviceDesc Desc() {
 // discovery; StartUSBEnum reaches the port layer's USB enumeration (on a
 // machine without printers its "none found"), not the missing-function 202.
 TEST(EnumJobs, DebugControlStartsRealEnumerationsInTheShippedLibrary) {
+    // The set-up takes the machine-wide printer claim: in a lock directory of
+    // the test's own, so a program holding the machine's does not refuse it.
+    simnet::OwnLockDirectory();
     Namespaces ns;
     if (!ns.ok) GTEST_SKIP() << "network namespaces are not available";
     TempDir tmp;
@@ -180,7 +185,7 @@ TEST(EnumJobs, DebugControlStartsRealEnumerationsInTheShippedLibrary) {
     }
     done = true;
     printer.join();
-    unsetenv("TMPDIR");
+    simtmp::RestoreTmpDir();
     if (!entered || !hostEntered) GTEST_SKIP() << "cannot enter the network namespaces";
     ASSERT_TRUE(responderOk) << "the discovery responder could not bind";
     const std::string tcp = "\\[[0-9]+][0-9]{4}-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9][.][0-9]{3}  Tcp succeed!< "
@@ -206,7 +211,7 @@ TEST(EnumJobs, InstalledUsbHookListsThePrinterOfTheFakeBackend) {
             ConnResetLists();
             VTGetEnumHooks() = VTEnumHooks();
             VTLogUnInit();
-            unsetenv("TMPDIR");
+            simtmp::RestoreTmpDir();
         }
     } restore;
     VTLogConfig cfg;

@@ -338,6 +338,46 @@ TEST_F(Exports, LibraryGroupCommands) {
     EXPECT_EQ(other, "The handle is invalid");
 }
 
+// Whether text is well-formed UTF-8 (no overlong forms, no surrogates).
+bool WellFormedUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int more = c < 0x80 ? 0 : c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+        if (more < 0 || text.size() - i <= static_cast<size_t>(more)) return false;
+        uint32_t cp = more == 0 ? c : c & (0x3F >> more);
+        for (int k = 1; k <= more; ++k) {
+            const unsigned char t = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((t & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += static_cast<size_t>(more) + 1;
+    }
+    return true;
+}
+
+// The texts of known and unknown codes, in both languages, are UTF-8.
+TEST_F(Exports, CodeTextsAreUtf8InBothLanguages) {
+    Init();
+    const unsigned codes[] = {113, 10323, 10705, 40201, 12345678, 0xFFFFFFFFu};
+    for (int language : {0, 1}) {
+        ASSERT_EQ(g_lib->VTPQ5x_SetLibLang(language), 0);
+        for (unsigned code : codes) {
+            SCOPED_TRACE(std::to_string(language) + " " + std::to_string(code));
+            char desc[512] = {};
+            int len = sizeof desc - 1;
+            ASSERT_EQ(g_lib->VTPQ5x_ApiRtnCodeToMsg(code, desc, &len), 0);
+            const std::string text(desc, static_cast<size_t>(len));
+            EXPECT_FALSE(text.empty());
+            EXPECT_TRUE(WellFormedUtf8(text)) << text;
+            const Reply r = Call(R"({"Cmd":"TranslateRtnCode","FuncRtnCode":")" + std::to_string(code) + "\"}");
+            EXPECT_EQ(r.rc, 0);
+            EXPECT_TRUE(WellFormedUtf8(r.text)) << r.text;
+        }
+    }
+}
+
 TEST_F(Exports, MessageAndInformationFunctions) {
     Init();
     ASSERT_EQ(g_lib->VTPQ5x_SetLibLang(1), 0);

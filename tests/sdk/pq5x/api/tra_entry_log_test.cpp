@@ -12,6 +12,7 @@
 #include "api/VTPQ5xTra.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
+#include "TmpDirAtStart.h"
 
 using namespace vtpq5x;
 
@@ -78,6 +79,6 @@ TEST(TraEntryLog, ParametersAreNamedAndLabelledAsTheExportsDeclareThem) {
     for (const char* e : expected) EXPECT_NE(log.find(e), std::string::npos) << e;
     for (const char* wrong : {"PrinterName@", "ServerIpPort@", "void * ", "Secret-0815", "szPassword"})
         EXPECT_EQ(log.find(wrong), std::string::npos) << wrong << "\n" << log;
-    unsetenv("TMPDIR");
+    simtmp::RestoreTmpDir();
     std::filesystem::remove_all(dir);
 }

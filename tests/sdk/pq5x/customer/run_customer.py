@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Runs the customer program against the simulated printer process and checks
 what it reports: the card's way through the printer, the preview pictures
-(not black, one file each, barcodes read back by zbarimg) and the planes of
-the print files (decoded by prn_frames.py).
+(not black, one file each, barcodes read back by zbarimg), the planes of
+the print files (decoded by prn_frames.py) and the planes the printer
+received from the prints (decoded the same way, barcodes read back by
+zbarimg).
 
   run_customer.py card <customer> <simulator> <prn_frames.py>
   run_customer.py frozen <customer> <simulator> <prn_frames.py>
@@ -10,10 +12,13 @@ the print files (decoded by prn_frames.py).
   run_customer.py status <customer> <simulator> <prn_frames.py> <shipped configuration>
 """
 import ctypes
+import importlib.util
 import os
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -66,9 +71,76 @@ def frames(prn_frames, path):
     return [line.split() for line in text.splitlines() if line.strip()]
 
 
+def planes_of(prn_frames, blob):
+    """The planes of a run of print frames: (name, picture of the card, ink
+    white, the plane's inked box as prn_frames.py gives it)."""
+    located = importlib.util.spec_from_file_location("prn_frames", prn_frames)
+    pf = importlib.util.module_from_spec(located)
+    located.loader.exec_module(pf)
+    out = []
+    for code, data in pf.frames(blob):
+        line = pf.describe(code, data).split()
+        name, h, w, comp = line[1], int(line[2]), int(line[3]), int(line[6])
+        body = data[24:]
+        if comp:
+            body = pf.lzo.decompress(body, False, w * h)
+        # Column-major: column c of the plane is card column W-1-c (the
+        # series prints mirrored).
+        im = Image.frombytes("L", (h, w), bytes(body)).transpose(Image.Transpose.TRANSPOSE)
+        im = im.transpose(Image.Transpose.FLIP_LEFT_RIGHT).point(lambda v: 255 - v)
+        out.append((name, im, line[9:]))
+    return out
+
+
+def ink_at(im, x_mm, y_mm):
+    """The ink (0-255) of a plane picture at a place on the card."""
+    w, h = im.size
+    return 255 - im.getpixel((min(w - 1, int(w * x_mm / 85.6)), min(h - 1, int(h * y_mm / 53.98))))
+
+
+def printed(sim, prn_frames, tmp):
+    """Checks the planes the simulated printer received from the two prints."""
+    path = os.path.join(tmp, "printed.prn")
+    count = int(sim.control("frames " + path))
+    with open(path, "rb") as f:
+        planes = planes_of(prn_frames, f.read())
+    names = [p[0] for p in planes]
+    want = ["Yellow", "Magenta", "Cyan", "Black", "Overlay", "Black"]
+    check(count == len(planes) and names == want, "the printer received the planes %s: %s" % (want, names))
+    if names != want:
+        return
+    codes = {3: ["CODE-128:PLQ-4711", "QR-Code:card-0815"], 5: ["CODE-128:BACK-42"]}
+    for at, want_codes in codes.items():
+        picture = os.path.join(tmp, "plane%d.png" % at)
+        planes[at][1].save(picture)
+        read = subprocess.run(["zbarimg", "-q", picture], capture_output=True, text=True).stdout.split()
+        check(sorted(read) == want_codes, "the printed %s black plane reads back: %s" %
+              ("front" if at == 3 else "back", read))
+    # The picture's red half is yellow and magenta, its blue half cyan and
+    # magenta; the resin text is black only, the dye text no black at all.
+    y, m, c, k = (planes[i][1] for i in range(4))
+    red, blue = (62, 12), (78, 12)
+    check(ink_at(y, *red) > 128 and ink_at(m, *red) > 128 and ink_at(c, *red) < 64,
+          "the red half is yellow and magenta: %d %d %d" % (ink_at(y, *red), ink_at(m, *red), ink_at(c, *red)))
+    check(ink_at(c, *blue) > 128 and ink_at(m, *blue) > 64 and ink_at(y, *blue) < 64,
+          "the blue half is cyan and magenta: %d %d %d" % (ink_at(c, *blue), ink_at(m, *blue), ink_at(y, *blue)))
+    box = lambda im, x, y, w, h: im.crop((int(im.size[0] * x / 85.6), int(im.size[1] * y / 53.98),
+                                          int(im.size[0] * (x + w) / 85.6), int(im.size[1] * (y + h) / 53.98)))
+    inked = lambda im: sum(1 for v in im.getdata() if v < 128)
+    resin_k, resin_c = inked(box(k, 5, 15, 50, 8)), inked(box(c, 5, 15, 50, 8))
+    check(resin_k > 500 and resin_c == 0, "the resin text is in the black plane only: %d %d" % (resin_k, resin_c))
+    dye_k, dye_c = inked(box(k, 5, 45, 50, 8)), inked(box(c, 5, 45, 50, 8))
+    check(dye_k == 0 and dye_c > 500, "the dye text is in the colour planes only: %d %d" % (dye_k, dye_c))
+    overlay = planes[4][2]
+    ow, oh = planes[4][1].size
+    check(overlay[:4] == ["0", str(ow - 1), "0", str(oh - 1)], "the printed overlay covers the card: %s" % overlay)
+
+
 def card(customer, sim_program, prn_frames):
     sim = Sim(sim_program)
+    tmp = tempfile.mkdtemp(prefix="pq5x_customer_")
     try:
+        sim.control("keep PrintCard")
         # A serial number longer than the 64 bytes the header promises: cut.
         long_sn = "SN" + "0123456789" * 7
         sim.control("field GetPrtDeviceInfo PrtSN text:" + long_sn)
@@ -148,8 +220,10 @@ def card(customer, sim_program, prn_frames):
         check(int(sim.control("count PrintCard")) >= 2, "both faces went to the printer")
         check(int(sim.control("count FlipCard") or 0) + int(sim.control("count MoveCard") or 0) >= 1,
               "the card was turned")
+        printed(sim, prn_frames, tmp)
     finally:
         sim.close()
+        shutil.rmtree(tmp, ignore_errors=True)
 
 
 def frozen(customer, sim_program):
@@ -284,14 +358,21 @@ def own_network_namespace():
 def main():
     own_network_namespace()
     mode, customer, sim_program, prn_frames = sys.argv[1:5]
-    if mode == "card":
-        card(customer, sim_program, prn_frames)
-    elif mode == "dropped":
-        dropped(customer, sim_program)
-    elif mode == "status":
-        status(customer, sim_program, sys.argv[5])
-    else:
-        frozen(customer, sim_program)
+    # A temp root of the run's own: the library's logs, previews and print
+    # files go with it.
+    tmp = tempfile.mkdtemp(prefix="pq5x-customer-")
+    os.environ["TMPDIR"] = tmp
+    try:
+        if mode == "card":
+            card(customer, sim_program, prn_frames)
+        elif mode == "dropped":
+            dropped(customer, sim_program)
+        elif mode == "status":
+            status(customer, sim_program, sys.argv[5])
+        else:
+            frozen(customer, sim_program)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
     if failures:
         print("%d failed" % len(failures))
         sys.exit(1)

@@ -109,10 +109,11 @@ TEST_F(TcpExchange, AnswerFaultsMapToResults) {
   for (const Case& c : cases) {
     sim.ClearFaults();
     sim.QueueFault(c.fault);
-    // An answer that follows later is awaited well past its delay, so that a
-    // loaded machine cannot make it late; the other cases keep the short
-    // time-outs whose retries they show.
-    if (c.fault.laterMs > 0) VTTcpSetTimeOut(3000, 3000);
+    // An answer that comes, at once or later, is awaited well past its delay,
+    // so that a loaded machine cannot make it late; the failing cases keep
+    // the short time-outs whose retries they show.
+    const bool answered = c.send == 0 && c.check == 0;
+    if (answered || c.fault.laterMs > 0) VTTcpSetTimeOut(3000, 3000);
     else VTTcpSetTimeOut(300, 300);
     CustomDataList fill{Bytes("Payload", {1, 2, 3, 4, 5})};
     CmdResult r;
@@ -121,7 +122,7 @@ TEST_F(TcpExchange, AnswerFaultsMapToResults) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.fault.fault) << " later " << c.fault.laterMs);
     EXPECT_EQ(r.send & 0xFFFFFFFFu, c.send);
     EXPECT_EQ(r.check, c.check);
-    if (c.send == 0 && c.check == 0) {
+    if (answered) {
       EXPECT_EQ(Value(r, "Payload", 0), "0102030405");
     }
   }
@@ -225,6 +226,36 @@ TEST_F(TcpExchange, EachExchangeClosesItsConnectionUnlessKept) {
   EXPECT_EQ(VTGetNewConnType(obj.c_str()), 0);
   EXPECT_EQ(VTTcp_CloseDev(obj.c_str()), 20403u);
   EXPECT_EQ(VTTcp_ConnDev("127.0.0.1", 0, again), 20403u);
+}
+
+// The pause before a request runs to its deadline, and an exchange on a
+// connection of its own opens the connection first: the printer has it
+// while the request still waits for the clock, and the exchange then uses it.
+TEST_F(TcpExchange, AConnectionOfItsOwnIsOpenedWithinThePause) {
+  vtpq5x::VTTestClock clock(false);  // time moves only when the test moves it
+  vtpq5x::VTSetClock(&clock);
+  const int base = server->Accepted();
+  const uint64_t bytes = sim.BytesReceived();
+  CmdResult r;
+  std::thread exchange([&] {
+    ASSERT_EQ(VTSelectPrt(conn.c_str(), nullptr, nullptr), 0u);
+    BindThread(conn, "VQ4100");
+    RunCmd("GetPrtStatus", nullptr, r);
+    VTDeleteTls(conn.c_str(), CurrentThreadId());
+  });
+  ASSERT_TRUE(WaitUntil([&] { return server->Accepted() > base; }));
+  // Two more turns of the pause's sleep with the connection open, or the
+  // request: only the turns may come before the clock has moved.
+  const uint64_t turns = clock.SleepCalls();
+  WaitUntil([&] { return clock.SleepCalls() >= turns + 2 || sim.BytesReceived() != bytes; });
+  EXPECT_EQ(sim.BytesReceived(), bytes);
+  clock.Advance(5);
+  exchange.join();
+  vtpq5x::VTSetClock(nullptr);
+  EXPECT_EQ(r.send, 0u);
+  EXPECT_EQ(r.check, 0u);
+  EXPECT_GT(sim.BytesReceived(), bytes);
+  EXPECT_EQ(server->Accepted(), base + 1);
 }
 
 TEST_F(TcpExchange, PortWayFindsTheAnswerByItsCode) {

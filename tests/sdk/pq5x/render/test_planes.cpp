@@ -5,7 +5,11 @@
 #include <fstream>
 #include <numeric>
 
+#include <utility>
+
 #include "render/AlgorithmUtils.h"
+#include "render/DiffusionRows.h"
+#include "render/PlaneWorkers.h"
 
 using namespace rtest;
 
@@ -311,4 +315,168 @@ TEST_F(Planes, DitherBounds) {
         EXPECT_EQ(Pix(c, x, 0), kWhite);
         EXPECT_EQ(Pix(c, x, 4), kBlack);
     }
+}
+
+namespace {
+
+// Pictures the error diffusion is pinned on: the benchmark's 600-dpi plane,
+// the grey test plane above, and a photo-like colour plane (smooth colour
+// fields, edges and a little noise, nearly every pixel its own colour).
+uint8_t BenchGrey(int x, int y) { return static_cast<uint8_t>((x / 3 + y / 2 + ((x / 40 + y / 40) % 2) * 50) % 256); }
+
+Rgb PhotoLike(int x, int y) {
+    uint32_t n = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+    n ^= n >> 13;
+    n *= 0x5bd1e995u;
+    n ^= n >> 15;
+    const int noise = static_cast<int>(n & 15) - 8;
+    const int edge = ((x / 97 + y / 61) % 3) * 40;
+    auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
+    return Rgb{clamp((x * 5 / 17 + y / 9) % 256 + noise), clamp(((x + 2 * y) / 13) % 200 + edge + noise),
+               clamp(255 - (y * 3 / 7) % 256 + noise / 2)};
+}
+
+enum class Kind { Bench, Test, Photo };
+
+// The picture of a case: 24-bit, or 8-bit with a colour palette; with an
+// alpha plane when asked.
+cximage::CxImage Picture(Kind kind, int w, int h, bool alpha, bool indexed) {
+    cximage::CxImage img;
+    EXPECT_TRUE(img.Create(w, h, indexed ? 8 : 24));
+    if (indexed) {
+        std::vector<cximage::RGBQUAD> pal(256);
+        for (int i = 0; i < 256; ++i) {
+            const Rgb c = PhotoLike(i * 7, i * 3);
+            pal[i] = cximage::RGBQUAD{static_cast<uint8_t>(c.b), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.r), 0};
+        }
+        img.SetPalette(pal);
+    }
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = img.GetBits(h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const uint8_t g = kind == Kind::Bench ? BenchGrey(x, y) : Grey(x, y);
+            const Rgb c = kind == Kind::Photo ? PhotoLike(x, y) : Rgb{g, g, g};
+            if (indexed) {
+                row[x] = static_cast<uint8_t>(c.r ^ c.b);
+            } else {
+                row[3 * x] = static_cast<uint8_t>(c.b);
+                row[3 * x + 1] = static_cast<uint8_t>(c.g);
+                row[3 * x + 2] = static_cast<uint8_t>(c.r);
+            }
+        }
+    }
+    if (alpha) {
+        EXPECT_TRUE(img.AlphaCreate());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) img.AlphaSet(x, y, static_cast<uint8_t>((x * 11 + y * 5) % 256));
+    }
+    return img;
+}
+
+// FNV-1a over the result code, the size, the pixel bytes row by row (not the
+// row padding) and the alpha plane.
+uint64_t PictureDigest(uint32_t code, const cximage::CxImage& img) {
+    uint64_t d = 14695981039346656037ull;
+    auto mix = [&](const void* p, size_t n) {
+        const uint8_t* b = static_cast<const uint8_t*>(p);
+        for (size_t i = 0; i < n; ++i) d = (d ^ b[i]) * 1099511628211ull;
+    };
+    const int32_t head[4] = {static_cast<int32_t>(code), img.GetWidth(), img.GetHeight(), img.GetBpp()};
+    mix(head, sizeof head);
+    if (!img.IsValid()) return d;
+    for (int y = 0; y < img.GetHeight(); ++y) mix(img.GetBits(y), static_cast<size_t>(img.GetWidth()) * img.GetBpp() / 8);
+    if (img.AlphaIsValid()) mix(img.AlphaGetPointer(), static_cast<size_t>(img.GetWidth()) * img.GetHeight());
+    return d;
+}
+
+}  // namespace
+
+// The error diffusion's bytes as the half-resolution reading of earlier
+// versions made them, on the fixture planes, the benchmark's 600-dpi plane,
+// a photo-like plane, odd and tiny sizes, alpha and palette pictures.
+TEST(ErrorDiffusionBytes, KeepTheirBytes) {
+    struct Case {
+        Kind kind;
+        int w, h;
+        bool alpha, indexed;
+        uint64_t digest;
+    };
+    const Case cases[] = {
+        {Kind::Bench, 2112, 1324, false, false, 0x661c2e7b07c98caull},
+        {Kind::Photo, 2112, 1324, false, false, 0x73037e3d76dd70eeull},
+        {Kind::Test, 64, 40, false, false, 0xef472ad5e22aa969ull},
+        {Kind::Test, 101, 51, false, false, 0x60cfc1f4fbc2ab10ull},
+        {Kind::Photo, 1013, 637, false, false, 0xb2cc87bef09a2d49ull},
+        {Kind::Photo, 333, 211, true, false, 0x86e3d054b34341ffull},
+        {Kind::Photo, 334, 212, false, true, 0xc105e28c41c99dd0ull},
+        {Kind::Photo, 57, 33, true, true, 0x4b36f11470d1938ull},
+        {Kind::Test, 1, 1, false, false, 0xab2ae398a8400b54ull},
+        {Kind::Test, 1, 9, false, false, 0x707244bb6c0b329cull},
+        {Kind::Test, 2, 2, false, false, 0x5c0ca7066488b241ull},
+        {Kind::Test, 3, 2, false, false, 0xd30595d67c3a1612ull},
+        {Kind::Test, 2, 3, false, false, 0xabc8bf914690d842ull},
+        {Kind::Test, 5, 3, false, false, 0x1c5b432564731070ull},
+        {Kind::Test, 6, 7, false, false, 0x30535d4428186c02ull},
+    };
+    PlaneWorkers workers(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                     (c.alpha ? " alpha" : "") + (c.indexed ? " indexed" : ""));
+        cximage::CxImage img = Picture(c.kind, c.w, c.h, c.alpha, c.indexed);
+        const cximage::CxImage before = img;
+        const VTRESULT r = ErrorDiffusion(&img);
+        const uint64_t d = PictureDigest(static_cast<uint32_t>(r), img);
+        EXPECT_EQ(d, c.digest) << std::hex << "0x" << d << "ull";
+        // With helpers, whose rows run pipelined on a large picture.
+        cximage::CxImage again = before;
+        const VTRESULT r2 = ErrorDiffusion(&again, &workers);
+        EXPECT_EQ(PictureDigest(static_cast<uint32_t>(r2), again), c.digest);
+        if (r == 0) {
+            for (int y = 0; y < img.GetHeight(); ++y)
+                for (int x = 0; x < img.GetWidth(); ++x) {
+                    const Rgb p = Pix(img, x, y);
+                    ASSERT_TRUE(p == kWhite || p == kBlack) << x << "," << y;
+                }
+        }
+    }
+}
+
+// The rows diffused two at a time give the bytes of the plain reading of
+// the arithmetic (one row, one column after the other, in place), on grey
+// values and on values across the whole 16-bit range, at sizes from the
+// smallest with a decided column up.
+TEST(ErrorDiffusionBytes, TwoRowsAtATimeMatchThePlainReading) {
+    auto plain = [](std::vector<int16_t> buf, int w, int h) {
+        std::vector<uint8_t> out(buf.size(), 7);
+        auto wrap = [](int v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); };
+        for (int y = 0; y + 1 < h; ++y)
+            for (int x = 1; x + 1 < w; ++x) {
+                int16_t* row = &buf[static_cast<size_t>(y) * w];
+                int16_t* next = row + w;
+                const int v = row[x];
+                out[static_cast<size_t>(y) * w + x] = v < 0 ? 0 : 255;
+                const int e = v - (v < 0 ? 0 : 255);
+                row[x + 1] = wrap(row[x + 1] + 7 * e / 16);
+                next[x - 1] = wrap(next[x - 1] + 3 * e / 16);
+                next[x] = wrap(next[x] + 5 * e / 16);
+                next[x + 1] = wrap(next[x + 1] + e / 16);
+            }
+        return out;
+    };
+    const std::pair<int, int> sizes[] = {{3, 2}, {3, 3}, {4, 3}, {5, 4}, {3, 7}, {6, 5}, {37, 23}, {200, 101}, {1056, 662}};
+    uint32_t seed = 99;
+    for (const auto& size : sizes)
+        for (int wide = 0; wide < 2; ++wide) {
+            const int w = size.first, h = size.second;
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (wide ? " 16-bit" : " grey"));
+            std::vector<int16_t> values(static_cast<size_t>(w) * h);
+            for (int16_t& v : values) {
+                seed = seed * 1103515245u + 12345u;
+                v = wide ? static_cast<int16_t>(seed >> 16) : static_cast<int16_t>((seed >> 16) % 256);
+            }
+            std::vector<int16_t> buf = values;
+            std::vector<uint8_t> out(buf.size(), 7);
+            DiffuseRows<uint8_t>(buf.data(), out.data(), w, h, 0, 255);
+            EXPECT_TRUE(out == plain(values, w, h));
+        }
 }

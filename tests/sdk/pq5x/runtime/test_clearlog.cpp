@@ -13,6 +13,7 @@
 #include "runtime/VTClock.h"
 #include "runtime/VTLogCipher.h"
 #include "runtime/VTTools.h"
+#include "TmpDirAtStart.h"
 
 using namespace vtpq5x;
 
@@ -272,5 +273,5 @@ TEST(DrawImgDir, FollowsThePreviewPath) {
     ASSERT_EQ(VTGetDrawImgDir(out), 0u);
     EXPECT_EQ(out, VTGetUserTempRoot() + "DrawImg/");
     EXPECT_EQ(out.rfind(dir.path(), 0), 0u) << out;
-    unsetenv("TMPDIR");
+    simtmp::RestoreTmpDir();
 }

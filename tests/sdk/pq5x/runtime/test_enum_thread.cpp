@@ -18,6 +18,7 @@
 #include "runtime/VTLog.h"
 #include "runtime/VTLogCipher.h"
 #include "runtime/VTTools.h"
+#include "TmpDirAtStart.h"
 
 using namespace vtpq5x;
 
@@ -128,7 +129,7 @@ TEST(EnumThread, FileIsReadEveryHundredTurnsAndJobsWriteTheEnumerationLog) {
             VTLogUnInit();
             VTGetEnumHooks() = VTEnumHooks();
             VTSetClock(nullptr);
-            unsetenv("TMPDIR");
+            simtmp::RestoreTmpDir();
         }
     } restore;
     VTLogConfig cfg;
@@ -190,7 +191,7 @@ TEST(CrashHandler, AbortWritesAReportIntoThePrivateCrashDirectory) {
     struct stat st;
     ASSERT_EQ(stat(crashDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    unsetenv("TMPDIR");
+    simtmp::RestoreTmpDir();
 }
 
 // A stop that comes right after the start must end the thread, however late

@@ -19,6 +19,7 @@
 #include "runtime/VTLogCipher.h"
 #include "runtime/VTLogContext.h"
 #include "runtime/VTTools.h"
+#include "TmpDirAtStart.h"
 
 using namespace vtpq5x;
 
@@ -40,7 +41,7 @@ protected:
     void TearDown() override {
         VTLogUnInit();
         VTSetClock(nullptr);
-        unsetenv("TMPDIR");
+        simtmp::RestoreTmpDir();
     }
     std::string DayFile() const {
         return VTLogGetLogDirStr() + "2024-03-05-pid" + VTGetProcessIdStr() + "/2024-03-05.txt";
@@ -77,7 +78,7 @@ TEST(LogBeforeStart, LogDirectoryIsTheTempDirectoryAndTempRootIsEmpty) {
     rt::TempDir own;
     setenv("TMPDIR", own.path().c_str(), 1);
     struct Unset {
-        ~Unset() { unsetenv("TMPDIR"); }
+        ~Unset() { simtmp::RestoreTmpDir(); }
     } unset;
     char temp[256];
     int32_t tl = sizeof temp;

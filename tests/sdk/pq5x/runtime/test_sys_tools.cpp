@@ -11,6 +11,7 @@
 #include "runtime/VTClock.h"
 #include "runtime/VTMutex.h"
 #include "runtime/VTTools.h"
+#include "TmpDirAtStart.h"
 
 using namespace vtpq5x;
 
@@ -176,7 +177,7 @@ TEST(Paths, TempModuleExeAndErrors) {
     ASSERT_EQ(symlink(other.path().c_str(), temp.substr(0, temp.size() - 1).c_str()), 0);
     len = sizeof buf;
     EXPECT_EQ(VTResultCode(VTGetTempPath(buf, &len)), 80102u);
-    unsetenv("TMPDIR");
+    simtmp::RestoreTmpDir();
 
     len = 0;
     EXPECT_EQ(VTGetModulePath(buf, &len), 80100u);
@@ -207,12 +208,27 @@ TEST(Ids, ProcessAndThreadIds) {
     EXPECT_EQ(mine, std::to_string(gettid()));
 }
 
-TEST(Mutex, IsReentrant) {
+// Every check tries the lock without waiting, so a lock that is not
+// re-entrant (or not released as often as taken) fails here, not hangs.
+TEST(Mutex, IsReentrantForItsOwnerOnly) {
     VTMutex m;
-    VTMutexLock a(m);
-    VTMutexLock b(&m);
-    VTMutexLock none(nullptr);
-    SUCCEED();
+    auto otherThreadGets = [&m] {
+        bool got = false;
+        std::thread([&] {
+            got = m.try_lock();
+            if (got) m.unlock();
+        }).join();
+        return got;
+    };
+    {
+        VTMutexLock a(m);
+        ASSERT_TRUE(m.try_lock()) << "the owner cannot take its own lock again";
+        m.unlock();
+        EXPECT_FALSE(otherThreadGets()) << "another thread took a held lock";
+        VTMutexLock b(&m);
+        VTMutexLock none(nullptr);
+    }
+    EXPECT_TRUE(otherThreadGets()) << "the lock stayed held after its last release";
 }
 
 TEST(Libraries, LoadFindFree) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 
 #include "rt_test_util.h"
@@ -208,6 +210,14 @@ TEST(Numbers, TextToNumberRules) {
     EXPECT_EQ(VTDoubleToStr(3.14159), "3.14");
     EXPECT_EQ(VTDoubleToStr(987654.32), "987654.31");
     EXPECT_EQ(VTDoubleToStr(5000000.01), "5000000.00");
+    // Beyond a float: an infinity, not an overflowing conversion; a large
+    // float is written whole.
+    EXPECT_EQ(VTDoubleToStr(1e300), "inf");
+    EXPECT_EQ(VTDoubleToStr(-HUGE_VAL), "-inf");
+    EXPECT_EQ(VTDoubleToStr(std::nan("")), "nan");
+    const std::string big = VTDoubleToStr(1e30);
+    EXPECT_EQ(big.size(), 34u) << big;
+    EXPECT_EQ(big.substr(big.size() - 3), ".00");
     EXPECT_EQ(VTIntToStr(-42), "-42");
     EXPECT_EQ(VTInt64ToStr(-9000000000LL), "-9000000000");
     EXPECT_EQ(VTMmToDots(600, 85.6), 2022);

@@ -58,6 +58,10 @@ TEST_F(ValueCheck, BoxAgainstTheCard) {
       {"0", "0", "90", "10", 0, true},       {"-2", "0", "89", "10", 0, true},
       {"", "0", "10", "10", 0, true},        {"-1", "-1", "87", "55", 0, false},
       {"0", "0", "53.98", "85.6", 1, false}, {"0", "0", "85.6", "53.98", 1, true},
+      // Texts that read as no number lie outside every bound.
+      {"nan", "0", "10", "10", 0, true},     {"0", "-nan", "10", "10", 0, true},
+      {"0", "0", "nan", "10", 0, true},      {"0", "0", "10", "inf", 0, true},
+      {"-inf", "0", "10", "10", 0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsXYWHOutOfRange(thread, c.swap, c.x, c.y, c.w, c.h), c.refused) << c.x << " " << c.w;

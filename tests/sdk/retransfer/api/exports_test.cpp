@@ -84,61 +84,88 @@ TEST_F(T710Lib, ExportsExactlyTheApi) {
     EXPECT_EQ(got, want);
 }
 
+// The texts come in the locale's code set: GBK under a Chinese code-page
+// locale, where the unknown code's 13 bytes fit the 16 asked for, and UTF-8
+// elsewhere, where they are 19 and the capacity asked for says so.
 TEST_F(T710Lib, LookupsBeforeAndAfterInit) {
     auto info = Fn<Lookup>("T710GetErrorInfo");
     auto outer = Fn<Lookup>("T710GetErrorOuterInfo");
     auto translate = Fn<Lookup>("T710TranslateSDKErrCode");
     auto init = Fn<Void>("T710LibInit");
     auto clear = Fn<Void>("T710LibClear");
-    const std::string noSuch = "\xC3\xBB\xD3\xD0\xB8\xC3\xB4\xED\xCE\xF3\xC2\xEB";
+    struct Locale {
+        const char* name;
+        std::string noSuch;  // the unknown code's text
+        int noSuchCap;       // the capacity it asks for
+        std::string comma;   // the full-width comma in a known code's text
+        std::string label;   // "版本信息：" of the library's information text
+    };
+    const std::string utf8NoSuch = "\xE6\xB2\xA1\xE6\x9C\x89\xE8\xAF\xA5\xE9\x94\x99\xE8\xAF\xAF\xE7\xA0\x81";
+    const std::string utf8Label = "\xE7\x89\x88\xE6\x9C\xAC\xE4\xBF\xA1\xE6\x81\xAF\xEF\xBC\x9A";
+    const Locale locales[] = {
+        {"zh_CN.GBK", "\xC3\xBB\xD3\xD0\xB8\xC3\xB4\xED\xCE\xF3\xC2\xEB", 16, "\xA3\xAC",
+         "\xB0\xE6\xB1\xBE\xD0\xC5\xCF\xA2\xA3\xBA"},
+        {"C.UTF-8", utf8NoSuch, 19, "\xEF\xBC\x8C", utf8Label},
+        {"zh_CN.UTF-8", utf8NoSuch, 19, "\xEF\xBC\x8C", utf8Label},
+    };
     for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round == 0 ? "before init" : "after init");
-        char buf[128];
-        int len = 64;
-        memset(buf, 'x', sizeof buf);
-        EXPECT_EQ(info(0x800011, buf, &len), 1);
-        EXPECT_STREQ(buf, "Dynamic library is not initialized");
-        EXPECT_EQ(len, 64);
-
-        len = 10;
-        memset(buf, 'x', sizeof buf);
-        EXPECT_EQ(outer(0x800011, buf, &len), 0);
-        EXPECT_EQ(len, 60);
-        EXPECT_EQ(std::string(buf, 10), std::string(10, '\0'));
-        EXPECT_EQ(buf[10], 'x');
-
-        struct { unsigned code; int cap; int infoRet; int outerRet; int lenAfter; bool text; } cases[] = {
-            {0, 16, 0, 1, 16, true},         {0x800004, 16, 0, 1, 16, true},
-            {0x800004, 15, 0, 1, 16, false}, {0x1810008, 16, 0, 1, 16, true},
-        };
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.code);
-            len = c.cap;
+        for (const Locale& l : locales) {
+            SCOPED_TRACE(std::string(round == 0 ? "before init, " : "after init, ") + l.name);
+            setenv("LC_ALL", l.name, 1);
+            char buf[128];
+            int len = 64;
             memset(buf, 'x', sizeof buf);
-            EXPECT_EQ(info(c.code, buf, &len), c.infoRet);
-            EXPECT_EQ(len, c.lenAfter);
-            if (c.text) {
-                EXPECT_EQ(std::string(buf), noSuch);
-                EXPECT_EQ(buf[13], 'x');  // 13 bytes written, the rest untouched
+            EXPECT_EQ(info(0x800011, buf, &len), 1);
+            EXPECT_STREQ(buf, "Dynamic library is not initialized");
+            EXPECT_EQ(len, 64);
+
+            len = 10;
+            memset(buf, 'x', sizeof buf);
+            EXPECT_EQ(outer(0x800011, buf, &len), 0);
+            EXPECT_EQ(len, 60);
+            EXPECT_EQ(std::string(buf, 10), std::string(10, '\0'));
+            EXPECT_EQ(buf[10], 'x');
+
+            const int fits = l.noSuchCap, tooSmall = l.noSuchCap - 1;
+            struct { unsigned code; int cap; int infoRet; int outerRet; int lenAfter; bool text; } cases[] = {
+                {0, fits, 0, 1, fits, true},              {0x800004, fits, 0, 1, fits, true},
+                {0x800004, tooSmall, 0, 1, fits, false},  {0x1810008, fits, 0, 1, fits, true},
+            };
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.code);
+                len = c.cap;
+                memset(buf, 'x', sizeof buf);
+                EXPECT_EQ(info(c.code, buf, &len), c.infoRet);
+                EXPECT_EQ(len, c.lenAfter);
+                if (c.text) {
+                    EXPECT_EQ(std::string(buf), l.noSuch);
+                    EXPECT_EQ(buf[l.noSuch.size() + 1], 'x');  // the text and its zero written, the rest untouched
+                }
+                len = c.cap;
+                EXPECT_EQ(translate(c.code, buf, &len), c.outerRet);
             }
-            len = c.cap;
-            EXPECT_EQ(translate(c.code, buf, &len), c.outerRet);
+            // Exact fit: text length + 1 fits, text length does not.
+            const std::string text = "Receive buffer too small";
+            len = static_cast<int>(text.size()) + 1;
+            EXPECT_EQ(info(0x800014, buf, &len), 1);
+            EXPECT_EQ(buf, text);
+            len = static_cast<int>(text.size());
+            EXPECT_EQ(info(0x800014, buf, &len), 0);
+            EXPECT_EQ(len, static_cast<int>(text.size()) + 1);
+            EXPECT_EQ(translate(0x800014, buf, nullptr), 1);
+            EXPECT_EQ(info(0x800014, nullptr, &len), 0);
+            len = 128;
+            EXPECT_EQ(translate(0x5010004, buf, &len), 0);
+            EXPECT_EQ(std::string(buf),
+                      "The current thread does not select a printer" + l.comma + "Please select a printer and try again");
+            char dlib[512] = {};
+            len = sizeof dlib;
+            EXPECT_EQ(Fn<int (*)(void*, int*)>("T710GetDynamicLibInfo")(dlib, &len), 0);
+            EXPECT_EQ(std::string(dlib).find(l.label + "V"), 0u) << dlib;
         }
-        // Exact fit: text length + 1 fits, text length does not.
-        const std::string text = "Receive buffer too small";
-        len = static_cast<int>(text.size()) + 1;
-        EXPECT_EQ(info(0x800014, buf, &len), 1);
-        EXPECT_EQ(buf, text);
-        len = static_cast<int>(text.size());
-        EXPECT_EQ(info(0x800014, buf, &len), 0);
-        EXPECT_EQ(len, static_cast<int>(text.size()) + 1);
-        EXPECT_EQ(translate(0x800014, buf, nullptr), 1);
-        EXPECT_EQ(info(0x800014, nullptr, &len), 0);
-        len = 128;
-        EXPECT_EQ(translate(0x5010004, buf, &len), 0);
-        EXPECT_EQ(std::string(buf), "The current thread does not select a printer\xA3\xACPlease select a printer and try again");
         if (round == 0) ASSERT_EQ(init(), 0);
     }
+    unsetenv("LC_ALL");
     EXPECT_EQ(clear(), 0);
 }
 

@@ -289,8 +289,9 @@ TEST_F(T710Plugin, VersionAndBuildInformation) {
     len = sizeof buf;
     EXPECT_EQ(info(buf, nullptr), 0x800000);
     ASSERT_EQ(info(buf, &len), 0);
-    EXPECT_NE(std::string(buf, static_cast<size_t>(len)).find(std::string("\xB0\xE6\xB1\xBE\xD0\xC5\xCF\xA2\xA3\xBAV") +
-                                                             T710_VERSION),
+    // "版本信息：V" in UTF-8, the tests' locale.
+    EXPECT_NE(std::string(buf, static_cast<size_t>(len))
+                  .find(std::string("\xE7\x89\x88\xE6\x9C\xAC\xE4\xBF\xA1\xE6\x81\xAF\xEF\xBC\x9AV") + T710_VERSION),
               std::string::npos);
     len = 5;
     EXPECT_EQ(info(buf, &len), 0x800009);

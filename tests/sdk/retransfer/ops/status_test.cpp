@@ -7,6 +7,7 @@
 #include "OpsFixture.h"
 #include "ops/T710StatusOps.h"
 #include "runtime/T710Error.h"
+#include "runtime/T710LocalText.h"
 
 using namespace t710;
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -171,6 +172,30 @@ TEST_F(Facade, SmartCardOperations) {
     // Every operation opened and closed the reader.
     const std::string log = Log();
     EXPECT_EQ(Count(log, "dc_init("), Count(log, "dc_exit("));
+}
+
+// The reset takes a serial buffer of 20 bytes; a card's serial number may
+// be 10 bytes, 20 characters. The buffers here are exactly the size given.
+TEST_F(Facade, ResetHandsOverTheSerialWithinItsCapacity) {
+    struct Case {
+        const char* serial;
+        unsigned char capacity;
+        std::string text;  // what the caller finds: terminated when it fits
+    } cases[] = {
+        {"8A1B2C3D", 20, std::string("8A1B2C3D") + '\0'},
+        {"04A1B2C3D4E5F6", 20, std::string("04A1B2C3D4E5F6") + '\0'},
+        {"04A1B2C3D4E5F6071829", 20, "04A1B2C3D4E5F6071829"},
+        {"04A1B2C3D4E5F6071829", 21, std::string("04A1B2C3D4E5F6071829") + '\0'},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(setup_(("reset;serial=" + std::string(c.serial)).c_str()), 0) << c.serial;
+        std::vector<char> info(128), uid(c.capacity);
+        unsigned char infoLen = 128, uidLen = c.capacity;
+        ASSERT_EQ(T710CPUResetUserCardOrg(0, info.data(), &infoLen, uid.data(), &uidLen), 0) << c.serial;
+        EXPECT_EQ(std::string(uid.data(), std::min(uid.size(), c.text.size())), c.text) << c.serial;
+        EXPECT_EQ(uidLen, std::strlen(c.serial)) << c.serial;
+        EXPECT_STREQ(info.data(), "0572804002") << c.serial;
+    }
 }
 
 TEST_F(Facade, NothingWorksWithoutTheLibrary) {

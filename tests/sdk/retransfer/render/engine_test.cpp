@@ -323,6 +323,131 @@ TEST(Halftone, MatchesThePythonReadingOfTheArithmetic) {
     EXPECT_EQ(odd.GetHeight(), 8);
 }
 
+namespace {
+
+// Pictures the error diffusion is pinned on: the benchmark's 600-dpi plane,
+// a grey test plane and a photo-like colour plane (smooth colour fields,
+// edges and a little noise, nearly every pixel its own colour).
+int BenchGrey(int x, int y) { return (x / 3 + y / 2 + ((x / 40 + y / 40) % 2) * 50) % 256; }
+int TestGrey(int x, int y) { return (x * 7 + y * 3 + ((x / 9 + y / 5) % 2) * 60) % 256; }
+
+int PhotoLike(int x, int y) {
+    uint32_t n = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+    n ^= n >> 13;
+    n *= 0x5bd1e995u;
+    n ^= n >> 15;
+    const int noise = static_cast<int>(n & 15) - 8;
+    const int edge = ((x / 97 + y / 61) % 3) * 40;
+    auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
+    return (clamp((x * 5 / 17 + y / 9) % 256 + noise) << 16) | (clamp(((x + 2 * y) / 13) % 200 + edge + noise) << 8) |
+           clamp(255 - (y * 3 / 7) % 256 + noise / 2);
+}
+
+enum class Kind { Bench, Test, Photo };
+
+CxImage Picture(Kind kind, int w, int h, bool alpha, bool indexed) {
+    CxImage img;
+    EXPECT_TRUE(img.Create(w, h, indexed ? 8 : 24));
+    if (indexed) {
+        std::vector<cximage::RGBQUAD> pal(256);
+        for (int i = 0; i < 256; ++i) {
+            const int c = PhotoLike(i * 7, i * 3);
+            pal[i] = cximage::RGBQUAD{static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16), 0};
+        }
+        img.SetPalette(pal);
+    }
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = img.GetBits(h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const int g = kind == Kind::Bench ? BenchGrey(x, y) : TestGrey(x, y);
+            const int c = kind == Kind::Photo ? PhotoLike(x, y) : (g << 16) | (g << 8) | g;
+            if (indexed) {
+                row[x] = static_cast<uint8_t>((c >> 16) ^ c);
+            } else {
+                row[3 * x] = static_cast<uint8_t>(c);
+                row[3 * x + 1] = static_cast<uint8_t>(c >> 8);
+                row[3 * x + 2] = static_cast<uint8_t>(c >> 16);
+            }
+        }
+    }
+    if (alpha) {
+        EXPECT_TRUE(img.AlphaCreate());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) img.AlphaSet(x, y, static_cast<uint8_t>((x * 11 + y * 5) % 256));
+    }
+    return img;
+}
+
+// FNV-1a over the size, the pixel bytes row by row (not the row padding)
+// and the alpha plane.
+uint64_t PictureDigest(const CxImage& img) {
+    uint64_t d = 14695981039346656037ull;
+    auto mix = [&](const void* p, size_t n) {
+        const uint8_t* b = static_cast<const uint8_t*>(p);
+        for (size_t i = 0; i < n; ++i) d = (d ^ b[i]) * 1099511628211ull;
+    };
+    const int32_t head[3] = {img.GetWidth(), img.GetHeight(), img.GetBpp()};
+    mix(head, sizeof head);
+    if (!img.IsValid()) return d;
+    for (int y = 0; y < img.GetHeight(); ++y) mix(img.GetBits(y), static_cast<size_t>(img.GetWidth()) * img.GetBpp() / 8);
+    if (img.AlphaIsValid()) mix(img.AlphaGetPointer(), static_cast<size_t>(img.GetWidth()) * img.GetHeight());
+    return d;
+}
+
+}  // namespace
+
+// The error diffusion's bytes as the half-resolution reading of earlier
+// versions made them, on the fixture planes, the benchmark's 600-dpi plane,
+// a photo-like plane, odd and tiny sizes, alpha and palette pictures; and
+// the diffusion itself on values across the whole 16-bit range.
+TEST(Halftone, ErrorDiffusionKeepsItsBytes) {
+    struct Case {
+        Kind kind;
+        int w, h;
+        bool alpha, indexed;
+        uint64_t digest;
+    };
+    const Case cases[] = {
+        {Kind::Bench, 2112, 1324, false, false, 0x769dbcf1b351b3daull},
+        {Kind::Photo, 2112, 1324, false, false, 0xa4765738b9fdf7feull},
+        {Kind::Test, 64, 40, false, false, 0x69958bc3ed967ff9ull},
+        {Kind::Test, 101, 51, false, false, 0xade07dae79c2c7a3ull},
+        {Kind::Photo, 1013, 637, false, false, 0x71af1122dbffb41eull},
+        {Kind::Photo, 333, 211, true, false, 0xd590c42e2d6589f0ull},
+        {Kind::Photo, 334, 212, false, true, 0xefc208745e6c3780ull},
+        {Kind::Photo, 57, 33, true, true, 0x38a39c131ad32fb9ull},
+        {Kind::Test, 1, 1, false, false, 0x12f0e85d2707347full},
+        {Kind::Test, 1, 9, false, false, 0x602860f234cd6bc7ull},
+        {Kind::Test, 2, 2, false, false, 0xc0346b58dc20f191ull},
+        {Kind::Test, 3, 2, false, false, 0xc0346b58dc20f191ull},
+        {Kind::Test, 2, 3, false, false, 0xc0346b58dc20f191ull},
+        {Kind::Test, 5, 3, false, false, 0xfcb98af01d4db033ull},
+        {Kind::Test, 6, 7, false, false, 0x31ca14e0570d931dull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                     (c.alpha ? " alpha" : "") + (c.indexed ? " indexed" : ""));
+        CxImage img = Picture(c.kind, c.w, c.h, c.alpha, c.indexed);
+        ASSERT_EQ(VTDirectDrawEngine::image2EDF(img), 0);
+        const uint64_t d = PictureDigest(img);
+        EXPECT_EQ(d, c.digest) << std::hex << "0x" << d << "ull";
+    }
+    const struct {
+        int w, h;
+        uint64_t digest;
+    } planes[] = {{1056, 662, 0xdcbbb23423b23689ull}, {3, 2, 0x70a8e5e967aa760bull}, {517, 3, 0x1a449bef32376959ull}};
+    for (const auto& plane : planes) {
+        const int w = plane.w, h = plane.h;
+        std::vector<int16_t> in(static_cast<size_t>(w) * h), out(in.size(), 1);
+        uint32_t seed = 7;
+        for (int16_t& v : in) v = static_cast<int16_t>((seed = seed * 1103515245u + 12345u) >> 16);
+        FloydSteinbergDither(w, h, in, out);
+        uint64_t d = 14695981039346656037ull;
+        for (int16_t x : out) d = (d ^ static_cast<uint8_t>(x)) * 1099511628211ull;
+        EXPECT_EQ(d, plane.digest) << w << "x" << h << std::hex << " 0x" << d << "ull";
+    }
+}
+
 TEST_F(Engine, TextIsNonAntiAliasedAndFollowsTheBox) {
     ASSERT_EQ(e_->setFont(12.0f, u"Liberation Sans"), 0);
     EXPECT_EQ(e_->setFont(62.0f, u"Liberation Sans"), 0);

@@ -230,3 +230,66 @@ TEST_F(CanvasExports, ThresholdModeLeavesOnlyBlackAndWhite) {
 }
 
 }  // namespace
+
+// Values no range admits (not a number, infinite, negative, huge) get the
+// code of the range or of the parameter and draw nothing; a symbology zint
+// does not know draws no stand-in Code 128.
+TEST_F(CanvasExports, NumbersOutOfRangeAreRefusedAndDrawNothing) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const int kEncode = 0x5800001, kHalfOffset = 0x1008001, kRegion = 0x1000001;
+    const std::string png = tmp_ + "/dot.png";
+    int rc = -1;
+    Shell("/usr/bin/python3 -c \"from PIL import Image; Image.new('RGB',(8,8),(0,0,0)).save('" + png + "')\"", &rc);
+    ASSERT_EQ(rc, 0);
+    const char* pic = png.c_str();
+    ASSERT_EQ(T710(T710ClearCanvas)(), 0);
+    ASSERT_EQ(T710(T710PrepareCanvas)(0, 0), 0);
+    struct Case {
+        const char* what;
+        std::function<int()> call;
+        int code;
+    };
+    const Case cases[] = {
+        {"symbology 99999", [] { return T710(T710SetBarCodePara)(99999, 0, 0); }, 0},  // not checked here
+        {"barcode of 99999", [] { return T710(T710DrawBarCode)(5, 5, 40, 10, "4711", 0); }, kEncode},
+        {"symbology -1", [] { return T710(T710SetBarCodePara)(-1, 0, 0); }, 0},
+        {"barcode of -1", [] { return T710(T710DrawBarCode)(5, 5, 40, 10, "4711", 0); }, kEncode},
+        {"symbology back", [] { return T710(T710SetBarCodePara)(20, 0, 0); }, 0},
+        {"barcode width nan", [&] { return T710(T710DrawBarCode)(5, 5, nan, 10, "4711", 0); }, kRange},
+        {"barcode height inf", [&] { return T710(T710DrawBarCode)(5, 5, 40, inf, "4711", 0); }, kRange},
+        {"qr width -inf", [&] { return T710(T710DrawQRCode)(5, 5, -inf, 10, "4711", 0); }, kRange},
+        {"image width nan", [&] { return T710(T710DrawImage)(5, 5, nan, 10, pic, 0); }, kRange},
+        {"image height inf", [&] { return T710(T710DrawImage)(5, 5, 10, inf, pic, 0); }, kRange},
+        {"image width -1", [&] { return T710(T710DrawImage)(5, 5, -1, 10, pic, 0); }, kRange},
+        {"image height 1e300", [&] { return T710(T710DrawImage)(5, 5, 10, 1e300, pic, 0); }, kRange},
+        {"image x nan", [&] { return T710(T710DrawImage)(nan, 5, 10, 10, pic, 0); }, 0x580800C},
+        {"watermark width nan", [&] { return T710(T710DrawWaterMark)(5, 5, nan, 10, pic); }, kRange},
+        {"text width nan", [&] { return T710(T710DrawText)(5, 5, nan, 10, L"x", 0); }, kRange},
+        {"text x inf", [&] { return T710(T710DrawText)(inf, 5, 10, 10, L"x", 0); }, 0x580800C},
+        {"font nan", [&] { return T710(T710SetFont)(L"Liberation Sans", static_cast<float>(nan)); }, kRange},
+        {"font inf", [&] { return T710(T710SetFont)(L"Liberation Sans", static_cast<float>(inf)); }, kRange},
+        {"font 1e6", [] { return T710(T710SetFont)(L"Liberation Sans", 1e6f); }, kRange},
+        {"font -12", [] { return T710(T710SetFont)(L"Liberation Sans", -12.0f); }, kRange},
+        {"image scale nan", [&] { return T710(T710SetImagePara)(0, 0, static_cast<float>(nan)); }, kRange},
+        {"image scale inf", [&] { return T710(T710SetImagePara)(0, 0, static_cast<float>(inf)); }, kRange},
+        {"line spacing nan", [&] { return T710(T710SetTextSpacing)(nan, 0); }, kInvalid},
+        {"char spacing -inf", [&] { return T710(T710SetTextSpacing)(1, -inf); }, kInvalid},
+        {"spacing back", [] { return T710(T710SetTextSpacing)(1, 0); }, 0},
+        {"half offset nan", [&] { return T710(T710SetHalfRibbonOffset)(nan); }, kHalfOffset},
+        {"half offset inf", [&] { return T710(T710SetHalfRibbonOffset)(inf); }, kHalfOffset},
+        {"half offset -inf", [&] { return T710(T710SetHalfRibbonOffset)(-inf); }, kHalfOffset},
+        {"half offset 1e300", [] { return T710(T710SetHalfRibbonOffset)(1e300); }, kHalfOffset},
+        {"half offset 0", [] { return T710(T710SetHalfRibbonOffset)(0); }, 0},
+        {"coat region x nan", [&] { return T710(T710SetCoatRgn)(nan, 0, 10, 10, 1, 1); }, kRegion},
+        {"coat region w inf", [&] { return T710(T710SetCoatRgn)(0, 0, inf, 10, 1, 1); }, kRegion},
+        {"coat region h 1e300", [] { return T710(T710SetCoatRgn)(0, 0, 10, 1e300, 1, 1); }, kRegion},
+        {"coat region back", [] { return T710(T710SetCoatRgn)(0, 0, 0, 0, 1, 1); }, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.call(), c.code) << c.what;
+    // Nothing of them reached the face: the preview is white.
+    const std::string preview = CommitAndPreview();
+    const std::string colours = Shell("/usr/bin/python3 -c \"from PIL import Image; im=Image.open('" + preview +
+                                      "').convert('L'); print(im.getextrema())\"", &rc);
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(colours, "(255, 255)\n");
+}

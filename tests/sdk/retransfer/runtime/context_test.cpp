@@ -1,10 +1,15 @@
-// The process context's helpers and the per-thread canvas objects.
+// The process context's helpers, the per-thread canvas objects and the call
+// gate that keeps release apart from running calls.
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ops/T710Ops.h"
+#include "runtime/T710CallGate.h"
 #include "runtime/T710CommData.h"
 
 using namespace t710;
@@ -94,3 +99,69 @@ TEST_F(T710Context, RetryCounts) {
 }
 
 TEST(T710ContextBeforeInit, RetryCountsNeedInit) { EXPECT_EQ(T710OprRetryCtrlOrg(3, 1), 0x800011); }
+
+// The call gate: a release waits for the calls that entered before it, calls
+// arriving meanwhile wait for it, and a thread inside a call cannot start
+// one (it would wait for itself). Ordering is seen through flags set before
+// each hand-over, never through time.
+TEST(T710CallGate, ChangesWaitForCallsAndHoldLaterOnesOff) {
+    CallGate& gate = CallGate::Instance();
+    std::mutex m;
+    std::condition_variable cv;
+    bool callIn = false, leaving = false, changeHeld = false, ending = false;
+    std::atomic<bool> changeReturned{false}, laterCallIn{false};
+    std::thread call([&] {
+        CallPass pass;
+        {
+            std::lock_guard<std::mutex> g(m);
+            callIn = true;
+        }
+        cv.notify_all();
+        // A nested call passes; a change from inside a call is refused.
+        CallPass nested;
+        EXPECT_FALSE(gate.BeginChange());
+        std::unique_lock<std::mutex> g(m);
+        cv.wait(g, [&] { return leaving; });
+    });
+    {
+        std::unique_lock<std::mutex> g(m);
+        cv.wait(g, [&] { return callIn; });
+    }
+    std::thread change([&] {
+        ASSERT_TRUE(gate.BeginChange());
+        changeReturned = true;
+        {
+            std::lock_guard<std::mutex> g(m);
+            changeHeld = true;
+        }
+        cv.notify_all();
+        std::unique_lock<std::mutex> g(m);
+        cv.wait(g, [&] { return ending; });
+        EXPECT_FALSE(laterCallIn.load());  // held off while the change runs
+        gate.EndChange();
+    });
+    // The change cannot have begun: the call holds its pass until told.
+    EXPECT_FALSE(changeReturned.load());
+    {
+        std::lock_guard<std::mutex> g(m);
+        leaving = true;
+    }
+    cv.notify_all();
+    call.join();
+    {
+        std::unique_lock<std::mutex> g(m);
+        cv.wait(g, [&] { return changeHeld; });
+    }
+    std::thread later([&] {
+        CallPass pass;
+        laterCallIn = true;
+    });
+    {
+        std::lock_guard<std::mutex> g(m);
+        ending = true;
+    }
+    cv.notify_all();
+    change.join();
+    later.join();
+    EXPECT_TRUE(laterCallIn.load());
+}

@@ -101,21 +101,41 @@ TEST_F(T710LogTest, BlockWithParamsHeaderAndMergedResult) {
     EXPECT_EQ(log.find("[Info]    ret:"), std::string::npos);
 }
 
-TEST_F(T710LogTest, WideLinesInTheAnsiCodePage) {
-    ASSERT_EQ(setLogOpt(0, dir_.c_str()), 0);
-    {
-        T710OpFrame frame("T710Wide");
-        ASSERT_EQ(frame.status(), 0);
-        EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"[param--szText]: %ls", L"\u4E2D\u6587 card"), 0);
-        EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"%ls", L"\U0001F600"), 0x4810001);  // no GBK form
-        EXPECT_EQ(PrtLogPrintfW(kLogInfo, nullptr), 0x480C000);
-        EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"%ls", L""), 0x480C001);
-        EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"%ls", std::wstring(5000, L'w').c_str()), 0);  // longer than a first try
-        PrtLogFail(0, "");
+// Lines are written in the locale's code set: wide text and the library's
+// own GBK messages become UTF-8 under a UTF-8 locale and stay GBK under a
+// Chinese code-page one, where a character GBK lacks is refused.
+TEST_F(T710LogTest, LinesInTheLocaleCodeSet) {
+    struct Case {
+        const char* locale;
+        std::string zhongwen;  // 中文 as the log holds it
+        int emoji;             // PrtLogPrintfW's result for U+1F600
+    } cases[] = {
+        {"zh_CN.GBK", "\xD6\xD0\xCE\xC4", 0x4810001},
+        {"C.UTF-8", "\xE4\xB8\xAD\xE6\x96\x87", 0},
+        {"zh_CN.UTF-8", "\xE4\xB8\xAD\xE6\x96\x87", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        setenv("LC_ALL", c.locale, 1);
+        const std::string dir = dir_ + "/" + c.locale;
+        ASSERT_EQ(setLogOpt(0, dir.c_str()), 0);
+        {
+            T710OpFrame frame("T710Wide");
+            ASSERT_EQ(frame.status(), 0);
+            EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"[param--szText]: %ls", L"\u4E2D\u6587 card"), 0);
+            EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"%ls", L"\U0001F600"), c.emoji);
+            EXPECT_EQ(PrtLogPrintfW(kLogInfo, nullptr), 0x480C000);
+            EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"%ls", L""), 0x480C001);
+            EXPECT_EQ(PrtLogPrintfW(kLogInfo, L"%ls", std::wstring(5000, L'w').c_str()), 0);  // longer than a first try
+            PrtLogFail(0x800011, "\xD6\xD0\xCE\xC4");  // a message of the library's own, in GBK
+        }
+        unsetenv("LC_ALL");
+        const std::string pid = std::to_string(getpid());
+        const std::string log = Slurp(dir + "/2026-12-17-pid" + pid + "/2026-12-17.txt");
+        EXPECT_NE(log.find("[param--szText]: " + c.zhongwen + " card"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string(5000, 'w')), std::string::npos);
+        EXPECT_NE(log.find("ret:8388625 FailInfo:" + c.zhongwen + "\r\n"), std::string::npos) << log;
     }
-    const std::string log = Slurp(ProcessFile());
-    EXPECT_NE(log.find("[param--szText]: \xD6\xD0\xCE\xC4 card"), std::string::npos) << log;
-    EXPECT_NE(log.find(std::string(5000, 'w')), std::string::npos);
 }
 
 TEST_F(T710LogTest, Levels) {

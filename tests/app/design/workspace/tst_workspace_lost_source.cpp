@@ -1,0 +1,385 @@
+// A card bound to a MariaDB server (directly and through an ODBC data
+// source) whose server stops or freezes under it, and comes back: the card
+// keeps its record and bindings and says why, the window is held no longer
+// than the connection's time-out, and the next step reconnects. A SQLite
+// file that goes bad takes the same road.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "StallProbe.h"
+#include "common/dialogs/DialogAnswers.h"
+#include "database/external/SqlQtDatabase.h"
+#include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
+#include "design/face/Overlayer.h"
+#include "design/workspace/WorkSpace.h"
+#include "face_fixture.h"
+#include "mariadb_fixture.h"
+#include "scenix/scenixbarcode.h"
+#include "scenix/scenixtext.h"
+#include "sqlite_source.h"
+
+namespace {
+
+const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
+
+std::unique_ptr<WorkSpace> designSpace()
+{
+    bool landscape = true;
+    auto ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true,
+                                          &landscape, nullptr, nullptr, nullptr);
+    ws->buildLayout({});
+    ws->resize(400, 300);
+    ws->fitSceneToFrame();
+    return ws;
+}
+
+template <class T>
+T* boundTo(Canvas* face, int type, int shape, const QString& table, const QString& field)
+{
+    ScenixPrototype* o = makeObject(face, type, shape, QRectF(5, 5, 30, 20));
+    face->objManage()->registerItem(o);
+    face->addItem(o);
+    auto* item = qobject_cast<T*>(o);
+    if (auto* text = qobject_cast<ScenixText*>(o)) {
+        text->setTextSource(3);
+        text->setFontTable(table);
+        text->setFontField(field);
+    } else if (auto* code = qobject_cast<ScenixBarcode*>(o)) {
+        code->setTextScource(3);
+        code->setTable(table);
+        code->setField(field);
+    }
+    return item;
+}
+
+// Lets a frozen server go on after a while, so a read without a time-out
+// ends the test as a failure instead of holding it for ever.
+class Thawer
+{
+public:
+    Thawer(MariaDbServer& server, int afterMs)
+        : m_thread([this, &server, afterMs] {
+            std::unique_lock<std::mutex> lock(m_lock);
+            if (!m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_cancelled; }))
+                ::kill(pid_t(server.server.processId()), SIGCONT);
+        })
+    {
+    }
+    ~Thawer()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_cancelled = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_cancelled = false;
+    std::thread m_thread;
+};
+
+// Runs the step from the event loop and gives the longest time the loop
+// stood still meanwhile, in milliseconds.
+double longestStall(const std::function<void()>& step)
+{
+    benchsupport::StallProbe probe;
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        probe.arm();
+        step();
+        done = true;
+    });
+    // Far longer than any time-out: the probe, not this wait, is the measure.
+    if (!QTest::qWaitFor([&] { return done; }, 180000))
+        return -1;
+    probe.disarm();
+    return probe.worstMs();
+}
+
+} // namespace
+
+class TestWorkSpaceLostSource : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void aWorkerReadsWhileTheServerIsDown();
+    void stepWhileTheServerIsGone_data();
+    void stepWhileTheServerIsGone();
+    void aBindingMadeWhileTheServerIsDownKeepsTheColumns();
+    void aSqliteFileThatGoesBad();
+
+private:
+    std::unique_ptr<SqlQtDatabase> connect(const QString& kind);
+    void serverBack(const QString& outage);
+
+    std::unique_ptr<MariaDbServer> maria;
+    QString mariaError;
+    QTemporaryDir odbcDir;
+};
+
+void TestWorkSpaceLostSource::initTestCase()
+{
+    initLayerTypeLetters();
+    if (!MariaDbServer::available())
+        QSKIP("MariaDB server not installed");
+    maria = std::make_unique<MariaDbServer>();
+    mariaError = maria->start();
+    QVERIFY2(mariaError.isEmpty(), qPrintable(mariaError));
+    const QString out = maria->sql(QStringLiteral(
+        "CREATE DATABASE cards CHARACTER SET utf8mb4;"
+        "CREATE USER 'op'@'127.0.0.1' IDENTIFIED BY 'secret';"
+        "GRANT ALL ON cards.* TO 'op'@'127.0.0.1';"
+        "CREATE TABLE cards.people (id INT PRIMARY KEY, name VARCHAR(30)) CHARACTER SET utf8mb4;"
+        "INSERT INTO cards.people VALUES (1, 'P1'), (2, 'P2'), (3, 'P3'), (4, 'Zoë'), (5, 'P5');"
+        "SELECT 'made';"));
+    QCOMPARE(out, QStringLiteral("made"));
+
+    // The ODBC driver manager reads these files of the test's own.
+    QVERIFY(odbcDir.isValid());
+    QFile drivers(odbcDir.filePath(QStringLiteral("odbcinst.ini")));
+    QVERIFY(drivers.open(QIODevice::WriteOnly));
+    drivers.write(QStringLiteral("[MySQL ODBC Unicode Driver]\nDriver=%1\n").arg(QLatin1String(mariaOdbc)).toUtf8());
+    drivers.close();
+    QFile sources(odbcDir.filePath(QStringLiteral("odbc.ini")));
+    QVERIFY(sources.open(QIODevice::WriteOnly));
+    sources.write(QStringLiteral("[MariaSource]\nDriver=MySQL ODBC Unicode Driver\nServer=127.0.0.1\nPort=%1\n"
+                                 "Database=cards\n")
+                      .arg(maria->port)
+                      .toUtf8());
+    sources.close();
+    qputenv("ODBCSYSINI", odbcDir.path().toUtf8());
+    qputenv("ODBCINI", odbcDir.filePath(QStringLiteral("odbc.ini")).toUtf8());
+}
+
+void TestWorkSpaceLostSource::cleanupTestCase()
+{
+    if (maria)
+        maria->stop();
+}
+
+void TestWorkSpaceLostSource::init()
+{
+    DialogAnswers::clear();
+    // Whatever the last test did, the server answers again.
+    if (maria && maria->frozen)
+        maria->thaw();
+    if (maria && maria->server.state() == QProcess::NotRunning)
+        QCOMPARE(maria->launch(), QString());
+}
+
+std::unique_ptr<SqlQtDatabase> TestWorkSpaceLostSource::connect(const QString& kind)
+{
+    auto db = std::make_unique<SqlQtDatabase>();
+    db->kind = kind;
+    db->userName = QStringLiteral("op");
+    db->password = QStringLiteral("secret");
+    if (kind == QLatin1String("MySQL")) {
+        db->hostName = QStringLiteral("127.0.0.1");
+        db->port = maria->port;
+        db->databaseName = QStringLiteral("cards");
+    } else {
+        db->databaseName = QStringLiteral("MariaSource");
+    }
+    const QString error = db->open();
+    if (!error.isEmpty()) {
+        qWarning().noquote() << kind << error;
+        return nullptr;
+    }
+    return db;
+}
+
+void TestWorkSpaceLostSource::serverBack(const QString& outage)
+{
+    if (outage == QLatin1String("frozen"))
+        maria->thaw();
+    else
+        QCOMPARE(maria->launch(), QString());
+}
+
+// The print worker's reads of a bound card: a server that is down is an
+// error on the worker's own connection, never a crash in the driver.
+void TestWorkSpaceLostSource::aWorkerReadsWhileTheServerIsDown()
+{
+    if (!QFile::exists(QLatin1String(mariaOdbc)))
+        QSKIP("no ODBC driver for MariaDB");
+    for (const QString& kind : {QStringLiteral("MySQL"), QStringLiteral("ODBC")}) {
+        auto db = connect(kind);
+        QVERIFY(db);
+        QCOMPARE(db->rowCount(QStringLiteral("people")), 5);
+        maria->stop();
+        QStringList tables{QStringLiteral("not read")};
+        int rows = -1;
+        QString error;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            tables = db->tableNames();
+            rows = db->rowCount(QStringLiteral("people"));
+            error = db->readError();
+        }));
+        worker->start();
+        QVERIFY(worker->wait(120000));
+        QVERIFY(tables.isEmpty());
+        QCOMPARE(rows, 0);
+        QVERIFY2(!error.isEmpty(), qPrintable(kind));
+        // A failed read is no empty table on the opening thread either.
+        QCOMPARE(db->rowCount(QStringLiteral("people")), 0);
+        QVERIFY(!db->readError().isEmpty());
+        QVERIFY(!db->checkConnection().isEmpty());
+        QCOMPARE(maria->launch(), QString());
+        QCOMPARE(db->checkConnection(), QString());
+        QCOMPARE(db->readError(), QString());
+        QCOMPARE(db->rowCount(QStringLiteral("people")), 5);
+        db->close();
+    }
+}
+
+void TestWorkSpaceLostSource::stepWhileTheServerIsGone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("outage");
+    QTest::newRow("MySQL, server stopped") << "MySQL" << "stopped";
+    QTest::newRow("MySQL, server frozen") << "MySQL" << "frozen";
+    QTest::newRow("ODBC, server stopped") << "ODBC" << "stopped";
+    QTest::newRow("ODBC, server frozen") << "ODBC" << "frozen";
+}
+
+void TestWorkSpaceLostSource::stepWhileTheServerIsGone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, outage);
+    if (kind == QLatin1String("ODBC") && !QFile::exists(QLatin1String(mariaOdbc)))
+        QSKIP("no ODBC driver for MariaDB");
+    auto db = connect(kind);
+    QVERIFY(db);
+    auto ws = designSpace();
+    auto* name = boundTo<ScenixText>(ws->cardType()->frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT,
+                                     QStringLiteral("people"), QStringLiteral("name"));
+    auto* code = boundTo<ScenixBarcode>(ws->cardType()->backCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D,
+                                        QStringLiteral("people"), QStringLiteral("id"));
+    SQL_INFO info;
+    info.DB_Type = kind;
+    info.DB_Name = db->databaseName;
+    ws->bindExternalSource(info, db.get());
+    QSignalSpy records(ws.get(), &WorkSpace::currentRecordChanged);
+    ws->onNextRecord();
+    QCOMPARE(name->fontText(), QStringLiteral("P2"));
+    QCOMPARE(records.last().at(1).toInt(), 2);
+
+    outage == QLatin1String("frozen") ? maria->freeze() : maria->stop();
+    double stall = 0;
+    {
+        // Without read time-outs the step would wait for the server.
+        Thawer thawer(*maria, 90000);
+        DialogAnswers::queue(true);
+        stall = longestStall([&] { ws->onNextRecord(); });
+    }
+    qInfo("longest stall of the step: %.0f ms", stall);
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+    // The card shows the record it showed, bound as it was.
+    QCOMPARE(name->fontText(), QStringLiteral("P2"));
+    QCOMPARE(code->contentText(), QStringLiteral("2"));
+    QCOMPARE(records.last().at(1).toInt(), 2);
+    QCOMPARE(db->currentRow, 1);
+    QCOMPARE(name->fontTable(), QStringLiteral("people"));
+    QCOMPARE(name->fontField(), QStringLiteral("name"));
+    QCOMPARE(name->textSource(), 3);
+    QCOMPARE(code->field(), QStringLiteral("id"));
+    QVERIFY(ws->cardType()->isDbBound());
+    // The connection's time-out is 3 s; a read that waited for the server
+    // would last until the thawer.
+    if (outage == QLatin1String("frozen"))
+        QVERIFY2(stall >= 0 && stall < 20000, qPrintable(QString::number(stall)));
+
+    // Back: the next steps read again.
+    serverBack(outage);
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    ws->onNextRecord();
+    QCOMPARE(DialogAnswers::asked(), QStringList());
+    QCOMPARE(name->fontText(), QStringLiteral("P3"));
+    QCOMPARE(code->contentText(), QStringLiteral("3"));
+    ws->onLastRecord();
+    QCOMPARE(name->fontText(), QStringLiteral("P5"));
+    QCOMPARE(records.last().at(1).toInt(), 5);
+    ws->onPreviousRecord();
+    QCOMPARE(name->fontText(), QString::fromUtf8("Zoë"));
+    DialogAnswers::clear();
+    db->close();
+}
+
+// Binding to a source that stopped answering clears no column choice.
+void TestWorkSpaceLostSource::aBindingMadeWhileTheServerIsDownKeepsTheColumns()
+{
+    auto db = connect(QStringLiteral("MySQL"));
+    QVERIFY(db);
+    auto ws = designSpace();
+    auto* name = boundTo<ScenixText>(ws->cardType()->frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT,
+                                     QStringLiteral("people"), QStringLiteral("name"));
+    maria->stop();
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("MySQL");
+    info.DB_Name = QStringLiteral("cards");
+    DialogAnswers::queue(true);
+    ws->bindExternalSource(info, db.get());
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+    QCOMPARE(name->fontTable(), QStringLiteral("people"));
+    QCOMPARE(name->fontField(), QStringLiteral("name"));
+    QCOMPARE(ws->currentRecord(), 0);
+    QCOMPARE(maria->launch(), QString());
+    DialogAnswers::clear();
+    ws->onFirstRecord();
+    QCOMPARE(name->fontText(), QStringLiteral("P1"));
+    // Counted once the source answers.
+    QCOMPARE(ws->recordCount(), 5);
+    db->close();
+}
+
+// A file source whose file is overwritten: its failed reads are an error,
+// not an empty table; the card keeps its record.
+void TestWorkSpaceLostSource::aSqliteFileThatGoesBad()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("people.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (name TEXT); INSERT INTO people VALUES ('a'), ('b'), ('c');"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    auto ws = designSpace();
+    auto* name = boundTo<ScenixText>(ws->cardType()->frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT,
+                                     QStringLiteral("people"), QStringLiteral("name"));
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = file;
+    ws->bindExternalSource(info, db.get());
+    ws->onNextRecord();
+    QCOMPARE(name->fontText(), QStringLiteral("b"));
+    {
+        QFile bad(file);
+        QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(QByteArray(8192, 'x'));
+    }
+    DialogAnswers::queue(true);
+    ws->onNextRecord();
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+    QCOMPARE(name->fontText(), QStringLiteral("b"));
+    QCOMPARE(ws->currentRecord(), 1);
+    QCOMPARE(name->fontTable(), QStringLiteral("people"));
+    db->close();
+}
+
+QTEST_MAIN(TestWorkSpaceLostSource)
+#include "tst_workspace_lost_source.moc"
