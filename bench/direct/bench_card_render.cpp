@@ -1,9 +1,9 @@
 // Card canvas speed. Each benchmark reports `ratio`: the baseline's time
 // (measured in the same run, on the same data) over ours; above 1 is faster.
 // Baselines: a bare copy of the same bytes for the commit, the repair and
-// the plane extraction; ImageMagick's box resize for the 2 x 2 shrink, timed
-// by the tool itself (-bench) so that its process start is left out. Each
-// prints the baseline's own time beside the ratio.
+// the plane extraction; ImageMagick's box resize for the 2 x 2 shrink, less
+// the same command without the resize (its start and read). Each prints the
+// baseline's own time beside the ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/OutsideTools.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710CardJobParam.h"
 #include "render/T710CardPlanes.h"
@@ -113,31 +114,16 @@ void BM_BoxShrink(benchmark::State& state) {
     CxImage src = Pattern(2032, 1312);
     const std::string in = d.path + "/aa.png";
     src.Save(in.c_str(), cximage::CXIMAGE_FORMAT_PNG);
-    // The tool on the decoded picture (raw RGB in, raw out), read, resized
-    // and written ten times a run inside one process, at each thread count
-    // it tries: the fastest run, per resize.
+    // The tool on the decoded picture (raw RGB in), its read and start
+    // taken out: the resize alone.
     const std::string raw = d.path + "/aa.rgb";
     if (std::system(("/usr/bin/convert '" + in + "' rgb:'" + raw + "' >/dev/null 2>&1").c_str()) != 0)
         state.SkipWithError("convert failed");
-    double base = 0;
-    if (FILE* tool = popen(("/usr/bin/convert -size 2032x1312 -depth 8 rgb:'" + raw +
-                            "' -filter box -resize 50% -bench 10 rgb:'" + d.path + "/half.rgb' 2>&1")
-                               .c_str(),
-                           "r")) {
-        // Lines of "Performance[threads]: 10i 9.1ips ...".
-        char line[256];
-        double best = 0;
-        while (std::fgets(line, sizeof line, tool)) {
-            const char* ips = std::strstr(line, "ips");
-            const char* from = std::strstr(line, "i ");
-            if (ips && from && from < ips)
-                best = std::max(best, std::atof(from + 2));
-        }
-        pclose(tool);
-        base = best > 0 ? 1 / best : 0;
-    }
+    const benchsupport::ToolFigure tool =
+        benchsupport::MagickSeconds("-size 2032x1312 -depth 8 rgb:'" + raw + "'", "-filter box -resize 50%");
+    const double base = tool.seconds;
     if (base <= 0)
-        state.SkipWithError("convert -bench gave no figure");
+        state.SkipWithError("convert gave no figure");
     double ours = 0;
     for (auto _ : state) {
         CxImage out;
@@ -147,6 +133,7 @@ void BM_BoxShrink(benchmark::State& state) {
         benchmark::DoNotOptimize(out.GetBits(0));
     }
     state.counters["imagemagick_ms"] = base * 1e3;
+    state.counters["imagemagick_start_ms"] = tool.start * 1e3;
     state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BoxShrink)->Unit(benchmark::kMillisecond);
