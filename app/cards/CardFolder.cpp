@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QThreadPool>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
@@ -32,7 +33,22 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Tiles made and let go while scrolling leave the heap full of small free
+// blocks the allocator keeps; handing its free pages back keeps the resident
+// size to what is in use. On the pool: it walks the whole heap.
+void giveBackFreeHeap()
+{
+#if defined(__GLIBC__)
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+#endif
+}
+
 const QString allFolders = QStringLiteral("All");
 
 // Whether any part of w is inside every widget it lies in, up to its window.
@@ -263,6 +279,11 @@ void CardFolder::timerEvent(QTimerEvent *event)
     QWidget::timerEvent(event);
     if (m_loadTimerId != 0 && event->timerId() == m_loadTimerId)
         loadTick();
+    if (m_trimTimerId != 0 && event->timerId() == m_trimTimerId) {
+        killTimer(m_trimTimerId);
+        m_trimTimerId = 0;
+        giveBackFreeHeap();
+    }
 }
 
 bool CardFolder::passComplete(bool pinned) const
@@ -832,6 +853,7 @@ bool CardFolder::sweepParts()
             return false;
         if (card->releaseParts())
             m_tilesWithPreviews.removeAll(card);
+        m_partsLetGo = true;
     }
     return true;
 }
@@ -849,8 +871,15 @@ void CardFolder::sweepView()
         m_tilesWithPreviews.removeAt(i);
     }
     // The rest at the next turn, once the window has painted.
-    if (!through)
+    if (!through) {
         scheduleViewSweep();
+    } else if (m_partsLetGo) {
+        // Once the view has rested a second.
+        m_partsLetGo = false;
+        if (m_trimTimerId)
+            killTimer(m_trimTimerId);
+        m_trimTimerId = startTimer(1000, Qt::CoarseTimer);
+    }
 }
 
 void CardFolder::showEvent(QShowEvent *event)

@@ -213,4 +213,7 @@ private:
     std::shared_ptr<StoredPreviewReads> m_previewReads;
     QVector<QPointer<Card>> m_tilesWithPreviews;
     bool m_sweepQueued = false;
+    // Tiles' parts were let go since the heap was last handed back.
+    bool m_partsLetGo = false;
+    int m_trimTimerId = 0;
 };
