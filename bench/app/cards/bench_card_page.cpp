@@ -6,7 +6,8 @@
 // - the time to its first tiles, until the folder page shown is laid out
 //   with every tile, and until the window has nothing left to do;
 // - resident memory then, beside the same page over an empty store built
-//   before it in the same run, and after a hundred screens of scrolling;
+//   before it in the same run, and after a hundred screens of scrolling
+//   with the view left at rest a moment (nothing trimmed by the benchmark);
 // - the longest event-loop stall while it loads, while it is scrolled a
 //   screen at a time (each screen until every tile in view has painted),
 //   and while a tile is opened into the design work space;
@@ -474,7 +475,13 @@ void BM_CardManagementPage(benchmark::State &state)
             worstHeld.tilesOutOfView = std::max(worstHeld.tilesOutOfView, held.tilesOutOfView);
         }
         const double scrollStall = probe.worstMs();
-        malloc_trim(0);
+        // The view at rest a moment, as the operator leaves it: what ps
+        // shows then, the allocator's kept blocks and all.
+        QElapsedTimer rest;
+        rest.start();
+        while (rest.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        settle();
         const double scrolledRss = rssMegabytes();
 
         // Opening a tile in view into the design work space, as a double click.
@@ -522,6 +529,7 @@ void BM_CardManagementPage(benchmark::State &state)
         state.counters["above_empty_MB"] = loaded.rss - emptyRss;
         state.counters["above_empty_x_goal"] = (loaded.rss - emptyRss) / 150;
         state.counters["scrolled_rss_MB"] = scrolledRss;
+        state.counters["scrolled_above_empty_MB"] = scrolledRss - emptyRss;
         state.counters["load_stall_ms"] = loaded.stallMs;
         state.counters["screens"] = screens;
         state.counters["longest_screen_ms"] = longestScreen * 1000;
