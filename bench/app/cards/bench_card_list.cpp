@@ -735,13 +735,19 @@ void BM_ScreenOfPhotoPreviews(benchmark::State& state)
     QScrollBar* bar = page->scrollArea()->verticalScrollBar();
     const QSize frame = page->cards().first()->screenshotFrame()->contentsRect().size();
     const QSize thumb = page->cards().first()->frontThumbnail()->contentsRect().size();
+    // Tiles are placed by their own rectangle: asking a tile out of view for
+    // its frame would make the parts the page leaves unmade there.
+    const auto tileInView = [&](const Card* tile) {
+        return QRect(tile->mapTo(viewport, QPoint(0, 0)), tile->size()).intersects(viewport->rect());
+    };
     const auto inView = [&] {
         std::vector<int> shown;
-        for (int i = 0; i < cards; ++i) {
-            QWidget* f = page->cards().at(i)->screenshotFrame();
-            if (QRect(f->mapTo(viewport, QPoint(0, 0)), f->size()).intersects(viewport->rect()))
-                shown.push_back(page->cards().at(i)->cardName().mid(5).toInt());
-        }
+        for (Card* tile : page->cards())
+            if (tileInView(tile) && tile->hasParts()) {
+                QWidget* f = tile->screenshotFrame();
+                if (QRect(f->mapTo(viewport, QPoint(0, 0)), f->size()).intersects(viewport->rect()))
+                    shown.push_back(tile->cardName().mid(5).toInt());
+            }
         return shown;
     };
     double worst = 0, total = 0, worstFloor = 0, totalFloor = 0, perScreen = 0;
@@ -774,6 +780,12 @@ void BM_ScreenOfPhotoPreviews(benchmark::State& state)
             // What the tiles paint, checked where it costs no measured time.
             const QImage view = viewport->grab().toImage();
             for (Card* tile : page->cards()) {
+                if (!tileInView(tile))
+                    continue;
+                if (!tile->hasParts()) {
+                    ++unpainted;
+                    continue;
+                }
                 QWidget* f = tile->screenshotFrame();
                 const QPoint at = f->mapTo(viewport, f->rect().center());
                 if (view.rect().contains(at) && view.pixel(at) == qRgb(255, 255, 255))
