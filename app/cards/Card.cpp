@@ -67,12 +67,70 @@ Card::Card(int pageKind, const QString &name, const QString &sizeText, const QSt
       m_folderName(folderName), m_sizeText(sizeText), m_databaseName(dbName), m_name(name),
       m_tileWidth(tileWidth), m_pageKind(pageKind), m_tileKind(tileKind), m_pinned(pinned)
 {
-    build();
+    setCheckable(true);
+    setObjectName(name);
+    setTileSize();
+    connect(this, &QPushButton::toggled, this, &Card::onToggled);
 }
 
 QLabel *Card::screenshotFrame() const
 {
+    self()->makeParts();
     return m_frame;
+}
+
+QLabel *Card::nameLabel() const
+{
+    self()->makeParts();
+    return m_nameLabel;
+}
+
+QLabel *Card::sizeLabel() const
+{
+    self()->makeParts();
+    return m_sizeLabel;
+}
+
+QLabel *Card::databaseLabel() const
+{
+    self()->makeParts();
+    return m_databaseLabel;
+}
+
+CardShotLabel *Card::frontThumbnail() const
+{
+    self()->makeParts();
+    return m_frontThumbnail;
+}
+
+CardShotLabel *Card::backThumbnail() const
+{
+    self()->makeParts();
+    return m_backThumbnail;
+}
+
+CenterButtonMask *Card::hoverMask() const
+{
+    self()->makeParts();
+    return m_hoverMask;
+}
+
+TopLeftCheckBoxMask *Card::selectMask() const
+{
+    self()->makeParts();
+    return m_selectMask;
+}
+
+QuickToolbar *Card::quickToolbar() const
+{
+    self()->makeParts();
+    return m_toolbar;
+}
+
+QGraphicsDropShadowEffect *Card::shadow() const
+{
+    self()->makeParts();
+    return m_shadow;
 }
 
 StoredPreviewReads &Card::previewReads() const
@@ -147,9 +205,10 @@ void Card::takeReadBack(int cardId, const QVector<CardDocumentHeader::PreviewWan
         QPixmapCache::insert(key, QPixmap::fromImage(image));
         m_heldPreviewKeys.insert(key);
     }
-    for (QWidget *label : {static_cast<QWidget *>(m_frame), static_cast<QWidget *>(m_frontThumbnail),
-                           static_cast<QWidget *>(m_backThumbnail)})
-        label->update();
+    // The tile repaints whole, its labels with it: one widget to weigh
+    // against its siblings rather than three.
+    if (m_partsMade)
+        update();
 }
 
 void Card::releasePreviews()
@@ -166,23 +225,28 @@ void Card::releasePreviews()
     m_noStoredPreview[0] = m_noStoredPreview[1] = false;
 }
 
-void Card::build()
+void Card::makeParts()
 {
+    if (m_partsMade)
+        return;
+    m_partsMade = true;
+    // The tile is painted again once, whole, not once for each part shown:
+    // each repaint of a widget is weighed against all the tile's siblings.
+    const bool holdUpdates = isVisible() && updatesEnabled();
+    if (holdUpdates)
+        setUpdatesEnabled(false);
     const QString &name = m_name;
     const QString &sizeText = m_sizeText;
     const QString &dbName = m_databaseName;
     const int pageKind = m_pageKind;
     const bool pinned = m_pinned;
-    setCheckable(true);
-    setObjectName(name);
-    setStyleSheet(QStringLiteral("Card{border:none;outline: none;}"));
 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, px(20), 0, 0);
     m_frame = new CardPreviewLabel(this);
     m_frame->setStyleSheet(QStringLiteral("QLabel{background-color: #FFFFFF;border-radius: 6px;}"));
     m_layout->addWidget(m_frame, 0, Qt::AlignHCenter);
-    showLargeShot(m_front);
+    showLargeShot(m_frontShown ? m_front : m_back);
 
     m_frameLayout = new QVBoxLayout(m_frame);
     m_frameLayout->setContentsMargins(0, 0, 0, 0);
@@ -195,11 +259,8 @@ void Card::build()
     m_frameLayout->addWidget(m_maskStack);
     m_hoverMask->hide();
     m_hoverMask->hideButton();
-
-    m_dimming = new QGraphicsOpacityEffect(this);
-    m_dimming->setOpacity(0.5);
-    m_dimming->setEnabled(false);
-    setGraphicsEffect(m_dimming);
+    if (m_multiSelect)
+        m_maskStack->setCurrentWidget(m_selectMask);
 
     m_shadow = new QGraphicsDropShadowEffect(this);
     m_shadow->setBlurRadius(px(20));
@@ -211,7 +272,7 @@ void Card::build()
     m_layout->addSpacing(px(10));
     m_frontThumbnail = new CardShotLabel(this);
     m_backThumbnail = new CardShotLabel(this);
-    setTileSize();
+    setPartSizes();
     m_thumbnailRow = new QHBoxLayout;
     m_layout->addLayout(m_thumbnailRow, 1);
     m_layout->addSpacing(px(10));
@@ -270,7 +331,6 @@ void Card::build()
                                     static_cast<CardPreviewLabel *>(m_backThumbnail)})
         connect(label, &CardPreviewLabel::storedPreviewWanted, this, &Card::onStoredPreviewWanted);
     connect(m_selectMask, &TopLeftCheckBoxMask::onClickedCheckBox, this, &Card::onClickedSelectCheckBox);
-    connect(this, &QPushButton::toggled, this, &Card::onToggled);
     connect(m_hoverMask, &CenterButtonMask::printRequested, this, &Card::onClickedPrint);
     connect(m_hoverMask, &CenterButtonMask::designRequested, this, &Card::onClickedDesign);
     connect(m_toolbar, &QuickToolbar::renameRequested, this, &Card::onClickedRename);
@@ -278,6 +338,59 @@ void Card::build()
     connect(m_toolbar, &QuickToolbar::exportRequested, this, &Card::onClickedExport);
     connect(m_toolbar, &QuickToolbar::toppingRequested, this, &Card::onClickedTopping);
     connect(m_toolbar, &QuickToolbar::unToppingRequested, this, &Card::onClickedUnTopping);
+
+    // Made on a tile already shown: the parts show now, laid out, so the
+    // next paint has them.
+    if (isVisible()) {
+        for (QWidget *part : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!part->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                part->show();
+        m_layout->activate();
+    }
+    if (holdUpdates)
+        setUpdatesEnabled(true);
+}
+
+bool Card::releaseParts()
+{
+    if (!m_partsMade)
+        return true;
+    // A lift or drop still running is of no matter far out of view: it
+    // goes with the frame it moves.
+    if (isChecked() || isDown() || m_mark || underMouse())
+        return false;
+    releasePreviews();
+    delete m_lift;
+    delete m_drop;
+    m_lift = m_drop = nullptr;
+    m_animationsMade = false;
+    const QList<QWidget *> parts = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    delete m_layout;
+    qDeleteAll(parts);
+    m_layout = nullptr;
+    m_thumbnailRow = m_nameRow = nullptr;
+    m_frameLayout = nullptr;
+    m_frame = nullptr;
+    m_frontThumbnail = m_backThumbnail = nullptr;
+    m_nameLabel = m_sizeLabel = m_databaseLabel = nullptr;
+    m_maskStack = nullptr;
+    m_selectMask = nullptr;
+    m_hoverMask = nullptr;
+    m_toolbar = nullptr;
+    m_shadow = nullptr;
+    m_partsMade = false;
+    return true;
+}
+
+void Card::showEvent(QShowEvent *event)
+{
+    if (!m_partsOnDemand)
+        makeParts();
+    QPushButton::showEvent(event);
+}
+
+void Card::paintEvent(QPaintEvent *)
+{
 }
 
 Card::~Card()
@@ -295,6 +408,8 @@ void Card::setCardName(const QString &name)
 {
     setObjectName(name);
     m_name = name;
+    if (!m_partsMade)
+        return;
     m_nameLabel->setToolTip(name);
     m_nameLabel->setText(elidedName(name));
 }
@@ -302,14 +417,17 @@ void Card::setCardName(const QString &name)
 void Card::setTileSize()
 {
     const bool landscape = m_front.size().width() > m_front.size().height();
-    const int w = int(m_tileWidth);
+    setFixedSize(int(m_tileWidth), px(landscape ? 330 : 397));
+}
+
+void Card::setPartSizes()
+{
+    const bool landscape = m_front.size().width() > m_front.size().height();
     if (landscape) {
-        setFixedSize(w, px(330));
         m_frame->setFixedSize(LenConverter::iniRemToPxSz(250, 150));
         m_frontThumbnail->setFixedSize(LenConverter::iniRemToPxSz(45, 24));
         m_backThumbnail->setFixedSize(LenConverter::iniRemToPxSz(45, 24));
     } else {
-        setFixedSize(w, px(397));
         m_frame->setFixedSize(LenConverter::iniRemToPxSz(130, 207));
         m_frontThumbnail->setFixedSize(LenConverter::iniRemToPxSz(24, 37));
         m_backThumbnail->setFixedSize(LenConverter::iniRemToPxSz(24, 37));
@@ -321,11 +439,19 @@ void Card::setTileSize()
 void Card::setTopping(bool pinned)
 {
     m_pinned = pinned;
-    m_toolbar->setPinButton(pinned ? 0 : 1);
+    if (m_toolbar)
+        m_toolbar->setPinButton(pinned ? 0 : 1);
 }
 
 void Card::setCutDimmed(bool on)
 {
+    if (!m_dimming) {
+        if (!on)
+            return;
+        m_dimming = new QGraphicsOpacityEffect(this);
+        m_dimming->setOpacity(0.5);
+        setGraphicsEffect(m_dimming);
+    }
     m_dimming->setEnabled(on);
 }
 
@@ -338,6 +464,9 @@ void Card::selectCard()
 
 void Card::setMultiSelectMode(bool on)
 {
+    m_multiSelect = on;
+    if (!m_partsMade)
+        return;
     if (on) {
         m_maskStack->setCurrentWidget(m_selectMask);
     } else {
@@ -349,7 +478,8 @@ void Card::setMultiSelectMode(bool on)
 void Card::clearMark()
 {
     m_mark = false;
-    m_selectMask->uncheckSilently();
+    if (m_selectMask)
+        m_selectMask->uncheckSilently();
 }
 
 void Card::showLargeShot(const QPixmap &shot)
@@ -359,7 +489,7 @@ void Card::showLargeShot(const QPixmap &shot)
 
 void Card::showLargeShot(const CardDocumentHeader::Preview &shot)
 {
-    if (shot.isNull())
+    if (shot.isNull() || !m_frame)
         return;
     m_frame->setPreview(shot);
 }
@@ -372,6 +502,9 @@ void Card::updateCard(const QPixmap &front, const QPixmap &back, const QString &
     m_databaseName = dbName;
     m_sizeText = sizeText;
     setTileSize();
+    if (!m_partsMade)
+        return;
+    setPartSizes();
     m_databaseLabel->setText(databaseText(dbName));
     m_sizeLabel->setText(tr("Size:") + sizeText);
     showLargeShot(m_frontShown ? m_front : m_back);
@@ -414,6 +547,7 @@ void Card::applySelectedToolbar()
 
 void Card::enterEvent(QEvent *event)
 {
+    makeParts();
     QPushButton::enterEvent(event);
     m_shadow->setEnabled(true);
     if (!m_animationsMade)
@@ -429,6 +563,7 @@ void Card::enterEvent(QEvent *event)
 
 void Card::leaveEvent(QEvent *event)
 {
+    makeParts();
     QPushButton::leaveEvent(event);
     if (isChecked())
         return;
@@ -441,6 +576,7 @@ void Card::leaveEvent(QEvent *event)
 
 void Card::onToggled(bool checked)
 {
+    makeParts();
     if (!m_animationsMade)
         createHoverAnimations();
     if (checked) {

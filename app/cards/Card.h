@@ -30,7 +30,11 @@ class TopLeftCheckBoxMask;
 // One stored card's tile on a folder page or in the history panel: its
 // screenshot with face thumbnails, its name with the quick tool bar, its
 // size and database. Every user action becomes one cardSignal; the tile
-// reads and writes no card data itself.
+// reads and writes no card data itself. The tile is a button of its size
+// at first; its parts (frame and veils, thumbnails, name line, size and
+// database lines) are made when it is first shown or one of them is asked
+// for, or, on a folder page, when the page brings it near view; the page
+// lets a resting tile's parts go again once it is far out of view.
 class Card : public QPushButton
 {
     Q_OBJECT
@@ -85,17 +89,26 @@ public:
     // Where the tile's reads go: its page's; unset, its own.
     void setPreviewReads(const std::shared_ptr<StoredPreviewReads> &reads) { m_reads = reads; }
 
-    // The parts tests and the folder pages look at.
+    // On: the parts wait for makeParts (a folder page's tiles); off, they
+    // are made at the first show.
+    void setPartsOnDemand(bool on) { m_partsOnDemand = on; }
+    bool hasParts() const { return m_partsMade; }
+    void makeParts();
+    // Lets the parts go and with them the previews read back; a tile in use
+    // (checked, marked, pressed or under the pointer) keeps them: false.
+    bool releaseParts();
+
+    // The parts tests look at; asking for one makes them.
     QLabel *screenshotFrame() const;
-    QLabel *nameLabel() const { return m_nameLabel; }
-    QLabel *sizeLabel() const { return m_sizeLabel; }
-    QLabel *databaseLabel() const { return m_databaseLabel; }
-    CardShotLabel *frontThumbnail() const { return m_frontThumbnail; }
-    CardShotLabel *backThumbnail() const { return m_backThumbnail; }
-    CenterButtonMask *hoverMask() const { return m_hoverMask; }
-    TopLeftCheckBoxMask *selectMask() const { return m_selectMask; }
-    QuickToolbar *quickToolbar() const { return m_toolbar; }
-    QGraphicsDropShadowEffect *shadow() const { return m_shadow; }
+    QLabel *nameLabel() const;
+    QLabel *sizeLabel() const;
+    QLabel *databaseLabel() const;
+    CardShotLabel *frontThumbnail() const;
+    CardShotLabel *backThumbnail() const;
+    CenterButtonMask *hoverMask() const;
+    TopLeftCheckBoxMask *selectMask() const;
+    QuickToolbar *quickToolbar() const;
+    QGraphicsDropShadowEffect *shadow() const;
 
 Q_SIGNALS:
     void cardSignal(QString temp, QString folder, QString card, Card_Context_Option opt);
@@ -115,14 +128,18 @@ public Q_SLOTS:
     void onClickedSelectCheckBox(bool checked);
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    // The parts paint the tile; the button itself draws nothing.
+    void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void build();
+    Card *self() const { return const_cast<Card *>(this); }
     void setTileSize();
+    void setPartSizes();
     QPixmap pixmapOf(const CardDocumentHeader::Preview &preview) const;
     void onStoredPreviewWanted(const CardDocumentHeader::Preview &preview, const QSize &size);
     void startReadBack();
@@ -168,6 +185,9 @@ private:
     bool m_animationsMade = false;
     bool m_searchResult = false;
     bool m_mark = false;
+    bool m_multiSelect = false;
+    bool m_partsMade = false;
+    bool m_partsOnDemand = false;
     StoredPreviewReads &previewReads() const;
 
     // Read-back: what the paints asked for since the last read started,

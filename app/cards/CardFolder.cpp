@@ -4,6 +4,7 @@
 #include "cards/CardAddFirst.h"
 #include "cards/SearchCardResultTopTip.h"
 #include "cards/TemplateNames.h"
+#include "cards/TileGridLayout.h"
 
 #include "common/style/StyleSheets.h"
 #include "common/style/UIFormat.h"
@@ -24,13 +25,30 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QThreadPool>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Tiles made and let go while scrolling leave the heap full of small free
+// blocks the allocator keeps; handing its free pages back keeps the resident
+// size to what is in use. On the pool: it walks the whole heap.
+void giveBackFreeHeap()
+{
+#if defined(__GLIBC__)
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+#endif
+}
+
 const QString allFolders = QStringLiteral("All");
 
 // Whether any part of w is inside every widget it lies in, up to its window.
@@ -83,7 +101,7 @@ CardFolder::CardFolder(int pageKind, const QString &templateName, const QString 
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setSpacing(0);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
-    m_gridLayout = new QGridLayout;
+    m_gridLayout = new TileGridLayout;
     m_gridLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_contentWidget = new QWidget;
@@ -168,7 +186,7 @@ CardAddFirst *CardFolder::addCardAddFirst()
         return m_addFirst;
     m_addFirst = new CardAddFirst(m_folderName, QSize(int(m_tileWidth), LenConverter::iniRemToPx(330)),
                                   m_contentWidget);
-    m_buttonGroup->addButton(m_addFirst);
+    addToButtonGroup(m_addFirst);
     m_gridLayout->addWidget(m_addFirst, 0, 0, Qt::AlignLeft);
     m_column = 1;
     connect(m_addFirst, &CardAddFirst::cardAddFirstSignal, this,
@@ -178,32 +196,66 @@ CardAddFirst *CardFolder::addCardAddFirst()
     return m_addFirst;
 }
 
-void CardFolder::setFolderRecord(const BaseDictionary &record, FolderCardCache *cache)
+void CardFolder::setFolderRecord(const BaseDictionary &record, FolderCardCache *cache, bool countsFromCache)
 {
     m_cardCache = cache;
     m_folderRecords = {record};
-    std::unique_ptr<CardDetailService> service(createCardDetailService());
-    m_totalCount = service->countInSecondaryFolder(m_folderName);
-    m_pinnedCount = service->countToppedInFolder(record.id(), true);
-    m_unpinnedCount = service->countToppedInFolder(record.id(), false);
+    m_countsPending = countsFromCache;
+    if (!countsFromCache) {
+        std::unique_ptr<CardDetailService> service(createCardDetailService());
+        applyCounts(service->cardCounts());
+    }
 }
 
-void CardFolder::setFolderRecords(const QList<BaseDictionary> &records, FolderCardCache *cache)
+void CardFolder::setFolderRecords(const QList<BaseDictionary> &records, FolderCardCache *cache,
+                                  bool countsFromCache)
 {
     m_cardCache = cache;
     m_folderRecords = records;
-    std::unique_ptr<CardDetailService> service(createCardDetailService());
-    m_totalCount = service->countInHomeFolder(m_templateName);
+    m_countsPending = countsFromCache;
+    if (!countsFromCache) {
+        std::unique_ptr<CardDetailService> service(createCardDetailService());
+        applyCounts(service->cardCounts());
+    }
+}
+
+void CardFolder::applyCounts(const CardCounts &counts)
+{
+    if (!isAllPage()) {
+        const int id = m_folderRecords.value(0).id();
+        m_totalCount = counts.inFolderNamed.value(m_folderName, 0);
+        m_pinnedCount = counts.toppedInFolder(id, true);
+        m_unpinnedCount = counts.toppedInFolder(id, false);
+        return;
+    }
+    m_totalCount = counts.inHomeFolderNamed.value(m_templateName, 0);
     m_pinnedCount = 0;
     m_unpinnedCount = 0;
     m_groupCounts.clear();
-    for (const BaseDictionary &record : records) {
-        const int pinned = service->countToppedInFolder(record.id(), true);
-        const int unpinned = service->countToppedInFolder(record.id(), false);
+    for (const BaseDictionary &record : qAsConst(m_folderRecords)) {
+        const int pinned = counts.toppedInFolder(record.id(), true);
+        const int unpinned = counts.toppedInFolder(record.id(), false);
         m_groupCounts[record.itemName()] = {{1, pinned}, {0, unpinned}};
         m_pinnedCount += pinned;
         m_unpinnedCount += unpinned;
     }
+}
+
+void CardFolder::startLoadingAfter(CardFolder *before)
+{
+    m_loadWhenShown = true;
+    const auto start = [this] {
+        if (!m_loadWhenShown)
+            return;
+        m_loadWhenShown = false;
+        startLoading();
+    };
+    if (!before || isVisible()) {
+        start();
+        return;
+    }
+    connect(before, &CardFolder::loadingFinished, this, start);
+    connect(before, &QObject::destroyed, this, start);
 }
 
 void CardFolder::startLoading()
@@ -227,6 +279,11 @@ void CardFolder::timerEvent(QTimerEvent *event)
     QWidget::timerEvent(event);
     if (m_loadTimerId != 0 && event->timerId() == m_loadTimerId)
         loadTick();
+    if (m_trimTimerId != 0 && event->timerId() == m_trimTimerId) {
+        killTimer(m_trimTimerId);
+        m_trimTimerId = 0;
+        giveBackFreeHeap();
+    }
 }
 
 bool CardFolder::passComplete(bool pinned) const
@@ -242,7 +299,16 @@ void CardFolder::loadTick()
 {
     if (!m_cardCache || m_folderRecords.isEmpty()) {
         stopLoading();
+        emit loadingFinished();
         return;
+    }
+    if (m_countsPending) {
+        const FolderCardCache::CountsPtr counts = m_cardCache->counts();
+        // The job counts first; until then there is nothing to take.
+        if (!counts)
+            return;
+        applyCounts(*counts);
+        m_countsPending = false;
     }
     // One pass per tick: every pinned card first, the unpinned ones after.
     // A folder's entry is final once in the cache, so a pass that took every
@@ -256,6 +322,7 @@ void CardFolder::loadTick()
         through = loadPass(false);
     if (m_cards.size() >= m_totalCount || (!pinnedDue() && !unpinnedDue())) {
         stopLoading();
+        emit loadingFinished();
         return;
     }
     if (through == m_loadHurried) {
@@ -271,34 +338,46 @@ bool CardFolder::loadPass(bool pinned)
     // Tiles are made in slices that keep the window turning: a tick ends
     // once it has made a few and used its time.
     constexpr int kFewTiles = 6;
-    constexpr qint64 kTickBudgetMs = 20;
+    // A page out of sight leaves most of the turn to the one shown.
+    const qint64 kTickBudgetMs = isVisible() ? 20 : 4;
     QElapsedTimer clock;
     clock.start();
-    int made = 0;
+    QVector<Card *> made;
     QSet<QString> &done = pinned ? m_pinnedDone : m_unpinnedDone;
     QHash<QString, int> &taken = pinned ? m_pinnedTaken : m_unpinnedTaken;
     const QList<BaseDictionary> folders = isAllPage() ? m_folderRecords : m_folderRecords.mid(0, 1);
-    for (const BaseDictionary &record : folders) {
-        const QString name = record.itemName();
-        if (done.contains(name))
-            continue;
-        // The cache locks for the look-up; the table stays alive while held.
-        const FolderCardCache::TablePtr table = m_cardCache->table(name);
-        if (!table)
-            return true;
-        const QList<CardTileRecord> &list = pinned ? table->pinned : table->unpinned;
-        const int limit = isAllPage() ? groupCount(name, pinned ? 1 : 0) : (pinned ? m_pinnedCount : m_unpinnedCount);
-        const int end = std::min(int(list.size()), limit);
-        int &next = taken[name];
-        for (; next < end; ++next) {
-            if (made >= kFewTiles && clock.elapsed() >= kTickBudgetMs)
-                return false;
-            addCardFromRecord(&list.at(next));
-            ++made;
+    const bool through = [&] {
+        for (const BaseDictionary &record : folders) {
+            const QString name = record.itemName();
+            if (done.contains(name))
+                continue;
+            // The cache locks for the look-up; the table stays alive while held.
+            const FolderCardCache::TablePtr table = m_cardCache->table(name);
+            if (!table)
+                return true;
+            const QList<CardTileRecord> &list = pinned ? table->pinned : table->unpinned;
+            const int limit =
+                isAllPage() ? groupCount(name, pinned ? 1 : 0) : (pinned ? m_pinnedCount : m_unpinnedCount);
+            const int end = std::min(int(list.size()), limit);
+            int &next = taken[name];
+            for (; next < end; ++next) {
+                // Showing them takes its time too, after the loop.
+                const qint64 spentNs = clock.nsecsElapsed() + made.size() * m_showNsPerTile;
+                if (made.size() >= kFewTiles && spentNs >= kTickBudgetMs * 1000000)
+                    return false;
+                made.append(addCardFromRecord(&list.at(next)));
+            }
+            done.insert(name);
         }
-        done.insert(name);
-    }
-    return true;
+        return true;
+    }();
+    // Shown here, within the tick, rather than by the layout a turn later.
+    QElapsedTimer showing;
+    showing.start();
+    showTiles(made);
+    if (!made.isEmpty())
+        m_showNsPerTile = showing.nsecsElapsed() / made.size();
+    return through;
 }
 
 Card *CardFolder::addCard(const QString &cardName, const QString &sizeText, const QString &dbName,
@@ -332,22 +411,32 @@ void CardFolder::insertCard(Card *card)
 {
     if (!card)
         return;
+    // The page makes the tile's parts once it comes near view.
+    card->setPartsOnDemand(true);
     card->setPreviewReads(m_previewReads);
     connect(card, &Card::previewsShown, this, [this, card] {
         if (!m_tilesWithPreviews.contains(card))
             m_tilesWithPreviews.append(card);
         scheduleViewSweep();
     });
-    m_buttonGroup->addButton(card);
+    addToButtonGroup(card);
     card->setFolderName(m_folderName);
     placeTile(card, false);
     m_cards.append(card);
+    scheduleViewSweep();
     connect(card, &Card::cardSignal, this,
             [this](const QString &temp, const QString &folder, const QString &name, Card_Context_Option opt) {
                 emit cardSignalDelegate(temp, folder, name, int(opt));
             });
     connect(card, &Card::clicked, this, &CardFolder::cardSelected);
     connect(card, &Card::cardCheckedSignal, this, [this, card] { onCardChecked(card); });
+}
+
+void CardFolder::addToButtonGroup(QAbstractButton *button)
+{
+    // An id of its own: without one the group looks through every button
+    // for a free id, and a page of ten thousand tiles would take seconds.
+    m_buttonGroup->addButton(button, ++m_lastButtonId);
 }
 
 void CardFolder::placeTile(Card *card, bool searchResult)
@@ -359,6 +448,18 @@ void CardFolder::placeTile(Card *card, bool searchResult)
     }
     m_gridLayout->addWidget(card, m_row, m_column, Qt::AlignLeft);
     ++m_column;
+}
+
+void CardFolder::showTiles(const QVector<Card *> &tiles)
+{
+    // Each tile shown would lay the whole grid out again at once; with the
+    // grid held, it is laid out once, at the next turn of the event loop.
+    m_gridLayout->setEnabled(false);
+    for (Card *card : tiles)
+        card->show();
+    m_gridLayout->setEnabled(true);
+    m_gridLayout->invalidate();
+    m_gridLayout->activate();
 }
 
 QList<QWidget *> CardFolder::takeGridWidgets()
@@ -567,7 +668,7 @@ void CardFolder::uncheckCard()
     card->setChecked(false);
     card->clearMark();
     m_markedCards.removeAll(card);
-    m_buttonGroup->addButton(card);
+    addToButtonGroup(card);
 }
 
 void CardFolder::setMultiSelect(bool on)
@@ -615,12 +716,14 @@ void CardFolder::filterCards(const QString &text)
     }
     m_searchTip->show();
     m_searchTip->setNotFoundVisible(matches.isEmpty());
+    QVector<Card *> found;
     for (Card *card : qAsConst(m_cards)) {
         if (matches.contains(card->objectName())) {
-            card->show();
+            found.append(card);
             placeTile(card, true);
         }
     }
+    showTiles(found);
     m_searchActive = !matches.isEmpty();
     scheduleViewSweep();
 }
@@ -644,10 +747,9 @@ void CardFolder::endSearch()
         m_gridLayout->addWidget(m_addFirst, 0, 0, Qt::AlignLeft);
         m_column = 1;
     }
-    for (Card *card : qAsConst(m_cards)) {
-        card->show();
+    for (Card *card : qAsConst(m_cards))
         placeTile(card, false);
-    }
+    showTiles(m_cards.toVector());
     m_searchActive = false;
     scheduleViewSweep();
 }
@@ -689,9 +791,77 @@ void CardFolder::scheduleViewSweep()
     QMetaObject::invokeMethod(this, &CardFolder::sweepView, Qt::QueuedConnection);
 }
 
+QRect CardFolder::visibleContentRect() const
+{
+    if (!m_contentWidget->isVisible())
+        return QRect();
+    // The content's rect clipped by every widget it lies in, up to its window.
+    QRect r = m_contentWidget->rect();
+    QPoint offset;
+    for (const QWidget *w = m_contentWidget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        offset += w->pos();
+        r = r.translated(w->pos()) & w->parentWidget()->rect();
+        if (r.isEmpty())
+            return QRect();
+    }
+    return r.translated(-offset);
+}
+
+bool CardFolder::sweepParts()
+{
+    // A pending layout first: a tile not yet placed would seem in view.
+    m_gridLayout->activate();
+    const QRect view = visibleContentRect();
+    if (view.isEmpty())
+        return true;
+    // Parts are made a screen ahead either way, and let go three screens
+    // away, a slice per turn of the event loop.
+    constexpr qint64 kSliceMs = 12;
+    const int screen = std::max(view.height(), LenConverter::iniRemToPx(330));
+    const QRect near = view.adjusted(0, -screen, 0, screen);
+    const QRect far = view.adjusted(0, -3 * screen, 0, 3 * screen);
+    QVector<Card *> inView, ahead, release;
+    for (Card *card : qAsConst(m_cards)) {
+        if (card->isHidden())
+            continue;
+        const QRect at = card->geometry();
+        if (card->hasParts()) {
+            if (!at.intersects(far))
+                release.append(card);
+        } else if (at.intersects(view)) {
+            inView.append(card);
+        } else if (at.intersects(near)) {
+            ahead.append(card);
+        }
+    }
+    const auto byRow = [&view](Card *a, Card *b) {
+        const int da = std::abs(a->y() - view.top()), db = std::abs(b->y() - view.top());
+        return da != db ? da < db : a->x() < b->x();
+    };
+    std::sort(inView.begin(), inView.end(), byRow);
+    std::sort(ahead.begin(), ahead.end(), byRow);
+    QElapsedTimer clock;
+    clock.start();
+    for (const QVector<Card *> *list : {&inView, &ahead})
+        for (Card *card : *list) {
+            if (clock.elapsed() >= kSliceMs)
+                return false;
+            card->makeParts();
+        }
+    for (Card *card : qAsConst(release)) {
+        if (clock.elapsed() >= kSliceMs)
+            return false;
+        if (card->releaseParts())
+            m_tilesWithPreviews.removeAll(card);
+        m_partsLetGo = true;
+    }
+    return true;
+}
+
 void CardFolder::sweepView()
 {
     m_sweepQueued = false;
+    const bool through = sweepParts();
     for (int i = m_tilesWithPreviews.size() - 1; i >= 0; --i) {
         Card *card = m_tilesWithPreviews.at(i);
         if (card && tileOnScreen(card))
@@ -700,11 +870,26 @@ void CardFolder::sweepView()
             card->releasePreviews();
         m_tilesWithPreviews.removeAt(i);
     }
+    // The rest at the next turn, once the window has painted.
+    if (!through) {
+        scheduleViewSweep();
+    } else if (m_partsLetGo) {
+        // Once the view has rested a second.
+        m_partsLetGo = false;
+        if (m_trimTimerId)
+            killTimer(m_trimTimerId);
+        m_trimTimerId = startTimer(1000, Qt::CoarseTimer);
+    }
 }
 
 void CardFolder::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_loadWhenShown) {
+        m_loadWhenShown = false;
+        startLoading();
+    }
+    scheduleViewSweep();
     // Scroll areas the page is shown in move its tiles out of view too.
     for (QWidget *w = parentWidget(); w; w = w->parentWidget())
         if (auto *area = qobject_cast<QAbstractScrollArea *>(w))

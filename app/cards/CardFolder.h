@@ -18,6 +18,7 @@
 
 class Card;
 class CardAddFirst;
+class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
 class QScrollArea;
@@ -32,7 +33,9 @@ struct CardTileRecord;
 // Tiles are made from the shared cache on a timer, so the page shows before
 // its tiles exist. Tiles whose previews are read back from the store let
 // them go as soon as they are out of view (scrolled away, hidden, the page
-// put away). The page only relays its tiles' requests.
+// put away). A tile's parts are made once it comes near view and let go
+// once it is far away, so the page holds the parts of a few screens of
+// tiles however many it lists. The page only relays its tiles' requests.
 class CardFolder : public QWidget
 {
     Q_OBJECT
@@ -47,9 +50,17 @@ public:
     static int columnsForWidth(int screenWidth);
 
     CardAddFirst *addCardAddFirst();
-    void setFolderRecord(const BaseDictionary &record, FolderCardCache *cache);
-    void setFolderRecords(const QList<BaseDictionary> &records, FolderCardCache *cache);
+    // The counts are read from the store at once; with countsFromCache, from
+    // the cache once its folder list job has put them in, so no count runs
+    // on the GUI thread.
+    void setFolderRecord(const BaseDictionary &record, FolderCardCache *cache, bool countsFromCache = false);
+    void setFolderRecords(const QList<BaseDictionary> &records, FolderCardCache *cache,
+                          bool countsFromCache = false);
     void startLoading();
+    // Loading starts once before has made all its tiles (or is gone), or
+    // at the page's first show if that comes first: the pages of a group
+    // take turns rather than all taking slices of every turn at once.
+    void startLoadingAfter(CardFolder *before);
     // The loading period; for tests, which then drive the ticks themselves.
     void setLoadInterval(int ms) { m_loadInterval = ms; }
     int loadTimerId() const { return m_loadTimerId; }
@@ -108,6 +119,8 @@ Q_SIGNALS:
     void cardSignalDelegate(QString temp, QString folder, QString card, int actionType);
     void cardSelected();
     void cardOrderChange(BaseDictionary dict, QString cardName, bool isTopping);
+    // Every tile the loading was to make is made.
+    void loadingFinished();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -123,11 +136,18 @@ private:
     // turns: those out of view let them go.
     void scheduleViewSweep();
     void sweepView();
+    // Makes the parts of tiles near view and lets those far away go, for
+    // a slice of time; false when there is more to do.
+    bool sweepParts();
+    // What of the tiles' widget is on screen, in its own coordinates.
+    QRect visibleContentRect() const;
     bool isAllPage() const;
     bool isUserTemplatePage() const;
     void buildManagementBody(int screenWidth);
     void buildPrintBody(int screenWidth);
+    void addToButtonGroup(QAbstractButton *button);
     void placeTile(Card *card, bool searchResult);
+    void showTiles(const QVector<Card *> &tiles);
     void clearGrid();
     QList<QWidget *> takeGridWidgets();
     void relay(const QList<QWidget *> &widgets);
@@ -138,6 +158,7 @@ private:
     bool loadPass(bool pinned);
     bool passComplete(bool pinned) const;
     void stopLoading();
+    void applyCounts(const CardCounts &counts);
     int groupCount(const QString &folder, int key) const;
     void addToGroupCount(const QString &folder, int key, int delta);
     BaseDictionary recordOf(const QString &folderName) const;
@@ -157,6 +178,7 @@ private:
     QGridLayout *m_gridLayout = nullptr;
     QList<Card *> m_cards;
     QButtonGroup *m_buttonGroup = nullptr;
+    int m_lastButtonId = 0;
     QWidget *m_footer = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     SearchCardResultTopTip *m_searchTip = nullptr;
@@ -170,10 +192,14 @@ private:
     QList<BaseDictionary> m_folderRecords;
     QHash<QString, QHash<int, int>> m_groupCounts;
     FolderCardCache *m_cardCache = nullptr;
+    bool m_countsPending = false;
 
     CardAddFirst *m_addFirst = nullptr;
     QWidget *m_contentWidget = nullptr;
     int m_loadInterval = 300;
+    bool m_loadWhenShown = false;
+    // What showing a tile took at the last slice.
+    qint64 m_showNsPerTile = 0;
     // The timer runs at once while a pass has tiles waiting, at the load
     // interval while it waits for the cache.
     bool m_loadHurried = false;
@@ -187,4 +213,7 @@ private:
     std::shared_ptr<StoredPreviewReads> m_previewReads;
     QVector<QPointer<Card>> m_tilesWithPreviews;
     bool m_sweepQueued = false;
+    // Tiles' parts were let go since the heap was last handed back.
+    bool m_partsLetGo = false;
+    int m_trimTimerId = 0;
 };

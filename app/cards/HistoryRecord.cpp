@@ -291,11 +291,13 @@ void HistoryRecord::addRecordTiles(const QList<HistoryEntry> &entries)
     for (const HistoryEntry &entry : entries)
         names.append(entry.cardName);
     // One pass over the start of each stored content, the cards side by
-    // side; the previews decoded to fit the largest tile frame of either
-    // orientation (Card::setTileSize).
+    // side; small previews kept to fit the largest tile frame of either
+    // orientation (Card::setTileSize), larger ones (photos) left in the
+    // store and read back on the pool where a tile paints, so a paint of
+    // the panel decodes and scales none of them on this thread.
     std::vector<bool> found;
     const std::vector<CardTileRecord> read =
-        CardFileHandleRunnable::readStoredTiles(names, LenConverter::iniRemToPxSz(250, 207), &found);
+        CardFileHandleRunnable::readStoredTiles(names, LenConverter::iniRemToPxSz(250, 207), &found, true);
     for (int i = 0; i < entries.size(); ++i) {
         const HistoryEntry &entry = entries.at(i);
         if (!found[size_t(i)]) {

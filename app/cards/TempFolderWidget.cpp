@@ -8,6 +8,7 @@
 #include "common/tools/Tools.h"
 #include "database/local/FolderService.h"
 #include "documents/FileDataStreamHandle.h"
+#include "documents/CardTileRecord.h"
 #include "documents/FolderCardCache.h"
 #include "pavo/LenConverter.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -181,12 +183,15 @@ void TempFolderWidget::loadFolders()
     m_launcher->loadFolderCards(m_pageKind, records, m_cache, LenConverter::iniRemToPxSz(250, 207));
 
     CardFolder *all = createPage(allFolders, allTileKind(m_pageKind, user));
-    all->setFolderRecords(records, m_cache.get());
+    all->setFolderRecords(records, m_cache.get(), true);
     all->startLoading();
+    // "All" is shown first; the folders' pages load after it, one by one.
+    CardFolder *before = all;
     for (const BaseDictionary &record : qAsConst(records)) {
         CardFolder *page = createFolderPage(record.itemName());
-        page->setFolderRecord(record, m_cache.get());
-        page->startLoading();
+        page->setFolderRecord(record, m_cache.get(), true);
+        page->startLoadingAfter(before);
+        before = page;
     }
     m_allRadio->click();
 }
@@ -224,8 +229,24 @@ void TempFolderWidget::removeFolder(const QString &name)
         }
     if (CardFolder *page = folderByName(name)) {
         if (CardFolder *all = folderByName(allFolders)) {
+            // The folder's cards as listed too: its page may not have made
+            // their tiles yet while "All" has.
+            QStringList cards;
+            QSet<QString> seen;
+            const auto add = [&](const QString &card) {
+                if (!seen.contains(card)) {
+                    seen.insert(card);
+                    cards << card;
+                }
+            };
             for (Card *card : page->cards())
-                all->deleteCard(card->cardName(), name, true);
+                add(card->cardName());
+            if (const FolderCardCache::TablePtr table = m_cache->table(name))
+                for (const QList<CardTileRecord> *list : {&table->pinned, &table->unpinned})
+                    for (const CardTileRecord &record : *list)
+                        add(record.cardName);
+            for (const QString &card : qAsConst(cards))
+                all->deleteCard(card, name, true);
             all->removeFolderRecord(name);
         }
         m_stack->removeWidget(page);

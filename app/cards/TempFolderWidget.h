@@ -23,7 +23,8 @@ class QVBoxLayout;
 // One template type of a card list: a bar of folder radio buttons ("All"
 // first) over a stack of folder pages that share one tile cache. The pages
 // are built on the first show; the folder list job fills the cache in the
-// background while the pages take tiles from it on their timers.
+// background while the pages take tiles from it on their timers, "All"
+// first, then each folder's page in turn (or at once when it is picked).
 class TempFolderWidget : public QWidget
 {
     Q_OBJECT

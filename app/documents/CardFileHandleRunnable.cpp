@@ -558,7 +558,8 @@ CardFileHandleRunnable::readStoredTiles(const QList<int> &ids, const QSize &box,
 }
 
 std::vector<CardTileRecord>
-CardFileHandleRunnable::readStoredTiles(const QStringList &names, const QSize &box, std::vector<bool> *found)
+CardFileHandleRunnable::readStoredTiles(const QStringList &names, const QSize &box, std::vector<bool> *found,
+                                        bool storeBacked)
 {
     QList<int> ids;
     QList<int> at;
@@ -574,7 +575,7 @@ CardFileHandleRunnable::readStoredTiles(const QStringList &names, const QSize &b
         byName.finish();
     }
     CardDocumentHeader::SharedPreviews shared;
-    std::vector<CardTileRecord> read = readStoredTiles(ids, box, &shared, {});
+    std::vector<CardTileRecord> read = readStoredTiles(ids, box, &shared, {}, storeBacked);
     std::vector<CardTileRecord> tiles(static_cast<size_t>(names.size()));
     if (found)
         found->assign(static_cast<size_t>(names.size()), false);
@@ -591,6 +592,12 @@ void CardFileHandleRunnable::loadFolderList()
     RunnablePrototype::doWork();
     if (!m_cache)
         return;
+    // The pages' counts first, in the same pass over the store for every
+    // folder: the pages wait for them rather than counting on the GUI thread.
+    {
+        std::unique_ptr<CardDetailService> cards(createCardDetailService());
+        m_cache->setCounts(std::make_shared<const CardCounts>(cards->cardCounts()));
+    }
     const XmlDatabaseSource source(QString(), 1);
     // Cards are read from the store a few hundred at a time, each streamed
     // only as far as its tile reads, side by side on the pool.

@@ -114,7 +114,7 @@ public:
     // The same by card name; found (when given) tells which names are in
     // the store, a missing one gives an empty tile.
     static std::vector<CardTileRecord> readStoredTiles(const QStringList &names, const QSize &box,
-                                                       std::vector<bool> *found);
+                                                       std::vector<bool> *found, bool storeBacked = false);
     // The previews of the stored card with this id, as previewImages() gives
     // them: a null image where the card is gone or has no such preview.
     // Runs on any thread with the store open there, on that thread's own

@@ -34,3 +34,15 @@ QStringList FolderCardCache::folderNames() const
     QMutexLocker lock(&m_mutex);
     return m_order;
 }
+
+void FolderCardCache::setCounts(CountsPtr counts)
+{
+    QMutexLocker lock(&m_mutex);
+    m_counts = std::move(counts);
+}
+
+FolderCardCache::CountsPtr FolderCardCache::counts() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_counts;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/local/CardCounts.h"
 #include "documents/CardTileRecord.h"
 
 #include <QHash>
@@ -10,7 +11,8 @@
 #include <memory>
 
 // The tiles of each template folder, filled by the folder list job on a pool
-// thread and read by the folder pages on the GUI thread. One mutex guards
+// thread and read by the folder pages on the GUI thread, and the store's
+// card counts, which the job puts in before any folder. One mutex guards
 // everything. A folder's entry appears only complete, entries appear in the
 // order the job was given its folders, and an entry is never changed once
 // in: a reader holds a table it took for as long as it likes, also after the
@@ -25,6 +27,7 @@ public:
         QList<CardTileRecord> unpinned;
     };
     using TablePtr = std::shared_ptr<const Table>;
+    using CountsPtr = std::shared_ptr<const CardCounts>;
 
     virtual ~FolderCardCache() = default;
     // Called on the job's thread; tests hold a folder list job here.
@@ -36,9 +39,13 @@ public:
     bool contains(const QString &folderName) const;
     // The folders whose entries are in, in the order they came.
     QStringList folderNames() const;
+    void setCounts(CountsPtr counts);
+    // Null until the job has counted.
+    CountsPtr counts() const;
 
 private:
     mutable QMutex m_mutex;
+    CountsPtr m_counts;
     QHash<QString, TablePtr> m_tables;
     QStringList m_order;
 };

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 
 #include "design/face/AddCommand.h"
 #include "design/face/Canvas.h"
@@ -100,6 +101,7 @@ void BM_FaceRepaint50(benchmark::State& state)
         bare += seconds(t0);
         state.SetIterationTime(s);
     }
+    state.counters["bare_render_ms"] = bare * 1e3 / state.iterations();
     state.counters["ratio_to_bare_render"] = bare > 0 ? ours / bare : 0;
 }
 BENCHMARK(BM_FaceRepaint50)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -131,6 +133,7 @@ void BM_RenderToPainter(benchmark::State& state)
         bare += seconds(t0);
         state.SetIterationTime(s);
     }
+    state.counters["bare_render_ms"] = bare * 1e3 / state.iterations();
     state.counters["ratio_to_bare_render"] = bare > 0 ? ours / bare : 0;
 }
 BENCHMARK(BM_RenderToPainter)->Arg(300)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -176,12 +179,27 @@ void BM_DragSelection20(benchmark::State& state)
             item->setSelected(true);
         }
     }
-    const QPointF grab = card.face.objManage()->objList().at(3)->sceneBoundingRect().center();
+    ScenixPrototype* grabbed = card.face.objManage()->objList().at(3);
+    const QPointF grab = grabbed->sceneBoundingRect().center();
+    QGraphicsItem* plainGrabbed = card.plain.itemAt(grab, QTransform());
+    while (plainGrabbed && plainGrabbed->parentItem())
+        plainGrabbed = plainGrabbed->parentItem();
     double ours = 0, bare = 0;
+    // How far each gesture moved the object under the pointer: both drags
+    // are to cover the same distance.
+    QPointF faceMoved, plainMoved;
+    bool first = true;
     for (auto _ : state) {
+        const QPointF faceAt = grabbed->scenePos();
+        const QPointF plainAt = plainGrabbed ? plainGrabbed->scenePos() : QPointF();
         const double s = drag(&card.face, grab);
         ours += s;
         bare += drag(&card.plain, grab);
+        if (first) {
+            faceMoved = grabbed->scenePos() - faceAt;
+            plainMoved = plainGrabbed ? plainGrabbed->scenePos() - plainAt : QPointF();
+            first = false;
+        }
         state.PauseTiming();
         card.face.objManage()->onUndoRequested();
         for (QGraphicsItem* item : card.plain.selectedItems())
@@ -189,7 +207,10 @@ void BM_DragSelection20(benchmark::State& state)
         state.ResumeTiming();
         state.SetIterationTime(s);
     }
+    state.counters["plain_scene_ms"] = bare * 1e3 / state.iterations();
     state.counters["ratio_to_plain_scene"] = bare > 0 ? ours / bare : 0;
+    state.counters["face_moved"] = std::hypot(faceMoved.x(), faceMoved.y());
+    state.counters["plain_moved"] = std::hypot(plainMoved.x(), plainMoved.y());
 }
 BENCHMARK(BM_DragSelection20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -229,6 +250,7 @@ void BM_Undo100(benchmark::State& state)
         bare += seconds(t0);
         state.SetIterationTime(s);
     }
+    state.counters["plain_layout_ms"] = bare * 1e3 / state.iterations();
     state.counters["ratio_to_plain_layout"] = bare > 0 ? ours / bare : 0;
 }
 BENCHMARK(BM_Undo100)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // Card canvas speed. Each benchmark reports `ratio`: the baseline's time
 // (measured in the same run, on the same data) over ours; above 1 is faster.
 // Baselines: a bare copy of the same bytes for the commit, the repair and
-// the plane extraction; ImageMagick's box resize for the 2 x 2 shrink.
+// the plane extraction; ImageMagick's box resize for the 2 x 2 shrink, less
+// the same command without the resize (its start and read). Each prints the
+// baseline's own time beside the ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/OutsideTools.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710CardJobParam.h"
 #include "render/T710CardPlanes.h"
@@ -97,6 +100,7 @@ void BM_CardCommit(benchmark::State& state) {
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["commit_ms"] = ours / n * 1e3;
+    state.counters["copy_ms"] = copy / n * 1e3;
     state.counters["ratio"] = (copy / n) / (ours / n);
 }
 BENCHMARK(BM_CardCommit)
@@ -110,15 +114,16 @@ void BM_BoxShrink(benchmark::State& state) {
     CxImage src = Pattern(2032, 1312);
     const std::string in = d.path + "/aa.png";
     src.Save(in.c_str(), cximage::CXIMAGE_FORMAT_PNG);
-    // The tool runs as a whole process on the decoded picture (raw RGB in, raw out).
+    // The tool on the decoded picture (raw RGB in), its read and start
+    // taken out: the resize alone.
     const std::string raw = d.path + "/aa.rgb";
     if (std::system(("/usr/bin/convert '" + in + "' rgb:'" + raw + "' >/dev/null 2>&1").c_str()) != 0)
         state.SkipWithError("convert failed");
-    const double base = Seconds([&] {
-        benchmark::DoNotOptimize(std::system(("/usr/bin/convert -size 2032x1312 -depth 8 rgb:'" + raw +
-                                              "' -filter box -resize 50% rgb:'" + d.path + "/half.rgb' >/dev/null 2>&1")
-                                                 .c_str()));
-    });
+    const benchsupport::ToolFigure tool =
+        benchsupport::MagickSeconds("-size 2032x1312 -depth 8 rgb:'" + raw + "'", "-filter box -resize 50%");
+    const double base = tool.seconds;
+    if (base <= 0)
+        state.SkipWithError("convert gave no figure");
     double ours = 0;
     for (auto _ : state) {
         CxImage out;
@@ -127,6 +132,8 @@ void BM_BoxShrink(benchmark::State& state) {
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         benchmark::DoNotOptimize(out.GetBits(0));
     }
+    state.counters["imagemagick_ms"] = base * 1e3;
+    state.counters["imagemagick_start_ms"] = tool.start * 1e3;
     state.counters["ratio"] = base / (ours / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BoxShrink)->Unit(benchmark::kMillisecond);
@@ -165,6 +172,7 @@ void BM_RepairSmallKText(benchmark::State& state) {
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["height"] = page.GetHeight();
+    state.counters["copy_ms"] = copy * 1e3;
     state.counters["ratio"] = copy / (ours / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RepairSmallKText)->Unit(benchmark::kMillisecond);
@@ -192,6 +200,7 @@ void BM_BlackPlaneExtraction(benchmark::State& state) {
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         benchmark::DoNotOptimize(plane.data());
     }
+    state.counters["copy_ms"] = copy * 1e3;
     state.counters["ratio"] = copy / (ours / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BlackPlaneExtraction)->Arg(1016)->Arg(4064)->Unit(benchmark::kMillisecond);

@@ -293,7 +293,7 @@ print((time.perf_counter() - t) / n)
 }
 BENCHMARK(BM_DetectOnce720x480)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The user folder's thumbnails of 100 pictures of 2000 x 1300, listed first
+// The user folder's thumbnails of 100 photo-like pictures of 2000 x 1300, listed first
 // with an empty cache and then again, with the colour library stand-in and
 // its profiles where the program has them. Baselines, all in the same run:
 // reading the same files' bytes; the same files decoded whole by a bare
@@ -306,12 +306,36 @@ void BM_UserFolderThumbnails(benchmark::State& state)
     const QString oldAppDir = Tools::applicationDirectory;
     Tools::applicationDirectory = QStringLiteral(APP_DIR);
     QTemporaryDir dir;
+    // A photo-like picture (a gradient with sensor-like noise): a flat one
+    // decodes and goes through the colour profiles at next to no cost.
     QImage picture(2000, 1300, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
+    {
+        QPainter p(&picture);
+        QLinearGradient g(0, 0, picture.width(), picture.height());
+        g.setColorAt(0, QColor(20, 110, 120));
+        g.setColorAt(1, QColor(230, 200, 170));
+        p.fillRect(picture.rect(), g);
+    }
+    quint32 seed = 2463534242u;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            seed ^= seed << 13;
+            seed ^= seed >> 17;
+            seed ^= seed << 5;
+            const int d = int(seed % 13) - 6;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + d, 255), qBound(0, qGreen(c) + d, 255), qBound(0, qBlue(c) + d, 255));
+        }
+    }
     QStringList files;
     for (int i = 0; i < 100; ++i) {
         files << dir.filePath(QStringLiteral("bg%1.png").arg(i, 3, 10, QLatin1Char('0')));
-        picture.save(files.last());
+        // Written once, then copied: every file is read and decoded anyway.
+        if (i == 0)
+            picture.save(files.last());
+        else
+            QFile::copy(files.first(), files.last());
     }
     // The program's cache location, emptied before every first listing.
     QTemporaryDir cacheHome;

@@ -250,6 +250,34 @@ int CardDetailDao::countToppedInFolder(int folderId, bool pinned)
                    {folderId, pinned});
 }
 
+CardCounts CardDetailDao::cardCounts()
+{
+    CardCounts counts;
+    QSqlQuery q(LocalDatabase::handle());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT c.secondary_folder_id, c.is_topping, COUNT(c.id), h.dict_item_name, "
+                               "s.dict_item_name FROM card_detail c "
+                               "LEFT JOIN base_dictionary h ON h.id = c.home_folder_id "
+                               "LEFT JOIN base_dictionary s ON s.id = c.secondary_folder_id "
+                               "GROUP BY c.home_folder_id, c.secondary_folder_id, c.is_topping ;")))
+        return counts;
+    while (q.next()) {
+        const int folder = q.value(0).toInt();
+        const QVariant topping = q.value(1);
+        const int n = q.value(2).toInt();
+        // As "is_topping = ?" compares: only 1 and 0 are a pin state.
+        if (topping == QVariant(1))
+            counts.pinned[folder] += n;
+        else if (topping == QVariant(0))
+            counts.unpinned[folder] += n;
+        if (!q.value(3).isNull())
+            counts.inHomeFolderNamed[q.value(3).toString()] += n;
+        if (!q.value(4).isNull())
+            counts.inFolderNamed[q.value(4).toString()] += n;
+    }
+    return counts;
+}
+
 int CardDetailDao::countAll()
 {
     return readInt(QStringLiteral("SELECT COUNT(id) FROM card_detail "), {});

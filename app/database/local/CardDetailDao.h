@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/local/CardCounts.h"
 #include "database/local/CardDetailRecord.h"
 #include "database/local/DAOProtocol.h"
 
@@ -34,6 +35,8 @@ public:
     int countInFolderNamed(const QString &folderName);
     int countToppedInFolder(int folderId, bool pinned);
     int countAll();
+    // The counts above for every folder at once, in one pass.
+    CardCounts cardCounts();
     // Every card's name, in one read.
     QStringList cardNames();
     int maxSortInFolder(int folderId, bool pinned);

@@ -21,6 +21,7 @@ public:
     int countInFolderNamed(const QString &folderName) { return dao.countInFolderNamed(folderName); }
     int countToppedInFolder(int folderId, bool pinned) { return dao.countToppedInFolder(folderId, pinned); }
     int countAll() { return dao.countAll(); }
+    CardCounts cardCounts() { return dao.cardCounts(); }
     QStringList cardNames() { return dao.cardNames(); }
     int minSortInFolder(int folderId, bool pinned) { return dao.minSortInFolder(folderId, pinned); }
 

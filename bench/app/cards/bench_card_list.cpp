@@ -3,12 +3,14 @@
 // - importing a delivery of 1000 templates, beside the sqlite3 command
 //   storing the same rows in one transaction;
 // - the folder list job's time to its first folder's tiles and to all tiles
-//   for 200 and 1000 stored cards of about 1 MB (10 folders), 10,000 of
-//   32 KB, 1000 whose previews all differ, and 1000 and 10,000 whose
-//   previews are photos of their own, beside reading the same contents with
-//   one query, and the longest event-loop stall meanwhile;
-// - the longest loading tick of a folder page with 500 cards, beside laying
-//   out 500 plain labels with the same pictures;
+//   for 1000 and 10,000 cards whose previews are photos of their own (the
+//   headline), 200 and 1000 stored cards of about 1 MB sharing one preview
+//   (10 folders), 10,000 of 32 KB sharing one, and 1000 whose flat previews
+//   all differ, beside reading the same contents with one query, and the
+//   longest event-loop stall meanwhile;
+// - the longest loading tick of a shown folder page with 500 photo cards of
+//   their own, and the longest other turn meanwhile, beside laying out 500
+//   plain labels with the same pictures;
 // - the pixmaps a screen of 24 tiles whose previews all differ paints,
 //   made from the tiles' previews on one thread and as the tiles make them
 //   (decoded on the pool), beside scaling decoded previews to the same
@@ -47,6 +49,7 @@
 #include <vector>
 
 #include "../../common/StallProbe.h"
+#include "PhotoPreviews.h"
 #include "cards/Card.h"
 #include "cards/CardFolder.h"
 #include "cards/CardShotLabel.h"
@@ -64,6 +67,8 @@
 uint qGlobalPostedEventsCount();
 
 using benchsupport::StallProbe;
+using benchcards::photoPreview;
+using benchcards::pngText;
 
 namespace {
 
@@ -150,68 +155,6 @@ QByteArray cardDocument(int bytes, QColor front = Qt::red, QColor back = Qt::blu
     doc += picture;
     doc += "</item></surface></PlaquetteDoc>\n";
     return doc;
-}
-
-// A photo-like preview as the program writes one (Canvas::toImage): 260 by
-// 154 pixels with rounded, transparent corners; a noisy gradient of the
-// card's own colours, with a portrait-like head and shoulders on the front.
-// Its PNG takes about 2.9 bytes a pixel, as a photograph's does.
-QImage photoPreview(quint32 seed, bool portrait)
-{
-    constexpr int w = 260, h = 154, amp = 32;
-    QImage image(w, h, QImage::Format_ARGB32);
-    quint32 x = seed * 2654435761u + (portrait ? 12345u : 54321u);
-    const auto next = [&x] {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        return x;
-    };
-    const auto jitter = [](quint32 n) { return int(n % (2 * amp + 1)) - amp; };
-    const int r0 = 40 + int(seed % 150), g0 = 90 + int(seed * 7 % 120), b0 = 120 + int(seed * 13 % 100);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int i = 0; i < w; ++i) {
-            const quint32 n = next();
-            line[i] = qRgb(qBound(0, r0 + 80 * i / w + jitter(n), 255), qBound(0, g0 + 60 * y / h + jitter(n >> 8), 255),
-                           qBound(0, b0 - 50 * i / w + jitter(n >> 16), 255));
-        }
-    }
-    if (portrait) {
-        const int pw = w * 3 / 10, ph = h * 7 / 10, px = w / 14, py = h - ph;
-        const double cx = px + pw / 2.0, hy = py + ph * 0.32, rx = pw * 0.3, ry = ph * 0.3;
-        for (int y = py; y < h; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int i = px; i < px + pw; ++i) {
-                const double dx = (i - cx) / rx, dy = (y - hy) / ry;
-                const bool head = dx * dx + dy * dy <= 1;
-                const bool body = y > py + ph * 0.62 && std::abs(i - cx) < pw * (0.2 + (y - py - ph * 0.62) / ph);
-                if (!head && !body)
-                    continue;
-                const int d = jitter(next());
-                line[i] = head ? qRgb(qBound(0, 222 + d, 255), qBound(0, 180 + d, 255), qBound(0, 150 + d, 255))
-                               : qRgb(qBound(0, 40 + d, 255), qBound(0, 50 + d, 255), qBound(0, 90 + d, 255));
-            }
-        }
-    }
-    QImage out(w, h, QImage::Format_ARGB32);
-    out.fill(Qt::transparent);
-    QPainter painter(&out);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(out.rect()), 8, 8);
-    painter.setClipPath(clip);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    return out;
-}
-
-QByteArray pngText(const QImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png.toBase64();
 }
 
 // A card with photo previews of its own, as the program writes it: the
@@ -529,14 +472,16 @@ void folderListTiles(benchmark::State& state, int documentBytes, bool distinct =
     state.counters["longest_stall_ms"] = probe.worstMs();
 }
 
-void BM_FolderListTiles(benchmark::State& state)
+// Cards of about 1 MB that all share one flat preview, as copies of one
+// card do.
+void BM_FolderListTilesSharedPreview(benchmark::State& state)
 {
     folderListTiles(state, 1 << 20);
 }
 
-// Ten thousand cards of about 32 KB: the list must come in whole without
-// running out of memory.
-void BM_FolderListTenThousand(benchmark::State& state)
+// Ten thousand cards of about 32 KB sharing one preview: the list must come
+// in whole without running out of memory.
+void BM_FolderListTenThousandSharedPreview(benchmark::State& state)
 {
     folderListTiles(state, 32 << 10);
 }
@@ -547,9 +492,10 @@ void BM_FolderListDistinctPreviews(benchmark::State& state)
     folderListTiles(state, 64 << 10, true);
 }
 
-// Cards whose previews are photos of their own (about 115 KB of PNG each,
-// more than the pixels a tile shows), as an issuing office's cards are.
-void BM_FolderListPhotoPreviews(benchmark::State& state)
+// The headline: cards whose previews are photos of their own (about 115 KB
+// of PNG each, more than the pixels a tile shows), as an issuing office's
+// cards are.
+void BM_FolderListTiles(benchmark::State& state)
 {
     folderListTiles(state, 0, false, photoDocument);
     const QByteArray one = photoDocument(0);
@@ -557,43 +503,44 @@ void BM_FolderListPhotoPreviews(benchmark::State& state)
     state.counters["preview_KB"] = QByteArray::fromBase64(one.mid(from, one.indexOf('<', from) - from)).size() / 1024.0;
 }
 
+bool settle(qint64* longestTurnNs = nullptr);
+
+// A folder page of 500 photo cards of their own (50 pinned), listed by the
+// folder list job and shown on a 1920-pixel screen, loaded tick by tick:
+// the longest tick, and the longest other turn of the event loop meanwhile
+// (the tiles coming into view make their parts and paint). The floor: as
+// many labels holding the same decoded pictures laid out in a grid.
 void BM_LongestLoadingTick(benchmark::State& state)
 {
     const int cards = int(state.range(0));
     CardStore s;
-    if (!fillStore(s, cards, 4096, 1, 50)) {
+    if (!fillStore(s, cards, 0, 1, 50, false, photoDocument)) {
         state.SkipWithError("store not filled");
         return;
     }
-    // The cache the job would fill, with tile-sized previews.
     FolderCardCache cache;
-    auto table = std::make_shared<FolderCardCache::Table>();
-    const QImage front = preview(Qt::red);
-    const QImage back = preview(Qt::blue);
+    QThreadPool::globalInstance()->start(folderListJob({s.folders[0]}, &cache));
+    QThreadPool::globalInstance()->waitForDone();
+    std::vector<QPixmap> fronts, backs;
     for (int i = 0; i < cards; ++i) {
-        CardTileRecord r;
-        r.pageKind = 1;
-        r.cardName = QStringLiteral("Card %1").arg(i);
-        r.cardSize = QStringLiteral("85.6mm*54mm");
-        r.folderName = s.folders[0].itemName();
-        r.frontShot = CardDocumentHeader::Preview(front);
-        r.backShot = CardDocumentHeader::Preview(back);
-        r.isTopping = i < 50;
-        (r.isTopping ? table->pinned : table->unpinned).append(r);
+        fronts.push_back(QPixmap::fromImage(photoPreview(quint32(i), true)));
+        backs.push_back(QPixmap::fromImage(photoPreview(quint32(i), false)));
     }
-    cache.insert(s.folders[0].itemName(), table);
-
-    double longest = 0;
-    double worstSeconds = 0;
-    double floorSeconds = 0;
+    LenConverter::setDeviceWidth(1920);
+    double longest = 0, longestTurn = 0, worstSeconds = 0, floorSeconds = 0;
     int ticks = 0;
     for (auto _ : state) {
+        QPixmapCache::clear();
         CardFolder page(1, userTemplate, s.folders[0].itemName(), 0);
         page.setLoadInterval(24 * 3600 * 1000);
         page.addCardAddFirst();
         page.setFolderRecord(s.folders[0], &cache);
+        page.resize(1920, 1080);
+        page.show();
+        settle();
         page.startLoading();
         double worst = 0;
+        qint64 turnNs = 0;
         ticks = 0;
         // Tiles come in slices; the cap only guards against a stuck load.
         while (page.loadTimerId() != 0 && ticks < 100000) {
@@ -603,6 +550,7 @@ void BM_LongestLoadingTick(benchmark::State& state)
             QApplication::sendEvent(&page, &tick);
             worst = std::max(worst, clock.nsecsElapsed() / 1e9);
             ++ticks;
+            settle(&turnNs);
         }
         if (page.cards().size() != cards) {
             state.SkipWithError("not every tile was made");
@@ -610,6 +558,7 @@ void BM_LongestLoadingTick(benchmark::State& state)
         }
         state.SetIterationTime(worst);
         longest = std::max(longest, worst);
+        longestTurn = std::max(longestTurn, turnNs / 1e9);
         worstSeconds += worst;
 
         // The floor: as many labels with the same pictures in a grid.
@@ -620,15 +569,17 @@ void BM_LongestLoadingTick(benchmark::State& state)
             auto* grid = new QGridLayout(&plain);
             for (int i = 0; i < cards; ++i) {
                 auto* label = new QLabel;
-                label->setPixmap(QPixmap::fromImage(front));
-                label->setToolTip(QPixmap::fromImage(back).isNull() ? QString() : QStringLiteral("Card %1").arg(i));
+                label->setPixmap(fronts[size_t(i)]);
+                label->setToolTip(backs[size_t(i)].isNull() ? QString() : QStringLiteral("Card %1").arg(i));
                 grid->addWidget(label, i / 4, i % 4);
             }
             floorSeconds += clock.nsecsElapsed() / 1e9;
         }
     }
+    LenConverter::setDeviceWidth(0);
     state.counters["ticks"] = ticks;
     state.counters["longest_ms"] = longest * 1000;
+    state.counters["longest_turn_ms"] = longestTurn * 1000;
     state.counters["labels_ms"] = floorSeconds * 1000 / state.iterations();
     state.counters["x_labels"] = worstSeconds / floorSeconds;
 }
@@ -731,7 +682,7 @@ void BM_ScreenOfDistinctPreviews(benchmark::State &state)
 // and no pool job running (previews made on the pool come back as posted
 // events). False when that took over a minute. longestTurnNs, when given,
 // takes the longest single turn of the loop: how long input would wait.
-bool settle(qint64* longestTurnNs = nullptr)
+bool settle(qint64* longestTurnNs)
 {
     QThreadPool* pool = QThreadPool::globalInstance();
     QElapsedTimer clock;
@@ -784,13 +735,19 @@ void BM_ScreenOfPhotoPreviews(benchmark::State& state)
     QScrollBar* bar = page->scrollArea()->verticalScrollBar();
     const QSize frame = page->cards().first()->screenshotFrame()->contentsRect().size();
     const QSize thumb = page->cards().first()->frontThumbnail()->contentsRect().size();
+    // Tiles are placed by their own rectangle: asking a tile out of view for
+    // its frame would make the parts the page leaves unmade there.
+    const auto tileInView = [&](const Card* tile) {
+        return QRect(tile->mapTo(viewport, QPoint(0, 0)), tile->size()).intersects(viewport->rect());
+    };
     const auto inView = [&] {
         std::vector<int> shown;
-        for (int i = 0; i < cards; ++i) {
-            QWidget* f = page->cards().at(i)->screenshotFrame();
-            if (QRect(f->mapTo(viewport, QPoint(0, 0)), f->size()).intersects(viewport->rect()))
-                shown.push_back(page->cards().at(i)->cardName().mid(5).toInt());
-        }
+        for (Card* tile : page->cards())
+            if (tileInView(tile) && tile->hasParts()) {
+                QWidget* f = tile->screenshotFrame();
+                if (QRect(f->mapTo(viewport, QPoint(0, 0)), f->size()).intersects(viewport->rect()))
+                    shown.push_back(tile->cardName().mid(5).toInt());
+            }
         return shown;
     };
     double worst = 0, total = 0, worstFloor = 0, totalFloor = 0, perScreen = 0;
@@ -823,6 +780,12 @@ void BM_ScreenOfPhotoPreviews(benchmark::State& state)
             // What the tiles paint, checked where it costs no measured time.
             const QImage view = viewport->grab().toImage();
             for (Card* tile : page->cards()) {
+                if (!tileInView(tile))
+                    continue;
+                if (!tile->hasParts()) {
+                    ++unpainted;
+                    continue;
+                }
                 QWidget* f = tile->screenshotFrame();
                 const QPoint at = f->mapTo(viewport, f->rect().center());
                 if (view.rect().contains(at) && view.pixel(at) == qRgb(255, 255, 255))
@@ -872,15 +835,19 @@ void BM_ScreenOfPhotoPreviews(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ImportTemplates)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_FolderListTiles)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
-BENCHMARK(BM_FolderListTenThousand)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_FolderListDistinctPreviews)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
-BENCHMARK(BM_FolderListPhotoPreviews)
+BENCHMARK(BM_FolderListTiles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FolderListTilesSharedPreview)
+    ->Arg(200)
     ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
+BENCHMARK(BM_FolderListTenThousandSharedPreview)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
+BENCHMARK(BM_FolderListDistinctPreviews)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_LongestLoadingTick)->Arg(500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_ScreenOfDistinctPreviews)
     ->Arg(1000)

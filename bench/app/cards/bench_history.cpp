@@ -1,14 +1,17 @@
 // The print page's history panel with 30 entries of stored cards of about
-// 1 MB each: a refresh (file read, 30 card rows and their previews, five
-// tiles), and an expand followed by a collapse, each a click the event loop
-// delivers and timed until every tile is made, with the longest stall of the
-// loop meanwhile. The floor,
-// measured in the same run, is one query reading the same 30 card contents.
+// 1 MB each whose previews are photos of their own (the headline rows), and
+// the same with every card sharing one flat preview: a refresh (file read,
+// 30 card rows and their previews, five tiles), and an expand followed by a
+// collapse, each a click the event loop delivers and timed until every tile
+// is made and has painted, with the longest stall of the loop meanwhile. The
+// floor, measured in the same run, is one query reading the same 30 card
+// contents.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include <memory>
 
 #include "../../common/StallProbe.h"
+#include "PhotoPreviews.h"
 #include "cards/HistoryFile.h"
 #include "cards/HistoryRecord.h"
 #include "common/tools/Tools.h"
@@ -25,6 +29,9 @@
 #include "database/local/LocalDatabase.h"
 #include "documents/CardXmlValues.h"
 #include "pavo/LenConverter.h"
+
+// The calling thread's posted events not yet delivered (QtCore's).
+uint qGlobalPostedEventsCount();
 
 namespace {
 
@@ -61,16 +68,19 @@ QImage preview(QColor colour)
     return image;
 }
 
-// A stored card document of about the given size: previews first, then
+// A stored card document of about the given size: previews first (card i's
+// own photos, or the flat ones every card shares when i is negative), then
 // one picture of noise (which does not compress).
-QByteArray cardDocument(int bytes)
+QByteArray cardDocument(int bytes, int i)
 {
     QByteArray doc("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                    "<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\" height=\"54\" isLandscape=\"true\">"
                    "<screenShot><frontScreenShot>");
-    doc += CardXmlValues::imageText(preview(Qt::red)).toLatin1();
+    doc += i < 0 ? CardXmlValues::imageText(preview(Qt::red)).toLatin1()
+                 : benchcards::pngText(benchcards::photoPreview(quint32(i), true));
     doc += "</frontScreenShot><backScreenShot>";
-    doc += CardXmlValues::imageText(preview(Qt::blue)).toLatin1();
+    doc += i < 0 ? CardXmlValues::imageText(preview(Qt::blue)).toLatin1()
+                 : benchcards::pngText(benchcards::photoPreview(quint32(i), false));
     doc += "</backScreenShot></screenShot><DatabaseInfo><DB_Name>Staff</DB_Name></DatabaseInfo><surface><item>";
     const int pixels = std::max(1, int((bytes - doc.size() - 64) * 3 / 16));
     const int side = std::max(1, int(std::sqrt(double(pixels))));
@@ -83,7 +93,7 @@ QByteArray cardDocument(int bytes)
 class HistoryStore
 {
 public:
-    HistoryStore()
+    explicit HistoryStore(bool ownPreviews) : m_ownPreviews(ownPreviews)
     {
         app();
         LenConverter::setDeviceWidth(1920);
@@ -114,9 +124,9 @@ private:
             return false;
         const BaseDictionary home = folders->folderByName(QStringLiteral("User template"));
         const BaseDictionary f1 = folders->folderByName(QStringLiteral("F1"));
-        const QByteArray document = cardDocument(1 << 20);
         QList<HistoryEntry> entries;
         for (int i = 0; i < HistoryRecord::maxEntries; ++i) {
+            const QByteArray document = cardDocument(1 << 20, m_ownPreviews ? i : -1);
             const QString name = QStringLiteral("card %1").arg(i);
             if (!cards->insertCard(name, home, f1, document, 0))
                 return false;
@@ -126,13 +136,15 @@ private:
         return HistoryFile::save(m_dir.filePath(QStringLiteral("history")), entries);
     }
 
+    bool m_ownPreviews;
     QTemporaryDir m_dir;
     QString m_saved;
 };
 
 // Runs one piece of the panel's work as a turn of the event loop, the stall
-// probe armed, and turns the loop until the panel has no tile waiting;
-// returns the time to then.
+// probe armed, and turns the loop until the panel has no tile waiting and
+// nothing is left to paint (no posted event, no pool job); returns the time
+// to then.
 template <typename Work>
 double asEvent(benchsupport::StallProbe &probe, const HistoryRecord &panel, Work work)
 {
@@ -144,7 +156,8 @@ double asEvent(benchsupport::StallProbe &probe, const HistoryRecord &panel, Work
         work();
         ran = true;
     });
-    while (!ran || panel.tilesWaiting() > 0)
+    while (!ran || panel.tilesWaiting() > 0 || qGlobalPostedEventsCount() > 0 ||
+           QThreadPool::globalInstance()->activeThreadCount() > 0)
         QCoreApplication::processEvents();
     const double seconds = t.nsecsElapsed() / 1e9;
     probe.disarm();
@@ -164,14 +177,17 @@ double readFloor()
     return t.nsecsElapsed() / 1e9;
 }
 
-void BM_HistoryRefresh(benchmark::State &state)
+void historyRefresh(benchmark::State &state, bool ownPreviews)
 {
-    HistoryStore store;
+    HistoryStore store(ownPreviews);
     if (!store.ok) {
         state.SkipWithError("store not seeded");
         return;
     }
+    // Shown, as on the print page, so its tiles paint.
     HistoryRecord panel;
+    panel.resize(1920, 800);
+    panel.show();
     benchsupport::StallProbe probe;
     double floorSeconds = 0, seconds = 0;
     for (auto _ : state) {
@@ -187,14 +203,19 @@ void BM_HistoryRefresh(benchmark::State &state)
     state.counters["longest_stall_ms"] = probe.worstMs();
 }
 
-void BM_HistoryExpandCollapse(benchmark::State &state)
+void BM_HistoryRefresh(benchmark::State &state) { historyRefresh(state, true); }
+void BM_HistoryRefreshSharedPreviews(benchmark::State &state) { historyRefresh(state, false); }
+
+void historyExpandCollapse(benchmark::State &state, bool ownPreviews)
 {
-    HistoryStore store;
+    HistoryStore store(ownPreviews);
     if (!store.ok) {
         state.SkipWithError("store not seeded");
         return;
     }
     HistoryRecord panel;
+    panel.resize(1920, 800);
+    panel.show();
     panel.refresh();
     benchsupport::StallProbe probe;
     double floorSeconds = 0, expandSeconds = 0, collapseSeconds = 0;
@@ -214,7 +235,12 @@ void BM_HistoryExpandCollapse(benchmark::State &state)
     state.counters["longest_stall_ms"] = probe.worstMs();
 }
 
+void BM_HistoryExpandCollapse(benchmark::State &state) { historyExpandCollapse(state, true); }
+void BM_HistoryExpandCollapseSharedPreviews(benchmark::State &state) { historyExpandCollapse(state, false); }
+
 } // namespace
 
 BENCHMARK(BM_HistoryRefresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_HistoryRefreshSharedPreviews)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_HistoryExpandCollapse)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_HistoryExpandCollapseSharedPreviews)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

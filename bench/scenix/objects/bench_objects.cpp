@@ -5,7 +5,9 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 #include "scenix/canvasfactory.h"
@@ -34,7 +36,8 @@ QApplication& app()
 using scenefixture::fittedText;
 
 // One move of a corner drag and one of a top-edge drag on a fitted 72 pt
-// text, swinging a few per cent either way as a hand does.
+// text, swinging the same two per cent of the text's height either way as
+// a hand does.
 struct TextDrag
 {
     QGraphicsScene scene;
@@ -42,16 +45,17 @@ struct TextDrag
     QRectF start = t->boundingRect();
     int i = 0;
 
+    double swing() { return ((i++ % 2) ? 0.02 : -0.02) * start.height(); }
     void corner()
     {
-        const double f = (i++ % 2) ? 1.02 : 0.98;
-        t->resize(HANDLE_BOTTOM_RIGHT, start.topLeft() + QPointF(start.width() * f, start.height() * f));
+        // Diagonally: the handle travels as far as the edge's does.
+        const double d = swing() / std::sqrt(2.0);
+        t->resize(HANDLE_BOTTOM_RIGHT, start.bottomRight() + QPointF(d, d));
         benchmark::DoNotOptimize(t->fontPtSz());
     }
     void edge()
     {
-        const double f = (i++ % 2) ? 1.1 : 0.9;
-        t->resize(HANDLE_TOP, QPointF(0, start.bottom() - start.height() * f));
+        t->resize(HANDLE_TOP, QPointF(0, start.top() - swing()));
         benchmark::DoNotOptimize(t->fontPtSz());
     }
 };
@@ -66,7 +70,8 @@ double secondsPerMove(Move move, int n)
 }
 
 // A corner drag refits the point size to the dragged rectangle on every move.
-// The baseline is the top-edge drag, timed in the same run on its own text.
+// The baseline is the top-edge drag over the same distance, timed in the
+// same run on its own text.
 void BM_TextCornerDrag72pt(benchmark::State& state)
 {
     app();
@@ -80,6 +85,7 @@ void BM_TextCornerDrag72pt(benchmark::State& state)
     const double corner = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / moves;
     TextDrag baseline;
     const double edge = secondsPerMove([&] { baseline.edge(); }, qBound(50, moves, 2000));
+    state.counters["edge_drag_us"] = edge * 1e6;
     state.counters["ratio_to_edge_drag"] = edge > 0 ? corner / edge : 0;
 }
 BENCHMARK(BM_TextCornerDrag72pt)->Unit(benchmark::kMicrosecond);
@@ -94,6 +100,8 @@ void BM_TextTopDrag72pt(benchmark::State& state)
 }
 BENCHMARK(BM_TextTopDrag72pt)->Unit(benchmark::kMicrosecond);
 
+// A photo-like picture: a gradient with a dark disc and sensor-like noise,
+// so that no run of pixels repeats.
 QImage photo(int w, int h)
 {
     QImage img(w, h, QImage::Format_ARGB32);
@@ -104,6 +112,19 @@ QImage photo(int w, int h)
     p.fillRect(img.rect(), g);
     p.setBrush(QColor(20, 20, 20));
     p.drawEllipse(QRect(w / 4, h / 4, w / 2, h / 2));
+    p.end();
+    quint32 x = 2463534242u;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int i = 0; i < w; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            const int d = int(x % 13) - 6;
+            const QRgb c = line[i];
+            line[i] = qRgb(qBound(0, qRed(c) + d, 255), qBound(0, qGreen(c) + d, 255), qBound(0, qBlue(c) + d, 255));
+        }
+    }
     return img;
 }
 
@@ -128,10 +149,12 @@ struct StallProbe
     double worstMs() const { return worstNs / 1e6; }
 };
 
-// Mirror, grey, opacity and the gradient effect on the widest source image,
-// refreshed with the settings unchanged (a drag or resize step) and with the
-// opacity changed before each refresh. Baseline: one copy of the image's
-// pixels, the least any pixel work on it costs.
+// Mirror, grey, opacity and the gradient effect on the widest source image
+// of a photo, refreshed with the opacity changed before each refresh (the
+// headline: every refresh does the pixel work), and with the settings
+// unchanged (a drag or resize step, which takes the display image made
+// before). Baseline: one copy of the image's pixels, the least any pixel
+// work on it costs.
 void pictureUpdate2112(benchmark::State& state, bool changeEachTime)
 {
     app();
@@ -167,12 +190,14 @@ void pictureUpdate2112(benchmark::State& state, bool changeEachTime)
     state.counters["copy_ms"] = copySeconds * 1e3;
     state.counters["longest_stall_ms"] = probe.worstMs();
 }
-void BM_PictureUpdate2112(benchmark::State& state) { pictureUpdate2112(state, false); }
-void BM_PictureUpdate2112Changed(benchmark::State& state) { pictureUpdate2112(state, true); }
+void BM_PictureUpdate2112(benchmark::State& state) { pictureUpdate2112(state, true); }
+void BM_PictureUpdate2112Unchanged(benchmark::State& state) { pictureUpdate2112(state, false); }
 BENCHMARK(BM_PictureUpdate2112)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PictureUpdate2112Changed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureUpdate2112Unchanged)->Unit(benchmark::kMillisecond);
 
-// Fifty mixed objects painted into a 300 dpi card image.
+// Fifty mixed objects painted into a 300 dpi card image. Baseline, in the
+// same run: a painter drawing the same fills, lines, texts and pictures at
+// the same places straight into the same image.
 void BM_PaintCardFace50(benchmark::State& state)
 {
     app();
@@ -219,13 +244,58 @@ void BM_PaintCardFace50(benchmark::State& state)
         }
     }
     QImage face(kFace, QImage::Format_ARGB32_Premultiplied);
+    const auto bare = [&] {
+        face.fill(Qt::white);
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont font;
+        // 10 pt at 300 dpi, as the texts are fitted.
+        font.setPixelSize(int(10 / 72.0 * 25.4 / kRatio));
+        painter.setFont(font);
+        for (int i = 0; i < 50; ++i) {
+            const QRectF r(20 + (i % 10) * 95, 20 + (i / 10) * 120, 90, 60);
+            switch (i % 5) {
+            case 0:
+                painter.setPen(QPen(Qt::black, 3));
+                painter.setBrush(QColor(200, 40, 40));
+                painter.drawEllipse(r);
+                break;
+            case 1:
+                painter.setPen(QPen(Qt::black, 2));
+                painter.drawLine(r.topLeft(), r.topRight());
+                break;
+            case 2:
+            case 3:
+                painter.setPen(Qt::black);
+                painter.drawText(r, QStringLiteral("Name %1").arg(i));
+                break;
+            default:
+                painter.drawImage(r, img);
+                break;
+            }
+        }
+        painter.end();
+        benchmark::DoNotOptimize(face.constBits());
+    };
+    double baseline = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        bare();
+        baseline = std::min(baseline, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    int n = 0;
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         face.fill(Qt::white);
         QPainter painter(&face);
         scene.render(&painter, QRectF(QPointF(0, 0), kFace), scene.sceneRect());
         painter.end();
         benchmark::DoNotOptimize(face.constBits());
+        ++n;
     }
+    const double per = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+    state.counters["bare_painter_ms"] = baseline * 1e3;
+    state.counters["ratio_to_bare_painter"] = per / baseline;
 }
 BENCHMARK(BM_PaintCardFace50)->Unit(benchmark::kMillisecond);
 

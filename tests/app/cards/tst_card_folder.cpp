@@ -5,6 +5,7 @@
 // relayed requests and selection.
 #include "cards/Card.h"
 #include "cards/CardAddFirst.h"
+#include "cards/CenterButtonMask.h"
 #include "cards/CardFolder.h"
 #include "cards/CardShotLabel.h"
 #include "cards/SearchCardResultTopTip.h"
@@ -98,6 +99,7 @@ private slots:
     void photoTilesPaintInViewAndHoldNothingOut();
     void photoTilesShowTheCardAsItIsWhenBackInView();
     void closingWhileReadingEndsAtOnce();
+    void partsOnlyNearView();
 
 private:
     // A folder of photo cards (previews larger than a tile keeps, each its
@@ -192,17 +194,25 @@ void TstCardFolder::loadAll(CardFolder &p)
 // turning; the timer then runs at once, and every tile comes in order.
 void TstCardFolder::bigFolderComesInSlices()
 {
+    // A tile is a bare button until it comes near view: many more than a
+    // screen's worth, so no tick can make them all.
+    constexpr int count = 3000;
     BaseDictionary big;
     {
-        std::unique_ptr<CardDetailService> cards(createCardDetailService());
         std::unique_ptr<FolderService> folders(createFolderService());
         BaseDictionary r;
         r.setItemName(QStringLiteral("Big"));
         QVERIFY(folders->createUserFolder({r}));
         big = folders->folderByName(QStringLiteral("Big"));
         const BaseDictionary home = folders->folderByName(userTemplate);
-        for (int i = 1; i <= 150; ++i)
-            QVERIFY(cards->insertCard(QStringLiteral("g%1").arg(i), home, big, "<PlaquetteDoc/>", 0));
+        // In one transaction: the store's own insert takes one per card.
+        QVERIFY(LocalStoreFixture::exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO card_detail(card_name,home_folder_id,secondary_folder_id,is_topping,card_sort,"
+                           "card_content) SELECT 'g' || i, %2, %3, 0, -i, CAST('<PlaquetteDoc/>' AS BLOB) FROM n;")
+                .arg(count)
+                .arg(home.id())
+                .arg(big.id())));
     }
     FolderCardCache cache;
     auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
@@ -215,15 +225,15 @@ void TstCardFolder::bigFolderComesInSlices()
     QStringList expected;
     for (const CardTileRecord &t : cache.table(QStringLiteral("Big"))->unpinned)
         expected << t.cardName;
-    QCOMPARE(expected.size(), 150);
+    QCOMPARE(expected.size(), count);
 
     CardFolder p(1, userTemplate, QStringLiteral("Big"), 0);
     p.setLoadInterval(manualTicks);
     p.setFolderRecord(big, &cache);
     p.startLoading();
     tick(p);
-    // No machine makes 150 tiles within one tick's time.
-    QVERIFY2(p.cards().size() < 150, qPrintable(QString::number(p.cards().size())));
+    // No machine makes them all within one tick's time.
+    QVERIFY2(p.cards().size() < count, qPrintable(QString::number(p.cards().size())));
     QVERIFY(p.cards().size() >= 1);
     QVERIFY(p.loadTimerId() != 0);
     // The rest comes at the next turns of the event loop, not a load
@@ -298,7 +308,8 @@ void TstCardFolder::distinctPreviewsPaintWhereShown()
              qPrintable(QString::number(held)));
 
     QScrollBar *bar = p.scrollArea()->verticalScrollBar();
-    QVERIFY(bar->maximum() > 0);
+    // Once the scroll area has taken the grid's new size.
+    QTRY_VERIFY(bar->maximum() > 0);
     // Each tile in view paints its own card's front; tiles past a turn's
     // decoding time come at the next turns.
     const auto wrongTiles = [&] {
@@ -593,6 +604,68 @@ void TstCardFolder::closingWhileReadingEndsAtOnce()
             for (const QSize &size : {QSize(250, 150), QSize(43, 22)})
                 QVERIFY(!CardDocumentHeader::Preview::stored(id, face, size).findPixmap(size, &pixmap));
     QCOMPARE(storeText(), before);
+    std::unique_ptr<FolderService> folders(createFolderService());
+    QVERIFY(folders->deleteFolderWithCards(folder.id()));
+}
+
+// A tile makes its parts (frame, veils, thumbnails, lines) once it comes
+// near view, and lets them go when it is far away; one in use keeps them.
+// The page holds the parts of a few screens of tiles, not of the folder.
+void TstCardFolder::partsOnlyNearView()
+{
+    constexpr int count = 80;
+    FolderCardCache cache;
+    const BaseDictionary folder = photoFolder(QStringLiteral("Parts"), count, &cache);
+    QVERIFY(folder.id() > 0);
+    auto p = shownPage(folder, &cache);
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    QWidget *viewport = p->scrollArea()->viewport();
+    QScrollBar *bar = p->scrollArea()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 3 * viewport->height());
+    // Tiles in view with parts, and tiles with parts more than three
+    // screens from the view; both as names.
+    const auto state = [&] {
+        const int screen = viewport->height();
+        QStringList missing, far;
+        for (Card *tile : p->cards()) {
+            const QRect at(tile->mapTo(viewport, QPoint(0, 0)), tile->size());
+            if (at.intersects(viewport->rect()) && !tile->hasParts())
+                missing << tile->cardName();
+            if (tile->hasParts() && !at.intersects(viewport->rect().adjusted(0, -3 * screen, 0, 3 * screen)))
+                far << tile->cardName();
+        }
+        return QStringLiteral("in view without parts: %1; far with parts: %2")
+            .arg(missing.join(QLatin1Char(',')), far.join(QLatin1Char(',')));
+    };
+    const QString settled = QStringLiteral("in view without parts: ; far with parts: ");
+    QTRY_COMPARE(state(), settled);
+    const auto withParts = [&] {
+        int n = 0;
+        for (Card *tile : p->cards())
+            n += tile->hasParts();
+        return n;
+    };
+    QVERIFY2(withParts() < count / 2, qPrintable(QString::number(withParts())));
+    // The first tile checked keeps its parts at the far end of the page.
+    Card *first = p->cards().first();
+    first->click();
+    QVERIFY(first->isChecked());
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY(p->cards().last()->hasParts());
+    QTRY_COMPARE(state(), QStringLiteral("in view without parts: ; far with parts: %1").arg(first->cardName()));
+    QVERIFY(first->hasParts() && first->hoverMask()->isVisibleTo(first));
+    // Let go, the next look at the view lets its parts go too.
+    p->uncheckCard();
+    QVERIFY(!first->isChecked());
+    bar->setValue(bar->maximum() - 1);
+    QTRY_COMPARE(state(), settled);
+    QVERIFY(!first->hasParts());
+    // Back at the top its parts are made again, as they were.
+    bar->setValue(0);
+    QTRY_COMPARE(state(), settled);
+    QVERIFY(first->hasParts() && !first->isChecked());
+    QCOMPARE(first->nameLabel()->toolTip(), first->cardName());
+    p.reset();
     std::unique_ptr<FolderService> folders(createFolderService());
     QVERIFY(folders->deleteFolderWithCards(folder.id()));
 }

@@ -28,6 +28,7 @@ private slots:
     void sortNumbersAndListingOrder();
     void moveAndCopyKeepHomeFolderAndDocument();
     void readers();
+    void countsInOnePass();
     void folderCreationAndOrder();
     void folderDeleteTakesItsCards();
     void failedStepLeavesStoreUnchanged();
@@ -195,6 +196,58 @@ void TestCardStore::readers()
              QStringLiteral("2"));
     QVERIFY(cards->deleteCard(longName));
     QCOMPARE(cards->countAll(), 0);
+}
+
+// The counts the card pages take, read in one pass, are the ones the
+// statements of each count give: by folder id and pin state, by the name
+// of a card's folder and of its type (a name two folders carry counts
+// both), a pin state other than 0 or 1 in neither, an unknown folder by id.
+void TestCardStore::countsInOnePass()
+{
+    makeFolders();
+    QVERIFY(folders->createUserFolder({folderNamed(QStringLiteral("Staff"))}));
+    const BaseDictionaryRecord system = folder(QStringLiteral("System template"));
+    const BaseDictionaryRecord user = folder(QStringLiteral("User template"));
+    const BaseDictionaryRecord mine = folder(QStringLiteral("Mine"));
+    const QList<BaseDictionaryRecord> staff = folders->foldersOfType(QStringLiteral("002")) +
+                                              folders->foldersOfType(QStringLiteral("003"));
+    struct Row
+    {
+        const char *name;
+        BaseDictionaryRecord home, in;
+        int pinned;
+    };
+    BaseDictionaryRecord userStaff;
+    for (const BaseDictionaryRecord &f : staff)
+        if (f.itemName() == QLatin1String("Staff") && f.typeCode() == QLatin1String("003"))
+            userStaff = f;
+    QVERIFY(userStaff.id() > 0);
+    const Row rows[] = {{"a", user, mine, 0},  {"b", user, mine, 1},         {"c", user, mine, 1},
+                        {"d", user, userStaff, 0}, {"e", system, folder(QStringLiteral("Staff")), 0},
+                        {"f", system, folder(QStringLiteral("Staff")), 1}};
+    for (const Row &r : rows)
+        QVERIFY(cards->insertCard(QString::fromLatin1(r.name), r.home, r.in, "<c/>", r.pinned));
+    // Rows no page lists the usual way: an odd pin state, a folder gone.
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral(
+        "INSERT INTO card_detail(card_name,home_folder_id,secondary_folder_id,is_topping,card_sort,card_content) "
+        "VALUES('g',%1,%2,2,0,'<c/>'),('h',%1,9999,0,0,'<c/>'),('i',%1,%2,NULL,0,'<c/>');")
+                                        .arg(user.id())
+                                        .arg(mine.id())));
+    const CardCounts counts = cards->cardCounts();
+    QList<BaseDictionaryRecord> every = folders->foldersOfType(QStringLiteral("001")) + staff;
+    every << mine;
+    BaseDictionaryRecord gone;
+    gone.setId(9999);
+    every << gone;
+    for (const BaseDictionaryRecord &f : every) {
+        for (bool pinned : {true, false})
+            QCOMPARE(counts.toppedInFolder(f.id(), pinned), cards->countToppedInFolder(f.id(), pinned));
+        QCOMPARE(counts.inFolderNamed.value(f.itemName()), cards->countInFolderNamed(f.itemName()));
+        QCOMPARE(counts.inHomeFolderNamed.value(f.itemName()), cards->countInHomeFolder(f.itemName()));
+    }
+    QCOMPARE(counts.inFolderNamed.value(QStringLiteral("Staff")), 3);
+    QCOMPARE(counts.toppedInFolder(mine.id(), true), 2);
+    QCOMPARE(counts.inHomeFolderNamed.value(QStringLiteral("User template")), 7);
 }
 
 void TestCardStore::folderCreationAndOrder()
