@@ -21,6 +21,9 @@ void Log(int level, const char* /*file*/, const char* func, int line, const char
     t710::PrtLogPrintf(ours, "%s:%d %s", func, line, buf);
 }
 
+// Every line goes to this library's log, which sorts by its own level.
+bool LogWanted(int /*level*/) { return true; }
+
 std::string Format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);

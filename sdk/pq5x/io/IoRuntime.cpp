@@ -24,6 +24,11 @@ void Log(int level, const char* file, const char* func, int line, const char* fm
   va_end(ap);
 }
 
+bool LogWanted(int level) {
+  const VTLogContext& ctx = VTLogContext::Instance();
+  return level >= 1 && level <= 5 && ctx.Inited() && ctx.m_level.load(std::memory_order_relaxed) >= level;
+}
+
 void SetDetailMsg(const std::string& text) { VTSetDetailMsg(text.c_str()); }
 
 void Fail(const char* file, const char* func, int line, const std::string& text, uint32_t sysErr, uint32_t code) {

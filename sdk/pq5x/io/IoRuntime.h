@@ -15,6 +15,9 @@ enum Level { kError = 2, kWarn = 3, kInfo = 4, kDebug = 5 };
 
 void Log(int level, const char* file, const char* func, int line, const char* fmt, ...)
     __attribute__((format(printf, 5, 6)));
+// Whether a line of this level is written now; PQ5X_LOG builds its
+// arguments (hex dumps among them) only then.
+bool LogWanted(int level);
 
 // Sets the calling thread's detail message.
 void SetDetailMsg(const std::string& text);
@@ -58,5 +61,7 @@ void UnlockPrtLockList();
 }  // namespace iort
 }  // namespace vtpq5x
 
-#define PQ5X_LOG(level, ...) ::vtpq5x::iort::Log(level, PQ5X_IO_FILE, __func__, __LINE__, __VA_ARGS__)
+#define PQ5X_LOG(level, ...)                                                            \
+  (::vtpq5x::iort::LogWanted(level) ? ::vtpq5x::iort::Log(level, PQ5X_IO_FILE, __func__, __LINE__, __VA_ARGS__) \
+                                    : (void)0)
 #define PQ5X_FAIL(text, sysErr, code) ::vtpq5x::iort::Fail(PQ5X_IO_FILE, __func__, __LINE__, text, sysErr, code)

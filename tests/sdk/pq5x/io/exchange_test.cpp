@@ -17,6 +17,7 @@
 
 #include "PrinterSim.h"
 #include "SimTransports.h"
+#include "io/IoRuntime.h"
 #include "io/basic/iosupport.h"
 #include "io_test_env.h"
 #include "runtime/VTClock.h"
@@ -486,6 +487,46 @@ TEST_F(TcpExchange, RawInputOutputIsLoggedInShortHex) {
   EXPECT_NE(all.find("OutputIORaw RevData:"), std::string::npos);
   EXPECT_NE(all.find("CmdTag: VQ4100_S_Echo"), std::string::npos);
   std::filesystem::remove_all(dir);
+}
+
+// The socket's lines with their hex dumps are written at the info level and
+// above, and not below it.
+TEST_F(TcpExchange, SocketLinesFollowTheLogLevel) {
+  for (const int level : {VT_LOG_LEVEL_INFO, VT_LOG_LEVEL_WARN}) {
+    SCOPED_TRACE(level);
+    char dir[] = "/tmp/pq5x_socklog_XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    VTLogConfig cfg;
+    cfg.level = level;
+    cfg.basePath = dir;
+    cfg.cipherMode = VT_LOG_CIPHER_OFF;
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    CmdResult r;
+    RunCmd("GetPrtStatus", nullptr, r);
+    const std::string logDir = VTLogGetLogDirStr();
+    VTLogUnInit();
+    EXPECT_EQ(r.send, 0u);
+    std::string all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(logDir)) {
+      if (!e.is_regular_file()) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      all += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove_all(dir);
+    std::vector<uint8_t> req, ans;
+    ASSERT_TRUE(iort::HexToBin(r.reqHex, req));
+    ASSERT_TRUE(iort::HexToBin(r.ansHex, ans));
+    ASSERT_GE(ans.size(), 20u);
+    // The framed reader takes the header, then the rest.
+    const std::string written = "[mode]:1 [Written]:20 [Data]:" + VTHexDumpStr(req.data(), 20, 128);
+    const std::string header = "[mode]:1 [Read]:20 [Data]:" + VTHexDumpStr(ans.data(), 20, 128);
+    const std::string rest = "[Read]:" + std::to_string(ans.size() - 20) + " [Data]:" +
+                             VTHexDumpStr(ans.data() + 20, static_cast<int64_t>(ans.size() - 20), 128);
+    const bool shown = level >= VT_LOG_LEVEL_INFO;
+    EXPECT_EQ(all.find(written) != std::string::npos, shown) << all;
+    EXPECT_EQ(all.find(header) != std::string::npos, shown) << all;
+    EXPECT_EQ(all.find(rest) != std::string::npos, shown) << all;
+  }
 }
 
 TEST(SimProcess, ServesTheFramedProtocolFromItsOwnProcess) {
