@@ -231,19 +231,25 @@ int64_t _net_send_2(NetHandle* h, const uint8_t* data, int64_t len, int64_t time
   // came back at once (errors, interrupted or refused sends).
   const auto idle = std::chrono::seconds(t.sec) + std::chrono::microseconds(t.usec);
   auto lastTaken = std::chrono::steady_clock::now();
+  // A stream socket is written at once; it is waited for only when its
+  // buffer was full (the send would block).
+  bool tryNow = h->mode == 1;
   while (sent < len && turns < 8) {
     ++turns;
-    int64_t left =
-        std::chrono::duration_cast<std::chrono::microseconds>(lastTaken + idle - std::chrono::steady_clock::now())
-            .count();
-    if (left <= 0) {
-      if (turns > 1) break;
-      left = 0;  // a time-out of 0 still looks once
+    if (!tryNow) {
+      int64_t left =
+          std::chrono::duration_cast<std::chrono::microseconds>(lastTaken + idle - std::chrono::steady_clock::now())
+              .count();
+      if (left <= 0) {
+        if (turns > 1) break;
+        left = 0;  // a time-out of 0 still looks once
+      }
+      if (!_net_select_2(h, 2, left / 1000000, left % 1000000)) continue;
     }
-    if (!_net_select_2(h, 2, left / 1000000, left % 1000000)) continue;
+    tryNow = false;
     ssize_t r;
     if (h->mode == 1) {
-      r = send(h->tcp, data + sent, static_cast<size_t>(len - sent), MSG_NOSIGNAL);
+      r = send(h->tcp, data + sent, static_cast<size_t>(len - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
     } else {
       sockaddr_in to = h->mode == 2 ? h->peer : h->local;
       if (h->mode == 3) to.sin_addr.s_addr = htonl(INADDR_BROADCAST);
