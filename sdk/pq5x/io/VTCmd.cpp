@@ -6,6 +6,9 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -384,29 +387,35 @@ uint64_t CVTCmd::CheckCmdHexDataOk(const std::string& reqHex, const std::string&
     }
     return 0;
   }
+  // Each header field's place in both texts, looked at where it lies: the
+  // part of a text too short for it counts as empty.
   struct Cut {
-    std::string req, ans;
+    std::string_view req, ans;
     int w;
   };
-  std::map<std::string, Cut> fields;
+  const std::string_view reqView(reqHex), ansView(ansHex);
+  std::vector<std::pair<const std::string*, Cut>> fields;
+  fields.reserve(m_pHeader->m_vtFields.size());
   size_t pos = 0;
   for (auto& hf : m_pHeader->m_vtFields) {
     int w = hf->Width() > 0 ? hf->Width() : 0;
     size_t n = static_cast<size_t>(w) * 2;
-    Cut c{"", "", w};
-    if (reqHex.size() >= pos + n) c.req = reqHex.substr(pos, n);
-    if (ansHex.size() >= pos + n) c.ans = ansHex.substr(pos, n);
-    fields.emplace(hf->m_sFillName, c);
+    Cut c{{}, {}, w};
+    if (reqView.size() >= pos + n) c.req = reqView.substr(pos, n);
+    if (ansView.size() >= pos + n) c.ans = ansView.substr(pos, n);
+    fields.emplace_back(&hf->m_sFillName, c);
     pos += n;
   }
   const size_t hdrLen = pos / 2;
   Bytes ans;
   if (!iort::HexToBin(ansHex.size() % 2 ? ansHex.substr(0, ansHex.size() - 1) : ansHex, ans))
     ans.clear();
-  Cut none{"", "", 0};
+  const Cut none{{}, {}, 0};
+  // The first field of the name, as a name met twice keeps its first place.
   auto field = [&](const char* n) -> const Cut& {
-    auto it = fields.find(n);
-    return it == fields.end() ? none : it->second;
+    for (const auto& f : fields)
+      if (*f.first == n) return f.second;
+    return none;
   };
   struct Step {
     const char* name;
@@ -421,7 +430,7 @@ uint64_t CVTCmd::CheckCmdHexDataOk(const std::string& reqHex, const std::string&
   for (const Step& s : steps) {
     const Cut& c = field(s.name);
     if (c.ans != c.req) {
-      PQ5X_FAIL(iort::Format(s.fmt, c.req.c_str(), c.ans.c_str()), 0, s.code);
+      PQ5X_FAIL(iort::Format(s.fmt, std::string(c.req).c_str(), std::string(c.ans).c_str()), 0, s.code);
       return s.code;
     }
   }
@@ -435,15 +444,34 @@ uint64_t CVTCmd::CheckCmdHexDataOk(const std::string& reqHex, const std::string&
               0, 60100);
     return 60100;
   }
-  auto numOf = [](const std::string& hex) -> uint64_t {
-    Bytes b;
-    if (!iort::HexToBin(hex, b)) return 0;
-    return ReadLE(b.data(), b.size());
+  // A field's bytes read straight from its hex digits: 0 for a text that
+  // is no whole hex.
+  auto nib = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
   };
-  auto sumOf = [](const std::string& hex) -> uint64_t {
-    Bytes b;
-    if (!iort::HexToBin(hex, b)) return 0;
-    return SumBytes(b);
+  auto eachByte = [&nib](std::string_view hex, auto&& take) -> bool {
+    if (hex.size() % 2) return false;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+      const int a = nib(hex[i]), b = nib(hex[i + 1]);
+      if (a < 0 || b < 0) return false;
+      take(i / 2, static_cast<uint8_t>(a * 16 + b));
+    }
+    return true;
+  };
+  auto numOf = [&eachByte](std::string_view hex) -> uint64_t {
+    uint64_t v = 0;
+    const bool ok = eachByte(hex, [&v](size_t i, uint8_t b) {
+      if (i < 8) v |= static_cast<uint64_t>(b) << (8 * i);
+    });
+    return ok ? v : 0;
+  };
+  auto sumOf = [&eachByte](std::string_view hex) -> uint64_t {
+    uint64_t v = 0;
+    const bool ok = eachByte(hex, [&v](size_t, uint8_t b) { v += b; });
+    return ok ? v : 0;
   };
   const Cut& hc = field("HdrChksum");
   uint64_t hdrRev = numOf(hc.ans);
