@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +78,30 @@ TEST(Clock, EventWakesAWaiterOnAnotherThread) {
     std::thread t([&] { ev.Set(); });
     EXPECT_TRUE(ev.Wait(5000));
     t.join();
+}
+
+// A pause of the system clock ends no earlier than its deadline, again and
+// on other threads, and leaves the thread's timer slack as it found it.
+TEST(Clock, SystemPausesEndAtTheirDeadlinesAndKeepTheThreadsSlack) {
+    VTSystemClock clock;
+    auto pauses = [&clock](unsigned long slack) {
+        ASSERT_EQ(prctl(PR_SET_TIMERSLACK, slack, 0, 0, 0), 0);
+        // Microseconds from now: past, at once and ahead.
+        for (const int64_t ahead : {-5000, 0, 1500, 3000, 1500}) {
+            SCOPED_TRACE(ahead);
+            const uint64_t now = clock.MonotonicUs();
+            const uint64_t deadline = ahead < 0 ? now - static_cast<uint64_t>(-ahead) : now + static_cast<uint64_t>(ahead);
+            clock.SleepUntilUs(deadline);
+            EXPECT_GE(clock.MonotonicUs(), deadline);
+            EXPECT_EQ(prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0), static_cast<int>(slack));
+        }
+        clock.SleepUntilUs(0);  // the clock's start: long past
+    };
+    pauses(200000);
+    std::thread other(pauses, 1UL);
+    other.join();
+    std::thread third(pauses, 50000UL);
+    third.join();
 }
 
 TEST(FileSystem, CreateTestAndRemove) {
