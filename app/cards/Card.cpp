@@ -33,10 +33,18 @@ int px(double rem)
     return LenConverter::iniRemToPx(rem);
 }
 
-QString infoStyle(double padding)
+// The looks of a tile's parts, set once on the tile rather than on each
+// part: every sheet set is parsed and polished on its own.
+QString partsStyle(double padding)
 {
-    return QStringLiteral("QLabel{font-size: ") + LenConverter::iniRemToStrPx(15) + QStringLiteral("px; padding-left:") +
-           QString::number(padding, 'g', 6) + QStringLiteral("px;color:#909090 ;}");
+    return QStringLiteral("QLabel#tileFrame, QLabel#tileFrame QLabel{background-color: #FFFFFF;border-radius: 6px;}"
+                          "QLabel#tileName{font-size: ") +
+           LenConverter::iniRemToStrPx(18) +
+           QStringLiteral("px;font-weight:bold;color:#404040 ;}"
+                          "QLabel#tileSize, QLabel#tileDatabase{font-size: ") +
+           LenConverter::iniRemToStrPx(15) + QStringLiteral("px; padding-left:") + QString::number(padding, 'g', 6) +
+           QStringLiteral("px;color:#909090 ;}"
+                          "CardShotLabel{border:1px solid #d2d2d2;border-radius:2px;}");
 }
 
 QString databaseText(const QString &name)
@@ -241,10 +249,16 @@ void Card::makeParts()
     const int pageKind = m_pageKind;
     const bool pinned = m_pinned;
 
+    // Set before the parts exist: set later, it polishes each of them again.
+    m_leftPadding = (width() - frameSize().width()) / 2;
+    const QString sheet = partsStyle(m_leftPadding);
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
+
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, px(20), 0, 0);
     m_frame = new CardPreviewLabel(this);
-    m_frame->setStyleSheet(QStringLiteral("QLabel{background-color: #FFFFFF;border-radius: 6px;}"));
+    m_frame->setObjectName(QStringLiteral("tileFrame"));
     m_layout->addWidget(m_frame, 0, Qt::AlignHCenter);
     showLargeShot(m_frontShown ? m_front : m_back);
 
@@ -276,7 +290,6 @@ void Card::makeParts()
     m_thumbnailRow = new QHBoxLayout;
     m_layout->addLayout(m_thumbnailRow, 1);
     m_layout->addSpacing(px(10));
-    m_leftPadding = (width() - m_frame->width()) / 2;
     m_thumbnailRow->addSpacing(int(m_leftPadding));
     m_thumbnailRow->addWidget(m_frontThumbnail);
     m_thumbnailRow->addSpacing(px(10));
@@ -287,8 +300,7 @@ void Card::makeParts()
     m_nameLabel = new QLabel(this);
     m_nameLabel->setFixedHeight(px(25));
     m_nameLabel->setAlignment(Qt::AlignLeft);
-    m_nameLabel->setStyleSheet(QStringLiteral("QLabel{font-size: ") + LenConverter::iniRemToStrPx(18) +
-                               QStringLiteral("px;font-weight:bold;color:#404040 ;}"));
+    m_nameLabel->setObjectName(QStringLiteral("tileName"));
     applyFontHinting(m_nameLabel);
     m_nameLabel->setToolTip(name);
     m_nameLabel->setText(elidedName(name));
@@ -305,10 +317,11 @@ void Card::makeParts()
 
     m_sizeLabel = new QLabel(tr("Size:") + sizeText, this);
     m_databaseLabel = new QLabel(databaseText(dbName), this);
+    m_sizeLabel->setObjectName(QStringLiteral("tileSize"));
+    m_databaseLabel->setObjectName(QStringLiteral("tileDatabase"));
     for (QLabel *label : {m_sizeLabel, m_databaseLabel}) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft);
-        label->setStyleSheet(infoStyle(m_leftPadding));
         applyFontHinting(label);
         m_layout->addWidget(label);
     }
@@ -420,15 +433,20 @@ void Card::setTileSize()
     setFixedSize(int(m_tileWidth), px(landscape ? 330 : 397));
 }
 
+QSize Card::frameSize() const
+{
+    const bool landscape = m_front.size().width() > m_front.size().height();
+    return landscape ? LenConverter::iniRemToPxSz(250, 150) : LenConverter::iniRemToPxSz(130, 207);
+}
+
 void Card::setPartSizes()
 {
     const bool landscape = m_front.size().width() > m_front.size().height();
+    m_frame->setFixedSize(frameSize());
     if (landscape) {
-        m_frame->setFixedSize(LenConverter::iniRemToPxSz(250, 150));
         m_frontThumbnail->setFixedSize(LenConverter::iniRemToPxSz(45, 24));
         m_backThumbnail->setFixedSize(LenConverter::iniRemToPxSz(45, 24));
     } else {
-        m_frame->setFixedSize(LenConverter::iniRemToPxSz(130, 207));
         m_frontThumbnail->setFixedSize(LenConverter::iniRemToPxSz(24, 37));
         m_backThumbnail->setFixedSize(LenConverter::iniRemToPxSz(24, 37));
     }

@@ -139,6 +139,8 @@ protected:
 private:
     Card *self() const { return const_cast<Card *>(this); }
     void setTileSize();
+    // The screenshot frame's size, by the card's orientation.
+    QSize frameSize() const;
     void setPartSizes();
     QPixmap pixmapOf(const CardDocumentHeader::Preview &preview) const;
     void onStoredPreviewWanted(const CardDocumentHeader::Preview &preview, const QSize &size);

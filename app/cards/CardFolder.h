@@ -64,6 +64,8 @@ public:
     // The loading period; for tests, which then drive the ticks themselves.
     void setLoadInterval(int ms) { m_loadInterval = ms; }
     int loadTimerId() const { return m_loadTimerId; }
+    // Made to load after another page, which has not finished yet.
+    bool waitsToLoad() const { return m_loadWhenShown; }
 
     Card *addCard(const QString &cardName, const QString &sizeText, const QString &dbName, const QPixmap &front,
                   const QPixmap &back, bool pinned);

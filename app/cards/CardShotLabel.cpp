@@ -98,10 +98,7 @@ void makeRoomForPreviews()
         QPixmapCache::setCacheLimit(kScreenOfPreviewsKb);
 }
 
-CardShotLabel::CardShotLabel(QWidget *parent) : CardPreviewLabel(parent)
-{
-    setStyleSheet(QStringLiteral("border:1px solid #d2d2d2;border-radius:2px;"));
-}
+CardShotLabel::CardShotLabel(QWidget *parent) : CardPreviewLabel(parent) {}
 
 void CardShotLabel::mousePressEvent(QMouseEvent *event)
 {

@@ -12,18 +12,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-void applyMaskCaptionStyle(QLabel *label)
-{
-    label->setStyleSheet(QStringLiteral("QLabel{border: none;color: #FFFFFF;margin: 0.1em;font-size: ") +
-                         LenConverter::iniRemToStrPx(21) + QStringLiteral("px;background: transparent;}"));
-}
-} // namespace
-
 CenterButtonMask::CenterButtonMask(int pageKind, QWidget *parent) : QWidget(parent)
 {
     initCardsResources();
-    setStyleSheet(QStringLiteral("CenterButtonMask{background-color: rgba(0, 0, 0, 55%);border-radius: 6px;}"));
+    // One sheet for the veil and its parts, set before they exist: each
+    // sheet set is parsed and polished on its own, and every tile has a veil.
+    setStyleSheet(QStringLiteral("CenterButtonMask{background-color: rgba(0, 0, 0, 55%);border-radius: 6px;}"
+                                 "QToolButton#maskButton{color: #FFFFFF;background: transparent;border: none;"
+                                 "border-radius:8px}QToolButton#maskButton:hover{background-color: rgba(201, 231, "
+                                 "253, 15%);}"
+                                 "QLabel#maskIcon{border: none;background: transparent;}"
+                                 "QLabel#maskCaption{border: none;color: #FFFFFF;margin: 0.1em;font-size: ") +
+                  LenConverter::iniRemToStrPx(21) + QStringLiteral("px;background: transparent;}"));
     auto *layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
     if (pageKind == 1) {
@@ -41,9 +41,7 @@ CenterButtonMask::CenterButtonMask(int pageKind, QWidget *parent) : QWidget(pare
 QToolButton *CenterButtonMask::createMaskButton(const QString &text, const QString &iconPath)
 {
     QToolButton *button = createToolButton(100, 93, QString(), Qt::ToolButtonTextUnderIcon);
-    button->setStyleSheet(QStringLiteral("QToolButton{color: #FFFFFF;background: transparent;border: none;"
-                                         "border-radius:8px}QToolButton:hover{background-color: rgba(201, 231, "
-                                         "253, 15%);}"));
+    button->setObjectName(QStringLiteral("maskButton"));
     auto *layout = new QVBoxLayout(button);
     layout->setAlignment(Qt::AlignCenter);
     layout->addStretch();
@@ -51,12 +49,12 @@ QToolButton *CenterButtonMask::createMaskButton(const QString &text, const QStri
     icon->setParent(button);
     icon->setScaledContents(true);
     icon->setPixmap(QPixmap(iconPath));
-    icon->setStyleSheet(QStringLiteral("QLabel{border: none;background: transparent;}"));
+    icon->setObjectName(QStringLiteral("maskIcon"));
     layout->addWidget(icon, 0, Qt::AlignCenter);
     auto *caption = new QLabel(text, button);
     applyFontHinting(caption);
     caption->setAlignment(Qt::AlignCenter);
-    applyMaskCaptionStyle(caption);
+    caption->setObjectName(QStringLiteral("maskCaption"));
     layout->addWidget(caption, 0, Qt::AlignHCenter | Qt::AlignTop);
     return button;
 }

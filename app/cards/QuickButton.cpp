@@ -1,8 +1,8 @@
 #include "cards/QuickButton.h"
 
+#include "cards/TileIcons.h"
 #include "pavo/LenConverter.h"
 
-#include <QIcon>
 #include <QMouseEvent>
 
 QuickButton::QuickButton(const QString &normalIcon, const QString &hoverIcon, const QString &pressIcon,
@@ -28,7 +28,7 @@ void QuickButton::mousePressEvent(QMouseEvent *event)
         return;
     // Emitted here, and the base never sees the press: a release adds nothing.
     emit clicked(true);
-    setIcon(QIcon(m_pressIcon));
+    showIcon(m_pressIcon);
     event->accept();
 }
 
@@ -36,16 +36,21 @@ void QuickButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    setIcon(QIcon(m_pressIcon));
+    showIcon(m_pressIcon);
     event->accept();
 }
 
 void QuickButton::enterEvent(QEvent *)
 {
-    setIcon(QIcon(m_hoverIcon));
+    showIcon(m_hoverIcon);
 }
 
 void QuickButton::leaveEvent(QEvent *)
 {
-    setIcon(QIcon(m_normalIcon));
+    showIcon(m_normalIcon);
+}
+
+void QuickButton::showIcon(const QString &svgPath)
+{
+    setIcon(tileIcon(svgPath));
 }

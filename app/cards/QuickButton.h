@@ -14,6 +14,8 @@ public:
     // Sides in rem; a side of 0 pixels stays free; the icon is a square of
     // the height.
     void setButtonSize(double width, double height);
+    // The icon of the file.
+    void showIcon(const QString &svgPath);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

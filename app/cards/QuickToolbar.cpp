@@ -7,7 +7,6 @@
 #include "pavo/LenConverter.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyleOption>
@@ -26,20 +25,21 @@ QuickButton *QuickToolbar::createQuickButton(const QString &name, const QString 
                                    base.arg(QStringLiteral("Hover")) + name + QStringLiteral(".svg"),
                                    base.arg(QStringLiteral("Press")) + name + QStringLiteral(".svg"), this);
     button->setButtonSize(18, 18);
-    button->setStyleSheet(QStringLiteral("QToolButton{background: transparent;border: none;}"));
     applyFontHinting(button);
     auto *layout = new QVBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch();
-    button->setIcon(QIcon(base.arg(QStringLiteral("Nor")) + name + QStringLiteral(".svg")));
+    button->showIcon(base.arg(QStringLiteral("Nor")) + name + QStringLiteral(".svg"));
     button->setToolTip(toolTip);
     return button;
 }
 
 void QuickToolbar::initUi()
 {
-    setStyleSheet(QStringLiteral("QuickToolbar{background-color: #FFFFFF;}"));
+    // The buttons' look is the bar's: one sheet for the bar and its buttons.
+    setStyleSheet(QStringLiteral("QuickToolbar{background-color: #FFFFFF;}"
+                                 "QuickButton{background: transparent;border: none;}"));
     setFixedHeight(LenConverter::iniRemToPx(26));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

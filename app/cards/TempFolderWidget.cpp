@@ -105,6 +105,7 @@ QRadioButton *TempFolderWidget::createRadio(const QString &text, const QString &
 
 QList<QRadioButton *> TempFolderWidget::folderButtons() const
 {
+    self()->makePendingPages();
     QList<QRadioButton *> result;
     for (QAbstractButton *b : m_radioGroup->buttons())
         if (auto *r = qobject_cast<QRadioButton *>(b))
@@ -114,6 +115,7 @@ QList<QRadioButton *> TempFolderWidget::folderButtons() const
 
 QList<CardFolder *> TempFolderWidget::pages() const
 {
+    self()->makePendingPages();
     QList<CardFolder *> result;
     if (!m_stack)
         return result;
@@ -125,6 +127,7 @@ QList<CardFolder *> TempFolderWidget::pages() const
 
 int TempFolderWidget::folderCount() const
 {
+    self()->makePendingPages();
     return m_stack ? m_stack->count() : 0;
 }
 
@@ -133,6 +136,15 @@ CardFolder *TempFolderWidget::folderByName(const QString &name) const
     for (CardFolder *page : pages())
         if (page->folderName() == name)
             return page;
+    return nullptr;
+}
+
+CardFolder *TempFolderWidget::madePage(const QString &name) const
+{
+    for (int i = 0; m_stack && i < m_stack->count(); ++i)
+        if (auto *page = qobject_cast<CardFolder *>(m_stack->widget(i)))
+            if (page->folderName() == name)
+                return page;
     return nullptr;
 }
 
@@ -185,18 +197,45 @@ void TempFolderWidget::loadFolders()
     CardFolder *all = createPage(allFolders, allTileKind(m_pageKind, user));
     all->setFolderRecords(records, m_cache.get(), true);
     all->startLoading();
-    // "All" is shown first; the folders' pages load after it, one by one.
-    CardFolder *before = all;
-    for (const BaseDictionary &record : qAsConst(records)) {
-        CardFolder *page = createFolderPage(record.itemName());
-        page->setFolderRecord(record, m_cache.get(), true);
-        page->startLoadingAfter(before);
-        before = page;
-    }
+    // "All" is shown first; the folders' pages are made one per turn of
+    // the event loop, not all in the click that shows the group, and load
+    // after it one by one.
+    m_lastMade = all;
+    m_pendingFolders = records;
+    if (!m_pendingFolders.isEmpty())
+        QMetaObject::invokeMethod(this, &TempFolderWidget::makeNextPendingPage, Qt::QueuedConnection);
     m_allRadio->click();
 }
 
+void TempFolderWidget::makeNextPendingPage()
+{
+    if (m_pendingFolders.isEmpty())
+        return;
+    const BaseDictionary record = m_pendingFolders.takeFirst();
+    CardFolder *before = m_lastMade;
+    CardFolder *page = makeFolderPage(record.itemName());
+    page->setFolderRecord(record, m_cache.get(), true);
+    // One that has already finished has nothing more to say.
+    page->startLoadingAfter(before && (before->loadTimerId() != 0 || before->waitsToLoad()) ? before : nullptr);
+    m_lastMade = page;
+    if (!m_pendingFolders.isEmpty())
+        QMetaObject::invokeMethod(this, &TempFolderWidget::makeNextPendingPage, Qt::QueuedConnection);
+}
+
+void TempFolderWidget::makePendingPages()
+{
+    while (!m_pendingFolders.isEmpty())
+        makeNextPendingPage();
+}
+
 CardFolder *TempFolderWidget::createFolderPage(const QString &name)
+{
+    // After the folders still to make: the bar keeps the store's order.
+    makePendingPages();
+    return makeFolderPage(name);
+}
+
+CardFolder *TempFolderWidget::makeFolderPage(const QString &name)
 {
     QRadioButton *radio = createRadio(name, name);
     const int offset = m_pageKind == 1 && isUserTemplate() ? 3 : 1;
@@ -274,7 +313,8 @@ void TempFolderWidget::onclickedFolderRadio(QAbstractButton *radio)
 {
     if (!radio)
         return;
-    CardFolder *page = folderByName(radio->objectName());
+    // A radio comes with its page: the pages still to make are not needed.
+    CardFolder *page = madePage(radio->objectName());
     if (!page)
         return;
     m_stack->setCurrentWidget(page);

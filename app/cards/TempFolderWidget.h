@@ -2,6 +2,8 @@
 
 #include "database/local/BaseDictionaryRecord.h"
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -46,6 +48,9 @@ public:
     CardFolder *currentFolder() const;
     QString currentFolderName() const;
     bool isLoaded() const { return m_loaded; }
+    // Every folder's page made (they are made one per turn of the event
+    // loop after "All"; asking for the pages makes the rest at once).
+    bool pagesMade() const { return m_pendingFolders.isEmpty(); }
     Card *checkedCard() const;
     bool isUserTemplate() const;
 
@@ -62,7 +67,11 @@ public:
     // What tests and the card list page look at.
     QList<QRadioButton *> folderButtons() const;
     QPushButton *newFolderButton() const { return m_newFolderButton; }
-    QStackedWidget *stack() const { return m_stack; }
+    QStackedWidget *stack() const
+    {
+        self()->makePendingPages();
+        return m_stack;
+    }
     FolderCardCache *cardCache() const { return m_cache.get(); }
 
 Q_SIGNALS:
@@ -82,6 +91,11 @@ protected:
 
 private:
     void loadFolders();
+    TempFolderWidget *self() const { return const_cast<TempFolderWidget *>(this); }
+    void makeNextPendingPage();
+    void makePendingPages();
+    CardFolder *makeFolderPage(const QString &name);
+    CardFolder *madePage(const QString &name) const;
     QRadioButton *createRadio(const QString &text, const QString &name);
     CardFolder *createPage(const QString &name, int tileKind);
     void relay(CardFolder *page);
@@ -91,6 +105,10 @@ private:
     QString m_templateName;
     QStringList m_folderNames;
     bool m_loaded = false;
+    // The folders whose pages are still to make, in order, and the page
+    // made last, which the next loads after.
+    QList<BaseDictionary> m_pendingFolders;
+    QPointer<CardFolder> m_lastMade;
     // Shared with the folder list job, which may still be ending after the
     // launcher has asked it to stop.
     std::shared_ptr<FolderCardCache> m_cache;

@@ -9,11 +9,12 @@
 
 TopLeftCheckBoxMask::TopLeftCheckBoxMask(QWidget *parent) : QWidget(parent)
 {
-    setStyleSheet(QStringLiteral("TopLeftCheckBoxMask{background-color: rgba(0, 0, 0, 55%);border-radius: 6px;}"));
+    // The box's sheet is the mask's: one sheet parsed for the two.
+    setStyleSheet(QStringLiteral("TopLeftCheckBoxMask{background-color: rgba(0, 0, 0, 55%);border-radius: 6px;}") +
+                  UIFormat::checkBoxStyle(25));
     auto *layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_checkBox = new QCheckBox(this);
-    UIFormat::applyCheckBoxStyle(m_checkBox, 25);
     m_checkBox->setToolTip(tr("Press the Alt key to cancel multiple selections"));
     layout->addWidget(m_checkBox);
     connect(m_checkBox, &QCheckBox::clicked, this, &TopLeftCheckBoxMask::onClickedCheckBox);

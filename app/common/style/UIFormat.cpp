@@ -57,16 +57,20 @@ void UIFormat::applyScrollAreaStyle(QScrollArea *area)
 
 void UIFormat::applyCheckBoxStyle(QCheckBox *box, double size)
 {
+    box->setStyleSheet(checkBoxStyle(size));
+}
+
+QString UIFormat::checkBoxStyle(double size)
+{
     const QString x = S(size);
-    box->setStyleSheet(
-        QStringLiteral("QCheckBox{font-size:%1px;}"
-                       "QCheckBox::checked{color:#2daa64;}"
-                       "QCheckBox::Unchecked{color:#595959;}"
-                       "QCheckBox::indicator:unchecked{width:%1px ;height:%1px ;"
-                       "image:url(:/CardPrint/Edit/Images/CardPrint_UnCheckNormal.svg);}"
-                       "QCheckBox::indicator:checked{width:%1px ;height:%1px;"
-                       "image:url(:/CardPrint/Edit/Images/CardPrint_CheckNormal.svg);}")
-            .arg(x));
+    return QStringLiteral("QCheckBox{font-size:%1px;}"
+                          "QCheckBox::checked{color:#2daa64;}"
+                          "QCheckBox::Unchecked{color:#595959;}"
+                          "QCheckBox::indicator:unchecked{width:%1px ;height:%1px ;"
+                          "image:url(:/CardPrint/Edit/Images/CardPrint_UnCheckNormal.svg);}"
+                          "QCheckBox::indicator:checked{width:%1px ;height:%1px;"
+                          "image:url(:/CardPrint/Edit/Images/CardPrint_CheckNormal.svg);}")
+        .arg(x);
 }
 
 void UIFormat::applySpinBoxStyle(QSpinBox *spin)

@@ -25,6 +25,8 @@ public:
     static void applyLineEditStyle(QLineEdit *edit);
     static void applyScrollAreaStyle(QScrollArea *area);
     static void applyCheckBoxStyle(QCheckBox *box, double size);
+    // Its sheet, for a container to carry for the boxes inside it.
+    static QString checkBoxStyle(double size);
     // Also centres the text and fixes the box at 122 x 30.
     static void applySpinBoxStyle(QSpinBox *spin);
     static void applyRadioButtonStyle(QRadioButton *radio, const QString &uncheckedImage,

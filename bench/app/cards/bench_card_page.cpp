@@ -295,7 +295,7 @@ public:
 // Every page of the group has made its tiles.
 bool groupLoaded(TempFolderWidget *group)
 {
-    if (!group || !group->isLoaded())
+    if (!group || !group->isLoaded() || !group->pagesMade())
         return false;
     for (int i = 0; i < group->stack()->count(); ++i)
         if (auto *page = qobject_cast<CardFolder *>(group->stack()->widget(i)))

@@ -1,5 +1,6 @@
 // The template-type groups and the folder tabs over a real PLDB.ac1: pages
-// built on the first show with their tile kinds, the folder bar, creating,
+// built on the first show with their tile kinds, the folders' pages made in
+// turn after it, the folder bar, creating,
 // removing and renaming pages, selection across pages, the tab drag that
 // announces one new order, the wheel, and the search box.
 #include "cards/Card.h"
@@ -74,6 +75,7 @@ private slots:
     void tileKinds_data();
     void tileKinds();
     void pagesAreBuiltOnTheFirstShow();
+    void folderPagesAreMadeInTurn();
     void createRemoveRename();
     void selectionAcrossPages();
     void tabDragAnnouncesOnce();
@@ -159,6 +161,37 @@ void TstFolderTabs::pagesAreBuiltOnTheFirstShow()
     group.hide();
     group.show();
     QCOMPARE(group.folderCount(), 3);
+}
+
+void TstFolderTabs::folderPagesAreMadeInTurn()
+{
+    // Left to the event loop, the folders' pages come after the show, in
+    // the store's order, and each loads its cards.
+    {
+        TempFolderWidget group(1, userTemplate, {});
+        group.show();
+        QVERIFY(!group.pagesMade());
+        QCOMPARE(group.currentFolderName(), QStringLiteral("All"));
+        QTRY_VERIFY_WITH_TIMEOUT(group.pagesMade(), loadTimeout);
+        QCOMPARE(radioNames(group), (QStringList{"All", "U1", "U2"}));
+        QTRY_COMPARE_WITH_TIMEOUT(cardNames(group.folderByName(QStringLiteral("U2"))), QStringList{"b1"},
+                                  loadTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(cardNames(group.folderByName(QStringLiteral("U1"))), (QStringList{"ABC", "a1", "a2"}),
+                                  loadTimeout);
+    }
+    // Asked for before then, they are all made at once, and a folder made
+    // now comes after them.
+    {
+        TempFolderWidget group(1, userTemplate, {});
+        group.show();
+        QVERIFY(!group.pagesMade());
+        QVERIFY(group.createFolderPage(QStringLiteral("U3")));
+        QVERIFY(group.pagesMade());
+        QCOMPARE(radioNames(group), (QStringList{"All", "U1", "U2", "U3"}));
+        QCOMPARE(group.folderCount(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(cardNames(group.folderByName(QStringLiteral("U2"))), QStringList{"b1"},
+                                  loadTimeout);
+    }
 }
 
 void TstFolderTabs::createRemoveRename()
