@@ -86,11 +86,11 @@ QString differences(const Grid &a, const Grid &b)
     return out.join(QLatin1String("; "));
 }
 
-QList<TileSpec> tiles(int count, const std::function<TileSpec(int)> &spec)
+QList<TileSpec> tiles(int count, const std::function<TileSpec(int)> &tileAt)
 {
     QList<TileSpec> list;
     for (int i = 0; i < count; ++i)
-        list << spec(i);
+        list << tileAt(i);
     return list;
 }
 } // namespace
@@ -161,9 +161,9 @@ void TstTileGridLayout::sameAsQGridLayout()
 // pages' pins, deletions and searches do.
 void TstTileGridLayout::sameAfterChanges()
 {
-    const auto spec = [](int i) { return TileSpec{QSize(337, i % 2 ? 330 : 397)}; };
-    Grid grids[2] = {build(false, tiles(10, spec), 4, Qt::AlignLeft | Qt::AlignTop, -1, QSize(1500, 900)),
-                     build(true, tiles(10, spec), 4, Qt::AlignLeft | Qt::AlignTop, -1, QSize(1500, 900))};
+    const auto tileAt = [](int i) { return TileSpec{QSize(337, i % 2 ? 330 : 397)}; };
+    Grid grids[2] = {build(false, tiles(10, tileAt), 4, Qt::AlignLeft | Qt::AlignTop, -1, QSize(1500, 900)),
+                     build(true, tiles(10, tileAt), 4, Qt::AlignLeft | Qt::AlignTop, -1, QSize(1500, 900))};
     const std::vector<std::pair<const char *, std::function<void(Grid &)>>> steps{
         {"second tile moved to the end",
          [](Grid &g) {
