@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +27,16 @@ struct ToolFigure {
     double seconds = 0;  // the work alone: the whole run less the start
     double start = 0;    // the same tool doing nothing of it
 };
+
+// A row's counters against ImageMagick's figure: ours and its time per run,
+// its own start beside them, and how many times faster ours is ("ratio").
+inline void ReportAgainstMagick(benchmark::State& state, double ours, const ToolFigure& tool) {
+    const double each = ours / static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = each * 1e3;
+    state.counters["im_ms"] = tool.seconds * 1e3;
+    state.counters["im_start_ms"] = tool.start * 1e3;
+    state.counters["ratio"] = each > 0 ? tool.seconds / each : 0;
+}
 
 inline double BestOf(int runs, const std::string& cmd) {
     double best = 1e30;

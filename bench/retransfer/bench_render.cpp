@@ -107,15 +107,6 @@ struct Setup {
     std::string GreyInput() const { return "-size 2112x1324 -depth 8 gray:'" + raw + "'"; }
 };
 
-// The counters of a row against ImageMagick's figure.
-void Report(benchmark::State& state, double ours, const benchsupport::ToolFigure& tool) {
-    const double each = ours / static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = each * 1e3;
-    state.counters["im_ms"] = tool.seconds * 1e3;
-    state.counters["im_start_ms"] = tool.start * 1e3;
-    state.counters["ratio"] = each > 0 ? tool.seconds / each : 0;
-}
-
 Setup& S() {
     static Setup s;
     return s;
@@ -135,7 +126,7 @@ void Halftone(benchmark::State& state, int which, const char* toolArgs) {
         else VTDirectDrawEngine::image2Threshold(img, 127);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    Report(state, ours, base);
+    benchsupport::ReportAgainstMagick(state, ours, base);
 }
 
 void BM_FloydSteinberg(benchmark::State& state) { Halftone(state, 0, "-dither FloydSteinberg -monochrome"); }
@@ -159,7 +150,7 @@ void PrinterProfile(benchmark::State& state, bool photo) {
         VTDirectDrawEngine::img2icm(img);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    Report(state, ours, base);
+    benchsupport::ReportAgainstMagick(state, ours, base);
 }
 
 void BM_PrinterProfile(benchmark::State& state) { PrinterProfile(state, true); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "answer_line.h"
 #include "fuzz_env.h"
 #include "readers/ACTMagRW.h"
 #include "runtime/VTClock.h"
@@ -14,8 +15,7 @@ namespace {
 
 using namespace vtpq5x;
 
-const uint8_t* g_data = nullptr;
-size_t g_left = 0;
+fuzzenv::AnswerLine g_line;
 
 uint32_t Send(const uint8_t*, uint32_t, int32_t) { return 0; }
 
@@ -23,15 +23,7 @@ uint32_t Send(const uint8_t*, uint32_t, int32_t) { return 0; }
 // each operation (no wait) finds the line empty, so the answers are kept
 // for the exchanges.
 uint32_t Recv(uint8_t* buffer, uint32_t* count, uint32_t timeoutMs) {
-  if (timeoutMs == 0) {
-    *count = 0;
-    return 0;
-  }
-  const size_t n = *count < g_left ? *count : g_left;
-  if (n) std::memcpy(buffer, g_data, n);
-  g_data += n;
-  g_left -= n;
-  *count = static_cast<uint32_t>(n);
+  g_line.Read(buffer, count, timeoutMs);
   return 0;
 }
 
@@ -53,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const uint8_t op = data[0] & 3;
   const uint32_t tracks = (data[0] >> 2) & 7;
-  g_data = data + 1;
-  g_left = size - 1;
+  g_line.Load(data + 1, size - 1);
   MagTracksData tr;
   std::memset(&tr, 0, sizeof tr);
   uint32_t err = 0;
@@ -73,7 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     ACTWriteTrackOpt(static_cast<uint8_t>(tracks & 1), &err);
   }
-  g_data = nullptr;
-  g_left = 0;
+  g_line.Clear();
   return 0;
 }

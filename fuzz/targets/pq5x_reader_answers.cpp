@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "answer_line.h"
 #include "answering_dcrf32_beside.h"
 #include "fuzz_env.h"
 #include "readers/CardReader.h"
@@ -31,19 +32,10 @@ VTReaderModule* g_mag = nullptr;
 // The magnetic module's side: the bytes as the protocol asks for them; none
 // left reads as a quiet line. The drain before each operation (no wait)
 // finds the line empty.
-const uint8_t* g_data = nullptr;
-size_t g_left = 0;
+fuzzenv::AnswerLine g_line;
 uint32_t Send(const uint8_t*, uint32_t, int32_t) { return 0; }
 uint32_t Recv(uint8_t* buffer, uint32_t* count, uint32_t timeoutMs) {
-  if (timeoutMs == 0) {
-    *count = 0;
-    return 0;
-  }
-  const size_t n = *count < g_left ? *count : g_left;
-  if (n) std::memcpy(buffer, g_data, n);
-  g_data += n;
-  g_left -= n;
-  *count = static_cast<uint32_t>(n);
+  g_line.Read(buffer, count, timeoutMs);
   return 0;
 }
 uint32_t Swipe() { return 0; }
@@ -139,8 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t left = size - 2 - ops;
   VTReaderContext* ctx = nullptr;
   if (how & 1) {
-    g_data = rest;
-    g_left = left;
+    g_line.Load(rest, left);
     if (VTCreateCardReader(g_mag, &ctx) != 0) return 0;
     for (size_t i = 0; i < ops; ++i) {
       MagTracksData tracks;
@@ -151,8 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     }
     VTDestroyCardReader(ctx);
-    g_data = nullptr;
-    g_left = 0;
+    g_line.Clear();
     return 0;
   }
   g_feed(rest, left);

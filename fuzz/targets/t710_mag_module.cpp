@@ -6,29 +6,21 @@
 #include <cstdint>
 #include <cstring>
 
+#include "answer_line.h"
 #include "fuzz_env.h"
 #include "readers/T710MagModule.h"
 #include "runtime/VTClock.h"
 
 namespace {
 
-const uint8_t* g_data = nullptr;
-size_t g_left = 0;
+fuzzenv::AnswerLine g_line;
 
 int Send(const uint8_t*, uint32_t, int) { return 0; }
 
 // Nothing left reads as a quiet line. The drain before each operation (no
 // wait) finds the line empty, so the answers are kept for the exchanges.
 int Recv(uint8_t* buffer, uint32_t* count, uint32_t timeoutMs) {
-  if (timeoutMs == 0) {
-    *count = 0;
-    return 0;
-  }
-  const size_t n = *count < g_left ? *count : g_left;
-  if (n) std::memcpy(buffer, g_data, n);
-  g_data += n;
-  g_left -= n;
-  *count = static_cast<uint32_t>(n);
+  g_line.Read(buffer, count, timeoutMs);
   return 0;
 }
 
@@ -49,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const bool write = data[0] & 1;
   const uint32_t tracks = (data[0] >> 2) & 7;
-  g_data = data + 1;
-  g_left = size - 1;
+  g_line.Load(data + 1, size - 1);
   t710::MagTracks tr;
   std::memset(&tr, 0, sizeof tr);
   uint16_t err = 0;
@@ -64,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tr.track2Len = 17;
     t710::ACTMagWriteTracksData(tracks, &tr, &err);
   }
-  g_data = nullptr;
-  g_left = 0;
+  g_line.Clear();
   return 0;
 }

@@ -110,15 +110,6 @@ struct Setup {
     std::string PhotoInput() const { return "-size 2112x1324 -depth 8 rgb:'" + photo + "'"; }
 };
 
-// The counters of a row against an outside tool's figure.
-void Report(benchmark::State& state, double ours, const benchsupport::ToolFigure& tool) {
-    const double each = ours / static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = each * 1e3;
-    state.counters["im_ms"] = tool.seconds * 1e3;
-    state.counters["im_start_ms"] = tool.start * 1e3;
-    state.counters["ratio"] = each > 0 ? tool.seconds / each : 0;
-}
-
 Setup& S() {
     static Setup s;
     return s;
@@ -137,7 +128,7 @@ void Halftone(benchmark::State& state, int mode, const char* toolArgs) {
         s.draw.ImageProcessingAlgorithm(s.canvas, mode, 0);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    Report(state, ours, baseline[mode]);
+    benchsupport::ReportAgainstMagick(state, ours, baseline[mode]);
 }
 
 void BM_ErrorDiffusion(benchmark::State& state) { Halftone(state, 1, "-dither FloydSteinberg -monochrome"); }
@@ -200,7 +191,7 @@ void Transform(benchmark::State& state, bool photo) {
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     s.Refill();
-    Report(state, ours, base[photo]);
+    benchsupport::ReportAgainstMagick(state, ours, base[photo]);
 }
 
 void BM_DoTransformIcmToIcm(benchmark::State& state) { Transform(state, true); }
@@ -281,7 +272,7 @@ void BM_UnsharpMask(benchmark::State& state) {
         s.draw.UnsharpMask(s.canvas, 2.5f, 0.5f, 0);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    Report(state, ours, base);
+    benchsupport::ReportAgainstMagick(state, ours, base);
 }
 
 void BM_Rotate2BSpline(benchmark::State& state) {
@@ -298,7 +289,7 @@ void BM_Rotate2BSpline(benchmark::State& state) {
         benchmark::DoNotOptimize(out.GetBits());
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    Report(state, ours, base);
+    benchsupport::ReportAgainstMagick(state, ours, base);
 }
 
 void BM_Base64Decode4MB(benchmark::State& state) {

@@ -298,6 +298,19 @@ int ConnectLoopback(int port) {
   return fd;
 }
 
+// The command's request frame as the library sends it; empty when the
+// command is not known or makes none.
+std::vector<uint8_t> RawRequest(Printer& p, const char* command) {
+  CVTCmd* cmd = FindPrtCmd(p.thread, command, 1);
+  if (!cmd) return {};
+  uint8_t* frame = nullptr;
+  int32_t len = 0;
+  cmd->GenerateCmdHexStr(nullptr, &frame, &len, false);
+  std::unique_ptr<uint8_t[]> owned(frame);
+  if (!frame || len <= 0) return {};
+  return std::vector<uint8_t>(frame, frame + len);
+}
+
 // A bare echo peer: the median of many 20-byte requests and their echoes on
 // a kept loopback connection, measured anew on each call.
 double RawEchoSeconds() {
@@ -317,13 +330,10 @@ double RawEchoSeconds() {
 // The raw echo with the same simulated printer: the median of many of the
 // command's requests and answers, sent raw on a kept connection.
 double SimEchoSeconds(Printer& p, const char* command) {
-  CVTCmd* cmd = FindPrtCmd(p.thread, command, 1);
-  if (!cmd) return 0;
-  uint8_t* frame = nullptr;
-  int32_t len = 0;
-  cmd->GenerateCmdHexStr(nullptr, &frame, &len, false);
-  std::unique_ptr<uint8_t[]> owned(frame);
-  if (!frame || len <= 0) return 0;
+  const std::vector<uint8_t> request = RawRequest(p, command);
+  if (request.empty()) return 0;
+  const uint8_t* frame = request.data();
+  const int32_t len = static_cast<int32_t>(request.size());
   const int fd = ConnectLoopback(p.server->Port());
   if (fd < 0) return 0;
   // The answer's length, from one exchange.
@@ -341,27 +351,17 @@ double SimEchoSeconds(Printer& p, const char* command) {
 // With pauseMs, each exchange comes that long after the last one (the pause
 // not timed), as the library's exchanges do on the system clock.
 double OneShotRawSeconds(Printer& p, const char* command = "GetPrtStatus", int pauseMs = 0) {
-  CVTCmd* cmd = FindPrtCmd(p.thread, command, 1);
-  if (!cmd) return 0;
-  uint8_t* frame = nullptr;
-  int32_t len = 0;
-  cmd->GenerateCmdHexStr(nullptr, &frame, &len, false);
-  std::unique_ptr<uint8_t[]> owned(frame);
-  if (!frame || len <= 0) return 0;
+  const std::vector<uint8_t> request = RawRequest(p, command);
+  if (request.empty()) return 0;
+  const uint8_t* frame = request.data();
+  const int32_t len = static_cast<int32_t>(request.size());
   const int n = 200;
   double s = 0;
   for (int i = 0; i < n; ++i) {
     if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     const auto t0 = std::chrono::steady_clock::now();
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(p.server->Port()));
-    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-      close(fd);
-      return 0;
-    }
+    const int fd = ConnectLoopback(p.server->Port());
+    if (fd < 0) return 0;
     send(fd, frame, static_cast<size_t>(len), 0);
     uint8_t ans[512];
     recv(fd, ans, sizeof ans, 0);
@@ -374,22 +374,12 @@ double OneShotRawSeconds(Printer& p, const char* command = "GetPrtStatus", int p
 // The same request and answer on one kept connection to the simulated
 // printer: what the printer side of a kept exchange costs.
 double KeptRawSeconds(Printer& p, const char* command = "GetPrtStatus", int pauseMs = 0) {
-  CVTCmd* cmd = FindPrtCmd(p.thread, command, 1);
-  if (!cmd) return 0;
-  uint8_t* frame = nullptr;
-  int32_t len = 0;
-  cmd->GenerateCmdHexStr(nullptr, &frame, &len, false);
-  std::unique_ptr<uint8_t[]> owned(frame);
-  if (!frame || len <= 0) return 0;
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(p.server->Port()));
-  if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    close(fd);
-    return 0;
-  }
+  const std::vector<uint8_t> request = RawRequest(p, command);
+  if (request.empty()) return 0;
+  const uint8_t* frame = request.data();
+  const int32_t len = static_cast<int32_t>(request.size());
+  const int fd = ConnectLoopback(p.server->Port());
+  if (fd < 0) return 0;
   const int n = pauseMs > 0 ? 200 : 1000;
   double s = 0;
   for (int i = 0; i < n; ++i) {
@@ -424,13 +414,10 @@ double Seconds(const timespec& a, const timespec& b) {
   return static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_nsec - a.tv_nsec) * 1e-9;
 }
 PausedParts PausedRawExchange(Printer& p, const char* command, bool kept, int n) {
-  CVTCmd* cmd = FindPrtCmd(p.thread, command, 1);
-  if (!cmd) return {};
-  uint8_t* frame = nullptr;
-  int32_t len = 0;
-  cmd->GenerateCmdHexStr(nullptr, &frame, &len, false);
-  std::unique_ptr<uint8_t[]> owned(frame);
-  if (!frame || len <= 0) return {};
+  const std::vector<uint8_t> request = RawRequest(p, command);
+  if (request.empty()) return {};
+  const uint8_t* frame = request.data();
+  const int32_t len = static_cast<int32_t>(request.size());
   uint8_t buf[512];
   size_t answer = 0;
   {
