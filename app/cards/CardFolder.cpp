@@ -187,7 +187,7 @@ CardAddFirst *CardFolder::addCardAddFirst()
     m_addFirst = new CardAddFirst(m_folderName, QSize(int(m_tileWidth), LenConverter::iniRemToPx(330)),
                                   m_contentWidget);
     addToButtonGroup(m_addFirst);
-    m_gridLayout->addWidget(m_addFirst, 0, 0, Qt::AlignLeft);
+    m_gridLayout->appendWidget(m_addFirst, 0, 0, Qt::AlignLeft);
     m_column = 1;
     connect(m_addFirst, &CardAddFirst::cardAddFirstSignal, this,
             [this](const QString &temp, const QString &folder, const QString &card, Card_Context_Option opt) {
@@ -446,19 +446,15 @@ void CardFolder::placeTile(Card *card, bool searchResult)
         m_column = 0;
         ++m_row;
     }
-    m_gridLayout->addWidget(card, m_row, m_column, Qt::AlignLeft);
+    m_gridLayout->appendWidget(card, m_row, m_column, Qt::AlignLeft);
     ++m_column;
 }
 
 void CardFolder::showTiles(const QVector<Card *> &tiles)
 {
-    // Each tile shown would lay the whole grid out again at once; with the
-    // grid held, it is laid out once, at the next turn of the event loop.
-    m_gridLayout->setEnabled(false);
-    for (Card *card : tiles)
-        card->show();
-    m_gridLayout->setEnabled(true);
-    m_gridLayout->invalidate();
+    // Laid out once, within the tick: the grid places only the tiles just
+    // appended, and the page grows once.
+    m_gridLayout->showAppended(tiles);
     m_gridLayout->activate();
 }
 
@@ -489,7 +485,7 @@ void CardFolder::relay(const QList<QWidget *> &widgets)
     takeGridWidgets();
     for (QWidget *w : widgets) {
         if (w == m_addFirst) {
-            m_gridLayout->addWidget(w, 0, 0, Qt::AlignLeft);
+            m_gridLayout->appendWidget(w, 0, 0, Qt::AlignLeft);
             m_column = 1;
         } else if (auto *card = qobject_cast<Card *>(w)) {
             placeTile(card, false);
@@ -744,7 +740,7 @@ void CardFolder::endSearch()
     m_gridLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (m_pageKind == 1 && isUserTemplatePage() && m_addFirst) {
         m_addFirst->show();
-        m_gridLayout->addWidget(m_addFirst, 0, 0, Qt::AlignLeft);
+        m_gridLayout->appendWidget(m_addFirst, 0, 0, Qt::AlignLeft);
         m_column = 1;
     }
     for (Card *card : qAsConst(m_cards))

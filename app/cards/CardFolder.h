@@ -2,6 +2,7 @@
 
 #include "cards/CardContextOption.h"
 #include "cards/StoredPreviewReads.h"
+#include "cards/TileGridLayout.h"
 
 #include "database/local/BaseDictionaryRecord.h"
 #include "documents/FolderCardCache.h"
@@ -177,7 +178,7 @@ private:
     bool m_searchActive = false;
     double m_tileWidth = 337.0;
     QVBoxLayout *m_mainLayout = nullptr;
-    QGridLayout *m_gridLayout = nullptr;
+    TileGridLayout *m_gridLayout = nullptr;
     QList<Card *> m_cards;
     QButtonGroup *m_buttonGroup = nullptr;
     int m_lastButtonId = 0;

@@ -230,6 +230,8 @@ void TstCardFolder::bigFolderComesInSlices()
     CardFolder p(1, userTemplate, QStringLiteral("Big"), 0);
     p.setLoadInterval(manualTicks);
     p.setFolderRecord(big, &cache);
+    p.resize(1500, 900);
+    p.show();
     p.startLoading();
     tick(p);
     // No machine makes them all within one tick's time.
@@ -240,6 +242,22 @@ void TstCardFolder::bigFolderComesInSlices()
     // interval (a day here) apart.
     QTRY_COMPARE_WITH_TIMEOUT(p.loadTimerId(), 0, 120000);
     QCOMPARE(gridOrder(p), expected);
+    // Placed a slice at a time, each tile is where laying the whole grid
+    // out at once puts it, and the page is as tall as that grid.
+    const auto places = [&p] {
+        QStringList out;
+        for (Card *card : p.cards()) {
+            const QRect r = card->geometry();
+            out << QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        out << QString::number(p.scrollArea()->widget()->minimumSizeHint().height());
+        return out;
+    };
+    QCoreApplication::processEvents();
+    const QStringList grown = places();
+    p.grid()->invalidate();
+    p.grid()->activate();
+    QCOMPARE(grown, places());
     std::unique_ptr<FolderService> folders(createFolderService());
     QVERIFY(folders->deleteFolderWithCards(big.id()));
 }

@@ -60,6 +60,61 @@ Grid build(bool tileGrid, const QList<TileSpec> &specs, int columns, Qt::Alignme
     return g;
 }
 
+// How a grid is grown: tiles appended and shown a step at a time, with a
+// layout after each step; the container shown from the start or only at
+// the end (a page not in view); placed once more between appending and
+// showing (the tiles then wait to be shown).
+struct Growth
+{
+    const char *name;
+    int step;
+    bool shownWhileGrowing;
+    bool layoutBeforeShow;
+};
+
+Grid grow(const QList<TileSpec> &specs, int columns, Qt::Alignment alignment, int spacing, const QSize &boxSize,
+          const Growth &how)
+{
+    Grid g;
+    g.box = std::make_unique<QWidget>();
+    g.box->setObjectName(QStringLiteral("content"));
+    g.box->setStyleSheet(QStringLiteral("QWidget#content{background-color: #FFFFFF;}"));
+    auto *layout = new TileGridLayout;
+    g.layout = layout;
+    layout->setAlignment(alignment);
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    g.box->setLayout(layout);
+    g.box->resize(boxSize);
+    if (how.shownWhileGrowing)
+        g.box->show();
+    for (int from = 0; from < specs.size(); from += how.step) {
+        QVector<QWidget *> shown;
+        for (int i = from; i < std::min(int(specs.size()), from + how.step); ++i) {
+            auto *tile = new QPushButton(g.box.get());
+            if (specs.at(i).fixed)
+                tile->setFixedSize(specs.at(i).size);
+            else
+                tile->setMinimumSize(specs.at(i).size);
+            layout->appendWidget(tile, i / columns, i % columns, Qt::AlignLeft);
+            if (specs.at(i).hidden)
+                tile->hide();
+            else
+                shown << tile;
+            g.tiles.push_back(tile);
+        }
+        // As a resize of the container does.
+        if (how.layoutBeforeShow)
+            layout->setGeometry(layout->geometry());
+        layout->showAppended(shown);
+        layout->activate();
+        QCoreApplication::processEvents();
+    }
+    g.box->show();
+    layout->activate();
+    return g;
+}
+
 QString differences(const Grid &a, const Grid &b)
 {
     QStringList out;
@@ -109,6 +164,8 @@ private slots:
     }
     void sameAsQGridLayout_data();
     void sameAsQGridLayout();
+    void sameWhenGrown_data() { sameAsQGridLayout_data(); }
+    void sameWhenGrown();
     void sameAfterChanges();
 };
 
@@ -155,6 +212,23 @@ void TstTileGridLayout::sameAsQGridLayout()
     const Grid reference = build(false, specs, columns, Qt::Alignment(alignment), spacing, box);
     const Grid tileGrid = build(true, specs, columns, Qt::Alignment(alignment), spacing, box);
     QCOMPARE(differences(reference, tileGrid), QString());
+}
+
+void TstTileGridLayout::sameWhenGrown()
+{
+    QFETCH(QList<TileSpec>, specs);
+    QFETCH(int, columns);
+    QFETCH(int, alignment);
+    QFETCH(int, spacing);
+    QFETCH(QSize, box);
+    const Grid reference = build(false, specs, columns, Qt::Alignment(alignment), spacing, box);
+    for (const Growth &how : {Growth{"a tile a step", 1, true, false}, Growth{"three a step", 3, true, false},
+                              Growth{"placed before shown", 2, true, true},
+                              Growth{"out of view while growing", 4, false, false}}) {
+        const Grid grown = grow(specs, columns, Qt::Alignment(alignment), spacing, box, how);
+        const QString diff = differences(reference, grown);
+        QVERIFY2(diff.isEmpty(), qPrintable(QString::fromLatin1(how.name) + QLatin1String(": ") + diff));
+    }
 }
 
 // Tiles taken out, moved, shown and resized after the first layout, as the
