@@ -108,6 +108,10 @@ CardFolder::CardFolder(int pageKind, const QString &templateName, const QString 
     m_contentWidget->setObjectName(QStringLiteral("m_contentWidget"));
     m_contentWidget->setStyleSheet(QStringLiteral("QWidget#m_contentWidget{background-color: #FFFFFF;}"));
     m_contentWidget->setContentsMargins(0, 0, 0, 0);
+    // It grows a few rows a turn while loading: only what a resize shows
+    // anew is painted, not the whole view again. Its tiles repaint
+    // themselves when moved.
+    m_contentWidget->setAttribute(Qt::WA_StaticContents);
     m_contentWidget->setLayout(m_gridLayout);
 
     if (m_pageKind == 1)
@@ -336,16 +340,27 @@ void CardFolder::loadTick()
 bool CardFolder::loadPass(bool pinned)
 {
     // Tiles are made in slices that keep the window turning: a tick ends
-    // once it has made a few and used its time.
-    constexpr int kFewTiles = 6;
+    // once its time is used, showing included, and makes at least one.
+    // Until a showing has been timed, the first few are shown on their own
+    // to time it, so the first tick keeps to its time too.
+    constexpr int kTimedFew = 8;
     // A page out of sight leaves most of the turn to the one shown.
-    const qint64 kTickBudgetMs = isVisible() ? 20 : 4;
+    const qint64 kTickBudgetNs = (isVisible() ? 12 : 4) * qint64(1000000);
     QElapsedTimer clock;
     clock.start();
     QVector<Card *> made;
+    const auto show = [this, &made] {
+        QElapsedTimer showing;
+        showing.start();
+        showTiles(made);
+        if (!made.isEmpty())
+            m_showNsPerTile = showing.nsecsElapsed() / made.size();
+        made.clear();
+    };
     QSet<QString> &done = pinned ? m_pinnedDone : m_unpinnedDone;
     QHash<QString, int> &taken = pinned ? m_pinnedTaken : m_unpinnedTaken;
     const QList<BaseDictionary> folders = isAllPage() ? m_folderRecords : m_folderRecords.mid(0, 1);
+    int madeInTick = 0;
     const bool through = [&] {
         for (const BaseDictionary &record : folders) {
             const QString name = record.itemName();
@@ -361,22 +376,21 @@ bool CardFolder::loadPass(bool pinned)
             const int end = std::min(int(list.size()), limit);
             int &next = taken[name];
             for (; next < end; ++next) {
+                if (m_showNsPerTile == 0 && made.size() >= kTimedFew)
+                    show();
                 // Showing them takes its time too, after the loop.
                 const qint64 spentNs = clock.nsecsElapsed() + made.size() * m_showNsPerTile;
-                if (made.size() >= kFewTiles && spentNs >= kTickBudgetMs * 1000000)
+                if (madeInTick > 0 && spentNs >= kTickBudgetNs)
                     return false;
                 made.append(addCardFromRecord(&list.at(next)));
+                ++madeInTick;
             }
             done.insert(name);
         }
         return true;
     }();
     // Shown here, within the tick, rather than by the layout a turn later.
-    QElapsedTimer showing;
-    showing.start();
-    showTiles(made);
-    if (!made.isEmpty())
-        m_showNsPerTile = showing.nsecsElapsed() / made.size();
+    show();
     return through;
 }
 
