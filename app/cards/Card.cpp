@@ -119,13 +119,13 @@ CardShotLabel *Card::backThumbnail() const
 
 CenterButtonMask *Card::hoverMask() const
 {
-    self()->makeParts();
+    self()->makeVeils();
     return m_hoverMask;
 }
 
 TopLeftCheckBoxMask *Card::selectMask() const
 {
-    self()->makeParts();
+    self()->makeVeils();
     return m_selectMask;
 }
 
@@ -246,7 +246,6 @@ void Card::makeParts()
     const QString &name = m_name;
     const QString &sizeText = m_sizeText;
     const QString &dbName = m_databaseName;
-    const int pageKind = m_pageKind;
     const bool pinned = m_pinned;
 
     // Set before the parts exist: set later, it polishes each of them again.
@@ -261,20 +260,6 @@ void Card::makeParts()
     m_frame->setObjectName(QStringLiteral("tileFrame"));
     m_layout->addWidget(m_frame, 0, Qt::AlignHCenter);
     showLargeShot(m_frontShown ? m_front : m_back);
-
-    m_frameLayout = new QVBoxLayout(m_frame);
-    m_frameLayout->setContentsMargins(0, 0, 0, 0);
-    m_maskStack = new QStackedWidget(m_frame);
-    m_hoverMask = new CenterButtonMask(pageKind, m_maskStack);
-    m_selectMask = new TopLeftCheckBoxMask(m_maskStack);
-    m_maskStack->addWidget(m_hoverMask);
-    m_maskStack->addWidget(m_selectMask);
-    m_maskStack->setCurrentWidget(m_hoverMask);
-    m_frameLayout->addWidget(m_maskStack);
-    m_hoverMask->hide();
-    m_hoverMask->hideButton();
-    if (m_multiSelect)
-        m_maskStack->setCurrentWidget(m_selectMask);
 
     m_shadow = new QGraphicsDropShadowEffect(this);
     m_shadow->setBlurRadius(px(20));
@@ -343,9 +328,6 @@ void Card::makeParts()
                                     static_cast<CardPreviewLabel *>(m_frontThumbnail),
                                     static_cast<CardPreviewLabel *>(m_backThumbnail)})
         connect(label, &CardPreviewLabel::storedPreviewWanted, this, &Card::onStoredPreviewWanted);
-    connect(m_selectMask, &TopLeftCheckBoxMask::onClickedCheckBox, this, &Card::onClickedSelectCheckBox);
-    connect(m_hoverMask, &CenterButtonMask::printRequested, this, &Card::onClickedPrint);
-    connect(m_hoverMask, &CenterButtonMask::designRequested, this, &Card::onClickedDesign);
     connect(m_toolbar, &QuickToolbar::renameRequested, this, &Card::onClickedRename);
     connect(m_toolbar, &QuickToolbar::deleteRequested, this, &Card::onClickedDelete);
     connect(m_toolbar, &QuickToolbar::exportRequested, this, &Card::onClickedExport);
@@ -360,8 +342,40 @@ void Card::makeParts()
                 part->show();
         m_layout->activate();
     }
+    // Multi-select shows every tile's check box at once.
+    if (m_multiSelect)
+        makeVeils();
     if (holdUpdates)
         setUpdatesEnabled(true);
+}
+
+void Card::makeVeils()
+{
+    makeParts();
+    if (m_maskStack)
+        return;
+    // Nothing of them shows at rest: made once the pointer, a selection or
+    // multi-select first needs them.
+    m_frameLayout = new QVBoxLayout(m_frame);
+    m_frameLayout->setContentsMargins(0, 0, 0, 0);
+    m_maskStack = new QStackedWidget(m_frame);
+    m_hoverMask = new CenterButtonMask(m_pageKind, m_maskStack);
+    m_selectMask = new TopLeftCheckBoxMask(m_maskStack);
+    m_maskStack->addWidget(m_hoverMask);
+    m_maskStack->addWidget(m_selectMask);
+    m_maskStack->setCurrentWidget(m_hoverMask);
+    m_frameLayout->addWidget(m_maskStack);
+    m_hoverMask->hide();
+    m_hoverMask->hideButton();
+    if (m_multiSelect)
+        m_maskStack->setCurrentWidget(m_selectMask);
+    connect(m_selectMask, &TopLeftCheckBoxMask::onClickedCheckBox, this, &Card::onClickedSelectCheckBox);
+    connect(m_hoverMask, &CenterButtonMask::printRequested, this, &Card::onClickedPrint);
+    connect(m_hoverMask, &CenterButtonMask::designRequested, this, &Card::onClickedDesign);
+    if (m_frame->isVisible()) {
+        m_maskStack->show();
+        m_frameLayout->activate();
+    }
 }
 
 bool Card::releaseParts()
@@ -486,8 +500,9 @@ void Card::setMultiSelectMode(bool on)
     if (!m_partsMade)
         return;
     if (on) {
+        makeVeils();
         m_maskStack->setCurrentWidget(m_selectMask);
-    } else {
+    } else if (m_maskStack) {
         m_maskStack->setCurrentWidget(m_hoverMask);
         m_hoverMask->hide();
     }
@@ -565,7 +580,7 @@ void Card::applySelectedToolbar()
 
 void Card::enterEvent(QEvent *event)
 {
-    makeParts();
+    makeVeils();
     QPushButton::enterEvent(event);
     m_shadow->setEnabled(true);
     if (!m_animationsMade)
@@ -581,7 +596,7 @@ void Card::enterEvent(QEvent *event)
 
 void Card::leaveEvent(QEvent *event)
 {
-    makeParts();
+    makeVeils();
     QPushButton::leaveEvent(event);
     if (isChecked())
         return;
@@ -594,7 +609,7 @@ void Card::leaveEvent(QEvent *event)
 
 void Card::onToggled(bool checked)
 {
-    makeParts();
+    makeVeils();
     if (!m_animationsMade)
         createHoverAnimations();
     if (checked) {

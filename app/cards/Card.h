@@ -31,10 +31,11 @@ class TopLeftCheckBoxMask;
 // screenshot with face thumbnails, its name with the quick tool bar, its
 // size and database. Every user action becomes one cardSignal; the tile
 // reads and writes no card data itself. The tile is a button of its size
-// at first; its parts (frame and veils, thumbnails, name line, size and
-// database lines) are made when it is first shown or one of them is asked
-// for, or, on a folder page, when the page brings it near view; the page
-// lets a resting tile's parts go again once it is far out of view.
+// at first; its parts (frame, thumbnails, name line, size and database
+// lines) are made when it is first shown or one of them is asked for, or,
+// on a folder page, when the page brings it near view; the page lets a
+// resting tile's parts go again once it is far out of view. The veils over
+// the frame wait until the pointer, a selection or multi-select needs them.
 class Card : public QPushButton
 {
     Q_OBJECT
@@ -94,6 +95,8 @@ public:
     void setPartsOnDemand(bool on) { m_partsOnDemand = on; }
     bool hasParts() const { return m_partsMade; }
     void makeParts();
+    // The hover veil and the select veil with its check box, over the frame.
+    bool hasVeils() const { return m_maskStack != nullptr; }
     // Lets the parts go and with them the previews read back; a tile in use
     // (checked, marked, pressed or under the pointer) keeps them: false.
     bool releaseParts();
@@ -147,6 +150,7 @@ private:
     void startReadBack();
     void takeReadBack(int cardId, const QVector<CardDocumentHeader::PreviewWant> &wanted,
                       const QList<QImage> &images);
+    void makeVeils();
     void createHoverAnimations();
     void applyRestToolbar();
     void applySelectedToolbar();

@@ -1,7 +1,8 @@
 // The card tile: sizes by the front screenshot's orientation, name, size
 // and database lines, the faces under the pointer, double click and context
 // menu codes (a timer picks or closes the menu), the tool bar per tile kind
-// and state, multi-select marks, and storeCardOrder on a real PLDB.ac1.
+// and state, multi-select marks, the veils made only when first needed,
+// and storeCardOrder on a real PLDB.ac1.
 #include "cards/Card.h"
 #include "cards/CardShotLabel.h"
 #include "cards/CenterButtonMask.h"
@@ -91,6 +92,8 @@ private slots:
     void contextMenus();
     void toolbarStates();
     void multiSelect();
+    void veilsWhenFirstNeeded_data();
+    void veilsWhenFirstNeeded();
     void pinChangeInTheStore();
 };
 
@@ -311,6 +314,67 @@ void TstCard::multiSelect()
     QCOMPARE(checked.count(), 2);
     card->selectCard();
     QVERIFY(card->isChecked() && card->isMarked());
+}
+
+void TstCard::veilsWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("pointer") << QStringLiteral("pointer");
+    QTest::newRow("selection") << QStringLiteral("selection");
+    QTest::newRow("multi-select") << QStringLiteral("multi-select");
+    QTest::newRow("multi-select before the parts") << QStringLiteral("multi-select first");
+}
+
+// A tile at rest has no veils and looks as one whose veils exist; the first
+// need makes them, showing what that need shows.
+void TstCard::veilsWhenFirstNeeded()
+{
+    QFETCH(QString, need);
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto card = tile(1, 2);
+    auto reference = tile(1, 2);
+    card->setPartsOnDemand(true);
+    layout->addWidget(card.get());
+    layout->addWidget(reference.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (need == QLatin1String("multi-select first")) {
+        card->setMultiSelectMode(true);
+        QVERIFY(!card->hasParts() && !card->hasVeils());
+    }
+    card->makeParts();
+    QVERIFY(reference->hasParts());
+    if (need != QLatin1String("multi-select first")) {
+        QVERIFY(!card->hasVeils() && !reference->hasVeils());
+        // Made on a tile shown and made at its first show, they change
+        // nothing of either at rest.
+        for (Card *t : {card.get(), reference.get()}) {
+            const QImage rest = t->grab().toImage();
+            t->hoverMask();
+            QVERIFY(t->hasVeils());
+            QCOMPARE(t->grab().toImage(), rest);
+        }
+        card->releaseParts();
+        card->makeParts();
+        QVERIFY(!card->hasVeils());
+    }
+    if (need == QLatin1String("pointer")) {
+        QTest::mouseMove(&window, QPoint(-20, -20));
+        QTest::mouseMove(&window, card->mapTo(&window, card->screenshotFrame()->geometry().center()));
+        QTRY_VERIFY(card->hasVeils());
+    } else if (need == QLatin1String("selection")) {
+        card->setChecked(true);
+    } else if (need == QLatin1String("multi-select")) {
+        card->setMultiSelectMode(true);
+    }
+    QVERIFY(card->hasVeils());
+    if (need.startsWith(QLatin1String("multi-select"))) {
+        QTRY_VERIFY(card->selectMask()->isVisible());
+        QVERIFY(!card->hoverMask()->isVisible());
+    } else {
+        QTRY_VERIFY(card->hoverMask()->isVisible());
+    }
 }
 
 void TstCard::pinChangeInTheStore()
