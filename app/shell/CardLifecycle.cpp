@@ -13,6 +13,7 @@
 #include "clientinfo/page/InfoWidget.h"
 #include "common/dialogs/FileDialogs.h"
 #include "common/dialogs/MessageDialogs.h"
+#include "common/tools/PinyinConverter.h"
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailRecord.h"
 #include "design/document/CardType.h"
@@ -323,6 +324,9 @@ void CardLifecycle::openInSteps(const QString &temp, const QString &folder, cons
     const quint64 id = opening->id;
     QPointer<CardLifecycle> self(this);
     QThreadPool::globalInstance()->start([self, id, card] {
+        // The converter's table is read once per process: the first card
+        // to open reads it here, not on the GUI thread.
+        PinyinConverter().tableSize();
         auto read = std::make_shared<const CardDocumentRead>(FileDataStreamHandle::readStoredCard(card));
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
@@ -401,10 +405,14 @@ CardLifecycle::StepResult CardLifecycle::openStep(DesignOpening &opening)
         }
         opening.read.reset();
         return StepResult::More;
-    default:
+    case 3:
         // Shown whichever tab was picked meanwhile: the new tab is current.
         m_pages.designWorkSpace->showCard(card);
         finishDesignOpen(space, widget, opening.temp, opening.folder, card, true);
+        return StepResult::More;
+    default:
+        if (m_pages.historyRecord)
+            m_pages.historyRecord->addRecord(opening.temp, opening.folder, card);
         return StepResult::Opened;
     }
 }
@@ -449,6 +457,8 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
         return false;
     }
     finishDesignOpen(space, widget, temp, folder, card, false);
+    if (m_pages.historyRecord)
+        m_pages.historyRecord->addRecord(temp, folder, card);
     return true;
 }
 
@@ -482,8 +492,6 @@ void CardLifecycle::finishDesignOpen(WorkSpace *space, CardWidget *widget, const
     widget->dbConnectionChanged();
     if (CardInfoExpandable *panel = widget->cardInfoPanel())
         panel->expand();
-    if (m_pages.historyRecord)
-        m_pages.historyRecord->addRecord(temp, folder, card);
 }
 
 bool CardLifecycle::openPrintCard(const QString &temp, const QString &folder, const QString &card)
