@@ -374,8 +374,9 @@ CardLifecycle::StepResult CardLifecycle::openStep(DesignOpening &opening)
     const QString &card = opening.card;
     CardWidget *widget = opening.widget;
     WorkSpace *space = widget ? widget->designWorkSpace() : nullptr;
-    if (opening.step > 0 && !space) {
-        // The widget went meanwhile (the window closes): nothing is left to open.
+    if (opening.step > 0 && (!space || m_pages.designWorkSpace->findCard(card) != widget)) {
+        // The widget went meanwhile (closed, or the window closes): nothing
+        // is left to open.
         return StepResult::Failed;
     }
     switch (opening.step++) {
