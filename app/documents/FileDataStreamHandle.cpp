@@ -1,6 +1,8 @@
 #include "documents/FileDataStreamHandle.h"
 
+#include "documents/CardDocumentHeader.h"
 #include "documents/CardFileHandleRunnable.h"
+#include "documents/CardXmlSerializer.h"
 #include "documents/ReadSaveCardsIntializeRunnable.h"
 #include "documents/WaitProgressDlg.h"
 
@@ -11,6 +13,7 @@
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -145,6 +148,59 @@ bool FileDataStreamHandle::exportFolder(const QString &folderTypeCode)
     return run(job);
 }
 
+namespace {
+// Every face and layer of the card, front and back.
+QList<Canvas *> facesOf(CardType *card)
+{
+    QList<Canvas *> faces{card->frontCanvas(), card->backCanvas()};
+    for (int i = 0; i < card->overlayerIds().size(); ++i)
+        faces << card->frontOverlayer(i) << card->backOverlayer(i);
+    return faces;
+}
+
+void showInScenes(CardType *card)
+{
+    for (Canvas *face : facesOf(card)) {
+        if (!face)
+            continue;
+        face->objManage()->addAllItemsToScene();
+        face->objManage()->setPaintMode(0);
+    }
+}
+} // namespace
+
+CardDocumentRead FileDataStreamHandle::readStoredCard(const QString &name)
+{
+    CardDocumentRead read;
+    CardXmlSerializer serializer(nullptr, false, DatabaseInfo(), QString(), name, QString(), QString(),
+                                 CardXmlSerializer::RenderedPreviews);
+    if (!serializer.documentBytes(true, &read.bytes))
+        return read;
+    QBuffer buffer(&read.bytes);
+    if (!buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+        return read;
+    read.landscape = CardDocumentHeader::isLandscape(&buffer);
+    buffer.seek(0);
+    read.layers = CardDocumentHeader::layerPairs(&buffer);
+    buffer.seek(0);
+    read.ok = serializer.checkDocument(&buffer);
+    return read;
+}
+
+bool FileDataStreamHandle::applyCardDocument(const CardDocumentRead &read, const QString &name, CardType *card)
+{
+    if (!card || !read.ok)
+        return false;
+    CardXmlSerializer serializer(card, card->isDbBound(), DatabaseInfo(), QString(), name, QString(), QString(),
+                                 CardXmlSerializer::RenderedPreviews);
+    QByteArray bytes = read.bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly | QIODevice::Text) || !serializer.readDocument(&buffer))
+        return false;
+    showInScenes(card);
+    return true;
+}
+
 bool FileDataStreamHandle::loadCard(const QString &nameOrPath, CardType *card, const bool &fromStore)
 {
     auto *job = new CardFileHandleRunnable(CardFileHandleRunnable::LoadCard, fromStore ? nameOrPath : QString(), card,
@@ -152,15 +208,7 @@ bool FileDataStreamHandle::loadCard(const QString &nameOrPath, CardType *card, c
     job->setFromStore(fromStore);
     if (!run(job))
         return false;
-    QList<Canvas *> faces{card->frontCanvas(), card->backCanvas()};
-    for (int i = 0; i < card->overlayerIds().size(); ++i)
-        faces << card->frontOverlayer(i) << card->backOverlayer(i);
-    for (Canvas *face : faces) {
-        if (!face)
-            continue;
-        face->objManage()->addAllItemsToScene();
-        face->objManage()->setPaintMode(0);
-    }
+    showInScenes(card);
     return true;
 }
 

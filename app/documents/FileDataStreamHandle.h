@@ -2,8 +2,10 @@
 
 #include "database/local/BaseDictionaryRecord.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,17 @@ public:
     virtual QString saveFileName(const QString &caption, const QString &proposed, const QString &filter);
     virtual QString existingDirectory(const QString &caption, const QString &directory);
     virtual void showError(const QString &text);
+};
+
+// A stored card's document as readStoredCard reads it off the GUI thread,
+// for applyCardDocument to put into a card on the GUI thread.
+struct CardDocumentRead
+{
+    // There and whole: applyCardDocument is worth its time.
+    bool ok = false;
+    bool landscape = true;
+    QList<QPair<int, int>> layers;
+    QByteArray bytes;
 };
 
 // The GUI-side entry to every card file operation: asks for a file or a
@@ -49,6 +62,12 @@ public:
                     const int &choice);
     bool exportCards(const QStringList &cardNames);
     bool exportFolder(const QString &folderTypeCode);
+    // The stored card of that name read and checked through; any thread
+    // (the store calls use the calling thread's connection).
+    static CardDocumentRead readStoredCard(const QString &name);
+    // Puts the objects of a document read by readStoredCard into the card's
+    // faces, as loadCard does; false when it does not read. GUI thread.
+    static bool applyCardDocument(const CardDocumentRead &read, const QString &name, CardType *card);
     // Puts every object read into its face's scene in paint mode 0.
     bool loadCard(const QString &nameOrPath, CardType *card, const bool &fromStore);
     bool saveCardToStore(const QString &cardName, const QString &homeFolderName, const QString &folderName,

@@ -13,6 +13,7 @@
 #include "clientinfo/page/InfoWidget.h"
 #include "common/dialogs/FileDialogs.h"
 #include "common/dialogs/MessageDialogs.h"
+#include "common/tools/PinyinConverter.h"
 #include "common/tools/Tools.h"
 #include "database/local/CardDetailRecord.h"
 #include "design/document/CardType.h"
@@ -24,6 +25,7 @@
 #include "design/widgets/CardWorkSpace.h"
 #include "design/workspace/PictureSources.h"
 #include "design/workspace/WorkSpace.h"
+#include "documents/FileDataStreamHandle.h"
 #include "documents/XmlDatabaseSource.h"
 #include "documents/XmlFileSource.h"
 #include "encoding/RFIDSettings.h"
@@ -52,6 +54,8 @@
 #include "shell/ToolBar.h"
 
 #include <QFile>
+#include <QPointer>
+#include <QThreadPool>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
@@ -209,11 +213,10 @@ AttributeContainer *CardLifecycle::attributesOf(CardWidget *widget) const
     return widget && widget->propertyBar() ? widget->propertyBar()->attributeContainer() : nullptr;
 }
 
-void CardLifecycle::connectObjectManagers(CardType *type)
+void CardLifecycle::connectObjectManagers(CardType *type, CardWidget *widget)
 {
     if (!type)
         return;
-    CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
     AttributeContainer *attributes = attributesOf(widget);
     TabPageCardDesign *designPage = m_pages.toolBar->cardDesign;
     QList<Canvas *> faces{type->frontCanvas(), type->backCanvas()};
@@ -261,12 +264,18 @@ void CardLifecycle::showDesignCard(const QString &temp, const QString &folder, c
     const QString realFolder = fromStore ? m_store.realFolderOf(folder, card) : folder;
     if (m_pages.designTab->containsCard(card))
         m_pages.designTab->setCurrentCardTab(card);
+    else if (m_openings.contains(card))
+        return; // the opening under way brings it to the page
+    else if (fromStore)
+        openInSteps(temp, realFolder, card);
     else
         openCard(temp, realFolder, card, fromStore);
 }
 
 void CardLifecycle::showPrintCard(const QString &temp, const QString &folder, const QString &card)
 {
+    // One page at a time: the print page wins over a design opening.
+    cancelOpening(card);
     if (m_pages.designTab->containsCard(card) && onDesignTabClose(card) == Cancel_Choice)
         return;
     m_switcher.navigateTo(kPrintKey);
@@ -286,25 +295,152 @@ void CardLifecycle::showPrintCard(const QString &temp, const QString &folder, co
         m_pages.printBarWidget->show();
 }
 
+// The steps of a stored card's opening, each one turn of the event loop:
+// the widget, the faces, the objects, the tab and panels, the history.
+struct CardLifecycle::DesignOpening
+{
+    quint64 id = 0;
+    QString temp, folder, card;
+    std::shared_ptr<const CardDocumentRead> read;
+    int step = 0;
+    QPointer<CardWidget> widget;
+};
+
+bool CardLifecycle::isOpening(const QString &card) const
+{
+    return card.isEmpty() ? !m_openings.isEmpty() : m_openings.contains(card);
+}
+
+void CardLifecycle::openInSteps(const QString &temp, const QString &folder, const QString &card)
+{
+    auto opening = std::make_shared<DesignOpening>();
+    opening->id = ++m_lastOpeningId;
+    opening->temp = temp;
+    opening->folder = folder;
+    opening->card = card;
+    m_openings.insert(card, opening);
+    // The store read and the parse off the GUI thread; the answer comes
+    // back through the application object, which outlives this part.
+    const quint64 id = opening->id;
+    QPointer<CardLifecycle> self(this);
+    QThreadPool::globalInstance()->start([self, id, card] {
+        // The converter's table is read once per process: the first card
+        // to open reads it here, not on the GUI thread.
+        PinyinConverter().tableSize();
+        auto read = std::make_shared<const CardDocumentRead>(FileDataStreamHandle::readStoredCard(card));
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [self, id, card, read] {
+                    if (self)
+                        self->onStoredCardRead(id, card, read);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+void CardLifecycle::onStoredCardRead(quint64 id, const QString &card,
+                                     const std::shared_ptr<const CardDocumentRead> &read)
+{
+    const std::shared_ptr<DesignOpening> opening = m_openings.value(card);
+    // Cancelled, or opened again since: this read belongs to no opening.
+    if (!opening || opening->id != id)
+        return;
+    opening->read = read;
+    continueOpening(opening);
+}
+
+void CardLifecycle::continueOpening(const std::shared_ptr<DesignOpening> &opening)
+{
+    if (m_openings.value(opening->card) != opening)
+        return;
+    if (openStep(*opening) != StepResult::More) {
+        m_openings.remove(opening->card);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, opening] { continueOpening(opening); }, Qt::QueuedConnection);
+}
+
+void CardLifecycle::cancelOpening(const QString &card)
+{
+    const std::shared_ptr<DesignOpening> opening = m_openings.take(card);
+    if (opening && opening->widget)
+        m_pages.designWorkSpace->closeCard(card);
+}
+
+CardLifecycle::StepResult CardLifecycle::openStep(DesignOpening &opening)
+{
+    const QString &card = opening.card;
+    CardWidget *widget = opening.widget;
+    WorkSpace *space = widget ? widget->designWorkSpace() : nullptr;
+    if (opening.step > 0 && (!space || m_pages.designWorkSpace->findCard(card) != widget)) {
+        // The widget went meanwhile (closed, or the window closes): nothing
+        // is left to open.
+        return StepResult::Failed;
+    }
+    switch (opening.step++) {
+    case 0: {
+        // A card that is not there, or does not read, opens no tab.
+        if (!opening.read || !opening.read->ok) {
+            showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
+            return StepResult::Failed;
+        }
+        const int index = m_pages.designWorkSpace->openCard(opening.folder, opening.temp, card,
+                                                            opening.read->landscape,
+                                                            m_pages.designWorkSpace->rfidSettings());
+        m_pages.designWorkSpace->setCurrentIndex(index);
+        opening.widget = m_pages.designWorkSpace->currentCardWidget();
+        return opening.widget && opening.widget->designWorkSpace() ? StepResult::More : StepResult::Failed;
+    }
+    case 1:
+        space->buildLayout(opening.read->layers);
+        space->setFromStore(true);
+        space->setCardPath(card);
+        return StepResult::More;
+    case 2:
+        if (!space->loadReadCard(*opening.read)) {
+            m_pages.designWorkSpace->closeCard(card);
+            showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
+            return StepResult::Failed;
+        }
+        opening.read.reset();
+        return StepResult::More;
+    case 3:
+        // Shown whichever tab was picked meanwhile: the new tab is current.
+        m_pages.designWorkSpace->showCard(card);
+        finishDesignOpen(space, widget, opening.temp, opening.folder, card, true);
+        return StepResult::More;
+    default:
+        if (m_pages.historyRecord)
+            m_pages.historyRecord->addRecord(opening.temp, opening.folder, card);
+        return StepResult::Opened;
+    }
+}
+
 bool CardLifecycle::openCard(const QString &temp, const QString &folder, const QString &card, bool fromStore)
 {
-    // The header first: a card that is not there opens no tab.
-    bool landscape = true;
-    QList<QPair<int, int>> layers;
     if (fromStore) {
-        XmlDatabaseSource header(card, 0);
-        const CardDetailRecord record = header.cardNamesWithDatabase(card);
-        landscape = header.isLandscape(record);
-        layers = header.layerNames();
-    } else {
-        XmlFileSource header(card);
-        if (header.fileKind() == 27) {
-            showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
-            return false;
+        cancelOpening(card);
+        DesignOpening opening;
+        opening.temp = temp;
+        opening.folder = folder;
+        opening.card = card;
+        opening.read = std::make_shared<const CardDocumentRead>(FileDataStreamHandle::readStoredCard(card));
+        for (;;) {
+            const StepResult result = openStep(opening);
+            if (result != StepResult::More)
+                return result == StepResult::Opened;
         }
-        landscape = header.isLandscape();
-        layers = header.layerNames();
     }
+    // The header first: a card file that is not there opens no tab.
+    XmlFileSource header(card);
+    if (header.fileKind() == 27) {
+        showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
+        return false;
+    }
+    const bool landscape = header.isLandscape();
+    const QList<QPair<int, int>> layers = header.layerNames();
     const int index = m_pages.designWorkSpace->openCard(folder, temp, card, landscape,
                                                         m_pages.designWorkSpace->rfidSettings());
     m_pages.designWorkSpace->setCurrentIndex(index);
@@ -313,7 +449,7 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
     if (!space || !widget)
         return false;
     space->buildLayout(layers);
-    space->setFromStore(fromStore);
+    space->setFromStore(false);
     space->setCardPath(card);
     if (!space->loadCard()) {
         // Nothing was read: the card's widget goes, no tab is left.
@@ -321,6 +457,15 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
         showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
         return false;
     }
+    finishDesignOpen(space, widget, temp, folder, card, false);
+    if (m_pages.historyRecord)
+        m_pages.historyRecord->addRecord(temp, folder, card);
+    return true;
+}
+
+void CardLifecycle::finishDesignOpen(WorkSpace *space, CardWidget *widget, const QString &temp,
+                                     const QString &folder, const QString &card, bool fromStore)
+{
     {
         const QSignalBlocker blocker(m_pages.designTab);
         m_pages.designTab->show();
@@ -340,7 +485,7 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
 
     if (space->objManage())
         space->objManage()->setPaintMode(0);
-    connectObjectManagers(space->cardType());
+    connectObjectManagers(space->cardType(), widget);
     space->setSaved(true);
     handToPropertyBar(space, widget);
     widget->cardSizeChanged();
@@ -348,9 +493,6 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
     widget->dbConnectionChanged();
     if (CardInfoExpandable *panel = widget->cardInfoPanel())
         panel->expand();
-    if (m_pages.historyRecord)
-        m_pages.historyRecord->addRecord(temp, folder, card);
-    return true;
 }
 
 bool CardLifecycle::openPrintCard(const QString &temp, const QString &folder, const QString &card)
@@ -692,7 +834,7 @@ void CardLifecycle::onCreateDesignSpace(QSizeF size, QString newName, ORIENT_TYP
     if (space->objManage())
         space->objManage()->setPaintMode(0);
     handToPropertyBar(space, widget);
-    connectObjectManagers(space->cardType());
+    connectObjectManagers(space->cardType(), widget);
     space->setSaved(false);
     m_pages.toolBar->cardDesign->setToolBarEnabled(true);
     if (CardInfoExpandable *panel = widget->cardInfoPanel()) {
@@ -747,7 +889,7 @@ void CardLifecycle::onChangedSizeOrient()
     onChangedDesignSpace(dialog.cardSizeMm(), dialog.isPortrait() ? ORIENT_PORTRAIT : ORIENT_LANDSCAPE);
     // Connections are unique and connectCanvas drops its old ones first:
     // layers that were there keep one connection each, new ones get theirs.
-    connectObjectManagers(type);
+    connectObjectManagers(type, widget);
     for (int i = 0; i < type->overlayerIds().size(); ++i) {
         space->connectCanvas(type->frontOverlayer(i));
         space->connectCanvas(type->backOverlayer(i));

@@ -4,6 +4,7 @@
 #include "shell/ChannelShared.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class AttributeContainer;
 class BrowseWidget;
@@ -20,6 +22,7 @@ class CardStoreActions;
 class CardType;
 class CardWidget;
 class CardWorkSpace;
+struct CardDocumentRead;
 class DatabaseBinding;
 class FolderTabWidget;
 class HistoryRecord;
@@ -100,7 +103,11 @@ public:
     // Opening: brings a card to a page, closing it on the other first.
     void showDesignCard(const QString &temp, const QString &folder, const QString &card, bool fromStore);
     void showPrintCard(const QString &temp, const QString &folder, const QString &card);
+    // Opens at once; a card from the store that showDesignCard opens is read
+    // off the GUI thread and built a step per turn of the event loop.
     bool openCard(const QString &temp, const QString &folder, const QString &card, bool fromStore);
+    // A stored card is on its way to the design page (any card: empty name).
+    bool isOpening(const QString &card = QString()) const;
     bool openPrintCard(const QString &temp, const QString &folder, const QString &card);
     QString openHandedOverFile(const std::function<void(const QString &)> &received);
     void onOpenOutSideCardRequested();
@@ -126,13 +133,25 @@ public:
     void onGenerateCardFromDbTable(GenerateCardInfo info);
 
 private:
+    // A stored card on its way to the design page.
+    struct DesignOpening;
+    enum class StepResult { More, Opened, Failed };
+    void openInSteps(const QString &temp, const QString &folder, const QString &card);
+    void onStoredCardRead(quint64 id, const QString &card, const std::shared_ptr<const CardDocumentRead> &read);
+    void continueOpening(const std::shared_ptr<DesignOpening> &opening);
+    StepResult openStep(DesignOpening &opening);
+    // Drops an opening under way and the widget it made.
+    void cancelOpening(const QString &card);
+    // What every opened design card gets once its objects are read.
+    void finishDesignOpen(WorkSpace *space, CardWidget *widget, const QString &temp, const QString &folder,
+                          const QString &card, bool fromStore);
     void saveAs(WorkSpace *space, const QString &caption);
     void closeAllTabs(bool design);
     // The tool bar, shortcut and printer connections of a design work
     // space; each exists once however often this runs.
     void connectDesignSpace(WorkSpace *space);
     AttributeContainer *attributesOf(CardWidget *widget) const;
-    void connectObjectManagers(CardType *type);
+    void connectObjectManagers(CardType *type, CardWidget *widget);
     void handToPropertyBar(WorkSpace *space, CardWidget *widget);
 
     const Pages m_pages;
@@ -141,4 +160,6 @@ private:
     DatabaseBinding &m_binding;
     CardStoreActions &m_store;
     const channel::DialogRunner m_runDialog;
+    QHash<QString, std::shared_ptr<DesignOpening>> m_openings;
+    quint64 m_lastOpeningId = 0;
 };

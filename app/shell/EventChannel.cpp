@@ -506,6 +506,11 @@ bool EventChannel::openCard(const QString &temp, const QString &folder, const QS
     return m_lifecycle->openCard(temp, folder, card, fromStore);
 }
 
+bool EventChannel::isOpeningDesignCard(const QString &card) const
+{
+    return m_lifecycle->isOpening(card);
+}
+
 bool EventChannel::openPrintCard(const QString &temp, const QString &folder, const QString &card)
 {
     return m_lifecycle->openPrintCard(temp, folder, card);

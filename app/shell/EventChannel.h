@@ -135,6 +135,8 @@ public:
     void showPrintCard(const QString &temp, const QString &folder, const QString &card);
     bool openCard(const QString &temp, const QString &folder, const QString &card, bool fromStore);
     bool openPrintCard(const QString &temp, const QString &folder, const QString &card);
+    // A stored card is on its way to the design page (any card: empty name).
+    bool isOpeningDesignCard(const QString &card = QString()) const;
     // Saving; each answers whether the card was written.
     bool saveDesignCard();
     bool savePrintCard();

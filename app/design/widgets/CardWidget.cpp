@@ -95,7 +95,8 @@ void CardWidget::setupDesign()
     m_contentLayout->addLayout(m_rowLayout);
     m_contentLayout->addSpacing(LenConverter::iniRemToPx(20));
 
-    m_propertyBar = new PropertyBar_Design;
+    // Made where it goes, so that its panels take their style once.
+    m_propertyBar = new PropertyBar_Design(m_contentWidget);
     m_rowLayout->addWidget(m_propertyBar);
 
     auto emitCode = [this](int code) { return [this, code] { emit signalType(MENU_SIGNAL_TYPE(code)); }; };

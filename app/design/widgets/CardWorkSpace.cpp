@@ -59,7 +59,9 @@ int CardWorkSpace::openCard(const QString& folder, const QString& name, const QS
                             EncodingSettingsPanel* rfidSettings)
 {
     UHFRFIDDialog* uhf = rfidSettings ? rfidSettings->uhfDialog() : nullptr;
-    auto* card = new CardWidget(m_printBar, m_mode, folder, name, key, landscape, uhf, m_reader);
+    // Made in the stack: built outside it, the whole widget would take the
+    // page's style sheets a second time when it goes in.
+    auto* card = new CardWidget(m_printBar, m_mode, folder, name, key, landscape, uhf, m_reader, m_stack);
     connect(card, &CardWidget::signalType, this, &CardWorkSpace::signalType);
     connect(card, &CardWidget::itemVernier, this, [this](QString table) {
         WorkSpace* ws = currentWorkSpace();

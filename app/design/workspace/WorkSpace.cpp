@@ -523,6 +523,20 @@ bool WorkSpace::loadCard()
     // A failed job leaves the fields as they were.
     if (!ok)
         return false;
+    takeLoadedCard();
+    return true;
+}
+
+bool WorkSpace::loadReadCard(const CardDocumentRead& read)
+{
+    if (!m_card || !FileDataStreamHandle::applyCardDocument(read, m_filePath, m_card))
+        return false;
+    takeLoadedCard();
+    return true;
+}
+
+void WorkSpace::takeLoadedCard()
+{
     m_databaseName = m_card->databaseName();
     for (Canvas* face : m_card->allFaces()) {
         for (ScenixPrototype* item : face->objManage()->objList())
@@ -530,7 +544,6 @@ bool WorkSpace::loadCard()
     }
     if (m_mode == 1)
         fitSceneToFrame();
-    return true;
 }
 
 bool WorkSpace::saveCardToStore()

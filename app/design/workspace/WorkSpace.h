@@ -16,6 +16,7 @@
 #include "scenix/scenixprototype.h"
 
 class CanvasView;
+struct CardDocumentRead;
 class Canvas;
 class CardSizeRequest;
 class LayerNavigationBar;
@@ -122,6 +123,9 @@ public:
     // The card-file jobs behind the wait dialog; they report their own
     // failures, the result only says whether the job ended accepted.
     bool loadCard();
+    // What loadCard does with a stored card already read off the GUI
+    // thread: no job, no dialog.
+    bool loadReadCard(const CardDocumentRead &read);
     bool saveCardToStore();
     bool saveCardToFile();
 
@@ -261,6 +265,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The work space's own fields after a card was read into its faces.
+    void takeLoadedCard();
     void showTarget(Canvas* target);
     void addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local);
     bool refill();

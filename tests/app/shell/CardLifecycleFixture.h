@@ -177,6 +177,13 @@ public:
     {
         QMetaObject::invokeMethod(channel(), "onCardRequested", Qt::DirectConnection, Q_ARG(QString, temp),
                                   Q_ARG(QString, folder), Q_ARG(QString, card), Q_ARG(int, option));
+        // A stored card opens on the design page over a few turns of the
+        // event loop: the test goes on once it is open, or has failed.
+        waitForOpenings();
+    }
+    bool waitForOpenings()
+    {
+        return QTest::qWaitFor([&] { return !channel()->isOpeningDesignCard(); }, 30000);
     }
     Save_Dlg_Choices closeDesign(const QString &card)
     {
@@ -189,6 +196,7 @@ public:
     {
         QMetaObject::invokeMethod(channel(), "onToolBarToggled", Qt::DirectConnection,
                                   Q_ARG(MENU_SIGNAL_TYPE, MENU_SIGNAL_TYPE(code)));
+        waitForOpenings();
     }
     void navigate(const QString &key)
     {

@@ -5,6 +5,8 @@
 // all and quit. Dialogs are answered through the answer seam; the store is
 // read back with the sqlite3 command and card files checked with xmllint.
 #include "CardLifecycleFixture.h"
+#include "design/face/ObjManage.h"
+#include "scenix/scenixprototype.h"
 #include "shell/HandOver.h"
 
 using namespace lifecycle;
@@ -20,6 +22,9 @@ private slots:
     void cleanup();
 
     void openFromStoreOnceWithItsRealFolder();
+    void storedCardOpensOverTurnsAsAtOnce();
+    void openingUnderWayKeepsOneTab();
+    void openingUnderWayGoesWithTheWindow();
     void cardMovesBetweenPagesWithItsQuestion();
     void handOver_data();
     void handOver();
@@ -80,6 +85,135 @@ void TstCardLifecycle::openFromStoreOnceWithItsRealFolder()
         request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("ABC"), option);
     QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
     QVERIFY(printBar()->cardNames().isEmpty());
+}
+
+namespace {
+// Each face's objects as type, place and size, in the face's order, once
+// the page has laid the card out (the scene follows the view's size).
+QStringList objectsOf(WorkSpace *space)
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QStringList objects;
+    const QList<Canvas *> faces = space->cardType()->allFaces();
+    for (int f = 0; f < faces.size(); ++f)
+        for (ScenixPrototype *item : faces.at(f)->objManage()->objList()) {
+            const QRectF box = item->sceneBoundingRect();
+            objects << QStringLiteral("%1:%2 %3,%4 %5x%6")
+                           .arg(f)
+                           .arg(int(item->objType()))
+                           .arg(box.x(), 0, 'f', 2)
+                           .arg(box.y(), 0, 'f', 2)
+                           .arg(box.width(), 0, 'f', 2)
+                           .arg(box.height(), 0, 'f', 2);
+        }
+    return objects;
+}
+} // namespace
+
+void TstCardLifecycle::storedCardOpensOverTurnsAsAtOnce()
+{
+    const QString user = QStringLiteral("User template");
+    // At once, as the file and hand-over ways and callers of openCard have it.
+    QVERIFY(channel()->openCard(user, QStringLiteral("U1"), QStringLiteral("a2"), true));
+    WorkSpace *atOnce = designCard(QStringLiteral("a2"));
+    QVERIFY(atOnce);
+    // Asked for again it is shown, at the page's size.
+    request(user, QStringLiteral("U1"), QStringLiteral("a2"), 2);
+    QVERIFY(atOnce->isVisible());
+    const QStringList expected = objectsOf(atOnce);
+    QVERIFY(expected.size() > 1);
+    const QSizeF size = atOnce->cardSize();
+    const int orientation = atOnce->orientation();
+    QCOMPARE(closeDesign(QStringLiteral("a2")), DontSave_Choice);
+
+    // A double click: nothing of it on the page until it is read, then the
+    // same card, saved, on a tab of its own.
+    QMetaObject::invokeMethod(channel(), "onCardRequested", Qt::DirectConnection, Q_ARG(QString, user),
+                              Q_ARG(QString, QStringLiteral("U1")), Q_ARG(QString, QStringLiteral("a2")),
+                              Q_ARG(int, 2));
+    QVERIFY(channel()->isOpeningDesignCard(QStringLiteral("a2")));
+    QVERIFY(designBar()->cardNames().isEmpty());
+    QVERIFY(waitForOpenings());
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    WorkSpace *stepped = designCard(QStringLiteral("a2"));
+    QVERIFY(stepped);
+    QCOMPARE(objectsOf(stepped), expected);
+    QCOMPARE(stepped->cardSize(), size);
+    QCOMPARE(stepped->orientation(), orientation);
+    QVERIFY(stepped->isFromStore());
+    QVERIFY(stepped->isSaved());
+    QCOMPARE(designSpace()->currentWorkSpace(), stepped);
+    QVERIFY(DialogAnswers::asked().isEmpty());
+
+    // A card the store does not hold, or one that does not read: no tab,
+    // no widget left, and the operator is told.
+    store(QStringLiteral("UPDATE card_detail SET card_content = CAST('<PlaquetteDoc version=' AS BLOB) "
+                         "WHERE card_name = 'ABC';"));
+    for (const QString &card : {QStringLiteral("no such card"), QStringLiteral("ABC")}) {
+        DialogAnswers::clear();
+        DialogAnswers::queue(true);
+        request(user, QStringLiteral("U1"), card, 2);
+        QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
+        QCOMPARE(designSpace()->stack()->count(), 1);
+        QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Read failed")});
+    }
+    QVERIFY(reseedStore());
+}
+
+void TstCardLifecycle::openingUnderWayKeepsOneTab()
+{
+    const QString user = QStringLiteral("User template");
+    const auto doubleClick = [&](const QString &card) {
+        QMetaObject::invokeMethod(channel(), "onCardRequested", Qt::DirectConnection, Q_ARG(QString, user),
+                                  Q_ARG(QString, QStringLiteral("U1")), Q_ARG(QString, card), Q_ARG(int, 2));
+    };
+    // Double clicks on a card on its way, and another card meanwhile: one
+    // tab each, one widget each.
+    doubleClick(QStringLiteral("a2"));
+    doubleClick(QStringLiteral("a2"));
+    doubleClick(QStringLiteral("ABC"));
+    QVERIFY(QTest::qWaitFor([&] { return designBar()->containsCard(QStringLiteral("a2")); }, 30000));
+    doubleClick(QStringLiteral("a2"));
+    QVERIFY(waitForOpenings());
+    QStringList names = designBar()->cardNames();
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("ABC"), QStringLiteral("a2")}));
+    QCOMPARE(designSpace()->stack()->count(), 2);
+
+    // The print page asked for a card on its way: the print page has it,
+    // the design page keeps nothing of it.
+    DialogAnswers::clear();
+    QVERIFY(closeDesign(QStringLiteral("ABC")) == DontSave_Choice);
+    doubleClick(QStringLiteral("ABC"));
+    request(user, QStringLiteral("U1"), QStringLiteral("ABC"), 0);
+    QVERIFY(waitForOpenings());
+    QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("ABC")});
+    QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
+    QCOMPARE(designSpace()->stack()->count(), 1);
+}
+
+void TstCardLifecycle::openingUnderWayGoesWithTheWindow()
+{
+    // The window closes while the card is read and while it is built: the
+    // read's answer and the steps left find no part to go to.
+    for (int turns : {0, 1, 3}) {
+        QMetaObject::invokeMethod(channel(), "onCardRequested", Qt::DirectConnection,
+                                  Q_ARG(QString, QStringLiteral("User template")),
+                                  Q_ARG(QString, QStringLiteral("U1")), Q_ARG(QString, QStringLiteral("a2")),
+                                  Q_ARG(int, 2));
+        if (turns > 0)
+            QVERIFY(QTest::qWaitFor([&] { return designSpace()->stack()->count() > 0; }, 30000));
+        for (int i = 1; i < turns; ++i)
+            QCoreApplication::processEvents();
+        m_widget.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(openWidget());
+    }
 }
 
 void TstCardLifecycle::cardMovesBetweenPagesWithItsQuestion()
