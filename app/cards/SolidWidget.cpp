@@ -1,0 +1,17 @@
+#include "cards/SolidWidget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+SolidWidget::SolidWidget(const QColor &colour, QWidget *parent) : QWidget(parent), m_colour(colour)
+{
+    // An opaque colour, or what lies under would show through unpainted.
+    m_colour.setAlpha(255);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SolidWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_colour);
+}
