@@ -1,5 +1,6 @@
 #include "cards/SolidWidget.h"
 
+#include <QGraphicsEffect>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,4 +15,19 @@ void SolidWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), m_colour);
+}
+
+void updateOnSolidGround(QWidget *w)
+{
+    QRect area = w->rect();
+    for (QWidget *on = w; on && !on->isWindow(); on = on->parentWidget()) {
+        if (on->graphicsEffect() && on->graphicsEffect()->isEnabled())
+            break;
+        if (on != w && qobject_cast<SolidWidget *>(on)) {
+            on->update(area);
+            return;
+        }
+        area.translate(on->pos());
+    }
+    w->update();
 }

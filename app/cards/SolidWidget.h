@@ -19,3 +19,9 @@ protected:
 private:
     QColor m_colour;
 };
+
+// Repaints w through the nearest solid ancestor, which paints the same
+// pixels: Qt weighs a repainted widget against every sibling above it, and
+// a tile has thousands, the ground none. A widget with an effect on the
+// way repaints itself, so the effect takes in the change.
+void updateOnSolidGround(QWidget *w);
