@@ -3,6 +3,7 @@
 #include "cards/CardShotLabel.h"
 #include "cards/CenterButtonMask.h"
 #include "cards/QuickToolbar.h"
+#include "cards/SolidWidget.h"
 #include "cards/StoredPreviewReads.h"
 #include "cards/TemplateNames.h"
 #include "cards/TopLeftCheckBoxMask.h"
@@ -213,10 +214,9 @@ void Card::takeReadBack(int cardId, const QVector<CardDocumentHeader::PreviewWan
         QPixmapCache::insert(key, QPixmap::fromImage(image));
         m_heldPreviewKeys.insert(key);
     }
-    // The tile repaints whole, its labels with it: one widget to weigh
-    // against its siblings rather than three.
+    // The tile repaints whole, its labels with it, through the page's ground.
     if (m_partsMade)
-        update();
+        updateOnSolidGround(this);
 }
 
 void Card::releasePreviews()

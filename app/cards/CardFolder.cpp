@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardAddFirst.h"
 #include "cards/SearchCardResultTopTip.h"
+#include "cards/SolidWidget.h"
 #include "cards/TemplateNames.h"
 #include "cards/TileGridLayout.h"
 
@@ -95,6 +96,8 @@ CardFolder::CardFolder(int pageKind, const QString &templateName, const QString 
       m_tileKind(tileKind), m_previewReads(std::make_shared<StoredPreviewReads>())
 {
     setStyleSheet(QStringLiteral("CardFolder{background-color: white;border: none;}"));
+    // The sheet's white fills the page whole: the pages behind are not painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const int width = LenConverter::deviceWidth();
     m_columns = columnsForWidth(width);
 
@@ -104,9 +107,8 @@ CardFolder::CardFolder(int pageKind, const QString &templateName, const QString 
     m_gridLayout = new TileGridLayout;
     m_gridLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_contentWidget = new QWidget;
+    m_contentWidget = new SolidWidget(Qt::white);
     m_contentWidget->setObjectName(QStringLiteral("m_contentWidget"));
-    m_contentWidget->setStyleSheet(QStringLiteral("QWidget#m_contentWidget{background-color: #FFFFFF;}"));
     m_contentWidget->setContentsMargins(0, 0, 0, 0);
     // It grows a few rows a turn while loading: only what a resize shows
     // anew is painted, not the whole view again. Its tiles repaint

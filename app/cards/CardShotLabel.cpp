@@ -1,5 +1,7 @@
 #include "cards/CardShotLabel.h"
 
+#include "cards/SolidWidget.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMouseEvent>
@@ -85,7 +87,7 @@ void CardPreviewLabel::decodeLater(const QSize &size)
                 QPixmapCache::insert(key, QPixmap::fromImage(image));
                 for (const QPointer<CardPreviewLabel> &label : labels)
                     if (label)
-                        label->update();
+                        updateOnSolidGround(label);
             },
             Qt::QueuedConnection);
     });

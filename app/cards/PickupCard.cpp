@@ -5,6 +5,7 @@
 #include "cards/CardPagesResources.h"
 #include "cards/FolderTabWidget.h"
 #include "cards/HistoryRecord.h"
+#include "cards/SolidWidget.h"
 #include "cards/TempFolderWidget.h"
 
 #include "common/dialogs/MessageDialogs.h"
@@ -36,11 +37,14 @@ PickupCard::PickupCard(int mode, QWidget *parent) : QWidget(parent), m_mode(mode
     initCardPagesResources();
     m_templatesDirectory = Tools::applicationDirectory + QStringLiteral("/Templates/");
     setStyleSheet(QStringLiteral("PickupCard{background-color: #F6F9F7;}"));
+    // The sheet's colour fills the page whole: the page behind is not painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_outerLayout = new QVBoxLayout(this);
     m_outerLayout->setSpacing(0);
     m_outerLayout->setContentsMargins(LenConverter::iniRemToPx(25), 0, LenConverter::iniRemToPx(15), 0);
 
-    m_contentWidget = new QWidget;
+    // The print page's history sits on the page's grey; the management page is white.
+    m_contentWidget = new SolidWidget(m_mode == 0 ? QColor(0xF6, 0xF9, 0xF7) : QColor(Qt::white));
     m_contentWidget->setObjectName(QStringLiteral("m_contentWidget"));
     m_innerLayout = new QVBoxLayout(m_contentWidget);
     m_innerLayout->setSpacing(0);
@@ -51,7 +55,6 @@ PickupCard::PickupCard(int mode, QWidget *parent) : QWidget(parent), m_mode(mode
         m_historyRecord->refresh();
         m_innerLayout->addWidget(m_historyRecord);
         m_innerLayout->addSpacing(LenConverter::iniRemToPx(33));
-        m_contentWidget->setStyleSheet(QStringLiteral("QWidget#m_contentWidget{background-color: #F6F9F7;}"));
         connect(m_historyRecord, &HistoryRecord::selectChanged, this, &PickupCard::onCurrentSelectChanged);
         connect(m_historyRecord, &HistoryRecord::recordSelected, this, &PickupCard::cardRequestedDelegate);
         connect(m_historyRecord, &HistoryRecord::emptyRecordClicked, this, &PickupCard::onEmptyRecordClicked);
@@ -59,7 +62,6 @@ PickupCard::PickupCard(int mode, QWidget *parent) : QWidget(parent), m_mode(mode
                 &PickupCard::onHistoryRecordUnexpanded);
     } else {
         buildTitleRow();
-        m_contentWidget->setStyleSheet(QStringLiteral("QWidget#m_contentWidget{background-color: #FFFFFF;}"));
     }
 
     m_folderTabWidget = new FolderTabWidget(m_mode);
