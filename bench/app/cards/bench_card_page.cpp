@@ -16,6 +16,7 @@
 // content. Goals at 1,000 cards: at most 150 MB above the empty store, laid
 // out within 1.5 s, no stall above 50 ms; at 10,000 the memory follows what
 // is on screen.
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -304,8 +305,19 @@ bool groupLoaded(TempFolderWidget *group)
     return true;
 }
 
-// Nothing left for the window: no posted event, no pool job, and done()
-// true. False after a few minutes.
+// An animation of the window still running (the navigation bar's opening
+// one): the user's next click comes after it.
+bool animating()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (const QAbstractAnimation *animation : top->findChildren<QAbstractAnimation *>())
+            if (animation->state() == QAbstractAnimation::Running)
+                return true;
+    return false;
+}
+
+// Nothing left for the window: no posted event, no pool job, no running
+// animation, and done() true. False after a few minutes.
 template <typename Done>
 bool settle(Done done)
 {
@@ -313,7 +325,8 @@ bool settle(Done done)
     clock.start();
     while (clock.elapsed() < 300000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (QThreadPool::globalInstance()->activeThreadCount() == 0 && qGlobalPostedEventsCount() == 0 && done())
+        if (QThreadPool::globalInstance()->activeThreadCount() == 0 && qGlobalPostedEventsCount() == 0 &&
+            !animating() && done())
             return true;
     }
     return false;
