@@ -195,6 +195,7 @@ private slots:
     void refreshReadsOnThePoolAndTheNewestWins();
     void askingDuringAReadMakesItAtOnce();
     void panelGoneWhileAReadIsOut();
+    void tilesReadOnThePoolLookTheSame();
     void damagedFiles_data();
     void damagedFiles();
 
@@ -694,6 +695,29 @@ void TstHistoryRecord::panelGoneWhileAReadIsOut()
     reads.release();
     QCoreApplication::processEvents();
     QCOMPARE(readFile(path()), cards(1, 3));
+}
+
+// The panel whose read came back from the pool looks as one read at once.
+void TstHistoryRecord::tilesReadOnThePoolLookTheSame()
+{
+    QVERIFY(writeFile(path(), cards(1, 3) + Entries{e(QStringLiteral("gone"))} + cards(4, 7)));
+    const auto shown = [&](bool waitForPool) {
+        HistoryRecord panel;
+        panel.resize(1600, 900);
+        panel.show();
+        panel.refresh();
+        if (waitForPool)
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(!panel.isReading(), 120000); }();
+        else
+            panel.tiles();
+        panel.expandButton()->click();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(panel.tilesWaiting(), 0, 120000); }();
+        return panel.grab().toImage();
+    };
+    const QImage fromPool = shown(true);
+    const QImage atOnce = shown(false);
+    QVERIFY(!fromPool.isNull());
+    QCOMPARE(fromPool, atOnce);
 }
 
 void TstHistoryRecord::damagedFiles_data()
