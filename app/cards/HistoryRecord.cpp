@@ -12,13 +12,16 @@
 #include "pavo/LenConverter.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStyleOption>
+#include <QThreadPool>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
@@ -123,6 +126,7 @@ void HistoryRecord::refresh()
 {
     load();
     if (m_entries.isEmpty()) {
+        dropRead();
         showFirstRow();
         buildEmptyRecordWidget();
         m_gridLayout->addWidget(m_emptyRecordWidget, 0, 0);
@@ -130,16 +134,84 @@ void HistoryRecord::refresh()
     } else if (m_entries.size() > m_columns) {
         if (m_expanded) {
             m_expandButton->setText(tr("Unexpand"));
-            showAllRecords();
+            startRead(m_entries, true);
         } else {
             m_expandButton->setText(tr("Expand"));
-            showFirstRow();
+            startRead(m_entries.mid(0, m_columns), false);
         }
     } else {
-        showFirstRow();
+        startRead(m_entries, false);
         m_expandButton->setText(tr("Nothing to show"));
     }
     m_countLabel->setText(QString::number(m_entries.size()));
+}
+
+void HistoryRecord::startRead(const QList<HistoryEntry> &entries, bool all)
+{
+    // The tiles shown stay until the answer is back.
+    const quint64 generation = ++m_readGeneration;
+    m_readOut = true;
+    m_readAll = all;
+    m_readEntries = entries;
+    QStringList names;
+    for (const HistoryEntry &entry : entries)
+        names.append(entry.cardName);
+    const QSize box = LenConverter::iniRemToPxSz(250, 207);
+    const TileReader reader = m_reader;
+    const QPointer<HistoryRecord> self(this);
+    QThreadPool::globalInstance()->start([self, generation, names, box, reader] {
+        auto found = std::make_shared<std::vector<bool>>();
+        auto read = std::make_shared<std::vector<CardTileRecord>>(
+            reader ? reader(names, box, found.get())
+                   : CardFileHandleRunnable::readStoredTiles(names, box, found.get(), true));
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return;
+        // A panel gone or refreshed again meanwhile drops the answer.
+        QMetaObject::invokeMethod(
+            app,
+            [self, generation, read, found] {
+                if (self)
+                    self->takeRead(generation, *read, *found);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void HistoryRecord::takeRead(quint64 generation, const std::vector<CardTileRecord> &read,
+                             const std::vector<bool> &found)
+{
+    if (!m_readOut || generation != m_readGeneration)
+        return;
+    m_readOut = false;
+    showRead(read, found);
+}
+
+void HistoryRecord::settleRead()
+{
+    if (!m_readOut)
+        return;
+    dropRead();
+    std::vector<bool> found;
+    const std::vector<CardTileRecord> read = readTiles(m_readEntries, &found);
+    showRead(read, found);
+}
+
+void HistoryRecord::dropRead()
+{
+    ++m_readGeneration;
+    m_readOut = false;
+}
+
+void HistoryRecord::showRead(const std::vector<CardTileRecord> &read, const std::vector<bool> &found)
+{
+    clearTiles();
+    placeTiles(m_readEntries, read, found);
+    m_readEntries.clear();
+    if (m_readAll)
+        layOutAllRecords();
+    else
+        layOutFirstRow();
 }
 
 void HistoryRecord::addRecord(const QString &templateName, const QString &folderName, const QString &cardName)
@@ -158,6 +230,7 @@ void HistoryRecord::addRecord(const QString &templateName, const QString &folder
 void HistoryRecord::updateCardEntry(const QString &oldTemplate, const QString &oldCard, const QString &oldFolder,
                                     const QString &newTemplate, const QString &newCard, const QString &newFolder)
 {
+    settleRead();
     makeWaitingTiles(m_waiting.size());
     Card *tile = tileNamed(oldCard);
     if (!tile)
@@ -171,6 +244,7 @@ void HistoryRecord::updateCardEntry(const QString &oldTemplate, const QString &o
 
 void HistoryRecord::removeCardEntry(const QString &cardName)
 {
+    settleRead();
     makeWaitingTiles(m_waiting.size());
     Card *tile = tileNamed(cardName);
     if (!tile)
@@ -184,18 +258,21 @@ void HistoryRecord::removeCardEntry(const QString &cardName)
 
 void HistoryRecord::clearAll()
 {
+    settleRead();
     m_entries.clear();
     save();
 }
 
 bool HistoryRecord::hasCard(const QString &cardName)
 {
+    settleRead();
     makeWaitingTiles(m_waiting.size());
     return tileNamed(cardName) != nullptr;
 }
 
 int HistoryRecord::tileCount()
 {
+    settleRead();
     makeWaitingTiles(m_waiting.size());
     return m_gridLayout->count();
 }
@@ -215,7 +292,26 @@ void HistoryRecord::clearSelection()
     m_buttonGroup->addButton(checked);
 }
 
-QList<Card *> HistoryRecord::tiles() const
+QList<HistoryEntry> HistoryRecord::entries()
+{
+    // A read's answer drops the entries whose cards are gone.
+    settleRead();
+    return m_entries;
+}
+
+int HistoryRecord::tilesWaiting()
+{
+    settleRead();
+    return m_waiting.size();
+}
+
+QList<Card *> HistoryRecord::tiles()
+{
+    settleRead();
+    return madeTiles();
+}
+
+QList<Card *> HistoryRecord::madeTiles() const
 {
     QList<Card *> result;
     for (int i = 0; i < m_gridLayout->count(); ++i)
@@ -224,7 +320,7 @@ QList<Card *> HistoryRecord::tiles() const
     return result;
 }
 
-Card *HistoryRecord::tileNamed(const QString &cardName) const
+Card *HistoryRecord::tileNamed(const QString &cardName)
 {
     for (Card *card : tiles())
         if (card->objectName() == cardName)
@@ -259,13 +355,6 @@ void HistoryRecord::removeTilesFrom(int first)
     m_column = first - m_row * m_columns;
 }
 
-void HistoryRecord::showAllRecords()
-{
-    clearTiles();
-    addRecordTiles(m_entries);
-    layOutAllRecords();
-}
-
 void HistoryRecord::layOutAllRecords()
 {
     m_gridLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -287,6 +376,14 @@ void HistoryRecord::layOutFirstRow()
 
 void HistoryRecord::addRecordTiles(const QList<HistoryEntry> &entries)
 {
+    std::vector<bool> found;
+    const std::vector<CardTileRecord> read = readTiles(entries, &found);
+    placeTiles(entries, read, found);
+}
+
+std::vector<CardTileRecord> HistoryRecord::readTiles(const QList<HistoryEntry> &entries,
+                                                     std::vector<bool> *found) const
+{
     QStringList names;
     for (const HistoryEntry &entry : entries)
         names.append(entry.cardName);
@@ -295,12 +392,16 @@ void HistoryRecord::addRecordTiles(const QList<HistoryEntry> &entries)
     // orientation (Card::setTileSize), larger ones (photos) left in the
     // store and read back on the pool where a tile paints, so a paint of
     // the panel decodes and scales none of them on this thread.
-    std::vector<bool> found;
-    const std::vector<CardTileRecord> read =
-        CardFileHandleRunnable::readStoredTiles(names, LenConverter::iniRemToPxSz(250, 207), &found, true);
+    const QSize box = LenConverter::iniRemToPxSz(250, 207);
+    return m_reader ? m_reader(names, box, found) : CardFileHandleRunnable::readStoredTiles(names, box, found, true);
+}
+
+void HistoryRecord::placeTiles(const QList<HistoryEntry> &entries, const std::vector<CardTileRecord> &read,
+                               const std::vector<bool> &found)
+{
     for (int i = 0; i < entries.size(); ++i) {
         const HistoryEntry &entry = entries.at(i);
-        if (!found[size_t(i)]) {
+        if (size_t(i) >= found.size() || size_t(i) >= read.size() || !found[size_t(i)]) {
             const int at = m_entries.indexOf(entry);
             if (at >= 0)
                 m_entries.removeAt(at);
@@ -395,6 +496,7 @@ void HistoryRecord::timerEvent(QTimerEvent *event)
 
 void HistoryRecord::onClickedExpand()
 {
+    settleRead();
     if (m_entries.size() <= m_columns)
         return;
     // The first row's tiles stay as they are; a refresh reads them again.
@@ -407,7 +509,7 @@ void HistoryRecord::onClickedExpand()
     } else {
         m_expandButton->setText(tr("Unexpand"));
         m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/unexpand.svg")));
-        addRecordTiles(m_entries.mid(tiles().size()));
+        addRecordTiles(m_entries.mid(madeTiles().size()));
         layOutAllRecords();
     }
     m_expanded = !m_expanded;
@@ -415,6 +517,7 @@ void HistoryRecord::onClickedExpand()
 
 void HistoryRecord::onClickedClearButton()
 {
+    settleRead();
     if (m_gridLayout->count() == 0)
         return;
     if (!showMessageDialog(tr("Do you want to clear all history?"),

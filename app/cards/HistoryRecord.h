@@ -4,7 +4,12 @@
 #include "documents/CardTileRecord.h"
 
 #include <QList>
+#include <QSize>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class Card;
 class QButtonGroup;
@@ -15,37 +20,49 @@ class QPushButton;
 // The print page's panel of recently handled cards, newest first, as card
 // tiles: one row collapsed, every entry expanded. The list lives in the
 // file "history" of the application directory (at most 30 entries kept by
-// adding); the tiles are rebuilt from the card store on every refresh.
+// adding); the tiles are rebuilt from the card store on every refresh,
+// the store read on the thread pool and the tiles made here once it is back.
 class HistoryRecord : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int maxEntries = 30;
+    // Reads the tiles of the named cards fitted to box, found telling which
+    // are stored; called on a pool thread and, to catch up, on this one.
+    using TileReader = std::function<std::vector<CardTileRecord>(const QStringList &names, const QSize &box,
+                                                                 std::vector<bool> *found)>;
 
     explicit HistoryRecord(QWidget *parent = nullptr);
     ~HistoryRecord() override;
 
+    // Empty: the card store's own tiles.
+    void setTileReader(const TileReader &reader) { m_reader = reader; }
+
+    // Reads the file again; the tiles follow when the store's answer is back.
     void refresh();
     void addRecord(const QString &templateName, const QString &folderName, const QString &cardName);
     void updateCardEntry(const QString &oldTemplate, const QString &oldCard, const QString &oldFolder,
                          const QString &newTemplate, const QString &newCard, const QString &newFolder);
     void removeCardEntry(const QString &cardName);
     void clearAll();
-    // These make the tiles still waiting first.
+    // These make the tiles still waiting first; every call that looks at the
+    // tiles or entries takes a read still out at once first.
     bool hasCard(const QString &cardName);
     int tileCount();
+    // True while the tiles of the last refresh are still being read.
+    bool isReading() const { return m_readOut; }
     Card *selectedCard() const;
     void clearSelection();
 
     // What the card list page and tests look at.
-    QList<HistoryEntry> entries() const { return m_entries; }
+    QList<HistoryEntry> entries();
     QString filePath() const { return m_filePath; }
     int columns() const { return m_columns; }
     bool isExpanded() const { return m_expanded; }
-    QList<Card *> tiles() const;
+    QList<Card *> tiles();
     // Tiles past the first row are made a row per turn of the event loop.
-    int tilesWaiting() const { return m_waiting.size(); }
+    int tilesWaiting();
     QLabel *countLabel() const { return m_countLabel; }
     QPushButton *expandButton() const { return m_expandButton; }
     QPushButton *clearButton() const { return m_clearButton; }
@@ -72,7 +89,6 @@ private:
     void save();
     void load();
     void clearTiles();
-    void showAllRecords();
     void showFirstRow();
     void layOutAllRecords();
     void layOutFirstRow();
@@ -80,13 +96,25 @@ private:
     // entry whose card is gone is dropped. Those that fall past the first
     // row wait for later turns of the loop, their places kept.
     void addRecordTiles(const QList<HistoryEntry> &entries);
+    void placeTiles(const QList<HistoryEntry> &entries, const std::vector<CardTileRecord> &read,
+                    const std::vector<bool> &found);
+    std::vector<CardTileRecord> readTiles(const QList<HistoryEntry> &entries, std::vector<bool> *found) const;
+    // The refresh's tiles of entries, read on the pool; all: every row, else
+    // the first.
+    void startRead(const QList<HistoryEntry> &entries, bool all);
+    void takeRead(quint64 generation, const std::vector<CardTileRecord> &read, const std::vector<bool> &found);
+    // A read still out is dropped and made here at once.
+    void settleRead();
+    void dropRead();
+    void showRead(const std::vector<CardTileRecord> &read, const std::vector<bool> &found);
     void makeTile(const HistoryEntry &entry, const CardTileRecord &header, int row, int column);
     void makeWaitingTiles(int count);
     // The tiles from index first on, in grid order, waiting ones too.
     void removeTilesFrom(int first);
     void buildEmptyRecordWidget();
     void onClickedExpand();
-    Card *tileNamed(const QString &cardName) const;
+    Card *tileNamed(const QString &cardName);
+    QList<Card *> madeTiles() const;
 
     QList<HistoryEntry> m_entries;
     QString m_filePath;
@@ -106,6 +134,12 @@ private:
     QList<WaitingTile> m_waiting;
     int m_waitingTimerId = 0;
     QButtonGroup *m_buttonGroup = nullptr;
+    TileReader m_reader;
+    // A read's answer is taken only while its generation is the latest.
+    quint64 m_readGeneration = 0;
+    bool m_readOut = false;
+    bool m_readAll = false;
+    QList<HistoryEntry> m_readEntries;
 
     QWidget *m_titleBar = nullptr;
     QLabel *m_countLabel = nullptr;

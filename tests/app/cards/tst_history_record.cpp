@@ -11,6 +11,7 @@
 #include "common/dialogs/DialogAnswers.h"
 #include "database/local/CardDetailService.h"
 #include "database/local/FolderService.h"
+#include "documents/CardFileHandleRunnable.h"
 #include "documents/CardXmlValues.h"
 #include "pavo/LenConverter.h"
 
@@ -19,10 +20,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMutex>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <csignal>
@@ -95,6 +100,65 @@ Entries cards(int from, int to)
     return result;
 }
 
+// The store's own tile reads, the first `hold` of those made on the pool
+// held until let go; reads on the GUI thread pass and are counted.
+struct HeldReads
+{
+    explicit HeldReads(int hold) : hold(hold) {}
+    QMutex mutex;
+    QWaitCondition changed;
+    int hold;
+    int poolReads = 0;
+    int held = 0;
+    int guiReads = 0;
+    bool open = false;
+
+    HistoryRecord::TileReader reader()
+    {
+        return [this](const QStringList &names, const QSize &box, std::vector<bool> *found) {
+            {
+                QMutexLocker lock(&mutex);
+                if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+                    ++guiReads;
+                } else if (++poolReads <= hold) {
+                    ++held;
+                    changed.wakeAll();
+                    while (!open)
+                        changed.wait(&mutex);
+                }
+            }
+            return CardFileHandleRunnable::readStoredTiles(names, box, found, true);
+        };
+    }
+    bool waitHeld(int count)
+    {
+        QMutexLocker lock(&mutex);
+        while (held < count)
+            if (!changed.wait(&mutex, 120000))
+                return false;
+        return true;
+    }
+    // Lets the held reads go and waits until every pool job has ended, so
+    // what they hand back is posted.
+    void release()
+    {
+        {
+            QMutexLocker lock(&mutex);
+            open = true;
+            changed.wakeAll();
+        }
+        QThreadPool::globalInstance()->waitForDone();
+    }
+};
+
+QStringList tileNames(HistoryRecord &panel)
+{
+    QStringList names;
+    for (Card *tile : panel.tiles())
+        names.append(tile->cardName());
+    return names;
+}
+
 Entries toEntries(const QList<HistoryEntry> &list)
 {
     Entries result;
@@ -128,6 +192,10 @@ private slots:
     void pressClearsTheSelection();
     void openingATileRefreshesTheList();
     void failedSaveKeepsTheOldFile();
+    void refreshReadsOnThePoolAndTheNewestWins();
+    void askingDuringAReadMakesItAtOnce();
+    void panelGoneWhileAReadIsOut();
+    void tilesReadOnThePoolLookTheSame();
     void damagedFiles_data();
     void damagedFiles();
 
@@ -554,6 +622,102 @@ void TstHistoryRecord::failedSaveKeepsTheOldFile()
     QCOMPARE(readFile(path()), old);
     QCOMPARE(QDir(m_fx.dir->path()).entryList({QStringLiteral("history*")}, QDir::Files),
              QStringList{QStringLiteral("history")});
+}
+
+// A refresh reads the store on the pool and the tiles come when it is
+// back; records added quickly end as the newest entries in order, an older
+// read coming back later changes nothing, a gone card is dropped then.
+void TstHistoryRecord::refreshReadsOnThePoolAndTheNewestWins()
+{
+    QVERIFY(writeFile(path(), Entries{e(QStringLiteral("gone"))} + cards(1, 4)));
+    HeldReads reads(1);
+    HistoryRecord panel;
+    panel.setTileReader(reads.reader());
+    panel.refresh();
+    QVERIFY(reads.waitHeld(1));
+    QVERIFY(panel.isReading());
+    for (int i = 6; i <= 9; ++i)
+        panel.addRecord(QStringLiteral("User template"), QStringLiteral("F1"), QStringLiteral("c%1").arg(i));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.isReading(), 120000);
+    const QStringList newest{"c9", "c8", "c7", "c6"};
+    QCOMPARE(tileNames(panel), newest);
+    QCOMPARE(panel.countLabel()->text(), QStringLiteral("8"));
+    QCOMPARE(panel.entries().size(), 8);
+    // The file keeps the gone card's memory.
+    QCOMPARE(readFile(path()).size(), 9);
+
+    const QList<Card *> shown = panel.tiles();
+    reads.release();
+    QCoreApplication::processEvents();
+    QCOMPARE(panel.tiles(), shown);
+    QCOMPARE(panel.countLabel()->text(), QStringLiteral("8"));
+    QCOMPARE(reads.guiReads, 0);
+    QCOMPARE(reads.poolReads, 5);
+}
+
+// A look at the tiles while a read is out reads at once; the answer coming
+// back later rebuilds nothing.
+void TstHistoryRecord::askingDuringAReadMakesItAtOnce()
+{
+    QVERIFY(writeFile(path(), cards(1, 7)));
+    HeldReads reads(1);
+    HistoryRecord panel;
+    panel.setTileReader(reads.reader());
+    panel.refresh();
+    QVERIFY(reads.waitHeld(1));
+    QVERIFY(panel.hasCard(QStringLiteral("c3")));
+    QVERIFY(!panel.hasCard(QStringLiteral("c6")));
+    QVERIFY(!panel.isReading());
+    QCOMPARE(reads.guiReads, 1);
+    const QList<Card *> shown = panel.tiles();
+    QCOMPARE(shown.size(), 5);
+    reads.release();
+    QCoreApplication::processEvents();
+    QCOMPARE(panel.tiles(), shown);
+
+    // Expanding while a read is out takes it first, then the later rows.
+    panel.refresh();
+    panel.expandButton()->click();
+    QVERIFY(panel.isExpanded());
+    QTRY_COMPARE_WITH_TIMEOUT(panel.tilesWaiting(), 0, 120000);
+    QCOMPARE(tileNames(panel), (QStringList{"c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
+}
+
+void TstHistoryRecord::panelGoneWhileAReadIsOut()
+{
+    QVERIFY(writeFile(path(), cards(1, 3)));
+    HeldReads reads(1);
+    auto *panel = new HistoryRecord;
+    panel->setTileReader(reads.reader());
+    panel->refresh();
+    QVERIFY(reads.waitHeld(1));
+    delete panel;
+    reads.release();
+    QCoreApplication::processEvents();
+    QCOMPARE(readFile(path()), cards(1, 3));
+}
+
+// The panel whose read came back from the pool looks as one read at once.
+void TstHistoryRecord::tilesReadOnThePoolLookTheSame()
+{
+    QVERIFY(writeFile(path(), cards(1, 3) + Entries{e(QStringLiteral("gone"))} + cards(4, 7)));
+    const auto shown = [&](bool waitForPool) {
+        HistoryRecord panel;
+        panel.resize(1600, 900);
+        panel.show();
+        panel.refresh();
+        if (waitForPool)
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(!panel.isReading(), 120000); }();
+        else
+            panel.tiles();
+        panel.expandButton()->click();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(panel.tilesWaiting(), 0, 120000); }();
+        return panel.grab().toImage();
+    };
+    const QImage fromPool = shown(true);
+    const QImage atOnce = shown(false);
+    QVERIFY(!fromPool.isNull());
+    QCOMPARE(fromPool, atOnce);
 }
 
 void TstHistoryRecord::damagedFiles_data()
