@@ -83,8 +83,17 @@ bool CardDetailDao::createTable(const QString &key)
 {
     QSqlQuery q(database(key));
     return q.exec(QStringLiteral(
-        "CREATE TABLE card_detail( id INTEGER PRIMARY KEY AUTOINCREMENT,card_name VARCHAR(20),home_folder_id int,"
-        "secondary_folder_id int,is_topping BOOLEAN,card_sort SMALLINT,card_content BLOB)"));
+               "CREATE TABLE card_detail( id INTEGER PRIMARY KEY AUTOINCREMENT,card_name VARCHAR(20),home_folder_id int,"
+               "secondary_folder_id int,is_topping BOOLEAN,card_sort SMALLINT,card_content BLOB)")) &&
+           createNameIndex(key);
+}
+
+bool CardDetailDao::createNameIndex(const QString &key)
+{
+    // Without it every lookup by name walks the rows' pages, one per card
+    // with its previews: a 10,000-card store took tenths of a second each.
+    QSqlQuery q(database(key));
+    return q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS card_detail_card_name ON card_detail(card_name)"));
 }
 
 bool CardDetailDao::renameCard(const QString &oldName, const QString &newName)

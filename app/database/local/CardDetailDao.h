@@ -16,6 +16,9 @@ class CardDetailDao : public DAOProtocol
 
 public:
     bool createTable(const QString &key) override;
+    // The index cards are looked up by name with; a store made before it
+    // gets it when opened.
+    bool createNameIndex(const QString &key);
 
     bool renameCard(const QString &oldName, const QString &newName);
     bool saveCardContent(const QString &name, const QByteArray &document);

@@ -1,6 +1,7 @@
 #include "database/local/LocalDatabase.h"
 #include "common/tools/Tools.h"
 
+#include "database/local/CardDetailDao.h"
 #include "database/local/InfoSortDAO.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/QTConnection.h"
@@ -117,6 +118,13 @@ void createMissingInfoTables()
         sorts.createTable(QLatin1String(LocalDatabase::fileName));
 }
 
+void indexCardNames()
+{
+    CardDetailDao cards;
+    if (cards.tableExists(QStringLiteral("card_detail")))
+        cards.createNameIndex(QLatin1String(LocalDatabase::fileName));
+}
+
 void releaseBeforeApplicationEnds()
 {
     closeEverything();
@@ -174,6 +182,7 @@ QString open(const QString &filePath)
         }
     }
     createMissingInfoTables();
+    indexCardNames();
     return QString();
 }
 

@@ -25,6 +25,7 @@ private slots:
     void cleanup();
 
     void schemaIsTheCreateTexts();
+    void cardsAreFoundByNameThroughAnIndex();
     void sortNumbersAndListingOrder();
     void moveAndCopyKeepHomeFolderAndDocument();
     void readers();
@@ -90,6 +91,21 @@ void TestCardStore::schemaIsTheCreateTexts()
                        "card_content BLOB)"),
     };
     QCOMPARE(sql.split(QLatin1Char('\n')), expected);
+    QCOMPARE(fx.sqlite3(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+void TestCardStore::cardsAreFoundByNameThroughAnIndex()
+{
+    const QString lookup = QStringLiteral("EXPLAIN QUERY PLAN SELECT id FROM card_detail WHERE card_name = 'A'");
+    QVERIFY2(fx.sqlite3(lookup).contains(QLatin1String("INDEX card_detail_card_name")), qPrintable(fx.sqlite3(lookup)));
+    // A store made before the index gets it when it is opened, its cards kept.
+    QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO card_detail(card_name) VALUES ('A')")));
+    Tools::closeLocalDatabase();
+    fx.sqlite3(QStringLiteral("DROP INDEX card_detail_card_name"));
+    QVERIFY(!fx.sqlite3(lookup).contains(QLatin1String("INDEX")));
+    QVERIFY(Tools::openLocalDatabase().isEmpty());
+    QVERIFY(fx.sqlite3(lookup).contains(QLatin1String("INDEX card_detail_card_name")));
+    QCOMPARE(fx.sqlite3(QStringLiteral("SELECT group_concat(card_name) FROM card_detail")), QStringLiteral("A"));
     QCOMPARE(fx.sqlite3(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
