@@ -133,9 +133,14 @@ AbstractPart* AttributeContainer::makePart(Kind kind)
 
 const QList<AbstractPart*>& AttributeContainer::parts() const
 {
-    m_parts.clear();
-    for (int k = 0; k < KindCount; ++k)
-        m_parts << part(Kind(k));
+    // Filled once, when every panel is made: a caller looping over the list
+    // may ask for it again.
+    if (m_parts.size() != KindCount) {
+        QList<AbstractPart*> all;
+        for (int k = 0; k < KindCount; ++k)
+            all << part(Kind(k));
+        m_parts = all;
+    }
     return m_parts;
 }
 

@@ -27,7 +27,7 @@ class AbstractPart;
 class ScenixPrototype;
 class WorkSpace;
 
-// The "Attribute" face of the design property bar: one instance of every
+// The "Attribute" face of the design property bar: at most one instance of every
 // property panel; each selection change on the shown face decides which
 // panels are visible and which objects they edit.
 class AttributeContainer : public PavoContainer
