@@ -19,50 +19,152 @@ AttributeContainer::AttributeContainer(QWidget* parent)
     : PavoContainer(0, QStringLiteral("#ffffff"), QStringLiteral("0"), QStringLiteral("#d3d3d3"),
                     QStringLiteral("0"), QStringLiteral("0"), parent)
     , m_cardInfoExpandable(new CardInfoExpandable)
-    , m_geometryPart(new GeometryPart(false))
-    , m_lineGeometryPart(new LineGeometryPart(false))
-    , m_fillingColorPart(new FillingColorPart(false))
-    , m_outlineAndShapePart(new OutlineAndShapePart(false))
-    , m_lineStylePart(new LineStylePart(false))
-    , m_rotationPart(new RotationPart(false))
-    , m_typographyPart(new TypographyPart(false))
-    , m_barcodePart(new BarcodePart(false))
-    , m_picturePart(new PicturePart(false))
-    , m_textCounterPart(new TextCounterPart(false))
-    , m_barcodeCounterPart(new BarcodeCounterPart(false))
-    , m_textDateTimePart(new TextDateTimePart(false))
-    , m_barcodeDateTimePart(new BarcodeDateTimePart(false))
-    , m_databaseInfoExpandable(new DatabaseInfoExpandable(false))
 {
     boxLayout()->setContentsMargins(0, 0, 0, 0);
     boxLayout()->setSpacing(0);
     addWidget(m_cardInfoExpandable);
-    m_parts = {m_geometryPart,       m_lineGeometryPart,   m_typographyPart,      m_barcodePart,
-               m_lineStylePart,      m_picturePart,        m_textCounterPart,     m_barcodeCounterPart,
-               m_textDateTimePart,   m_barcodeDateTimePart, m_fillingColorPart,   m_outlineAndShapePart,
-               m_rotationPart,       m_databaseInfoExpandable};
-    for (AbstractPart* part : m_parts)
-        addWidget(part);
     addStretch(1);
-    hideAllParts();
 
-    connect(m_picturePart, &PicturePart::pathCheckChanged, m_databaseInfoExpandable,
-            &DatabaseInfoExpandable::onPathCheckChanged);
-    connect(m_cardInfoExpandable, &CardInfoExpandable::recordChangedRequest, m_databaseInfoExpandable,
-            &DatabaseInfoExpandable::setRowSilently);
-    connect(m_databaseInfoExpandable, &DatabaseInfoExpandable::rowFieldVernierChangedRequest, m_cardInfoExpandable,
-            &CardInfoExpandable::setRecordValueSilently);
+    // The record panel may not be made yet: asking for it makes it, so the
+    // record still reaches it.
+    connect(m_cardInfoExpandable, &CardInfoExpandable::recordChangedRequest, this,
+            [this](int row) { databaseInfoExpandable()->setRowSilently(row); });
+}
+
+AbstractPart* AttributeContainer::part(Kind kind) const
+{
+    if (AbstractPart* made = m_made[kind])
+        return made;
+    return const_cast<AttributeContainer*>(this)->makePart(kind);
+}
+
+AbstractPart* AttributeContainer::makePart(Kind kind)
+{
+    AbstractPart* made = nullptr;
+    switch (kind) {
+    case Geometry:
+        made = new GeometryPart(false);
+        break;
+    case LineGeometry:
+        made = new LineGeometryPart(false);
+        break;
+    case Typography: {
+        auto* typography = new TypographyPart(false);
+        connect(typography, &TypographyPart::colorPopupRequest, this, &AttributeContainer::colorPopupRequest);
+        made = typography;
+        break;
+    }
+    case Barcode: {
+        auto* barcode = new BarcodePart(false);
+        connect(barcode, &BarcodePart::colorPopupRequest, this, &AttributeContainer::colorPopupRequest);
+        made = barcode;
+        break;
+    }
+    case LineStyle: {
+        auto* lineStyle = new LineStylePart(false);
+        connect(lineStyle, &LineStylePart::colorPopupRequest, this, &AttributeContainer::colorPopupRequest);
+        made = lineStyle;
+        break;
+    }
+    case Picture: {
+        auto* picture = new PicturePart(false);
+        connect(picture, &PicturePart::gradientColorPopupRequest, this,
+                &AttributeContainer::gradientColorPopupRequest);
+        connect(picture, &PicturePart::pathCheckChanged, this,
+                [this](bool checked) { databaseInfoExpandable()->onPathCheckChanged(checked); });
+        made = picture;
+        break;
+    }
+    case TextCounter:
+        made = new TextCounterPart(false);
+        break;
+    case BarcodeCounter:
+        made = new BarcodeCounterPart(false);
+        break;
+    case TextDateTime:
+        made = new TextDateTimePart(false);
+        break;
+    case BarcodeDateTime:
+        made = new BarcodeDateTimePart(false);
+        break;
+    case FillingColor: {
+        auto* filling = new FillingColorPart(false);
+        connect(filling, &FillingColorPart::colorPopupRequest, this, &AttributeContainer::colorPopupRequest);
+        connect(filling, &FillingColorPart::gradientColorPopupRequest, this,
+                &AttributeContainer::gradientColorPopupRequest);
+        made = filling;
+        break;
+    }
+    case OutlineAndShape: {
+        auto* outline = new OutlineAndShapePart(false);
+        connect(outline, &OutlineAndShapePart::colorPopupRequest, this, &AttributeContainer::colorPopupRequest);
+        made = outline;
+        break;
+    }
+    case Rotation:
+        made = new RotationPart(false);
+        break;
+    case DatabaseInfo: {
+        auto* database = new DatabaseInfoExpandable(false);
+        connect(database, &DatabaseInfoExpandable::rowFieldVernierChangedRequest, m_cardInfoExpandable,
+                &CardInfoExpandable::setRecordValueSilently);
+        made = database;
+        break;
+    }
+    case KindCount:
+        return nullptr;
+    }
+    // Hidden before it joins the layout, so it only shows when asked to.
+    made->hide();
+    int index = 1; // after the card information panel
+    for (int k = 0; k < kind; ++k)
+        if (m_made[k])
+            ++index;
+    boxLayout()->insertWidget(index, made);
+    m_made[kind] = made;
+    if (workSpaceSet) {
+        if (kind == DatabaseInfo)
+            static_cast<DatabaseInfoExpandable*>(made)->setRecordWorkSpace(workSpace);
+        else
+            made->setWorkSpace(workSpace);
+    }
+    return made;
+}
+
+const QList<AbstractPart*>& AttributeContainer::parts() const
+{
+    // Filled once, when every panel is made: a caller looping over the list
+    // may ask for it again.
+    if (m_parts.size() != KindCount) {
+        QList<AbstractPart*> all;
+        for (int k = 0; k < KindCount; ++k)
+            all << part(Kind(k));
+        m_parts = all;
+    }
+    return m_parts;
+}
+
+int AttributeContainer::madePartCount() const
+{
+    int count = 0;
+    for (AbstractPart* made : m_made)
+        count += made ? 1 : 0;
+    return count;
 }
 
 void AttributeContainer::setWorkSpace(WorkSpace* space)
 {
     workSpace = space;
-    for (AbstractPart* part : std::initializer_list<AbstractPart*>{
-             m_cardInfoExpandable, m_geometryPart, m_lineGeometryPart, m_fillingColorPart, m_outlineAndShapePart,
-             m_lineStylePart, m_rotationPart, m_typographyPart, m_picturePart, m_textCounterPart,
-             m_barcodeCounterPart, m_textDateTimePart, m_barcodeDateTimePart, m_barcodePart})
-        part->setWorkSpace(space);
-    m_databaseInfoExpandable->setRecordWorkSpace(space);
+    workSpaceSet = true;
+    m_cardInfoExpandable->setWorkSpace(space);
+    for (int k = 0; k < KindCount; ++k) {
+        if (!m_made[k])
+            continue;
+        if (k == DatabaseInfo)
+            static_cast<DatabaseInfoExpandable*>(m_made[k])->setRecordWorkSpace(space);
+        else
+            m_made[k]->setWorkSpace(space);
+    }
     installCropDialog();
 }
 
@@ -82,21 +184,25 @@ void AttributeContainer::installCropDialog()
 
 void AttributeContainer::hideAllParts()
 {
-    for (AbstractPart* part : m_parts) {
+    for (AbstractPart* part : m_made) {
+        if (!part)
+            continue;
         part->hide();
         part->setObj(nullptr);
         part->setObjs({});
     }
 }
 
-void AttributeContainer::showFor(AbstractPart* part, ScenixPrototype* object)
+void AttributeContainer::showFor(Kind kind, ScenixPrototype* object)
 {
+    AbstractPart* part = this->part(kind);
     part->show();
     part->setObj(object);
 }
 
-void AttributeContainer::showFor(AbstractPart* part, const QVector<ScenixPrototype*>& objects)
+void AttributeContainer::showFor(Kind kind, const QVector<ScenixPrototype*>& objects)
 {
+    AbstractPart* part = this->part(kind);
     part->show();
     part->setObjs(objects);
 }
@@ -123,75 +229,75 @@ void AttributeContainer::showPartsForObj()
         return;
     ObjManage* manage = workSpace->objManage();
     auto geometry = [&] {
-        m_geometryPart->setObjManage(manage);
-        showFor(m_geometryPart, o);
+        geometryPart()->setObjManage(manage);
+        showFor(Geometry, o);
     };
     switch (o->objShape()) {
     case SHAPE_LINE:
-        m_lineGeometryPart->setObjManage(manage);
-        showFor(m_lineGeometryPart, o);
-        showFor(m_lineStylePart, o);
-        showFor(m_rotationPart, o);
+        lineGeometryPart()->setObjManage(manage);
+        showFor(LineGeometry, o);
+        showFor(LineStyle, o);
+        showFor(Rotation, o);
         break;
     case SHAPE_RECT:
     case SHAPE_ROUNDRECT:
     case SHAPE_ELLIPSE:
         geometry();
-        showFor(m_fillingColorPart, o);
-        showFor(m_outlineAndShapePart, o);
-        showFor(m_rotationPart, o);
+        showFor(FillingColor, o);
+        showFor(OutlineAndShape, o);
+        showFor(Rotation, o);
         break;
     case SHAPE_SIMPLE_TEXT:
         geometry();
-        showFor(m_fillingColorPart, o);
-        showFor(m_rotationPart, o);
-        showFor(m_outlineAndShapePart, o);
-        showFor(m_typographyPart, o);
-        showFor(m_databaseInfoExpandable, o);
+        showFor(FillingColor, o);
+        showFor(Rotation, o);
+        showFor(OutlineAndShape, o);
+        showFor(Typography, o);
+        showFor(DatabaseInfo, o);
         break;
     case SHAPE_COUNTER:
         geometry();
-        showFor(m_fillingColorPart, o);
-        showFor(m_rotationPart, o);
-        showFor(m_outlineAndShapePart, o);
-        showFor(m_typographyPart, o);
-        showFor(m_textCounterPart, o);
+        showFor(FillingColor, o);
+        showFor(Rotation, o);
+        showFor(OutlineAndShape, o);
+        showFor(Typography, o);
+        showFor(TextCounter, o);
         break;
     case SHAPE_DATETIME:
         geometry();
-        showFor(m_fillingColorPart, o);
-        showFor(m_rotationPart, o);
-        showFor(m_typographyPart, o);
-        showFor(m_outlineAndShapePart, o);
-        showFor(m_textDateTimePart, o);
+        showFor(FillingColor, o);
+        showFor(Rotation, o);
+        showFor(Typography, o);
+        showFor(OutlineAndShape, o);
+        showFor(TextDateTime, o);
         break;
     case SHAPE_PICTURE_FILE:
     case SHAPE_SIGNATURE:
     case SHAPE_FINGERPRINT:
     case SHAPE_CAMERA:
         geometry();
-        showFor(m_fillingColorPart, o);
-        showFor(m_rotationPart, o);
-        showFor(m_outlineAndShapePart, o);
-        showFor(m_picturePart, o);
+        showFor(FillingColor, o);
+        showFor(Rotation, o);
+        showFor(OutlineAndShape, o);
+        showFor(Picture, o);
         break;
     case SHAPE_BARCODE_1D:
     case SHAPE_BARCODE_2D:
         geometry();
-        showFor(m_fillingColorPart, o);
-        showFor(m_rotationPart, o);
-        showFor(m_barcodePart, o);
-        showFor(m_barcodeDateTimePart, o);
-        showFor(m_barcodeCounterPart, o);
-        showFor(m_databaseInfoExpandable, o);
+        showFor(FillingColor, o);
+        showFor(Rotation, o);
+        showFor(Barcode, o);
+        showFor(BarcodeDateTime, o);
+        showFor(BarcodeCounter, o);
+        showFor(DatabaseInfo, o);
         break;
     case SHAPE_DATABASE_PICTURE:
         geometry();
-        showFor(m_fillingColorPart, o);
-        showFor(m_rotationPart, o);
-        showFor(m_outlineAndShapePart, o);
-        showFor(m_picturePart, o);
-        showFor(m_databaseInfoExpandable, o);
+        showFor(FillingColor, o);
+        showFor(Rotation, o);
+        showFor(OutlineAndShape, o);
+        showFor(Picture, o);
+        showFor(DatabaseInfo, o);
         break;
     default:
         break;
@@ -219,12 +325,12 @@ void AttributeContainer::showPartsForSelection()
     if (list.isEmpty())
         return;
     if (shape == SHAPE_LINE) {
-        showFor(m_lineStylePart, list);
+        showFor(LineStyle, list);
     } else {
-        showFor(m_fillingColorPart, list);
-        showFor(m_outlineAndShapePart, list);
+        showFor(FillingColor, list);
+        showFor(OutlineAndShape, list);
     }
-    showFor(m_rotationPart, list);
+    showFor(Rotation, list);
     if (shape == SHAPE_SIMPLE_TEXT)
-        showFor(m_typographyPart, list);
+        showFor(Typography, list);
 }

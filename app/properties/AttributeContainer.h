@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
+#include <QPoint>
 
+#include "pavo/PavoColorButton.h"
 #include "pavo/PavoContainer.h"
+#include "pavo/PavoGradientBar.h"
 #include "binding/BarcodeCounterPart.h"
 #include "binding/BarcodeDateTimePart.h"
 #include "properties/BarcodePart.h"
@@ -23,7 +27,7 @@ class AbstractPart;
 class ScenixPrototype;
 class WorkSpace;
 
-// The "Attribute" face of the design property bar: one instance of every
+// The "Attribute" face of the design property bar: at most one instance of every
 // property panel; each selection change on the shown face decides which
 // panels are visible and which objects they edit.
 class AttributeContainer : public PavoContainer
@@ -37,22 +41,39 @@ public:
     WorkSpace* boundWorkSpace() const { return workSpace; }
 
     CardInfoExpandable* cardInfoExpandable() const { return m_cardInfoExpandable; }
-    GeometryPart* geometryPart() const { return m_geometryPart; }
-    LineGeometryPart* lineGeometryPart() const { return m_lineGeometryPart; }
-    FillingColorPart* fillingColorPart() const { return m_fillingColorPart; }
-    OutlineAndShapePart* outlineAndShapePart() const { return m_outlineAndShapePart; }
-    LineStylePart* lineStylePart() const { return m_lineStylePart; }
-    RotationPart* rotationPart() const { return m_rotationPart; }
-    TypographyPart* typographyPart() const { return m_typographyPart; }
-    BarcodePart* barcodePart() const { return m_barcodePart; }
-    PicturePart* picturePart() const { return m_picturePart; }
-    TextCounterPart* textCounterPart() const { return m_textCounterPart; }
-    BarcodeCounterPart* barcodeCounterPart() const { return m_barcodeCounterPart; }
-    TextDateTimePart* textDateTimePart() const { return m_textDateTimePart; }
-    BarcodeDateTimePart* barcodeDateTimePart() const { return m_barcodeDateTimePart; }
-    DatabaseInfoExpandable* databaseInfoExpandable() const { return m_databaseInfoExpandable; }
-    // The fourteen panels the container hides and shows, in layout order.
-    const QList<AbstractPart*>& parts() const { return m_parts; }
+    // Each panel is made when first shown or first asked for here, so
+    // opening a card builds only the panels its selection needs.
+    GeometryPart* geometryPart() const { return static_cast<GeometryPart*>(part(Geometry)); }
+    LineGeometryPart* lineGeometryPart() const { return static_cast<LineGeometryPart*>(part(LineGeometry)); }
+    FillingColorPart* fillingColorPart() const { return static_cast<FillingColorPart*>(part(FillingColor)); }
+    OutlineAndShapePart* outlineAndShapePart() const
+    {
+        return static_cast<OutlineAndShapePart*>(part(OutlineAndShape));
+    }
+    LineStylePart* lineStylePart() const { return static_cast<LineStylePart*>(part(LineStyle)); }
+    RotationPart* rotationPart() const { return static_cast<RotationPart*>(part(Rotation)); }
+    TypographyPart* typographyPart() const { return static_cast<TypographyPart*>(part(Typography)); }
+    BarcodePart* barcodePart() const { return static_cast<BarcodePart*>(part(Barcode)); }
+    PicturePart* picturePart() const { return static_cast<PicturePart*>(part(Picture)); }
+    TextCounterPart* textCounterPart() const { return static_cast<TextCounterPart*>(part(TextCounter)); }
+    BarcodeCounterPart* barcodeCounterPart() const
+    {
+        return static_cast<BarcodeCounterPart*>(part(BarcodeCounter));
+    }
+    TextDateTimePart* textDateTimePart() const { return static_cast<TextDateTimePart*>(part(TextDateTime)); }
+    BarcodeDateTimePart* barcodeDateTimePart() const
+    {
+        return static_cast<BarcodeDateTimePart*>(part(BarcodeDateTime));
+    }
+    DatabaseInfoExpandable* databaseInfoExpandable() const
+    {
+        return static_cast<DatabaseInfoExpandable*>(part(DatabaseInfo));
+    }
+    // The fourteen panels the container hides and shows, in layout order
+    // (makes those not made yet).
+    const QList<AbstractPart*>& parts() const;
+    // How many panels are made so far.
+    int madePartCount() const;
     ScenixPrototype* selectedObject() const { return selectedObj; }
 
     // The codes that may be edited several at once: line, the three closed
@@ -62,31 +83,45 @@ public:
 public Q_SLOTS:
     void onSelectedObjChanged();
 
+Q_SIGNALS:
+    // A panel's colour button or gradient bar asks for the colour popup.
+    void colorPopupRequest(PavoColorButton* colorButton, QPoint pos, QColor color);
+    void gradientColorPopupRequest(PavoGradientBar* gradientBar, QPoint pos, QColor color);
+
 private:
+    // Layout order of the panels.
+    enum Kind {
+        Geometry,
+        LineGeometry,
+        Typography,
+        Barcode,
+        LineStyle,
+        Picture,
+        TextCounter,
+        BarcodeCounter,
+        TextDateTime,
+        BarcodeDateTime,
+        FillingColor,
+        OutlineAndShape,
+        Rotation,
+        DatabaseInfo,
+        KindCount
+    };
+    AbstractPart* part(Kind kind) const;
+    AbstractPart* makePart(Kind kind);
+    void showFor(Kind kind, ScenixPrototype* object);
+    void showFor(Kind kind, const QVector<ScenixPrototype*>& objects);
+
     // The faces' managers open this program's crop dialog.
     void installCropDialog();
     void hideAllParts();
     void showPartsForObj();
     void showPartsForSelection();
-    void showFor(AbstractPart* part, ScenixPrototype* object);
-    void showFor(AbstractPart* part, const QVector<ScenixPrototype*>& objects);
 
     WorkSpace* workSpace = nullptr;
     ScenixPrototype* selectedObj = nullptr;
+    bool workSpaceSet = false;
     CardInfoExpandable* m_cardInfoExpandable;
-    QList<AbstractPart*> m_parts;
-    GeometryPart* m_geometryPart;
-    LineGeometryPart* m_lineGeometryPart;
-    FillingColorPart* m_fillingColorPart;
-    OutlineAndShapePart* m_outlineAndShapePart;
-    LineStylePart* m_lineStylePart;
-    RotationPart* m_rotationPart;
-    TypographyPart* m_typographyPart;
-    BarcodePart* m_barcodePart;
-    PicturePart* m_picturePart;
-    TextCounterPart* m_textCounterPart;
-    BarcodeCounterPart* m_barcodeCounterPart;
-    TextDateTimePart* m_textDateTimePart;
-    BarcodeDateTimePart* m_barcodeDateTimePart;
-    DatabaseInfoExpandable* m_databaseInfoExpandable;
+    AbstractPart* m_made[KindCount] = {};
+    mutable QList<AbstractPart*> m_parts;
 };

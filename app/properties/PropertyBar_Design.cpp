@@ -64,18 +64,8 @@ PropertyBar_Design::PropertyBar_Design(QWidget* parent)
     AttributeContainer* a = m_attributeContainer;
     connect(m_backgroundContainer, &BackgroundContainer::colorPopupRequest, this,
             &PropertyBar_Design::onHandleColorButtonClicked);
-    connect(a->typographyPart(), &TypographyPart::colorPopupRequest, this,
-            &PropertyBar_Design::onHandleColorButtonClicked);
-    connect(a->outlineAndShapePart(), &OutlineAndShapePart::colorPopupRequest, this,
-            &PropertyBar_Design::onHandleColorButtonClicked);
-    connect(a->lineStylePart(), &LineStylePart::colorPopupRequest, this,
-            &PropertyBar_Design::onHandleColorButtonClicked);
-    connect(a->fillingColorPart(), &FillingColorPart::colorPopupRequest, this,
-            &PropertyBar_Design::onHandleColorButtonClicked);
-    connect(a->barcodePart(), &BarcodePart::colorPopupRequest, this, &PropertyBar_Design::onHandleColorButtonClicked);
-    connect(a->fillingColorPart(), &FillingColorPart::gradientColorPopupRequest, this,
-            &PropertyBar_Design::onHandleGradientBarClicked);
-    connect(a->picturePart(), &PicturePart::gradientColorPopupRequest, this,
+    connect(a, &AttributeContainer::colorPopupRequest, this, &PropertyBar_Design::onHandleColorButtonClicked);
+    connect(a, &AttributeContainer::gradientColorPopupRequest, this,
             &PropertyBar_Design::onHandleGradientBarClicked);
     connect(m_colorPopup, &PavoColorPopup::colorPopupHide, this, &PropertyBar_Design::onHandleColorPopupHidden);
     connect(m_colorPopup, &PavoColorPopup::colorChanged, this, &PropertyBar_Design::deliverColor, Qt::DirectConnection);

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void hiddenPanelsHoldNoPointer();
     void panelsConnected();
     void facesCropThroughTheDialog();
+    void panelsMadeWhenFirstNeeded();
 };
 
 namespace {
@@ -287,6 +288,43 @@ void TestAttributes::panelsConnected()
     c->cardInfoExpandable()->setRecordRange(12, 1);
     emit c->databaseInfoExpandable()->rowFieldVernierChangedRequest(7);
     QCOMPARE(c->cardInfoExpandable()->recordValue(), 7);
+}
+
+void TestAttributes::panelsMadeWhenFirstNeeded()
+{
+    PanelFixture f;
+    AttributeContainer* c = f.container.get();
+    QCOMPARE(c->madePartCount(), 0);
+
+    // Selecting a picture makes only the panels it shows, after the work
+    // space was set, and they show the object's values at once.
+    ScenixPrototype* picture = f.add(SHAPE_PICTURE_FILE, nullptr, QRectF(7, 9, 20, 12));
+    f.select({picture});
+    QCOMPARE(c->madePartCount(), 5);
+    QCOMPARE(c->geometryPart()->boundWorkSpace(), f.ws.get());
+    QCOMPARE(c->geometryPart()->xEdit()->text().toDouble(), 7.0);
+    QCOMPARE(c->picturePart()->target(), picture);
+    QCOMPARE(c->madePartCount(), 5);
+
+    // A barcode then adds its own; an accessor makes a panel no selection showed.
+    f.select({f.add(SHAPE_BARCODE_1D)});
+    QCOMPARE(c->madePartCount(), 9);
+    QVERIFY(c->textCounterPart()->isHidden());
+    QCOMPARE(c->madePartCount(), 10);
+
+    // Panels made in any order sit in the layout in the fixed order, after
+    // the card information panel.
+    QList<QWidget*> expected{c->cardInfoExpandable()};
+    for (AbstractPart* p : c->parts())
+        expected << p;
+    QCOMPARE(c->madePartCount(), 14);
+    QList<QWidget*> inLayout;
+    for (int i = 0; i < c->boxLayout()->count(); ++i)
+        if (QWidget* w = c->boxLayout()->itemAt(i)->widget())
+            inLayout << w;
+    QCOMPARE(inLayout, expected);
+    // The stretch stays last.
+    QVERIFY(c->boxLayout()->itemAt(c->boxLayout()->count() - 1)->spacerItem());
 }
 
 QTEST_MAIN(TestAttributes)
