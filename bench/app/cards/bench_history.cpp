@@ -146,7 +146,7 @@ private:
 // nothing is left to paint (no posted event, no pool job); returns the time
 // to then.
 template <typename Work>
-double asEvent(benchsupport::StallProbe &probe, const HistoryRecord &panel, Work work)
+double asEvent(benchsupport::StallProbe &probe, HistoryRecord &panel, Work work)
 {
     bool ran = false;
     QElapsedTimer t;
@@ -156,7 +156,8 @@ double asEvent(benchsupport::StallProbe &probe, const HistoryRecord &panel, Work
         work();
         ran = true;
     });
-    while (!ran || panel.tilesWaiting() > 0 || qGlobalPostedEventsCount() > 0 ||
+    // Asked while a read is out, the panel would finish the read here.
+    while (!ran || panel.isReading() || panel.tilesWaiting() > 0 || qGlobalPostedEventsCount() > 0 ||
            QThreadPool::globalInstance()->activeThreadCount() > 0)
         QCoreApplication::processEvents();
     const double seconds = t.nsecsElapsed() / 1e9;
