@@ -307,6 +307,10 @@ void ScenixBarcode::syncBarcodeRect(bool reset)
         m_zint->setModSzX(3);
         m_zint->setModSzY(80);
     }
+    // Without a symbol there is no size to take: the message is drawn in
+    // the object's own rectangle until the data is back.
+    if (!m_zint->drawsSymbol())
+        return;
     const QSizeF a = actualSzFromExpectSz(m_zint->getOccupiedSz());
     const QRectF cur = storedRect();
     QRectF next(cur.topLeft(), a);
@@ -398,7 +402,16 @@ void ScenixBarcode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     fitBoundingRectToModule();
     // A rectangle dragged past its anchor has negative sides; the symbol is
     // drawn where the rectangle lies.
-    m_zint->render(painter, getAdjustRect());
+    const QRectF target = getAdjustRect();
+    if (m_zint->drawsSymbol()) {
+        m_zint->render(painter, target);
+        return;
+    }
+    // A message in place of the symbol stays inside the object.
+    painter->save();
+    painter->setClipRect(target, Qt::IntersectClip);
+    m_zint->render(painter, target);
+    painter->restore();
 }
 
 void ScenixBarcode::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
@@ -514,6 +527,10 @@ QSizeF ScenixBarcode::adjustBoundingRect(QSizeF occupied)
 
 void ScenixBarcode::fitBoundingRectToModule()
 {
+    // Content that cannot be encoded keeps the object's size, so that the
+    // symbol fills it again once the data is back, not the message's size.
+    if (!m_zint->drawsSymbol())
+        return;
     const QSizeF s = adjustBoundingRect(m_zint->getOccupiedSz());
     setWidth(s.width());
     setHeight(s.height());

@@ -23,10 +23,44 @@ double ratio(double num, double den)
 
 } // namespace
 
+QString ZintWrapper::refusedLengthMessage() const
+{
+    // Lengths are counted as the painter counts them, and a length the
+    // painter refuses takes the size of its message, so size and paint agree.
+    if (!m_symbol || m_result > 1)
+        return QString();
+    switch (familyOf(m_symbol->symbology)) {
+    case SymbolFamily::Ean: {
+        const int opt = m_p.eanOption;
+        const int length = utf8UpToZero(m_p.encodeData).size();
+        if ((opt == 0 && length > 2) || (opt == 1 && length > 5) || (opt == 2 && length != 7)
+            || (opt == 3 && length != 12))
+            return kInvalidLength;
+        return QString();
+    }
+    case SymbolFamily::CompositeEan: {
+        const int length = utf8UpToZero(m_p.primaryData).size();
+        if (!((m_p.eanOption == 2 && length == 7) || (m_p.eanOption == 3 && length == 12)))
+            return kInvalidLinearLength;
+        return QString();
+    }
+    default:
+        return QString();
+    }
+}
+
+bool ZintWrapper::drawsSymbol()
+{
+    return encode() && refusedLengthMessage().isEmpty();
+}
+
 QSizeF ZintWrapper::getOccupiedSz()
 {
     if (!encode())
         return errorStringSz();
+    const QString refused = refusedLengthMessage();
+    if (!refused.isEmpty())
+        return messageSize(refused);
 
     const double mx = m_p.modSzX, my = m_p.modSzY, g = m_p.guardBarSz, off = m_p.textOffset;
     const bool hrt = m_p.hasReadableText;
@@ -43,13 +77,7 @@ QSizeF ZintWrapper::getOccupiedSz()
     case SymbolFamily::Linear:
         return linear();
     case SymbolFamily::Ean: {
-        // Lengths are counted as the painter counts them, and a length the
-        // painter refuses takes the size of its message, so size and paint agree.
         const int opt = m_p.eanOption;
-        const int length = utf8UpToZero(m_p.encodeData).size();
-        if ((opt == 0 && length > 2) || (opt == 1 && length > 5) || (opt == 2 && length != 7)
-            || (opt == 3 && length != 12))
-            return messageSize(kInvalidLength);
         if (opt != 2 && opt != 3)
             return linear();
         return QSizeF(mx * (cols + 20), hrt ? th + my + off : my + g);
@@ -70,11 +98,6 @@ QSizeF ZintWrapper::getOccupiedSz()
     }
     case SymbolFamily::CompositeEan:
     case SymbolFamily::CompositeUpc: {
-        if (familyOf(m_symbol->symbology) == SymbolFamily::CompositeEan) {
-            const int length = utf8UpToZero(m_p.primaryData).size();
-            if (!((m_p.eanOption == 2 && length == 7) || (m_p.eanOption == 3 && length == 12)))
-                return messageSize(kInvalidLinearLength);
-        }
         double M = my + 3 * mx * m_p.compSeperatorRatio;
         if (rows >= 5)
             M += mx * m_p.compHeightRatio * (rows - 4);

@@ -96,6 +96,9 @@ public:
     bool readableTxtAvailable() const;
     bool isReadableTxtEmpty() const;
     QSizeF errorStringSz() const;
+    // Whether painting draws the symbol: false when the data is refused, by
+    // zint or by the EAN length test, and a message is drawn instead.
+    bool drawsSymbol();
     QString code2_5ChckDigit() const;
     int result() const { return m_result; }
 
@@ -226,6 +229,9 @@ private:
     QSizeF textSize(const QString& text, const QFont& font) const;
     // A message as drawErrorMsg draws it with the error font as it stands.
     QSizeF messageSize(const QString& message) const { return textSize(message, m_errorFont); }
+    // The message the painter draws in place of an EAN symbol whose data
+    // has the wrong length; empty when the length is right.
+    QString refusedLengthMessage() const;
     void drawTextBox(QPainter* painter, const QRectF& box, int align, const QString& text,
                      const QFont& font);
     void drawEanBars(QPainter* painter, int row, double y, int colShift, const int* ext,

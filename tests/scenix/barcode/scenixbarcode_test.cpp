@@ -182,6 +182,57 @@ TEST(ScenixBarcodeData, DataChangeKeepsTheRectangleAndRefitsModules)
     EXPECT_TRUE(b->isModified());
 }
 
+// Content that cannot be encoded (a database field read back empty, an
+// EAN-13 of the wrong length) shows the message inside the object's own
+// rectangle; once the data is back the symbol fills that rectangle and reads.
+TEST(ScenixBarcodeData, FailedContentKeepsTheObjectsSize)
+{
+    struct Case {
+        const char* name;
+        CanvasShape shape;
+        int symbology;
+        QRectF rect;
+        QString bad;
+        QString good;
+        QString read; // as zbarimg reports it
+    };
+    const Case cases[] = {
+        {"QR Code, empty field", SHAPE_BARCODE_2D, 58, QRectF(0, 0, 126, 126), "", "CARD-0042", "CARD-0042"},
+        {"Code 128, empty field", SHAPE_BARCODE_1D, 20, QRectF(0, 0, 330, 120), "", "CARD-0042", "CARD-0042"},
+        {"EAN-13, eleven digits", SHAPE_BARCODE_1D, -2, QRectF(0, 0, 345, 150), "12345678901", "590123412345",
+         "5901234123457"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenixBarcode b(c.shape);
+        b.setSymbology(c.symbology);
+        b.setDataToEnc(c.good);
+        b.setBoundingRect(c.rect);
+        paintObject(b);
+        const QRectF own = b.boundingRect();
+        ASSERT_NEAR(own.width(), c.rect.width(), 1e-6);
+        ASSERT_NEAR(own.height(), c.rect.height(), 1e-6);
+
+        b.setDataToEnc(c.bad);
+        const QImage failed = paintObject(b);
+        ASSERT_FALSE(bctest::inkRect(failed).isNull()); // the message is drawn
+        EXPECT_TRUE(bctest::zbarDecode(failed).isEmpty());
+        EXPECT_EQ(b.boundingRect(), own);
+        // Another paint, as the scene repaints, changes nothing either.
+        paintObject(b);
+        EXPECT_EQ(b.boundingRect(), own);
+
+        b.setDataToEnc(c.good);
+        const QImage shown = paintObject(b);
+        EXPECT_NEAR(b.width(), own.width(), 1e-6);
+        EXPECT_NEAR(b.height(), own.height(), 1e-6);
+        const QRect ink = bctest::inkRect(shown);
+        EXPECT_LE(ink.width(), int(std::ceil(own.width())));
+        EXPECT_LE(ink.height(), int(std::ceil(own.height())));
+        EXPECT_EQ(bctest::zbarDecode(shown), QStringList{c.read});
+    }
+}
+
 TEST(ScenixBarcodeData, ContentSources)
 {
     struct Case {
