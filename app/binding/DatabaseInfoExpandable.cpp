@@ -330,8 +330,11 @@ void DatabaseInfoExpandable::updateDBTableValue(QString table)
         }
         break;
     default:
-        break;
+        return;
     }
+    // The card steps through the tables its objects are bound to.
+    if (m_recordWorkSpace)
+        m_recordWorkSpace->recountRecords();
 }
 
 void DatabaseInfoExpandable::showPlaceholder()
@@ -389,8 +392,10 @@ void DatabaseInfoExpandable::updateDBFieldValue(QString field)
         fieldFromPicture(field);
         break;
     default:
-        break;
+        return;
     }
+    if (m_recordWorkSpace)
+        m_recordWorkSpace->recountRecords();
 }
 
 bool DatabaseInfoExpandable::recordText(const QString& table, const QString& column, QString* value, bool trim)

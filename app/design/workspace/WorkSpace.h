@@ -152,6 +152,9 @@ public:
     // so a save writes it back.
     void keepUnreachableBinding(const SQL_INFO& info);
     void refreshLocalRecords();
+    // Counts the records again after objects were bound or let go and
+    // reports the count; the record shown stays while the count reaches it.
+    void recountRecords();
     void restartRecords();
     void emitRecordChanged(int index, bool fromDesign, bool fromPrint);
     void syncRecordNumber(int number);

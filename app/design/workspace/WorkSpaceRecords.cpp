@@ -104,6 +104,23 @@ void WorkSpace::refreshLocalRecords()
     emitRecordChanged(m_localCursor, false, false);
 }
 
+void WorkSpace::recountRecords()
+{
+    // Binding an object changes the card's count at once, not at the next step.
+    if (!m_externalSource && !m_isLocalDb)
+        return;
+    const int counted = cardRecordCount();
+    // A source that did not answer says nothing about the count.
+    if (m_externalSource && !m_externalSource->readError().isEmpty())
+        return;
+    m_recordCount = counted;
+    const int last = qMax(0, m_recordCount - 1);
+    if (m_shownRecordIndex > last)
+        moveTo(last, last, false, false, false);
+    else
+        emitRecordChanged(m_shownRecordIndex, false, false);
+}
+
 void WorkSpace::restartRecords() { onFirstRecord(); }
 
 // --------------------------------------------------------------- navigation ---

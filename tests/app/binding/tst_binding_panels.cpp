@@ -85,6 +85,8 @@ private Q_SLOTS:
     void longColumnComesInSlices();
     void recordPanelMirrorsTheWorkSpace();
     void recordPanelShowsTheLayers();
+    void totalFollowsTheObjectsBound_data();
+    void totalFollowsTheObjectsBound();
 
 private:
     QString storage(const QString& name) { return InfoSummaryDAO().physicalTableName(name); }
@@ -580,6 +582,84 @@ void TestBindingPanels::recordPanelMirrorsTheWorkSpace()
     info->settingButton()->click();
     QVERIFY(redFirst);
     QCOMPARE(info->settingButton()->text(), QStringLiteral("Setting"));
+}
+
+void TestBindingPanels::totalFollowsTheObjectsBound_data()
+{
+    QTest::addColumn<bool>("external");
+    QTest::newRow("SQLite file") << true;
+    QTest::newRow("local store") << false;
+}
+
+// A card steps through the tables its objects are bound to: binding them
+// shows their count at once, before any step.
+void TestBindingPanels::totalFollowsTheObjectsBound()
+{
+    QFETCH(bool, external);
+    const QString small = QStringLiteral("Small"), big = QStringLiteral("Big");
+    QTemporaryDir ext;
+    SqlQtDatabase source;
+    if (external) {
+        const QString file = ext.filePath(QStringLiteral("cards.db"));
+        sqlite3(file, QStringLiteral("CREATE TABLE Small(Name TEXT); CREATE TABLE Big(Name TEXT);"
+                                     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 12) "
+                                     "INSERT INTO Big SELECT 'b' || i FROM c;"
+                                     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 5) "
+                                     "INSERT INTO Small SELECT 's' || i FROM c;"));
+        QCOMPARE(sqlite3(file, QStringLiteral("SELECT count(*) FROM Small")), QStringLiteral("5"));
+        source.kind = QStringLiteral("SQLite3");
+        source.databaseName = file;
+        QVERIFY2(source.open().isEmpty(), qPrintable(source.lastError()));
+        SQL_INFO info;
+        info.DB_Name = file;
+        f->ws->bindExternalSource(info, &source);
+        panel->bindExternalSource(&source);
+    } else {
+        makeTable(small, {"Name"}, {});
+        makeTable(big, {"Name"}, {});
+        for (int i = 1; i <= 12; ++i) {
+            QVERIFY(insert(big, QStringLiteral("%1, 'b%1'").arg(i)));
+            if (i <= 5)
+                QVERIFY(insert(small, QStringLiteral("%1, 's%1'").arg(i)));
+        }
+        bindLocal();
+    }
+    CardInfoExpandable* info = f->container->cardInfoExpandable();
+    QSignalSpy moves(f->ws.get(), &WorkSpace::currentRecordChanged);
+    // Bound to no table yet, the card steps through the largest.
+    f->ws->onLastRecord();
+    QCOMPARE(info->totalLabel()->text(), QStringLiteral("12"));
+    QCOMPARE(info->recordSpin()->value(), 12);
+
+    auto bindTo = [this](ScenixPrototype* object, const QString& table) {
+        f->select({object});
+        panel->tableCombo()->setCurrentIndex(panel->tableCombo()->findText(table));
+        return panel->tableCombo()->currentText() == table && selectColumn(panel->columnList(), QStringLiteral("Name"));
+    };
+    auto* text = qobject_cast<ScenixText*>(f->add(SHAPE_SIMPLE_TEXT));
+    auto* code = qobject_cast<ScenixBarcode*>(f->add(SHAPE_BARCODE_1D, nullptr, QRectF(5, 25, 40, 15)));
+    QVERIFY(bindTo(text, small));
+    QCOMPARE(info->totalLabel()->text(), QStringLiteral("5"));
+    QCOMPARE(f->ws->recordCount(), 5);
+    QCOMPARE(moves.last().at(0).toInt(), 5);
+    // The cursor stood past the small table: its last record.
+    QCOMPARE(info->recordSpin()->value(), 5);
+    QCOMPARE(f->ws->currentRecordNumber(), 5);
+    QCOMPARE(text->fontText(), QStringLiteral("s5"));
+
+    // The largest of the card's own tables; a table chosen without its
+    // column yet binds nothing.
+    QVERIFY(bindTo(code, big));
+    QCOMPARE(info->totalLabel()->text(), QStringLiteral("12"));
+    panel->tableCombo()->setCurrentIndex(panel->tableCombo()->findText(small));
+    QCOMPARE(code->textScource(), 2);
+    QCOMPARE(info->totalLabel()->text(), QStringLiteral("5"));
+    QCOMPARE(moves.last().at(0).toInt(), 5);
+    if (external) {
+        panel->clearBinding();
+        f->ws->unbindDatabase();
+        source.close();
+    }
 }
 
 QTEST_MAIN(TestBindingPanels)
