@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "api/TextOut.h"
 #include "api/TraFrame.h"
 #include "api/VTPQ5xTra.h"
 
@@ -564,9 +565,7 @@ int TraPreviewCFC(VTPQ5x_HANDLE ullCFCHdl, int nType, char* pImg, int* pImgLen) 
     if (nType != 2) {
         // No buffer or a short one still succeeds: the path is left out or cut.
         if (!pImg || !pImgLen || path.empty() || *pImgLen <= 0) return s.Done(0);
-        int32_t cap = *pImgLen;
-        VTCopyStrToBuf(pImg, &cap, path);
-        *pImgLen = cap;
+        CopyCutText(path, pImg, pImgLen);
         return s.Done(0);
     }
     unsigned char* data = nullptr;
