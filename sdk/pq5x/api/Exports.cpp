@@ -5,6 +5,7 @@
 #include "VTPQ5x.h"
 #include "api/PrtFun.h"
 #include "api/ReaderOps.h"
+#include "api/TextOut.h"
 #include "api/TraFrame.h"
 #include "api/VTPQ5xTra.h"
 #include "runtime/PrtFunCommData.h"
@@ -53,7 +54,7 @@ int VTPrtFuncWhole(const char* szCmd, int nCmdLen, char* szResult, int* pResultL
     if (!running.Entered()) {
         VTEnsureLogging();
         const std::string reply = std::string("{\n\t\"RsltMsg\":\t\"") + kClearedText + "\"\n}";
-        if (szResult && pResultLen) VTCopyStrToBuf(szResult, pResultLen, reply);
+        if (szResult && pResultLen && !reply.empty()) CopyCutText(reply, szResult, pResultLen);
         VTLogError(VT_LOG_SOURCE, "VTPQ5x_Prt_Func", __LINE__, "%s [SysErr:%d ErrCode:%d]", kClearedText, 0, 10323);
         return 10323;
     }

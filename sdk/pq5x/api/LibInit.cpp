@@ -16,6 +16,7 @@
 #include "api/Handles.h"
 #include "api/PrtFun.h"
 #include "api/ReaderTransportJoin.h"
+#include "api/TextOut.h"
 #include "transport/ToolFunction.h"
 #include "io/basic/iousb.h"
 #include "io/incIoctl.h"
@@ -103,7 +104,7 @@ VTRESULT Fail(char* szResult, int* pResultLen, const std::string& message, const
               VTRESULT r) {
     VTEnsureLogging();
     VT_LOG_ERROR_CODE(log.c_str(), r);
-    if (szResult && pResultLen) VTCopyStrToBuf(szResult, pResultLen, message);
+    if (szResult && pResultLen && !message.empty()) CopyCutText(message, szResult, pResultLen);
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "api/PrtFun.h"
+#include "api/TextOut.h"
 #include "runtime/PrtFunCommData.h"
 #include "runtime/VTDescTables.h"
 #include "runtime/VTLog.h"
@@ -31,8 +32,8 @@ std::string EarlyReply(const std::string& message) {
 }
 
 void CopyReply(char* szResult, int* pResultLen, const std::string& text) {
-    if (!szResult || !pResultLen) return;
-    VTCopyStrToBuf(szResult, pResultLen, text);
+    if (!szResult || !pResultLen || text.empty()) return;
+    CopyCutText(text, szResult, pResultLen);
 }
 
 VTRESULT Refuse(char* szResult, int* pResultLen, const std::string& reply, const std::string& log,
@@ -160,7 +161,8 @@ int PQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResultLe
     const VTRESULT r = ExecuteJsonCmd(&doc, reply);
     if (static_cast<int64_t>(*pResultLen) <= static_cast<int64_t>(reply.size()))
         VT_LOG_WARN("pResultLen lenght less![%d,%d]", *pResultLen, static_cast<int>(reply.size()));
-    if (!reply.empty()) VTCopyStrToBuf(szResult, pResultLen, reply);
+    // Cut on a character boundary, so that a cut text stays UTF-8.
+    if (!reply.empty()) CopyCutText(reply, szResult, pResultLen);
     if (whole) *whole = reply;
     if (r == 0) {
         VT_LOG_INFO("[RtnJson]:%s,%d[%llu]", reply.empty() ? "" : szResult, *pResultLen, 0ULL);

@@ -18,6 +18,7 @@
 #include "api/Handles.h"
 #include "api/TraFrame.h"
 #include "api/JsonDoc.h"
+#include "api/TextOut.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
 
@@ -93,25 +94,10 @@ int Translate(const char* name, const char* codeName, unsigned int code, const c
     const int r = Send(req, reply);
     if (r != 0) return s.Done(r);
     CJsonDoc out;
-    if (!out.Parse(reply.Text())) return s.Done(0);
-    const std::string text = out.GetValue(outKey);
-    if (szDesc && pLen && !text.empty() && *pLen >= 1) {
-        const int n = std::min<int>(*pLen, static_cast<int>(text.size()));
-        std::memcpy(szDesc, text.data(), static_cast<size_t>(n));
-        *pLen = n;
-    }
-    return s.Done(0);
-}
-
-int CopyOut(const std::string& text, char* out, int* size) {
-    if (*size < 1 || *size < static_cast<int>(text.size())) {
-        *size = 0;
-        return 105;
-    }
-    std::memset(out, 0, static_cast<size_t>(*size));
-    std::memcpy(out, text.data(), text.size());
-    *size = static_cast<int>(text.size());
-    return 0;
+    const std::string text = out.Parse(reply.Text()) ? out.GetValue(outKey) : std::string();
+    // A code without a text (0, a status no printer gave) leaves an empty one.
+    if (!szDesc || !pLen) return s.Done(0);
+    return s.Done(CopyWholeText(text, szDesc, pLen));
 }
 
 // The deepest nesting of arrays and objects in node's subtree (node counted),
@@ -187,11 +173,10 @@ int TraEnumDev(int nEnumType, char* szEnumList, int* pDevSize, int* pDevNum) {
     CJsonDoc out;
     if (!out.Parse(reply.Text())) return s.Done(0);
     const std::string list = out.GetValue("RtnDetail|EnumInfo");
-    VTCopyToBuf(szEnumList, pDevSize, list.data(), static_cast<int32_t>(list.size()));
     std::vector<std::string> items;
     *pDevNum = list.empty() ? 0 : VTSplitString(list, ",", &items);
     if (!list.empty()) *pDevNum = static_cast<int>(items.size());
-    return s.Done(0);
+    return s.Done(CopyWholeText(list, szEnumList, pDevSize));
 }
 
 int TraConnEnumeratedDev(int nSeries, const char* szDevName, VTPQ5x_HANDLE* pDevHdl) {
@@ -266,14 +251,9 @@ int TraGetLibInfo(char* szLibInfo, int* pLen) {
     if (r != 0) return s.Done(r);
     CJsonDoc out;
     out.Parse(reply.Text());
-    if (*pLen < 1) return s.Done(0);
     const std::string text = VTFormatString("Version: %s\n%s", out.GetValue("RtnDetail|LibVersion").c_str(),
                                             out.GetValue("RtnDetail|LibInfo").c_str());
-    const size_t n = std::min(text.size(), static_cast<size_t>(*pLen) - 1);
-    std::memcpy(szLibInfo, text.data(), n);
-    szLibInfo[n] = '\0';
-    *pLen = static_cast<int>(n);
-    return s.Done(0);
+    return s.Done(CopyWholeText(text, szLibInfo, pLen));
 }
 
 int TraCreateCardFaceContext(int nMdlCapSet, int nOrientation, int nResolution, VTPQ5x_HANDLE* pCFC) {
@@ -410,7 +390,7 @@ int TraJson_GetItemVal(VTPQ5x_HANDLE item, char* szItemVal, int* pItemValSize) {
             return s.Done(10104);
         }
     }
-    return s.Done(CopyOut(text, szItemVal, pItemValSize));
+    return s.Done(CopyWholeText(text, szItemVal, pItemValSize));
 }
 
 int TraJson_OutputStr(VTPQ5x_HANDLE jsonRoot, char* szJsonOut, int* pJsonOutSize) {
@@ -430,7 +410,7 @@ int TraJson_OutputStr(VTPQ5x_HANDLE jsonRoot, char* szJsonOut, int* pJsonOutSize
             if (VTGB2312ToUtf8(text.c_str(), buf.data(), &cap) == 0) text.assign(buf.data(), static_cast<size_t>(cap));
         }
     }
-    return s.Done(CopyOut(text, szJsonOut, pJsonOutSize));
+    return s.Done(CopyWholeText(text, szJsonOut, pJsonOutSize));
 }
 
 }  // namespace vtpq5x

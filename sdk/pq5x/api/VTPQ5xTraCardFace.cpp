@@ -1,12 +1,15 @@
 // Translation routines of a card face: its settings and styles, its drawing
 // elements, and the one print request that previews or prints it.
 #define VT_LOG_SOURCE "VTPQ5xTra"
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <string>
 
+#include "api/TextOut.h"
 #include "api/TraFrame.h"
 #include "api/VTPQ5xTra.h"
 
@@ -38,6 +41,16 @@ constexpr size_t kEcLevel = 5, kQrRotate = 6, kQrColor = 7, kQrAnchor = 8;  // i
 namespace image {
 constexpr size_t kWhiteTransparent = 7, kHalftone = 8, kThreshold = 9, kRotate = 10, kAnchor = 11, kMoveType = 12,
                  kMoveTo = 13;
+}
+
+// A number no setting or drawing takes (no number, infinite), an enumerated
+// value outside its list, a font size of 0 or below.
+constexpr int kBadValue = 110;
+
+bool AllFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
 }
 
 std::string ColorText(int argb) {
@@ -85,7 +98,8 @@ int TraCFCRes_SetPrnDirMultiple(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNam
     return Setter(
         "TraCFCRes_SetPrnDirMultiple", szCanvasName, true, ullCFCHdl,
         [&](CCardFaceContext& c) {
-            const char* res = nMultiple == 1 ? "300" : nMultiple == 2 ? "600" : nMultiple == 4 ? "1200" : "";
+            const char* res = nMultiple == 1 ? "300" : nMultiple == 2 ? "600" : nMultiple == 4 ? "1200" : nullptr;
+            if (!res) return kBadValue;
             AddSliceToCardFace(&c, szCanvasName, res);
             return 0;
         },
@@ -109,25 +123,29 @@ int TraCFCDraw_SetTextFontName(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, const ch
         VT_ARG(nTemporary), VT_ARG(szFontName));
 }
 
-#define VT_TEXT_SETTER(Fn, Type, arg, slot, form)                                                         \
+#define VT_TEXT_SETTER(Fn, Type, arg, slot, form, valid)                                                  \
     int Fn(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, Type arg) {                                             \
         return Plain(                                                                                      \
             #Fn, ullCFCHdl,                                                                                \
             [&](CCardFaceContext& c) {                                                                     \
+                if (!(valid)) return kBadValue;                                                            \
                 Put(c.m_text, c.m_textTemp, nTemporary, slot, form(arg));                                  \
                 return 0;                                                                                  \
             },                                                                                             \
             VT_ARG(nTemporary), VT_ARG(arg));                                                              \
     }
 
-VT_TEXT_SETTER(TraCFCDraw_SetTextFontSize, double, dbFontSize, text::kFontSize, VTDoubleToStr)
-VT_TEXT_SETTER(TraCFCDraw_SetTextBold, int, nIsBold, text::kBold, VTIntToStr)
-VT_TEXT_SETTER(TraCFCDraw_SetTextItalic, int, nIsItalic, text::kItalic, VTIntToStr)
-VT_TEXT_SETTER(TraCFCDraw_SetTextAutoLineFeed, int, nIsAutoLineFeed, text::kAutoLineFeed, VTIntToStr)
-VT_TEXT_SETTER(TraCFCDraw_SetTextColor, int, nARGB, text::kColor, ColorText)
-VT_TEXT_SETTER(TraCFCDraw_SetTextLineSpacing, double, dSpacing, text::kLineSpacing, VTDoubleToStr)
-VT_TEXT_SETTER(TraCFCDraw_SetTextCharSpacing, double, dSpacing, text::kCharSpacing, VTDoubleToStr)
-VT_TEXT_SETTER(TraCFCDraw_SetTextNoPadding, int, nPaddingPos, text::kNoPadding, VTIntToStr)
+VT_TEXT_SETTER(TraCFCDraw_SetTextFontSize, double, dbFontSize, text::kFontSize, VTDoubleToStr,
+               std::isfinite(dbFontSize) && dbFontSize > 0)
+VT_TEXT_SETTER(TraCFCDraw_SetTextBold, int, nIsBold, text::kBold, VTIntToStr, true)
+VT_TEXT_SETTER(TraCFCDraw_SetTextItalic, int, nIsItalic, text::kItalic, VTIntToStr, true)
+VT_TEXT_SETTER(TraCFCDraw_SetTextAutoLineFeed, int, nIsAutoLineFeed, text::kAutoLineFeed, VTIntToStr, true)
+VT_TEXT_SETTER(TraCFCDraw_SetTextColor, int, nARGB, text::kColor, ColorText, true)
+VT_TEXT_SETTER(TraCFCDraw_SetTextLineSpacing, double, dSpacing, text::kLineSpacing, VTDoubleToStr,
+               std::isfinite(dSpacing))
+VT_TEXT_SETTER(TraCFCDraw_SetTextCharSpacing, double, dSpacing, text::kCharSpacing, VTDoubleToStr,
+               std::isfinite(dSpacing))
+VT_TEXT_SETTER(TraCFCDraw_SetTextNoPadding, int, nPaddingPos, text::kNoPadding, VTIntToStr, true)
 #undef VT_TEXT_SETTER
 
 namespace {
@@ -137,6 +155,7 @@ int CharSpacing(const char* name, VTPQ5x_HANDLE h, int nTemporary, const std::st
     return Plain(
         name, h,
         [&](CCardFaceContext& c) {
+            if (!std::isfinite(dv)) return kBadValue;
             Put(c.m_text, c.m_textTemp, nTemporary, text::kCharSpacing, value);
             Put(c.m_text, c.m_textTemp, nTemporary, text::kCharSpacingUnit, unit);
             return 0;
@@ -270,6 +289,7 @@ int TraCFCRgn_SetPrintable(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasName, in
     return Setter(
         "TraCFCRgn_SetPrintable", szCanvasName, true, ullCFCHdl,
         [&](CCardFaceContext& c) {
+            if (!AllFinite({dbX, dbY, dbW, dbH})) return kBadValue;
             CJsonDoc doc;
             doc.SetValue(1, "Slice", szCanvasName);
             doc.SetValue(0, "Type", nPrintable ? "Add" : "Sub");
@@ -310,27 +330,31 @@ int TraCFCImg_SetImageEffects(VTPQ5x_HANDLE ullCFCHdl, unsigned int unSettingIte
         VT_ARG(unSettingItem), VT_ARG(nSettingVal));
 }
 
-#define VT_PRN_SETTER(Fn, Type, arg, body)                        \
+#define VT_PRN_SETTER(Fn, Type, arg, body, valid)                 \
     int Fn(VTPQ5x_HANDLE ullCFCHdl, Type arg) {                    \
         return Plain(                                             \
             #Fn, ullCFCHdl,                                       \
             [&](CCardFaceContext& c) {                            \
+                if (!(valid)) return kBadValue;                   \
                 body;                                             \
                 return 0;                                         \
             },                                                    \
             VT_ARG(arg));                                         \
     }
 
-VT_PRN_SETTER(TraCFCPrn_SetRbnSplit, int, nRbnSplit, c.m_printSettings.m_text[prn::kColorSplit] = VTIntToStr(nRbnSplit))
+VT_PRN_SETTER(TraCFCPrn_SetRbnSplit, int, nRbnSplit, c.m_printSettings.m_text[prn::kColorSplit] = VTIntToStr(nRbnSplit),
+              true)
 VT_PRN_SETTER(TraCFCPrn_SetRbnOffset, double, dbRbnOffset,
-              c.m_printSettings.m_text[prn::kFilmOffset] = VTDoubleToStr(dbRbnOffset))
+              c.m_printSettings.m_text[prn::kFilmOffset] = VTDoubleToStr(dbRbnOffset), std::isfinite(dbRbnOffset))
 VT_PRN_SETTER(TraCFCPrn_SetImageOffset, double, dbImageOffset,
-              c.m_printSettings.m_text[prn::kImageOffset] = VTDoubleToStr(dbImageOffset))
+              c.m_printSettings.m_text[prn::kImageOffset] = VTDoubleToStr(dbImageOffset), std::isfinite(dbImageOffset))
 VT_PRN_SETTER(TraCFCPrn_SetPrnDataCompress, int, nDataCompress,
-              c.m_printSettings.m_text[prn::kDataCompress] = VTIntToStr(nDataCompress))
-VT_PRN_SETTER(TraCFCPrn_SetPrnRotation, int, nRotation, if (nRotation) c.m_comm.m_text[comm::kRotate] = "180")
-VT_PRN_SETTER(TraSetPrintMode, int, nMode, c.m_nPrintMode = nMode)
-VT_PRN_SETTER(TraSetTransferMode, int, nMode, c.m_printSettings.m_text[prn::kTransferMode] = VTIntToStr(nMode))
+              c.m_printSettings.m_text[prn::kDataCompress] = VTIntToStr(nDataCompress), true)
+// 0 keeps the face as it is; 1 or 180 turns it half round.
+VT_PRN_SETTER(TraCFCPrn_SetPrnRotation, int, nRotation, if (nRotation) c.m_comm.m_text[comm::kRotate] = "180",
+              nRotation == 0 || nRotation == 1 || nRotation == 180)
+VT_PRN_SETTER(TraSetPrintMode, int, nMode, c.m_nPrintMode = nMode, true)
+VT_PRN_SETTER(TraSetTransferMode, int, nMode, c.m_printSettings.m_text[prn::kTransferMode] = VTIntToStr(nMode), true)
 #undef VT_PRN_SETTER
 
 // ---- drawing elements
@@ -339,14 +363,16 @@ namespace {
 
 // The common steps of a drawing function; `build` fills the element and
 // gives 0 to append it, or a code (nothing appended).
+// numbersFinite false refuses the element before its canvas is named.
 template <class Build, class... Args>
-int Element(const char* name, VTPQ5x_HANDLE h, const char* canvas, bool contentGiven, Build build,
-            Args&&... args) {
+int Element(const char* name, VTPQ5x_HANDLE h, const char* canvas, bool contentGiven, bool numbersFinite,
+            Build build, Args&&... args) {
     Scope s(VT_LOG_LEVEL_DEBUG, name, "ullCFCHdl", h, std::forward<Args>(args)...);
     if (!canvas || !contentGiven) return s.Done(100);
     if (!h) return s.Done(106);
     auto ctx = CardFace(h);
     if (!ctx) return s.Done(113);
+    if (!numbersFinite) return s.Done(kBadValue);
     AddSliceToCardFace(ctx.get(), canvas, "");
     CJsonDoc doc;
     const int r = build(*ctx, doc);
@@ -377,7 +403,7 @@ void NoMove(CJsonDoc& d) {
 int TraDrawText(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX, double dbY, double dbW, double dbH,
                 const char* szText) {
     return Element(
-        "TraDrawText", ullCFCHdl, szCanvasNames, szText != nullptr,
+        "TraDrawText", ullCFCHdl, szCanvasNames, szText != nullptr, AllFinite({dbX, dbY, dbW, dbH}),
         [&](CCardFaceContext& c, CJsonDoc& d) {
             auto take = [&](size_t slot) { return Take(c.m_text, c.m_textTemp, slot); };
             d.SetValue(1, "Type", "Text");
@@ -411,7 +437,7 @@ int TraDrawText(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX, 
 int TraDrawBarCode(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX, double dbY, double dbW, double dbH,
                    int nCodeType, const char* szData) {
     return Element(
-        "TraDrawBarCode", ullCFCHdl, szCanvasNames, szData != nullptr,
+        "TraDrawBarCode", ullCFCHdl, szCanvasNames, szData != nullptr, AllFinite({dbX, dbY, dbW, dbH}),
         [&](CCardFaceContext& c, CJsonDoc& d) {
             const bool twoD = nCodeType == 58 || nCodeType == 84;
             auto take = [&](size_t slot) { return Take(c.m_barCode, c.m_barCodeTemp, slot); };
@@ -439,7 +465,7 @@ int TraDrawBarCode(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double db
 int TraDrawImage(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX, double dbY, double dbW, double dbH,
                  double dbScale, int nImgDataType, const char* szImage, unsigned int unImgDataSize) {
     return Element(
-        "TraDrawImage", ullCFCHdl, szCanvasNames, szImage != nullptr,
+        "TraDrawImage", ullCFCHdl, szCanvasNames, szImage != nullptr, AllFinite({dbX, dbY, dbW, dbH, dbScale}),
         [&](CCardFaceContext& c, CJsonDoc& d) {
             auto take = [&](size_t slot) { return Take(c.m_image, c.m_imageTemp, slot); };
             d.SetValue(1, "Type", "Image");
@@ -490,7 +516,7 @@ int TraDrawImage(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX,
 int TraDrawRectangle(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNames, double dbX, double dbY, double dbW,
                      double dbH) {
     return Element(
-        "TraDrawRectangle", ullCFCHdl, szCanvasNames, true,
+        "TraDrawRectangle", ullCFCHdl, szCanvasNames, true, AllFinite({dbX, dbY, dbW, dbH}),
         [&](CCardFaceContext& c, CJsonDoc& d) {
             auto take = [&](size_t slot) { return Take(c.m_image, c.m_imageTemp, slot); };
             d.SetValue(1, "Type", "Rectangle");
@@ -564,9 +590,7 @@ int TraPreviewCFC(VTPQ5x_HANDLE ullCFCHdl, int nType, char* pImg, int* pImgLen) 
     if (nType != 2) {
         // No buffer or a short one still succeeds: the path is left out or cut.
         if (!pImg || !pImgLen || path.empty() || *pImgLen <= 0) return s.Done(0);
-        int32_t cap = *pImgLen;
-        VTCopyStrToBuf(pImg, &cap, path);
-        *pImgLen = cap;
+        CopyCutText(path, pImg, pImgLen);
         return s.Done(0);
     }
     unsigned char* data = nullptr;

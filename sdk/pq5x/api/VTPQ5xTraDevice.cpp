@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "api/TextOut.h"
 #include "api/TraFrame.h"
 #include "api/VTPQ5xTra.h"
 #include "transport/ToolFunction.h"
@@ -82,8 +83,8 @@ int RunGroup(SettingsRequest& req, unsigned int mode, CJsonDoc& out, bool* read)
 // An item read back into the caller's text buffer (capacity bytes).
 void CopyItem(const std::string& text, char* buf, int capacity) {
     if (text.empty() || capacity < 1) return;
-    int32_t cap = capacity;
-    VTCopyStrToBuf(buf, &cap, text);
+    int cap = capacity;
+    CopyCutText(text, buf, &cap);
 }
 
 // The first nItemValLen bytes of szItemVal, up to a zero byte.

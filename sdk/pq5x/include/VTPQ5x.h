@@ -108,7 +108,11 @@ VTPQ5X_API int VTPQ5x_RestartPrt(VTPQ5x_HANDLE ullDevHdl);
 VTPQ5X_API int VTPQ5x_PrintTestCard(VTPQ5x_HANDLE ullDevHdl);
 VTPQ5X_API int VTPQ5x_PrintSelfCheckCard(VTPQ5x_HANDLE ullDevHdl);
 
-/* Library utilities. */
+/* Library utilities. Text outputs with an int* length (ApiRtnCodeToMsg,
+ * PrtRtnCodeToMsg, GetLibInfo, EnumDev and the Json_ texts) take the
+ * buffer's capacity and give back the text's length; the text always ends
+ * with a zero inside the buffer. A text that does not fit, zero included,
+ * gives 105, an empty text and, in the length, the capacity it needs. */
 VTPQ5X_API int VTPQ5x_SetLibLang(int nLanguage);
 VTPQ5X_API int VTPQ5x_ApiRtnCodeToMsg(unsigned int unSDKErrCode, char* szDesc, int* pLen);
 VTPQ5X_API int VTPQ5x_PrtRtnCodeToMsg(unsigned int unPrtCode, char* szDesc, int* pLen);
@@ -122,14 +126,19 @@ VTPQ5X_API int VTPQ5x_Export_File(void);
  * printed with the colour panels when drawn on "YMC"; this library has no
  * separate black-text flag. Texts are UTF-8 (char), never wchar_t.
  * Font name, size and error level are checked when the face is previewed
- * or printed (10402 for a missing one); the drawing calls only store them.
+ * or printed (10402 for a missing one); apart from the refusals below, the
+ * drawing calls only store them.
  * A text laid out glyph by glyph (SetTextStrMode 1) in a box lower than its
  * line is refused there with 103; one laid out as a single run (mode 0, the
  * default) is drawn from the box's top and cut at its foot.
  * VTPQ5x_PreviewCFC: nType 0 the path of the drawn PNG, 1 the path of the
- * print file, 2 the PNG as Base64 text. Paths are cut to fit the buffer and
- * always end in a zero; a null buffer only draws. Each preview writes a file
- * of its own. Overlay and other clear panels are left out of the picture. */
+ * print file, 2 the PNG as Base64 text. Paths are cut to fit the buffer,
+ * never inside a character, and always end in a zero; a null buffer only
+ * draws. Each preview writes a file of its own. Overlay and other clear
+ * panels are left out of the picture.
+ * Numbers that are no number or infinite, a font size of 0 or below, a
+ * rotation other than 0, 1 or 180 and a multiple other than 1, 2 or 4 are
+ * refused by the call with 110 and change nothing. */
 VTPQ5X_API int VTPQ5x_CreateCardFaceContext(int nMdlCapSet, int nOrientation, VTPQ5x_HANDLE* pCFC);
 VTPQ5X_API int VTPQ5x_DeleteCardFaceContext(VTPQ5x_HANDLE ullCFCHdl);
 VTPQ5X_API int VTPQ5x_CFCRes_SetPrnDirMultiple(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasName, int nMultiple);

@@ -6,12 +6,14 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -257,5 +259,76 @@ TEST_F(M420Library, NumbersOutOfRangeAreRefusedAndDrawNothing) {
         pclose(p);
     }
     EXPECT_EQ(extrema, "(255, 255)\n");
+    EXPECT_EQ(Fn<unsigned int()>("M420QeLibClear")(), 0u);
+}
+
+// Every drawing and setting call that takes a number refuses one that is no
+// number or infinite, in each of its number arguments.
+TEST_F(M420Library, NonFiniteNumbersAreRefusedByEveryNumberArgument) {
+    const std::string png = std::string(std::getenv("TMPDIR")) + "/nf.png";
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c \"from PIL import Image; Image.new('RGB',(8,8),(0,0,0)).save('" + png +
+                           "')\"").c_str()),
+              0);
+    const char* pic = png.c_str();
+    std::ifstream file(png, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.data());
+    ASSERT_EQ(Fn<unsigned int()>("M420QeLibInit")(), 0u);
+    Fn<unsigned int()>("M420QeClearCanvas")();
+    Fn<unsigned int(int, int)>("M420QePrepareCanvas")(0, 0);
+    using Args = std::array<double, 4>;
+    using Pos = unsigned int(double, double, double, double, const char*, int);
+    using Rgn = unsigned int(double, double, double, double, unsigned char, unsigned char);
+    struct Family {
+        const char* what;
+        Args good;
+        int count;  // number arguments
+        std::function<unsigned(const Args&)> call;
+    };
+    const Family families[] = {
+        {"DrawText", {5, 5, 40, 10}, 4,
+         [](const Args& a) {
+             return Fn<unsigned int(double, double, double, double, const wchar_t*, int)>("M420QeDrawText")(a[0], a[1], a[2],
+                                                                                                           a[3], L"x", 0);
+         }},
+        {"DrawBarCode", {5, 5, 40, 10}, 4, [](const Args& a) { return Fn<Pos>("M420QeDrawBarCode")(a[0], a[1], a[2], a[3], "4711", 0); }},
+        {"DrawQRCode", {5, 5, 10, 10}, 4, [](const Args& a) { return Fn<Pos>("M420QeDrawQRCode")(a[0], a[1], a[2], a[3], "4711", 0); }},
+        {"DrawImage", {5, 5, 10, 10}, 4, [&](const Args& a) { return Fn<Pos>("M420QeDrawImage")(a[0], a[1], a[2], a[3], pic, 0); }},
+        {"DrawImageBuffer", {5, 5, 10, 10}, 4,
+         [&](const Args& a) {
+             return Fn<unsigned int(double, double, double, double, const unsigned char*, unsigned int, int, int)>(
+                 "M420QeDrawImageBuffer")(a[0], a[1], a[2], a[3], pixels, static_cast<unsigned>(bytes.size()), 0, 0);
+         }},
+        {"DrawWaterMark", {5, 5, 10, 10}, 4,
+         [&](const Args& a) {
+             return Fn<unsigned int(double, double, double, double, const char*)>("M420QeDrawWaterMark")(a[0], a[1], a[2], a[3], pic);
+         }},
+        {"SetCoatRgn", {1, 1, 10, 10}, 4, [](const Args& a) { return Fn<Rgn>("M420QeSetCoatRgn")(a[0], a[1], a[2], a[3], 1, 1); }},
+        {"SetYmcRgn", {1, 1, 10, 10}, 4,
+         [](const Args& a) {
+             return Fn<unsigned int(double, double, double, double, unsigned char, unsigned char, unsigned char)>(
+                 "M420QeSetYmcRgn")(a[0], a[1], a[2], a[3], 1, 1, 0);
+         }},
+        {"SetKRgn", {1, 1, 10, 10}, 4, [](const Args& a) { return Fn<Rgn>("M420QeSetKRgn")(a[0], a[1], a[2], a[3], 1, 1); }},
+        {"SetFont", {12, 0, 0, 0}, 1,
+         [](const Args& a) {
+             return Fn<unsigned int(const wchar_t*, float)>("M420QeSetFont")(L"Liberation Sans", static_cast<float>(a[0]));
+         }},
+        {"SetImagePara", {1, 0, 0, 0}, 1,
+         [](const Args& a) { return Fn<unsigned int(int, int, float)>("M420QeSetImagePara")(0, 0, static_cast<float>(a[0])); }},
+        {"SetTextSpacing", {1, 0, 0, 0}, 2,
+         [](const Args& a) { return Fn<unsigned int(double, double)>("M420QeSetTextSpacing")(a[0], a[1]); }},
+        {"SetHalfFilmOffset", {0, 0, 0, 0}, 1, [](const Args& a) { return Fn<unsigned int(double)>("M420QeSetHalfFilmOffset")(a[0]); }},
+    };
+    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (const Family& f : families)
+        for (int i = 0; i < f.count; ++i)
+            for (double v : bad) {
+                Args a = f.good;
+                a[static_cast<size_t>(i)] = v;
+                EXPECT_NE(f.call(a), 0u) << f.what << " argument " << i << " = " << v;
+            }
+    // The same calls with finite numbers are taken.
+    for (const Family& f : families) EXPECT_EQ(f.call(f.good), 0u) << f.what;
     EXPECT_EQ(Fn<unsigned int()>("M420QeLibClear")(), 0u);
 }

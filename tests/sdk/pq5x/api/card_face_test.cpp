@@ -361,7 +361,8 @@ TEST_F(CardFace, CodesImagesRectanglesAndRegions) {
 TEST_F(CardFace, CanvasesModesAndRepeatedPrints) {
   ASSERT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "YMC", 2), 0);
   ASSERT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "YMC", 4), 0);  // the first wins
-  ASSERT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "C", 3), 0);
+  // A multiple other than 1, 2 or 4 is refused and names no canvas.
+  EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "C", 3), 110);
   ASSERT_EQ(VT(VTPQ5x_DrawRectangle)(face, "K", 0, 0, 1, 1), 0);
   ASSERT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "K", 1), 0);  // named already: no effect
   ASSERT_EQ(VT(VTPQ5x_SetTransferMode)(face, 2), 0);
@@ -393,7 +394,7 @@ TEST_F(CardFace, CanvasesModesAndRepeatedPrints) {
   for (auto& r : WithCmd(all, "")) got.push_back(r);
   // Each canvas once per request, also on the second and later prints.
   const std::string canvases =
-      "'CanvasCreation':[{'Slice':'YMC','PrnDirRes':'600'},{'Slice':'C','PrnDirRes':''},"
+      "'CanvasCreation':[{'Slice':'YMC','PrnDirRes':'600'},"
       "{'Slice':'K','PrnDirRes':''}],'Draw':[{'Type':'Rectangle','Slice':'K','x':'0.00','y':'0.00','w':'1.00',"
       "'h':'1.00','WhiteTransparent':'','Rotate':'','AnchorPoint':'','ContentMove':{'Type':'','To':''}}],"
       "'ImgAlgorithm':[{'Slice':'YMC','IcmFileManage':'','HalftoneMethod':'','ThresholdValue':'','ImgSharpLv':'',"

@@ -1,9 +1,11 @@
-// Numbers a card face's drawing functions take that no range admits (not a
-// number, infinite, huge) are refused when the face is previewed, with the
-// print handler's code, and nothing of the face is drawn; the drawing
-// functions themselves only store them.
+// Numbers a card face takes: one that is no number or infinite, a font size
+// of 0 or below, or a value outside its list, is refused by the call that
+// is handed it; a finite number no range admits (huge) is refused when the
+// face is previewed, with the print handler's code, and nothing of the face
+// is drawn.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -17,7 +19,7 @@
 
 namespace {
 
-TEST(FaceNumbers, ValuesNoRangeAdmitsAreRefusedAtThePreview) {
+TEST(FaceNumbers, HugeValuesAreRefusedAtThePreview) {
   simnet::OwnNetworkNamespace();
   apitest::PrivateLib lib({});
   ASSERT_TRUE(lib.so);
@@ -34,7 +36,6 @@ TEST(FaceNumbers, ValuesNoRangeAdmitsAreRefusedAtThePreview) {
   int pos = 0;
   ASSERT_EQ(VT(VTPQ5x_GetCardPos)(dev, &pos), 0);  // binds the thread to the printer
 
-  const double nan = std::nan(""), inf = HUGE_VAL;
   using Face = VTPQ5x_HANDLE;
   auto text = [&](Face f, double x, double y, double w, double h) {
     return VT(VTPQ5x_DrawText)(f, "K", x, y, w, h, "x");
@@ -52,22 +53,10 @@ TEST(FaceNumbers, ValuesNoRangeAdmitsAreRefusedAtThePreview) {
     int preview;
   };
   const Case cases[] = {
-      {"rectangle x nan", [&](Face f) { rect(f, nan, 5, 10, 10); }, 10405},
-      {"rectangle y -nan", [&](Face f) { rect(f, 5, -nan, 10, 10); }, 10405},
-      {"rectangle w inf", [&](Face f) { rect(f, 5, 5, inf, 10); }, 10405},
       {"rectangle h 1e300", [&](Face f) { rect(f, 5, 5, 10, 1e300); }, 10405},
       {"rectangle x -1e300", [&](Face f) { rect(f, -1e300, 5, 10, 10); }, 10405},
-      {"text x nan", [&](Face f) { text(f, nan, 5, 40, 10); }, 10402},
-      {"text w inf", [&](Face f) { text(f, 5, 5, inf, 10); }, 10402},
-      {"font size nan", [&](Face f) { size(f, nan); text(f, 5, 5, 40, 10); }, 10402},
-      {"font size inf", [&](Face f) { size(f, inf); text(f, 5, 5, 40, 10); }, 10402},
       {"font size 1e300", [&](Face f) { size(f, 1e300); text(f, 5, 5, 40, 10); }, 10402},
-      {"line spacing nan", [&](Face f) { spacings(f, nan, 1); text(f, 5, 5, 40, 10); }, 10402},
-      {"char spacing -inf", [&](Face f) { spacings(f, 1, -inf); text(f, 5, 5, 40, 10); }, 10402},
       {"spacings 1e300", [&](Face f) { spacings(f, 1e300, 1e300); text(f, 5, 5, 40, 10); }, 10402},
-      {"barcode w nan", [&](Face f) { VT(VTPQ5x_DrawBarCode)(f, "K", 5, 5, nan, 10, 20, "4711"); }, 10402},
-      {"region h inf", [&](Face f) { VT(VTPQ5x_CFCRgn_SetPrintable)(f, "K", 1, 0, 0, 10, inf, -1); rect(f, 5, 5, 10, 10); },
-       10402},
       // No range is given for the size: a large one draws, within the box.
       {"font size 200", [&](Face f) { size(f, 200); text(f, 5, 5, 40, 10); }, 0},
       {"font size 1e6", [&](Face f) { size(f, 1e6); text(f, 5, 5, 40, 10); }, 0},
@@ -84,6 +73,82 @@ TEST(FaceNumbers, ValuesNoRangeAdmitsAreRefusedAtThePreview) {
     EXPECT_EQ(VT(VTPQ5x_PreviewCFC)(face, 0, path, &len), c.preview);
     EXPECT_EQ(VT(VTPQ5x_DeleteCardFaceContext)(face), 0);
   }
+  VT(VTPQ5x_DisconnDev)(dev);
+  EXPECT_EQ(VT(VTPQ5x_Lib_Clear)(), 0u);
+#undef VT
+}
+
+TEST(FaceNumbers, NonFiniteNumbersAndValuesOutsideTheirListAreRefusedByTheCall) {
+  simnet::OwnNetworkNamespace();
+  apitest::PrivateLib lib({});
+  ASSERT_TRUE(lib.so);
+#define VT(name) lib.Sym<decltype(&::name)>(#name)
+  char msg[256] = {};
+  int len = sizeof msg;
+  ASSERT_EQ(VT(VTPQ5x_Lib_Init)("|LogInit:2|", 11, msg, &len), 0u) << msg;
+  vtsim::PrinterSim sim;
+  sim.SetSeries("VQ4100");
+  sim.SetInUse(true);
+  vtsim::SimTcpServer server(sim);
+  VTPQ5x_HANDLE dev = 0;
+  ASSERT_EQ(VT(VTPQ5x_ConnNetworkDev)(0, ("127.0.0.1:" + std::to_string(server.Port())).c_str(), &dev), 0);
+  int pos = 0;
+  ASSERT_EQ(VT(VTPQ5x_GetCardPos)(dev, &pos), 0);  // binds the thread to the printer
+
+  VTPQ5x_HANDLE face = 0;
+  ASSERT_EQ(VT(VTPQ5x_CreateCardFaceContext)(0, 0, &face), 0);
+  ASSERT_EQ(VT(VTPQ5x_CFCDraw_SetTextFontName)(face, 0, "DejaVu Sans"), 0);
+  ASSERT_EQ(VT(VTPQ5x_CFCDraw_SetTextFontSize)(face, 0, 12), 0);
+  using Args = std::array<double, 5>;
+  struct Family {
+    const char* what;
+    Args good;
+    int count;  // number arguments
+    std::function<int(const Args&)> call;
+  };
+  auto one = [&](auto fn) { return [&, fn](const Args& a) { return fn(face, 1, a[0]); }; };
+  const Family families[] = {
+      {"SetTextFontSize", {12}, 1, one(VT(VTPQ5x_CFCDraw_SetTextFontSize))},
+      {"SetTextLineSpacing", {1}, 1, one(VT(VTPQ5x_CFCDraw_SetTextLineSpacing))},
+      {"SetTextCharSpacing", {1}, 1, one(VT(VTPQ5x_CFCDraw_SetTextCharSpacing))},
+      {"SetTextCharSpacingByPt", {1}, 1, one(VT(VTPQ5x_CFCDraw_SetTextCharSpacingByPt))},
+      {"SetTextCharSpacingByMM", {1}, 1, one(VT(VTPQ5x_CFCDraw_SetTextCharSpacingByMM))},
+      {"SetRbnOffset", {0}, 1, [&](const Args& a) { return VT(VTPQ5x_CFCPrn_SetRbnOffset)(face, a[0]); }},
+      {"SetImageOffset", {0}, 1, [&](const Args& a) { return VT(VTPQ5x_CFCPrn_SetImageOffset)(face, a[0]); }},
+      {"SetPrintable", {0, 0, 10, 10}, 4,
+       [&](const Args& a) { return VT(VTPQ5x_CFCRgn_SetPrintable)(face, "K", 1, a[0], a[1], a[2], a[3], -1); }},
+      {"DrawText", {5, 5, 40, 10}, 4, [&](const Args& a) { return VT(VTPQ5x_DrawText)(face, "K", a[0], a[1], a[2], a[3], "x"); }},
+      {"DrawBarCode", {5, 5, 40, 10}, 4,
+       [&](const Args& a) { return VT(VTPQ5x_DrawBarCode)(face, "K", a[0], a[1], a[2], a[3], 20, "4711"); }},
+      {"DrawImage", {5, 5, 10, 10, 1}, 5,
+       [&](const Args& a) { return VT(VTPQ5x_DrawImage)(face, "YMC", a[0], a[1], a[2], a[3], a[4], 2, "QUJD", 0); }},
+      {"DrawRectangle", {5, 5, 10, 10}, 4, [&](const Args& a) { return VT(VTPQ5x_DrawRectangle)(face, "K", a[0], a[1], a[2], a[3]); }},
+  };
+  const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (const Family& f : families)
+    for (int i = 0; i < f.count; ++i)
+      for (double v : bad) {
+        Args a = f.good;
+        a[static_cast<size_t>(i)] = v;
+        EXPECT_EQ(f.call(a), 110) << f.what << " argument " << i << " = " << v;
+      }
+  // Font sizes of 0 and below; values outside a list.
+  EXPECT_EQ(VT(VTPQ5x_CFCDraw_SetTextFontSize)(face, 0, 0), 110);
+  EXPECT_EQ(VT(VTPQ5x_CFCDraw_SetTextFontSize)(face, 0, -1), 110);
+  EXPECT_EQ(VT(VTPQ5x_CFCPrn_SetPrnRotation)(face, 99999), 110);
+  EXPECT_EQ(VT(VTPQ5x_CFCPrn_SetPrnRotation)(face, -1), 110);
+  EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "K", 99999), 110);
+  EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "K", 0), 110);
+  // Nothing of them was kept: the face with one text previews as its control does.
+  ASSERT_EQ(VT(VTPQ5x_DrawText)(face, "K", 5, 5, 40, 10, "x"), 0);
+  char path[1024] = {};
+  len = sizeof path;
+  EXPECT_EQ(VT(VTPQ5x_PreviewCFC)(face, 0, path, &len), 0);
+  // The same calls with finite numbers and listed values are taken.
+  for (const Family& f : families) EXPECT_EQ(f.call(f.good), 0) << f.what;
+  for (int rotation : {0, 1, 180}) EXPECT_EQ(VT(VTPQ5x_CFCPrn_SetPrnRotation)(face, rotation), 0) << rotation;
+  for (int multiple : {1, 2, 4}) EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "Y", multiple), 0) << multiple;
+  EXPECT_EQ(VT(VTPQ5x_DeleteCardFaceContext)(face), 0);
   VT(VTPQ5x_DisconnDev)(dev);
   EXPECT_EQ(VT(VTPQ5x_Lib_Clear)(), 0u);
 #undef VT

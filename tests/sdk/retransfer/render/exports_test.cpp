@@ -293,3 +293,53 @@ TEST_F(CanvasExports, NumbersOutOfRangeAreRefusedAndDrawNothing) {
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(colours, "(255, 255)\n");
 }
+
+// Every drawing and setting call that takes a number refuses one that is no
+// number or infinite, in each of its number arguments, and draws nothing.
+TEST_F(CanvasExports, NonFiniteNumbersAreRefusedByEveryNumberArgument) {
+    const std::string png = tmp_ + "/nf.png";
+    int rc = -1;
+    Shell("/usr/bin/python3 -c \"from PIL import Image; Image.new('RGB',(8,8),(0,0,0)).save('" + png + "')\"", &rc);
+    ASSERT_EQ(rc, 0);
+    const char* pic = png.c_str();
+    ASSERT_EQ(T710(T710ClearCanvas)(), 0);
+    ASSERT_EQ(T710(T710PrepareCanvas)(0, 0), 0);
+    using Args = std::array<double, 4>;
+    struct Family {
+        const char* what;
+        Args good;  // arguments the call takes; the unused ones are ignored
+        int count;  // number arguments
+        std::function<int(const Args&)> call;
+    };
+    const Family families[] = {
+        {"DrawText", {5, 5, 40, 10}, 4, [](const Args& a) { return T710(T710DrawText)(a[0], a[1], a[2], a[3], L"x", 0); }},
+        {"DrawBarCode", {5, 5, 40, 10}, 4,
+         [](const Args& a) { return T710(T710DrawBarCode)(a[0], a[1], a[2], a[3], "4711", 0); }},
+        {"DrawQRCode", {5, 5, 10, 10}, 4,
+         [](const Args& a) { return T710(T710DrawQRCode)(a[0], a[1], a[2], a[3], "4711", 0); }},
+        {"DrawImage", {5, 5, 10, 10}, 4, [&](const Args& a) { return T710(T710DrawImage)(a[0], a[1], a[2], a[3], pic, 0); }},
+        {"DrawWaterMark", {5, 5, 10, 10}, 4,
+         [&](const Args& a) { return T710(T710DrawWaterMark)(a[0], a[1], a[2], a[3], pic); }},
+        {"SetCoatRgn", {1, 1, 10, 10}, 4, [](const Args& a) { return T710(T710SetCoatRgn)(a[0], a[1], a[2], a[3], 1, 1); }},
+        {"SetYmcRgn", {1, 1, 10, 10}, 4,
+         [](const Args& a) { return T710(T710SetYmcRgn)(a[0], a[1], a[2], a[3], 1, 1, 0); }},
+        {"SetKRgn", {1, 1, 10, 10}, 4, [](const Args& a) { return T710(T710SetKRgn)(a[0], a[1], a[2], a[3], 1, 1); }},
+        {"SetFont", {12, 0, 0, 0}, 1,
+         [](const Args& a) { return T710(T710SetFont)(L"Liberation Sans", static_cast<float>(a[0])); }},
+        {"SetImagePara", {1, 0, 0, 0}, 1, [](const Args& a) { return T710(T710SetImagePara)(0, 0, static_cast<float>(a[0])); }},
+        {"SetTextSpacing", {1, 0, 0, 0}, 2, [](const Args& a) { return T710(T710SetTextSpacing)(a[0], a[1]); }},
+        {"SetHalfRibbonOffset", {0, 0, 0, 0}, 1, [](const Args& a) { return T710(T710SetHalfRibbonOffset)(a[0]); }},
+    };
+    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (const Family& f : families) {
+        for (int i = 0; i < f.count; ++i) {
+            for (double v : bad) {
+                Args a = f.good;
+                a[static_cast<size_t>(i)] = v;
+                EXPECT_NE(f.call(a), 0) << f.what << " argument " << i << " = " << v;
+            }
+        }
+    }
+    // The same calls with finite numbers are taken.
+    for (const Family& f : families) EXPECT_EQ(f.call(f.good), 0) << f.what;
+}
