@@ -33,6 +33,7 @@ struct TransferOutcome
     QString duplicateColumn;
     QString oversizedTable;
     DatabaseRunnable::SheetSize oversizedSize;
+    QList<DatabaseRunnable::TableColumn> picturesLeftOut;
     bool stopped() const { return waited == RunnableWaitDialogPrototype::Cancelled; }
 };
 
@@ -50,6 +51,7 @@ TransferOutcome runTransfer(DatabaseRunnable *job, QWidget *parent)
     out.duplicateColumn = job->duplicateColumn();
     out.oversizedTable = job->oversizedTable();
     out.oversizedSize = job->oversizedSize();
+    out.picturesLeftOut = job->picturesLeftOut();
     return out;
 }
 } // namespace
@@ -178,7 +180,19 @@ void BrowseWidget::exportToExcel()
                           416, 188);
         return;
     }
-    if (showMessageDialog(tr("Carry Out"), tr("The file has been exported, is it open now？"), Tips, true, 416, 188))
+    QString done = tr("The file has been exported, is it open now？");
+    QSize box(416, 188);
+    if (!out.picturesLeftOut.isEmpty()) {
+        // Each as "column (table)".
+        QStringList names;
+        for (const DatabaseRunnable::TableColumn &c : out.picturesLeftOut)
+            names << QStringLiteral("%1 (%2)").arg(c.column, c.table);
+        done = tr("The file has been exported. A workbook cell holds no picture, so these picture columns are "
+                  "empty in it: %1.\nOpen it now?")
+                   .arg(names.join(QStringLiteral(", ")));
+        box = QSize(486, 248);
+    }
+    if (showMessageDialog(tr("Carry Out"), done, Tips, true, box))
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -371,6 +371,7 @@ void DatabaseRunnable::exportTables()
             return;
         }
     }
+    leftOut.clear();
     ExportExcelObject &excel = tabWidget->excelExport();
     if (!excel.open(path)) {
         qDebug() << ":export factory Excel failed!";
@@ -400,6 +401,19 @@ void DatabaseRunnable::exportTables()
             return;
         }
         const QStringList dataColumns = columns.mid(1);
+        // A workbook cell holds text, not a picture: a picture column keeps
+        // its heading and empty cells, and the caller is told of it.
+        const QStringList pictures = service->blobColumnNames(name);
+        QStringList readColumns;
+        QVector<int> readAt;
+        for (int i = 0; i < dataColumns.size(); ++i) {
+            if (pictures.contains(dataColumns.at(i))) {
+                leftOut.append({name, dataColumns.at(i)});
+            } else {
+                readColumns.append(dataColumns.at(i));
+                readAt.append(i);
+            }
+        }
         // By offset, so ids left by deleted records skip nothing; a block at
         // a time, as the import reads.
         for (int first = 0; first < rows; first += kReadBlock) {
@@ -411,10 +425,17 @@ void DatabaseRunnable::exportTables()
             }
             const int wanted = qMin(kReadBlock, rows - first);
             const QList<QStringList> block =
-                dataColumns.isEmpty() ? QList<QStringList>() : service->rowBlock(name, dataColumns, first, wanted);
+                readColumns.isEmpty() ? QList<QStringList>() : service->rowBlock(name, readColumns, first, wanted);
             for (int r = 0; r < wanted; ++r) {
                 ++rowCounter;
-                const QStringList values = r < block.size() ? block.at(r) : QStringList();
+                const QStringList read = r < block.size() ? block.at(r) : QStringList();
+                QStringList values;
+                if (read.size() == readColumns.size()) {
+                    for (int i = 0; i < dataColumns.size(); ++i)
+                        values.append(QString());
+                    for (int i = 0; i < readAt.size(); ++i)
+                        values[readAt.at(i)] = read.at(i);
+                }
                 if (values.size() != dataColumns.size() || !excel.insertRows(name, columns, values)) {
                     excel.discard();
                     resultCode = 24;

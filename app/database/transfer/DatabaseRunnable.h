@@ -2,6 +2,7 @@
 
 #include "common/jobs/RunnablePrototype.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,15 @@ public:
     QString oversizedTable() const { return oversizedName; }
     SheetSize oversizedSize() const { return oversized; }
 
+    // The picture columns an export wrote as empty cells, by table, in the
+    // order written: a workbook cell holds no picture.
+    struct TableColumn
+    {
+        QString table;
+        QString column;
+    };
+    QList<TableColumn> picturesLeftOut() const { return leftOut; }
+
     // The source kind a path names: its suffix, compared without case.
     static QString sourceKindOf(const QString &path);
 
@@ -69,5 +79,6 @@ private:
     QString duplicateName;
     QString oversizedName;
     SheetSize oversized;
+    QList<TableColumn> leftOut;
     QString sourceKind = QStringLiteral("Microsoft Excel");
 };

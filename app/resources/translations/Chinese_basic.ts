@@ -421,6 +421,12 @@ and SQLite databases (.sqlite) can be imported.</source>
         <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
         <translation>表“%1”有 %2 条记录、%3 列；%4 文件的一个工作表最多容纳 %5 条记录、%6 列。未写入任何内容。</translation>
     </message>
+    <message>
+        <source>The file has been exported. A workbook cell holds no picture, so these picture columns are empty in it: %1.
+Open it now?</source>
+        <translation>文件已导出。工作簿的单元格不能容纳图片，因此以下图片列在其中为空：%1。
+现在打开吗？</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>

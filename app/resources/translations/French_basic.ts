@@ -421,6 +421,12 @@ et les bases SQLite (.sqlite) peuvent être importés.</translation>
         <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
         <translation>La table « %1 » contient %2 enregistrements sur %3 colonnes ; une feuille d&apos;un fichier %4 en contient au plus %5 sur %6 colonnes. Rien n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>The file has been exported. A workbook cell holds no picture, so these picture columns are empty in it: %1.
+Open it now?</source>
+        <translation>Le fichier a été exporté. Une cellule de classeur ne contient pas d&apos;image : ces colonnes d&apos;images y sont donc vides : %1.
+L&apos;ouvrir maintenant ?</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>

@@ -421,6 +421,12 @@ und SQLite-Datenbanken (.sqlite) können importiert werden.</translation>
         <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
         <translation>Die Tabelle „%1“ hat %2 Datensätze in %3 Spalten; ein Blatt einer %4-Datei fasst höchstens %5 Datensätze in %6 Spalten. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>The file has been exported. A workbook cell holds no picture, so these picture columns are empty in it: %1.
+Open it now?</source>
+        <translation>Die Datei wurde exportiert. Eine Zelle einer Arbeitsmappe fasst kein Bild, daher sind diese Bildspalten darin leer: %1.
+Jetzt öffnen?</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>

@@ -421,6 +421,12 @@ and SQLite databases (.sqlite) can be imported.</source>
         <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
         <translation>テーブル「%1」には %3 列に %2 件のレコードがあります。%4 ファイルのシートに入るのは最大 %5 件、%6 列までです。何も書き込まれていません。</translation>
     </message>
+    <message>
+        <source>The file has been exported. A workbook cell holds no picture, so these picture columns are empty in it: %1.
+Open it now?</source>
+        <translation>ファイルをエクスポートしました。ブックのセルには画像を入れられないため、次の画像列は空になっています：%1。
+今すぐ開きますか？</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>

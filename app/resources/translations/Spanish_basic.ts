@@ -421,6 +421,12 @@ y bases de datos SQLite (.sqlite).</translation>
         <source>The table &quot;%1&quot; has %2 records in %3 columns; a sheet of an %4 file holds at most %5 records in %6 columns. Nothing was written.</source>
         <translation>La tabla «%1» tiene %2 registros en %3 columnas; una hoja de un archivo %4 admite como máximo %5 registros en %6 columnas. No se ha escrito nada.</translation>
     </message>
+    <message>
+        <source>The file has been exported. A workbook cell holds no picture, so these picture columns are empty in it: %1.
+Open it now?</source>
+        <translation>El archivo se ha exportado. Una celda de libro no admite imágenes, así que estas columnas de imagen quedan vacías en él: %1.
+¿Abrirlo ahora?</translation>
+    </message>
 </context>
 <context>
     <name>CameraDialog</name>

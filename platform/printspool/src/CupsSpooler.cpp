@@ -51,6 +51,29 @@ PpdPtr destPpd(const QString& name)
     return ppd;
 }
 
+// What a destination says of colour: its own list of colour modes says it
+// best, then its colour flag. A raw queue has neither, and no colour bit in
+// its type either: that says nothing of the printer behind it.
+ColourSupport colourOf(cups_dest_t* dest, cups_dinfo_t* info)
+{
+    if (info) {
+        if (ipp_attribute_t* modes = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "print-color-mode")) {
+            for (int i = 0; i < ippGetCount(modes); ++i) {
+                const char* value = ippGetString(modes, i, nullptr);
+                if (value && std::strcmp(value, "color") == 0)
+                    return ColourSupport::Colour;
+            }
+            return ColourSupport::GreyOnly;
+        }
+        if (ipp_attribute_t* colour = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "color"))
+            return ippGetBoolean(colour, 0) ? ColourSupport::Colour : ColourSupport::GreyOnly;
+    }
+    const char* type = cupsGetOption("printer-type", dest->num_options, dest->options);
+    if (type && (std::strtoul(type, nullptr, 10) & CUPS_PRINTER_COLOR))
+        return ColourSupport::Colour;
+    return ColourSupport::Unknown;
+}
+
 qint16 clampTenths(double tenths)
 {
     if (tenths <= 0 || tenths > 32767)
@@ -98,6 +121,11 @@ bool CupsSpooler::settings(const QString& name, DevMode* mode)
     if (!dest || !mode)
         return false;
     *mode = DevMode();
+    InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+    // A queue that says nothing of colour still gets the scheduler's stock
+    // colour mode (grey); that is no one's choice, so the card's own colour
+    // stands until the operator chooses.
+    const bool saysColour = colourOf(dest.get(), info.get()) != ColourSupport::Unknown;
     // The destination's own description (printer-*, device-uri, marker-*)
     // is not a job option; what remains are the user's defaults.
     for (int i = 0; i < dest->num_options; ++i) {
@@ -105,10 +133,11 @@ bool CupsSpooler::settings(const QString& name, DevMode* mode)
         if (option.startsWith(QLatin1String("printer-")) || option.startsWith(QLatin1String("marker-"))
             || option == QLatin1String("device-uri") || option == QLatin1String("auth-info-required"))
             continue;
+        if (!saysColour && option == QLatin1String("print-color-mode"))
+            continue;
         mode->options.insert(option, QString::fromUtf8(dest->options[i].value));
     }
 
-    InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
     if (info) {
         if (ipp_attribute_t* copies = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest.get(), info.get(), CUPS_COPIES))
             mode->dmCopies = qint16(qBound(1, ippGetInteger(copies, 0), 32767));
@@ -181,26 +210,8 @@ ColourSupport CupsSpooler::colourSupport(const QString& name)
     DestPtr dest = namedDest(name);
     if (!dest)
         return ColourSupport::Unknown;
-    // The queue's own list of colour modes says it best, then its colour
-    // flag. A raw queue has neither, and no colour bit in its type either:
-    // that says nothing of the printer behind it.
     InfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
-    if (info) {
-        if (ipp_attribute_t* modes = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.get(), info.get(), "print-color-mode")) {
-            for (int i = 0; i < ippGetCount(modes); ++i) {
-                const char* value = ippGetString(modes, i, nullptr);
-                if (value && std::strcmp(value, "color") == 0)
-                    return ColourSupport::Colour;
-            }
-            return ColourSupport::GreyOnly;
-        }
-        if (ipp_attribute_t* colour = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest.get(), info.get(), "color"))
-            return ippGetBoolean(colour, 0) ? ColourSupport::Colour : ColourSupport::GreyOnly;
-    }
-    const char* type = cupsGetOption("printer-type", dest->num_options, dest->options);
-    if (type && (std::strtoul(type, nullptr, 10) & CUPS_PRINTER_COLOR))
-        return ColourSupport::Colour;
-    return ColourSupport::Unknown;
+    return colourOf(dest.get(), info.get());
 }
 
 Spooler* systemSpooler()

@@ -4,6 +4,7 @@
 
 #include "ClientInfoFixture.h"
 #include "../database/StatementGate.h"
+#include "../database/WorkbookFixture.h"
 
 #include "clientinfo/browser/BrowseWidget.h"
 #include "clientinfo/browser/ExInfoTabPage.h"
@@ -16,10 +17,12 @@
 #include "common/dialogs/DialogAnswers.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
+#include "documents/DeliveredClientTable.h"
 #include "documents/WaitProgressDlg.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -503,6 +506,54 @@ private slots:
         DialogAnswers::clear();
         DialogAnswers::queue(QString()); // cancelled: nothing
         w.infoBrowseWidget()->browseWidget()->exportToExcel();
+    }
+
+    void exportLeavesPicturesOut_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xls") << "clients.xls";
+        QTest::newRow("xlsx") << "clients.xlsx";
+    }
+
+    void exportLeavesPicturesOut()
+    {
+        // The delivered client table: three text columns and a photo column.
+        QFETCH(QString, file);
+        QCOMPARE(DeliveredClientTable::import(qEnvironmentVariable("PLAQUETTE_DELIVERY_DIR")
+                                              + QStringLiteral("/Templates/Sample clients.csv")),
+                 QString());
+        QTemporaryDir dir;
+        const QString target = dir.filePath(file);
+        InfoWidget w;
+        DialogAnswers::queue(target);
+        // The closing message, as the operator reads it.
+        QString said;
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, &said] {
+            // The wait dialog, even while it is being made, is not it.
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || qobject_cast<RunnableWaitDialogPrototype *>(d))
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QStringList texts;
+            for (QLabel *label : d->findChildren<QLabel *>())
+                texts << label->text();
+            said = texts.join(QLatin1Char('\n'));
+            d->reject(); // do not open it
+        });
+        poll->start(5);
+        w.infoBrowseWidget()->browseWidget()->exportToExcel();
+        // The message names what was left out.
+        QVERIFY2(said.contains(QStringLiteral("Carry Out")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Photo (Sample clients)")), qPrintable(said));
+        // Pictures are not text: their cells stay empty, the rest is whole.
+        QCOMPARE(workbook::dump(target), QStringLiteral("Sample clients:\n"
+                                                        "Name|Number|Department|Photo\n"
+                                                        "Anna Schmidt|EMP-0001|Sales|\n"
+                                                        "Jean Dupont|EMP-0002|Logistics|\n"
+                                                        "María García|EMP-0003|Reception|\n"
+                                                        "Wang Fang|EMP-0004|Finance|"));
     }
 
 private:

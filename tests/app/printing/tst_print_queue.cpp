@@ -80,7 +80,10 @@ void TestPrintQueue::colourFollowsTheQueue_data()
     using printspool::ColourSupport;
     QTest::newRow("colour queue") << QStringLiteral("Card_Colour") << QStringLiteral("out/colour.pdf") << QString()
                                   << int(ColourSupport::Colour) << QStringLiteral("rgb");
-    // A raw queue says nothing: the operator's choice goes out.
+    // A raw queue says nothing: the card's colour goes out unless the
+    // operator chose grey.
+    QTest::newRow("raw queue, left alone") << QStringLiteral("Card_Raw") << QStringLiteral("out/raw.pdf") << QString()
+                                           << int(ColourSupport::Unknown) << QStringLiteral("rgb");
     QTest::newRow("raw queue, colour ticked") << QStringLiteral("Card_Raw") << QStringLiteral("out/raw.pdf")
                                               << QStringLiteral("color") << int(ColourSupport::Unknown)
                                               << QStringLiteral("rgb");

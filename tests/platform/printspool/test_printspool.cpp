@@ -187,6 +187,18 @@ void TestPrintSpool::colourQueues()
     // A raw queue says nothing of the printer behind it.
     QCOMPARE(spooler.colourSupport(QStringLiteral("Card_A")), ColourSupport::Unknown);
     QCOMPARE(spooler.colourSupport(QStringLiteral("No_Such_Queue")), ColourSupport::Unknown);
+    // Nor does its record: the scheduler's stock grey for such a queue is
+    // no choice of the operator's. The queues that say keep their default.
+    const struct
+    {
+        const char* queue;
+        const char* recorded;
+    } defaults[] = {{"Card_A", ""}, {"Card_Colour", "color"}, {"Card_Mono", "monochrome"}};
+    for (const auto& d : defaults) {
+        printspool::DevMode mode;
+        QVERIFY(spooler.settings(QString::fromLatin1(d.queue), &mode));
+        QCOMPARE(mode.options.value(QStringLiteral("print-color-mode")), QString::fromLatin1(d.recorded));
+    }
 
     // The record's choice unless the queue prints grey only.
     const struct

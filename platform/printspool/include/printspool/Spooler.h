@@ -32,6 +32,7 @@ public:
     // True when the destination can be opened; otherwise false with why.
     virtual bool open(const QString& name, QString* error) = 0;
     // The destination's current settings into mode; false when it gives none.
+    // A destination that says nothing of colour records no colour mode.
     virtual bool settings(const QString& name, DevMode* mode) = 0;
     // Resolution in dots per inch; 0 when the destination does not say.
     virtual int resolution(const QString& name) = 0;
