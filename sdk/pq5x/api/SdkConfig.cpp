@@ -16,6 +16,7 @@
 #include "runtime/VTDescTables.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
+#include "runtime/VTXmlText.h"
 
 namespace vtpq5x {
 
@@ -337,11 +338,12 @@ VTRESULT InitVTPQ5xFileAt(const std::string& dir, const char* fileName, int32_t 
             return VTMakeResult(10211);
         }
         if (!g_commData->m_pCmdParseAll) {
-            // A file that restores to no command is no command table.
+            // A file that restores to no command, or to a table with a field no frame
+            // can be built with, is no command table.
             CmdParseAll* table = InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size()));
             if (!table) {
                 const std::string m = VTFormatString("Failed to decode %s file. Error msg:%s", fileName,
-                                                     "no command in the restored text");
+                                                     "no command table can be built from the restored text");
                 VT_DETAIL_ERROR(m.c_str(), VTMakeResult(10211));
                 return VTMakeResult(10211);
             }
@@ -353,8 +355,7 @@ VTRESULT InitVTPQ5xFileAt(const std::string& dir, const char* fileName, int32_t 
     std::string text;
     if (!img::Descramble(data.get(), static_cast<size_t>(length), text)) return 0;
     TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error() || !doc.FirstChildElement()) return 0;
+    if (!XmlParseText(doc, text, TIXML_ENCODING_UTF8) || !doc.FirstChildElement()) return 0;
     r = InitVTSDKConfig(doc.FirstChildElement());
     if (r != 0) {
         const std::string m = VTFormatString("Failed to init %s! File path:%s", kCfgName, path.c_str());

@@ -11,6 +11,7 @@
 #include "runtime/PrtFunCommData.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
+#include "runtime/VTXmlText.h"
 
 namespace vtpq5x {
 
@@ -180,8 +181,7 @@ VTRESULT InitXmlFileAt(const std::string& dir) {
                                               : std::string();
     std::free(raw);
     TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (read != 0 || doc.Error()) {
+    if (read != 0 || !XmlParseText(doc, text, TIXML_ENCODING_UTF8)) {
         const std::string m = VTFormatString("Failed to init %s file. Init path:%s.", kXmlName, path.c_str());
         VT_DETAIL_ERROR(m.c_str(), VTMakeResult(10201));
         return VTMakeResult(10201);

@@ -302,6 +302,8 @@ std::string CVTCmd::BuildFrame(CustomDataList* values, const std::function<uint8
         else if (dataSize >= static_cast<uint64_t>(w)) b = Head(parts, dataFrom, parts.size(), w), done = true;
         if (done && be) std::reverse(b.begin(), b.end());
       } else if (fn == "SeqNo" && w >= 1) {
+        // Made from the width alone, under the same bound as every such field.
+        if (w > CCmdDataField::kMaxMadeDefaultWidth) return std::string();
         b.assign(static_cast<size_t>(w), 0);
         b[0] = NextCmdSeqNo();
         done = true;

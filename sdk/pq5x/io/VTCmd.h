@@ -81,7 +81,9 @@ class CmdParseAll : public VTCmdTable {
 };
 
 // Builds the command table from text in memory (length of 1 or more) or from
-// the named file in the library's directory. Null when nothing usable is found.
+// the named file in the library's directory. Null when nothing usable is found,
+// and for a table holding a field no frame can be built with (a header field
+// or a hex zero default wider than CCmdDataField::kMaxMadeDefaultWidth).
 CmdParseAll* InitCmdParse(const char* fileName, const char* text, int64_t textLen);
 // Releases every command (with the headers no other command uses) and the table.
 void FreeCmdParseAll(CmdParseAll* table);

@@ -126,8 +126,13 @@ std::string GetCmdSectionName(const std::string& line) {
   return line.substr(open + 2, close - open - 2);
 }
 
-CCmdDataField* CreateCmdDataField(const std::string& textIn, const std::string& open,
-                                  const std::string& close) {
+namespace {
+
+// The parts below, with *refused set for a field the library cannot build
+// (its width no frame carries, or bytes made from its width alone beyond
+// the bound): the table that holds it is refused whole.
+CCmdDataField* MakeField(const std::string& textIn, const std::string& open, const std::string& close,
+                         bool* refused) {
   std::string text = textIn;
   for (;;) {
     size_t o = text.find(open);
@@ -164,8 +169,8 @@ CCmdDataField* CreateCmdDataField(const std::string& textIn, const std::string& 
       else if (key == "SETRULE") f->m_sSetRule = value;
     }
     if (!f->Normalize()) {
-      // A width no frame can carry: the field cannot be had.
-      PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
+      PQ5X_LOG(iort::kError, "A field no frame can be built with: %s", inner.c_str());
+      *refused = true;
       delete f;
       return nullptr;
     }
@@ -173,24 +178,20 @@ CCmdDataField* CreateCmdDataField(const std::string& textIn, const std::string& 
   }
 }
 
-namespace {
-
 // Cuts "<...>" or "[...]" groups out of text, one field each.
-void ParseGroups(std::string text, const std::string& open, const std::string& close,
-                 CmdFieldList& fields) {
+void ParseGroups(std::string text, const std::string& open, const std::string& close, CmdFieldList& fields,
+                 bool* refused) {
   for (;;) {
     size_t o = text.find(open);
     size_t c = text.find(close);
     if (o == std::string::npos || c == std::string::npos || c < o) break;
-    CCmdDataField* f = CreateCmdDataField(text.substr(o, c - o + close.size()), open, close);
+    CCmdDataField* f = MakeField(text.substr(o, c - o + close.size()), open, close, refused);
     if (f) fields.emplace_back(f);
     text = text.substr(c + close.size());
   }
 }
 
-}  // namespace
-
-CCmdProtocolHeader* CreateCmdProtocolHeader(const std::string& line) {
+CCmdProtocolHeader* MakeHeader(const std::string& line, bool* refused) {
   std::string body;
   if (!BraceBody(line, body)) return nullptr;
   CCmdProtocolHeader* h = new (std::nothrow) CCmdProtocolHeader();
@@ -198,15 +199,23 @@ CCmdProtocolHeader* CreateCmdProtocolHeader(const std::string& line) {
     PQ5X_LOG(iort::kError, "[%llu,Alloc memory failed.][%s,%d]", 101ULL, PQ5X_IO_FILE, __LINE__);
     return nullptr;
   }
-  ParseGroups(body, "<", ">", h->m_vtFields);
-  if (h->m_vtFields.empty()) {
+  ParseGroups(body, "<", ">", h->m_vtFields, refused);
+  // A header's fields take no value: their bytes come from the command or
+  // from the width alone (the sequence number's always do).
+  for (const auto& f : h->m_vtFields)
+    if (f->Width() > CCmdDataField::kMaxMadeDefaultWidth) {
+      PQ5X_LOG(iort::kError, "A header field wider than %d bytes: %s", CCmdDataField::kMaxMadeDefaultWidth,
+               f->m_sFillName.c_str());
+      *refused = true;
+    }
+  if (h->m_vtFields.empty() || *refused) {
     delete h;
     return nullptr;
   }
   return h;
 }
 
-CVTCmd* CreateCmdDefinition(const std::string& line) {
+CVTCmd* MakeCommand(const std::string& line, bool* refused) {
   std::string body;
   if (!BraceBody(line, body)) return nullptr;
   std::vector<std::string> parts = SplitAll(body, '#');
@@ -233,12 +242,29 @@ CVTCmd* CreateCmdDefinition(const std::string& line) {
       if (ch != '.') nodots += ch;
     cmd->m_sCode = nodots;
   }
-  ParseGroups(iort::TrimSpace(parts[first + 3]), "[", "]", cmd->m_vtFields);
-  if (cmd->m_vtFields.empty()) {
+  ParseGroups(iort::TrimSpace(parts[first + 3]), "[", "]", cmd->m_vtFields, refused);
+  if (cmd->m_vtFields.empty() || *refused) {
     delete cmd;
     return nullptr;
   }
   return cmd;
+}
+
+}  // namespace
+
+CCmdDataField* CreateCmdDataField(const std::string& text, const std::string& open, const std::string& close) {
+  bool refused = false;
+  return MakeField(text, open, close, &refused);
+}
+
+CCmdProtocolHeader* CreateCmdProtocolHeader(const std::string& line) {
+  bool refused = false;
+  return MakeHeader(line, &refused);
+}
+
+CVTCmd* CreateCmdDefinition(const std::string& line) {
+  bool refused = false;
+  return MakeCommand(line, &refused);
 }
 
 CmdParseAll* InitCmdParse(const char* fileName, const char* text, int64_t textLen) {
@@ -268,13 +294,19 @@ CmdParseAll* InitCmdParse(const char* fileName, const char* text, int64_t textLe
       section = name;
       continue;
     }
-    if (CCmdProtocolHeader* h = CreateCmdProtocolHeader(line)) {
+    bool refused = false;
+    CCmdProtocolHeader* h = MakeHeader(line, &refused);
+    CVTCmd* cmd = h || refused ? nullptr : MakeCommand(line, &refused);
+    if (refused) {
+      PQ5X_LOG(iort::kError, "The command table is refused at: %s", line.c_str());
+      delete table;
+      return nullptr;
+    }
+    if (h) {
       h->m_sName = section;
       header.reset(h);
       pending = true;
-      continue;
-    }
-    if (CVTCmd* cmd = CreateCmdDefinition(line)) {
+    } else if (cmd) {
       if (cmd->m_bUseHeader) {
         cmd->m_pHeader = header;
         cmd->m_bOwnHeader = header && pending;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../../retransfer/runtime/GuardedNew.h"
+#include "GuardedNew.h"
 #include "runtime/M420CommData.h"
 #include "runtime/M420Config.h"
 #include "runtime/M420Error.h"

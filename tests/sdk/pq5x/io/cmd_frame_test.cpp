@@ -78,6 +78,23 @@ TEST(CmdFrame, WithHeaderAndSequenceWrap) {
   EXPECT_EQ(f256[4], 1);
 }
 
+// A header whose sequence number was widened after loading builds no frame
+// rather than bytes made from that width.
+TEST(CmdFrame, SequenceNumberKeepsToTheMadeBytesBound) {
+  auto t = Parse(std::string(kHeaderLE) + "{B#A:8##[FN:Cmd;DA:0A01][FN:DataLen;DT:I2][FN:P;DL:3]}\r\n");
+  ASSERT_TRUE(t);
+  CVTCmd& b = Cmd(t, "B");
+  CCmdDataField& seq = *b.m_pHeader->m_vtFields[2];
+  ASSERT_EQ(seq.m_sFillName, "SeqNo");
+  bool built = false;
+  seq.m_sDataLen = std::to_string(CCmdDataField::kMaxMadeDefaultWidth);
+  b.GenerateCmdHexStr(nullptr, nullptr, nullptr, false, &built);
+  EXPECT_TRUE(built);
+  seq.m_sDataLen = std::to_string(CCmdDataField::kMaxMadeDefaultWidth + 1);
+  b.GenerateCmdHexStr(nullptr, nullptr, nullptr, false, &built);
+  EXPECT_FALSE(built);
+}
+
 TEST(CmdFrame, LongFramesGiveShortHex) {
   auto t = Parse("{0#Big#A:8#C:01#[FN:D;DT:Hex;DL:300]}\r\n");
   ASSERT_TRUE(t);

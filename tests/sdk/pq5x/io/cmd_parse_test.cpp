@@ -190,13 +190,35 @@ TEST(CmdParse, FieldWidthBeyondTheLargestFrameIsRefused) {
     std::unique_ptr<CCmdDataField> f(CreateCmdDataField(c.group, "[", "]"));
     EXPECT_EQ(static_cast<bool>(f), c.kept) << c.group;
   }
-  // The command loses its only field and the table holds no command at all.
   EXPECT_FALSE(Parse("{0#X#A:1#C:01#[FN:P;DT:Hex;DL:1718988729]}\r\n"));
-  // Beside a sound command, the damaged one is left out.
-  auto t = Parse("{0#X#A:1#C:01#[FN:P;DT:Hex;DL:1718988729]}\r\n{0#Y#A:1#C:02#[FN:P;DL:1]}\r\n");
-  ASSERT_TRUE(t);
-  EXPECT_EQ(t->m_vtCmdParse.count("X"), 0u);
-  EXPECT_EQ(t->m_vtCmdParse.count("Y"), 1u);
+  // A table holding such a field is refused whole, sound commands beside it
+  // included: a command that lost a field would build wrong frames.
+  EXPECT_FALSE(Parse("{0#X#A:1#C:01#[FN:P;DL:1][FN:Q;DT:Hex;DL:1718988729]}\r\n{0#Y#A:1#C:02#[FN:P;DL:1]}\r\n"));
+  EXPECT_FALSE(Parse("{0#Y#A:1#C:02#[FN:P;DL:1]}\r\n{0#X#A:1#C:01#[FN:P;DT:String;DL:1073741824]}\r\n"));
+}
+
+// Header fields take no value: a sequence number (or any header field) is
+// made from its width alone, so it keeps to the bound of such bytes.
+TEST(CmdParse, HeaderFieldsBeyondTheMadeBytesBoundRefuseTheTable) {
+  const std::string command = "{VQ4100_S_GetPrtStatus#A:0#C:10.01.00.00#[FN:DataLen;DT:I4]}\r\n";
+  struct Case {
+    const char* header;
+    bool loads;
+  } cases[] = {
+      {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:String;DL:800000000><FN:DataLen;DT:I4>}", false},
+      {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:String;DL:1048577><FN:DataLen;DT:I4>}", false},
+      {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:String;DL:1048576><FN:DataLen;DT:I4>}", true},
+      {"{<FN:Cmd;DT:Hex;DL:4><FN:Pad;DT:String;DL:1048577><FN:DataLen;DT:I4>}", false},
+      {"{<FN:Cmd;DT:Hex;DL:4><FN:Pad;DA:01><FN:DataLen;DT:I8;DL:1048577>}", true},  // I8 is 8 wide
+      {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:Hex;DL:1><FN:DataLen;DT:I4>}", true},
+  };
+  for (const Case& c : cases) {
+    auto t = Parse("$<VQ4100>$\r\n" + std::string(c.header) + "\r\n" + command);
+    EXPECT_EQ(static_cast<bool>(t), c.loads) << c.header;
+    // A wide field in a command's own list may be filled by a value.
+    if (t) EXPECT_TRUE(Find(t.get(), "VQ4100_S_GetPrtStatus")->HasHeader()) << c.header;
+  }
+  EXPECT_TRUE(Parse("{0#X#A:1#C:01#[FN:P;DT:String;DL:800000000]}\r\n"));
 }
 
 TEST(CmdParse, MarkersAndFiles) {
