@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -131,6 +132,11 @@ void PacketPrinterSim::QueueFault(PacketFaultSpec f) {
   m_faults.push_back(f);
 }
 
+void PacketPrinterSim::QueueFaultFor(const std::vector<uint8_t>& head3, PacketFaultSpec f) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_headFaults[head3].push_back(f);
+}
+
 std::vector<PacketRequest> PacketPrinterSim::Requests() const {
   std::lock_guard<std::mutex> g(m_lock);
   return m_requests;
@@ -233,6 +239,19 @@ std::vector<Output> PacketPrinterSim::Feed(const uint8_t* data, size_t len) {
       continue;
     }
     if (m_pending.size() < need) continue;
+    if (!m_stopHead.empty() && std::equal(m_stopHead.begin(), m_stopHead.end(), m_pending.begin())) {
+      m_stopHead.clear();
+      if (m_stopHow == Stop::Freeze) {
+        raise(SIGSTOP);
+      } else {
+        m_gone = true;
+        m_pending.clear();
+        Output o;
+        o.drop = true;
+        out.push_back(o);
+        return out;
+      }
+    }
     PacketRequest r;
     r.head.assign(m_pending.begin(), m_pending.begin() + (m_pending[0] == 0x1D ? 3 : 4));
     r.bytes = m_pending;
@@ -241,7 +260,11 @@ std::vector<Output> PacketPrinterSim::Feed(const uint8_t* data, size_t len) {
     m_requests.push_back(r);
     std::vector<uint8_t> a = Answer(r);
     PacketFaultSpec f;
-    if (!m_faults.empty()) {
+    auto byHead = m_headFaults.find(std::vector<uint8_t>(r.head.begin(), r.head.begin() + 3));
+    if (byHead != m_headFaults.end() && !byHead->second.empty()) {
+      f = byHead->second.front();
+      byHead->second.pop_front();
+    } else if (!m_faults.empty()) {
       f = m_faults.front();
       m_faults.pop_front();
     }
@@ -406,6 +429,12 @@ void PacketPrinterSim::StopAtPlane(int n, Stop how) {
   m_stopAt = n;
   m_stopHow = how;
   m_planes = 0;
+}
+
+void PacketPrinterSim::StopAtCommand(const std::vector<uint8_t>& head3, Stop how) {
+  std::lock_guard<std::mutex> g(m_lock);
+  m_stopHead = head3;
+  m_stopHow = how;
 }
 
 void PacketPrinterSim::SetRibbonRemaining(int8_t remaining) {

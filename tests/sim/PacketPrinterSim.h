@@ -118,12 +118,18 @@ class PacketPrinterSim : public SimDevice {
   void QueueProgress(const std::vector<uint8_t>& progress);
 
   void QueueFault(PacketFaultSpec f);
+  // The fault for the next request with this head (3 bytes), before the
+  // queue of QueueFault; the requests in between are answered plainly.
+  void QueueFaultFor(const std::vector<uint8_t>& head3, PacketFaultSpec f);
   // A printer that goes away mid-print, on demand: when the head of plane n
   // (1 the first) comes, Freeze stops the whole process the printer runs in
   // with SIGSTOP (so it runs in a process of its own: see ForkedPrinter.h),
   // Drop closes that connection and every later one unanswered.
   enum class Stop { Freeze, Drop };
   void StopAtPlane(int n, Stop how);
+  // The same when the first whole command with this head (3 bytes) comes,
+  // before it is answered.
+  void StopAtCommand(const std::vector<uint8_t>& head3, Stop how);
   // Keeps whole planes in Requests() (bytes) for byte-for-byte checks.
   void KeepPlaneBodies(bool keep);
 
@@ -153,6 +159,7 @@ class PacketPrinterSim : public SimDevice {
   PacketRequest m_streaming;
   std::vector<PacketRequest> m_requests;
   std::deque<PacketFaultSpec> m_faults;
+  std::map<std::vector<uint8_t>, std::deque<PacketFaultSpec>> m_headFaults;
   uint32_t m_status[4] = {0, 0, 0, 0};
   std::string m_identity = "VT710;VTMaker;SN0001;2026-01-01;PNP710;V1.0.0";
   std::string m_serial = "SN0001";
@@ -181,6 +188,7 @@ class PacketPrinterSim : public SimDevice {
   int m_planes = 0;
   int m_stopAt = 0;
   Stop m_stopHow = Stop::Freeze;
+  std::vector<uint8_t> m_stopHead;
   bool m_gone = false;
 };
 

@@ -138,8 +138,10 @@ int M420QePrintImageOrg(const char* szImgFront, const char* szImgBack) {
         if (ribbon == 19) {
             if (backPending && p.progress == 2) {
                 backPending = false;
-                if (int r = M420QeReversalOrg()) return PrtLogFail(r, "");
+                // The ribbon object's turn-over checks the printer's answer:
+                // no back plane goes to a card that was not turned.
                 std::unique_ptr<card::FilmFactory> back(card::FilmFactoryCreate());
+                if (int r = back->BeginReversal()) return PrtLogFail(r, "");
                 if (int r = back->procedureEx(fc, fm, bc, bm, true)) return PrtLogFail(r, "");
             } else if (!backPending && p.st.mainStatus == kLastOverlayDone) {
                 frontSteps = backSteps = 0;

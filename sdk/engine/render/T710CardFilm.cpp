@@ -8,6 +8,7 @@
 #include "render/T710CardPlanes.h"
 #include "render/T710FilmParts.h"
 #include "render/T710PlaneOutput.h"
+#include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
 
 namespace t710 {
@@ -22,11 +23,16 @@ int NoExchange(const void*, int, void*, int, int* outLen) {
 }
 std::atomic<CardExchangeFn> g_exchange{&NoExchange};
 
-// VTPortWriteAndReadEx: one exchange with an 8-byte reply, one log line.
-int ExchangeEx(const void* in, int inLen, const char* what) {
-    uint8_t reply[8] = {};
+constexpr int kReplyBytes = 8;
+
+// VTPortWriteAndReadEx: one exchange with an 8-byte reply, one log line. The
+// reply and its length go to the caller that asks for them.
+int ExchangeEx(const void* in, int inLen, const char* what, uint8_t* answer = nullptr, int* answerLen = nullptr) {
+    uint8_t reply[kReplyBytes] = {};
     int got = -1;
     const int code = g_exchange.load()(in, inLen, reply, sizeof reply, &got);
+    if (answer) std::memcpy(answer, reply, sizeof reply);
+    if (answerLen) *answerLen = got;
     const int written = code == 0 ? inLen : 0;
     if (written < inLen)
         PrtLogPrintf(kLogError, "%s:[ActuallyWriteLen:%d; ActuallyReadBytes:%d]", "LVL_ERROR", written, got);
@@ -258,7 +264,12 @@ int FilmFactory::BeginReversal() {
     T710OpFrame frame("FilmFactory::BeginReversal");
     if (frame.status() != 0) return frame.status();
     const uint8_t cmd[16] = {0x1B, 0x52, 0, 0, 0x08, 0, 0, 0};
-    const int r = ExchangeEx(cmd, sizeof cmd, "Reversal");
+    uint8_t reply[kReplyBytes] = {};
+    int got = 0;
+    int r = ExchangeEx(cmd, sizeof cmd, "Reversal", reply, &got);
+    // Only the turn-over's own answer, whole, says the card was turned: the
+    // back face on a card still front up would spoil it.
+    if (r == 0) r = TurnOverAnswerCode(reply, got);
     if (r == 0) m_side = 1;
     return PrtLogFail(r, "");
 }
@@ -287,7 +298,8 @@ int FilmK::procedure(Img*, Img* fm, Img*, Img* bm) {
     if (!job) return PrtLogFail(kJobNoSettings, "");
     Img* masks[2] = {fm, bm};
     for (int s = 0; s < 2 && masks[s]; ++s) {
-        if (s == 1) BeginReversal();
+        if (s == 1)
+            if (int r = BeginReversal()) return PrtLogFail(r, "");
         job->side = static_cast<uint8_t>(s);
         if (int r = PrepareKHead()) return PrtLogFail(r, "");
         PrepareKRgnCmd();
@@ -349,7 +361,8 @@ int FilmYMCKO::procedure(Img* fc, Img* fm, Img* bc, Img* bm) {
     if (!job) return PrtLogFail(kJobNoSettings, "");
     Img* sides[2][2] = {{fc, fm}, {bc, bm}};
     for (int s = 0; s < 2 && sides[s][0]; ++s) {
-        if (s == 1) BeginReversal();
+        if (s == 1)
+            if (int r = BeginReversal()) return PrtLogFail(r, "");
         job->side = static_cast<uint8_t>(s);
         if (int r = PrepareHeads(true, true, true)) return PrtLogFail(r, "");
         PrepareRgnCmds(true, true, true);
@@ -415,7 +428,8 @@ int FilmYMCKOK::procedure(Img* fc, Img* fm, Img* bc, Img* bm) {
     if (!job) return PrtLogFail(kJobNoSettings, "");
     Img* sides[2][2] = {{fc, fm}, {bc, bm}};
     for (int s = 0; s < 2 && sides[s][0]; ++s) {
-        if (s == 1) BeginReversal();
+        if (s == 1)
+            if (int r = BeginReversal()) return PrtLogFail(r, "");
         job->side = static_cast<uint8_t>(s);
         if (s == 1 && m_option) {
             // The back gets one black panel only.
@@ -492,7 +506,8 @@ int FilmYMCKOO::procedure(Img* fc, Img* fm, Img* bc, Img* bm) {
     if (bc) e->getCurrentLayerWatermark(bc, m_backWm);
     Img* sides[2][2] = {{fc, fm}, {bc, bm}};
     for (int s = 0; s < 2 && sides[s][0]; ++s) {
-        if (s == 1) BeginReversal();
+        if (s == 1)
+            if (int r = BeginReversal()) return PrtLogFail(r, "");
         if (int r = Side(s, sides[s][0], sides[s][1])) return PrtLogFail(r, "");
     }
     return PrtLogFail(0, "");
@@ -513,6 +528,13 @@ int FilmYMCKOO::procedureEx(Img* fc, Img* fm, Img* bc, Img* bm, bool back) {
     }
     e->getCurrentLayerWatermark(fc, m_frontWm);
     return PrtLogFail(Side(0, fc, fm), "");
+}
+
+int TurnOverAnswerCode(const uint8_t* reply, int len) {
+    if (!reply || len <= 0 || reply[0] == 0) return SDK_VQPL_IsEmpty;
+    if (len < kReplyBytes) return SDK_VQPL_LengthIsTooLow;
+    if (reply[0] != 0x1B || reply[1] != 0x52 || reply[2] != 0x00) return SDK_COMM_Error_CmdHeadUnFind;
+    return 0;
 }
 
 FilmFactory* FilmFactoryCreate() {

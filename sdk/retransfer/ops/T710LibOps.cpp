@@ -79,6 +79,13 @@ int T710ExitLibraryOrg() {
     if (g_initCount == 0) return 0;
     g_initCount = 0;
     if (g_commData == nullptr) return PrtLogFail(0, "");
+    if (g_commData->isReaderLibLoaded) {
+        // A reader back-end that cannot be let go stops the release here:
+        // the library stays initialised with no use counted, so a further
+        // release does nothing and an initialisation starts afresh.
+        const int code = VTFreeCardReaderLib();
+        if (code != 0) return PrtLogFail(code, "");
+    }
     for (const std::string& device : g_commData->usbPrinterList) {
         const int code = VTCloseUsbPrt(device.c_str());
         if (code != 0) {
@@ -88,10 +95,8 @@ int T710ExitLibraryOrg() {
         }
     }
     g_commData->usbPrinterList.clear();
-    const bool readerLoaded = g_commData->isReaderLibLoaded;
     DropContext();
     FreePluginLib(true);
-    if (readerLoaded) VTFreeCardReaderLib();
     vtpq5x::VTSleep(100);
     return PrtLogFail(0, "");
 }

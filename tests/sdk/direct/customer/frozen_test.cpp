@@ -1,7 +1,8 @@
 // The shipped library through dlopen against a printer that stops mid-print:
-// frozen whole (SIGSTOP) at its first plane, or dropping the connection
-// there. With 5 s time-outs set by the host, the print call gives up within
-// that time-out and one second more.
+// frozen whole (SIGSTOP) at its first plane or at the turn-over between the
+// faces of a two-sided card, or dropping the connection at the first plane.
+// With 5 s time-outs set by the host, the print call gives up within that
+// time-out and one second more.
 #include <dlfcn.h>
 #include <stdlib.h>
 
@@ -25,7 +26,8 @@ struct Result {
     double sinceStopS = -1;
 };
 
-Result PrintOnto(PacketPrinterSim::Stop how, const char* prefix, const char* subnet, uint8_t third) {
+// One side stops the printer at the first plane, two sides at the turn-over.
+Result PrintOnto(PacketPrinterSim::Stop how, bool twoSided, const char* prefix, const char* subnet, uint8_t third) {
     Result res;
     simnet::NetnsPair ns(prefix, subnet);
     if (!ns.ok) return res;
@@ -39,7 +41,11 @@ Result PrintOnto(PacketPrinterSim::Stop how, const char* prefix, const char* sub
         std::vector<uint8_t> ribbon = {'R', 'T', 4, 0, 'R', 'N', 10, 0};  // YMCKO
         ribbon.resize(32, 0);
         p.SetBlock(0x52, ribbon);
-        p.StopAtPlane(1, how);
+        std::vector<uint8_t> hardware(32, 0);
+        hardware[5] = 1;  // the turn-over unit
+        p.SetMaintenance(4, hardware);
+        if (twoSided) p.StopAtCommand({0x1B, 0x52, 0x00}, how);
+        else p.StopAtPlane(1, how);
     });
     EXPECT_TRUE(prt.ok);
     char tmpl[] = "/tmp/m420frXXXXXX";
@@ -63,14 +69,17 @@ Result PrintOnto(PacketPrinterSim::Stop how, const char* prefix, const char* sub
                       first.substr(0, first.find('\n')).c_str()),
                   0u);
         ASSERT_EQ(reinterpret_cast<unsigned (*)(int, int)>(fn("M420QeTcpSetTimeout"))(5000, 5000), 0u);
-        ASSERT_EQ(reinterpret_cast<unsigned (*)(int, int)>(fn("M420QePrepareCanvas"))(0, 0), 0u);
-        ASSERT_EQ(reinterpret_cast<unsigned (*)(double, double, double, double, const char*, int)>(
-                      fn("M420QeDrawQRCode"))(10, 10, 30, 30, "FROZEN", 0),
-                  0u);
-        char key[64] = {};
-        int keyLen = sizeof key;
-        ASSERT_EQ(reinterpret_cast<unsigned (*)(char*, int*)>(fn("M420QeCommitCanvas"))(key, &keyLen), 0u);
-        res.code = reinterpret_cast<unsigned (*)(const char*, const char*)>(fn("M420QePrintDraw"))(key, nullptr);
+        char keys[2][64] = {};
+        for (int side = 0; side < (twoSided ? 2 : 1); ++side) {
+            ASSERT_EQ(reinterpret_cast<unsigned (*)(int, int)>(fn("M420QePrepareCanvas"))(0, 0), 0u);
+            ASSERT_EQ(reinterpret_cast<unsigned (*)(double, double, double, double, const char*, int)>(
+                          fn("M420QeDrawQRCode"))(10, 10, 30, 30, side ? "FROZEN-BACK" : "FROZEN", 0),
+                      0u);
+            int keyLen = sizeof keys[side];
+            ASSERT_EQ(reinterpret_cast<unsigned (*)(char*, int*)>(fn("M420QeCommitCanvas"))(keys[side], &keyLen), 0u);
+        }
+        res.code = reinterpret_cast<unsigned (*)(const char*, const char*)>(fn("M420QePrintDraw"))(
+            keys[0], twoSided ? keys[1] : nullptr);
         end = Clock::now();
         reinterpret_cast<unsigned (*)()>(fn("M420QeLibClear"))();
     });
@@ -89,13 +98,22 @@ Result PrintOnto(PacketPrinterSim::Stop how, const char* prefix, const char* sub
 
 TEST(M420Customer, FrozenPrinterEndsThePrintWithinTheTimeOut) {
     if (!simnet::NetnsPair("m42c", "10.42.21").ok) GTEST_SKIP() << "no network namespaces here";
-    const Result r = PrintOnto(PacketPrinterSim::Stop::Freeze, "m42f", "10.42.22", 22);
+    const Result r = PrintOnto(PacketPrinterSim::Stop::Freeze, false, "m42f", "10.42.22", 22);
     EXPECT_NE(r.code, 0u);
+    EXPECT_GE(r.sinceStopS, 0.0);
+    EXPECT_LE(r.sinceStopS, 6.0) << "code 0x" << std::hex << r.code;
+}
+
+TEST(M420Customer, PrinterFrozenAtTheTurnOverEndsTheTwoSidedPrintWithinTheTimeOut) {
+    if (!simnet::NetnsPair("m42c", "10.42.21").ok) GTEST_SKIP() << "no network namespaces here";
+    const Result r = PrintOnto(PacketPrinterSim::Stop::Freeze, true, "m42r", "10.42.28", 28);
+    // The turn-over's answer never came: the job ends there, not after the back's planes.
+    EXPECT_EQ(r.code, 0x180800Cu) << std::hex << r.code;
     EXPECT_GE(r.sinceStopS, 0.0);
     EXPECT_LE(r.sinceStopS, 6.0) << "code 0x" << std::hex << r.code;
 }
 
 TEST(M420Customer, DroppedPrinterFailsThePrint) {
     if (!simnet::NetnsPair("m42c", "10.42.23").ok) GTEST_SKIP() << "no network namespaces here";
-    EXPECT_NE(PrintOnto(PacketPrinterSim::Stop::Drop, "m42d", "10.42.24", 24).code, 0u);
+    EXPECT_NE(PrintOnto(PacketPrinterSim::Stop::Drop, false, "m42d", "10.42.24", 24).code, 0u);
 }

@@ -1,7 +1,8 @@
 // Canvas and print operations against the direct-to-card packet printer:
 // the canvas and face checks as one table of codes, the print pre-checks,
 // a YMCKO job with a black QR code read back by zbarimg, the preview, the
-// two passes of ribbon 19, the step switch and the bounded wait.
+// two passes of ribbon 19, a turn-over the printer does not confirm, the step
+// switch and the bounded wait.
 #include <unistd.h>
 
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "DirectFixture.h"
 #include "ops/M420CanvasOps.h"
+#include "ops/M420DeviceOps.h"
 #include "ops/M420FaceOps.h"
 #include "ops/M420PrintOps.h"
 #include "render/T710CanvasEngine.h"
@@ -290,6 +292,46 @@ TEST_F(Print, RibbonNineteenTurnsTheCardAfterProgressTwo) {
     prt_->QueueMainWords({kReady, 0x0605004D, kReady});
     ASSERT_EQ(M420QePrintImageOrg(front.c_str(), ""), 0);
     EXPECT_EQ(PrintTraffic(), (Strings{"rgnK", "Black", "rgnO", "OverCort", "rgnO", "OverCort"}));
+}
+
+TEST_F(Print, TurnOverWithoutItsAnswerEndsTheJobBeforeTheBack) {
+    TurnOverUnit(true);
+    const std::string front = Face();
+    const std::string back = Face();
+    // One wait for a first answer, as a host that set its time-outs gets;
+    // the write time-out stays the configured one. The configured ones come
+    // back at the end.
+    ASSERT_EQ(VTTcpSetTimeOutOrg(2000, 3500), 0);
+    struct Restore {
+        ~Restore() { t710::VTTcpSetTimeOut(3500, 3500, false); }
+    } restore;
+    struct Fault {
+        vtsim::PacketFaultSpec spec;
+        int code;
+    } faults[] = {{{vtsim::PacketFault::NoReply}, 0x180800C},
+                  {{vtsim::PacketFault::WrongHead}, 0x5010005},
+                  {{vtsim::PacketFault::FirstZero}, 0x6000000},
+                  {{vtsim::PacketFault::ShortReply, 4}, 0x6000001}};
+    for (int ribbon : {4, 19}) {
+        Ribbon(ribbon);
+        for (const Fault& f : faults) {
+            char trace[48];
+            std::snprintf(trace, sizeof trace, "ribbon %d, code 0x%x", ribbon, f.code);
+            SCOPED_TRACE(trace);
+            prt_->TakeRequests();
+            // Ribbon 19 turns the card once the first poll reports the front done.
+            if (ribbon == 19) prt_->QueueProgress({0, 2});
+            prt_->QueueFaultFor({0x1B, 0x52, 0x00}, f.spec);
+            EXPECT_EQ(M420QePrintImageOrg(front.c_str(), back.c_str()), f.code);
+            const std::vector<vtsim::PacketRequest> all = prt_->Requests();
+            ASSERT_FALSE(all.empty());
+            // Nothing after the turn-over: no back plane and no other wait.
+            EXPECT_EQ(Bytes(all.back().head.begin(), all.back().head.end()), (Bytes{0x1B, 0x52, 0x00, 0x00}));
+            const Strings frontOnly = ribbon == 19 ? Strings{"rgnK", "Black", "rgnO", "OverCort", "rgnO", "OverCort", "R"}
+                                                   : Strings{"rgnK", "Black", "rgnO", "OverCort", "R"};
+            EXPECT_EQ(PrintTraffic(), frontOnly);
+        }
+    }
 }
 
 TEST_F(Print, RegionsAreCardPixelsBesideTheMargins) {

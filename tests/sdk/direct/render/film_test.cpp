@@ -1,9 +1,12 @@
 // The card ribbon objects with the exchange taken in process: command and
-// plane order, heads byte for byte, step sets after a failed write, the two
-// overlays of the YMCKOO ribbon, and the plane tables (thin-line widening,
-// the special-print cut, the watermark overlay).
+// plane order, heads byte for byte, step sets after a failed write, the back
+// only after the turn-over's own answer, the two overlays of the YMCKOO
+// ribbon, and the plane tables (thin-line widening, the special-print cut,
+// the watermark overlay).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -27,8 +30,10 @@ struct Recorder {
     std::vector<Bytes> sent;
     int failAt = -1;  // index of the exchange that fails
     int calls = 0;
+    Bytes turnOverAnswer;  // in place of the printer's own answer to 1B 52 when not empty
 } g_rec;
 
+// The printer's answer: the command's head and a count of 0.
 int Record(const void* in, int inLen, void* out, int outCap, int* outLen) {
     const int n = g_rec.calls++;
     if (n == g_rec.failAt) {
@@ -37,8 +42,14 @@ int Record(const void* in, int inLen, void* out, int outCap, int* outLen) {
     }
     const uint8_t* b = static_cast<const uint8_t*>(in);
     g_rec.sent.emplace_back(b, b + inLen);
-    if (out && outCap > 0) std::memset(out, 0, static_cast<size_t>(outCap));
-    if (outLen) *outLen = 8;
+    Bytes answer(8, 0);
+    std::memcpy(answer.data(), b, std::min(inLen, 3));
+    if (inLen >= 2 && b[1] == 0x52 && !g_rec.turnOverAnswer.empty()) answer = g_rec.turnOverAnswer;
+    if (out && outCap > 0) {
+        std::memset(out, 0, static_cast<size_t>(outCap));
+        std::memcpy(out, answer.data(), std::min(answer.size(), static_cast<size_t>(outCap)));
+    }
+    if (outLen) *outLen = static_cast<int>(answer.size());
     return 0;
 }
 
@@ -171,6 +182,43 @@ TEST_F(CardFilm, TransferSendsNothing) {
     EXPECT_EQ(film->BeginReversal(), 0);
     EXPECT_EQ(film->SideByte(), 1);
     EXPECT_FALSE(Film(7)->IsImplemented());
+}
+
+TEST_F(CardFilm, BackWaitsForTheTurnOversOwnAnswer) {
+    CxImage colour = Uniform(1016, 656, 0x40), mask = Uniform(1016, 656, 0);
+    struct Answer {
+        Bytes bytes;
+        bool exchangeFails;
+        int code;
+    } answers[] = {{{}, true, 0x5020003},
+                   {{0x1B, 0x52, 0x01, 0, 0, 0, 0, 0}, false, 0x5010005},
+                   {{0, 0x52, 0x00, 0, 0, 0, 0, 0}, false, 0x6000000},
+                   {{0x1B, 0x52, 0x00, 0}, false, 0x6000001}};
+    // Every ribbon object with a two-sided procedure; the front's traffic.
+    struct Ribbon {
+        int type;
+        const char* front;
+    } ribbons[] = {{10, "rgnK Black"},
+                   {4, "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort"},
+                   {12, "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort"},
+                   {19, "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort rgnO OverCort"}};
+    for (const Ribbon& r : ribbons)
+        for (const Answer& a : answers) {
+            char trace[48];
+            std::snprintf(trace, sizeof trace, "ribbon %d, code 0x%x", r.type, a.code);
+            SCOPED_TRACE(trace);
+            auto film = Film(r.type);
+            g_rec = Recorder{};
+            g_rec.turnOverAnswer = a.bytes;
+            // The turn-over is the exchange after the front's.
+            if (a.exchangeFails) g_rec.failAt = static_cast<int>(std::count(r.front, r.front + std::strlen(r.front), ' ')) + 1;
+            EXPECT_EQ(film->procedure(&colour, &mask, &colour, &mask), a.code);
+            EXPECT_EQ(Tokens(), a.exchangeFails ? std::string(r.front) : std::string(r.front) + " R");
+            EXPECT_EQ(film->SideByte(), 0);
+            uint32_t front = 0, back = 0;
+            film->SetPrtProcStatus(&front, &back);
+            EXPECT_EQ(back, 0u);
+        }
 }
 
 TEST_F(CardFilm, TwoOverlaysInTheOrderOfTheFilmOption) {

@@ -1,7 +1,7 @@
 // The reader facade over the vendor library's stand-in: port discovery from
 // a device tree the test builds, the open search, the smart-card
-// operations, and what reaches the vendor library (its call log, read by
-// opening the same file).
+// operations, what reaches the vendor library (its call log, read by
+// opening the same file), and a release whose back-end cannot be freed.
 #include <dlfcn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -208,6 +208,31 @@ TEST_F(Facade, NothingWorksWithoutTheLibrary) {
     EXPECT_EQ(VTLoadCardReaderLib("Other"), static_cast<int>(SDK_CARD_READER_DllIsNotExsit));
     EXPECT_EQ(VTLoadCardReaderLib("none"), 0);
     ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+}
+
+TEST_F(Facade, ReaderThatCannotBeReleasedKeepsTheLibraryInitialised) {
+    // The back-end let go before the release: freeing it again fails.
+    g_commData->isReaderLibLoaded = true;
+    if (sim_) dlclose(sim_);
+    sim_ = nullptr;
+    ASSERT_EQ(VTFreeCardReaderLib(), 0);
+    CPrtFunCommData* const ctx = g_commData;
+    EXPECT_EQ(T710ExitLibraryOrg(), static_cast<int>(SDK_CARD_READER_DllHMODULEIsNULL));
+    // Nothing else was released: the context and the gate stay.
+    EXPECT_TRUE(g_isLibInit);
+    EXPECT_EQ(g_commData, ctx);
+    EXPECT_EQ(T710OprRetryCtrlOrg(1, 3), 0);
+    EXPECT_EQ(ctx->magReadRetries, 3);
+    // With no use counted, a further release returns 0 and does nothing.
+    EXPECT_EQ(T710ExitLibraryOrg(), 0);
+    EXPECT_EQ(g_commData, ctx);
+    EXPECT_TRUE(g_isLibInit);
+    // An initialisation starts afresh.
+    ASSERT_EQ(T710InitLibraryOrg(), 0);
+    EXPECT_EQ(T710InitLibraryOrg(), static_cast<int>(SDK_libVTRetransfer710_COMM_LibraryRepeatInit));
+    ASSERT_EQ(VTLoadCardReaderLib("DeCard"), 0);
+    sim_ = dlopen((LibraryDir() + "libdcrf32.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(sim_, nullptr);
 }
 
 TEST_F(Facade, MissingEntryPointsAreNeverCalled) {
