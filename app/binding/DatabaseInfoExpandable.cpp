@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCompleter>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -12,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 
 #include "common/dialogs/MessageDialogs.h"
@@ -41,7 +41,14 @@ const int code128MaxLength = 100;
 // taking runs until it has spent sliceMs: a short column is complete when
 // its selection returns, a long one never holds the window.
 const int rowRun = 64;
-const qint64 sliceMs = 10;
+const qint64 sliceNs = 10 * qint64(1000000);
+
+qint64 rowSliceSteadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Reads an image only when its header declares a size the program can hold.
 QImage decodeChecked(QIODevice* device)
@@ -80,7 +87,7 @@ QImage iconFromBytes(const QByteArray& bytes, const QSize& shown)
 } // namespace
 
 DatabaseInfoExpandable::DatabaseInfoExpandable(bool expanded)
-    : AbstractPart(tr("Database"), 50, expanded, nullptr, 1)
+    : AbstractPart(tr("Database"), 50, expanded, nullptr, 1), m_sliceClock(rowSliceSteadyNs)
 {
     addWidget(new PavoLabel(tr("Database"), 0, this));
     auto* nameRow = new QHBoxLayout;
@@ -586,7 +593,8 @@ void DatabaseInfoExpandable::loadPictureFromPath(const QString& path)
 void DatabaseInfoExpandable::setRowFieldList(QString table, QString column)
 {
     // Reading the column counts against the first slice.
-    m_sliceClock.start();
+    m_sliceStartNs = m_sliceClock();
+    m_sliceStarted = true;
     if (column.isEmpty() || !tableListed(table) || !columnListed(column)) {
         clearRowList();
         return;
@@ -615,6 +623,11 @@ void DatabaseInfoExpandable::setRowFieldList(QString table, QString column)
     connect(completer, QOverload<const QString&>::of(&QCompleter::activated), this,
             &DatabaseInfoExpandable::onSearchRequested);
     m_searchEdit->setCompleter(completer);
+}
+
+void DatabaseInfoExpandable::setSliceClock(SliceClock clock)
+{
+    m_sliceClock = clock ? std::move(clock) : SliceClock(rowSliceSteadyNs);
 }
 
 bool DatabaseInfoExpandable::isFillingRows() const { return m_rowsAdded < m_rowValues.size(); }
@@ -671,14 +684,14 @@ void DatabaseInfoExpandable::addRowsUpTo(int end)
 
 void DatabaseInfoExpandable::fillRowSlice()
 {
-    if (!m_sliceClock.isValid())
-        m_sliceClock.start();
+    if (!m_sliceStarted)
+        m_sliceStartNs = m_sliceClock();
     while (isFillingRows()) {
         addRowsUpTo(m_rowsAdded + rowRun);
-        if (m_sliceClock.elapsed() >= sliceMs)
+        if (m_sliceClock() - m_sliceStartNs >= sliceNs)
             break;
     }
-    m_sliceClock.invalidate();
+    m_sliceStarted = false;
     if (isFillingRows()) {
         if (!m_rowFill->isActive())
             m_rowFill->start();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -71,6 +70,11 @@ public:
     // A long column goes into the row list a slice per turn of the event
     // loop; true while rows are still to come.
     bool isFillingRows() const;
+    // The clock those slices are timed by, in nanoseconds from any fixed
+    // start: the steady clock unless a test hands in one it moves itself,
+    // and so decides what each slice puts in.
+    using SliceClock = std::function<qint64()>;
+    void setSliceClock(SliceClock clock);
 
 public Q_SLOTS:
     void onPathCheckChanged(bool isChecked);
@@ -135,6 +139,9 @@ private:
     int m_rowsAdded = 0;
     bool m_rowsAsText = true;
     QTimer* m_rowFill;
-    QElapsedTimer m_sliceClock;
+    SliceClock m_sliceClock;
+    // When the running slice began, once it has.
+    qint64 m_sliceStartNs = 0;
+    bool m_sliceStarted = false;
     MessageHandler m_message;
 };

@@ -17,7 +17,6 @@
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -77,6 +77,13 @@ int clampedPosition(int position, int lower, int size, const char *tag)
     }
     return std::max(position, lower);
 }
+
+qint64 cardFolderSteadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace
 
 int CardFolder::columnsForWidth(int screenWidth)
@@ -93,7 +100,8 @@ int CardFolder::columnsForWidth(int screenWidth)
 CardFolder::CardFolder(int pageKind, const QString &templateName, const QString &folderName, int tileKind,
                        QWidget *parent)
     : QWidget(parent), m_pageKind(pageKind), m_templateName(templateName), m_folderName(folderName),
-      m_tileKind(tileKind), m_previewReads(std::make_shared<StoredPreviewReads>())
+      m_tileKind(tileKind), m_previewReads(std::make_shared<StoredPreviewReads>()),
+      m_sliceClock(cardFolderSteadyNs)
 {
     setStyleSheet(QStringLiteral("CardFolder{background-color: white;border: none;}"));
     // The sheet's white fills the page whole: the pages behind are not painted.
@@ -264,6 +272,11 @@ void CardFolder::startLoadingAfter(CardFolder *before)
     connect(before, &QObject::destroyed, this, start);
 }
 
+void CardFolder::setSliceClock(SliceClock clock)
+{
+    m_sliceClock = clock ? std::move(clock) : SliceClock(cardFolderSteadyNs);
+}
+
 void CardFolder::startLoading()
 {
     if (m_loadTimerId)
@@ -348,15 +361,13 @@ bool CardFolder::loadPass(bool pinned)
     constexpr int kTimedFew = 8;
     // A page out of sight leaves most of the turn to the one shown.
     const qint64 kTickBudgetNs = (isVisible() ? 12 : 4) * qint64(1000000);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 startNs = m_sliceClock();
     QVector<Card *> made;
     const auto show = [this, &made] {
-        QElapsedTimer showing;
-        showing.start();
+        const qint64 showingNs = m_sliceClock();
         showTiles(made);
         if (!made.isEmpty())
-            m_showNsPerTile = showing.nsecsElapsed() / made.size();
+            m_showNsPerTile = (m_sliceClock() - showingNs) / made.size();
         made.clear();
     };
     QSet<QString> &done = pinned ? m_pinnedDone : m_unpinnedDone;
@@ -381,7 +392,7 @@ bool CardFolder::loadPass(bool pinned)
                 if (m_showNsPerTile == 0 && made.size() >= kTimedFew)
                     show();
                 // Showing them takes its time too, after the loop.
-                const qint64 spentNs = clock.nsecsElapsed() + made.size() * m_showNsPerTile;
+                const qint64 spentNs = m_sliceClock() - startNs + made.size() * m_showNsPerTile;
                 if (madeInTick > 0 && spentNs >= kTickBudgetNs)
                     return false;
                 made.append(addCardFromRecord(&list.at(next)));
@@ -828,7 +839,7 @@ bool CardFolder::sweepParts()
         return true;
     // Parts are made a screen ahead either way, and let go three screens
     // away, a slice per turn of the event loop.
-    constexpr qint64 kSliceMs = 12;
+    constexpr qint64 kSliceNs = 12 * qint64(1000000);
     const int screen = std::max(view.height(), LenConverter::iniRemToPx(330));
     const QRect near = view.adjusted(0, -screen, 0, screen);
     const QRect far = view.adjusted(0, -3 * screen, 0, 3 * screen);
@@ -852,16 +863,16 @@ bool CardFolder::sweepParts()
     };
     std::sort(inView.begin(), inView.end(), byRow);
     std::sort(ahead.begin(), ahead.end(), byRow);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 startNs = m_sliceClock();
+    const auto spent = [&] { return m_sliceClock() - startNs >= kSliceNs; };
     for (const QVector<Card *> *list : {&inView, &ahead})
         for (Card *card : *list) {
-            if (clock.elapsed() >= kSliceMs)
+            if (spent())
                 return false;
             card->makeParts();
         }
     for (Card *card : qAsConst(release)) {
-        if (clock.elapsed() >= kSliceMs)
+        if (spent())
             return false;
         if (card->releaseParts())
             m_tilesWithPreviews.removeAll(card);

@@ -15,6 +15,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Card;
@@ -65,6 +66,11 @@ public:
     // The loading period; for tests, which then drive the ticks themselves.
     void setLoadInterval(int ms) { m_loadInterval = ms; }
     int loadTimerId() const { return m_loadTimerId; }
+    // The clock the loading's and the tiles' parts' slices are timed by, in
+    // nanoseconds from any fixed start: the steady clock unless a test hands
+    // in one it moves itself, and so decides what each slice makes.
+    using SliceClock = std::function<qint64()>;
+    void setSliceClock(SliceClock clock);
     // Made to load after another page, which has not finished yet.
     bool waitsToLoad() const { return m_loadWhenShown; }
 
@@ -219,4 +225,5 @@ private:
     // Tiles' parts were let go since the heap was last handed back.
     bool m_partsLetGo = false;
     int m_trimTimerId = 0;
+    SliceClock m_sliceClock;
 };

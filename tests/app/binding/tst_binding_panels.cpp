@@ -13,6 +13,8 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include <memory>
+
 #include "binding/CardInfoExpandable.h"
 #include "properties/LayerStack.h"
 #include "binding/DatabaseInfoExpandable.h"
@@ -483,6 +485,12 @@ void TestBindingPanels::longColumnComesInSlices()
     auto* text = qobject_cast<ScenixText*>(f->add(SHAPE_SIMPLE_TEXT));
     f->select({text});
     QListWidget* rows = panel->rowList();
+    // Each row put in takes 0.1 ms by this clock, reading a column none: a
+    // slice of 10 ms puts in two runs of 64 rows, however busy the machine.
+    auto rowsPut = std::make_shared<qint64>(0);
+    connect(rows->model(), &QAbstractItemModel::rowsInserted, rows,
+            [rowsPut](const QModelIndex&, int first, int last) { *rowsPut += last - first + 1; });
+    panel->setSliceClock([rowsPut] { return *rowsPut * 100000; });
     auto inOrder = [rows](const QString& prefix) {
         if (rows->count() != 10000)
             return false;
@@ -493,8 +501,7 @@ void TestBindingPanels::longColumnComesInSlices()
     };
 
     QVERIFY(selectColumn(panel->columnList(), QStringLiteral("a")));
-    QVERIFY(rows->count() > 0);
-    QVERIFY2(rows->count() < 10000, "the whole column went in during the selection");
+    QCOMPARE(rows->count(), 128);
     QVERIFY(panel->isFillingRows());
     // The record shown and a search reach rows the fill has not put in yet.
     panel->setRowSilently(9000);
@@ -508,7 +515,7 @@ void TestBindingPanels::longColumnComesInSlices()
     QCOMPARE(rows->currentRow(), 9999);
     QVERIFY(messages.isEmpty());
     QVERIFY(selectColumn(panel->columnList(), QStringLiteral("a")));
-    QVERIFY(rows->count() < 10000);
+    QCOMPARE(rows->count(), 128);
     QVERIFY(selectColumn(panel->columnList(), QStringLiteral("b")));
     QTRY_VERIFY_WITH_TIMEOUT(!panel->isFillingRows(), 30000);
     QVERIFY(inOrder(QStringLiteral("b")));

@@ -47,6 +47,13 @@ const QString userTemplate = QStringLiteral("User template");
 // Long enough that only the ticks the test sends arrive.
 constexpr int manualTicks = 24 * 3600 * 1000;
 
+// A clock that stands still: no slice's time ever runs out, so each tick
+// makes every tile its pass has, on a loaded machine as on an idle one.
+qint64 stillClock()
+{
+    return 0;
+}
+
 void tick(CardFolder &page)
 {
     QTimerEvent event(page.loadTimerId());
@@ -170,6 +177,7 @@ std::unique_ptr<CardFolder> TstCardFolder::page(const QString &folder, int kind,
 {
     auto p = std::make_unique<CardFolder>(kind, userTemplate, folder, 0);
     p->setLoadInterval(manualTicks);
+    p->setSliceClock(stillClock);
     if (addTile)
         p->addCardAddFirst();
     if (folder == QLatin1String("All")) {
@@ -229,15 +237,23 @@ void TstCardFolder::bigFolderComesInSlices()
 
     CardFolder p(1, userTemplate, QStringLiteral("Big"), 0);
     p.setLoadInterval(manualTicks);
+    // Each tile takes a millisecond by this clock, and showing takes none:
+    // a shown page's tick of 12 ms makes 12.
+    p.setSliceClock([&p] { return qint64(p.cards().size()) * 1000000; });
     p.setFolderRecord(big, &cache);
     p.resize(1500, 900);
     p.show();
     p.startLoading();
     tick(p);
-    // No machine makes them all within one tick's time.
-    QVERIFY2(p.cards().size() < count, qPrintable(QString::number(p.cards().size())));
-    QVERIFY(p.cards().size() >= 1);
+    QCOMPARE(p.cards().size(), 12);
     QVERIFY(p.loadTimerId() != 0);
+    tick(p);
+    QCOMPARE(p.cards().size(), 24);
+    // Out of sight, a tick leaves most of the turn to the page shown.
+    p.hide();
+    tick(p);
+    QCOMPARE(p.cards().size(), 28);
+    p.show();
     // The rest comes at the next turns of the event loop, not a load
     // interval (a day here) apart.
     QTRY_COMPARE_WITH_TIMEOUT(p.loadTimerId(), 0, 120000);
@@ -454,6 +470,7 @@ std::unique_ptr<CardFolder> TstCardFolder::shownPage(const BaseDictionary &folde
     LenConverter::setDeviceWidth(1920);
     auto p = std::make_unique<CardFolder>(1, userTemplate, folder.itemName(), 0);
     p->setLoadInterval(manualTicks);
+    p->setSliceClock(stillClock);
     if (reader)
         p->setPreviewReader(reader);
     p->setFolderRecord(folder, cache);

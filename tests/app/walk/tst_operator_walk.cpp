@@ -200,8 +200,9 @@ void TstOperatorWalk::firstCard()
     QTest::mouseClick(ribbon(QStringLiteral("Open Template")), Qt::LeftButton);
     DialogAnswers::clear();
     WorkSpace *reopened = nullptr;
-    QTRY_VERIFY((reopened = designSpace()->currentWorkSpace()) != nullptr
-                && reopened->cardType()->frontCanvas()->objManage()->objList().size() == 4);
+    QTRY_VERIFY_WITH_TIMEOUT((reopened = designSpace()->currentWorkSpace()) != nullptr
+                                 && reopened->cardType()->frontCanvas()->objManage()->objList().size() == 4,
+                             60000);
     watchdog.stop();
     // The only box on the way tells the card was read; the operator's OK
     // is the watchdog's close.

@@ -14,6 +14,8 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -148,7 +150,11 @@ public:
                 if (req == "bye")
                     break;
                 if (req == "late") {
-                    ::usleep(400000);
+                    // Answered only once the client's read has given up.
+                    {
+                        std::unique_lock<std::mutex> lock(m_lateLock);
+                        m_lateCv.wait(lock, [this] { return m_lateReleased; });
+                    }
                     ::send(c, "ans-late", 8, MSG_NOSIGNAL);
                     lateSent = true;
                     continue;
@@ -169,8 +175,17 @@ public:
     }
     ~Server()
     {
+        releaseLate();
         m_thread.join();
         ::close(m_fd);
+    }
+    void releaseLate()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lateLock);
+            m_lateReleased = true;
+        }
+        m_lateCv.notify_all();
     }
     quint16 port = 0;
     // On loopback a sent answer is in the client's receive queue.
@@ -178,6 +193,9 @@ public:
 
 private:
     int m_fd;
+    std::mutex m_lateLock;
+    std::condition_variable m_lateCv;
+    bool m_lateReleased = false;
     std::thread m_thread;
 };
 
@@ -218,6 +236,7 @@ TEST(TcpPort, LateAnswersAndFloodsStayOutOfTheNextAnswer)
     port.setReadTimeout(100);
     EXPECT_EQ(port.write("late"), 4);
     EXPECT_TRUE(port.read().isEmpty());
+    server.releaseLate();
     // Wait for the late answer itself; the bound only keeps a broken build
     // from hanging the suite.
     QElapsedTimer waited;

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QtTest>
 
 namespace {
@@ -152,7 +153,8 @@ void TestNovella::checkOutcomes()
     checker.checkNewVersion(kProduct);
     QCOMPARE(finished.count(), 0); // answers come later, never inside the call
     QVERIFY(finished.wait(60000));
-    QTest::qWait(20);
+    // Once its reply is gone, nothing is left that could answer again.
+    QTRY_VERIFY_WITH_TIMEOUT(checker.findChildren<QNetworkReply *>().isEmpty(), 60000);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(found.count() + notFound.count() + error.count(), 1);
     if (outcome == QLatin1String("found")) {
@@ -242,7 +244,8 @@ void TestNovella::abortReportsOperationCanceled()
     worker.abortDownload();
     QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 60000);
     QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("Operation canceled"));
-    QTest::qWait(100);
+    // Once its reply is gone, nothing is left that could finish the download.
+    QTRY_VERIFY_WITH_TIMEOUT(!worker.isRunning() && worker.findChildren<QNetworkReply *>().isEmpty(), 60000);
     QCOMPARE(done.count(), 0);
     QVERIFY(!QFile::exists(m_appDir.filePath(QStringLiteral("installer.exe"))));
 }

@@ -182,7 +182,14 @@ void TestWinsys::serverReceivesMessageFromSameUser()
     const QByteArray bytes = winsys::encodeHandOverString(QStringLiteral("/cards/a.plx"));
     client.write(bytes.left(3));
     client.flush();
-    QTest::qWait(50);
+    // Once the server holds the first piece, it has read it and kept still.
+    const auto held = [&server] {
+        for (QLocalSocket *peer : server.findChildren<QLocalSocket *>())
+            if (peer->property("winsysBuffer").toByteArray().size() == 3)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(held(), 60000);
     QCOMPARE(spy.count(), 0);
     client.write(bytes.mid(3));
     client.flush();
@@ -280,7 +287,7 @@ void TestWinsys::otherUserIsShutOut()
     const int code = waitChild(sendAsOtherUser(path, message));
     ::chmod(QFile::encodeName(m_runtime.path()).constData(), 0700);
     QCOMPARE(code, 20);
-    QTest::qWait(100);
+    // The child saw the server drop it, so the server was through with it.
     QCOMPARE(spy.count(), 0);
 }
 

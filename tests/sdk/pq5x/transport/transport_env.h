@@ -170,7 +170,12 @@ class TransportEnv : public ::testing::Test {
     char out[8192] = {0};
     ASSERT_EQ(VTAddTcpPrt("127.0.0.1", server->Port(), out), 0u);
     conn = out;
-    for (int i = 0; i < 400 && server->Accepted() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The printer has taken the connection; the bound only keeps a broken
+    // build from hanging the suite.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (server->Accepted() < 1 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(server->Accepted(), 1);
     ASSERT_EQ(VTSelectPrt(conn.c_str(), nullptr, nullptr), 0u);
     thread = GetTlsThreadParam(0);
     ASSERT_TRUE(thread);

@@ -539,7 +539,7 @@ TEST_F(T710Usb, ProbeTimeOutsAreThoseOfItsOwnExchanges) {
     const std::string first = text.substr(0, text.find('\n')), second = text.substr(text.find('\n') + 1);
     const std::string probed = first.find("SN0001") != std::string::npos ? first : second;
     const std::string mine = probed == first ? second : first;
-    ASSERT_EQ(VTUsbSetTimeOut(1234, 2345), 0);
+    ASSERT_EQ(VTUsbSetTimeOut(12345, 2345), 0);
     ASSERT_EQ(VTSelectPrt(mine.c_str(), nullptr, nullptr), 0);
     // Each probe attempt goes unanswered.
     for (int i = 0; i < 5; ++i) prt_.QueueFault({PacketFault::NoReply});
@@ -550,11 +550,12 @@ TEST_F(T710Usb, ProbeTimeOutsAreThoseOfItsOwnExchanges) {
     ASSERT_TRUE(prt_.WaitRequests(1));
     other.QueueFault({PacketFault::Delay, 300});
     Bytes reply;
-    EXPECT_EQ(Exchange(kStatus, &reply), 0);  // 300 ms is within the host's 1234
+    // 300 ms: far beyond the probe's 50 ms, far within the host's 12 s.
+    EXPECT_EQ(Exchange(kStatus, &reply), 0);
     prober.join();
     int32_t readMs = 0, writeMs = 0;
     vtpq5x::UsbGetTimeouts(&readMs, &writeMs);
-    EXPECT_EQ(readMs, 1234);
+    EXPECT_EQ(readMs, 12345);
     EXPECT_EQ(writeMs, 2345);
     EXPECT_EQ(prt_.RequestCount(), 5u);  // every attempt reached the printer
     VTUsbSetTimeOut(10000, 10000);
