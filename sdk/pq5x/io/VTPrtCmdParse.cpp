@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -201,13 +202,18 @@ CCmdProtocolHeader* MakeHeader(const std::string& line, bool* refused) {
   }
   ParseGroups(body, "<", ">", h->m_vtFields, refused);
   // A header's fields take no value: their bytes come from the command or
-  // from the width alone (the sequence number's always do).
-  for (const auto& f : h->m_vtFields)
-    if (f->Width() > CCmdDataField::kMaxMadeDefaultWidth) {
-      PQ5X_LOG(iort::kError, "A header field wider than %d bytes: %s", CCmdDataField::kMaxMadeDefaultWidth,
+  // from the width alone (the sequence number's always do), once per frame,
+  // so the whole header keeps to the bound of bytes made from a width.
+  int64_t total = 0;
+  for (const auto& f : h->m_vtFields) {
+    if (f->Width() > 0) total += f->Width();
+    if (total > CCmdDataField::kMaxMadeDefaultWidth) {
+      PQ5X_LOG(iort::kError, "A header wider than %d bytes at field %s", CCmdDataField::kMaxMadeDefaultWidth,
                f->m_sFillName.c_str());
       *refused = true;
+      break;
     }
+  }
   if (h->m_vtFields.empty() || *refused) {
     delete h;
     return nullptr;

@@ -207,7 +207,10 @@ TEST(CmdParse, HeaderFieldsBeyondTheMadeBytesBoundRefuseTheTable) {
   } cases[] = {
       {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:String;DL:800000000><FN:DataLen;DT:I4>}", false},
       {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:String;DL:1048577><FN:DataLen;DT:I4>}", false},
-      {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:String;DL:1048576><FN:DataLen;DT:I4>}", true},
+      {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:String;DL:1048568><FN:DataLen;DT:I4>}", true},
+      {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:String;DL:1048569><FN:DataLen;DT:I4>}", false},
+      // Fields each within the bound, the header as a whole beyond it.
+      {"{<FN:Cmd;DT:Hex;DL:4><FN:A;DT:String;DL:600000><FN:B;DT:String;DL:600000><FN:DataLen;DT:I4>}", false},
       {"{<FN:Cmd;DT:Hex;DL:4><FN:Pad;DT:String;DL:1048577><FN:DataLen;DT:I4>}", false},
       {"{<FN:Cmd;DT:Hex;DL:4><FN:Pad;DA:01><FN:DataLen;DT:I8;DL:1048577>}", true},  // I8 is 8 wide
       {"{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:Hex;DL:1><FN:DataLen;DT:I4>}", true},
