@@ -586,12 +586,9 @@ void Card::enterEvent(QEvent *event)
     if (!m_animationsMade)
         createHoverAnimations();
     m_lift->start(QAbstractAnimation::KeepWhenStopped);
+    // The veil alone: its button comes with the check, so a click on a
+    // tile at rest selects it and opens nothing.
     m_hoverMask->show();
-    // The veil comes with its button, so the first click on it acts rather
-    // than only selecting the tile to bring the button up; in multi-select
-    // mode a click marks the tile.
-    if (m_maskStack->currentWidget() == m_hoverMask)
-        m_hoverMask->showButton();
 }
 
 void Card::leaveEvent(QEvent *event)

@@ -15,7 +15,6 @@
 #include "design/document/MagneticEntity.h"
 #include "design/workspace/WorkSpace.h"
 #include "encoding/EncodingMessages.h"
-#include "encoding/printer/CardPrinterPQ5X.h"
 #include "encoding/printer/MagneticService.h"
 #include "pavo/LenConverter.h"
 #include "pavo/PavoInputs.h"
@@ -61,6 +60,9 @@ MagStripeDlg::MagStripeDlg(QWidget *parent) : QDialog(parent), m_spooler(printsp
 
     auto *tracks = new QVBoxLayout;
     tracks->setSpacing(2 * px(20));
+    // A little past what the printer library writes: it checks the length
+    // itself, and its refusal is shown as it comes.
+    const int maxLengths[3] = {79, 40, 107};
     for (int i = 0; i < 3; ++i) {
         auto *row = new QHBoxLayout;
         row->setSpacing(0);
@@ -76,8 +78,7 @@ MagStripeDlg::MagStripeDlg(QWidget *parent) : QDialog(parent), m_spooler(printsp
         m_edits[i] = new PavoLineEdit(QString(), Qt::AlignLeft, 0);
         m_edits[i]->setFixedSize(LenConverter::iniRemToPxSz(728, 35));
         m_edits[i]->setEnabled(false);
-        // No longer than the library writes: a longer track is refused there.
-        m_edits[i]->setMaxLength(CardPrinterPQ5X::magneticTrackLimits[i]);
+        m_edits[i]->setMaxLength(maxLengths[i]);
         row->addWidget(m_edits[i]);
         tracks->addLayout(row);
     }

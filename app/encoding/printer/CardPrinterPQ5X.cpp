@@ -17,8 +17,6 @@ constexpr int kTimeoutMs = 30000;
 // The fixed buffers the tracks and APDU commands are copied into.
 constexpr int kTrackBuffer = 256;
 constexpr int kApduBuffer = 256;
-// The library's code for a parameter outside its range.
-constexpr int kOutOfRange = 103;
 
 // Bytes of a buffer up to its first zero, never past its size. The lengths
 // the library hands back count bytes, not the hexadecimal text's characters,
@@ -302,19 +300,6 @@ bool CardPrinterPQ5X::writeMagneticTracks(unsigned char timeout, bool write1, co
     const int rc = m_binding->fnRwMagWrite(magneticReaderKey, timeout, pass[0], capacity[0], pass[1], capacity[1],
                                            pass[2], capacity[2]);
     if (rc != 0) {
-        // The library's range refusal names no track: say which one is too
-        // long for it, as the magnetic-stripe page does.
-        if (rc == kOutOfRange) {
-            for (int t = 0; t < 3; ++t) {
-                if (wanted[t] && data[t].size() > magneticTrackLimits[t]) {
-                    setLastError(tr("Track %1 data is too long: %2 bytes, at most %3.")
-                                     .arg(t + 1)
-                                     .arg(data[t].size())
-                                     .arg(magneticTrackLimits[t]));
-                    return false;
-                }
-            }
-        }
         setLastError(failure(tr("rW_Mag_Write error: "), rc));
         return false;
     }

@@ -32,8 +32,6 @@ public:
     bool ejectCard(int exit);
     bool getCardPos(int* position);
 
-    // The most characters the library writes on track 1, 2 or 3.
-    static constexpr int magneticTrackLimits[3] = {76, 37, 104};
     bool readMagneticTracks(unsigned char timeout, QString* track1, QString* track2, QString* track3);
     bool writeMagneticTracks(unsigned char timeout, bool write1, const QString& track1, bool write2,
                              const QString& track2, bool write3, const QString& track3);

@@ -78,7 +78,7 @@ namespace {
 
 const QString systemTemplate = QStringLiteral("System template");
 const QString userTemplate = QStringLiteral("User template");
-const QString deliveredCards = QStringLiteral(APP_DIR "/Templates/System template/Standard cards");
+const QString deliveredCards = QStringLiteral(DELIVERY_DIR "/Templates/System template/Standard cards");
 
 QApplication &app()
 {

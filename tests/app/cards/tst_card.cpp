@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -87,8 +88,8 @@ private slots:
     void lines();
     void faces();
     void doubleClick();
-    void firstClickOnTheButtonActs_data();
-    void firstClickOnTheButtonActs();
+    void clickSelectsThenTheButtonActs_data();
+    void clickSelectsThenTheButtonActs();
     void contextMenus();
     void toolbarStates();
     void multiSelect();
@@ -169,7 +170,7 @@ void TstCard::doubleClick()
     }
 }
 
-void TstCard::firstClickOnTheButtonActs_data()
+void TstCard::clickSelectsThenTheButtonActs_data()
 {
     QTest::addColumn<int>("pageKind");
     QTest::addColumn<int>("tileKind");
@@ -179,29 +180,48 @@ void TstCard::firstClickOnTheButtonActs_data()
     QTest::newRow("history: Print") << 0 << 1 << CARD_PRINT;
 }
 
-void TstCard::firstClickOnTheButtonActs()
+void TstCard::clickSelectsThenTheButtonActs()
 {
-    // The pointer comes onto a tile in a window and clicks once in the
-    // middle of the screenshot, where the veil's button stands.
+    // Real clicks through a window in the middle of the screenshot, where
+    // the veil's button stands once the tile is checked.
     QFETCH(int, pageKind);
     QFETCH(int, tileKind);
     QFETCH(Card_Context_Option, asked);
     QWidget window;
     auto *layout = new QHBoxLayout(&window);
     auto card = tile(pageKind, tileKind);
+    auto other = tile(pageKind, tileKind);
     layout->addWidget(card.get());
+    layout->addWidget(other.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy requests(card.get(), &Card::cardSignal);
     const QPoint middle = card->mapTo(&window, card->screenshotFrame()->geometry().center());
     QTest::mouseMove(&window, QPoint(-20, -20));
     QTest::mouseMove(&window, middle);
+    // Hovered: the veil without its button.
     QTRY_VERIFY(card->hoverMask()->isVisible());
-    // Through the window, as a real click: it goes to whatever is under it.
+    QVERIFY(!card->hoverMask()->button()->isVisible());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);
+    QCOMPARE(requests.count(), 0);
+    QVERIFY(card->isChecked() && card->isMarked());
+    QVERIFY(card->hoverMask()->button()->isVisible());
+    // Checked, the button under the pointer acts.
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);
     QCOMPARE(requests.count(), 1);
     QCOMPARE(requests.first().at(3).value<Card_Context_Option>(), asked);
     QCOMPARE(requests.first().at(2).toString(), QStringLiteral("Staff"));
+    QVERIFY(card->isChecked());
+
+    // A double click on a tile at rest opens it, once.
+    QSignalSpy otherRequests(other.get(), &Card::cardSignal);
+    const QPoint otherMiddle = other->mapTo(&window, other->screenshotFrame()->geometry().center());
+    QTest::mouseMove(&window, otherMiddle);
+    QTRY_VERIFY(other->hoverMask()->isVisible());
+    QVERIFY(!other->hoverMask()->button()->isVisible());
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, otherMiddle);
+    QCOMPARE(otherRequests.count(), 1);
+    QCOMPARE(otherRequests.first().at(3).value<Card_Context_Option>(), asked);
 }
 
 void TstCard::contextMenus()

@@ -63,6 +63,9 @@ void answerBoxes()
         DialogAnswers::queue(true);
 }
 
+// The printer library's refusal of a track longer than it writes.
+const QString libraryOutOfRange = QStringLiteral("The parameter value exceeds the range");
+
 QString lastAsked()
 {
     return DialogAnswers::asked().isEmpty() ? QString() : DialogAnswers::asked().last();
@@ -108,7 +111,8 @@ private Q_SLOTS:
     void refusalsSendNothing_data();
     void refusalsSendNothing();
     void writeReachesTheCardByteForByte();
-    void typedTracksStopWhereTheLibraryDoes();
+    void typedTracksStopAtTheirMaximum();
+    void storedTracksComeBackWhole();
     void readFillsEveryEdit();
     void printPreparesTheCardAfterYes();
     void closeDuringARequestWaitsForItsCompletion();
@@ -196,29 +200,72 @@ void TestCardPages::writeReachesTheCardByteForByte()
     QCOMPARE(ws->cardType()->encodeFlag(), 0); // Write leaves the encode kind
 }
 
-void TestCardPages::typedTracksStopWhereTheLibraryDoes()
+void TestCardPages::typedTracksStopAtTheirMaximum()
 {
-    // An operator typing three characters past each track's limit: the page
-    // keeps what the printer takes, and the write succeeds with it.
+    // An operator typing three characters past each track's maximum: the
+    // page takes 79, 40 and 107, more than the library writes, and the
+    // library's own refusal is the record's text, shown as it came.
     auto ws = printSpace();
+    MagneticEntity &record = ws->cardType()->m_magneticEntity;
     MagStripeDlg dlg;
     dlg.setWorkSpace(ws.get());
     dlg.show();
-    const int limits[3] = {76, 37, 104};
-    QByteArray expected[3];
+    const int maxima[3] = {79, 40, 107};
     for (int t = 1; t <= 3; ++t) {
         dlg.trackCheck(t)->setChecked(true);
         QVERIFY(dlg.trackEdit(t)->isEnabled());
-        const QString typed = QString(limits[t - 1] + 3, QLatin1Char('0' + t));
+        const QString typed = QString(maxima[t - 1] + 3, QLatin1Char('0' + t));
         QTest::keyClicks(dlg.trackEdit(t), typed);
-        QCOMPARE(dlg.trackEdit(t)->text().size(), limits[t - 1]);
-        expected[t - 1] = typed.left(limits[t - 1]).toLatin1();
+        QCOMPARE(dlg.trackEdit(t)->text(), typed.left(maxima[t - 1]));
     }
     dlg.writeButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dlg.isBusy(), 120000);
-    QCOMPARE(lastAsked(), QStringLiteral("Write MagneticCard Success"));
+    QCOMPARE(record.errorText, QStringLiteral("rW_Mag_Write error: %1").arg(libraryOutOfRange));
+    QCOMPARE(lastAsked(), record.errorText);
+    QCOMPARE(record.trackData1.size(), 79);
+    QCOMPARE(sim->magRequestCount(), 0);
     for (int t = 1; t <= 3; ++t)
-        QCOMPARE(cardTrack(sim, t), expected[t - 1]);
+        QCOMPARE(cardTrack(sim, t), QByteArray());
+}
+
+void TestCardPages::storedTracksComeBackWhole()
+{
+    // A card whose stored tracks are as long as the page takes: opening and
+    // closing the chooser twice and a read keep every character.
+    const QString tracks[3] = {QStringLiteral("%") + QString(77, QLatin1Char('A')) + QStringLiteral("?"),
+                               QStringLiteral(";") + QString(38, QLatin1Char('2')) + QStringLiteral("?"),
+                               QStringLiteral(";") + QString(105, QLatin1Char('3')) + QStringLiteral("?")};
+    auto ws = printSpace();
+    CardType *card = ws->cardType();
+    MagneticEntity &record = card->m_magneticEntity;
+    record.track1 = record.track2 = record.track3 = true;
+    record.trackData1 = tracks[0];
+    record.trackData2 = tracks[1];
+    record.trackData3 = tracks[2];
+    const auto stored = [&] { return QStringList{record.trackData1, record.trackData2, record.trackData3}; };
+    const QStringList whole{tracks[0], tracks[1], tracks[2]};
+    for (int opened = 0; opened < 2; ++opened) {
+        MagStripeDlg dlg;
+        dlg.setWorkSpace(ws.get());
+        for (int t = 1; t <= 3; ++t)
+            QCOMPARE(dlg.trackEdit(t)->text(), tracks[t - 1]);
+        dlg.syncTracksToCard();
+        QCOMPARE(stored(), whole);
+        QVERIFY(record.track1 && record.track2 && record.track3);
+        QCOMPARE(card->encodeFlag(), 1);
+    }
+    // A card in the printer carrying the same tracks, read into the page.
+    for (int t = 1; t <= 3; ++t)
+        sim->setCardTrack(t, tracks[t - 1].toLatin1().constData());
+    MagStripeDlg dlg;
+    dlg.setWorkSpace(ws.get());
+    dlg.readButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isBusy(), 120000);
+    QCOMPARE(lastAsked(), QStringLiteral("Read MagneticCard Success"));
+    for (int t = 1; t <= 3; ++t)
+        QCOMPARE(dlg.trackEdit(t)->text(), tracks[t - 1]);
+    dlg.syncTracksToCard();
+    QCOMPARE(stored(), whole);
 }
 
 void TestCardPages::readFillsEveryEdit()
@@ -325,8 +372,7 @@ void TestCardPages::syncOnClosing()
     QVERIFY(again.trackEdit(3)->isEnabled());
     QCOMPARE(again.trackEdit(3)->text(), QStringLiteral(";3?"));
     QCOMPARE(again.trackLabel(3)->styleSheet().contains(QLatin1String("#404040")), true);
-    // What the printer library writes, no more.
-    const int lengths[3] = {76, 37, 104};
+    const int lengths[3] = {79, 40, 107};
     for (int t = 1; t <= 3; ++t)
         QCOMPARE(again.trackEdit(t)->maxLength(), lengths[t - 1]);
 }

@@ -157,7 +157,7 @@ private Q_SLOTS:
     void onlyTrackTwoWrittenThenReadBackByteForByte();
     void failedReadNamesTracksButLogsOnlyLengths();
     void ribbonEndStopsTheWriteBeforeAnyMove();
-    void trackTooLongForTheLibraryIsNamed();
+    void trackTooLongForTheLibraryGetsItsRefusal();
     void operationOutsideRangeFailsAndCompletes();
     void everyJobCompletesWithItsSignal_data();
     void everyJobCompletesWithItsSignal();
@@ -339,10 +339,10 @@ void TestPrinterJobs::ribbonEndStopsTheWriteBeforeAnyMove()
     QCOMPARE(sim->magRequestCount(), 0);
 }
 
-void TestPrinterJobs::trackTooLongForTheLibraryIsNamed()
+void TestPrinterJobs::trackTooLongForTheLibraryGetsItsRefusal()
 {
-    // A record's track longer than the printer writes, as a batch brings it:
-    // the message says which track and how long it may be.
+    // A record's track one past what the printer writes: the library's own
+    // refusal is the record's text, and nothing reaches the module.
     MagneticEntity write;
     write.operation = 3;
     write.track1 = true;
@@ -351,7 +351,7 @@ void TestPrinterJobs::trackTooLongForTheLibraryIsNamed()
     write.trackData3 = QStringLiteral(";3?");
     QVERIFY(runJob(MagneticService::instance(), &MagneticService::writeMagneticCardCompleted,
                    [&] { MagneticService::writeMagneticCard(&write); }));
-    QCOMPARE(write.errorText, QStringLiteral("Track 1 data is too long: 77 bytes, at most 76."));
+    QCOMPARE(write.errorText, QStringLiteral("rW_Mag_Write error: The parameter value exceeds the range"));
     QCOMPARE(sim->magRequestCount(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+#include <QBoxLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
