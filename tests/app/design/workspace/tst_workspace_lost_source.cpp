@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "StallProbe.h"
+#include "clientinfo/browser/ExInfoTabPage.h"
 #include "common/dialogs/DialogAnswers.h"
 #include "database/external/SqlQtDatabase.h"
 #include "design/document/CardType.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void stepWhileTheServerIsGone();
     void twoStepsWhileTheServerIsFrozen_data();
     void twoStepsWhileTheServerIsFrozen();
+    void aTablePageWhileTheServerIsFrozen();
     void aReadTheServerRefuses_data();
     void aReadTheServerRefuses();
     void aBindingMadeWhileTheServerIsDownKeepsTheColumns();
@@ -396,6 +398,31 @@ void TestWorkSpaceLostSource::twoStepsWhileTheServerIsFrozen()
     ws->onLastRecord();
     QCOMPARE(name->fontText(), QStringLiteral("P5"));
     DialogAnswers::clear();
+    db->close();
+}
+
+// The table page of a source whose connection was lost and is being opened
+// again: showing it waits for the server no longer than the time-out.
+void TestWorkSpaceLostSource::aTablePageWhileTheServerIsFrozen()
+{
+    if (!QFile::exists(QLatin1String(mariaOdbc)))
+        QSKIP("no ODBC driver for MariaDB");
+    auto db = connect(QStringLiteral("ODBC"));
+    QVERIFY(db);
+    auto page = std::make_unique<ExInfoTabPage>(QStringLiteral("people"), db.get(), QStringLiteral("ODBC"));
+    maria->freeze();
+    {
+        Thawer thawer(*maria, 60000);
+        // The first check finds the connection lost, the second opens it
+        // again aside.
+        QVERIFY(!db->checkConnection().isEmpty());
+        QVERIFY(!db->checkConnection().isEmpty());
+        page->reload();
+        QVERIFY2(!thawer.fired(), "the page waited for the server");
+        maria->thaw();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return db->checkConnection().isEmpty(); }, 120000));
+    page.reset();
     db->close();
 }
 
