@@ -82,7 +82,11 @@ void ExInfoTabPage::loadModel()
     static const QStringList qtKinds{QStringLiteral("MySQL"), QStringLiteral("ODBC"), QStringLiteral("SQLite3"),
                                      QStringLiteral("Oracle")};
     if (connection && qtKinds.contains(kind)) {
-        QSqlDatabase db = QSqlDatabase::database(connection->connectionName(), true);
+        // A connection that was lost is opened again by the source, which
+        // waits for a server no longer than its time-out.
+        QSqlDatabase db = QSqlDatabase::database(connection->connectionName(), false);
+        if (!db.isOpen() && connection->checkConnection().isEmpty())
+            db = QSqlDatabase::database(connection->connectionName(), false);
         qtSqlModel = new QtDBTabelModel(connection->databaseKind(), db);
         qtSqlModel->clear();
         qtSqlModel->setTable(table);

@@ -20,10 +20,15 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 std::atomic<quint64> openSequence{0};
 std::atomic<quint64> threadSequence{0};
+std::atomic<quint64> reopenSequence{0};
 
 bool hasRowLimit(const QString &effectiveKind)
 {
@@ -38,11 +43,10 @@ constexpr qint64 kQuickFailureMs = 1000;
 // A statement that fails later than this ran into the time-out.
 constexpr qint64 kTimedOutMs = kTimeoutSeconds * 1000 * 2 / 3;
 
-bool isMySqlDataSource(const QString &dsn)
+QString odbcDataSourceDialect(const QString &dsn)
 {
     Tools::odbcDataSourceNames(0);
-    const QString driver = Tools::dataSourceDriver(dsn);
-    return driver.contains(QLatin1String("MySQL")) || driver.contains(QLatin1String("MariaDB"));
+    return SqlQtDatabase::odbcDialect(Tools::dataSourceDriver(dsn));
 }
 
 // The statement that asks a database for nothing; empty where the dialect
@@ -85,24 +89,36 @@ bool SqlQtDatabase::onOwnerThread() const
 QString SqlQtDatabase::threadConnectionName()
 {
     QThread *current = QThread::currentThread();
-    if (current == owner || !registered)
+    if (current == owner)
         return m_connectionName;
-    QMutexLocker lock(&threadLock);
-    const auto found = threadConnections.constFind(current);
-    if (found != threadConnections.constEnd())
-        return found->name;
+    QString source;
     ThreadConnection connection;
-    connection.name = m_connectionName + QStringLiteral("#thread") + QString::number(++threadSequence);
     {
-        // Made on this thread, so its driver belongs to it.
-        QSqlDatabase db = QSqlDatabase::cloneDatabase(m_connectionName, connection.name);
+        // The opening thread renames its connection when it reopens it.
+        QMutexLocker lock(&threadLock);
+        if (!registered)
+            return m_connectionName;
+        const auto found = threadConnections.constFind(current);
+        if (found != threadConnections.constEnd())
+            return found->name;
+        source = m_connectionName;
+    }
+    connection.name = source + QStringLiteral("#thread") + QString::number(++threadSequence);
+    QString failure;
+    {
+        // Made on this thread, so its driver belongs to it; opened without
+        // the lock, which the opening thread takes at every read.
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(source, connection.name);
         if (!db.open()) {
             qInfo().noquote() << "external database: no connection for a worker thread:" << db.lastError().text();
-            // Its reads fail at once; a driver never lists the tables of a
-            // connection that is not open.
-            lostConnections.insert(connection.name, reasonOf(db.lastError()));
+            failure = reasonOf(db.lastError());
         }
     }
+    QMutexLocker lock(&threadLock);
+    // Its reads fail at once; a driver never lists the tables of a
+    // connection that is not open.
+    if (!failure.isNull())
+        lostConnections.insert(connection.name, failure);
     // Removed on the finishing thread itself, before it ends.
     connection.finishedHook = QObject::connect(
         current, &QThread::finished, this, [this, current] { dropThreadConnection(current); },
@@ -127,6 +143,7 @@ void SqlQtDatabase::dropThreadConnection(QThread *thread)
         connection = *found;
         threadConnections.erase(found);
         lostConnections.remove(connection.name);
+        refusedReads.remove(connection.name);
     }
     QObject::disconnect(connection.finishedHook);
     QSqlDatabase::removeDatabase(connection.name);
@@ -139,6 +156,7 @@ void SqlQtDatabase::dropThreadConnections()
         QMutexLocker lock(&threadLock);
         all.swap(threadConnections);
         lostConnections.clear();
+        refusedReads.clear();
     }
     for (const ThreadConnection &connection : qAsConst(all)) {
         QObject::disconnect(connection.finishedHook);
@@ -178,8 +196,12 @@ QString SqlQtDatabase::open()
     // The time of the open plus a sequence number: two opens in one second
     // never share a connection. "#ext" keeps the names apart from those of
     // QTConnection, which counts on its own (the local database's among them).
-    m_connectionName = QDateTime::currentDateTime().toString(Qt::ISODate) + QStringLiteral("#ext")
-        + QString::number(++openSequence);
+    {
+        QMutexLocker lock(&threadLock);
+        m_connectionName = QDateTime::currentDateTime().toString(Qt::ISODate) + QStringLiteral("#ext")
+            + QString::number(++openSequence);
+        baseName = m_connectionName;
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_connectionName);
     registered = true;
     if (!options.isEmpty())
@@ -191,7 +213,8 @@ QString SqlQtDatabase::open()
     // time-outs only from the connection string; a data source name that
     // is plainly a name gets them appended.
     static const QRegularExpression plainName(QStringLiteral("^[^;={}]+$"));
-    if (kind == QLatin1String("ODBC") && plainName.match(databaseName).hasMatch() && isMySqlDataSource(databaseName))
+    if (kind == QLatin1String("ODBC") && plainName.match(databaseName).hasMatch()
+        && odbcDataSourceDialect(databaseName) == QLatin1String("MySQL"))
         db.setDatabaseName(databaseName + QStringLiteral(";READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(kTimeoutSeconds));
     db.setUserName(userName);
     db.setPassword(password);
@@ -248,7 +271,8 @@ QString SqlQtDatabase::readError() const
             return QString();
         name = found->name;
     }
-    return lostConnections.value(name);
+    const auto lost = lostConnections.constFind(name);
+    return lost != lostConnections.constEnd() ? *lost : refusedReads.value(name);
 }
 
 bool SqlQtDatabase::answers(QSqlDatabase &db, const QString &effectiveKind)
@@ -292,6 +316,11 @@ QString SqlQtDatabase::checkConnection()
     if (!usable())
         return lastError().isEmpty() ? QObject::tr("DataBase open fail.") : lastError();
     const QString name = threadConnectionName();
+    {
+        // Each check asks anew whether the database takes the reads.
+        QMutexLocker lock(&threadLock);
+        refusedReads.remove(name);
+    }
     if (!isLost(name)) {
         QElapsedTimer took;
         took.start();
@@ -303,17 +332,141 @@ QString SqlQtDatabase::checkConnection()
         if (took.elapsed() >= kQuickFailureMs)
             return readError();
     }
+    // A file opens at once; a server may take the connection and never
+    // answer.
+    if (QThread::currentThread() == owner && kind != QLatin1String("SQLite3"))
+        return reopenAside();
     return reopen(name);
+}
+
+struct SqlQtDatabase::ReopenAttempt
+{
+    std::mutex lock;
+    std::condition_variable finished;
+    // The connection it makes, registered under this name.
+    QString name;
+    QString reason;
+    // Set together with the hand-over of the connection's driver.
+    bool opened = false;
+    // The connection was handed over or removed.
+    bool done = false;
+    // The source closed meanwhile: the connection is removed.
+    bool abandoned = false;
+};
+
+QString SqlQtDatabase::reopenAside()
+{
+    QString lost;
+    {
+        QMutexLocker lock(&threadLock);
+        lost = lostConnections.value(m_connectionName);
+    }
+    {
+        // Nothing reads the lost connection any more.
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    bool startNew = !pendingReopen;
+    if (pendingReopen) {
+        std::lock_guard<std::mutex> hold(pendingReopen->lock);
+        // One that failed before this check began is tried again.
+        startNew = pendingReopen->done && !pendingReopen->opened;
+    }
+    if (startNew) {
+        auto attempt = std::make_shared<ReopenAttempt>();
+        attempt->name = baseName + QStringLiteral("#again") + QString::number(++reopenSequence);
+        const QString source = m_connectionName;
+        QThread *target = owner;
+        // Detached: a server that never answers keeps only this thread.
+        std::thread([attempt, source, target] {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(source, attempt->name);
+            const bool opened = db.open();
+            const QString reason = opened ? QString() : reasonOf(db.lastError());
+            bool kept;
+            {
+                std::lock_guard<std::mutex> hold(attempt->lock);
+                kept = opened && !attempt->abandoned;
+                if (kept)
+                    db.driver()->moveToThread(target);
+                attempt->opened = kept;
+                attempt->reason = reason;
+            }
+            db = QSqlDatabase();
+            if (!kept)
+                QSqlDatabase::removeDatabase(attempt->name);
+            {
+                std::lock_guard<std::mutex> hold(attempt->lock);
+                attempt->done = true;
+            }
+            attempt->finished.notify_all();
+        }).detach();
+        pendingReopen = attempt;
+    }
+    const std::shared_ptr<ReopenAttempt> attempt = pendingReopen;
+    QString reason;
+    {
+        std::unique_lock<std::mutex> hold(attempt->lock);
+        if (!attempt->finished.wait_for(hold, std::chrono::seconds(kTimeoutSeconds), [&] { return attempt->done; }))
+            return lost.isEmpty() ? QObject::tr("DataBase open fail.") : lost;
+        reason = attempt->reason;
+        if (!attempt->opened)
+            return reason;
+    }
+    pendingReopen.reset();
+    adopt(attempt->name);
+    return QString();
+}
+
+void SqlQtDatabase::adopt(const QString &connection)
+{
+    QString previous;
+    {
+        QMutexLocker lock(&threadLock);
+        previous = m_connectionName;
+        m_connectionName = connection;
+        lostConnections.remove(previous);
+        refusedReads.remove(previous);
+        knownTables.clear();
+    }
+    // Queries and models still made on the old connection cease to work.
+    QSqlDatabase::removeDatabase(previous);
+    qInfo().noquote() << "external database: connection opened again";
+}
+
+void SqlQtDatabase::abandonReopen()
+{
+    if (!pendingReopen)
+        return;
+    const std::shared_ptr<ReopenAttempt> attempt = std::move(pendingReopen);
+    std::unique_lock<std::mutex> hold(attempt->lock);
+    attempt->abandoned = true;
+    if (!attempt->opened)
+        return;
+    // Handed over already: it is this thread's to remove, and done follows
+    // without another word to the server.
+    attempt->finished.wait(hold, [&] { return attempt->done; });
+    hold.unlock();
+    QSqlDatabase::removeDatabase(attempt->name);
 }
 
 void SqlQtDatabase::statementFailed(QSqlDatabase &db, const QSqlError &error, const QElapsedTimer &took)
 {
-    // A statement the database refused on a connection that still answers
-    // (a table it lists but cannot read) fails alone, as an empty result;
-    // one that timed out, or whose connection no longer answers, makes the
-    // connection lost.
-    if (took.elapsed() >= kTimedOutMs || !answers(db, databaseKind()))
+    // A statement that timed out, or whose connection no longer answers,
+    // makes the connection lost; one the database refused on a connection
+    // that answers (a table it lists but cannot read, a statement not in its
+    // dialect) leaves it usable and is the read error until the next check.
+    if (took.elapsed() >= kTimedOutMs || !answers(db, databaseKind())) {
         noteLost(db.connectionName(), reasonOf(error));
+        return;
+    }
+    // Refused by a database that answers: an error of the read, not an
+    // empty table.
+    const QString reason = reasonOf(error);
+    QMutexLocker lock(&threadLock);
+    if (!refusedReads.contains(db.connectionName())) {
+        qInfo().noquote() << "external database: read refused:" << reason;
+        refusedReads.insert(db.connectionName(), reason);
+    }
 }
 
 QStringList SqlQtDatabase::listedTables(QSqlDatabase &db, QSql::TableType type, const QString &effectiveKind)
@@ -327,10 +480,21 @@ QStringList SqlQtDatabase::listedTables(QSqlDatabase &db, QSql::TableType type, 
     QElapsedTimer took;
     took.start();
     QStringList names;
-    if (type == QSql::AllTables)
+    if (kind == QLatin1String("ODBC") && effectiveKind == QLatin1String("MySQL")) {
+        // The MySQL and MariaDB drivers of ODBC list the views of other
+        // databases too, which a statement here cannot name unqualified;
+        // the server lists those of the source's own database.
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SHOW FULL TABLES"))) {
+            while (query.next())
+                names << query.value(0).toString();
+        }
+    } else if (type == QSql::AllTables) {
         names = db.tables(QSql::AllTables);
-    else
+    } else {
         names = db.tables(QSql::Tables) + db.tables(QSql::Views);
+    }
     // A listing that failed reads as no tables; one that timed out needs no
     // ping to wait for the server again.
     if (names.isEmpty() && took.elapsed() >= kTimedOutMs)
@@ -342,6 +506,7 @@ QStringList SqlQtDatabase::listedTables(QSqlDatabase &db, QSql::TableType type, 
 
 void SqlQtDatabase::removeConnection()
 {
+    abandonReopen();
     dropThreadConnections();
     {
         QMutexLocker lock(&threadLock);
@@ -382,20 +547,31 @@ void SqlQtDatabase::close()
         removeConnection();
 }
 
+QString SqlQtDatabase::odbcDialect(const QString &driverName)
+{
+    // The driver names (as the driver manager lists them for a source) that
+    // tell the product, first match wins, case as written:
+    //   "Microsoft Excel Driver (*.xls)" and the like     -> Microsoft Excel
+    //   "Microsoft Access Driver (*.mdb, *.accdb)" and so  -> Microsoft Access
+    //   "MySQL ODBC 8.0 Unicode Driver" and the like       -> MySQL
+    //   "MariaDB Unicode" (Debian's odbc-mariadb),
+    //   "MariaDB ODBC 3.1 Driver" and the like             -> MySQL
+    // Any other name is taken for SQL Server.
+    if (driverName.contains(QLatin1String("Microsoft Excel")))
+        return QStringLiteral("Microsoft Excel");
+    if (driverName.contains(QLatin1String("Microsoft Access")))
+        return QStringLiteral("Microsoft Access");
+    if (driverName.contains(QLatin1String("MySQL")) || driverName.contains(QLatin1String("MariaDB")))
+        return QStringLiteral("MySQL");
+    return QStringLiteral("Microsoft SQL Server");
+}
+
 QString SqlQtDatabase::databaseKind()
 {
     if (kind == QLatin1String("MySQL") || kind == QLatin1String("SQLite3") || kind == QLatin1String("Oracle"))
         return kind;
-    // An ODBC data source: its driver's description tells the product.
-    Tools::odbcDataSourceNames(0);
-    const QString description = Tools::dataSourceDriver(databaseName);
-    if (description.contains(QLatin1String("Microsoft Excel")))
-        return QStringLiteral("Microsoft Excel");
-    if (description.contains(QLatin1String("Microsoft Access")))
-        return QStringLiteral("Microsoft Access");
-    if (description.contains(QLatin1String("MySQL")))
-        return QStringLiteral("MySQL");
-    return QStringLiteral("Microsoft SQL Server");
+    // An ODBC data source: its driver tells the dialect.
+    return odbcDataSourceDialect(databaseName);
 }
 
 QString SqlQtDatabase::connectionName()

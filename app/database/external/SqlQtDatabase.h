@@ -28,6 +28,11 @@ class QtDBTabelModel;
 // other thread that reads gets a clone of the named connection, made on its
 // first read and removed when that thread finishes or the source closes.
 // open, close and tableModel belong to the opening thread.
+//
+// A lost connection of the opening thread (the GUI's) is opened again on a
+// thread of its own: a server that takes the connection but never answers
+// holds the caller no longer than the time-out, and the connection comes
+// into use on a later check once it is made.
 class SqlQtDatabase : public QObject, public SqlProtocol
 {
     Q_OBJECT
@@ -71,6 +76,11 @@ public:
     QString checkKeyColumn(const QString &table, const QString &column) override;
     QString checkColumn(const QString &table, const QString &column, QList<QVariant> &values) override;
 
+    // The dialect ("MySQL", "Microsoft Excel", "Microsoft Access" or
+    // "Microsoft SQL Server") of an ODBC data source whose driver has this
+    // name; it decides quoting, row limits and time-outs alike.
+    static QString odbcDialect(const QString &driverName);
+
     // The statement that reads a whole table in the dialect of the
     // effective kind; empty when the name cannot be written safely.
     static QString wholeTableStatement(const QString &effectiveKind, const QString &table);
@@ -91,6 +101,11 @@ private:
     // where the dialect has none to send.
     bool answers(QSqlDatabase &db, const QString &effectiveKind);
     QString reopen(const QString &connection);
+    // The opening thread's reopen: made on a thread of its own, waited for
+    // no longer than the time-out.
+    QString reopenAside();
+    void adopt(const QString &connection);
+    void abandonReopen();
     void statementFailed(QSqlDatabase &db, const QSqlError &error, const QElapsedTimer &took);
     // The tables (and views) the database lists; an empty list is checked
     // with a ping, so a failed listing is a lost connection, not no tables.
@@ -128,4 +143,11 @@ private:
     QSet<QString> knownTables;
     // Connections (by name) found lost, with the driver's reason.
     QHash<QString, QString> lostConnections;
+    // Statements the database refused on a connection that answers, with
+    // its reason; cleared by the next check.
+    QHash<QString, QString> refusedReads;
+    // The name open gave, from which reopened connections take theirs.
+    QString baseName;
+    struct ReopenAttempt;
+    std::shared_ptr<ReopenAttempt> pendingReopen;
 };

@@ -11,6 +11,14 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/prctl.h>
+
+// The server goes with the test, frozen or not, however the test ends.
+class MariaDbProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }
+};
 
 // A MariaDB server of the test's own: data directory and socket in a
 // temporary directory, listening on a free loopback port.
@@ -123,7 +131,7 @@ public:
     }
 
     QTemporaryDir dir;
-    QProcess server;
+    MariaDbProcess server;
     QString osUser;
     quint16 port = 0;
     bool frozen = false;

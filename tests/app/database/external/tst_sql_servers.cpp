@@ -226,7 +226,8 @@ void TestSqlServers::initTestCase()
     drivers.write(QStringLiteral("[Microsoft Access Driver (*.mdb, *.accdb)]\nDriver=%1\n\n"
                                  "[Microsoft Excel Driver (*.xls)]\nDriver=%1\n\n"
                                  "[SQLite3 Local]\nDriver=%1\n\n"
-                                 "[MySQL ODBC Unicode Driver]\nDriver=%2\n")
+                                 "[MySQL ODBC Unicode Driver]\nDriver=%2\n\n"
+                                 "[MariaDB Unicode]\nDriver=%2\n")
                       .arg(QLatin1String(sqliteOdbc), QLatin1String(mariaOdbc))
                       .toUtf8());
     drivers.close();
@@ -236,6 +237,8 @@ void TestSqlServers::initTestCase()
                                  "[ExcelSource]\nDriver=Microsoft Excel Driver (*.xls)\nDatabase=%1\n\n"
                                  "[PlainSource]\nDriver=SQLite3 Local\nDatabase=%1\n\n"
                                  "[MariaSource]\nDriver=MySQL ODBC Unicode Driver\nServer=127.0.0.1\nPort=%2\n"
+                                 "Database=cards\n\n"
+                                 "[MariaDebianSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%2\n"
                                  "Database=cards\n")
                       .arg(sqliteFile)
                       .arg(maria ? maria->port : 1)
@@ -383,6 +386,8 @@ void TestSqlServers::odbcEffectiveKinds_data()
     QTest::newRow("Excel") << "ExcelSource" << "Microsoft Excel";
     QTest::newRow("neither") << "PlainSource" << "Microsoft SQL Server";
     QTest::newRow("MySQL") << "MariaSource" << "MySQL";
+    // The MariaDB driver as Debian's odbc-mariadb registers it.
+    QTest::newRow("MariaDB") << "MariaDebianSource" << "MySQL";
 }
 
 void TestSqlServers::odbcEffectiveKinds()
@@ -391,7 +396,7 @@ void TestSqlServers::odbcEffectiveKinds()
     QFETCH(QString, kind);
     if (!QFile::exists(QLatin1String(sqliteOdbc)))
         QSKIP("SQLite ODBC driver not installed");
-    const bool viaMaria = dsn == QLatin1String("MariaSource");
+    const bool viaMaria = dsn.startsWith(QLatin1String("Maria"));
     if (viaMaria && (!mariaError.isEmpty() || !QFile::exists(QLatin1String(mariaOdbc))))
         QSKIP("MariaDB server or its ODBC driver not available");
     Connection c = viaMaria ? openOdbc(dsn, QStringLiteral("op"), QStringLiteral("secret")) : openOdbc(dsn);
@@ -399,7 +404,10 @@ void TestSqlServers::odbcEffectiveKinds()
     QCOMPARE(c->driverLabel, QStringLiteral("ODBC Driver"));
     QCOMPARE(c->databaseKind(), kind);
     QVERIFY(Tools::dataSourceDrivers.contains(dsn));
-    QVERIFY(c->tableNames().contains(QStringLiteral("person")));
+    QStringList tables = c->tableNames();
+    tables.sort();
+    // Only the source's own database, whose tables a statement can name.
+    QCOMPARE(tables, viaMaria ? QStringList({"loose", "person"}) : QStringList{"person"});
     // Each kind reads the table in its own quoting, on a real driver.
     QCOMPARE(c->rowCount(QStringLiteral("person")), 2);
     QCOMPARE(c->value(QStringLiteral("person"), QStringLiteral("name"), 0), QVariant(QStringLiteral("Ann")));

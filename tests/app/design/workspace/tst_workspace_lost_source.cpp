@@ -2,17 +2,20 @@
 // source) whose server stops or freezes under it, and comes back: the card
 // keeps its record and bindings and says why, the window is held no longer
 // than the connection's time-out, and the next step reconnects. A SQLite
-// file that goes bad takes the same road.
+// file that goes bad takes the same road. The ODBC data source uses the
+// MariaDB driver under the name Debian registers it with.
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "StallProbe.h"
+#include "clientinfo/browser/ExInfoTabPage.h"
 #include "common/dialogs/DialogAnswers.h"
 #include "database/external/SqlQtDatabase.h"
 #include "design/document/CardType.h"
@@ -68,8 +71,10 @@ public:
     Thawer(MariaDbServer& server, int afterMs)
         : m_thread([this, &server, afterMs] {
             std::unique_lock<std::mutex> lock(m_lock);
-            if (!m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_cancelled; }))
+            if (!m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_cancelled; })) {
+                m_fired = true;
                 ::kill(pid_t(server.server.processId()), SIGCONT);
+            }
         })
     {
     }
@@ -83,7 +88,11 @@ public:
         m_thread.join();
     }
 
+    // Whether the server was let go by the thawer rather than the test.
+    bool fired() const { return m_fired; }
+
 private:
+    std::atomic<bool> m_fired{false};
     std::mutex m_lock;
     std::condition_variable m_done;
     bool m_cancelled = false;
@@ -121,11 +130,17 @@ private Q_SLOTS:
     void aWorkerReadsWhileTheServerIsDown();
     void stepWhileTheServerIsGone_data();
     void stepWhileTheServerIsGone();
+    void twoStepsWhileTheServerIsFrozen_data();
+    void twoStepsWhileTheServerIsFrozen();
+    void aTablePageWhileTheServerIsFrozen();
+    void aReadTheServerRefuses_data();
+    void aReadTheServerRefuses();
     void aBindingMadeWhileTheServerIsDownKeepsTheColumns();
     void aSqliteFileThatGoesBad();
 
 private:
-    std::unique_ptr<SqlQtDatabase> connect(const QString& kind);
+    // To the database cards, or the one named.
+    std::unique_ptr<SqlQtDatabase> connect(const QString& kind, const QString& database = QString());
     void serverBack(const QString& outage);
 
     std::unique_ptr<MariaDbServer> maria;
@@ -147,6 +162,13 @@ void TestWorkSpaceLostSource::initTestCase()
         "GRANT ALL ON cards.* TO 'op'@'127.0.0.1';"
         "CREATE TABLE cards.people (id INT PRIMARY KEY, name VARCHAR(30)) CHARACTER SET utf8mb4;"
         "INSERT INTO cards.people VALUES (1, 'P1'), (2, 'P2'), (3, 'P3'), (4, 'Zoë'), (5, 'P5');"
+        "CREATE DATABASE spoiled CHARACTER SET utf8mb4;"
+        "GRANT ALL ON spoiled.* TO 'op'@'127.0.0.1';"
+        "CREATE TABLE spoiled.people (id INT PRIMARY KEY, name VARCHAR(30));"
+        "INSERT INTO spoiled.people VALUES (1, 'S1'), (2, 'S2');"
+        "CREATE TABLE spoiled.gone (name VARCHAR(30));"
+        "CREATE VIEW spoiled.broken AS SELECT name FROM spoiled.gone;"
+        "DROP TABLE spoiled.gone;"
         "SELECT 'made';"));
     QCOMPARE(out, QStringLiteral("made"));
 
@@ -154,12 +176,14 @@ void TestWorkSpaceLostSource::initTestCase()
     QVERIFY(odbcDir.isValid());
     QFile drivers(odbcDir.filePath(QStringLiteral("odbcinst.ini")));
     QVERIFY(drivers.open(QIODevice::WriteOnly));
-    drivers.write(QStringLiteral("[MySQL ODBC Unicode Driver]\nDriver=%1\n").arg(QLatin1String(mariaOdbc)).toUtf8());
+    drivers.write(QStringLiteral("[MariaDB Unicode]\nDriver=%1\n").arg(QLatin1String(mariaOdbc)).toUtf8());
     drivers.close();
     QFile sources(odbcDir.filePath(QStringLiteral("odbc.ini")));
     QVERIFY(sources.open(QIODevice::WriteOnly));
-    sources.write(QStringLiteral("[MariaSource]\nDriver=MySQL ODBC Unicode Driver\nServer=127.0.0.1\nPort=%1\n"
-                                 "Database=cards\n")
+    sources.write(QStringLiteral("[MariaSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%1\n"
+                                 "Database=cards\n\n"
+                                 "[SpoiledSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%1\n"
+                                 "Database=spoiled\n")
                       .arg(maria->port)
                       .toUtf8());
     sources.close();
@@ -183,7 +207,7 @@ void TestWorkSpaceLostSource::init()
         QCOMPARE(maria->launch(), QString());
 }
 
-std::unique_ptr<SqlQtDatabase> TestWorkSpaceLostSource::connect(const QString& kind)
+std::unique_ptr<SqlQtDatabase> TestWorkSpaceLostSource::connect(const QString& kind, const QString& database)
 {
     auto db = std::make_unique<SqlQtDatabase>();
     db->kind = kind;
@@ -192,9 +216,9 @@ std::unique_ptr<SqlQtDatabase> TestWorkSpaceLostSource::connect(const QString& k
     if (kind == QLatin1String("MySQL")) {
         db->hostName = QStringLiteral("127.0.0.1");
         db->port = maria->port;
-        db->databaseName = QStringLiteral("cards");
+        db->databaseName = database.isEmpty() ? QStringLiteral("cards") : database;
     } else {
-        db->databaseName = QStringLiteral("MariaSource");
+        db->databaseName = database.isEmpty() ? QStringLiteral("MariaSource") : QStringLiteral("SpoiledSource");
     }
     const QString error = db->open();
     if (!error.isEmpty()) {
@@ -318,6 +342,131 @@ void TestWorkSpaceLostSource::stepWhileTheServerIsGone()
     QCOMPARE(records.last().at(1).toInt(), 5);
     ws->onPreviousRecord();
     QCOMPARE(name->fontText(), QString::fromUtf8("Zoë"));
+    DialogAnswers::clear();
+    db->close();
+}
+
+void TestWorkSpaceLostSource::twoStepsWhileTheServerIsFrozen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("MySQL") << "MySQL";
+    QTest::newRow("ODBC") << "ODBC";
+}
+
+// The second step after the server froze opens the connection again: the
+// server takes it and never answers, and the step still ends, with the
+// error, while the server stays frozen.
+void TestWorkSpaceLostSource::twoStepsWhileTheServerIsFrozen()
+{
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("ODBC") && !QFile::exists(QLatin1String(mariaOdbc)))
+        QSKIP("no ODBC driver for MariaDB");
+    auto db = connect(kind);
+    QVERIFY(db);
+    auto ws = designSpace();
+    auto* name = boundTo<ScenixText>(ws->cardType()->frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT,
+                                     QStringLiteral("people"), QStringLiteral("name"));
+    SQL_INFO info;
+    info.DB_Type = kind;
+    info.DB_Name = db->databaseName;
+    ws->bindExternalSource(info, db.get());
+    ws->onNextRecord();
+    QCOMPARE(name->fontText(), QStringLiteral("P2"));
+
+    maria->freeze();
+    {
+        // A step that waited for the server would end only by the thawer.
+        Thawer thawer(*maria, 60000);
+        for (int step = 1; step <= 2; ++step) {
+            DialogAnswers::clear();
+            DialogAnswers::queue(true);
+            ws->onNextRecord();
+            QVERIFY2(!thawer.fired(), qPrintable(QStringLiteral("step %1 waited for the server").arg(step)));
+            QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+            QCOMPARE(name->fontText(), QStringLiteral("P2"));
+            QCOMPARE(db->currentRow, 1);
+        }
+        maria->thaw();
+    }
+    // Once the server answers, a step uses the connection made meanwhile.
+    DialogAnswers::clear();
+    QVERIFY(QTest::qWaitFor([&] {
+        DialogAnswers::queue(true);
+        ws->onNextRecord();
+        return name->fontText() == QLatin1String("P3");
+    }, 120000));
+    ws->onLastRecord();
+    QCOMPARE(name->fontText(), QStringLiteral("P5"));
+    DialogAnswers::clear();
+    db->close();
+}
+
+// The table page of a source whose connection was lost and is being opened
+// again: showing it waits for the server no longer than the time-out.
+void TestWorkSpaceLostSource::aTablePageWhileTheServerIsFrozen()
+{
+    if (!QFile::exists(QLatin1String(mariaOdbc)))
+        QSKIP("no ODBC driver for MariaDB");
+    auto db = connect(QStringLiteral("ODBC"));
+    QVERIFY(db);
+    auto page = std::make_unique<ExInfoTabPage>(QStringLiteral("people"), db.get(), QStringLiteral("ODBC"));
+    maria->freeze();
+    {
+        Thawer thawer(*maria, 60000);
+        // The first check finds the connection lost, the second opens it
+        // again aside.
+        QVERIFY(!db->checkConnection().isEmpty());
+        QVERIFY(!db->checkConnection().isEmpty());
+        page->reload();
+        QVERIFY2(!thawer.fired(), "the page waited for the server");
+        maria->thaw();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return db->checkConnection().isEmpty(); }, 120000));
+    page.reset();
+    db->close();
+}
+
+void TestWorkSpaceLostSource::aReadTheServerRefuses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("MySQL") << "MySQL";
+    QTest::newRow("ODBC") << "ODBC";
+}
+
+// A table the server lists and refuses to read (a view whose table is
+// gone): the step says why, once, and the source stays usable.
+void TestWorkSpaceLostSource::aReadTheServerRefuses()
+{
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("ODBC") && !QFile::exists(QLatin1String(mariaOdbc)))
+        QSKIP("no ODBC driver for MariaDB");
+    auto db = connect(kind, QStringLiteral("spoiled"));
+    QVERIFY(db);
+    auto ws = designSpace();
+    boundTo<ScenixText>(ws->cardType()->frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT, QStringLiteral("people"),
+                        QStringLiteral("name"));
+    boundTo<ScenixText>(ws->cardType()->backCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT, QStringLiteral("broken"),
+                        QStringLiteral("name"));
+    SQL_INFO info;
+    info.DB_Type = kind;
+    info.DB_Name = db->databaseName;
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
+    ws->bindExternalSource(info, db.get());
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+    QVERIFY2(db->readError().contains(QLatin1String("broken")), qPrintable(db->readError()));
+    // The source answers; a read of another table goes on.
+    QCOMPARE(db->checkConnection(), QString());
+    QCOMPARE(db->readError(), QString());
+    QCOMPARE(db->rowCount(QStringLiteral("people")), 2);
+    QCOMPARE(db->rowCount(QStringLiteral("broken")), 0);
+    QVERIFY(!db->readError().isEmpty());
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
+    ws->onNextRecord();
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+    QCOMPARE(ws->currentRecord(), 0);
     DialogAnswers::clear();
     db->close();
 }
