@@ -44,6 +44,9 @@ public:
     // answers: a read that failed is no empty table. Reads after a failure
     // answer nothing at once until checkConnection succeeds.
     virtual QString readError() const { return QString(); }
+    // Forgets the reads the source refused on the calling thread's connection
+    // (not a lost connection): the next refused read reports itself again.
+    virtual void forgetRefusedReads() {}
     virtual QStringList tableNames() = 0;
     virtual QStringList textFieldNames(const QString &table) = 0;
     virtual QStringList binaryFieldNames(const QString &table) = 0;

@@ -275,6 +275,20 @@ QString SqlQtDatabase::readError() const
     return lost != lostConnections.constEnd() ? *lost : refusedReads.value(name);
 }
 
+void SqlQtDatabase::forgetRefusedReads()
+{
+    QThread *current = QThread::currentThread();
+    QMutexLocker lock(&threadLock);
+    QString name = m_connectionName;
+    if (current != owner && registered) {
+        const auto found = threadConnections.constFind(current);
+        if (found == threadConnections.constEnd())
+            return;
+        name = found->name;
+    }
+    refusedReads.remove(name);
+}
+
 bool SqlQtDatabase::answers(QSqlDatabase &db, const QString &effectiveKind)
 {
     if (!db.isOpen()) {
@@ -715,8 +729,18 @@ QVector<QPair<QString, int>> SqlQtDatabase::fieldTypes(const QString &table)
     const QSqlRecord record = db.record(table);
     // No table has no columns: an empty record is an unknown table or a
     // failed read.
-    if (record.isEmpty())
-        answers(db, databaseKind());
+    if (record.isEmpty() && answers(db, databaseKind())) {
+        // A table the source lists and will not describe: the server says why.
+        const QString target = tableTarget(db, table, databaseKind());
+        if (!target.isEmpty()) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            QElapsedTimer took;
+            took.start();
+            if (!query.exec(QStringLiteral("SELECT * FROM ") + target + QStringLiteral(" WHERE 1=0")))
+                statementFailed(db, query.lastError(), took);
+        }
+    }
     for (int i = 0; i < record.count(); ++i)
         types.append(qMakePair(record.fieldName(i), int(record.field(i).type())));
     return types;

@@ -46,6 +46,7 @@ public:
     // A ping where the dialect has one; a lost connection is opened again.
     QString checkConnection() override;
     QString readError() const override;
+    void forgetRefusedReads() override;
     QStringList tableNames() override;
     QStringList textFieldNames(const QString &table) override;
     QStringList binaryFieldNames(const QString &table) override;

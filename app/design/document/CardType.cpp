@@ -547,9 +547,15 @@ int CardType::externalTablesRecordCount()
 {
     if (!m_externalSource)
         return 0;
+    const bool refusedBefore = !m_externalSource->readError().isEmpty();
     int largest = 0;
     for (const QString& table : m_externalSource->tableNames())
         largest = qMax(largest, m_externalSource->rowCount(table));
+    // A table the card does not read and the source cannot count adds no
+    // records and stops no step; the reads of the bound tables report their
+    // own refusal.
+    if (!refusedBefore)
+        m_externalSource->forgetRefusedReads();
     return largest;
 }
 

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void aTablePageWhileTheServerIsFrozen();
     void aReadTheServerRefuses_data();
     void aReadTheServerRefuses();
+    void aTableTheCardDoesNotReadStopsNothing_data() { aReadTheServerRefuses_data(); }
+    void aTableTheCardDoesNotReadStopsNothing();
     void aBindingMadeWhileTheServerIsDownKeepsTheColumns();
     void aSqliteFileThatGoesBad();
 
@@ -467,6 +469,37 @@ void TestWorkSpaceLostSource::aReadTheServerRefuses()
     ws->onNextRecord();
     QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
     QCOMPARE(ws->currentRecord(), 0);
+    DialogAnswers::clear();
+    db->close();
+}
+
+// The same source with the card bound to its readable table only: the view
+// it cannot read adds no records and no message.
+void TestWorkSpaceLostSource::aTableTheCardDoesNotReadStopsNothing()
+{
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("ODBC") && !QFile::exists(QLatin1String(mariaOdbc)))
+        QSKIP("no ODBC driver for MariaDB");
+    auto db = connect(kind, QStringLiteral("spoiled"));
+    QVERIFY(db);
+    auto ws = designSpace();
+    auto* text = boundTo<ScenixText>(ws->cardType()->frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT,
+                                     QStringLiteral("people"), QStringLiteral("name"));
+    SQL_INFO info;
+    info.DB_Type = kind;
+    info.DB_Name = db->databaseName;
+    // Answers for a message that must not come, so a fault fails the test
+    // rather than leaving it on the box.
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
+    ws->bindExternalSource(info, db.get());
+    QCOMPARE(DialogAnswers::asked(), QStringList());
+    QCOMPARE(ws->recordCount(), 2);
+    QCOMPARE(text->fontText(), QStringLiteral("S1"));
+    ws->onNextRecord();
+    QCOMPARE(DialogAnswers::asked(), QStringList());
+    QCOMPARE(ws->currentRecord(), 1);
+    QCOMPARE(text->fontText(), QStringLiteral("S2"));
     DialogAnswers::clear();
     db->close();
 }
