@@ -530,13 +530,6 @@ int FilmYMCKOO::procedureEx(Img* fc, Img* fm, Img* bc, Img* bm, bool back) {
     return PrtLogFail(Side(0, fc, fm), "");
 }
 
-int TurnOverAnswerCode(const uint8_t* reply, int len) {
-    if (!reply || len <= 0 || reply[0] == 0) return SDK_VQPL_IsEmpty;
-    if (len < kReplyBytes) return SDK_VQPL_LengthIsTooLow;
-    if (reply[0] != 0x1B || reply[1] != 0x52 || reply[2] != 0x00) return SDK_COMM_Error_CmdHeadUnFind;
-    return 0;
-}
-
 FilmFactory* FilmFactoryCreate() {
     ImgUtilJobParam* job = Job();
     const int type = job ? job->ribbonType : 0;
