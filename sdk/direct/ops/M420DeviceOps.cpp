@@ -361,7 +361,7 @@ int M420QeReversalOrg() {
     int got = 0;
     int code = VTPortWriteAndRead_EX(cmd, sizeof cmd, reply, sizeof reply, &got, nullptr);
     // Only the turn-over's own whole answer says the card was turned.
-    if (code == 0) code = t710::VTDRAW::TurnOverAnswerCode(reply, got);
+    if (code == 0) code = t710::VTDRAW::TurnOverCheck(reply, got);
     return t710::PrtLogFail(code, "");
 }
 

@@ -269,7 +269,7 @@ int FilmFactory::BeginReversal() {
     int r = ExchangeEx(cmd, sizeof cmd, "Reversal", reply, &got);
     // Only the turn-over's own answer, whole, says the card was turned: the
     // back face on a card still front up would spoil it.
-    if (r == 0) r = TurnOverAnswerCode(reply, got);
+    if (r == 0) r = TurnOverCheck(reply, got);
     if (r == 0) m_side = 1;
     return PrtLogFail(r, "");
 }

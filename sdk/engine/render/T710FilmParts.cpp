@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "io/T710Comm.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710PanelPlanes.h"
 #include "runtime/T710Error.h"
@@ -23,6 +24,12 @@ int TurnOverAnswerCode(const uint8_t* reply, int len) {
     if (len < 8) return SDK_VQPL_LengthIsTooLow;
     if (reply[0] != 0x1B || reply[1] != 0x52 || reply[2] != 0x00) return SDK_COMM_Error_CmdHeadUnFind;
     return 0;
+}
+
+int TurnOverCheck(const uint8_t* reply, int len) {
+    const PrtConnection* c = ConnRegistryGet();
+    if (c && c->scheme == "lpt") return 0;
+    return TurnOverAnswerCode(reply, len);
 }
 
 std::vector<uint8_t> PlaneHead(const char* name, uint32_t count, int bytes, int lines, uint8_t marker,

@@ -29,6 +29,9 @@ void ClearJobRegions(ImgUtilJobParam& job);
 // The answer to the turn-over (1B 52 00 00): 0 for the command's head with a
 // whole 8-byte answer, else the code of what is wrong with it.
 int TurnOverAnswerCode(const uint8_t* reply, int len);
+// The same check on the calling thread's connection: a parallel port never
+// answers, so there the turn-over is taken on trust (0).
+int TurnOverCheck(const uint8_t* reply, int len);
 
 // A ribbon type the library does not print with: nothing is sent.
 template <class Factory>

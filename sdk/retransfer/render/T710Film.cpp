@@ -354,7 +354,7 @@ int FilmFactory::BeginReversal() {
     int code = Exchange(bytes, sizeof bytes, reply, sizeof reply, &rLen, nullptr);
     // Only the turn-over's own answer, whole, says the card was turned: the
     // back printed onto a card still front up would spoil it.
-    if (code == 0) code = TurnOverAnswerCode(reply, rLen);
+    if (code == 0) code = TurnOverCheck(reply, rLen);
     return PrtLogFail(code, "");
 }
 

@@ -244,3 +244,9 @@ TEST_F(DeviceOps, TurnOverNeedsItsOwnWholeAnswer) {
         EXPECT_EQ(sent[0].bytes, (std::vector<uint8_t>{0x1B, 0x52, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     }
 }
+
+TEST_F(DeviceOps, TurnOverOnAParallelPortIsTakenOnTrust) {
+    // The port never answers: nothing to check the turn-over by.
+    ASSERT_EQ(t710::VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    EXPECT_EQ(M420QeCardTurnover(), 0u);
+}
