@@ -41,7 +41,9 @@
 // does not, the print fails with the code of what went wrong (the exchange's
 // own code when no answer came, 0x6000000 for an empty answer, 0x6000001 for
 // a short one, 0x5010005 for one with a foreign head) and not one plane of the
-// back is sent: the card has its front only.
+// back is sent: the card has its front only. M420QeCardTurnover answers 0
+// only for that whole answer too, else with the same codes. A parallel port
+// never answers: there the turn-over is taken on trust and the back is sent.
 #pragma once
 
 #include <wchar.h>

@@ -7,6 +7,7 @@
 
 #include "io/T710Comm.h"
 #include "ops/M420CardPath.h"
+#include "render/T710FilmParts.h"
 #include "transport/M420Channel.h"
 #include "transport/M420Packets.h"
 #include "transport/M420Port.h"
@@ -355,7 +356,13 @@ int M420QePrintBeginOrg(uint8_t param) {
 int M420QeReversalOrg() {
     M420_OP("M420QeReversalOrg");
     if (!LibraryInitialised()) return NotInit();
-    return SimpleFramed(0x1B, 0x52, 0x00, 0x00, 8, 8);
+    const uint8_t cmd[16] = {0x1B, 0x52, 0x00, 0x00, 8};
+    uint8_t reply[8] = {};
+    int got = 0;
+    int code = VTPortWriteAndRead_EX(cmd, sizeof cmd, reply, sizeof reply, &got, nullptr);
+    // Only the turn-over's own whole answer says the card was turned.
+    if (code == 0) code = t710::VTDRAW::TurnOverCheck(reply, got);
+    return t710::PrtLogFail(code, "");
 }
 
 int M420QeRFIDInjectOrg(uint8_t first, uint8_t second) {

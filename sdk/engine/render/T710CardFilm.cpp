@@ -269,7 +269,7 @@ int FilmFactory::BeginReversal() {
     int r = ExchangeEx(cmd, sizeof cmd, "Reversal", reply, &got);
     // Only the turn-over's own answer, whole, says the card was turned: the
     // back face on a card still front up would spoil it.
-    if (r == 0) r = TurnOverAnswerCode(reply, got);
+    if (r == 0) r = TurnOverCheck(reply, got);
     if (r == 0) m_side = 1;
     return PrtLogFail(r, "");
 }
@@ -528,13 +528,6 @@ int FilmYMCKOO::procedureEx(Img* fc, Img* fm, Img* bc, Img* bm, bool back) {
     }
     e->getCurrentLayerWatermark(fc, m_frontWm);
     return PrtLogFail(Side(0, fc, fm), "");
-}
-
-int TurnOverAnswerCode(const uint8_t* reply, int len) {
-    if (!reply || len <= 0 || reply[0] == 0) return SDK_VQPL_IsEmpty;
-    if (len < kReplyBytes) return SDK_VQPL_LengthIsTooLow;
-    if (reply[0] != 0x1B || reply[1] != 0x52 || reply[2] != 0x00) return SDK_COMM_Error_CmdHeadUnFind;
-    return 0;
 }
 
 FilmFactory* FilmFactoryCreate() {

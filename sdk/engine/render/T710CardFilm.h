@@ -142,10 +142,6 @@ private:
 // A new ribbon object for the ribbon type of the thread's job settings.
 FilmFactory* FilmFactoryCreate();
 
-// The answer to the turn-over (1B 52 00 00): 0 for the command's head with a
-// whole 8-byte answer, else the code of what is wrong with it.
-int TurnOverAnswerCode(const uint8_t* reply, int len);
-
 }  // namespace card
 }  // namespace VTDRAW
 }  // namespace t710

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "io/T710Comm.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710PanelPlanes.h"
+#include "runtime/T710Error.h"
 
 namespace t710 {
 namespace VTDRAW {
@@ -15,6 +17,19 @@ void Put16(uint8_t* p, int v) {
 
 void Put32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+int TurnOverAnswerCode(const uint8_t* reply, int len) {
+    if (!reply || len <= 0 || reply[0] == 0) return SDK_VQPL_IsEmpty;
+    if (len < 8) return SDK_VQPL_LengthIsTooLow;
+    if (reply[0] != 0x1B || reply[1] != 0x52 || reply[2] != 0x00) return SDK_COMM_Error_CmdHeadUnFind;
+    return 0;
+}
+
+int TurnOverCheck(const uint8_t* reply, int len) {
+    const PrtConnection* c = ConnRegistryGet();
+    if (c && c->scheme == "lpt") return 0;
+    return TurnOverAnswerCode(reply, len);
 }
 
 std::vector<uint8_t> PlaneHead(const char* name, uint32_t count, int bytes, int lines, uint8_t marker,

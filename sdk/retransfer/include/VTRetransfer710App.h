@@ -34,6 +34,16 @@
 // printer that stops taking data fails the write within about 4 s, and a
 // print on a printer that stops answering returns within the time-out and a
 // second.
+//
+// Two-sided prints: T710PrintDraw sends the back only once the printer has
+// answered the turn-over between the faces with its own whole answer. When it
+// does not, the print fails at once with the code of what went wrong (the
+// exchange's own code when no answer came, 0x6000000 for an empty answer,
+// 0x6000001 for a short one, 0x5010005 for one with a foreign head), without
+// waiting for the printer, and not one plane of the back is sent.
+// T710CardTurnover answers 0 only for that whole answer too, else with the
+// same codes. A parallel port never answers: there the turn-over is taken on
+// trust (the back is sent, T710CardTurnover answers 0).
 #ifndef VTRETRANSFER710APP_H
 #define VTRETRANSFER710APP_H
 

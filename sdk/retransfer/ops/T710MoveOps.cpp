@@ -8,6 +8,7 @@
 #include "ops/T710SettingsOps.h"
 #include "ops/T710StatusOps.h"
 #include "readers/T710CardReader.h"
+#include "render/T710FilmParts.h"
 #include "render/T710JobParam.h"
 #include "runtime/VTClock.h"
 
@@ -278,7 +279,10 @@ int T710ReversalOrg() {
     T710_OP_BEGIN("T710ReversalOrg");
     uint8_t reply[260] = {};
     int rlen = 0;
-    return PrtLogFail(OpFramed(0x1B, 0x52, 0x00, 0x00, nullptr, 8, reply, sizeof reply, &rlen), "");
+    int code = OpFramed(0x1B, 0x52, 0x00, 0x00, nullptr, 8, reply, sizeof reply, &rlen);
+    // Only the turn-over's own whole answer says the card was turned.
+    if (code == 0) code = VTDRAW::TurnOverCheck(reply, rlen);
+    return PrtLogFail(code, "");
 }
 
 int T710CardMoveInner(unsigned char time_s, unsigned char mode) {

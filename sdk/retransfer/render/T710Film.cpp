@@ -344,7 +344,19 @@ int FilmFactory::Command16(uint8_t cmd, uint8_t sub, const char* scope) {
 }
 
 int FilmFactory::BeginTransfer() { return Command16(0x54, 0, "FilmFactory::BeginTransfer"); }
-int FilmFactory::BeginReversal() { return Command16(0x52, 0, "FilmFactory::BeginReversal"); }
+int FilmFactory::BeginReversal() {
+    T710OpFrame frame("FilmFactory::BeginReversal");
+    if (frame.status() != 0) return frame.status();
+    const uint8_t bytes[16] = {0x1B, 0x52, 0, 0, 8, 0, 0, 0};
+    uint8_t reply[8] = {};
+    int rLen = 0;
+    vtpq5x::VTSleep(5);
+    int code = Exchange(bytes, sizeof bytes, reply, sizeof reply, &rLen, nullptr);
+    // Only the turn-over's own answer, whole, says the card was turned: the
+    // back printed onto a card still front up would spoil it.
+    if (code == 0) code = TurnOverCheck(reply, rLen);
+    return PrtLogFail(code, "");
+}
 
 int FilmFactory::GetFilmType() {
     const ImgUtilJobParam* job = GetTLSImgUtil(true);
@@ -399,7 +411,7 @@ int FilmYMCK::procedure(Img* fc, Img* fm, Img* bc, Img* bm) {
     Img* sides[2][2] = {{fc, fm}, {bc, bm}};
     for (int s = 0; s < 2 && sides[s][0]; ++s) {
         if (s == 1) {
-            BeginReversal();
+            if (int r = BeginReversal()) return PrtLogFail(r, "");
             job->side = 1;
         }
         if (int r = printImage(sides[s][0], sides[s][1])) return PrtLogFail(r, "");
@@ -481,7 +493,7 @@ int FilmYMCKK::procedure(Img* fc, Img* fm, Img* bc, Img* bm) {
     if (int r = printImage(fc, fm)) return PrtLogFail(r, "");
     if (int r = BeginTransfer()) return PrtLogFail(r, "");
     if (!bc) return PrtLogFail(0, "");
-    BeginReversal();
+    if (int r = BeginReversal()) return PrtLogFail(r, "");
     job->side = 1;
     if (m_option == 1) {
         PrepareBlack2Head();
@@ -568,7 +580,7 @@ int FilmYMCKO::procedure(Img* fc, Img* fm, Img* bc, Img* bm) {
     Img* sides[2][2] = {{fc, fm}, {bc, bm}};
     for (int s = 0; s < 2 && sides[s][0]; ++s) {
         if (s == 1) {
-            BeginReversal();
+            if (int r = BeginReversal()) return PrtLogFail(r, "");
             job->side = 1;
         }
         if (int r = printImage(sides[s][0], sides[s][1])) return PrtLogFail(r, "");
@@ -713,7 +725,7 @@ int FilmYMCS::procedure(Img* fc, Img* fm, Img* bc, Img* bm) {
     Img* colours[2] = {fc, bc};
     for (int s = 0; s < 2 && colours[s]; ++s) {
         if (s == 1) {
-            BeginReversal();
+            if (int r = BeginReversal()) return PrtLogFail(r, "");
             job->side = 1;
         }
         if (m_mode == 0) {
@@ -775,7 +787,7 @@ int FilmK::procedure(Img*, Img* fm, Img*, Img* bm) {
     Img* masks[2] = {fm, bm};
     for (int s = 0; s < 2 && masks[s]; ++s) {
         if (s == 1) {
-            BeginReversal();
+            if (int r = BeginReversal()) return PrtLogFail(r, "");
             job->side = 1;
         }
         FillKInsData(masks[s]);

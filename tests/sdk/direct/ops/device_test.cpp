@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DirectFixture.h"
+#include "VTDirect420QeApp.h"
 #include "ops/M420DeviceOps.h"
 
 using namespace m420;
@@ -215,4 +216,37 @@ TEST_F(DeviceOps, FeederBySeriesAndSimpleCommands) {
     inject.push_back(0x34);
     EXPECT_EQ(sent[3].bytes, inject);
     EXPECT_EQ(sent[4].bytes.back(), 0x56);
+}
+
+TEST_F(DeviceOps, TurnOverNeedsItsOwnWholeAnswer) {
+    // One wait for a first answer, as a host that set its time-outs gets;
+    // the configured ones come back at the end.
+    ASSERT_EQ(VTTcpSetTimeOutOrg(2000, 3500), 0);
+    struct Restore {
+        ~Restore() { t710::VTTcpSetTimeOut(3500, 3500, false); }
+    } restore;
+    struct Case {
+        const char* name;
+        vtsim::PacketFaultSpec fault;
+        unsigned code;
+    } cases[] = {{"whole answer", {}, 0},
+                 {"no answer", {vtsim::PacketFault::NoReply}, 0x180800C},
+                 {"zero head", {vtsim::PacketFault::FirstZero}, 0x6000000},
+                 {"short", {vtsim::PacketFault::ShortReply, 4}, 0x6000001},
+                 {"foreign head", {vtsim::PacketFault::WrongHead}, 0x5010005}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prt_->TakeRequests();
+        prt_->QueueFaultFor({0x1B, 0x52, 0x00}, c.fault);
+        EXPECT_EQ(M420QeCardTurnover(), c.code);
+        const auto sent = prt_->TakeRequests();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].bytes, (std::vector<uint8_t>{0x1B, 0x52, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+}
+
+TEST_F(DeviceOps, TurnOverOnAParallelPortIsTakenOnTrust) {
+    // The port never answers: nothing to check the turn-over by.
+    ASSERT_EQ(t710::VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    EXPECT_EQ(M420QeCardTurnover(), 0u);
 }

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "io/T710Comm.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710CardFilm.h"
 #include "render/T710CardJobParam.h"
 #include "render/T710CardPlanes.h"
 #include "runtime/M420CommData.h"
 #include "runtime/T710DrawObject.h"
+#include "transport/M420Port.h"
 
 using namespace t710::VTDRAW;
 using namespace t710::VTDRAW::card;
@@ -51,6 +53,13 @@ int Record(const void* in, int inLen, void* out, int outCap, int* outLen) {
     }
     if (outLen) *outLen = static_cast<int>(answer.size());
     return 0;
+}
+
+// The library's own port call on the thread's connection, recorded.
+int PortExchange(const void* in, int inLen, void* out, int outCap, int* outLen) {
+    const uint8_t* b = static_cast<const uint8_t*>(in);
+    g_rec.sent.emplace_back(b, b + inLen);
+    return m420::VTPortWriteAndRead_EX(in, inLen, out, outCap, outLen, nullptr);
 }
 
 std::string Token(const Bytes& b) {
@@ -219,6 +228,17 @@ TEST_F(CardFilm, BackWaitsForTheTurnOversOwnAnswer) {
             film->SetPrtProcStatus(&front, &back);
             EXPECT_EQ(back, 0u);
         }
+}
+
+TEST_F(CardFilm, ParallelPortTakesTheTurnOverOnTrust) {
+    // The port answers nothing by design: the back goes out all the same.
+    CxImage colour = Uniform(1016, 656, 0x40), mask = Uniform(1016, 656, 0);
+    ASSERT_EQ(t710::VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    SetCardExchange(&PortExchange);
+    auto film = Film(10);
+    EXPECT_EQ(film->procedure(&colour, &mask, &colour, &mask), 0);
+    EXPECT_EQ(Tokens(), "rgnK Black R rgnK Black");
+    t710::VTCloseSelectPrt();
 }
 
 TEST_F(CardFilm, TwoOverlaysInTheOrderOfTheFilmOption) {

@@ -10,6 +10,7 @@
 
 #include "MagModuleSim.h"
 #include "OpsFixture.h"
+#include "VTRetransfer710App.h"
 #include "ops/T710MagOps.h"
 #include "ops/T710MoveOps.h"
 #include "ops/T710Ops.h"
@@ -238,6 +239,36 @@ TEST_F(Moves, RecyclingAndOptionalInjections) {
     EXPECT_EQ(T710CardInjectPlusOrg(1, 1), 0);
     for (const auto& r : prt_->TakeRequests())
         if (r.bytes[0] == 0x1B) EXPECT_EQ(r.bytes, (std::vector<uint8_t>{0x1B, 0x50, 1, 0, 8, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(Moves, TurnOverNeedsItsOwnWholeAnswer) {
+    // One wait for a first answer, as a host that set its time-outs gets;
+    // the configured ones come back at the end.
+    ASSERT_EQ(VTTcpSetTimeOutOrg(2000, 3500), 0);
+    struct Restore {
+        ~Restore() { VTTcpSetTimeOut(3500, 3500, false); }
+    } restore;
+    struct Case {
+        const char* name;
+        vtsim::PacketFaultSpec fault;
+        int code;
+    } cases[] = {{"whole answer", {}, 0},
+                 {"no answer", {vtsim::PacketFault::NoReply}, SDK_libVTPrtIO_Tcp_RecvFail},
+                 {"zero head", {vtsim::PacketFault::FirstZero}, 0x6000000},
+                 {"short", {vtsim::PacketFault::ShortReply, 4}, 0x6000001},
+                 {"foreign head", {vtsim::PacketFault::WrongHead}, 0x5010005}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prt_->TakeRequests();
+        prt_->QueueFaultFor({0x1B, 0x52, 0x00}, c.fault);
+        EXPECT_EQ(T710CardTurnover(), c.code);
+        const auto sent = prt_->TakeRequests();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].bytes, (std::vector<uint8_t>{0x1B, 0x52, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+    // A parallel port never answers: nothing to check the turn-over by.
+    ASSERT_EQ(VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    EXPECT_EQ(T710CardTurnover(), 0);
 }
 
 TEST_F(Moves, MagneticWriteVerifiedAndReadThroughTheTunnel) {

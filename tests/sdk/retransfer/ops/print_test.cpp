@@ -1,6 +1,7 @@
 // Printing committed faces against the packet printer: the black plane the
 // printer received decodes with zbarimg, the pre-checks refuse before any
-// plane, and the stepwise waits run on the test clock.
+// plane, the stepwise waits run on the test clock, and a turn-over the
+// printer does not confirm ends a two-sided print before the back.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -40,6 +41,7 @@ protected:
     }
     void TearDown() override {
         if (clock_) vtpq5x::VTSetClock(nullptr);
+        if (restoreTimeOuts_) VTTcpSetTimeOut(3500, 3500, false);
         OpsFixture::TearDown();
     }
     void SetRibbon(uint8_t type) {
@@ -69,12 +71,41 @@ protected:
         }
         return out;
     }
+    // The host's own time-outs for a while: one wait of 2 s for a first
+    // answer. The configured ones come back with the fixture.
+    void HostTimeOuts() {
+        ASSERT_EQ(VTTcpSetTimeOutOrg(2000, 3500), 0);
+        restoreTimeOuts_ = true;
+    }
+    // The requests after the last turn-over (1B 52 00 00), and whether one came.
+    static std::vector<vtsim::PacketRequest> AfterTurnOver(const std::vector<vtsim::PacketRequest>& all, bool* seen) {
+        auto it = std::find_if(all.rbegin(), all.rend(), [](const vtsim::PacketRequest& r) {
+            return r.head == Bytes{0x1B, 0x52, 0x00, 0x00};
+        });
+        *seen = it != all.rend();
+        return std::vector<vtsim::PacketRequest>(it.base(), all.end());
+    }
     void UseTestClock() {
         clock_ = std::make_unique<vtpq5x::VTTestClock>(true);
         vtpq5x::VTSetClock(clock_.get());
     }
     std::vector<Bytes> planes_;
     std::unique_ptr<vtpq5x::VTTestClock> clock_;
+    bool restoreTimeOuts_ = false;
+};
+
+// Answers to the turn-over that do not say the card was turned, and their codes.
+struct BadTurnOver {
+    const char* name;
+    vtsim::PacketFaultSpec fault;
+    Bytes answer;  // the same as the whole answer of a printer that did not turn the card
+    int code;
+};
+const BadTurnOver kBadTurnOvers[] = {
+    {"no answer", {vtsim::PacketFault::NoReply}, {}, SDK_libVTPrtIO_Tcp_RecvFail},
+    {"foreign head", {vtsim::PacketFault::WrongHead}, {0x1B, 0x52, 0x01, 0, 0, 0, 0, 0}, SDK_COMM_Error_CmdHeadUnFind},
+    {"zero head", {vtsim::PacketFault::FirstZero}, {0x00, 0x52, 0x00, 0, 0, 0, 0, 0}, SDK_VQPL_IsEmpty},
+    {"short", {vtsim::PacketFault::ShortReply, 4}, {0x1B, 0x52, 0x00, 0x00}, SDK_VQPL_LengthIsTooLow},
 };
 
 Bytes Body(const Bytes& packet) {
@@ -230,6 +261,70 @@ TEST_F(Print, StepwisePrintWaitsOnTheClock) {
     prt_->TakeRequests();
     EXPECT_EQ(T710CheckStatus(0x0106004D), static_cast<int>(SDK_libVTRetransfer710_Status_Error));
     EXPECT_EQ(Tokens(), (std::vector<std::string>{"1CAA8C00", "1C415000"}));
+}
+
+TEST_F(Print, UnconfirmedTurnOverEndsTheOneGoPrintBeforeTheBack) {
+    // A face with a black code and one in the colour panels: every ribbon
+    // prints some plane of it.
+    EXPECT_EQ(T710ReadyCanvasOrg(0, 0), 0);
+    EXPECT_EQ(T710DrawQRCodeOrg(5, 10, 20, 20, "K", 0), 0);
+    EXPECT_EQ(T710DrawQRCodeOrg(40, 10, 20, 20, "YMC", 1), 0);
+    char name[64] = {};
+    int len = sizeof name;
+    ASSERT_EQ(T710CommitCanvasOrg(name, &len), 0);
+    const std::string front = name, back = name;
+    HostTimeOuts();
+    // Every ribbon object with a two-sided procedure of its own; the step
+    // switch is off (set by the fixture).
+    for (uint8_t ribbon : {0, 1, 5, 10, 24}) {
+        SetRibbon(ribbon);
+        for (const BadTurnOver& t : kBadTurnOvers) {
+            char trace[64];
+            std::snprintf(trace, sizeof trace, "ribbon %d, %s", ribbon, t.name);
+            SCOPED_TRACE(trace);
+            prt_->TakeRequests();
+            prt_->QueueFaultFor({0x1B, 0x52, 0x00}, t.fault);
+            EXPECT_EQ(T710PrintImageNewOrg(front.c_str(), back.c_str()), t.code);
+            const std::vector<vtsim::PacketRequest> all = prt_->TakeRequests();
+            bool turned = false;
+            // The front went out with its transfer; nothing after the turn-over.
+            EXPECT_TRUE(AfterTurnOver(all, &turned).empty());
+            EXPECT_TRUE(turned);
+            ASSERT_GE(all.size(), 2u);
+            EXPECT_EQ(all[all.size() - 2].head, (Bytes{0x1B, 0x54, 0x00, 0x00}));
+            EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const vtsim::PacketRequest& r) {
+                return r.head[0] == 0x1B && r.head[1] == 0x44;
+            }));
+        }
+    }
+}
+
+TEST_F(Print, UnconfirmedTurnOverEndsTheStepwisePrintWithoutWaiting) {
+    const std::string front = CommitQr("F");
+    const std::string back = CommitQr("B");
+    g_commData->stepFunctionForPrintDraw = 1;
+    UseTestClock();
+    HostTimeOuts();
+    prt_->SetPrintSteps(true);
+    for (const BadTurnOver& t : kBadTurnOvers) {
+        SCOPED_TRACE(t.name);
+        // The printer answers so and does not turn the card: its status stays.
+        prt_->SetAnswer({0x1B, 0x52, 0x00}, t.answer);
+        prt_->SetStatus(kMainReady1, 0, kErrNone, kErrNone);
+        prt_->TakeRequests();
+        EXPECT_EQ(T710PrintImageNewOrg(front.c_str(), back.c_str()), t.code);
+        const std::vector<vtsim::PacketRequest> all = prt_->TakeRequests();
+        bool turned = false;
+        const std::vector<vtsim::PacketRequest> after = AfterTurnOver(all, &turned);
+        EXPECT_TRUE(turned);
+        // No status poll after it (the status, 1C 41 50, or the extended
+        // status the waits read, 1C AA 8C), and no back plane.
+        EXPECT_EQ(std::count_if(after.begin(), after.end(), [](const vtsim::PacketRequest& r) {
+                      const Bytes h(r.head.begin(), r.head.begin() + 3);
+                      return h == Bytes{0x1C, 0x41, 0x50} || h == Bytes{0x1C, 0xAA, 0x8C};
+                  }), 0);
+        EXPECT_TRUE(after.empty());
+    }
 }
 
 }  // namespace

@@ -129,6 +129,16 @@ int CuttingExchange(const void* in, int inLen, void* out, int outLen, int* rLen,
     return VTPortWriteAndRead(in, inLen, out, outLen, rLen, wLen);
 }
 
+// What went out through the real port call, in order.
+std::vector<vtsim::PacketRequest> g_portSent;
+
+int RecordingExchange(const void* in, int inLen, void* out, int outLen, int* rLen, int* wLen) {
+    vtsim::PacketRequest r;
+    if (in) r.bytes.assign(static_cast<const uint8_t*>(in), static_cast<const uint8_t*>(in) + inLen);
+    g_portSent.push_back(r);
+    return VTPortWriteAndRead(in, inLen, out, outLen, rLen, wLen);
+}
+
 class Film : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -265,6 +275,16 @@ TEST_F(Film, EveryRibbonSendsItsPanelsInOrderWithItsHeads) {
     EXPECT_FALSE(none->IsImplemented());
     EXPECT_EQ(none->procedure(&colour, &mask, nullptr, nullptr), 0);
     EXPECT_EQ(Tokens(Sent()), "");
+}
+
+TEST_F(Film, ParallelPortTakesTheTurnOverOnTrust) {
+    // The port answers nothing by design: the back goes out all the same.
+    cximage::CxImage colour = Uniform(0, 255, 128), mask = Uniform(0, 0, 0);
+    ASSERT_EQ(VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    g_portSent.clear();
+    SetPlaneExchange(&RecordingExchange);
+    EXPECT_EQ(Print(10, &colour, &mask, &colour, &mask), 0);
+    EXPECT_EQ(Tokens(g_portSent), "Black T R Black T");
 }
 
 TEST_F(Film, MissingImagesFailBeforeAnythingIsSent) {
