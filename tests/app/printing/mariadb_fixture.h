@@ -106,10 +106,16 @@ public:
     }
 
     // The server stops answering, its connections and port stay open.
+    // The signal stops the server's threads when each is next scheduled: on
+    // a busy machine one may still answer a moment after kill() returns, so
+    // this waits until every thread is stopped.
     void freeze()
     {
-        if (server.state() == QProcess::Running && !frozen)
-            frozen = ::kill(pid_t(server.processId()), SIGSTOP) == 0;
+        if (server.state() != QProcess::Running || frozen)
+            return;
+        frozen = ::kill(pid_t(server.processId()), SIGSTOP) == 0;
+        if (frozen)
+            QVERIFY(QTest::qWaitFor([this] { return allThreadsStopped(); }, 60000));
     }
 
     void thaw()
@@ -137,6 +143,28 @@ public:
     bool frozen = false;
 
 private:
+    bool allThreadsStopped() const
+    {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(server.processId()));
+        const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (ids.isEmpty())
+            return false;
+        for (const QString& id : ids) {
+            QFile stat(tasks.filePath(id + QStringLiteral("/stat")));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;  // a thread that ended meanwhile
+            // "pid (name) S ...": the state follows the name's closing bracket.
+            const QByteArray line = stat.readAll();
+            const int close = line.lastIndexOf(')');
+            if (close < 0 || close + 2 >= line.size())
+                return false;
+            const char state = line.at(close + 2);
+            if (state != 'T' && state != 't')
+                return false;
+        }
+        return true;
+    }
+
     static QString run(const QString& program, const QStringList& args, const QByteArray& input = QByteArray(),
                        int* exitCode = nullptr)
     {
