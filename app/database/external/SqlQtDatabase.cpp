@@ -260,33 +260,31 @@ bool SqlQtDatabase::readable()
     return usable() && !isLost(threadConnectionName());
 }
 
-QString SqlQtDatabase::readError() const
+QString SqlQtDatabase::callersConnection() const
 {
     QThread *current = QThread::currentThread();
+    if (current == owner || !registered)
+        return m_connectionName;
+    const auto found = threadConnections.constFind(current);
+    return found == threadConnections.constEnd() ? QString() : found->name;
+}
+
+QString SqlQtDatabase::readError() const
+{
     QMutexLocker lock(&threadLock);
-    QString name = m_connectionName;
-    if (current != owner && registered) {
-        const auto found = threadConnections.constFind(current);
-        if (found == threadConnections.constEnd())
-            return QString();
-        name = found->name;
-    }
+    const QString name = callersConnection();
+    if (name.isEmpty())
+        return QString();
     const auto lost = lostConnections.constFind(name);
     return lost != lostConnections.constEnd() ? *lost : refusedReads.value(name);
 }
 
 void SqlQtDatabase::forgetRefusedReads()
 {
-    QThread *current = QThread::currentThread();
     QMutexLocker lock(&threadLock);
-    QString name = m_connectionName;
-    if (current != owner && registered) {
-        const auto found = threadConnections.constFind(current);
-        if (found == threadConnections.constEnd())
-            return;
-        name = found->name;
-    }
-    refusedReads.remove(name);
+    const QString name = callersConnection();
+    if (!name.isEmpty())
+        refusedReads.remove(name);
 }
 
 bool SqlQtDatabase::answers(QSqlDatabase &db, const QString &effectiveKind)

@@ -98,6 +98,8 @@ private:
     // answers again; reads meanwhile fail at once instead of waiting.
     void noteLost(const QString &connection, const QString &reason);
     bool isLost(const QString &connection) const;
+    // The calling thread's connection, empty when it made none; under threadLock.
+    QString callersConnection() const;
     // Whether the database answers a statement that needs no table; true
     // where the dialect has none to send.
     bool answers(QSqlDatabase &db, const QString &effectiveKind);

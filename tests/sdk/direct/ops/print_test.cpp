@@ -306,7 +306,7 @@ TEST_F(Print, TurnOverWithoutItsAnswerEndsTheJobBeforeTheBack) {
         ~Restore() { t710::VTTcpSetTimeOut(3500, 3500, false); }
     } restore;
     struct Fault {
-        vtsim::PacketFaultSpec spec;
+        vtsim::PacketFaultSpec reply;
         int code;
     } faults[] = {{{vtsim::PacketFault::NoReply}, 0x180800C},
                   {{vtsim::PacketFault::WrongHead}, 0x5010005},
@@ -321,7 +321,7 @@ TEST_F(Print, TurnOverWithoutItsAnswerEndsTheJobBeforeTheBack) {
             prt_->TakeRequests();
             // Ribbon 19 turns the card once the first poll reports the front done.
             if (ribbon == 19) prt_->QueueProgress({0, 2});
-            prt_->QueueFaultFor({0x1B, 0x52, 0x00}, f.spec);
+            prt_->QueueFaultFor({0x1B, 0x52, 0x00}, f.reply);
             EXPECT_EQ(M420QePrintImageOrg(front.c_str(), back.c_str()), f.code);
             const std::vector<vtsim::PacketRequest> all = prt_->Requests();
             ASSERT_FALSE(all.empty());
