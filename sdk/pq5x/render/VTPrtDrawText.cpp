@@ -3,6 +3,8 @@
 #define VT_LOG_SOURCE "VTPrtDrawImpl"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "render/ImageCommUtils.h"
@@ -17,16 +19,25 @@ namespace vtpq5x {
 
 namespace {
 
+// A size or spacing no 32-bit value holds is held at the nearest one, so a
+// huge value draws as the largest instead of converting undefined.
+int32_t Saturated(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return INT32_MAX;
+    if (v <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
     if (c == 0) return -1;
     const int64_t p = static_cast<int64_t>(a) * b;
     // Rounded half away from zero, as the Windows call does.
     const int64_t q = (p >= 0) == (c > 0) ? (std::llabs(p) + std::llabs(c) / 2) / std::llabs(c)
                                           : -((std::llabs(p) + std::llabs(c) / 2) / std::llabs(c));
-    return static_cast<int32_t>(q);
+    return static_cast<int32_t>(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
 }
 
-int32_t RoundAway(double v) { return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 0.5); }
+int32_t RoundAway(double v) { return Saturated(v < 0 ? v - 0.5 : v + 0.5); }
 
 int32_t StrokeWidthForWeight(int32_t weight) {
     switch (weight) {
@@ -37,16 +48,23 @@ int32_t StrokeWidthForWeight(int32_t weight) {
     }
 }
 
-int32_t CharSpacingToPixels(const CanvasContext* c, bool inString) {
+int32_t CharSpacingPixels(const CanvasContext* c, bool inString) {
     const double v = c->m_dCharSpacing;
     const int32_t d = c->m_iTextDPI;
     switch (c->m_iCharSpacingUnit) {
     case -1:
-        return inString ? static_cast<int32_t>(v) : MulDiv(static_cast<int32_t>(v * 100), d, 72) / 100;
-    case 1: return RoundAway(MulDiv(static_cast<int32_t>(v * 100), d, 72) / 100.0);
+        return inString ? Saturated(v) : MulDiv(Saturated(v * 100), d, 72) / 100;
+    case 1: return RoundAway(MulDiv(Saturated(v * 100), d, 72) / 100.0);
     case 2: return RoundAway(v * 100 * d / 25.4 / 100);
     default: return RoundAway(v);
     }
+}
+
+// Spacing far wider than any card draws as that width, so that the glyph
+// positions it adds up stay within 32 bits.
+int32_t CharSpacingToPixels(const CanvasContext* c, bool inString) {
+    constexpr int32_t kWidest = 1 << 20;
+    return std::clamp(CharSpacingPixels(c, inString), -kWidest, kWidest);
 }
 
 // The face of one drawing through the shared glyph raster; logs as the
@@ -60,7 +78,7 @@ VTRESULT OpenRaster(const CanvasContext* c, vttext::GlyphRaster& raster) {
     }
     vttext::FontRequest request;
     request.face = c->m_wsFontName;
-    const int32_t lfHeight = -(MulDiv(static_cast<int32_t>(c->m_fFontSize * 100), c->m_iTextDPI, 72) / 100);
+    const int32_t lfHeight = -(MulDiv(Saturated(c->m_fFontSize * 100.0), c->m_iTextDPI, 72) / 100);
     request.pixels = std::max(1, -lfHeight);
     request.weight = c->m_iFontWeight == -10 ? (c->m_iIsStrong ? 700 : 400) : c->m_iFontWeight;
     request.stroke = c->m_iFontWeight == -10 ? 0 : StrokeWidthForWeight(request.weight);
