@@ -62,9 +62,16 @@ int32_t CharSpacingPixels(const CanvasContext* c, bool inString) {
 
 // Spacing far wider than any card draws as that width, so that the glyph
 // positions it adds up stay within 32 bits.
+constexpr int32_t kWidestSpacing = 1 << 20;
+
 int32_t CharSpacingToPixels(const CanvasContext* c, bool inString) {
-    constexpr int32_t kWidest = 1 << 20;
-    return std::clamp(CharSpacingPixels(c, inString), -kWidest, kWidest);
+    return std::clamp(CharSpacingPixels(c, inString), -kWidestSpacing, kWidestSpacing);
+}
+
+// The step from one line (or column) to the next: its height times the
+// line spacing, held to the widest spacing.
+int32_t LineStep(int32_t height, double spacing) {
+    return std::clamp(Saturated(height * spacing), -kWidestSpacing, kWidestSpacing);
 }
 
 // The face of one drawing through the shared glyph raster; logs as the
@@ -252,7 +259,7 @@ VTRESULT RenderBox(const CanvasContext* c, int32_t boxW, int32_t boxH, const std
             lastCx = cx;
             bool stop = false;
             auto newLine = [&]() {
-                y += static_cast<int32_t>(lineH * c->m_dLineSpacing);
+                y += LineStep(lineH, c->m_dLineSpacing);
                 wrapped = true;
                 return (y + lineH) - raster.External() * c->m_dLineSpacing - 3 > boxH2;
             };
@@ -289,7 +296,7 @@ VTRESULT RenderBox(const CanvasContext* c, int32_t boxW, int32_t boxH, const std
             const int32_t cy = pairs[i] ? raster.TmHeight() : raster.TmHeight() + e;
             bool stop = false;
             auto nextColumn = [&]() {
-                x += static_cast<int32_t>(ref * c->m_dLineSpacing);
+                x += LineStep(ref, c->m_dLineSpacing);
                 wrapped = true;
                 return x + ref > boxW2;
             };

@@ -46,6 +46,13 @@ TEST(FaceNumbers, FiniteValuesAreJudgedAtThePreview) {
     VT(VTPQ5x_CFCDraw_SetTextLineSpacing)(f, 0, line);
     return VT(VTPQ5x_CFCDraw_SetTextCharSpacing)(f, 0, chars);
   };
+  // A text laid out glyph by glyph that runs over several lines.
+  auto wrapped = [&](Face f, double line) {
+    VT(VTPQ5x_CFCDraw_SetTextStrMode)(f, 0, 1);
+    VT(VTPQ5x_CFCDraw_SetTextAutoLineFeed)(f, 0, 1);
+    spacings(f, line, 0);
+    VT(VTPQ5x_DrawText)(f, "K", 5, 5, 10, 40, std::string(60, 'x').c_str());
+  };
   struct Case {
     const char* what;
     std::function<void(Face)> draw;
@@ -67,6 +74,8 @@ TEST(FaceNumbers, FiniteValuesAreJudgedAtThePreview) {
       {"font size -1e30", [&](Face f) { size(f, -1e30); text(f, 5, 5, 40, 10); }, 0},
       {"char spacing 1e30", [&](Face f) { spacings(f, 1, 1e30); text(f, 5, 5, 40, 10); }, 0},
       {"char spacing -1e30", [&](Face f) { spacings(f, 1, -1e30); text(f, 5, 5, 40, 10); }, 0},
+      {"line spacing 1e30, lines laid out glyph by glyph", [&](Face f) { wrapped(f, 1e30); }, 0},
+      {"line spacing -1e30, lines laid out glyph by glyph", [&](Face f) { wrapped(f, -1e30); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
