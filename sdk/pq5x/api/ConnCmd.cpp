@@ -334,7 +334,7 @@ VTRESULT ExecuteConnCmd(CJsonDoc& request, std::string& reply) {
     if (cmd == "ClosePrinter") return VTClosePrinter(request, reply);
     if (cmd == "UseConnection") return UseConnection(request, reply);
     if (cmd == "SetCommTimeout") return SetCommTimeout(request, reply);
-    // The maintenance commands ("FWUpdate" not yet among them).
+    // The maintenance commands, the firmware update among them.
     return ExecuteStatusGroup(0, request, reply);
 }
 

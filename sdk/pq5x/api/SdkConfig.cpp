@@ -337,18 +337,11 @@ VTRESULT InitVTPQ5xFileAt(const std::string& dir, const char* fileName, int32_t 
             VT_DETAIL_ERROR(m.c_str(), VTMakeResult(10211));
             return VTMakeResult(10211);
         }
-        if (!g_commData->m_pCmdParseAll) {
-            // A file that restores to no command, or to a table with a field no frame
-            // can be built with, is no command table.
-            CmdParseAll* table = InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size()));
-            if (!table) {
-                const std::string m = VTFormatString("Failed to decode %s file. Error msg:%s", fileName,
-                                                     "no command table can be built from the restored text");
-                VT_DETAIL_ERROR(m.c_str(), VTMakeResult(10211));
-                return VTMakeResult(10211);
-            }
-            g_commData->m_pCmdParseAll.reset(table);
-        }
+        // A text that yields no table (no command, or a field no frame can be
+        // built with) still starts the library: every printer command then
+        // answers 10602, its lookup finding nothing.
+        if (!g_commData->m_pCmdParseAll)
+            g_commData->m_pCmdParseAll.reset(InitCmdParse("CmdParse", text.data(), static_cast<int64_t>(text.size())));
         return 0;
     }
     // The configuration is stored in the command table's form.

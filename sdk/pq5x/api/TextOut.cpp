@@ -1,7 +1,6 @@
 #include "api/TextOut.h"
 
 #include <cstring>
-#include <limits>
 
 namespace vtpq5x {
 
@@ -17,8 +16,6 @@ size_t SequenceLength(const std::string& text, size_t i) {
     return n;
 }
 
-constexpr int kBufferTooSmall = 105;
-
 }  // namespace
 
 size_t Utf8PrefixLength(const std::string& text, size_t max) {
@@ -32,25 +29,6 @@ size_t Utf8PrefixLength(const std::string& text, size_t max) {
     return i;
 }
 
-int CopyWholeText(const std::string& text, char* buffer, int* pLen) {
-    const int capacity = *pLen;
-    if (text.size() >= static_cast<size_t>(std::numeric_limits<int>::max())) {
-        if (capacity > 0) buffer[0] = '\0';
-        *pLen = std::numeric_limits<int>::max();
-        return kBufferTooSmall;
-    }
-    const int needed = static_cast<int>(text.size()) + 1;
-    if (capacity < needed) {
-        if (capacity > 0) buffer[0] = '\0';
-        *pLen = needed;
-        return kBufferTooSmall;
-    }
-    std::memcpy(buffer, text.data(), text.size());
-    buffer[text.size()] = '\0';
-    *pLen = static_cast<int>(text.size());
-    return 0;
-}
-
 bool CopyCutText(const std::string& text, char* buffer, int* pLen) {
     if (*pLen < 1) return text.empty();
     const size_t n = Utf8PrefixLength(text, static_cast<size_t>(*pLen) - 1);
@@ -58,6 +36,13 @@ bool CopyCutText(const std::string& text, char* buffer, int* pLen) {
     std::memset(buffer + n, 0, static_cast<size_t>(*pLen) - n);
     *pLen = static_cast<int>(n);
     return n == text.size();
+}
+
+void CopyTextBytes(const std::string& text, char* buffer, int* pLen) {
+    if (text.empty() || *pLen < 1) return;
+    const size_t n = Utf8PrefixLength(text, static_cast<size_t>(*pLen));
+    std::memcpy(buffer, text.data(), n);
+    *pLen = static_cast<int>(n);
 }
 
 }  // namespace vtpq5x

@@ -94,10 +94,11 @@ int Translate(const char* name, const char* codeName, unsigned int code, const c
     const int r = Send(req, reply);
     if (r != 0) return s.Done(r);
     CJsonDoc out;
-    const std::string text = out.Parse(reply.Text()) ? out.GetValue(outKey) : std::string();
-    // A code without a text (0, a status no printer gave) leaves an empty one.
-    if (!szDesc || !pLen) return s.Done(0);
-    return s.Done(CopyWholeText(text, szDesc, pLen));
+    if (!out.Parse(reply.Text()) || !szDesc || !pLen) return s.Done(0);
+    // No zero behind the text: the caller reads *pLen bytes. A code without
+    // a text (0, a status no bound printer gave) leaves buffer and length.
+    CopyTextBytes(out.GetValue(outKey), szDesc, pLen);
+    return s.Done(0);
 }
 
 // The deepest nesting of arrays and objects in node's subtree (node counted),
@@ -148,6 +149,20 @@ std::string PrintNode(const cJSON* node, bool* ok) {
 
 cJSON* Node(VTPQ5x_HANDLE h) { return reinterpret_cast<cJSON*>(h); }
 
+// A JSON text goes whole or not at all: a buffer shorter than the text gives
+// 105 and a size of 0 with nothing written; one exactly as long holds the
+// text with no zero (the size tells where it ends).
+int CopyWholeOut(const std::string& text, char* out, int* size) {
+    if (*size < 1 || static_cast<size_t>(*size) < text.size()) {
+        *size = 0;
+        return 105;
+    }
+    std::memset(out, 0, static_cast<size_t>(*size));
+    std::memcpy(out, text.data(), text.size());
+    *size = static_cast<int>(text.size());
+    return 0;
+}
+
 }  // namespace
 
 int TraUseConnection(const char* printerName) {
@@ -173,10 +188,13 @@ int TraEnumDev(int nEnumType, char* szEnumList, int* pDevSize, int* pDevNum) {
     CJsonDoc out;
     if (!out.Parse(reply.Text())) return s.Done(0);
     const std::string list = out.GetValue("RtnDetail|EnumInfo");
+    // A list longer than the buffer is cut, with no zero; the count is the
+    // whole list's.
+    CopyTextBytes(list, szEnumList, pDevSize);
     std::vector<std::string> items;
     *pDevNum = list.empty() ? 0 : VTSplitString(list, ",", &items);
     if (!list.empty()) *pDevNum = static_cast<int>(items.size());
-    return s.Done(CopyWholeText(list, szEnumList, pDevSize));
+    return s.Done(0);
 }
 
 int TraConnEnumeratedDev(int nSeries, const char* szDevName, VTPQ5x_HANDLE* pDevHdl) {
@@ -251,9 +269,15 @@ int TraGetLibInfo(char* szLibInfo, int* pLen) {
     if (r != 0) return s.Done(r);
     CJsonDoc out;
     out.Parse(reply.Text());
+    // No room even for the zero: nothing is written.
+    if (*pLen < 1) return s.Done(0);
     const std::string text = VTFormatString("Version: %s\n%s", out.GetValue("RtnDetail|LibVersion").c_str(),
                                             out.GetValue("RtnDetail|LibInfo").c_str());
-    return s.Done(CopyWholeText(text, szLibInfo, pLen));
+    const size_t n = Utf8PrefixLength(text, static_cast<size_t>(*pLen) - 1);
+    std::memcpy(szLibInfo, text.data(), n);
+    szLibInfo[n] = '\0';
+    *pLen = static_cast<int>(n);
+    return s.Done(0);
 }
 
 int TraCreateCardFaceContext(int nMdlCapSet, int nOrientation, int nResolution, VTPQ5x_HANDLE* pCFC) {
@@ -390,7 +414,7 @@ int TraJson_GetItemVal(VTPQ5x_HANDLE item, char* szItemVal, int* pItemValSize) {
             return s.Done(10104);
         }
     }
-    return s.Done(CopyWholeText(text, szItemVal, pItemValSize));
+    return s.Done(CopyWholeOut(text, szItemVal, pItemValSize));
 }
 
 int TraJson_OutputStr(VTPQ5x_HANDLE jsonRoot, char* szJsonOut, int* pJsonOutSize) {
@@ -410,7 +434,7 @@ int TraJson_OutputStr(VTPQ5x_HANDLE jsonRoot, char* szJsonOut, int* pJsonOutSize
             if (VTGB2312ToUtf8(text.c_str(), buf.data(), &cap) == 0) text.assign(buf.data(), static_cast<size_t>(cap));
         }
     }
-    return s.Done(CopyWholeText(text, szJsonOut, pJsonOutSize));
+    return s.Done(CopyWholeOut(text, szJsonOut, pJsonOutSize));
 }
 
 }  // namespace vtpq5x

@@ -43,8 +43,9 @@ constexpr size_t kWhiteTransparent = 7, kHalftone = 8, kThreshold = 9, kRotate =
                  kMoveTo = 13;
 }
 
-// A number no setting or drawing takes (no number, infinite), an enumerated
-// value outside its list, a font size of 0 or below.
+// A number no setting or drawing takes: no number, or infinite (it would
+// reach integer conversions of the drawing undefined). Every finite value is
+// kept; the print handler judges it.
 constexpr int kBadValue = 110;
 
 bool AllFinite(std::initializer_list<double> values) {
@@ -98,8 +99,8 @@ int TraCFCRes_SetPrnDirMultiple(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasNam
     return Setter(
         "TraCFCRes_SetPrnDirMultiple", szCanvasName, true, ullCFCHdl,
         [&](CCardFaceContext& c) {
-            const char* res = nMultiple == 1 ? "300" : nMultiple == 2 ? "600" : nMultiple == 4 ? "1200" : nullptr;
-            if (!res) return kBadValue;
+            // Any other multiple leaves the print handler's default.
+            const char* res = nMultiple == 1 ? "300" : nMultiple == 2 ? "600" : nMultiple == 4 ? "1200" : "";
             AddSliceToCardFace(&c, szCanvasName, res);
             return 0;
         },
@@ -136,7 +137,7 @@ int TraCFCDraw_SetTextFontName(VTPQ5x_HANDLE ullCFCHdl, int nTemporary, const ch
     }
 
 VT_TEXT_SETTER(TraCFCDraw_SetTextFontSize, double, dbFontSize, text::kFontSize, VTDoubleToStr,
-               std::isfinite(dbFontSize) && dbFontSize > 0)
+               std::isfinite(dbFontSize))
 VT_TEXT_SETTER(TraCFCDraw_SetTextBold, int, nIsBold, text::kBold, VTIntToStr, true)
 VT_TEXT_SETTER(TraCFCDraw_SetTextItalic, int, nIsItalic, text::kItalic, VTIntToStr, true)
 VT_TEXT_SETTER(TraCFCDraw_SetTextAutoLineFeed, int, nIsAutoLineFeed, text::kAutoLineFeed, VTIntToStr, true)
@@ -350,9 +351,8 @@ VT_PRN_SETTER(TraCFCPrn_SetImageOffset, double, dbImageOffset,
               c.m_printSettings.m_text[prn::kImageOffset] = VTDoubleToStr(dbImageOffset), std::isfinite(dbImageOffset))
 VT_PRN_SETTER(TraCFCPrn_SetPrnDataCompress, int, nDataCompress,
               c.m_printSettings.m_text[prn::kDataCompress] = VTIntToStr(nDataCompress), true)
-// 0 keeps the face as it is; 1 or 180 turns it half round.
-VT_PRN_SETTER(TraCFCPrn_SetPrnRotation, int, nRotation, if (nRotation) c.m_comm.m_text[comm::kRotate] = "180",
-              nRotation == 0 || nRotation == 1 || nRotation == 180)
+// 0 changes nothing; any other value turns the face half round.
+VT_PRN_SETTER(TraCFCPrn_SetPrnRotation, int, nRotation, if (nRotation) c.m_comm.m_text[comm::kRotate] = "180", true)
 VT_PRN_SETTER(TraSetPrintMode, int, nMode, c.m_nPrintMode = nMode, true)
 VT_PRN_SETTER(TraSetTransferMode, int, nMode, c.m_printSettings.m_text[prn::kTransferMode] = VTIntToStr(nMode), true)
 #undef VT_PRN_SETTER

@@ -5,7 +5,10 @@
  * code in its low and the system error number in its high 32 bits.
  * VTPQ5x_Lib_Init claims the printer for the whole machine (a lock on
  * /run/lock/VT_SDK_DRIVER_MUTEX_VQ4100): while another program holds it,
- * set-up fails with 10705. */
+ * set-up fails with 10705. A command table file (VTPQ5x_Img) that yields no
+ * table does not stop set-up: every printer command then fails with 10602.
+ * Text outputs with an int* length take the buffer's capacity in bytes;
+ * where a text is cut to it, the cut ends at a whole UTF-8 character. */
 #ifndef VTPQ5X_H
 #define VTPQ5X_H
 
@@ -59,7 +62,13 @@ VTPQ5X_API int VTPQ5x_RW_Mag_SetImpedance(char* pSzKey, unsigned char ucMode);
  * are in milliseconds for the whole process (nCommType 1 USB, 2 network);
  * 0xFFFFFFFF waits without end. A time-out bounds each wait of an exchange
  * for the printer to take or give bytes: a printer that stops answering
- * makes the call fail after about that time, not after retries of it. */
+ * makes the call fail after about that time, not after retries of it.
+ * VTPQ5x_EnumDev (nEnumType 1 USB, 2 network; any other does nothing and
+ * returns 0) copies at most *pDevSize bytes of the list, connection names
+ * joined by ",", with no terminating zero, and sets *pDevSize to the bytes
+ * copied; the rest of the buffer keeps its bytes. *pDevNum counts the whole
+ * list, also when the copy was cut. With no printer found, the buffer and
+ * *pDevSize stay as they were and *pDevNum is 0. */
 VTPQ5X_API int VTPQ5x_EnumDev(int nEnumType, char* szEnumList, int* pDevSize, int* pDevNum);
 VTPQ5X_API int VTPQ5x_ConnEnumeratedDev(int nSeries, const char* szDevName, VTPQ5x_HANDLE* pDevHdl);
 VTPQ5X_API int VTPQ5x_ConnNetworkDev(int nSeries, const char* szIpPort, VTPQ5x_HANDLE* pDevHdl);
@@ -108,11 +117,18 @@ VTPQ5X_API int VTPQ5x_RestartPrt(VTPQ5x_HANDLE ullDevHdl);
 VTPQ5X_API int VTPQ5x_PrintTestCard(VTPQ5x_HANDLE ullDevHdl);
 VTPQ5X_API int VTPQ5x_PrintSelfCheckCard(VTPQ5x_HANDLE ullDevHdl);
 
-/* Library utilities. Text outputs with an int* length (ApiRtnCodeToMsg,
- * PrtRtnCodeToMsg, GetLibInfo, EnumDev and the Json_ texts) take the
- * buffer's capacity and give back the text's length; the text always ends
- * with a zero inside the buffer. A text that does not fit, zero included,
- * gives 105, an empty text and, in the length, the capacity it needs. */
+/* Library utilities.
+ * VTPQ5x_ApiRtnCodeToMsg and VTPQ5x_PrtRtnCodeToMsg copy at most *pLen bytes
+ * of the text, with no terminating zero, and set *pLen to the bytes copied;
+ * the rest of the buffer keeps its bytes. Read *pLen bytes, or pass a
+ * zero-filled buffer larger than the text. Where there is no text (code 0; a
+ * status on a thread bound to no printer, or one its series does not
+ * describe), the buffer and *pLen stay as they were; the result is 0. Status
+ * texts are those of the printer the calling thread is bound to, the one
+ * its last device call used.
+ * VTPQ5x_GetLibInfo writes "Version: ", the version, a line feed and the
+ * library's information, cut to *pLen - 1 bytes and ended with a zero, and
+ * sets *pLen to the text's length; a capacity below 1 writes nothing. */
 VTPQ5X_API int VTPQ5x_SetLibLang(int nLanguage);
 VTPQ5X_API int VTPQ5x_ApiRtnCodeToMsg(unsigned int unSDKErrCode, char* szDesc, int* pLen);
 VTPQ5X_API int VTPQ5x_PrtRtnCodeToMsg(unsigned int unPrtCode, char* szDesc, int* pLen);
@@ -126,8 +142,7 @@ VTPQ5X_API int VTPQ5x_Export_File(void);
  * printed with the colour panels when drawn on "YMC"; this library has no
  * separate black-text flag. Texts are UTF-8 (char), never wchar_t.
  * Font name, size and error level are checked when the face is previewed
- * or printed (10402 for a missing one); apart from the refusals below, the
- * drawing calls only store them.
+ * or printed (10402 for a missing one); the drawing calls only store them.
  * A text laid out glyph by glyph (SetTextStrMode 1) in a box lower than its
  * line is refused there with 103; one laid out as a single run (mode 0, the
  * default) is drawn from the box's top and cut at its foot.
@@ -136,9 +151,11 @@ VTPQ5X_API int VTPQ5x_Export_File(void);
  * never inside a character, and always end in a zero; a null buffer only
  * draws. Each preview writes a file of its own. Overlay and other clear
  * panels are left out of the picture.
- * Numbers that are no number or infinite, a font size of 0 or below, a
- * rotation other than 0, 1 or 180 and a multiple other than 1, 2 or 4 are
- * refused by the call with 110 and change nothing. */
+ * A number that is no number or infinite is refused by the call with 110
+ * and changes nothing; every finite value is kept, and the print handler
+ * judges it when the face is previewed or printed. SetPrnRotation: any value
+ * but 0 turns the face half round, 0 changes nothing. SetPrnDirMultiple: 1,
+ * 2 and 4 give 300, 600 and 1200 dpi, any other the print handler's default. */
 VTPQ5X_API int VTPQ5x_CreateCardFaceContext(int nMdlCapSet, int nOrientation, VTPQ5x_HANDLE* pCFC);
 VTPQ5X_API int VTPQ5x_DeleteCardFaceContext(VTPQ5x_HANDLE ullCFCHdl);
 VTPQ5X_API int VTPQ5x_CFCRes_SetPrnDirMultiple(VTPQ5x_HANDLE ullCFCHdl, const char* szCanvasName, int nMultiple);
@@ -183,7 +200,12 @@ VTPQ5X_API int VTPQ5x_FullCoverPrint(VTPQ5x_HANDLE ullCFCHdl, const char* szCanv
 /* Does nothing; kept for hosts that call it. */
 VTPQ5X_API int VTPQ5x_CFCPrn_SetReprint(unsigned int unArg1, unsigned int unArg2, unsigned int unArg3);
 
-/* JSON nodes: types 0 false, 1 true, 2 null, 3 number, 4 string, 5 array, 6 object. */
+/* JSON nodes: types 0 false, 1 true, 2 null, 3 number, 4 string, 5 array, 6 object.
+ * VTPQ5x_Json_GetItemVal and VTPQ5x_Json_OutputStr copy the whole text or
+ * nothing: a size below the text's length gives 105 and a size of 0, with
+ * nothing written. Otherwise the size's bytes are zero-filled, the text is
+ * copied and the size becomes its length: a buffer exactly as long as the
+ * text holds no terminating zero. */
 VTPQ5X_API int VTPQ5x_Json_LoadString(const char* szJson, VTPQ5x_HANDLE* pJsonRoot);
 VTPQ5X_API int VTPQ5x_Json_CreateJson(VTPQ5x_HANDLE* pJsonRoot);
 VTPQ5X_API int VTPQ5x_Json_DeleteRoot(VTPQ5x_HANDLE jsonRoot);

@@ -3,6 +3,8 @@
 #define VT_LOG_SOURCE "VTPrtDrawImpl"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "render/ImageCommUtils.h"
@@ -17,16 +19,25 @@ namespace vtpq5x {
 
 namespace {
 
+// A size or spacing no 32-bit value holds is held at the nearest one, so a
+// huge value draws as the largest instead of converting undefined.
+int32_t Saturated(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return INT32_MAX;
+    if (v <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
     if (c == 0) return -1;
     const int64_t p = static_cast<int64_t>(a) * b;
     // Rounded half away from zero, as the Windows call does.
     const int64_t q = (p >= 0) == (c > 0) ? (std::llabs(p) + std::llabs(c) / 2) / std::llabs(c)
                                           : -((std::llabs(p) + std::llabs(c) / 2) / std::llabs(c));
-    return static_cast<int32_t>(q);
+    return static_cast<int32_t>(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
 }
 
-int32_t RoundAway(double v) { return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 0.5); }
+int32_t RoundAway(double v) { return Saturated(v < 0 ? v - 0.5 : v + 0.5); }
 
 int32_t StrokeWidthForWeight(int32_t weight) {
     switch (weight) {
@@ -37,16 +48,30 @@ int32_t StrokeWidthForWeight(int32_t weight) {
     }
 }
 
-int32_t CharSpacingToPixels(const CanvasContext* c, bool inString) {
+int32_t CharSpacingPixels(const CanvasContext* c, bool inString) {
     const double v = c->m_dCharSpacing;
     const int32_t d = c->m_iTextDPI;
     switch (c->m_iCharSpacingUnit) {
     case -1:
-        return inString ? static_cast<int32_t>(v) : MulDiv(static_cast<int32_t>(v * 100), d, 72) / 100;
-    case 1: return RoundAway(MulDiv(static_cast<int32_t>(v * 100), d, 72) / 100.0);
+        return inString ? Saturated(v) : MulDiv(Saturated(v * 100), d, 72) / 100;
+    case 1: return RoundAway(MulDiv(Saturated(v * 100), d, 72) / 100.0);
     case 2: return RoundAway(v * 100 * d / 25.4 / 100);
     default: return RoundAway(v);
     }
+}
+
+// Spacing far wider than any card draws as that width, so that the glyph
+// positions it adds up stay within 32 bits.
+constexpr int32_t kWidestSpacing = 1 << 20;
+
+int32_t CharSpacingToPixels(const CanvasContext* c, bool inString) {
+    return std::clamp(CharSpacingPixels(c, inString), -kWidestSpacing, kWidestSpacing);
+}
+
+// The step from one line (or column) to the next: its height times the
+// line spacing, held to the widest spacing.
+int32_t LineStep(int32_t height, double spacing) {
+    return std::clamp(Saturated(height * spacing), -kWidestSpacing, kWidestSpacing);
 }
 
 // The face of one drawing through the shared glyph raster; logs as the
@@ -60,7 +85,7 @@ VTRESULT OpenRaster(const CanvasContext* c, vttext::GlyphRaster& raster) {
     }
     vttext::FontRequest request;
     request.face = c->m_wsFontName;
-    const int32_t lfHeight = -(MulDiv(static_cast<int32_t>(c->m_fFontSize * 100), c->m_iTextDPI, 72) / 100);
+    const int32_t lfHeight = -(MulDiv(Saturated(c->m_fFontSize * 100.0), c->m_iTextDPI, 72) / 100);
     request.pixels = std::max(1, -lfHeight);
     request.weight = c->m_iFontWeight == -10 ? (c->m_iIsStrong ? 700 : 400) : c->m_iFontWeight;
     request.stroke = c->m_iFontWeight == -10 ? 0 : StrokeWidthForWeight(request.weight);
@@ -234,7 +259,7 @@ VTRESULT RenderBox(const CanvasContext* c, int32_t boxW, int32_t boxH, const std
             lastCx = cx;
             bool stop = false;
             auto newLine = [&]() {
-                y += static_cast<int32_t>(lineH * c->m_dLineSpacing);
+                y += LineStep(lineH, c->m_dLineSpacing);
                 wrapped = true;
                 return (y + lineH) - raster.External() * c->m_dLineSpacing - 3 > boxH2;
             };
@@ -271,7 +296,7 @@ VTRESULT RenderBox(const CanvasContext* c, int32_t boxW, int32_t boxH, const std
             const int32_t cy = pairs[i] ? raster.TmHeight() : raster.TmHeight() + e;
             bool stop = false;
             auto nextColumn = [&]() {
-                x += static_cast<int32_t>(ref * c->m_dLineSpacing);
+                x += LineStep(ref, c->m_dLineSpacing);
                 wrapped = true;
                 return x + ref > boxW2;
             };

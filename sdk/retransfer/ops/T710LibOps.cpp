@@ -114,11 +114,4 @@ int T710OprRetryCtrlOrg(unsigned int iMode, unsigned char cTryTimes) {
     return PrtLogFail(0, "");
 }
 
-int T710NotYetOrg(const char* exportName) {
-    T710OpFrame frame((std::string(exportName) + "Org").c_str());
-    if (frame.status() != 0) return frame.status();
-    if (!g_isLibInit) return PrtLogFail(SDK_libVTRetransfer710_COMM_LibraryNotInit, kNotInit);
-    return PrtLogFail(SDK_libVTRetransfer710_COMM_NOIMPLEMENT, "");
-}
-
 }  // namespace t710

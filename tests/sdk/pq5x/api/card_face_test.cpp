@@ -361,8 +361,7 @@ TEST_F(CardFace, CodesImagesRectanglesAndRegions) {
 TEST_F(CardFace, CanvasesModesAndRepeatedPrints) {
   ASSERT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "YMC", 2), 0);
   ASSERT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "YMC", 4), 0);  // the first wins
-  // A multiple other than 1, 2 or 4 is refused and names no canvas.
-  EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "C", 3), 110);
+  ASSERT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "C", 3), 0);
   ASSERT_EQ(VT(VTPQ5x_DrawRectangle)(face, "K", 0, 0, 1, 1), 0);
   ASSERT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "K", 1), 0);  // named already: no effect
   ASSERT_EQ(VT(VTPQ5x_SetTransferMode)(face, 2), 0);
@@ -394,7 +393,7 @@ TEST_F(CardFace, CanvasesModesAndRepeatedPrints) {
   for (auto& r : WithCmd(all, "")) got.push_back(r);
   // Each canvas once per request, also on the second and later prints.
   const std::string canvases =
-      "'CanvasCreation':[{'Slice':'YMC','PrnDirRes':'600'},"
+      "'CanvasCreation':[{'Slice':'YMC','PrnDirRes':'600'},{'Slice':'C','PrnDirRes':''},"
       "{'Slice':'K','PrnDirRes':''}],'Draw':[{'Type':'Rectangle','Slice':'K','x':'0.00','y':'0.00','w':'1.00',"
       "'h':'1.00','WhiteTransparent':'','Rotate':'','AnchorPoint':'','ContentMove':{'Type':'','To':''}}],"
       "'ImgAlgorithm':[{'Slice':'YMC','IcmFileManage':'','HalftoneMethod':'','ThresholdValue':'','ImgSharpLv':'',"
@@ -412,6 +411,70 @@ TEST_F(CardFace, CanvasesModesAndRepeatedPrints) {
   };
   ASSERT_EQ(got.size(), want.size()) << all.size();
   EXPECT_EQ(PyCompare(got, want), Oks(want.size()));
+}
+
+// Every finite value a setter is handed is kept for the print handler: any
+// rotation but 0 turns the face, a multiple other than 1, 2 and 4 names its
+// canvas at the default resolution, a font size of 0 or below is sent as it is.
+TEST_F(CardFace, SettersKeepEveryFiniteValue) {
+  auto rotate = [&](std::vector<int> values) {
+    return [=](VTPQ5x_HANDLE h) {
+      for (int v : values) EXPECT_EQ(VT(VTPQ5x_CFCPrn_SetPrnRotation)(h, v), 0) << v;
+    };
+  };
+  auto multiple = [&](int m) {
+    return [=](VTPQ5x_HANDLE h) { EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(h, "YMC", m), 0) << m; };
+  };
+  auto size = [&](double points) {
+    return [=](VTPQ5x_HANDLE h) { EXPECT_EQ(VT(VTPQ5x_CFCDraw_SetTextFontSize)(h, 0, points), 0) << points; };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(VTPQ5x_HANDLE)> set;
+    const char* rotate;
+    const char* resolution;
+    const char* fontSize;
+  };
+  const Case cases[] = {
+      {"rotation 2", rotate({2}), "180", "", "12.00"},
+      {"rotation -1", rotate({-1}), "180", "", "12.00"},
+      {"rotation 90", rotate({90}), "180", "", "12.00"},
+      {"rotation 2 then 0", rotate({2, 0}), "180", "", "12.00"},
+      {"rotation 0", rotate({0}), "", "", "12.00"},
+      {"multiple 3", multiple(3), "", "", "12.00"},
+      {"multiple 0", multiple(0), "", "", "12.00"},
+      {"multiple -4", multiple(-4), "", "", "12.00"},
+      {"multiple 2", multiple(2), "", "600", "12.00"},
+      {"font size 0", size(0), "", "", "0.00"},
+      {"font size -1", size(-1), "", "", "-1.00"},
+  };
+  for (const Case& c : cases) {
+    VTPQ5x_HANDLE f = 0;
+    ASSERT_EQ(VT(VTPQ5x_CreateCardFaceContext)(0, 0, &f), 0);
+    ASSERT_EQ(VT(VTPQ5x_CFCDraw_SetTextFontSize)(f, 0, 12), 0);
+    c.set(f);
+    ASSERT_EQ(VT(VTPQ5x_DrawText)(f, "YMC", 1, 1, 20, 5, "x"), 0) << c.what;
+    char path[512] = {};
+    int len = sizeof path;
+    VT(VTPQ5x_PreviewCFC)(f, 0, path, &len);
+    EXPECT_EQ(VT(VTPQ5x_DeleteCardFaceContext)(f), 0);
+  }
+  const Strings got = WithCmd(Requests(), "PrintCard");
+  ASSERT_EQ(got.size(), std::size(cases));
+  auto text = [](const cJSON* node) { return std::string(cJSON_IsString(node) ? node->valuestring : "<none>"); };
+  for (size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    cJSON* root = cJSON_Parse(got[i].c_str());
+    ASSERT_TRUE(root) << got[i];
+    const cJSON* edit = cJSON_GetObjectItem(root, "RibbonEdit");
+    EXPECT_EQ(text(cJSON_GetObjectItem(root, "Rotate")), cases[i].rotate);
+    const cJSON* canvas = cJSON_GetArrayItem(cJSON_GetObjectItem(edit, "CanvasCreation"), 0);
+    EXPECT_EQ(text(cJSON_GetObjectItem(canvas, "Slice")), "YMC");
+    EXPECT_EQ(text(cJSON_GetObjectItem(canvas, "PrnDirRes")), cases[i].resolution);
+    const cJSON* element = cJSON_GetArrayItem(cJSON_GetObjectItem(edit, "Draw"), 0);
+    EXPECT_EQ(text(cJSON_GetObjectItem(element, "FontSize")), cases[i].fontSize);
+    cJSON_Delete(root);
+  }
 }
 
 TEST_F(CardFace, HandleChecksAndTheFontCheck) {

@@ -387,18 +387,13 @@ TEST_F(Exports, MessageAndInformationFunctions) {
     int len = 64;
     ASSERT_EQ(g_lib->VTPQ5x_ApiRtnCodeToMsg(113, desc, &len), 0);
     EXPECT_EQ(std::string(desc, static_cast<size_t>(len)), "The handle is invalid");
-    EXPECT_EQ(desc[len], '\0');
-    // Too short: an empty text and the capacity the text needs.
+    EXPECT_EQ(desc[len], 'Z');  // no terminator written
     len = 5;
-    EXPECT_EQ(g_lib->VTPQ5x_ApiRtnCodeToMsg(113, desc, &len), 105);
-    EXPECT_EQ(len, 22);
-    EXPECT_EQ(desc[0], '\0');
-    // Code 0 has no text: an empty one.
-    std::memset(desc, 'Z', sizeof desc);
+    ASSERT_EQ(g_lib->VTPQ5x_ApiRtnCodeToMsg(113, desc, &len), 0);
+    EXPECT_EQ(len, 5);
     len = 7;
     EXPECT_EQ(g_lib->VTPQ5x_ApiRtnCodeToMsg(0, desc, &len), 0);
-    EXPECT_EQ(len, 0);
-    EXPECT_EQ(desc[0], '\0');
+    EXPECT_EQ(len, 7);
     EXPECT_EQ(g_lib->VTPQ5x_ApiRtnCodeToMsg(113, nullptr, &len), 0);
 
     ASSERT_EQ(g_lib->VTPQ5x_SetLibLang(0), 0);
@@ -409,23 +404,22 @@ TEST_F(Exports, MessageAndInformationFunctions) {
     EXPECT_GT(chinese.size(), 0u);
     EXPECT_GE(static_cast<unsigned char>(chinese[0]), 0xE0u);  // a CJK character in UTF-8
 
-    // No printer bound on this thread: no text.
+    // No printer bound on this thread: nothing is copied.
     std::memset(desc, 'Z', sizeof desc);
     len = 64;
     ASSERT_EQ(g_lib->VTPQ5x_PrtRtnCodeToMsg(1, desc, &len), 0);
-    EXPECT_EQ(len, 0);
-    EXPECT_EQ(desc[0], '\0');
+    EXPECT_EQ(len, 64);
+    EXPECT_EQ(desc[0], 'Z');
 
     char info[128];
     len = sizeof info;
     ASSERT_EQ(g_lib->VTPQ5x_GetLibInfo(info, &len), 0);
     EXPECT_EQ(std::string(info).find("Version: 1.3.0.0\n"), 0u);
-    const int infoLen = static_cast<int>(std::strlen(info));
-    EXPECT_EQ(len, infoLen);
+    EXPECT_EQ(len, static_cast<int>(std::strlen(info)));
     len = 10;
-    EXPECT_EQ(g_lib->VTPQ5x_GetLibInfo(info, &len), 105);
-    EXPECT_STREQ(info, "");
-    EXPECT_EQ(len, infoLen + 1);
+    ASSERT_EQ(g_lib->VTPQ5x_GetLibInfo(info, &len), 0);
+    EXPECT_STREQ(info, "Version: ");
+    EXPECT_EQ(len, 9);
     EXPECT_EQ(g_lib->VTPQ5x_GetLibInfo(info, nullptr), 100);
 }
 
@@ -451,12 +445,12 @@ TEST_F(Exports, StatusTextsComeFromTheThreadsBoundPrinter) {
         int len = sizeof desc;
         EXPECT_EQ(g_lib->VTPQ5x_PrtRtnCodeToMsg(code, desc, &len), 0);
         *lenOut = len;
-        EXPECT_EQ(desc[len], '\0');
-        return std::string(desc, static_cast<size_t>(len));
+        return len == static_cast<int>(sizeof desc) && desc[0] == 'Z' ? std::string("<untouched>")
+                                                                     : std::string(desc, static_cast<size_t>(len));
     };
-    int len = -1;
-    EXPECT_EQ(text(1, &len), "");
-    EXPECT_EQ(len, 0);
+    int len = 0;
+    EXPECT_EQ(text(1, &len), "<untouched>");
+    EXPECT_EQ(len, 64);
     const std::string status = R"({"Cmd":"TranslateRtnCode","MainStatus":"1","ErrorStatus":"3"})";
     EXPECT_EQ(Field(Call(status).text, "RtnDetail", "ErrorStatus_Desc"), "");
 
@@ -469,7 +463,7 @@ TEST_F(Exports, StatusTextsComeFromTheThreadsBoundPrinter) {
     // Another thread of the same process has bound nothing.
     std::string other;
     std::thread([&] { other = text(1, &len); }).join();
-    EXPECT_EQ(other, "");
+    EXPECT_EQ(other, "<untouched>");
     EXPECT_EQ(g_lib->VTPQ5x_DisconnDev(dev), 0);
 }
 
@@ -750,15 +744,10 @@ TEST_F(Exports, JsonNodeHelpers) {
     }
     EXPECT_EQ(g_lib->VTPQ5x_Json_GetChildItem(root, "second", &item, &type), 10101);
     g_lib->VTPQ5x_Json_GetChildItem(root, "Name", &item, &type);
-    // Exactly the text's length leaves no room for its zero.
     size = 1;
-    EXPECT_EQ(g_lib->VTPQ5x_Json_GetItemVal(item, val, &size), 105);
-    EXPECT_EQ(size, 2);
-    EXPECT_EQ(val[0], '\0');
-    size = 2;
-    EXPECT_EQ(g_lib->VTPQ5x_Json_GetItemVal(item, val, &size), 0);
+    EXPECT_EQ(g_lib->VTPQ5x_Json_GetItemVal(item, val, &size), 0);  // exactly the text's length
     EXPECT_EQ(size, 1);
-    EXPECT_STREQ(val, "x");
+    EXPECT_EQ(val[0], 'x');
     EXPECT_EQ(g_lib->VTPQ5x_Json_DeleteRoot(root), 0);
     EXPECT_EQ(g_lib->VTPQ5x_Json_DeleteRoot(0), 0);
 
@@ -786,7 +775,7 @@ TEST_F(Exports, JsonNodeHelpers) {
     EXPECT_EQ(Field(printed, "Name"), "v");
     int shortSize = outSize - 1;
     EXPECT_EQ(g_lib->VTPQ5x_Json_OutputStr(root, out, &shortSize), 105);
-    EXPECT_EQ(shortSize, outSize + 1);
+    EXPECT_EQ(shortSize, 0);
     EXPECT_EQ(g_lib->VTPQ5x_Json_DeleteRoot(root), 0);
 }
 

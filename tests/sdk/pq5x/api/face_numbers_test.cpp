@@ -1,8 +1,7 @@
-// Numbers a card face takes: one that is no number or infinite, a font size
-// of 0 or below, or a value outside its list, is refused by the call that
-// is handed it; a finite number no range admits (huge) is refused when the
-// face is previewed, with the print handler's code, and nothing of the face
-// is drawn.
+// Numbers a card face takes: one that is no number or infinite is refused
+// by the call that is handed it; every finite one is kept, and one no range
+// admits (huge) is refused when the face is previewed, with the print
+// handler's code, and nothing of the face is drawn.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,7 +18,7 @@
 
 namespace {
 
-TEST(FaceNumbers, HugeValuesAreRefusedAtThePreview) {
+TEST(FaceNumbers, FiniteValuesAreJudgedAtThePreview) {
   simnet::OwnNetworkNamespace();
   apitest::PrivateLib lib({});
   ASSERT_TRUE(lib.so);
@@ -47,6 +46,13 @@ TEST(FaceNumbers, HugeValuesAreRefusedAtThePreview) {
     VT(VTPQ5x_CFCDraw_SetTextLineSpacing)(f, 0, line);
     return VT(VTPQ5x_CFCDraw_SetTextCharSpacing)(f, 0, chars);
   };
+  // A text laid out glyph by glyph that runs over several lines.
+  auto wrapped = [&](Face f, double line) {
+    VT(VTPQ5x_CFCDraw_SetTextStrMode)(f, 0, 1);
+    VT(VTPQ5x_CFCDraw_SetTextAutoLineFeed)(f, 0, 1);
+    spacings(f, line, 0);
+    VT(VTPQ5x_DrawText)(f, "K", 5, 5, 10, 40, std::string(60, 'x').c_str());
+  };
   struct Case {
     const char* what;
     std::function<void(Face)> draw;
@@ -57,9 +63,19 @@ TEST(FaceNumbers, HugeValuesAreRefusedAtThePreview) {
       {"rectangle x -1e300", [&](Face f) { rect(f, -1e300, 5, 10, 10); }, 10405},
       {"font size 1e300", [&](Face f) { size(f, 1e300); text(f, 5, 5, 40, 10); }, 10402},
       {"spacings 1e300", [&](Face f) { spacings(f, 1e300, 1e300); text(f, 5, 5, 40, 10); }, 10402},
-      // No range is given for the size: a large one draws, within the box.
+      // No range is given for the size: a large one draws, within the box,
+      // one of 0 or below at the smallest size; a spacing far beyond the
+      // card at the card's width.
       {"font size 200", [&](Face f) { size(f, 200); text(f, 5, 5, 40, 10); }, 0},
       {"font size 1e6", [&](Face f) { size(f, 1e6); text(f, 5, 5, 40, 10); }, 0},
+      {"font size 0", [&](Face f) { size(f, 0); text(f, 5, 5, 40, 10); }, 0},
+      {"font size -1", [&](Face f) { size(f, -1); text(f, 5, 5, 40, 10); }, 0},
+      {"font size 1e30", [&](Face f) { size(f, 1e30); text(f, 5, 5, 40, 10); }, 0},
+      {"font size -1e30", [&](Face f) { size(f, -1e30); text(f, 5, 5, 40, 10); }, 0},
+      {"char spacing 1e30", [&](Face f) { spacings(f, 1, 1e30); text(f, 5, 5, 40, 10); }, 0},
+      {"char spacing -1e30", [&](Face f) { spacings(f, 1, -1e30); text(f, 5, 5, 40, 10); }, 0},
+      {"line spacing 1e30, lines laid out glyph by glyph", [&](Face f) { wrapped(f, 1e30); }, 0},
+      {"line spacing -1e30, lines laid out glyph by glyph", [&](Face f) { wrapped(f, -1e30); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,7 +94,7 @@ TEST(FaceNumbers, HugeValuesAreRefusedAtThePreview) {
 #undef VT
 }
 
-TEST(FaceNumbers, NonFiniteNumbersAndValuesOutsideTheirListAreRefusedByTheCall) {
+TEST(FaceNumbers, OnlyNonFiniteNumbersAreRefusedByTheCall) {
   simnet::OwnNetworkNamespace();
   apitest::PrivateLib lib({});
   ASSERT_TRUE(lib.so);
@@ -132,22 +148,16 @@ TEST(FaceNumbers, NonFiniteNumbersAndValuesOutsideTheirListAreRefusedByTheCall) 
         a[static_cast<size_t>(i)] = v;
         EXPECT_EQ(f.call(a), 110) << f.what << " argument " << i << " = " << v;
       }
-  // Font sizes of 0 and below; values outside a list.
-  EXPECT_EQ(VT(VTPQ5x_CFCDraw_SetTextFontSize)(face, 0, 0), 110);
-  EXPECT_EQ(VT(VTPQ5x_CFCDraw_SetTextFontSize)(face, 0, -1), 110);
-  EXPECT_EQ(VT(VTPQ5x_CFCPrn_SetPrnRotation)(face, 99999), 110);
-  EXPECT_EQ(VT(VTPQ5x_CFCPrn_SetPrnRotation)(face, -1), 110);
-  EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "K", 99999), 110);
-  EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "K", 0), 110);
   // Nothing of them was kept: the face with one text previews as its control does.
   ASSERT_EQ(VT(VTPQ5x_DrawText)(face, "K", 5, 5, 40, 10, "x"), 0);
   char path[1024] = {};
   len = sizeof path;
   EXPECT_EQ(VT(VTPQ5x_PreviewCFC)(face, 0, path, &len), 0);
-  // The same calls with finite numbers and listed values are taken.
+  // Finite numbers are taken, and so is every value of a list or beyond it.
   for (const Family& f : families) EXPECT_EQ(f.call(f.good), 0) << f.what;
-  for (int rotation : {0, 1, 180}) EXPECT_EQ(VT(VTPQ5x_CFCPrn_SetPrnRotation)(face, rotation), 0) << rotation;
-  for (int multiple : {1, 2, 4}) EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "Y", multiple), 0) << multiple;
+  for (double points : {0.0, -1.0, -1e30}) EXPECT_EQ(VT(VTPQ5x_CFCDraw_SetTextFontSize)(face, 0, points), 0) << points;
+  for (int rotation : {0, 1, 2, 90, 180, -1}) EXPECT_EQ(VT(VTPQ5x_CFCPrn_SetPrnRotation)(face, rotation), 0) << rotation;
+  for (int multiple : {1, 2, 3, 4, 0, -1}) EXPECT_EQ(VT(VTPQ5x_CFCRes_SetPrnDirMultiple)(face, "Y", multiple), 0) << multiple;
   EXPECT_EQ(VT(VTPQ5x_DeleteCardFaceContext)(face), 0);
   VT(VTPQ5x_DisconnDev)(dev);
   EXPECT_EQ(VT(VTPQ5x_Lib_Clear)(), 0u);

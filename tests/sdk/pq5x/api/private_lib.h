@@ -23,8 +23,10 @@ inline std::string ReadAll(const std::string& path) {
 struct PrivateLib {
   std::string dir;
   void* so = nullptr;
-  // Each (from, to) replaces the first from of the shipped settings file.
-  explicit PrivateLib(const std::vector<std::pair<std::string, std::string>>& edits) {
+  // Each (from, to) replaces the first from of the shipped settings file;
+  // a library file given is laid in place of the shipped one.
+  explicit PrivateLib(const std::vector<std::pair<std::string, std::string>>& edits,
+                      const std::string& library = "") {
     namespace fs = std::filesystem;
     char tmpl[] = "/tmp/pq5x_private_XXXXXX";
     if (!mkdtemp(tmpl)) return;
@@ -33,6 +35,8 @@ struct PrivateLib {
     fs::create_directories(dir + "/tmp");
     for (const auto& e : fs::directory_iterator(PQ5X_LIBDIR))
       if (e.is_regular_file()) fs::copy_file(e.path(), dir + "/lib/" + e.path().filename().string());
+    if (!library.empty())
+      fs::copy_file(library, dir + "/lib/libVTPQ5x.so", fs::copy_options::overwrite_existing);
     const std::string xml = dir + "/lib/VTPQ5x.xml";
     std::string text = ReadAll(xml);
     for (const auto& e : edits) {

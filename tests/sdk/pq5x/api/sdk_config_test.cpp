@@ -110,12 +110,19 @@ TEST_F(SdkConfig, DataFileFailures) {
     EXPECT_EQ(VTGetDetailMsg(), "The Parameter of 'Type' out of range![3]");
     EXPECT_NE(InitVTPQ5xFileAt(m_dir, "VTPQ5x_Img", 1), 0u);  // missing
     EXPECT_EQ(VTGetDetailMsg().find("Failed to init VTPQ5x_Img file. Failed to call func [VTReadFileData]."), 0u);
-    // A file that restores to no command at all is refused.
-    apitest::WriteFile(m_dir + "/VTPQ5x_Img", img::Scramble("some table\r\n"));
-    EXPECT_EQ(InitVTPQ5xFileAt(m_dir, "VTPQ5x_Img", 1), 10211u);
-    EXPECT_FALSE(g_commData->m_pCmdParseAll);
-    apitest::WriteFile(m_dir + "/VTPQ5x_Img", apitest::ReadFile(PQ5X_CFG_SOURCE));  // not in stored form
-    EXPECT_EQ(InitVTPQ5xFileAt(m_dir, "VTPQ5x_Img", 1), 10211u);
+    // A text that yields no table is no failure of the load: the table stays
+    // absent, and every printer command fails later.
+    const std::string noTable[] = {
+        img::Scramble("some table\r\n"),
+        img::Scramble("{<FN:Cmd;DT:Hex;DL:4><FN:SeqNo;DT:String;DL:800000000><FN:DataLen;DT:I4>}\r\n"
+                      "{VQ4100_S_GetPrtStatus#A:0#C:10.01.00.00#[FN:DataLen;DT:I4]}\r\n"),
+        apitest::ReadFile(PQ5X_CFG_SOURCE),  // not in stored form
+    };
+    for (const std::string& stored : noTable) {
+        apitest::WriteFile(m_dir + "/VTPQ5x_Img", stored);
+        EXPECT_EQ(InitVTPQ5xFileAt(m_dir, "VTPQ5x_Img", 1), 0u);
+        EXPECT_FALSE(g_commData->m_pCmdParseAll);
+    }
 }
 
 }  // namespace
