@@ -187,6 +187,9 @@ void PrintThreadObject::configureBarcodeCheck(PrintDialog_Design* dialog, CardTy
     m_checkLocalStore = localStore;
     takeOptions(dialog, card, source ? source : (card ? card->externalSource() : nullptr));
     m_cardCount = qMax(1, cardCount);
+    // The chosen layers are read here, not from the dialog's boxes on the worker.
+    m_checkFrontLayers = dialog ? dialog->frontCheckedIndexes() : QList<int>();
+    m_checkBackLayers = dialog ? dialog->backCheckedIndexes() : QList<int>();
     m_refusedCards.clear();
 }
 
@@ -402,7 +405,7 @@ QList<PrintThreadObject::RefusedBarcode> PrintThreadObject::refusedOnPage(bool i
     QList<RefusedBarcode> refused;
     if (isFront ? m_frontContent : m_backContent)
         refused << refusedOn(isFront ? m_jobCard->frontCanvas() : m_jobCard->backCanvas());
-    const QList<int> chosen = isFront ? m_dialog->frontCheckedIndexes() : m_dialog->backCheckedIndexes();
+    const QList<int>& chosen = isFront ? m_checkFrontLayers : m_checkBackLayers;
     for (int i = 0; i < m_jobCard->overlayerIds().size(); ++i) {
         if (!chosen.contains(i + 1))
             continue;

@@ -227,6 +227,8 @@ private:
     bool m_checkOnly = false;
     SqlProtocol* m_checkSource = nullptr;
     bool m_checkLocalStore = false;
+    QList<int> m_checkFrontLayers;
+    QList<int> m_checkBackLayers;
     QList<RefusedCard> m_refusedCards;
 
     // The card's external source as the GUI thread left it for this job:

@@ -18,6 +18,7 @@
 #include "printspool/PrinterSettings.h"
 #include "printspool/Spooler.h"
 #include "scenix/scenixpicture.h"
+#include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
 
 #include <QDebug>
@@ -304,9 +305,27 @@ PrintLayerList PrinterProcess::cardLayerList() const
     return layers;
 }
 
+namespace {
+
+// A card without a printed barcode needs no walk through its records.
+bool hasPrintedBarcode(CardType* card)
+{
+    for (Canvas* face : card->allFaces()) {
+        if (!face)
+            continue;
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            if (object->objType() == OBJ_BARCODE && object->isPrint())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 QStringList PrinterProcess::unencodableBarcodes()
 {
-    if (!m_card || isJobRunning())
+    if (!m_card || isJobRunning() || !hasPrintedBarcode(m_card))
         return QStringList();
     // The job's own binding (as cardsToPrint makes it) on the worker's copy.
     const bool records = m_printDialog->hasDataSource();
