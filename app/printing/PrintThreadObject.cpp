@@ -22,6 +22,7 @@
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
+#include "scenix/zintwrapper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -117,34 +118,15 @@ void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer,
                                   AbstractUHFWorker* uhfWorker)
 {
     m_printer = printer;
-    m_dialog = dialog;
-    m_card = card;
-    m_backHasContent = card && faceHasPrintableContent(card->backCanvas());
-    m_sourceSettings = SourceSettings();
-    if (SqlProtocol* source = card ? card->externalSource() : nullptr) {
-        m_sourceSettings.present = true;
-        m_sourceSettings.kind = source->kind;
-        m_sourceSettings.databaseName = source->databaseName;
-        m_sourceSettings.driverLabel = source->driverLabel;
-        m_sourceSettings.userName = source->userName;
-        m_sourceSettings.password = source->password;
-        m_sourceSettings.hostName = source->hostName;
-        m_sourceSettings.port = source->port;
-        m_sourceSettings.integratedSecurity = source->integratedSecurity;
-        m_sourceSettings.currentRow = source->currentRow;
-    }
+    m_checkOnly = false;
+    m_checkSource = nullptr;
+    m_checkLocalStore = false;
+    takeOptions(dialog, card, card ? card->externalSource() : nullptr);
     m_cardCount = cardCount;
     m_copies = qMax(1, copies);
     m_uhfItem = uhfItem;
     m_uhfWorker = uhfWorker;
     m_printFailureCard = printFailureCard;
-    if (dialog) {
-        m_frontContent = dialog->frontContent();
-        m_backContent = dialog->backContent();
-        m_blackElements = dialog->blackElements();
-        m_frontLayers = dialog->hasFrontLayers();
-        m_backLayers = dialog->hasBackLayers();
-    }
     m_errorText.clear();
     if (mode == 1) {
         // A UHF request without a worker of a known kind is refused rather
@@ -170,8 +152,55 @@ void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer,
     }
 }
 
+void PrintThreadObject::takeOptions(PrintDialog_Design* dialog, CardType* card, SqlProtocol* source)
+{
+    m_dialog = dialog;
+    m_card = card;
+    m_backHasContent = card && faceHasPrintableContent(card->backCanvas());
+    m_sourceSettings = SourceSettings();
+    if (source) {
+        m_sourceSettings.present = true;
+        m_sourceSettings.kind = source->kind;
+        m_sourceSettings.databaseName = source->databaseName;
+        m_sourceSettings.driverLabel = source->driverLabel;
+        m_sourceSettings.userName = source->userName;
+        m_sourceSettings.password = source->password;
+        m_sourceSettings.hostName = source->hostName;
+        m_sourceSettings.port = source->port;
+        m_sourceSettings.integratedSecurity = source->integratedSecurity;
+        m_sourceSettings.currentRow = source->currentRow;
+    }
+    if (dialog) {
+        m_frontContent = dialog->frontContent();
+        m_backContent = dialog->backContent();
+        m_blackElements = dialog->blackElements();
+        m_frontLayers = dialog->hasFrontLayers();
+        m_backLayers = dialog->hasBackLayers();
+    }
+}
+
+void PrintThreadObject::configureBarcodeCheck(PrintDialog_Design* dialog, CardType* card, int cardCount,
+                                              SqlProtocol* source, bool localStore)
+{
+    m_checkOnly = true;
+    m_checkSource = source;
+    m_checkLocalStore = localStore;
+    takeOptions(dialog, card, source ? source : (card ? card->externalSource() : nullptr));
+    m_cardCount = qMax(1, cardCount);
+    // The chosen layers are read here, not from the dialog's boxes on the worker.
+    m_checkFrontLayers = dialog ? dialog->frontCheckedIndexes() : QList<int>();
+    m_checkBackLayers = dialog ? dialog->backCheckedIndexes() : QList<int>();
+    m_refusedCards.clear();
+}
+
 void PrintThreadObject::run()
 {
+    if (m_checkOnly) {
+        checkBarcodes();
+        m_checkOnly = false;
+        emit barcodesChecked();
+        return;
+    }
     m_deliveredCards = 0;
     m_recordsFailed = false;
     m_pendingMarks.clear();
@@ -209,6 +238,11 @@ CardType* PrintThreadObject::createJobCardType()
 {
     auto* job = new CardType(nullptr);
     job->copyFrom(m_card);
+    // A check binds its copy as the job will bind the window's card.
+    if (m_checkOnly && m_checkSource)
+        job->setExternalSource(m_checkSource);
+    if (m_checkOnly && m_checkLocalStore)
+        job->setLocalDb(true);
     // The copy does not carry the print-flag settings; the job reads them
     // where the card does.
     job->loadPrintFlagSettings();
@@ -316,6 +350,11 @@ bool PrintThreadObject::stepRecord(int i, bool markNow)
     } else if (SqlProtocol* source = m_jobCard->externalSource()) {
         m_pendingMarks << source->currentRow;
     }
+    return moveToNextRecord(i);
+}
+
+bool PrintThreadObject::moveToNextRecord(int i)
+{
     if (m_dialog && m_dialog->hasDataSource() && m_cardCount != i + 1) {
         if (m_dialog->startRecord() < m_dialog->endRecord())
             m_jobCard->nextRecord();
@@ -324,6 +363,82 @@ bool PrintThreadObject::stepRecord(int i, bool markNow)
         return recordsRead();
     }
     return true;
+}
+
+// ------------------------------------------------------- barcode check ---
+
+void PrintThreadObject::checkBarcodes()
+{
+    m_refusedCards.clear();
+    m_recordsFailed = false;
+    m_errorText.clear();
+    m_jobCard = createJobCardType();
+    // The copy steps as the job's does, but the window's card does not follow.
+    disconnect(m_jobCard, nullptr, this, nullptr);
+    const bool records = m_dialog && m_dialog->hasDataSource();
+    if (m_dialog && !m_recordsFailed) {
+        setRecordRange(false);
+        bool readable = recordsRead();
+        for (int i = 0; i < m_cardCount && readable; ++i) {
+            QList<RefusedBarcode> refused;
+            if (frontPrints())
+                refused << refusedOnPage(true);
+            if (backPrints())
+                refused << refusedOnPage(false);
+            const int record = records ? jobRecordNumber() : 0;
+            // A range past the last record prints that record again.
+            if (!refused.isEmpty() && (m_refusedCards.isEmpty() || m_refusedCards.constLast().record != record))
+                m_refusedCards << RefusedCard{record, refused};
+            readable = moveToNextRecord(i);
+        }
+    }
+    // Records that cannot be read are the job's to report.
+    m_errorText.clear();
+    m_recordsFailed = false;
+    deleteJobCard();
+}
+
+QList<PrintThreadObject::RefusedBarcode> PrintThreadObject::refusedOnPage(bool isFront) const
+{
+    // What printFace draws: the face's own objects when its content prints
+    // (a face without it goes out blank), and each chosen layer.
+    QList<RefusedBarcode> refused;
+    if (isFront ? m_frontContent : m_backContent)
+        refused << refusedOn(isFront ? m_jobCard->frontCanvas() : m_jobCard->backCanvas());
+    const QList<int>& chosen = isFront ? m_checkFrontLayers : m_checkBackLayers;
+    for (int i = 0; i < m_jobCard->overlayerIds().size(); ++i) {
+        if (!chosen.contains(i + 1))
+            continue;
+        if (Overlayer* layer = isFront ? m_jobCard->frontOverlayer(i) : m_jobCard->backOverlayer(i))
+            refused << refusedOn(layer);
+    }
+    return refused;
+}
+
+QList<PrintThreadObject::RefusedBarcode> PrintThreadObject::refusedOn(Canvas* scene)
+{
+    // Each printed barcode re-encoded as updateObjBeforePrinting does it
+    // before the page is drawn: content from its counter, date or record.
+    QList<RefusedBarcode> refused;
+    for (ScenixPrototype* item : scene->objManage()->objList()) {
+        if (item->objShape() != SHAPE_BARCODE_1D && item->objShape() != SHAPE_BARCODE_2D)
+            continue;
+        auto* barcode = dynamic_cast<ScenixBarcode*>(item);
+        if (!barcode || !barcode->isPrint())
+            continue;
+        barcode->updateBarcodeWithContent();
+        ZintWrapper* zint = barcode->zintWrapper();
+        if (zint && zint->isError())
+            refused << RefusedBarcode(barcode->objID(), zint->errorText());
+    }
+    return refused;
+}
+
+int PrintThreadObject::jobRecordNumber() const
+{
+    if (SqlProtocol* source = m_jobCard->externalSource())
+        return source->currentRow + 1;
+    return m_jobCard->currentRecord() + 1;
 }
 
 void PrintThreadObject::setOrientation()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QPainter>
 #include <QRectF>
@@ -42,6 +43,25 @@ public:
     // Called on the GUI thread while the worker thread is stopped.
     void configure(PrintDialog_Design* dialog, QPrinter* printer, CardType* card, int cardCount, int copies,
                    bool printFailureCard, int mode, ScenixPicture* uhfItem, AbstractUHFWorker* uhfWorker);
+
+    // A barcode the encoder refuses: its object id and the encoder's message.
+    using RefusedBarcode = QPair<QString, QString>;
+    // A card of a job with refused barcodes; its record number as the
+    // operator counts it, 0 for a job without records.
+    struct RefusedCard
+    {
+        int record = 0;
+        QList<RefusedBarcode> barcodes;
+    };
+    // Like configure, for a run that prints nothing: it walks the records
+    // the job of cardCount cards would print, fills each as the print does
+    // and gathers the barcodes the encoder refuses on the pages it would
+    // print. The job binds the card to source, or to the local store; the
+    // window's card is neither changed nor stepped. Ends with barcodesChecked.
+    void configureBarcodeCheck(PrintDialog_Design* dialog, CardType* card, int cardCount, SqlProtocol* source,
+                               bool localStore);
+    // The last check's cards, in the job's order; each record once.
+    QList<RefusedCard> refusedCards() const { return m_refusedCards; }
     // Not owned; null restores the stand-ins and the real clock.
     void setJobServices(PrinterJobServices* services);
     void setClock(PrintClock* clock);
@@ -96,6 +116,8 @@ Q_SIGNALS:
     // One employee print-record line; the employee dialog decides, on its
     // own thread, whether it records it.
     void printHistoryRequested(QString employeeId, QString employeeName);
+    // A run of configureBarcodeCheck has ended.
+    void barcodesChecked();
 
 private:
     struct Page
@@ -113,6 +135,12 @@ private:
     void writeMagneticOnly();
     void printWithContactlessUid();
     void printUhf(bool direct);
+
+    void takeOptions(PrintDialog_Design* dialog, CardType* card, SqlProtocol* source);
+    void checkBarcodes();
+    QList<RefusedBarcode> refusedOnPage(bool isFront) const;
+    static QList<RefusedBarcode> refusedOn(Canvas* scene);
+    int jobRecordNumber() const;
 
     bool setUpJob(bool uhf);
     // The job's card on the first record of its range; false, with the
@@ -136,6 +164,8 @@ private:
     void setRecordRange(bool uhf);
     // False when the next record cannot be read; the job then ends.
     bool stepRecord(int i, bool markNow = true);
+    // The record after card i, without a print mark.
+    bool moveToNextRecord(int i);
     void setOrientation();
     void setPageOptions();
     void setPageSize();
@@ -193,6 +223,13 @@ private:
     bool m_recordsFailed = false;
     // Rows of the external source whose print mark waits for the job's hand-over.
     QList<int> m_pendingMarks;
+    // The next run checks barcodes only, on a copy bound as the job binds it.
+    bool m_checkOnly = false;
+    SqlProtocol* m_checkSource = nullptr;
+    bool m_checkLocalStore = false;
+    QList<int> m_checkFrontLayers;
+    QList<int> m_checkBackLayers;
+    QList<RefusedCard> m_refusedCards;
 
     // The card's external source as the GUI thread left it for this job:
     // the worker opens its own connection from these, never reading the

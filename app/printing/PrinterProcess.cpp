@@ -17,9 +17,8 @@
 
 #include "printspool/PrinterSettings.h"
 #include "printspool/Spooler.h"
-#include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
-#include "scenix/zintwrapper.h"
+#include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
 
 #include <QDebug>
@@ -34,6 +33,8 @@ namespace {
 // Qt gives a high-resolution printer 1200 dpi whatever the device does; a
 // destination that does not say prints at this.
 const int kDefaultResolution = 300;
+// Records the barcode question names; the rest are counted.
+const int kListedRecords = 10;
 } // namespace
 
 PrinterProcess::PrinterProcess(QObject* parent, printspool::Spooler* spooler, printspool::OptionsSheet* sheet)
@@ -304,22 +305,58 @@ PrintLayerList PrinterProcess::cardLayerList() const
     return layers;
 }
 
-QStringList PrinterProcess::unencodableBarcodes() const
+namespace {
+
+// A card without a printed barcode needs no walk through its records.
+bool hasPrintedBarcode(CardType* card)
 {
-    QStringList found;
-    if (!m_card)
-        return found;
-    for (Canvas* face : m_card->allFaces()) {
+    for (Canvas* face : card->allFaces()) {
         if (!face)
             continue;
         for (ScenixPrototype* object : face->objManage()->objList()) {
-            auto* barcode = qobject_cast<ScenixBarcode*>(object);
-            if (!barcode || !barcode->isPrint() || !barcode->zintWrapper() || !barcode->zintWrapper()->isError())
-                continue;
-            found << tr("%1: %2").arg(barcode->objID(), barcode->zintWrapper()->errorText());
+            if (object->objType() == OBJ_BARCODE && object->isPrint())
+                return true;
         }
     }
-    return found;
+    return false;
+}
+
+} // namespace
+
+QStringList PrinterProcess::unencodableBarcodes()
+{
+    if (!m_card || isJobRunning() || !hasPrintedBarcode(m_card))
+        return QStringList();
+    // The job's own binding (as cardsToPrint makes it) on the worker's copy.
+    const bool records = m_printDialog->hasDataSource();
+    m_worker->configureBarcodeCheck(m_printDialog.get(), m_card, records ? jobCardCount() : 1,
+                                    records ? m_externalSource : nullptr, records && m_printDialog->isLocalSource());
+    // The window keeps painting while the worker reads and encodes; what the
+    // operator does meanwhile waits for the answer.
+    QEventLoop wait;
+    const QMetaObject::Connection done =
+        connect(m_worker.get(), &PrintThreadObject::barcodesChecked, &wait, &QEventLoop::quit);
+    m_thread->start(QThread::InheritPriority);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(done);
+    m_thread->quit();
+    m_thread->wait();
+
+    const QList<PrintThreadObject::RefusedCard> cards = m_worker->refusedCards();
+    QStringList lines;
+    const int listed = qMin(cards.size(), kListedRecords);
+    for (int i = 0; i < listed; ++i) {
+        QStringList barcodes;
+        for (const PrintThreadObject::RefusedBarcode& barcode : cards.at(i).barcodes)
+            barcodes << tr("%1: %2").arg(barcode.first, barcode.second);
+        if (cards.at(i).record > 0)
+            lines << tr("Record %1: %2").arg(QString::number(cards.at(i).record), barcodes.join(QStringLiteral("; ")));
+        else
+            lines << barcodes;
+    }
+    if (cards.size() > listed)
+        lines << tr("Records not listed: %1").arg(cards.size() - listed);
+    return lines;
 }
 
 bool PrinterProcess::confirmBarcodes()
@@ -329,7 +366,11 @@ bool PrinterProcess::confirmBarcodes()
     if (refused.isEmpty())
         return true;
     const QString text = tr("These barcodes cannot be encoded:\n%1\nPrint anyway?").arg(refused.join(QLatin1Char('\n')));
-    return m_message(tr("Tips"), text, 2, true);
+    if (m_message(tr("Tips"), text, 2, true))
+        return true;
+    // No card went out, so no counter moves on.
+    m_printCount = 0;
+    return false;
 }
 
 bool PrinterProcess::startPrint(bool isUniquePrintMode)
@@ -460,9 +501,17 @@ int PrinterProcess::cardsToPrint()
             }
             m_card->setLocalDb(true);
         }
-        return m_printDialog->isCurrentRecordOnly() ? 1 : qAbs(end - start) + 1;
     }
-    return m_printDialog->differentCardsNum();
+    return jobCardCount();
+}
+
+int PrinterProcess::jobCardCount() const
+{
+    if (!m_printDialog->hasDataSource())
+        return m_printDialog->differentCardsNum();
+    const int start = m_printDialog->startRecord();
+    const int end = m_printDialog->endRecord();
+    return m_printDialog->isCurrentRecordOnly() ? 1 : qAbs(end - start) + 1;
 }
 
 void PrinterProcess::UHFProcess()

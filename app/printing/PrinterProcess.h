@@ -149,8 +149,15 @@ private:
     void applyTableOf(CardType* card);
     void onTableChosen(const QString& table);
     PrintLayerList cardLayerList() const;
-    // "object id: encoder message" of every printed barcode the encoder refused.
-    QStringList unencodableBarcodes() const;
+    // The cards the job would print, counted without moving a record.
+    int jobCardCount() const;
+    // The lines of the question about the barcodes the encoder refuses on the
+    // records the job would print, each filled as the print fills it: one
+    // line a record ("object id: encoder message" of each), the first ten
+    // and a count of the rest; empty when every barcode encodes. The check
+    // runs on the worker thread and moves no record.
+    QStringList unencodableBarcodes();
+    // True to go on: nothing is refused, or the operator prints anyway.
     bool confirmBarcodes();
 
     CardType* m_card = nullptr;

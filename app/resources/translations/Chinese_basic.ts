@@ -3058,6 +3058,14 @@ Print anyway?</source>
 %1
 仍要打印吗？</translation>
     </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>记录 %1: %2</translation>
+    </message>
+    <message>
+        <source>Records not listed: %1</source>
+        <translation>未列出的记录: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrinterSDKThread</name>

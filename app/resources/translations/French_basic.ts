@@ -3058,6 +3058,14 @@ Print anyway?</source>
 %1
 Imprimer quand même ?</translation>
     </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>Records not listed: %1</source>
+        <translation>Enregistrements non listés : %1</translation>
+    </message>
 </context>
 <context>
     <name>PrinterSDKThread</name>

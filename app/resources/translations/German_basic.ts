@@ -3058,6 +3058,14 @@ Print anyway?</source>
 %1
 Trotzdem drucken?</translation>
     </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Datensatz %1: %2</translation>
+    </message>
+    <message>
+        <source>Records not listed: %1</source>
+        <translation>Nicht aufgeführte Datensätze: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrinterSDKThread</name>

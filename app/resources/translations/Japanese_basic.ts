@@ -3058,6 +3058,14 @@ Print anyway?</source>
 %1
 それでも印刷しますか？</translation>
     </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>レコード %1: %2</translation>
+    </message>
+    <message>
+        <source>Records not listed: %1</source>
+        <translation>一覧にないレコード: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrinterSDKThread</name>

@@ -3058,6 +3058,14 @@ Print anyway?</source>
 %1
 ¿Imprimir de todos modos?</translation>
     </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Registro %1: %2</translation>
+    </message>
+    <message>
+        <source>Records not listed: %1</source>
+        <translation>Registros no listados: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrinterSDKThread</name>

@@ -116,6 +116,10 @@ private Q_SLOTS:
     void recordOnScreenAndBoundTable();
     void tableChoiceStaysWithTheCard();
     void refusedBarcodeStopsTheJob();
+    void rangeAsksAboutTheRecordsItPrints_data();
+    void rangeAsksAboutTheRecordsItPrints();
+    void questionNamesTenRecords();
+    void localStoreRangeLeavesTheWorkSpaceOnItsRecord();
     void cursorStaysOnTheLastRecordPrinted_data();
     void cursorStaysOnTheLastRecordPrinted();
     void serverGoneUnderABoundCardPrintsNothing();
@@ -544,6 +548,224 @@ void TestPrintController::refusedBarcodeStopsTheJob()
     rig.controller->setMessageFunction([](const QString&, const QString&, int, bool) { return true; });
     QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
     QVERIFY(QFileInfo::exists(pdf));
+}
+
+namespace {
+
+// More than any QR Code holds.
+const QString kTooLong(5000, QLatin1Char('x'));
+
+// What the encoder says of kTooLong in a QR Code.
+QString tooLongMessage()
+{
+    CardType scratch;
+    auto* probe = qobject_cast<ScenixBarcode*>(addTo(scratch.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+    probe->setContentText(kTooLong);
+    probe->updateBarcodeWithContent();
+    return probe->zintWrapper()->errorText();
+}
+
+ScenixBarcode* addBoundCode(Canvas* face, const QString& field)
+{
+    auto* code = qobject_cast<ScenixBarcode*>(addTo(face, OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(45, 5, 30, 30)));
+    code->setTextScource(3);
+    code->setTable(QStringLiteral("people"));
+    code->setField(field);
+    return code;
+}
+
+} // namespace
+
+void TestPrintController::rangeAsksAboutTheRecordsItPrints_data()
+{
+    QTest::addColumn<QString>("where");     // the refused barcode: front, back or a chosen front layer
+    QTest::addColumn<int>("onScreen");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");           // 0: the current-record option
+    QTest::addColumn<QList<int>>("refused"); // rows whose value no QR Code holds
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QList<int>>("named");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<bool>("fromDialog"); // the design page's Card Printing dialog, else the print page's panel
+    QTest::newRow("record not on screen, no") << "front" << 1 << 1 << 3 << QList<int>{2} << false << QList<int>{2}
+                                              << QStringList() << false;
+    QTest::newRow("record not on screen, yes") << "front" << 1 << 1 << 3 << QList<int>{2} << true << QList<int>{2}
+                                               << QStringList{"P1", "", "P3"} << false;
+    QTest::newRow("record not on screen, dialog, no") << "front" << 1 << 1 << 3 << QList<int>{3} << false
+                                                      << QList<int>{3} << QStringList() << true;
+    QTest::newRow("every record good, the one on screen refused") << "front" << 2 << 3 << 5 << QList<int>{2} << false
+                                                                  << QList<int>() << QStringList{"P3", "P4", "P5"}
+                                                                  << false;
+    QTest::newRow("back face, descending") << "back" << 1 << 4 << 2 << QList<int>{3, 5} << false << QList<int>{3}
+                                           << QStringList() << false;
+    QTest::newRow("chosen front layer") << "layer" << 1 << 1 << 4 << QList<int>{4} << false << QList<int>{4}
+                                        << QStringList() << false;
+    QTest::newRow("current record, no") << "front" << 2 << 2 << 0 << QList<int>{2} << false << QList<int>{2}
+                                        << QStringList() << false;
+    QTest::newRow("current record, yes") << "front" << 2 << 2 << 0 << QList<int>{2} << true << QList<int>{2}
+                                         << QStringList{""} << false;
+}
+
+// A print of a range checks the records it prints, filled from the table,
+// not the card on screen; "no" prints nothing and moves no record.
+void TestPrintController::rangeAsksAboutTheRecordsItPrints()
+{
+    QFETCH(QString, where);
+    QFETCH(int, onScreen);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QList<int>, refused);
+    QFETCH(bool, answer);
+    QFETCH(QList<int>, named);
+    QFETCH(QStringList, pages);
+    QFETCH(bool, fromDialog);
+    BoundRig rig;
+    QVERIFY(rig.db);
+    const QString file = rig.env.path(QStringLiteral("people.db"));
+    ScenixBarcode* checked = rig.code;
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    if (where == QLatin1String("back")) {
+        checked = addBoundCode(rig.card.backCanvas(), QStringLiteral("id"));
+    } else if (where == QLatin1String("layer")) {
+        rig.card.addOverlayer(2, 3);
+        checked = addBoundCode(rig.card.frontOverlayer(0), QStringLiteral("id"));
+        panel->setLayerList({{2, 3}});
+        panel->frontChecks()->box(1)->setChecked(true);
+    }
+    const QString field = where == QLatin1String("front") ? QStringLiteral("name") : QStringLiteral("id");
+    for (int row : refused)
+        sqlite3(file, QStringLiteral("UPDATE people SET %1 = '%2' WHERE rowid = %3").arg(field, kTooLong).arg(row));
+    rig.db->currentRow = onScreen - 1;
+    QVERIFY(rig.card.refreshRecord());
+    const QString shown = rig.code->contentText();
+    rig.controller->setMessageFunction([&](const QString& title, const QString& detail, int kind, bool) {
+        rig.messages << title + QStringLiteral(": ") + detail;
+        return kind == 2 ? answer : true;
+    });
+    panel->currentRecordBox()->setChecked(end == 0);
+    if (end > 0)
+        panel->endRecordBox()->setValue(end);
+    const QString pdf = rig.controller->printer()->outputFileName();
+    QFile::remove(pdf);
+
+    if (fromDialog) {
+        // The range as the operator sets it in the dialog, then its Print button.
+        PrintDialog_Design* dialog = rig.controller->printDialog();
+        QTimer::singleShot(0, dialog, [dialog, end] {
+            dialog->endRecordBox()->setValue(end);
+            dialog->onClicked_OK();
+        });
+    }
+    const bool printed = rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), fromDialog, start, false);
+
+    QStringList expected;
+    if (!named.isEmpty()) {
+        const QString message = tooLongMessage();
+        QVERIFY(!message.isEmpty());
+        QStringList lines;
+        for (int record : named)
+            lines << QStringLiteral("Record %1: %2: %3").arg(record).arg(checked->objID(), message);
+        expected << QStringLiteral("Tips: These barcodes cannot be encoded:\n%1\nPrint anyway?").arg(lines.join('\n'));
+    }
+    QCOMPARE(rig.messages, expected);
+    QCOMPARE(printed, !pages.isEmpty());
+    if (pages.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(rig.controller->printCount(), 0);
+        // The card stays on its record and nothing asked the window to move.
+        QCOMPARE(rig.events, QStringList());
+        QCOMPARE(rig.db->currentRow, onScreen - 1);
+        QCOMPARE(rig.code->contentText(), shown);
+    } else {
+        QCOMPARE(rig.controller->printCount(), pages.size());
+        QCOMPARE(rig.pages(), pages);
+    }
+}
+
+// Twelve refused records: the question names the first ten and counts the rest.
+void TestPrintController::questionNamesTenRecords()
+{
+    BoundRig rig;
+    QVERIFY(rig.db);
+    QString sql;
+    for (int i = 6; i <= 17; ++i)
+        sql += QStringLiteral("INSERT INTO people VALUES ('k%1', '%2');").arg(i).arg(kTooLong);
+    sqlite3(rig.env.path(QStringLiteral("people.db")), sql);
+    rig.controller->setDataSource(rig.db.get(), false);
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    panel->endRecordBox()->setValue(17);
+    QCOMPARE(panel->endRecordBox()->value(), 17);
+    QVERIFY(!rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QCOMPARE(rig.messages.size(), 1);
+    const QStringList lines = rig.messages.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 13);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY2(lines.at(i + 1).startsWith(QStringLiteral("Record %1: %2: ").arg(i + 6).arg(rig.code->objID())),
+                 qPrintable(lines.at(i + 1)));
+    QCOMPARE(lines.at(11), QStringLiteral("Records not listed: 2"));
+    QCOMPARE(rig.events, QStringList());
+}
+
+// The same on a card of the local store shown in a work space wired as the
+// program wires it: record 3 of the range is refused, "no" keeps record 1.
+void TestPrintController::localStoreRangeLeavesTheWorkSpaceOnItsRecord()
+{
+    ControllerRig rig;
+    LocalStoreFixture store;
+    QVERIFY(store.setUp());
+    {
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord r;
+        r.setInfoName(QStringLiteral("Small"));
+        r.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(r));
+        QVERIFY(service->addColumn(QStringLiteral("Small"), QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")));
+        const QString physical = InfoSummaryDAO().physicalTableName(QStringLiteral("Small"));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (%2, '%3')")
+                                                .arg(physical)
+                                                .arg(i)
+                                                .arg(i == 3 ? kTooLong : QStringLiteral("P%1").arg(i))));
+    }
+    {
+        bool landscape = true;
+        WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape,
+                     nullptr, nullptr, nullptr);
+        ws.buildLayout({});
+        CardType* card = ws.cardType();
+        card->setSize(QSizeF(85.6, 53.98));
+        card->setOrientation(0);
+        auto* code = qobject_cast<ScenixBarcode*>(
+            addTo(card->frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+        code->setTextScource(3);
+        code->setTable(QStringLiteral("Small"));
+        code->setField(QStringLiteral("A"));
+        ws.bindLocalDatabase(SQL_INFO());
+        PrinterProcess* controller = rig.controller.get();
+        QObject::connect(controller, &PrinterProcess::vernierSignals, &ws, &WorkSpace::setLocalCursor);
+        QObject::connect(controller, &PrinterProcess::NextRecordClick, &ws, &WorkSpace::onNextRecord);
+        QObject::connect(controller, &PrinterProcess::PreviousRecordClick, &ws, &WorkSpace::onPreviousRecord);
+        controller->setDataSource(nullptr, true);
+        controller->setPrinter(card);
+        QCOMPARE(ws.currentRecordNumber(), 1);
+        QCOMPARE(code->contentText(), QStringLiteral("P1"));
+        PrintWidget_Print* panel = controller->printWidget();
+        panel->currentRecordBox()->setChecked(false);
+        panel->endRecordBox()->setValue(5);
+        const QString pdf = controller->printer()->outputFileName();
+        QFile::remove(pdf);
+        QVERIFY(!controller->prepareJob(card, QStringLiteral("/cards/Small.plx"), false, 1, false));
+        QCOMPARE(rig.messages.size(), 1);
+        QVERIFY2(rig.messages.first().contains(QStringLiteral("\nRecord 3: %1: ").arg(code->objID())),
+                 qPrintable(rig.messages.first()));
+        QVERIFY2(!rig.messages.first().contains(QStringLiteral("Record 1")), qPrintable(rig.messages.first()));
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(rig.events, QStringList());
+        QCOMPARE(ws.localCursor(), 0);
+        QCOMPARE(ws.currentRecordNumber(), 1);
+        QCOMPARE(code->contentText(), QStringLiteral("P1"));
+    }
+    store.tearDown();
 }
 
 void TestPrintController::cursorStaysOnTheLastRecordPrinted_data()

@@ -17,7 +17,12 @@
 #include "printing/PrintDialog_Design.h"
 #include "printing/PrintWidget_Print.h"
 #include "printing/PrinterProcess.h"
+#include "pavo/PavoCheckBox.h"
+#include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
+#include "sqlite_source.h"
+
+#include <QSpinBox>
 
 namespace {
 
@@ -46,6 +51,8 @@ private Q_SLOTS:
     void colourFollowsTheQueue_data();
     void colourFollowsTheQueue();
     void newQueuesAreListed();
+    void refusedRecordOfARange_data();
+    void refusedRecordOfARange();
 
 private:
     std::unique_ptr<CupsServer> server;
@@ -166,6 +173,82 @@ void TestPrintQueue::newQueuesAreListed()
     controller.printWidget()->onclickedRefresh();
     QVERIFY(controller.printWidget()->printerBox()->findText(QStringLiteral("Card_Later")) >= 0);
     QVERIFY(dialogBox->findText(QStringLiteral("Card_Later")) >= 0);
+}
+
+void TestPrintQueue::refusedRecordOfARange_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("no") << false << QStringList();
+    QTest::newRow("yes") << true << QStringList{"P1", "", "P3"};
+}
+
+// Records 1 to 3 of an SQLite file to a queue, record 1 on screen and record
+// 2 too long for any QR Code: asked before the job; "no" sends the queue
+// nothing, "yes" the job as it goes without the question.
+void TestPrintQueue::refusedRecordOfARange()
+{
+    QFETCH(bool, answer);
+    QFETCH(QStringList, pages);
+    PrintEnvironment env;
+    FakeSheet sheet;
+    FakeClock clock;
+    FakeServices services;
+    PrinterProcess controller(nullptr, nullptr, &sheet);
+    QStringList messages;
+    controller.setMessageFunction([&](const QString& title, const QString& detail, int kind, bool) {
+        messages << title + QStringLiteral(": ") + detail;
+        return kind == 2 ? answer : true;
+    });
+    controller.setJobServices(&services);
+    controller.setClock(&clock);
+    const QString file = env.path(QStringLiteral("people.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT, name TEXT); INSERT INTO people VALUES ('k1', 'P1'), "
+                                 "('k2', '%1'), ('k3', 'P3');")
+                      .arg(QString(5000, QLatin1Char('x'))));
+    std::unique_ptr<SqlQtDatabase> db = openSqlite(file);
+    QVERIFY(db);
+    CardType card;
+    card.setSize(QSizeF(85.6, 53.98));
+    card.setOrientation(0);
+    card.setSceneSize(QSizeF(856, 539.8));
+    auto* code = qobject_cast<ScenixBarcode*>(makeObject(card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D,
+                                                         QRectF(5, 5, 30, 30)));
+    QVERIFY(code);
+    card.frontCanvas()->objManage()->registerItem(code);
+    card.frontCanvas()->addItem(code);
+    code->setTextScource(3);
+    code->setTable(QStringLiteral("people"));
+    code->setField(QStringLiteral("name"));
+    card.setExternalSource(db.get());
+    QVERIFY(card.refreshRecord());
+    controller.setDataSource(db.get(), false);
+    controller.setPrinter(&card);
+    PrintWidget_Print* panel = controller.printWidget();
+    panel->printerBox()->setCurrentText(QStringLiteral("Card_Raw"));
+    panel->currentRecordBox()->setChecked(false);
+    panel->endRecordBox()->setValue(3);
+    const QString pdf = server->path(QStringLiteral("out/raw.pdf"));
+    QFile::remove(pdf);
+
+    QCOMPARE(controller.prepareJob(&card, QStringLiteral("/cards/People.plx"), false, 1, false), answer);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QStringLiteral("\nRecord 2: %1: ").arg(code->objID())), qPrintable(messages.first()));
+    QVERIFY2(!messages.first().contains(QStringLiteral("Record 1")), qPrintable(messages.first()));
+    if (answer) {
+        QTRY_VERIFY_WITH_TIMEOUT(server->idle(QStringLiteral("Card_Raw")) && QFileInfo(pdf).size() > 0, 60000);
+        QStringList codes;
+        for (int page = 1; page <= pdfPageCount(pdf); ++page)
+            codes << pdfPageCodes(pdf, page, env.dir.path());
+        QCOMPARE(codes, pages);
+        QFile::remove(pdf);
+    } else {
+        QVERIFY(server->idle(QStringLiteral("Card_Raw")));
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(code->contentText(), QStringLiteral("P1"));
+        QCOMPARE(db->currentRow, 0);
+    }
+    db->close();
 }
 
 QTEST_MAIN(TestPrintQueue)
