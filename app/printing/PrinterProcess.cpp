@@ -349,7 +349,8 @@ QStringList PrinterProcess::unencodableBarcodes()
         QStringList barcodes;
         for (const PrintThreadObject::RefusedBarcode& barcode : cards.at(i).barcodes)
             barcodes << tr("%1: %2").arg(barcode.first, barcode.second);
-        if (cards.at(i).record > 0)
+        // The record on screen needs no number: the question stays as it was.
+        if (cards.at(i).record > 0 && !m_printDialog->isCurrentRecordOnly())
             lines << tr("Record %1: %2").arg(QString::number(cards.at(i).record), barcodes.join(QStringLiteral("; ")));
         else
             lines << barcodes;

@@ -663,8 +663,11 @@ void TestPrintController::rangeAsksAboutTheRecordsItPrints()
         const QString message = tooLongMessage();
         QVERIFY(!message.isEmpty());
         QStringList lines;
-        for (int record : named)
-            lines << QStringLiteral("Record %1: %2: %3").arg(record).arg(checked->objID(), message);
+        for (int record : named) {
+            const QString barcode = QStringLiteral("%1: %2").arg(checked->objID(), message);
+            // The current-record print asks as it always did, with no record number.
+            lines << (end == 0 ? barcode : QStringLiteral("Record %1: %2").arg(record).arg(barcode));
+        }
         expected << QStringLiteral("Tips: These barcodes cannot be encoded:\n%1\nPrint anyway?").arg(lines.join('\n'));
     }
     QCOMPARE(rig.messages, expected);
