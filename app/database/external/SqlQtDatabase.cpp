@@ -42,6 +42,9 @@ constexpr int kTimeoutSeconds = 3;
 constexpr qint64 kQuickFailureMs = 1000;
 // A statement that fails later than this ran into the time-out.
 constexpr qint64 kTimedOutMs = kTimeoutSeconds * 1000 * 2 / 3;
+// How much longer than the time-out a caller waits for a connection made
+// aside before it gives up.
+constexpr int kGiveUpMarginMs = 900;
 
 QString odbcDataSourceDialect(const QString &dsn)
 {
@@ -209,15 +212,27 @@ QString SqlQtDatabase::open()
     db.setHostName(hostName);
     db.setPort(port);
     db.setDatabaseName(databaseName);
-    // The MySQL and MariaDB drivers of ODBC take their read and write
-    // time-outs only from the connection string; a data source name that
-    // is plainly a name gets them appended.
+    // The MySQL and MariaDB drivers of ODBC take their time-outs only from
+    // the connection string (the login time-out never reaches the
+    // handshake); a data source name that is plainly a name gets them
+    // appended.
     static const QRegularExpression plainName(QStringLiteral("^[^;={}]+$"));
     if (kind == QLatin1String("ODBC") && plainName.match(databaseName).hasMatch()
         && odbcDataSourceDialect(databaseName) == QLatin1String("MySQL"))
-        db.setDatabaseName(databaseName + QStringLiteral(";READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(kTimeoutSeconds));
+        db.setDatabaseName(databaseName
+                           + QStringLiteral(";CONN_TIMEOUT=%1;READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(kTimeoutSeconds));
     db.setUserName(userName);
     db.setPassword(password);
+    // A server may take the connection and never answer, and not every
+    // driver can be told a time-out: the open runs aside and the caller
+    // waits no longer than the time-out. A file, or a driver that is not
+    // there, answers at once.
+    if (kind != QLatin1String("SQLite3") && QSqlDatabase::isDriverAvailable(driver)) {
+        db = QSqlDatabase();
+        const QString error = openAside();
+        isOpen = error.isEmpty();
+        return error;
+    }
     isOpen = db.open();
     if (isOpen)
         return QString();
@@ -366,31 +381,28 @@ struct SqlQtDatabase::ReopenAttempt
     bool abandoned = false;
 };
 
-QString SqlQtDatabase::reopenAside()
+namespace {
+// Threads opening a connection aside that have not ended yet.
+std::atomic<int> asideThreads{0};
+} // namespace
+
+int SqlQtDatabase::openingThreads()
 {
-    QString lost;
-    {
-        QMutexLocker lock(&threadLock);
-        lost = lostConnections.value(m_connectionName);
-    }
-    {
-        // Nothing reads the lost connection any more.
-        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        db.close();
-    }
-    bool startNew = !pendingReopen;
-    if (pendingReopen) {
-        std::lock_guard<std::mutex> hold(pendingReopen->lock);
-        // One that failed before this check began is tried again.
-        startNew = pendingReopen->done && !pendingReopen->opened;
-    }
-    if (startNew) {
-        auto attempt = std::make_shared<ReopenAttempt>();
-        attempt->name = baseName + QStringLiteral("#again") + QString::number(++reopenSequence);
-        const QString source = m_connectionName;
-        QThread *target = owner;
-        // Detached: a server that never answers keeps only this thread.
-        std::thread([attempt, source, target] {
+    return asideThreads.load();
+}
+
+std::shared_ptr<SqlQtDatabase::ReopenAttempt> SqlQtDatabase::startAside(const QString &connection)
+{
+    auto attempt = std::make_shared<ReopenAttempt>();
+    attempt->name = connection;
+    const QString source = m_connectionName;
+    QThread *target = owner;
+    ++asideThreads;
+    // Detached: a server that never answers keeps only this thread, and the
+    // driver's own time-out ends it. It touches nothing but the attempt and
+    // the connections it made, so the source may be gone meanwhile.
+    std::thread([attempt, source, target]() mutable {
+        {
             QSqlDatabase db = QSqlDatabase::cloneDatabase(source, attempt->name);
             const bool opened = db.open();
             const QString reason = opened ? QString() : reasonOf(db.lastError());
@@ -411,21 +423,72 @@ QString SqlQtDatabase::reopenAside()
                 attempt->done = true;
             }
             attempt->finished.notify_all();
-        }).detach();
+            attempt.reset();
+        }
+        --asideThreads;
+    }).detach();
+    return attempt;
+}
+
+bool SqlQtDatabase::waitAside(const std::shared_ptr<ReopenAttempt> &attempt)
+{
+    // The driver's own time-out ends the attempt first; the margin lets its
+    // reason arrive.
+    std::unique_lock<std::mutex> hold(attempt->lock);
+    return attempt->finished.wait_for(hold, std::chrono::milliseconds(kTimeoutSeconds * 1000 + kGiveUpMarginMs),
+                                      [&] { return attempt->done; });
+}
+
+QString SqlQtDatabase::openAside()
+{
+    const std::shared_ptr<ReopenAttempt> attempt =
+        startAside(baseName + QStringLiteral("#open") + QString::number(++reopenSequence));
+    if (!waitAside(attempt)) {
+        // Given up: close abandons it.
+        qInfo().noquote() << "external database: no answer to the open within the time-out";
         pendingReopen = attempt;
+        return QObject::tr("DataBase open fail.");
     }
-    const std::shared_ptr<ReopenAttempt> attempt = pendingReopen;
-    QString reason;
     {
-        std::unique_lock<std::mutex> hold(attempt->lock);
-        if (!attempt->finished.wait_for(hold, std::chrono::seconds(kTimeoutSeconds), [&] { return attempt->done; }))
-            return lost.isEmpty() ? QObject::tr("DataBase open fail.") : lost;
-        reason = attempt->reason;
+        std::lock_guard<std::mutex> hold(attempt->lock);
         if (!attempt->opened)
-            return reason;
+            return attempt->reason;
+    }
+    adopt(attempt->name);
+    return QString();
+}
+
+QString SqlQtDatabase::reopenAside()
+{
+    QString lost;
+    {
+        QMutexLocker lock(&threadLock);
+        lost = lostConnections.value(m_connectionName);
+    }
+    {
+        // Nothing reads the lost connection any more.
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    bool startNew = !pendingReopen;
+    if (pendingReopen) {
+        std::lock_guard<std::mutex> hold(pendingReopen->lock);
+        // One that failed before this check began is tried again.
+        startNew = pendingReopen->done && !pendingReopen->opened;
+    }
+    if (startNew)
+        pendingReopen = startAside(baseName + QStringLiteral("#again") + QString::number(++reopenSequence));
+    const std::shared_ptr<ReopenAttempt> attempt = pendingReopen;
+    if (!waitAside(attempt))
+        return lost.isEmpty() ? QObject::tr("DataBase open fail.") : lost;
+    {
+        std::lock_guard<std::mutex> hold(attempt->lock);
+        if (!attempt->opened)
+            return attempt->reason;
     }
     pendingReopen.reset();
     adopt(attempt->name);
+    qInfo().noquote() << "external database: connection opened again";
     return QString();
 }
 
@@ -442,7 +505,6 @@ void SqlQtDatabase::adopt(const QString &connection)
     }
     // Queries and models still made on the old connection cease to work.
     QSqlDatabase::removeDatabase(previous);
-    qInfo().noquote() << "external database: connection opened again";
 }
 
 void SqlQtDatabase::abandonReopen()

@@ -88,6 +88,8 @@ public:
 
     // Clones made for other threads and still registered (for tests).
     int threadConnectionCount() const;
+    // Threads of every source still opening a connection aside (for tests).
+    static int openingThreads();
 
 private:
     bool onOwnerThread() const;
@@ -104,6 +106,14 @@ private:
     // where the dialect has none to send.
     bool answers(QSqlDatabase &db, const QString &effectiveKind);
     QString reopen(const QString &connection);
+    struct ReopenAttempt;
+    // Opens a clone of the connection under the name on a thread of its own
+    // and hands it to the opening thread.
+    std::shared_ptr<ReopenAttempt> startAside(const QString &connection);
+    // Whether the attempt ended within the time-out.
+    static bool waitAside(const std::shared_ptr<ReopenAttempt> &attempt);
+    // The first open, made aside; empty on success, else why not.
+    QString openAside();
     // The opening thread's reopen: made on a thread of its own, waited for
     // no longer than the time-out.
     QString reopenAside();
@@ -151,6 +161,5 @@ private:
     QHash<QString, QString> refusedReads;
     // The name open gave, from which reopened connections take theirs.
     QString baseName;
-    struct ReopenAttempt;
     std::shared_ptr<ReopenAttempt> pendingReopen;
 };

@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <signal.h>
 #include <sys/prctl.h>
 
@@ -181,4 +186,40 @@ private:
             *exitCode = p.exitCode();
         return QString::fromUtf8(p.readAll());
     }
+};
+
+// Lets a frozen server go on after a while, so a read without a time-out
+// ends the test as a failure instead of holding it for ever.
+class Thawer
+{
+public:
+    Thawer(MariaDbServer& server, int afterMs)
+        : m_thread([this, &server, afterMs] {
+            std::unique_lock<std::mutex> lock(m_lock);
+            if (!m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_cancelled; })) {
+                m_fired = true;
+                ::kill(pid_t(server.server.processId()), SIGCONT);
+            }
+        })
+    {
+    }
+    ~Thawer()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_cancelled = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+    // Whether the server was let go by the thawer rather than the test.
+    bool fired() const { return m_fired; }
+
+private:
+    std::atomic<bool> m_fired{false};
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_cancelled = false;
+    std::thread m_thread;
 };

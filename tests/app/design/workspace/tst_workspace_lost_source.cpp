@@ -63,42 +63,6 @@ T* boundTo(Canvas* face, int type, int shape, const QString& table, const QStrin
     return item;
 }
 
-// Lets a frozen server go on after a while, so a read without a time-out
-// ends the test as a failure instead of holding it for ever.
-class Thawer
-{
-public:
-    Thawer(MariaDbServer& server, int afterMs)
-        : m_thread([this, &server, afterMs] {
-            std::unique_lock<std::mutex> lock(m_lock);
-            if (!m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_cancelled; })) {
-                m_fired = true;
-                ::kill(pid_t(server.server.processId()), SIGCONT);
-            }
-        })
-    {
-    }
-    ~Thawer()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_cancelled = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-
-    // Whether the server was let go by the thawer rather than the test.
-    bool fired() const { return m_fired; }
-
-private:
-    std::atomic<bool> m_fired{false};
-    std::mutex m_lock;
-    std::condition_variable m_done;
-    bool m_cancelled = false;
-    std::thread m_thread;
-};
-
 // Runs the step from the event loop and gives the longest time the loop
 // stood still meanwhile, in milliseconds.
 double longestStall(const std::function<void()>& step)
@@ -128,6 +92,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
     void aWorkerReadsWhileTheServerIsDown();
+    void anOpenWhileTheServerIsFrozen_data();
+    void anOpenWhileTheServerIsFrozen();
     void stepWhileTheServerIsGone_data();
     void stepWhileTheServerIsGone();
     void twoStepsWhileTheServerIsFrozen_data();
@@ -274,6 +240,47 @@ void TestWorkSpaceLostSource::aWorkerReadsWhileTheServerIsDown()
     }
 }
 
+void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("MySQL") << "MySQL";
+    QTest::newRow("ODBC") << "ODBC";
+}
+
+// The first open of a source whose server takes the connection and never
+// answers: it fails with the driver's reason while the server stays
+// frozen, and no thread is left waiting on the server.
+void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen()
+{
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("ODBC") && !QFile::exists(QLatin1String(mariaOdbc)))
+        QSKIP("no ODBC driver for MariaDB");
+    maria->freeze();
+    QString error;
+    {
+        // An open that waited for the server would end only by the thawer.
+        Thawer thawer(*maria, 90000);
+        SqlQtDatabase db;
+        db.kind = kind;
+        db.userName = QStringLiteral("op");
+        db.password = QStringLiteral("secret");
+        db.hostName = QStringLiteral("127.0.0.1");
+        db.port = maria->port;
+        db.databaseName = kind == QLatin1String("MySQL") ? QStringLiteral("cards") : QStringLiteral("MariaSource");
+        error = db.open();
+        QVERIFY2(!thawer.fired(), "the open waited for the server");
+        QVERIFY(!db.isOpen);
+        db.close();
+        QVERIFY(QTest::qWaitFor([] { return SqlQtDatabase::openingThreads() == 0; }, 45000));
+        QVERIFY2(!thawer.fired(), "a thread waited for the server");
+    }
+    qInfo().noquote() << kind << "open:" << error;
+    // The driver's reason, or the give-up when it came too late.
+    QVERIFY2(error.contains(QLatin1String("handshake")) || error == QObject::tr("DataBase open fail."),
+             qPrintable(error));
+    maria->thaw();
+}
+
 void TestWorkSpaceLostSource::stepWhileTheServerIsGone_data()
 {
     QTest::addColumn<QString>("kind");
@@ -388,6 +395,9 @@ void TestWorkSpaceLostSource::twoStepsWhileTheServerIsFrozen()
             QCOMPARE(name->fontText(), QStringLiteral("P2"));
             QCOMPARE(db->currentRow, 1);
         }
+        // The reopen the second step began ends by the driver's time-out.
+        QVERIFY(QTest::qWaitFor([] { return SqlQtDatabase::openingThreads() == 0; }, 30000));
+        QVERIFY2(!thawer.fired(), "the reopen waited for the server");
         maria->thaw();
     }
     // Once the server answers, a step uses the connection made meanwhile.
