@@ -19,7 +19,10 @@
 #include "scenix/scenixtext.h"
 #include "shell/SubTabBar.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,11 +72,40 @@ ScenixText *boundText(WorkSpace *space)
     return nullptr;
 }
 
-// The chooser's new database and the wizard on the ODBC data source with
-// its login; what the wizard showed after OK goes to the counters.
-EventChannel::DialogRunner odbcWizard(int *resultAfterOk)
+// Fills in the wizard for the ODBC data source with its login and clicks
+// OK; the wizard's result after OK goes to the counter, and a wizard that
+// stayed open is cancelled.
+void fillOdbcWizard(SqlConnectDialog *wizard, int *resultAfterOk)
 {
-    return [resultAfterOk](QDialog *d) {
+    QListWidget *kinds = wizard->typePage()->list();
+    for (int i = 0; i < kinds->count(); ++i)
+        if (kinds->item(i)->text() == QLatin1String("ODBC"))
+            kinds->setCurrentRow(i);
+    wizard->nextButton()->click();
+    SqlSettingODBC *page = wizard->settingsPage()->odbcPage();
+    page->userButton()->click();
+    const QList<QListWidgetItem *> found = page->sourceList()->findItems(QStringLiteral("MariaSource"),
+                                                                        Qt::MatchExactly);
+    if (found.isEmpty()) {
+        wizard->cancelButton()->click();
+        return;
+    }
+    page->sourceList()->setCurrentItem(found.first());
+    page->loginBox()->setChecked(true);
+    emit page->loginBox()->clicked(true);
+    page->userEdit()->setText(QStringLiteral("op"));
+    page->passwordEdit()->setText(QStringLiteral("secret"));
+    wizard->nextButton()->click();
+    *resultAfterOk = wizard->resultCode();
+    if (wizard->resultCode() != 0)
+        wizard->cancelButton()->click();
+}
+
+// The chooser's new database and the wizard, filled in as above; with
+// exec, the wizard runs its own event loop as in the program.
+EventChannel::DialogRunner odbcWizard(int *resultAfterOk, bool exec = false)
+{
+    return [resultAfterOk, exec](QDialog *d) {
         if (auto *chooser = qobject_cast<DatabaseConnectDialog *>(d)) {
             chooser->newRadio()->click();
             chooser->okButton()->click();
@@ -82,29 +114,42 @@ EventChannel::DialogRunner odbcWizard(int *resultAfterOk)
         auto *wizard = qobject_cast<SqlConnectDialog *>(d);
         if (!wizard)
             return 0;
-        QListWidget *kinds = wizard->typePage()->list();
-        for (int i = 0; i < kinds->count(); ++i)
-            if (kinds->item(i)->text() == QLatin1String("ODBC"))
-                kinds->setCurrentRow(i);
-        wizard->nextButton()->click();
-        SqlSettingODBC *page = wizard->settingsPage()->odbcPage();
-        page->userButton()->click();
-        const QList<QListWidgetItem *> found = page->sourceList()->findItems(QStringLiteral("MariaSource"),
-                                                                            Qt::MatchExactly);
-        if (found.isEmpty())
-            return 0;
-        page->sourceList()->setCurrentItem(found.first());
-        page->loginBox()->setChecked(true);
-        emit page->loginBox()->clicked(true);
-        page->userEdit()->setText(QStringLiteral("op"));
-        page->passwordEdit()->setText(QStringLiteral("secret"));
-        wizard->nextButton()->click();
-        *resultAfterOk = wizard->resultCode();
-        if (wizard->resultCode() != 0)
-            wizard->cancelButton()->click();
+        if (!exec) {
+            fillOdbcWizard(wizard, resultAfterOk);
+            return wizard->resultCode();
+        }
+        QTimer::singleShot(0, wizard, [wizard, resultAfterOk] { fillOdbcWizard(wizard, resultAfterOk); });
+        wizard->exec();
         return wizard->resultCode();
     };
 }
+
+// Accepts every modal box as soon as it shows and keeps the texts of its
+// labels, one line each.
+class BoxCloser : public QObject
+{
+public:
+    BoxCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || qobject_cast<SqlConnectDialog *>(box))
+                return;
+            QStringList labels;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    labels << label->text();
+            texts << labels.join(QLatin1Char('\n'));
+            box->accept();
+        });
+        m_timer.start(20);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -120,6 +165,7 @@ private slots:
 
     void wizardBindWhileTheServerIsFrozen();
     void storedCardOpenedWhileTheServerIsFrozen();
+    void quitAfterStepsUnbindAndBindAgain_data();
     void quitAfterStepsUnbindAndBindAgain();
 
 private:
@@ -258,11 +304,25 @@ void TstCardFrozenSource::storedCardOpenedWhileTheServerIsFrozen()
     QCOMPARE(stored.count(QStringLiteral("<sourceType>3</sourceType>")), 1);
 }
 
+void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain_data()
+{
+    QTest::addColumn<bool>("realBoxes");
+    QTest::addColumn<bool>("unbind");
+    QTest::newRow("answered boxes") << false << true;
+    // Each box runs its own event loop while the source is being opened
+    // again aside.
+    QTest::newRow("real boxes") << true << true;
+    // The quit finds the card bound and its reopen pending.
+    QTest::newRow("quit while bound") << true << false;
+}
+
 // Steps against the frozen server, the card unbound, a bind again through
 // the wizard, and the main widget quit with reopens pending: each ends
 // while the server stays frozen, and the quit tears everything down.
 void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain()
 {
+    QFETCH(bool, realBoxes);
+    QFETCH(bool, unbind);
     QVERIFY(storeCard(QStringLiteral("bound"), boundContent()));
     request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
     WorkSpace *space = designCard(QStringLiteral("bound"));
@@ -272,38 +332,59 @@ void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain()
     QVERIFY(text);
     QCOMPARE(text->fontText(), QStringLiteral("P1"));
     navigate(QStringLiteral("Create_Card"));
+    // The object selected: its database panel reads the source too.
+    space->cardType()->frontCanvas()->clearSelection();
+    text->setSelected(true);
     QMetaObject::invokeMethod(channel(), "onNextRecordRequested", Qt::DirectConnection);
     QCOMPARE(text->fontText(), QStringLiteral("P2"));
+
+    BoxCloser closer;
+    // Queued answers, or the real box closed once it shows.
+    auto answered = [&](const QVariant &answer) {
+        DialogAnswers::clear();
+        closer.texts.clear();
+        if (!realBoxes)
+            DialogAnswers::queue(answer);
+    };
+    auto askedOnly = [&](const QString &question) {
+        if (!realBoxes)
+            return DialogAnswers::asked() == QStringList{question};
+        return closer.texts.size() == 1 && closer.texts.first().split(QLatin1Char('\n')).contains(question);
+    };
 
     maria->freeze();
     Thawer thawer(*maria, 120000);
     for (int step = 1; step <= 3; ++step) {
-        DialogAnswers::clear();
-        DialogAnswers::queue(true);
+        answered(true);
         QMetaObject::invokeMethod(channel(), "onNextRecordRequested", Qt::DirectConnection);
         QVERIFY2(!thawer.fired(), qPrintable(QStringLiteral("step %1 waited for the server").arg(step)));
-        QCOMPARE(DialogAnswers::asked(), QStringList{failed});
+        QVERIFY2(askedOnly(failed), qPrintable(closer.texts.join(QLatin1Char(';'))));
         QCOMPARE(text->fontText(), QStringLiteral("P2"));
     }
-    DialogAnswers::clear();
-    DialogAnswers::queue(true);
-    dispatch(50);
-    QVERIFY(!space->externalSource());
-    QVERIFY(tabs()->tableNames().isEmpty());
+    if (unbind) {
+        answered(true);
+        dispatch(50);
+        QVERIFY(askedOnly(QStringLiteral("Unbind the card from its database?")));
+        QVERIFY(!space->externalSource());
+        QVERIFY(tabs()->tableNames().isEmpty());
 
-    int afterOk = -1;
-    channel()->setDialogRunner(odbcWizard(&afterOk));
-    DialogAnswers::clear();
-    DialogAnswers::queue(true);
-    dispatch(52);
-    QVERIFY2(!thawer.fired(), "the wizard waited for the server");
-    QCOMPARE(DialogAnswers::asked(), QStringList{failed});
-    QCOMPARE(afterOk, 27);
-    QVERIFY(!space->externalSource());
+        int afterOk = -1;
+        channel()->setDialogRunner(odbcWizard(&afterOk, realBoxes));
+        answered(true);
+        dispatch(52);
+        QVERIFY2(!thawer.fired(), "the wizard waited for the server");
+        QVERIFY(askedOnly(failed));
+        QCOMPARE(afterOk, 27);
+        QVERIFY(!space->externalSource());
+    }
 
-    // Quit with the card changed, answered "Don't Save".
+    // The program's quit, the changed card answered "Don't Save".
     markChanged(space);
-    closeWidget();
+    DialogAnswers::clear();
+    DialogAnswers::queue(int(DontSave_Choice));
+    QVERIFY(m_widget->canClose());
+    QCOMPARE(DialogAnswers::asked().size(), 1);
+    m_widget.reset();
     QVERIFY2(!thawer.fired(), "the quit waited for the server");
     QVERIFY(noThreadWaits());
     QVERIFY2(!thawer.fired(), "a thread waited for the server");
