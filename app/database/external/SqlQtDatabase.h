@@ -29,10 +29,12 @@ class QtDBTabelModel;
 // first read and removed when that thread finishes or the source closes.
 // open, close and tableModel belong to the opening thread.
 //
-// A lost connection of the opening thread (the GUI's) is opened again on a
-// thread of its own: a server that takes the connection but never answers
-// holds the caller no longer than the time-out, and the connection comes
-// into use on a later check once it is made.
+// A server's connection is opened on a thread of its own, the first time
+// and whenever the opening thread (the GUI's) finds it lost: a server that
+// takes the connection but never answers holds the caller no longer than
+// the time-out. A reopen that comes too late comes into use on a later
+// check; an open given up is removed by close. The drivers are told the
+// time-out too, so the thread ends by it.
 class SqlQtDatabase : public QObject, public SqlProtocol
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // file that goes bad takes the same road. The ODBC data source uses the
 // MariaDB driver under the name Debian registers it with.
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -32,6 +33,7 @@
 namespace {
 
 const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
+const char tdsOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so";
 
 std::unique_ptr<WorkSpace> designSpace()
 {
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<MariaDbServer> maria;
     QString mariaError;
     QTemporaryDir odbcDir;
+    QTcpServer silent;
 };
 
 void TestWorkSpaceLostSource::initTestCase()
@@ -140,19 +143,26 @@ void TestWorkSpaceLostSource::initTestCase()
         "SELECT 'made';"));
     QCOMPARE(out, QStringLiteral("made"));
 
+    // Takes connections and never answers.
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
     // The ODBC driver manager reads these files of the test's own.
     QVERIFY(odbcDir.isValid());
     QFile drivers(odbcDir.filePath(QStringLiteral("odbcinst.ini")));
     QVERIFY(drivers.open(QIODevice::WriteOnly));
-    drivers.write(QStringLiteral("[MariaDB Unicode]\nDriver=%1\n").arg(QLatin1String(mariaOdbc)).toUtf8());
+    drivers.write(QStringLiteral("[MariaDB Unicode]\nDriver=%1\n\n[FreeTDS]\nDriver=%2\n")
+                      .arg(QLatin1String(mariaOdbc), QLatin1String(tdsOdbc))
+                      .toUtf8());
     drivers.close();
     QFile sources(odbcDir.filePath(QStringLiteral("odbc.ini")));
     QVERIFY(sources.open(QIODevice::WriteOnly));
     sources.write(QStringLiteral("[MariaSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%1\n"
                                  "Database=cards\n\n"
                                  "[SpoiledSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%1\n"
-                                 "Database=spoiled\n")
+                                 "Database=spoiled\n\n"
+                                 "[SilentSource]\nDriver=FreeTDS\nServer=127.0.0.1\nPort=%2\nDatabase=cards\n"
+                                 "TDS_Version=7.3\n")
                       .arg(maria->port)
+                      .arg(silent.serverPort())
                       .toUtf8());
     sources.close();
     qputenv("ODBCSYSINI", odbcDir.path().toUtf8());
@@ -243,8 +253,14 @@ void TestWorkSpaceLostSource::aWorkerReadsWhileTheServerIsDown()
 void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("MySQL") << "MySQL";
-    QTest::newRow("ODBC") << "ODBC";
+    QTest::addColumn<QString>("dsn");
+    QTest::addColumn<QString>("driverFile");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("MySQL") << "MySQL" << QString() << QString() << "handshake";
+    QTest::newRow("ODBC, MariaDB driver") << "ODBC" << "MariaSource" << mariaOdbc << "handshake";
+    // Another driver, told the login time-out, on a port that takes the
+    // connection and never answers.
+    QTest::newRow("ODBC, FreeTDS driver") << "ODBC" << "SilentSource" << tdsOdbc << "Timeout expired";
 }
 
 // The first open of a source whose server takes the connection and never
@@ -253,8 +269,11 @@ void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen_data()
 void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen()
 {
     QFETCH(QString, kind);
-    if (kind == QLatin1String("ODBC") && !QFile::exists(QLatin1String(mariaOdbc)))
-        QSKIP("no ODBC driver for MariaDB");
+    QFETCH(QString, dsn);
+    QFETCH(QString, driverFile);
+    QFETCH(QString, reason);
+    if (!driverFile.isEmpty() && !QFile::exists(driverFile))
+        QSKIP("ODBC driver not installed");
     maria->freeze();
     QString error;
     {
@@ -266,7 +285,7 @@ void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen()
         db.password = QStringLiteral("secret");
         db.hostName = QStringLiteral("127.0.0.1");
         db.port = maria->port;
-        db.databaseName = kind == QLatin1String("MySQL") ? QStringLiteral("cards") : QStringLiteral("MariaSource");
+        db.databaseName = kind == QLatin1String("MySQL") ? QStringLiteral("cards") : dsn;
         error = db.open();
         QVERIFY2(!thawer.fired(), "the open waited for the server");
         QVERIFY(!db.isOpen);
@@ -276,8 +295,7 @@ void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen()
     }
     qInfo().noquote() << kind << "open:" << error;
     // The driver's reason, or the give-up when it came too late.
-    QVERIFY2(error.contains(QLatin1String("handshake")) || error == QObject::tr("DataBase open fail."),
-             qPrintable(error));
+    QVERIFY2(error.contains(reason) || error == QObject::tr("DataBase open fail."), qPrintable(error));
     maria->thaw();
 }
 
