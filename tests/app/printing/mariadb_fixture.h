@@ -123,6 +123,9 @@ public:
             QVERIFY(QTest::qWaitFor([this] { return allThreadsStopped(); }, 60000));
     }
 
+    // Whether every thread of the server is stopped now.
+    bool stopped() const { return server.state() == QProcess::Running && allThreadsStopped(); }
+
     void thaw()
     {
         if (frozen && ::kill(pid_t(server.processId()), SIGCONT) == 0)

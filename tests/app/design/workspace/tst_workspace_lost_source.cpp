@@ -288,7 +288,7 @@ void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen()
         db.databaseName = kind == QLatin1String("MySQL") ? QStringLiteral("cards") : dsn;
         error = db.open();
         QVERIFY2(!thawer.fired(), "the open waited for the server");
-        QVERIFY(!db.isOpen);
+        QVERIFY2(!db.isOpen, maria->stopped() ? "opened on a frozen server" : "the server went on meanwhile");
         db.close();
         QVERIFY(QTest::qWaitFor([] { return SqlQtDatabase::openingThreads() == 0; }, 45000));
         QVERIFY2(!thawer.fired(), "a thread waited for the server");
