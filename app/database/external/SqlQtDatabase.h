@@ -108,6 +108,19 @@ private:
     // where the dialect has none to send.
     bool answers(QSqlDatabase &db, const QString &effectiveKind);
     QString reopen(const QString &connection);
+    // What every connection of the source is made from, on the thread that
+    // uses it.
+    struct Settings
+    {
+        QString driver;
+        QString options;
+        QString hostName;
+        int port = -1;
+        QString databaseName;
+        QString userName;
+        QString password;
+    };
+    static QSqlDatabase addConnection(const Settings &settings, const QString &name);
     struct ReopenAttempt;
     // Opens a clone of the connection under the name on a thread of its own
     // and hands it to the opening thread.
@@ -163,5 +176,7 @@ private:
     QHash<QString, QString> refusedReads;
     // The name open gave, from which reopened connections take theirs.
     QString baseName;
+    // Set by open; under threadLock.
+    Settings m_settings;
     std::shared_ptr<ReopenAttempt> pendingReopen;
 };
