@@ -122,8 +122,8 @@ private:
     };
     static QSqlDatabase addConnection(const Settings &settings, const QString &name);
     struct ReopenAttempt;
-    // Opens a clone of the connection under the name on a thread of its own
-    // and hands it to the opening thread.
+    // Opens a connection from the settings under the name on a thread of
+    // its own and hands it to the opening thread.
     std::shared_ptr<ReopenAttempt> startAside(const QString &connection);
     // Whether the attempt ended within the time-out.
     static bool waitAside(const std::shared_ptr<ReopenAttempt> &attempt);

@@ -123,6 +123,34 @@ public:
             QVERIFY(QTest::qWaitFor([this] { return allThreadsStopped(); }, 60000));
     }
 
+    // Connections of this network namespace to the server's port that are
+    // made or being made: a client still waiting on the server holds one.
+    int clientConnections() const
+    {
+        int count = 0;
+        for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+            QFile file(QString::fromLatin1(table));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            file.readLine();  // the heading
+            while (!file.atEnd()) {
+                // "sl local_address rem_address st ...", addresses as HEX:PORT
+                const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+                if (fields.size() < 4)
+                    continue;
+                const QByteArray remote = fields.at(2);
+                const int colon = remote.lastIndexOf(':');
+                bool ok = false;
+                const uint remotePort = remote.mid(colon + 1).toUInt(&ok, 16);
+                const QByteArray state = fields.at(3);
+                // 01 established, 02 SYN sent
+                if (ok && remotePort == port && (state == "01" || state == "02"))
+                    ++count;
+            }
+        }
+        return count;
+    }
+
     // Whether every thread of the server is stopped now.
     bool stopped() const { return server.state() == QProcess::Running && allThreadsStopped(); }
 

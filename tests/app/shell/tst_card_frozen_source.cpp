@@ -173,10 +173,12 @@ private:
     {
         return qobject_cast<SubTabBar *>(m_widget->infoPage()->infoBrowseWidget()->subTabBar());
     }
-    // No thread of the program still waits on the frozen server.
-    static bool noThreadWaits()
+    // No thread of the program still waits on the frozen server, nor holds
+    // a connection to it.
+    bool noThreadWaits() const
     {
-        return QTest::qWaitFor([] { return SqlQtDatabase::openingThreads() == 0; }, 45000);
+        return QTest::qWaitFor(
+            [this] { return SqlQtDatabase::openingThreads() == 0 && maria->clientConnections() == 0; }, 45000);
     }
 
     std::unique_ptr<MariaDbServer> maria;

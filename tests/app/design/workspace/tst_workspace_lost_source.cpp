@@ -290,7 +290,10 @@ void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen()
         QVERIFY2(!thawer.fired(), "the open waited for the server");
         QVERIFY2(!db.isOpen, maria->stopped() ? "opened on a frozen server" : "the server went on meanwhile");
         db.close();
-        QVERIFY(QTest::qWaitFor([] { return SqlQtDatabase::openingThreads() == 0; }, 45000));
+        // Nothing of the program waits on the server, nor holds a
+        // connection to it.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return SqlQtDatabase::openingThreads() == 0 && maria->clientConnections() == 0; }, 45000));
         QVERIFY2(!thawer.fired(), "a thread waited for the server");
     }
     qInfo().noquote() << kind << "open:" << error;
