@@ -416,8 +416,10 @@ void TestWorkSpaceLostSource::twoStepsWhileTheServerIsFrozen()
             QCOMPARE(name->fontText(), QStringLiteral("P2"));
             QCOMPARE(db->currentRow, 1);
         }
-        // The reopen the second step began ends by the driver's time-out.
-        QVERIFY(QTest::qWaitFor([] { return SqlQtDatabase::openingThreads() == 0; }, 30000));
+        // The reopen the second step began ends by the driver's time-out;
+        // the lost connection was closed before it.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return SqlQtDatabase::openingThreads() == 0 && maria->clientConnections() == 0; }, 30000));
         QVERIFY2(!thawer.fired(), "the reopen waited for the server");
         maria->thaw();
     }
