@@ -42,6 +42,9 @@ constexpr int kTimeoutSeconds = 3;
 constexpr qint64 kQuickFailureMs = 1000;
 // A statement that fails later than this ran into the time-out.
 constexpr qint64 kTimedOutMs = kTimeoutSeconds * 1000 * 2 / 3;
+// How much longer than the time-out a caller waits for a connection made
+// aside before it gives up.
+constexpr int kGiveUpMarginMs = 900;
 
 QString odbcDataSourceDialect(const QString &dsn)
 {
@@ -92,6 +95,7 @@ QString SqlQtDatabase::threadConnectionName()
     if (current == owner)
         return m_connectionName;
     QString source;
+    Settings settings;
     ThreadConnection connection;
     {
         // The opening thread renames its connection when it reopens it.
@@ -102,13 +106,15 @@ QString SqlQtDatabase::threadConnectionName()
         if (found != threadConnections.constEnd())
             return found->name;
         source = m_connectionName;
+        settings = m_settings;
     }
     connection.name = source + QStringLiteral("#thread") + QString::number(++threadSequence);
     QString failure;
     {
-        // Made on this thread, so its driver belongs to it; opened without
-        // the lock, which the opening thread takes at every read.
-        QSqlDatabase db = QSqlDatabase::cloneDatabase(source, connection.name);
+        // Made on this thread from the settings, so its driver belongs to
+        // it and no other thread's connection is touched here; opened
+        // without the lock, which the opening thread takes at every read.
+        QSqlDatabase db = addConnection(settings, connection.name);
         if (!db.open()) {
             qInfo().noquote() << "external database: no connection for a worker thread:" << db.lastError().text();
             failure = reasonOf(db.lastError());
@@ -202,22 +208,39 @@ QString SqlQtDatabase::open()
             + QString::number(++openSequence);
         baseName = m_connectionName;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_connectionName);
-    registered = true;
-    if (!options.isEmpty())
-        db.setConnectOptions(options);
-    db.setHostName(hostName);
-    db.setPort(port);
-    db.setDatabaseName(databaseName);
-    // The MySQL and MariaDB drivers of ODBC take their read and write
-    // time-outs only from the connection string; a data source name that
-    // is plainly a name gets them appended.
+    Settings settings;
+    settings.driver = driver;
+    settings.options = options;
+    settings.hostName = hostName;
+    settings.port = port;
+    settings.databaseName = databaseName;
+    // The MySQL and MariaDB drivers of ODBC take their time-outs only from
+    // the connection string (the login time-out never reaches the
+    // handshake); a data source name that is plainly a name gets them
+    // appended.
     static const QRegularExpression plainName(QStringLiteral("^[^;={}]+$"));
     if (kind == QLatin1String("ODBC") && plainName.match(databaseName).hasMatch()
         && odbcDataSourceDialect(databaseName) == QLatin1String("MySQL"))
-        db.setDatabaseName(databaseName + QStringLiteral(";READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(kTimeoutSeconds));
-    db.setUserName(userName);
-    db.setPassword(password);
+        settings.databaseName =
+            databaseName + QStringLiteral(";CONN_TIMEOUT=%1;READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(kTimeoutSeconds);
+    settings.userName = userName;
+    settings.password = password;
+    {
+        QMutexLocker lock(&threadLock);
+        m_settings = settings;
+    }
+    QSqlDatabase db = addConnection(settings, m_connectionName);
+    registered = true;
+    // A server may take the connection and never answer, and not every
+    // driver can be told a time-out: the open runs aside and the caller
+    // waits no longer than the time-out. A file, or a driver that is not
+    // there, answers at once.
+    if (kind != QLatin1String("SQLite3") && QSqlDatabase::isDriverAvailable(driver)) {
+        db = QSqlDatabase();
+        const QString error = openAside();
+        isOpen = error.isEmpty();
+        return error;
+    }
     isOpen = db.open();
     if (isOpen)
         return QString();
@@ -227,6 +250,19 @@ QString SqlQtDatabase::open()
     if (error.isEmpty())
         error = QStringLiteral("Driver not loaded");
     return error;
+}
+
+QSqlDatabase SqlQtDatabase::addConnection(const Settings &settings, const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(settings.driver, name);
+    if (!settings.options.isEmpty())
+        db.setConnectOptions(settings.options);
+    db.setHostName(settings.hostName);
+    db.setPort(settings.port);
+    db.setDatabaseName(settings.databaseName);
+    db.setUserName(settings.userName);
+    db.setPassword(settings.password);
+    return db;
 }
 
 QString SqlQtDatabase::reasonOf(const QSqlError &error)
@@ -366,6 +402,115 @@ struct SqlQtDatabase::ReopenAttempt
     bool abandoned = false;
 };
 
+namespace {
+// Threads opening a connection aside that have not ended yet.
+std::atomic<int> asideThreads{0};
+
+// A thread whose open returns while the program ends leaves Qt SQL alone:
+// its registry may be gone already. The quit waits only for a thread that
+// is handing over or removing its connection, never for one in the driver.
+std::mutex asideQuitLock;
+bool asideQuitting = false;
+
+void stopAsideHandOvers()
+{
+    std::lock_guard<std::mutex> hold(asideQuitLock);
+    asideQuitting = true;
+}
+
+struct AsideQuitGuard
+{
+    AsideQuitGuard()
+    {
+        if (QCoreApplication::instance())
+            qAddPostRoutine(stopAsideHandOvers);
+    }
+    // Made after Qt SQL's registry, so gone before it.
+    ~AsideQuitGuard() { stopAsideHandOvers(); }
+};
+} // namespace
+
+int SqlQtDatabase::openingThreads()
+{
+    return asideThreads.load();
+}
+
+std::shared_ptr<SqlQtDatabase::ReopenAttempt> SqlQtDatabase::startAside(const QString &connection)
+{
+    auto attempt = std::make_shared<ReopenAttempt>();
+    attempt->name = connection;
+    Settings settings;
+    {
+        QMutexLocker lock(&threadLock);
+        settings = m_settings;
+    }
+    QThread *target = owner;
+    static AsideQuitGuard quitGuard;
+    ++asideThreads;
+    // Detached: a server that never answers keeps only this thread, and the
+    // driver's own time-out ends it. It touches nothing but the attempt and
+    // the connection it makes, so the source may be gone meanwhile.
+    std::thread([attempt, settings, target]() mutable {
+        auto *db = new QSqlDatabase(addConnection(settings, attempt->name));
+        const bool opened = db->open();
+        std::lock_guard<std::mutex> quit(asideQuitLock);
+        if (asideQuitting) {
+            // Left to the end of the process, as the connection is.
+            --asideThreads;
+            return;
+        }
+        const QString reason = opened ? QString() : reasonOf(db->lastError());
+        bool kept;
+        {
+            std::lock_guard<std::mutex> hold(attempt->lock);
+            kept = opened && !attempt->abandoned;
+            if (kept)
+                db->driver()->moveToThread(target);
+            attempt->opened = kept;
+            attempt->reason = reason;
+        }
+        delete db;
+        if (!kept)
+            QSqlDatabase::removeDatabase(attempt->name);
+        {
+            std::lock_guard<std::mutex> hold(attempt->lock);
+            attempt->done = true;
+        }
+        attempt->finished.notify_all();
+        attempt.reset();
+        --asideThreads;
+    }).detach();
+    return attempt;
+}
+
+bool SqlQtDatabase::waitAside(const std::shared_ptr<ReopenAttempt> &attempt)
+{
+    // The driver's own time-out ends the attempt first; the margin lets its
+    // reason arrive.
+    std::unique_lock<std::mutex> hold(attempt->lock);
+    return attempt->finished.wait_for(hold, std::chrono::milliseconds(kTimeoutSeconds * 1000 + kGiveUpMarginMs),
+                                      [&] { return attempt->done; });
+}
+
+QString SqlQtDatabase::openAside()
+{
+    const std::shared_ptr<ReopenAttempt> attempt =
+        startAside(baseName + QStringLiteral("#open") + QString::number(++reopenSequence));
+    if (!waitAside(attempt)) {
+        // Given up: close abandons it.
+        qInfo().noquote() << "external database: no answer to the open within the time-out";
+        pendingReopen = attempt;
+        return QObject::tr("DataBase open fail.");
+    }
+    {
+        std::lock_guard<std::mutex> hold(attempt->lock);
+        if (!attempt->opened)
+            return attempt->reason;
+    }
+    adopt(attempt->name);
+    return QString();
+}
+
 QString SqlQtDatabase::reopenAside()
 {
     QString lost;
@@ -384,48 +529,19 @@ QString SqlQtDatabase::reopenAside()
         // One that failed before this check began is tried again.
         startNew = pendingReopen->done && !pendingReopen->opened;
     }
-    if (startNew) {
-        auto attempt = std::make_shared<ReopenAttempt>();
-        attempt->name = baseName + QStringLiteral("#again") + QString::number(++reopenSequence);
-        const QString source = m_connectionName;
-        QThread *target = owner;
-        // Detached: a server that never answers keeps only this thread.
-        std::thread([attempt, source, target] {
-            QSqlDatabase db = QSqlDatabase::cloneDatabase(source, attempt->name);
-            const bool opened = db.open();
-            const QString reason = opened ? QString() : reasonOf(db.lastError());
-            bool kept;
-            {
-                std::lock_guard<std::mutex> hold(attempt->lock);
-                kept = opened && !attempt->abandoned;
-                if (kept)
-                    db.driver()->moveToThread(target);
-                attempt->opened = kept;
-                attempt->reason = reason;
-            }
-            db = QSqlDatabase();
-            if (!kept)
-                QSqlDatabase::removeDatabase(attempt->name);
-            {
-                std::lock_guard<std::mutex> hold(attempt->lock);
-                attempt->done = true;
-            }
-            attempt->finished.notify_all();
-        }).detach();
-        pendingReopen = attempt;
-    }
+    if (startNew)
+        pendingReopen = startAside(baseName + QStringLiteral("#again") + QString::number(++reopenSequence));
     const std::shared_ptr<ReopenAttempt> attempt = pendingReopen;
-    QString reason;
+    if (!waitAside(attempt))
+        return lost.isEmpty() ? QObject::tr("DataBase open fail.") : lost;
     {
-        std::unique_lock<std::mutex> hold(attempt->lock);
-        if (!attempt->finished.wait_for(hold, std::chrono::seconds(kTimeoutSeconds), [&] { return attempt->done; }))
-            return lost.isEmpty() ? QObject::tr("DataBase open fail.") : lost;
-        reason = attempt->reason;
+        std::lock_guard<std::mutex> hold(attempt->lock);
         if (!attempt->opened)
-            return reason;
+            return attempt->reason;
     }
     pendingReopen.reset();
     adopt(attempt->name);
+    qInfo().noquote() << "external database: connection opened again";
     return QString();
 }
 
@@ -442,7 +558,6 @@ void SqlQtDatabase::adopt(const QString &connection)
     }
     // Queries and models still made on the old connection cease to work.
     QSqlDatabase::removeDatabase(previous);
-    qInfo().noquote() << "external database: connection opened again";
 }
 
 void SqlQtDatabase::abandonReopen()

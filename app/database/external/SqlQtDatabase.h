@@ -29,10 +29,12 @@ class QtDBTabelModel;
 // first read and removed when that thread finishes or the source closes.
 // open, close and tableModel belong to the opening thread.
 //
-// A lost connection of the opening thread (the GUI's) is opened again on a
-// thread of its own: a server that takes the connection but never answers
-// holds the caller no longer than the time-out, and the connection comes
-// into use on a later check once it is made.
+// A server's connection is opened on a thread of its own, the first time
+// and whenever the opening thread (the GUI's) finds it lost: a server that
+// takes the connection but never answers holds the caller no longer than
+// the time-out. A reopen that comes too late comes into use on a later
+// check; an open given up is removed by close. The drivers are told the
+// time-out too, so the thread ends by it.
 class SqlQtDatabase : public QObject, public SqlProtocol
 {
     Q_OBJECT
@@ -88,6 +90,8 @@ public:
 
     // Clones made for other threads and still registered (for tests).
     int threadConnectionCount() const;
+    // Threads of every source still opening a connection aside (for tests).
+    static int openingThreads();
 
 private:
     bool onOwnerThread() const;
@@ -104,6 +108,27 @@ private:
     // where the dialect has none to send.
     bool answers(QSqlDatabase &db, const QString &effectiveKind);
     QString reopen(const QString &connection);
+    // What every connection of the source is made from, on the thread that
+    // uses it.
+    struct Settings
+    {
+        QString driver;
+        QString options;
+        QString hostName;
+        int port = -1;
+        QString databaseName;
+        QString userName;
+        QString password;
+    };
+    static QSqlDatabase addConnection(const Settings &settings, const QString &name);
+    struct ReopenAttempt;
+    // Opens a connection from the settings under the name on a thread of
+    // its own and hands it to the opening thread.
+    std::shared_ptr<ReopenAttempt> startAside(const QString &connection);
+    // Whether the attempt ended within the time-out.
+    static bool waitAside(const std::shared_ptr<ReopenAttempt> &attempt);
+    // The first open, made aside; empty on success, else why not.
+    QString openAside();
     // The opening thread's reopen: made on a thread of its own, waited for
     // no longer than the time-out.
     QString reopenAside();
@@ -151,6 +176,7 @@ private:
     QHash<QString, QString> refusedReads;
     // The name open gave, from which reopened connections take theirs.
     QString baseName;
-    struct ReopenAttempt;
+    // Set by open; under threadLock.
+    Settings m_settings;
     std::shared_ptr<ReopenAttempt> pendingReopen;
 };

@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <signal.h>
 #include <sys/prctl.h>
 
@@ -118,6 +123,37 @@ public:
             QVERIFY(QTest::qWaitFor([this] { return allThreadsStopped(); }, 60000));
     }
 
+    // Connections of this network namespace to the server's port that are
+    // made or being made: a client still waiting on the server holds one.
+    int clientConnections() const
+    {
+        int count = 0;
+        for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+            QFile file(QString::fromLatin1(table));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            file.readLine();  // the heading
+            while (!file.atEnd()) {
+                // "sl local_address rem_address st ...", addresses as HEX:PORT
+                const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+                if (fields.size() < 4)
+                    continue;
+                const QByteArray remote = fields.at(2);
+                const int colon = remote.lastIndexOf(':');
+                bool ok = false;
+                const uint remotePort = remote.mid(colon + 1).toUInt(&ok, 16);
+                const QByteArray state = fields.at(3);
+                // 01 established, 02 SYN sent
+                if (ok && remotePort == port && (state == "01" || state == "02"))
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    // Whether every thread of the server is stopped now.
+    bool stopped() const { return server.state() == QProcess::Running && allThreadsStopped(); }
+
     void thaw()
     {
         if (frozen && ::kill(pid_t(server.processId()), SIGCONT) == 0)
@@ -181,4 +217,40 @@ private:
             *exitCode = p.exitCode();
         return QString::fromUtf8(p.readAll());
     }
+};
+
+// Lets a frozen server go on after a while, so a read without a time-out
+// ends the test as a failure instead of holding it for ever.
+class Thawer
+{
+public:
+    Thawer(MariaDbServer& server, int afterMs)
+        : m_thread([this, &server, afterMs] {
+            std::unique_lock<std::mutex> lock(m_lock);
+            if (!m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_cancelled; })) {
+                m_fired = true;
+                ::kill(pid_t(server.server.processId()), SIGCONT);
+            }
+        })
+    {
+    }
+    ~Thawer()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_cancelled = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+    // Whether the server was let go by the thawer rather than the test.
+    bool fired() const { return m_fired; }
+
+private:
+    std::atomic<bool> m_fired{false};
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_cancelled = false;
+    std::thread m_thread;
 };

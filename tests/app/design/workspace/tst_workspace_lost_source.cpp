@@ -5,6 +5,7 @@
 // file that goes bad takes the same road. The ODBC data source uses the
 // MariaDB driver under the name Debian registers it with.
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -32,6 +33,7 @@
 namespace {
 
 const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
+const char tdsOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so";
 
 std::unique_ptr<WorkSpace> designSpace()
 {
@@ -63,42 +65,6 @@ T* boundTo(Canvas* face, int type, int shape, const QString& table, const QStrin
     return item;
 }
 
-// Lets a frozen server go on after a while, so a read without a time-out
-// ends the test as a failure instead of holding it for ever.
-class Thawer
-{
-public:
-    Thawer(MariaDbServer& server, int afterMs)
-        : m_thread([this, &server, afterMs] {
-            std::unique_lock<std::mutex> lock(m_lock);
-            if (!m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_cancelled; })) {
-                m_fired = true;
-                ::kill(pid_t(server.server.processId()), SIGCONT);
-            }
-        })
-    {
-    }
-    ~Thawer()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_cancelled = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-
-    // Whether the server was let go by the thawer rather than the test.
-    bool fired() const { return m_fired; }
-
-private:
-    std::atomic<bool> m_fired{false};
-    std::mutex m_lock;
-    std::condition_variable m_done;
-    bool m_cancelled = false;
-    std::thread m_thread;
-};
-
 // Runs the step from the event loop and gives the longest time the loop
 // stood still meanwhile, in milliseconds.
 double longestStall(const std::function<void()>& step)
@@ -128,6 +94,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
     void aWorkerReadsWhileTheServerIsDown();
+    void anOpenWhileTheServerIsFrozen_data();
+    void anOpenWhileTheServerIsFrozen();
     void stepWhileTheServerIsGone_data();
     void stepWhileTheServerIsGone();
     void twoStepsWhileTheServerIsFrozen_data();
@@ -148,6 +116,7 @@ private:
     std::unique_ptr<MariaDbServer> maria;
     QString mariaError;
     QTemporaryDir odbcDir;
+    QTcpServer silent;
 };
 
 void TestWorkSpaceLostSource::initTestCase()
@@ -174,19 +143,26 @@ void TestWorkSpaceLostSource::initTestCase()
         "SELECT 'made';"));
     QCOMPARE(out, QStringLiteral("made"));
 
+    // Takes connections and never answers.
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
     // The ODBC driver manager reads these files of the test's own.
     QVERIFY(odbcDir.isValid());
     QFile drivers(odbcDir.filePath(QStringLiteral("odbcinst.ini")));
     QVERIFY(drivers.open(QIODevice::WriteOnly));
-    drivers.write(QStringLiteral("[MariaDB Unicode]\nDriver=%1\n").arg(QLatin1String(mariaOdbc)).toUtf8());
+    drivers.write(QStringLiteral("[MariaDB Unicode]\nDriver=%1\n\n[FreeTDS]\nDriver=%2\n")
+                      .arg(QLatin1String(mariaOdbc), QLatin1String(tdsOdbc))
+                      .toUtf8());
     drivers.close();
     QFile sources(odbcDir.filePath(QStringLiteral("odbc.ini")));
     QVERIFY(sources.open(QIODevice::WriteOnly));
     sources.write(QStringLiteral("[MariaSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%1\n"
                                  "Database=cards\n\n"
                                  "[SpoiledSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%1\n"
-                                 "Database=spoiled\n")
+                                 "Database=spoiled\n\n"
+                                 "[SilentSource]\nDriver=FreeTDS\nServer=127.0.0.1\nPort=%2\nDatabase=cards\n"
+                                 "TDS_Version=7.3\n")
                       .arg(maria->port)
+                      .arg(silent.serverPort())
                       .toUtf8());
     sources.close();
     qputenv("ODBCSYSINI", odbcDir.path().toUtf8());
@@ -272,6 +248,58 @@ void TestWorkSpaceLostSource::aWorkerReadsWhileTheServerIsDown()
         QCOMPARE(db->rowCount(QStringLiteral("people")), 5);
         db->close();
     }
+}
+
+void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("dsn");
+    QTest::addColumn<QString>("driverFile");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("MySQL") << "MySQL" << QString() << QString() << "handshake";
+    QTest::newRow("ODBC, MariaDB driver") << "ODBC" << "MariaSource" << mariaOdbc << "handshake";
+    // Another driver, told the login time-out, on a port that takes the
+    // connection and never answers.
+    QTest::newRow("ODBC, FreeTDS driver") << "ODBC" << "SilentSource" << tdsOdbc << "Timeout expired";
+}
+
+// The first open of a source whose server takes the connection and never
+// answers: it fails with the driver's reason while the server stays
+// frozen, and no thread is left waiting on the server.
+void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, dsn);
+    QFETCH(QString, driverFile);
+    QFETCH(QString, reason);
+    if (!driverFile.isEmpty() && !QFile::exists(driverFile))
+        QSKIP("ODBC driver not installed");
+    maria->freeze();
+    QString error;
+    {
+        // An open that waited for the server would end only by the thawer.
+        Thawer thawer(*maria, 90000);
+        SqlQtDatabase db;
+        db.kind = kind;
+        db.userName = QStringLiteral("op");
+        db.password = QStringLiteral("secret");
+        db.hostName = QStringLiteral("127.0.0.1");
+        db.port = maria->port;
+        db.databaseName = kind == QLatin1String("MySQL") ? QStringLiteral("cards") : dsn;
+        error = db.open();
+        QVERIFY2(!thawer.fired(), "the open waited for the server");
+        QVERIFY2(!db.isOpen, maria->stopped() ? "opened on a frozen server" : "the server went on meanwhile");
+        db.close();
+        // Nothing of the program waits on the server, nor holds a
+        // connection to it.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return SqlQtDatabase::openingThreads() == 0 && maria->clientConnections() == 0; }, 45000));
+        QVERIFY2(!thawer.fired(), "a thread waited for the server");
+    }
+    qInfo().noquote() << kind << "open:" << error;
+    // The driver's reason, or the give-up when it came too late.
+    QVERIFY2(error.contains(reason) || error == QObject::tr("DataBase open fail."), qPrintable(error));
+    maria->thaw();
 }
 
 void TestWorkSpaceLostSource::stepWhileTheServerIsGone_data()
@@ -388,6 +416,11 @@ void TestWorkSpaceLostSource::twoStepsWhileTheServerIsFrozen()
             QCOMPARE(name->fontText(), QStringLiteral("P2"));
             QCOMPARE(db->currentRow, 1);
         }
+        // The reopen the second step began ends by the driver's time-out;
+        // the lost connection was closed before it.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return SqlQtDatabase::openingThreads() == 0 && maria->clientConnections() == 0; }, 30000));
+        QVERIFY2(!thawer.fired(), "the reopen waited for the server");
         maria->thaw();
     }
     // Once the server answers, a step uses the connection made meanwhile.

@@ -1,0 +1,396 @@
+// The real main widget with a MariaDB server of the test's own, reached
+// through Debian's MariaDB ODBC driver under a data source of the test's
+// own, while the server is frozen: the wizard's bind, a stored card's open
+// and a quit after steps, an unbind and a bind again each end while the
+// server stays frozen. A thawer lets the server go after a long while, so
+// a wait for the server fails the test instead of holding it.
+#include "CardLifecycleFixture.h"
+
+#include "binding/CardInfoExpandable.h"
+#include "clientinfo/browser/InfoBrowseWidget.h"
+#include "clientinfo/chooser/DatabaseConnectDialog.h"
+#include "clientinfo/page/InfoWidget.h"
+#include "clientinfo/wizard/SqlConnectDialog.h"
+#include "clientinfo/wizard/SqlSettingODBC.h"
+#include "clientinfo/wizard/SqlSettingWidget.h"
+#include "clientinfo/wizard/SqlTypeWidget.h"
+#include "database/external/SqlQtDatabase.h"
+#include "mariadb_fixture.h"
+#include "scenix/scenixtext.h"
+#include "shell/SubTabBar.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace lifecycle;
+
+namespace {
+
+const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
+const QString failed = QStringLiteral("Failed to connect!");
+
+// The golden card bound to the data source, its first front text reading
+// column "name" of "people".
+QByteArray boundContent()
+{
+    QFile f(QStringLiteral(GOLDEN_CARD));
+    f.open(QIODevice::ReadOnly);
+    QByteArray bytes = f.readAll();
+    bytes.replace("<DB_Name>clients.db</DB_Name>", "<DB_Name>MariaSource</DB_Name>");
+    bytes.replace("<DB_Type>QSQLITE</DB_Type>", "<DB_Type>ODBC</DB_Type>");
+    bytes.replace("<usr></usr>", "<usr>op</usr>");
+    bytes.replace("<passwd></passwd>", "<passwd>secret</passwd>");
+    const int text = bytes.indexOf("<sourceType>2</sourceType>");
+    bytes.replace(text, int(qstrlen("<sourceType>2</sourceType>")), "<sourceType>3</sourceType>");
+    const int table = bytes.indexOf("<tableDB></tableDB>", text);
+    bytes.replace(table, int(qstrlen("<tableDB></tableDB>")), "<tableDB>people</tableDB>");
+    const int column = bytes.indexOf("<columnDB></columnDB>", text);
+    bytes.replace(column, int(qstrlen("<columnDB></columnDB>")), "<columnDB>name</columnDB>");
+    return bytes;
+}
+
+bool storeCard(const QString &name, const QByteArray &content)
+{
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    std::unique_ptr<FolderService> folders(createFolderService());
+    return cards->insertCard(name, folders->folderByName(QStringLiteral("User template")),
+                             folders->folderByName(QStringLiteral("U1")), content, 0);
+}
+
+ScenixText *boundText(WorkSpace *space)
+{
+    for (QGraphicsItem *item : space->cardType()->frontCanvas()->items())
+        if (auto *t = dynamic_cast<ScenixText *>(item))
+            if (t->textSource() == 3)
+                return t;
+    return nullptr;
+}
+
+// Fills in the wizard for the ODBC data source with its login and clicks
+// OK; the wizard's result after OK goes to the counter, and a wizard that
+// stayed open is cancelled.
+void fillOdbcWizard(SqlConnectDialog *wizard, int *resultAfterOk)
+{
+    QListWidget *kinds = wizard->typePage()->list();
+    for (int i = 0; i < kinds->count(); ++i)
+        if (kinds->item(i)->text() == QLatin1String("ODBC"))
+            kinds->setCurrentRow(i);
+    wizard->nextButton()->click();
+    SqlSettingODBC *page = wizard->settingsPage()->odbcPage();
+    page->userButton()->click();
+    const QList<QListWidgetItem *> found = page->sourceList()->findItems(QStringLiteral("MariaSource"),
+                                                                        Qt::MatchExactly);
+    if (found.isEmpty()) {
+        wizard->cancelButton()->click();
+        return;
+    }
+    page->sourceList()->setCurrentItem(found.first());
+    page->loginBox()->setChecked(true);
+    emit page->loginBox()->clicked(true);
+    page->userEdit()->setText(QStringLiteral("op"));
+    page->passwordEdit()->setText(QStringLiteral("secret"));
+    wizard->nextButton()->click();
+    *resultAfterOk = wizard->resultCode();
+    if (wizard->resultCode() != 0)
+        wizard->cancelButton()->click();
+}
+
+// The chooser's new database and the wizard, filled in as above; with
+// exec, the wizard runs its own event loop as in the program.
+EventChannel::DialogRunner odbcWizard(int *resultAfterOk, bool exec = false)
+{
+    return [resultAfterOk, exec](QDialog *d) {
+        if (auto *chooser = qobject_cast<DatabaseConnectDialog *>(d)) {
+            chooser->newRadio()->click();
+            chooser->okButton()->click();
+            return chooser->result();
+        }
+        auto *wizard = qobject_cast<SqlConnectDialog *>(d);
+        if (!wizard)
+            return 0;
+        if (!exec) {
+            fillOdbcWizard(wizard, resultAfterOk);
+            return wizard->resultCode();
+        }
+        QTimer::singleShot(0, wizard, [wizard, resultAfterOk] { fillOdbcWizard(wizard, resultAfterOk); });
+        wizard->exec();
+        return wizard->resultCode();
+    };
+}
+
+// Accepts every modal box as soon as it shows and keeps the texts of its
+// labels, one line each.
+class BoxCloser : public QObject
+{
+public:
+    BoxCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || qobject_cast<SqlConnectDialog *>(box))
+                return;
+            QStringList labels;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    labels << label->text();
+            texts << labels.join(QLatin1Char('\n'));
+            box->accept();
+        });
+        m_timer.start(20);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TstCardFrozenSource : public QObject, public CardLifecycleFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void wizardBindWhileTheServerIsFrozen();
+    void storedCardOpenedWhileTheServerIsFrozen();
+    void quitAfterStepsUnbindAndBindAgain_data();
+    void quitAfterStepsUnbindAndBindAgain();
+
+private:
+    SubTabBar *tabs() const
+    {
+        return qobject_cast<SubTabBar *>(m_widget->infoPage()->infoBrowseWidget()->subTabBar());
+    }
+    // No thread of the program still waits on the frozen server, nor holds
+    // a connection to it.
+    bool noThreadWaits() const
+    {
+        return QTest::qWaitFor(
+            [this] { return SqlQtDatabase::openingThreads() == 0 && maria->clientConnections() == 0; }, 45000);
+    }
+
+    std::unique_ptr<MariaDbServer> maria;
+    QTemporaryDir odbcDir;
+};
+
+void TstCardFrozenSource::initTestCase()
+{
+    QVERIFY(setUpStore());
+    if (!MariaDbServer::available() || !QFile::exists(QLatin1String(mariaOdbc)))
+        QSKIP("MariaDB server or its ODBC driver not installed");
+    maria = std::make_unique<MariaDbServer>();
+    const QString started = maria->start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    QCOMPARE(maria->sql(QStringLiteral("CREATE DATABASE cards CHARACTER SET utf8mb4;"
+                                       "CREATE USER 'op'@'127.0.0.1' IDENTIFIED BY 'secret';"
+                                       "GRANT ALL ON cards.* TO 'op'@'127.0.0.1';"
+                                       "CREATE TABLE cards.people (id INT PRIMARY KEY, name VARCHAR(30));"
+                                       "INSERT INTO cards.people VALUES (1, 'P1'), (2, 'P2'), (3, 'P3'), (4, 'P4');"
+                                       "SELECT 'made';")),
+             QStringLiteral("made"));
+    // The ODBC driver manager reads these files of the test's own.
+    QVERIFY(odbcDir.isValid());
+    QFile drivers(odbcDir.filePath(QStringLiteral("odbcinst.ini")));
+    QVERIFY(drivers.open(QIODevice::WriteOnly));
+    drivers.write(QStringLiteral("[MariaDB Unicode]\nDriver=%1\n").arg(QLatin1String(mariaOdbc)).toUtf8());
+    drivers.close();
+    QFile sources(odbcDir.filePath(QStringLiteral("odbc.ini")));
+    QVERIFY(sources.open(QIODevice::WriteOnly));
+    sources.write(QStringLiteral("[MariaSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%1\nDatabase=cards\n")
+                      .arg(maria->port)
+                      .toUtf8());
+    sources.close();
+    qputenv("ODBCSYSINI", odbcDir.path().toUtf8());
+    qputenv("ODBCINI", odbcDir.filePath(QStringLiteral("odbc.ini")).toUtf8());
+}
+
+void TstCardFrozenSource::cleanupTestCase()
+{
+    if (maria)
+        maria->stop();
+    tearDownStore();
+}
+
+void TstCardFrozenSource::init()
+{
+    if (maria && maria->frozen)
+        maria->thaw();
+    QVERIFY(reseedStore());
+    QVERIFY(openWidget());
+}
+
+void TstCardFrozenSource::cleanup()
+{
+    if (m_widget)
+        closeWidget();
+    // Nothing opened aside outlives a test, whatever it did.
+    if (maria)
+        maria->thaw();
+    QVERIFY(QTest::qWaitFor([] { return SqlQtDatabase::openingThreads() == 0; }, 60000));
+}
+
+// The wizard's connection to a source whose server takes it and never
+// answers is refused over the wizard, which stays open; the card stays
+// unbound.
+void TstCardFrozenSource::wizardBindWhileTheServerIsFrozen()
+{
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 2);
+    WorkSpace *space = designCard(QStringLiteral("a2"));
+    QVERIFY(space);
+    int afterOk = -1;
+    channel()->setDialogRunner(odbcWizard(&afterOk));
+    maria->freeze();
+    {
+        Thawer thawer(*maria, 90000);
+        DialogAnswers::queue(true);
+        dispatch(52);
+        QVERIFY2(!thawer.fired(), "the wizard waited for the server");
+        QCOMPARE(DialogAnswers::asked(), QStringList{failed});
+        QCOMPARE(afterOk, 27);
+        QVERIFY(tabs()->tableNames().isEmpty());
+        QVERIFY(!space->externalSource());
+        QVERIFY(noThreadWaits());
+        QVERIFY2(!thawer.fired(), "a thread waited for the server");
+    }
+    // Once the server answers, the same wizard binds the card.
+    maria->thaw();
+    DialogAnswers::clear();
+    dispatch(52);
+    QCOMPARE(afterOk, 0);
+    QCOMPARE(tabs()->tableNames(), QStringList{QStringLiteral("MariaSource")});
+    QVERIFY(space->externalSource());
+}
+
+// A stored card bound to the source opens unbound on screen with the
+// message; its stored document keeps the source and the bindings.
+void TstCardFrozenSource::storedCardOpenedWhileTheServerIsFrozen()
+{
+    QVERIFY(storeCard(QStringLiteral("bound"), boundContent()));
+    maria->freeze();
+    WorkSpace *space = nullptr;
+    {
+        Thawer thawer(*maria, 90000);
+        DialogAnswers::queue(true);
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
+        QVERIFY2(!thawer.fired(), "the card's open waited for the server");
+        space = designCard(QStringLiteral("bound"));
+        QVERIFY(space);
+        QCOMPARE(DialogAnswers::asked(), QStringList{failed});
+        QVERIFY(!space->externalSource());
+        QVERIFY(tabs()->tableNames().isEmpty());
+        QVERIFY(!designSpace()->currentCardWidget()->cardInfoPanel()->isConnected());
+        QVERIFY(noThreadWaits());
+        QVERIFY2(!thawer.fired(), "a thread waited for the server");
+    }
+    maria->thaw();
+    DialogAnswers::clear();
+    markChanged(space);
+    dispatch(53);
+    QVERIFY(space->isSaved());
+    const QString stored = store(QStringLiteral("SELECT card_content FROM card_detail WHERE card_name='bound';"));
+    for (const char *kept : {"<DB_Type>ODBC</DB_Type>", "<DB_Name>MariaSource</DB_Name>", "<tableDB>people</tableDB>",
+                             "<columnDB>name</columnDB>"})
+        QVERIFY2(stored.contains(QLatin1String(kept)), kept);
+    QCOMPARE(stored.count(QStringLiteral("<sourceType>3</sourceType>")), 1);
+}
+
+void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain_data()
+{
+    QTest::addColumn<bool>("realBoxes");
+    QTest::addColumn<bool>("unbind");
+    QTest::newRow("answered boxes") << false << true;
+    // Each box runs its own event loop while the source is being opened
+    // again aside.
+    QTest::newRow("real boxes") << true << true;
+    // The quit finds the card bound and its reopen pending.
+    QTest::newRow("quit while bound") << true << false;
+}
+
+// Steps against the frozen server, the card unbound, a bind again through
+// the wizard, and the main widget quit with reopens pending: each ends
+// while the server stays frozen, and the quit tears everything down.
+void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain()
+{
+    QFETCH(bool, realBoxes);
+    QFETCH(bool, unbind);
+    QVERIFY(storeCard(QStringLiteral("bound"), boundContent()));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
+    WorkSpace *space = designCard(QStringLiteral("bound"));
+    QVERIFY(space);
+    QVERIFY(space->externalSource());
+    ScenixText *text = boundText(space);
+    QVERIFY(text);
+    QCOMPARE(text->fontText(), QStringLiteral("P1"));
+    navigate(QStringLiteral("Create_Card"));
+    // The object selected: its database panel reads the source too.
+    space->cardType()->frontCanvas()->clearSelection();
+    text->setSelected(true);
+    QMetaObject::invokeMethod(channel(), "onNextRecordRequested", Qt::DirectConnection);
+    QCOMPARE(text->fontText(), QStringLiteral("P2"));
+
+    BoxCloser closer;
+    // Queued answers, or the real box closed once it shows.
+    auto answered = [&](const QVariant &answer) {
+        DialogAnswers::clear();
+        closer.texts.clear();
+        if (!realBoxes)
+            DialogAnswers::queue(answer);
+    };
+    auto askedOnly = [&](const QString &question) {
+        if (!realBoxes)
+            return DialogAnswers::asked() == QStringList{question};
+        return closer.texts.size() == 1 && closer.texts.first().split(QLatin1Char('\n')).contains(question);
+    };
+
+    maria->freeze();
+    Thawer thawer(*maria, 120000);
+    for (int step = 1; step <= 3; ++step) {
+        answered(true);
+        QMetaObject::invokeMethod(channel(), "onNextRecordRequested", Qt::DirectConnection);
+        QVERIFY2(!thawer.fired(), qPrintable(QStringLiteral("step %1 waited for the server").arg(step)));
+        QVERIFY2(askedOnly(failed), qPrintable(closer.texts.join(QLatin1Char(';'))));
+        QCOMPARE(text->fontText(), QStringLiteral("P2"));
+    }
+    if (unbind) {
+        answered(true);
+        dispatch(50);
+        QVERIFY(askedOnly(QStringLiteral("Unbind the card from its database?")));
+        QVERIFY(!space->externalSource());
+        QVERIFY(tabs()->tableNames().isEmpty());
+
+        int afterOk = -1;
+        channel()->setDialogRunner(odbcWizard(&afterOk, realBoxes));
+        answered(true);
+        dispatch(52);
+        QVERIFY2(!thawer.fired(), "the wizard waited for the server");
+        QVERIFY(askedOnly(failed));
+        QCOMPARE(afterOk, 27);
+        QVERIFY(!space->externalSource());
+    }
+
+    // The program's quit, the changed card answered "Don't Save".
+    markChanged(space);
+    DialogAnswers::clear();
+    DialogAnswers::queue(int(DontSave_Choice));
+    QVERIFY(m_widget->canClose());
+    QCOMPARE(DialogAnswers::asked().size(), 1);
+    m_widget.reset();
+    QVERIFY2(!thawer.fired(), "the quit waited for the server");
+    QVERIFY(noThreadWaits());
+    QVERIFY2(!thawer.fired(), "a thread waited for the server");
+}
+
+QTEST_MAIN(TstCardFrozenSource)
+#include "tst_card_frozen_source.moc"
