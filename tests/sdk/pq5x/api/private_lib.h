@@ -20,13 +20,19 @@ inline std::string ReadAll(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A library file laid in place of the shipped one. A type of its own, so a
+// list of two edits never reads as a file name made of two pointers.
+struct LibraryFile {
+  std::string path;
+};
+
 struct PrivateLib {
   std::string dir;
   void* so = nullptr;
-  // Each (from, to) replaces the first from of the shipped settings file;
-  // a library file given is laid in place of the shipped one.
+  // Each (from, to) replaces the first from of the shipped settings file.
   explicit PrivateLib(const std::vector<std::pair<std::string, std::string>>& edits,
-                      const std::string& library = "") {
+                      const LibraryFile& libraryFile = LibraryFile{}) {
+    const std::string& library = libraryFile.path;
     namespace fs = std::filesystem;
     char tmpl[] = "/tmp/pq5x_private_XXXXXX";
     if (!mkdtemp(tmpl)) return;

@@ -68,7 +68,7 @@ struct Session {
   VTPQ5x_HANDLE dev = 0;
   unsigned mainStatus = 0;
 
-  explicit Session(const std::string& library = "", bool start = true) : lib({}, library) {
+  explicit Session(const std::string& library = "", bool start = true) : lib({}, apitest::LibraryFile{library}) {
     if (start) Start();
   }
   void Start() {
