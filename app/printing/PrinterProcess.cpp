@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QSize>
 #include <QThread>
 #include <QWidget>
 
@@ -42,7 +43,10 @@ PrinterProcess::PrinterProcess(QObject* parent, printspool::Spooler* spooler, pr
     , m_spooler(spooler ? spooler : printspool::systemSpooler())
 {
     m_message = [](const QString& text, const QString& detail, int kind, bool withCancel) {
-        return showMessageDialog(text, detail, kind, withCancel, 416, 188);
+        // The standard box, taller where a detail (the records a range cannot
+        // encode) would be cut off with its question.
+        return showMessageDialog(text, detail, kind, withCancel,
+                                 messageDialogSizeFor(text, detail, kind, withCancel, QSize(416, 188)));
     };
     m_now = [] { return QDateTime::currentDateTime(); };
     m_showPrintLog = [](const QString& text) {

@@ -10,12 +10,16 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 QString tr(const char *text)
@@ -168,15 +172,10 @@ InputDialogResult answerToResult(const QVariant &answer)
     }
     return result;
 }
-} // namespace
 
-bool showMessageDialog(const QString &text, const QString &detail, int kind, bool withCancel, QSize size)
+// The message box's content: icon, texts and buttons.
+void fillMessageBox(Box &box, const QString &text, const QString &detail, int kind, bool withCancel)
 {
-    QVariant answer;
-    if (DialogAnswers::take(text, &answer))
-        return answer.toBool();
-
-    Box box(size);
     QGridLayout *grid = messageGrid(box, iconFor(kind), mainTextLabel(text));
     grid->addWidget(detailLabel(detail), 1, 1);
     QHBoxLayout *row = buttonRow(box);
@@ -195,7 +194,38 @@ bool showMessageDialog(const QString &text, const QString &detail, int kind, boo
         if (cancel)
             cancel->setText(tr("No"));
     }
+}
+} // namespace
+
+bool showMessageDialog(const QString &text, const QString &detail, int kind, bool withCancel, QSize size)
+{
+    QVariant answer;
+    if (DialogAnswers::take(text, &answer))
+        return answer.toBool();
+
+    Box box(size);
+    fillMessageBox(box, text, detail, kind, withCancel);
     return box.dialog.exec() != 0;
+}
+
+QSize messageDialogSizeFor(const QString &text, const QString &detail, int kind, bool withCancel, QSize size)
+{
+    // The box itself, laid out but never shown, tells the height its texts
+    // take at the box's fixed width.
+    Box box(size);
+    fillMessageBox(box, text, detail, kind, withCancel);
+    QWidget *frame = box.dialog.frame();
+    QLayout *layout = frame->layout();
+    const double scale = LenConverter::remScale();
+    if (!layout || !layout->hasHeightForWidth() || scale <= 0)
+        return size;
+    const int needed = layout->totalHeightForWidth(frame->minimumWidth());
+    if (needed <= LenConverter::iniRemToPx(size.height()))
+        return size;
+    double height = std::ceil(needed / scale);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        height = qMin(height, std::floor(screen->availableGeometry().height() / scale));
+    return QSize(size.width(), qMax(size.height(), int(height)));
 }
 
 bool showMessageDialog(const QString &text, const QString &detail, int kind, bool withCancel, int width, int height)

@@ -28,6 +28,10 @@ Q_DECLARE_METATYPE(InputDialogResult)
 bool showMessageDialog(const QString &text, const QString &detail, int kind, bool withCancel,
                        QSize size = QSize(416, 188));
 bool showMessageDialog(const QString &text, const QString &detail, int kind, bool withCancel, int width, int height);
+// The size, in rem, that shows the whole of these texts: `size` when they
+// fit it, else as wide and taller, up to the screen's height.
+QSize messageDialogSizeFor(const QString &text, const QString &detail, int kind, bool withCancel,
+                           QSize size = QSize(416, 188));
 
 // Detail and up to two reference links; only the close button ends it, so
 // the result is always false.

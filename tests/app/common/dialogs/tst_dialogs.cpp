@@ -109,6 +109,7 @@ private slots:
     void closeButtonRejects();
     void messageBox_data();
     void messageBox();
+    void messageSizeShowsTheWholeDetail();
     void questions_data();
     void questions();
     void columnEditDialog();
@@ -254,6 +255,48 @@ void TestDialogs::messageBox()
     QCOMPARE(seen, buttons);
     QCOMPARE(iconShown, kind >= 0 && kind <= 3);
     QCOMPARE(windowSize, QSize(492, 287));   // a long detail wraps; the box keeps its size
+}
+
+// A list of refusals and its question: the standard box cuts them off, the
+// size made for them shows all of it above the buttons.
+void TestDialogs::messageSizeShowsTheWholeDetail()
+{
+    QCOMPARE(messageDialogSizeFor("Tips", "Print anyway?", Correct, true), QSize(416, 188));
+    QStringList lines{"These barcodes cannot be encoded:"};
+    for (int record = 2; record < 12; ++record)
+        lines << QString("Record %1: Barcode1: Error 561: Input too long for selected error correction level").arg(record);
+    lines << "Records not listed: 2" << "Print anyway?";
+    const QString detail = lines.join('\n');
+    const QSize fitting = messageDialogSizeFor("Tips", detail, Correct, true);
+    QCOMPARE(fitting.width(), 416);
+    QVERIFY2(fitting.height() > 188, qPrintable(QString::number(fitting.height())));
+
+    // Whether the whole detail is laid out, and above the Ok button.
+    auto shownWhole = [&](const QSize &size) {
+        bool whole = false;
+        whenModal([&](QWidget *modal) {
+            QLabel *label = nullptr;
+            for (QLabel *l : modal->findChildren<QLabel *>()) {
+                if (l->text() == detail)
+                    label = l;
+            }
+            QPushButton *ok = nullptr;
+            for (QPushButton *b : visibleButtons(modal)) {
+                if (b->text() == QLatin1String("Ok"))
+                    ok = b;
+            }
+            if (label && ok) {
+                const int bottom = label->mapTo(modal, QPoint(0, label->height())).y();
+                whole = label->height() >= label->heightForWidth(label->width())
+                        && bottom <= ok->mapTo(modal, QPoint()).y();
+            }
+            press(modal, "Ok");
+        });
+        [&] { QVERIFY(showMessageDialog("Tips", detail, Correct, true, size)); }();
+        return whole;
+    };
+    QVERIFY(!shownWhole(QSize(416, 188)));
+    QVERIFY(shownWhole(fitting));
 }
 
 void TestDialogs::questions_data()
