@@ -17,6 +17,7 @@
 #include <chrono>
 
 #include "../common/StallProbe.h"
+#include "PrintBenchSupport.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlQtDatabase.h"
 #include "design/document/CardType.h"
@@ -38,35 +39,14 @@
 namespace {
 
 using benchsupport::StallProbe;
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+using printbench::add;
+using printbench::Clock;
+using printbench::NoPrinters;
+using printbench::NoWait;
+using printbench::seconds;
+QApplication& app() { return printbench::app("bench_barcode_check"); }
 
 constexpr int kRecords = 1000;
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_barcode_check";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
-
-struct NoWait : PrintClock
-{
-    void sleep(int) override {}
-};
-
-struct NoPrinters : printspool::Spooler
-{
-    QStringList printerNames() override { return {}; }
-    QString defaultPrinterName() override { return {}; }
-    bool open(const QString&, QString*) override { return false; }
-    bool settings(const QString&, printspool::DevMode*) override { return false; }
-    int resolution(const QString&) override { return 0; }
-    int queuedJobCount(const QString&) override { return 0; }
-};
 
 // No card-printer library to release.
 struct NoLibrary : PrinterJobServices
@@ -74,20 +54,6 @@ struct NoLibrary : PrinterJobServices
     QString releaseMagneticPrinter() override { return QString(); }
     QString releaseSdkPrinter() override { return QString(); }
 };
-
-ScenixPrototype* add(Canvas* face, int type, int shape, const QRectF& mm)
-{
-    ScenixPrototype* o = CanvasFactory::factory(ObjType(type), CanvasShape(shape));
-    o->setPaintMode(PAINT_DESIGN);
-    o->setPhyRect(mm);
-    o->setPhyBoundingRectWidth(mm.width());
-    o->setPhyBoundingRectHeight(mm.height());
-    face->objManage()->refreshItemGeometry(o);
-    face->updatePhysicalFromScene(o);
-    face->objManage()->registerItem(o);
-    face->addItem(o);
-    return o;
-}
 
 void BM_BarcodeCheckOfAThousandRecords(benchmark::State& state)
 {

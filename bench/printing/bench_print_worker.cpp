@@ -14,6 +14,7 @@
 #include <chrono>
 #include <sys/resource.h>
 
+#include "PrintBenchSupport.h"
 #include "common/tools/Tools.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
@@ -32,47 +33,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_print_worker";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
-
-struct NoWait : PrintClock
-{
-    void sleep(int) override {}
-};
-
-struct NoPrinters : printspool::Spooler
-{
-    QStringList printerNames() override { return {}; }
-    QString defaultPrinterName() override { return {}; }
-    bool open(const QString&, QString*) override { return false; }
-    bool settings(const QString&, printspool::DevMode*) override { return false; }
-    int resolution(const QString&) override { return 0; }
-    int queuedJobCount(const QString&) override { return 0; }
-};
-
-ScenixPrototype* add(Canvas* face, int type, int shape, const QRectF& mm)
-{
-    ScenixPrototype* o = CanvasFactory::factory(ObjType(type), CanvasShape(shape));
-    o->setPaintMode(PAINT_DESIGN);
-    o->setPhyRect(mm);
-    o->setPhyBoundingRectWidth(mm.width());
-    o->setPhyBoundingRectHeight(mm.height());
-    face->objManage()->refreshItemGeometry(o);
-    face->updatePhysicalFromScene(o);
-    face->objManage()->registerItem(o);
-    face->addItem(o);
-    return o;
-}
+using printbench::add;
+using printbench::Clock;
+using printbench::NoPrinters;
+using printbench::NoWait;
+using printbench::seconds;
+QApplication& app() { return printbench::app("bench_print_worker"); }
 
 void buildCard(CardType& card)
 {
