@@ -11,6 +11,7 @@
 #include "io/T710Comm.h"
 #include "runtime/M420Error.h"
 #include "runtime/M420Scramble.h"
+#include "runtime/T710HexText.h"
 #include "runtime/T710LocalText.h"
 #include "runtime/T710Log.h"
 #include "runtime/T710XmlText.h"
@@ -31,24 +32,6 @@ std::string NoBlanks(std::string text) {
     std::string out;
     for (char c : text)
         if (c != ' ') out += c;
-    return out;
-}
-
-// Hex digit pairs of a text of 6 to 64 characters; none otherwise.
-std::vector<uint8_t> HexTextToBytes(const std::string& text) {
-    std::vector<uint8_t> out;
-    if (text.size() < 6 || text.size() > 64) return out;
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    for (size_t i = 0; i + 1 < text.size(); i += 2) {
-        const int hi = digit(text[i]), lo = digit(text[i + 1]);
-        if (hi < 0 || lo < 0) break;
-        out.push_back(static_cast<uint8_t>(hi * 16 + lo));
-    }
     return out;
 }
 
@@ -163,9 +146,12 @@ int OnCommandContrast(CPrtFunCommData& ctx, TiXmlElement* section) {
             const TiXmlAttribute* src = item->FirstAttribute();
             const TiXmlAttribute* dst = src ? src->Next() : nullptr;
             if (!src || !dst || !*src->Value() || !*dst->Value()) continue;
-            std::vector<uint8_t> from = HexTextToBytes(NoBlanks(src->Value()));
-            std::vector<uint8_t> to = HexTextToBytes(NoBlanks(dst->Value()));
-            if (from.empty() || to.empty()) continue;
+            const std::string fromText = NoBlanks(src->Value()), toText = NoBlanks(dst->Value());
+            uint8_t fromBytes[32], toBytes[32];
+            const int fromCount = t710::HexTextToBytes(fromText.c_str(), static_cast<int>(fromText.size()), fromBytes);
+            const int toCount = t710::HexTextToBytes(toText.c_str(), static_cast<int>(toText.size()), toBytes);
+            if (fromCount == 0 || toCount == 0) continue;
+            std::vector<uint8_t> from(fromBytes, fromBytes + fromCount), to(toBytes, toBytes + toCount);
             t710::VTCommSetHeadContrast(from.data(), static_cast<int>(from.size()), to.data(),
                                         static_cast<int>(to.size()));
             ctx.headContrast.emplace_back(std::move(from), std::move(to));

@@ -21,6 +21,7 @@
 #include "protocol/T710Channel.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
+#include "runtime/T710Images.h"
 
 using namespace t710;
 using vtsim::PacketFault;
@@ -573,4 +574,45 @@ TEST_F(T710Comm, FirstTcpAnswerAwaitedForEightReadTimeOuts) {
     EXPECT_EQ(Exchange(kStatus, &reply), 0);
     EXPECT_EQ(reply.size(), 40u);
     VTTcpSetTimeOut(3500, 3500);
+}
+
+// The head mappings of the configuration image take sources of 6 to 64 hex
+// digits; a shorter or longer one is left out, not cut to size. The last
+// mapping that matches a request names the head its answer must repeat.
+TEST_F(T710Usb, ImageHeadMappingsOfSixToSixtyFourDigits) {
+    const std::string dev = Enumerate();
+    ASSERT_EQ(VTSelectPrt(dev.c_str(), RecordOpen, nullptr), 0);
+    VTCommSetHeadMate(true);
+    Bytes request = {0x1B, 0x49, 0x00, 0x00, 40, 0, 0, 0};
+    for (uint8_t i = 0; i < 40; ++i) request.push_back(static_cast<uint8_t>(0xA0 + i));
+    auto digits = [&](size_t bytes) {
+        std::string hex;
+        char two[3];
+        for (size_t i = 0; i < bytes; ++i) {
+            std::snprintf(two, sizeof two, "%02X", request[i]);
+            hex += two;
+        }
+        return hex;
+    };
+    const struct {
+        const char* name;
+        std::string source;
+        uint8_t answerThird;  // the answer: 1B 49 xx and 13 bytes more
+        int code;
+    } cases[] = {
+        {"six digits", "1B 49 00", 0x07, 0x5010005},
+        {"four digits", "1B49", 0x07, 0x5010005},
+        {"sixty-six digits", digits(33), 0x00, 0},
+        {"sixty-four digits", digits(32), 0x00, 0x5010005},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPrtFunCommData ctx;
+        const std::string image = "<VTSDKCONFIG><UsbCommandContrast><T710><Item src_head=\"" + c.source +
+                                  "\" target_data=\"1B4900\"/></T710></UsbCommandContrast></VTSDKCONFIG>";
+        ASSERT_EQ(on_xml_load_text(ctx, image, 1), 0);
+        prt_.SetAnswer({0x1B, 0x49, 0x00}, {0x1B, 0x49, c.answerThird, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        Bytes reply;
+        EXPECT_EQ(Exchange(request, &reply), c.code);
+    }
 }

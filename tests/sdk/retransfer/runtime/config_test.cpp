@@ -1,13 +1,17 @@
 // The settings file: one table of fixtures made from the shipped file, each
 // checked by xmllint where it is meant to be well-formed, then read.
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "runtime/T710Config.h"
+#include "runtime/T710HexText.h"
 #include "runtime/T710Log.h"
 
 using namespace t710;
@@ -121,6 +125,20 @@ TEST(T710Settings, Utf8AndHex) {
     EXPECT_EQ(BytesToHexString(bytes, 3), "1B AB 00 ");
     EXPECT_EQ(BytesToHexString(nullptr, 3), "");
     EXPECT_EQ(BytesToHexString(bytes, 0), "");
+    // Head mappings: 6 to 64 digits, either case; other lengths give nothing.
+    const std::string max(64, 'f');
+    struct { std::string hex; std::vector<uint8_t> bytes; } hexCases[] = {
+        {"1B4900", {0x1B, 0x49, 0x00}}, {"1b49aB", {0x1B, 0x49, 0xAB}}, {"1B49", {}}, {"1B490", {}},
+        {"1B49001", {0x1B, 0x49, 0x00}}, {max, std::vector<uint8_t>(32, 0xFF)}, {max + "ff", {}},
+        {"1B49zz00", {0x1B, 0x49}}, {"", {}},
+    };
+    for (const auto& c : hexCases) {
+        unsigned char out[32];
+        std::memset(out, 0xEE, sizeof out);
+        const int n = HexTextToBytes(c.hex.c_str(), static_cast<int>(c.hex.size()), out);
+        EXPECT_EQ(std::vector<uint8_t>(out, out + std::max(n, 0)), c.bytes) << c.hex;
+        if (c.bytes.empty()) EXPECT_EQ(out[0], 0xEE) << c.hex;  // nothing written
+    }
 }
 
 }  // namespace
