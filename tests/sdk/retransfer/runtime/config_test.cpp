@@ -115,6 +115,45 @@ TEST(T710Settings, Table) {
     EXPECT_EQ(PrtLogOpen(), 0);
 }
 
+// The desktop reader's model: 0 the three-in-one reader, 1 and 2 the
+// others; any other model is refused after the back-end has loaded.
+TEST(T710Settings, ReaderModels) {
+    char tmpl[] = "/tmp/t710modelXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    setenv("TMPDIR", tmpl, 1);
+    const std::string shipped = Slurp(T710_SETTINGS_SOURCE);
+    static int loads = 0;
+    const ReaderLoadHooks saved = ReaderHooks();
+    ReaderHooks().load = [](const char* key) -> int {
+        ++loads;
+        return std::string(key) == "DeCard" || std::string(key) == "none" ? 0 : 0x6800001;
+    };
+    const struct {
+        const char* model;
+        unsigned code;
+        bool threeInOne;
+    } cases[] = {
+        {"0", 0, true}, {"1", 0, false}, {"2", 0, false},
+        {"3", 0x81000a, false}, {"00", 0x81000a, false}, {"-1", 0x81000a, false}, {"x", 0x81000a, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        const std::string dir = std::string(tmpl) + "/" + std::to_string(&c - cases) + "/";
+        ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+        std::string text = Replace(shipped, "<Vendor>none<", "<Vendor>0<");
+        text = Replace(text, "<Model>0</Model>\n    <IsCloseBeep>", std::string("<Model>") + c.model + "</Model>\n    <IsCloseBeep>");
+        std::ofstream(dir + "Retransfer710_SDKCfg.xml", std::ios::binary) << text;
+        CPrtFunCommData ctx;
+        ctx.moduleDir = dir;
+        loads = 0;
+        EXPECT_EQ(static_cast<unsigned>(InitXmlFile(ctx)), c.code);
+        EXPECT_EQ(loads, 1);
+        EXPECT_TRUE(ctx.isReaderLibLoaded);  // a refused model leaves the back-end loaded
+        EXPECT_EQ(ctx.isThreeInOneReader, c.threeInOne);
+    }
+    ReaderHooks() = saved;
+}
+
 TEST(T710Settings, Utf8AndHex) {
     struct { const char* text; bool utf8; } cases[] = {
         {"", true}, {"abc", true}, {"\xE4\xB8\xAD", true}, {"\xC0\x80", true},  // overlong accepted
