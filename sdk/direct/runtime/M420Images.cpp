@@ -20,6 +20,22 @@
 namespace m420 {
 namespace {
 
+// The pairing check's log texts (GBK).
+const char kKeyMissing[] = "\xB6\xAF\xCC\xAC\xBF\xE2\xD7\xD4\xBC\xEC\xD0\xC5\xCF\xA2\xCF\xEE\xC4\xBF\xD7\xA8\xC2\xEB"
+                           "MatchKey"
+                           "\xD0\xC5\xCF\xA2\xC8\xB1\xCA\xA7";
+const char kPublicMissing[] = "\xB6\xAF\xCC\xAC\xBF\xE2\xD7\xD4\xBC\xEC\xD0\xC5\xCF\xA2"
+                              "Public"
+                              "\xD0\xC5\xCF\xA2\xC8\xB1\xCA\xA7";
+const char kKeyMismatch[] =
+    "\xBC\xD3\xD4\xD8" "M420.img" "\xCA\xA7\xB0\xDC\xA3\xAC" "M420.img"
+    "\xBD\xDA\xB5\xE3\xCF\xEE\xC4\xBF\xC6\xA5\xC5\xE4\xC2\xEB\xB8\xFA\xB6\xAF\xCC\xAC\xBF\xE2\xD7\xB7\xBC\xD3"
+    "\xCF\xEE\xC4\xBF\xC6\xA5\xC5\xE4\xC2\xEB\xB2\xBB\xC6\xA5\xC5\xE4";
+const char kVersionMismatch[] =
+    "\xBC\xD3\xD4\xD8" "M420.img" "\xCA\xA7\xB0\xDC\xA3\xAC" "M420.img"
+    "\xBD\xDA\xB5\xE3\xB0\xE6\xB1\xBE\xBA\xC5\xB8\xFA\xB6\xAF\xCC\xAC\xBF\xE2\xD7\xB7\xBC\xD3"
+    "\xB0\xE6\xB1\xBE\xBA\xC5\xB2\xBB\xC6\xA5\xC5\xE4";
+
 std::string Utf8ToGbk(const std::string& text) {
     std::u16string wide;
     std::string out;
@@ -42,14 +58,10 @@ int OnSettingsIdentity(CPrtFunCommData& ctx, TiXmlElement* section) {
     const std::string lib = ctx.moduleDir + kLibraryFile;
     char code[8192] = {};
     char pub[8192] = {};
-    if (GetAppendedPublicInfo(lib.c_str(), "MatchKey", code, sizeof code) <= 0) {
-        t710::PrtLogText(t710::kLogError, "MatchKey");
-        return SDK_libVTDirect420_XML_IMGLibAappendLose;
-    }
-    if (GetAppendedPublicInfo(lib.c_str(), "Public", pub, sizeof pub) <= 0) {
-        t710::PrtLogText(t710::kLogError, "Public");
-        return SDK_libVTDirect420_XML_IMGLibAappendLose;
-    }
+    if (GetAppendedPublicInfo(lib.c_str(), "MatchKey", code, sizeof code) <= 0)
+        return t710::PrtLogFail(SDK_libVTDirect420_XML_IMGLibAappendLose, kKeyMissing);
+    if (GetAppendedPublicInfo(lib.c_str(), "Public", pub, sizeof pub) <= 0)
+        return t710::PrtLogFail(SDK_libVTDirect420_XML_IMGLibAappendLose, kPublicMissing);
     std::string libVersion = "error version";
     const std::string p = pub;
     const size_t at = p.find(kVersionLabel);
@@ -60,8 +72,9 @@ int OnSettingsIdentity(CPrtFunCommData& ctx, TiXmlElement* section) {
     }
     const std::string keyText = key->GetText() ? key->GetText() : "";
     const std::string versionText = version->GetText() ? version->GetText() : "";
-    if (keyText != code) return SDK_libVTDirect420_XML_IMGLibCodeNotMatch;
-    if (versionText != libVersion) return SDK_libVTDirect420_XML_IMGLibVersionNotMatch;
+    if (keyText != code) return t710::PrtLogFail(SDK_libVTDirect420_XML_IMGLibCodeNotMatch, kKeyMismatch);
+    if (versionText != libVersion)
+        return t710::PrtLogFail(SDK_libVTDirect420_XML_IMGLibVersionNotMatch, kVersionMismatch);
     return 0;
 }
 
