@@ -146,6 +146,9 @@ private:
     void finishDesignOpen(WorkSpace *space, CardWidget *widget, const QString &temp, const QString &folder,
                           const QString &card, bool fromStore);
     void saveAs(WorkSpace *space, const QString &caption);
+    // The one box of a failed save; the job's reason, when it gave one, is
+    // its detail.
+    static void showSaveFailed(const QString &reason);
     void closeAllTabs(bool design);
     // The tool bar, shortcut and printer connections of a design work
     // space; each exists once however often this runs.
