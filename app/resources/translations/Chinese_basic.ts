@@ -1277,6 +1277,10 @@ recovered!</source>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>卡片上各对象所选的数据列将被清除。</translation>
     </message>
+    <message>
+        <source>Card reading</source>
+        <translation>读取卡片</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>

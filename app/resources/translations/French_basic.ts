@@ -1277,6 +1277,10 @@ ne peut pas être récupérée !</translation>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>Les colonnes choisies pour les objets de la carte seront effacées.</translation>
     </message>
+    <message>
+        <source>Card reading</source>
+        <translation>Lecture de la carte</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>

@@ -1277,6 +1277,10 @@ nicht wiederhergestellt werden!</translation>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>Die für die Objekte der Karte gewählten Spalten werden geleert.</translation>
     </message>
+    <message>
+        <source>Card reading</source>
+        <translation>Karte lesen</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>

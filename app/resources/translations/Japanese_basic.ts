@@ -1277,6 +1277,10 @@ recovered!</source>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>カードの各オブジェクトで選択した列はクリアされます。</translation>
     </message>
+    <message>
+        <source>Card reading</source>
+        <translation>カードの読み込み</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>

@@ -1277,6 +1277,10 @@ no se puede recuperar.</translation>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>Se borrarán las columnas elegidas para los objetos de la tarjeta.</translation>
     </message>
+    <message>
+        <source>Card reading</source>
+        <translation>Lectura de la tarjeta</translation>
+    </message>
 </context>
 <context>
     <name>ExternalTableView</name>
