@@ -379,8 +379,9 @@ private slots:
         QCOMPARE(sel->currentIndex(), p.tableModel()->index(1, 2));
         QVERIFY(p.searchNext(false, "ann"));
         QCOMPARE(sel->currentIndex(), p.tableModel()->index(2, 1));
-        // "Hannah" is the last cell: found, and the cursor is back at the top.
-        QVERIFY(p.searchNext(false, "ann"));
+        // "Hannah" is the last cell: selected, but the end is reported, and
+        // the cursor is back at the top.
+        QVERIFY(!p.searchNext(false, "ann"));
         QCOMPARE(sel->currentIndex(), p.tableModel()->index(2, 2));
         QCOMPARE(p.searchCursor(), QPoint(1, 0));
         // The earlier hits stay selected.
