@@ -471,6 +471,9 @@ private slots:
         // The request names the record of the view row, not the model row.
         const int viewRow = names.indexOf("Name30");
         QCOMPARE(p.cardRequest(viewRow, {"Name"}, {}).rowCursor, 30);
+        // From below the rows: the first row as the view shows it.
+        p.tableView()->setCurrentIndex(QModelIndex());
+        QCOMPARE(p.cardRequest(-1, {"Name"}, {}).rowCursor, names.first().mid(4).toInt());
 
         // With unsaved edits a sort asks first; Cancel keeps edits and order.
         p.tableModel()->setData(p.tableModel()->index(0, 2), "changed");
