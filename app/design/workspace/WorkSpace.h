@@ -181,8 +181,7 @@ public:
     // until the program plugs its dialogs in.
     void setPictureSources(const PictureSources& sources) { m_sources = sources; }
     const PictureSources& pictureSources() const { return m_sources; }
-    // The folder the image file dialog opens in: the program-wide place for
-    // pictures (programSettings.dirBrowseImg), shared by all work spaces.
+    // The folder the image file dialog opens in, shared by all work spaces.
     static QString lastImageDirectory();
     static void setLastImageDirectory(const QString& dir);
 
