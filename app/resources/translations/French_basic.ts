@@ -908,6 +908,13 @@ de la base de données existe !</translation>
     </message>
 </context>
 <context>
+    <name>DAOProtocol</name>
+    <message>
+        <source>Empty Data.</source>
+        <translation>Données vides.</translation>
+    </message>
+</context>
+<context>
     <name>DBConnectDlg</name>
     <message>
         <source>Set Database</source>
@@ -1667,13 +1674,6 @@ ne peut pas être récupéré !</translation>
     <message>
         <source>Save modified data Success!</source>
         <translation>Données modifiées enregistrées !</translation>
-    </message>
-</context>
-<context>
-    <name>InfoSummaryDAO</name>
-    <message>
-        <source>Empty Data.</source>
-        <translation>Données vides.</translation>
     </message>
 </context>
 <context>

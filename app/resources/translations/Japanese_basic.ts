@@ -908,6 +908,13 @@ the database does not exist!</source>
     </message>
 </context>
 <context>
+    <name>DAOProtocol</name>
+    <message>
+        <source>Empty Data.</source>
+        <translation>データがありません。</translation>
+    </message>
+</context>
+<context>
     <name>DBConnectDlg</name>
     <message>
         <source>Set Database</source>
@@ -1667,13 +1674,6 @@ recovered!</source>
     <message>
         <source>Save modified data Success!</source>
         <translation>変更データを保存しました！</translation>
-    </message>
-</context>
-<context>
-    <name>InfoSummaryDAO</name>
-    <message>
-        <source>Empty Data.</source>
-        <translation>データがありません。</translation>
     </message>
 </context>
 <context>

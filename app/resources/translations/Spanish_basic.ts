@@ -908,6 +908,13 @@ de la base de datos existe!</translation>
     </message>
 </context>
 <context>
+    <name>DAOProtocol</name>
+    <message>
+        <source>Empty Data.</source>
+        <translation>Datos vacíos.</translation>
+    </message>
+</context>
+<context>
     <name>DBConnectDlg</name>
     <message>
         <source>Set Database</source>
@@ -1667,13 +1674,6 @@ no se puede recuperar.</translation>
     <message>
         <source>Save modified data Success!</source>
         <translation>¡Datos modificados guardados correctamente!</translation>
-    </message>
-</context>
-<context>
-    <name>InfoSummaryDAO</name>
-    <message>
-        <source>Empty Data.</source>
-        <translation>Datos vacíos.</translation>
     </message>
 </context>
 <context>
