@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -183,6 +186,7 @@ private Q_SLOTS:
     void sizeBoundary();
     void protectedRefill();
     void ids();
+    void refusedIdUnderTheBox();
     void noChangeNoPush();
     void mixedSelections();
     void rotationPresets();
@@ -418,6 +422,58 @@ void TestPanels::ids()
     lineEdit->clear();
     emit lineEdit->textEdited(QString());
     QCOMPARE(line->objID(), QString());
+}
+
+// What the id edit shows while "Duplicate ID." is up: the common panel has
+// already put the id in force back, the line panel still shows the refused
+// one and puts it back when the box closes.
+void TestPanels::refusedIdUnderTheBox()
+{
+    PanelFixture f;
+    ScenixPrototype* rect = f.add(SHAPE_RECT);
+    ScenixPrototype* line = f.add(SHAPE_LINE, nullptr, QRectF(5, 30, 20, 0));
+    ScenixPrototype* other = f.add(SHAPE_ELLIPSE, nullptr, QRectF(40, 5, 10, 10));
+    rect->setObjID(QStringLiteral("A"));
+    line->setObjID(QStringLiteral("L"));
+    other->setObjID(QStringLiteral("C"));
+    struct Row
+    {
+        const char* name;
+        ScenixPrototype* object;
+        std::function<PavoLineEdit*()> edit;
+        QString underTheBox;
+    };
+    const QList<Row> rows{
+        {"common", rect, [&f] { return f.container->geometryPart()->idEdit(); }, QStringLiteral("A")},
+        {"line", line, [&f] { return f.container->lineGeometryPart()->idEdit(); }, QStringLiteral("C")},
+    };
+    for (const Row& r : rows) {
+        f.select({r.object});
+        PavoLineEdit* edit = r.edit();
+        QString seen;
+        bool shown = false;
+        // The real box, nothing queued: it is read and closed once it is up.
+        DialogAnswers::clear();
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, poll, [poll, edit, &seen, &shown] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            seen = edit->text();
+            shown = true;
+            box->reject();
+        });
+        poll->start();
+        edit->setText(QStringLiteral("C"));
+        emit edit->textEdited(edit->text());
+        QVERIFY2(shown, r.name);
+        QVERIFY2(seen == r.underTheBox, qPrintable(QStringLiteral("%1: %2").arg(r.name, seen)));
+        QCOMPARE(edit->text(), r.object->objID());
+        QCOMPARE(f.stack()->count(), 0);
+    }
 }
 
 void TestPanels::noChangeNoPush()
