@@ -193,6 +193,7 @@ private Q_SLOTS:
     void pictureRows();
     void pictureDirectChanges();
     void pictureCrop();
+    void pictureCropDialogOverThePanel();
     void icons();
     void keystrokes();
     void oneItemListTakesTheListPath();
@@ -683,6 +684,37 @@ void TestPanels::pictureCrop()
     QCOMPARE(picture->pictureImage().size(), QSize(10, 10));
     f.undo();
     QCOMPARE(picture->pictureImage().size(), QSize(40, 20));
+}
+
+void TestPanels::pictureCropDialogOverThePanel()
+{
+    PanelFixture f;
+    auto* picture = qobject_cast<ScenixPicture*>(f.add(SHAPE_PICTURE_FILE));
+    QImage source(40, 20, QImage::Format_ARGB32);
+    source.fill(Qt::blue);
+    picture->setPictureImage(source);
+    f.select({picture});
+    PicturePart* p = f.container->picturePart();
+    // The real dialog: its parent is read and it is closed once it is up.
+    QWidget* parent = nullptr;
+    bool shown = false;
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    connect(poll, &QTimer::timeout, poll, [poll, &parent, &shown] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        parent = dialog->parentWidget();
+        shown = true;
+        dialog->reject();
+    });
+    poll->start();
+    p->cropButton()->click();
+    QVERIFY(shown);
+    QCOMPARE(parent, static_cast<QWidget*>(p));
+    QCOMPARE(f.stack()->count(), 0);
 }
 
 QTEST_MAIN(TestPanels)
