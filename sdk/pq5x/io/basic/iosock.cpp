@@ -123,6 +123,12 @@ bool _net_connect_2(NetHandle* h, int mode, const char* ip, int port) {
         socklen_t sl = sizeof soErr;
         if (s > 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &soErr, &sl) == 0 && soErr == 0) {
           connected = true;
+        } else if (s < 0) {
+          PQ5X_LOG(iort::kError, "[Call]:select failed [ip]:%s [port]:%d [nCall]:%d [SysErr]:%u", ip, port, attempt,
+                   static_cast<unsigned>(errno));
+          CloseFd(fd);
+          iort::SleepMs(10);
+          break;
         } else if (s == 0) {
           CloseFd(fd);
           PQ5X_LOG(iort::kWarn, "[Call]:select timeout [ip]:%s [port]:%d [nCount]:%d [SysErr]:%u", ip, port,

@@ -7,13 +7,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <thread>
 
 #include "io/ImgScramble.h"
 #include "io/basic/iosock.h"
 #include "io/comm/ConnManager.h"
 #include "io_test_env.h"
+#include "runtime/VTLog.h"
 #include "SimTransports.h"
 
 using namespace iotest;
@@ -38,6 +44,46 @@ TEST(PortApi, ArgumentsAndThreadsWithoutPrinter) {
   EXPECT_EQ(VTGetNewConnType(nullptr), 0);
   EXPECT_EQ(VTGetNewConnType("tcp://x"), 0);
   VTDeleteAllTls();
+}
+
+// Each port function writes its arguments on entry and its result on exit,
+// under its own name, as a support engineer reads them in the log.
+TEST(PortApi, FunctionsLogTheirArgumentsAndResult) {
+  std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/port_log_XXXXXX";
+  ASSERT_TRUE(mkdtemp(&dir[0]));
+  VTLogConfig cfg;
+  cfg.level = 5;
+  cfg.basePath = dir.c_str();
+  cfg.cipherMode = VT_LOG_CIPHER_OFF;
+  cfg.decorations = VT_LOG_DECO_FUNCTION;
+  ASSERT_EQ(VTLogInit(&cfg), 0u);
+  int32_t readT = 0, writeT = 0;
+  struct Case {
+    const char* function;
+    std::function<uint32_t()> call;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"VTUsbGetTimeOut", [&] { return VTUsbGetTimeOut(&readT, &writeT); },
+       {"[VTUsbGetTimeOut]read_t:0x", ", write_t:0x", "[VTUsbGetTimeOut][Rtn]:0 [Msg]:\n"}},
+      {"EnumWhiteIsNotPass", [] { return EnumWhiteIsNotPass("usb", "usb://refused"); },
+       {"[EnumWhiteIsNotPass]mode:usb, device:usb://refused\n",
+        "[EnumWhiteIsNotPass]this deivce not in white list:[usb://refused]\n",
+        "[EnumWhiteIsNotPass][Rtn]:0 [Msg]:\n"}},
+      {"VTTcpSetMut", [] { return VTTcpSetMut(1400, 20); },
+       {"[VTTcpSetMut]size:1400, us:20\n", "[VTTcpSetMut][Rtn]:0 [Msg]:\n"}},
+  };
+  for (auto& c : cases) EXPECT_EQ(c.call(), 0u) << c.function;
+  const std::string logDir = VTLogGetLogDirStr();
+  VTLogUnInit();
+  std::string all;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(logDir)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    all += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::remove_all(dir);
+  for (const auto& c : cases)
+    for (const auto& line : c.lines) EXPECT_NE(all.find(line), std::string::npos) << c.function << ": " << line;
 }
 
 TEST(PortApi, DeviceLocksRefuseASecondTake) {
