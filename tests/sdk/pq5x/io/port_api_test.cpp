@@ -18,6 +18,7 @@
 #include "io/ImgScramble.h"
 #include "io/basic/iosock.h"
 #include "io/comm/ConnManager.h"
+#include "io/incIoctl.h"
 #include "io_test_env.h"
 #include "runtime/VTLog.h"
 #include "SimTransports.h"
@@ -58,21 +59,31 @@ TEST(PortApi, FunctionsLogTheirArgumentsAndResult) {
   cfg.decorations = VT_LOG_DECO_FUNCTION;
   ASSERT_EQ(VTLogInit(&cfg), 0u);
   int32_t readT = 0, writeT = 0;
+  uint8_t answer[16] = {0};
+  int32_t got = 0, sent = 0;
   struct Case {
     const char* function;
     std::function<uint32_t()> call;
+    uint32_t result;
     std::vector<std::string> lines;
   } cases[] = {
-      {"VTUsbGetTimeOut", [&] { return VTUsbGetTimeOut(&readT, &writeT); },
+      {"VTUsbGetTimeOut", [&] { return VTUsbGetTimeOut(&readT, &writeT); }, 0,
        {"[VTUsbGetTimeOut]read_t:0x", ", write_t:0x", "[VTUsbGetTimeOut][Rtn]:0 [Msg]:\n"}},
-      {"EnumWhiteIsNotPass", [] { return EnumWhiteIsNotPass("usb", "usb://refused"); },
+      {"EnumWhiteIsNotPass", [] { return EnumWhiteIsNotPass("usb", "usb://refused"); }, 0,
        {"[EnumWhiteIsNotPass]mode:usb, device:usb://refused\n",
         "[EnumWhiteIsNotPass]this deivce not in white list:[usb://refused]\n",
         "[EnumWhiteIsNotPass][Rtn]:0 [Msg]:\n"}},
-      {"VTTcpSetMut", [] { return VTTcpSetMut(1400, 20); },
+      {"VTTcpSetMut", [] { return VTTcpSetMut(1400, 20); }, 0,
        {"[VTTcpSetMut]size:1400, us:20\n", "[VTTcpSetMut][Rtn]:0 [Msg]:\n"}},
+      // A network device object that was never made (or is closed already).
+      {"_VTTcp_WriteAndRead",
+       [&] {
+         return io_comm2::_VTTcp_WriteAndRead("tcp://ADDLINK@VORTAN$IP10.0.0.9X9100FIRE100001._New", nullptr, 0,
+                                              answer, sizeof answer, &got, nullptr, &sent, nullptr, 0, nullptr);
+       },
+       20403, {"[_VTTcp_WriteAndRead]SDK_COMM_TCP_PointerIsNull, (pObj == NULL || pObj->m_pNet_fd == NULL)\n"}},
   };
-  for (auto& c : cases) EXPECT_EQ(c.call(), 0u) << c.function;
+  for (auto& c : cases) EXPECT_EQ(c.call(), c.result) << c.function;
   const std::string logDir = VTLogGetLogDirStr();
   VTLogUnInit();
   std::string all;
