@@ -752,7 +752,7 @@ void DatabaseInfoExpandable::setRowSilently(int row)
 void DatabaseInfoExpandable::onSearchRequested(QString text)
 {
     // A row the fill has not reached yet is put in now, with those before it.
-    if (m_rowsAsText && isFillingRows() && !text.isEmpty()) {
+    if (m_rowsAsText && isFillingRows()) {
         for (int i = m_rowsAdded; i < m_rowValues.size(); ++i) {
             if (m_rowValues.at(i).toString() == text) {
                 addRowsUpTo(i + 1);
@@ -761,7 +761,7 @@ void DatabaseInfoExpandable::onSearchRequested(QString text)
         }
     }
     const QList<QListWidgetItem*> found = m_rowList->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (found.isEmpty() || text.isEmpty()) {
+    if (found.isEmpty()) {
         message(tr("Can't find %1 record!").arg(text), QString(), 0);
         return;
     }

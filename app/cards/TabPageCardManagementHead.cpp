@@ -101,9 +101,11 @@ TabPageCardManagementHead::TabPageCardManagementHead(QWidget *parent, RibbonPart
         plain = std::make_unique<PlainRibbonPartMaker>();
         maker = plain.get();
     }
+    // The row of every ribbon page: sections 2 px apart on white.
+    setStyleSheet(styleSheet() + QStringLiteral("TabPageCardManagementHead{background-color: #ffffff;}"));
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setSpacing(0);
+    m_row->setSpacing(2);
     for (int i = 0; i < 4; ++i)
         m_sections.append(maker->createSection());
     m_row->addSpacing(LenConverter::iniRemToPx(25));

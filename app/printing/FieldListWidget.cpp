@@ -139,7 +139,8 @@ void FieldListWidget::onSearchRequested(QString text)
 {
     const QList<QListWidgetItem*> found = m_list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found.isEmpty()) {
-        showMessageDialog(tr("Can't find %1 record!").arg(text), QString(), 0, false, 416, 188);
+        // A tips box without a title; the message stands as its text.
+        showMessageDialog(QString(), tr("Can't find %1 record!").arg(text), Tips, false, 416, 188);
         return;
     }
     m_list->setCurrentItem(found.first());

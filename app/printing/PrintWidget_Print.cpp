@@ -100,6 +100,8 @@ PrintWidget_Print::PrintWidget_Print(QPrinter* printer, QWidget* parent, printsp
     auto* advanced = new PavoButton(tr("Advanced Options"), 0, this);
     advanced->setObjectName(QStringLiteral("advancedButton"));
     advanced->setFixedSize(LenConverter::iniRemToPxSz(208, 28));
+    // 12 px on the kit's 12 px rem.
+    advanced->setFontRemSz(1);
     optionsRow->addWidget(advanced);
     auto* clear = new PavoButton(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Clear.svg")),
                                  QSizeF(16 / 12.0, 16 / 12.0), 4, this);

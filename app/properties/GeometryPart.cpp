@@ -152,19 +152,22 @@ void GeometryPart::syncFromObj()
     blockWidgetSignals(false);
 }
 
-bool GeometryPart::changeId(QObject* owner, PavoLineEdit* edit, ScenixPrototype* object, ObjManage* face,
-                            ObjManage* stack)
+bool GeometryPart::changeId(PavoLineEdit* edit, ScenixPrototype* object, ObjManage* face, ObjManage* stack,
+                            Restore restore)
 {
-    Q_UNUSED(owner)
     if (!object)
         return false;
     const QString newId = edit->text();
     const QString oldId = object->objID();
     const QSignalBlocker blocker(edit);
-    const bool accepted = newId != oldId && face && face->changeObjectId(newId, object);
-    if (!accepted) {
+    const bool unchanged = newId == oldId;
+    if (unchanged || !face || !face->changeObjectId(newId, object)) {
+        const bool restoreFirst = !unchanged && restore == Restore::BeforeMessageWhenRefused;
+        if (restoreFirst)
+            edit->setText(oldId);
         showMessageDialog(tr("Duplicate ID."), QString(), Tips, false, 416, 188);
-        edit->setText(oldId);
+        if (!restoreFirst)
+            edit->setText(oldId);
         return false;
     }
     auto* command = new ItemIdCommand(object, oldId, newId);
@@ -177,7 +180,7 @@ bool GeometryPart::changeId(QObject* owner, PavoLineEdit* edit, ScenixPrototype*
 
 void GeometryPart::onItemIdChanged()
 {
-    changeId(this, m_idEdit, obj, faceManage, objManage());
+    changeId(m_idEdit, obj, faceManage, objManage(), Restore::BeforeMessageWhenRefused);
 }
 
 void GeometryPart::onClickedPrintableYesButton()

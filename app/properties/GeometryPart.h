@@ -34,8 +34,11 @@ public:
     // The id rule of both common panels: an unchanged id or one the face
     // refuses shows "Duplicate ID." and puts the old id back; an accepted
     // one is pushed as ItemIdCommand. Returns whether it was accepted.
-    static bool changeId(QObject* owner, PavoLineEdit* edit, ScenixPrototype* object, ObjManage* face,
-                         ObjManage* stack);
+    // The common panel puts a refused id back before its box, so the box
+    // stands over the id still in force; the line panel after it.
+    enum class Restore { AfterMessage, BeforeMessageWhenRefused };
+    static bool changeId(PavoLineEdit* edit, ScenixPrototype* object, ObjManage* face, ObjManage* stack,
+                         Restore restore);
     // The "Yes"/"No" rows of both common panels.
     static PavoButtonGroup* yesNoGroup(QWidget* parent);
     static void showYesNo(PavoButtonGroup* group, bool yes);

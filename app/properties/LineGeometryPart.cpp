@@ -121,7 +121,7 @@ void LineGeometryPart::syncFromObj()
 
 void LineGeometryPart::onItemIdChanged()
 {
-    GeometryPart::changeId(this, m_idEdit, obj, faceManage, objManage());
+    GeometryPart::changeId(m_idEdit, obj, faceManage, objManage(), GeometryPart::Restore::AfterMessage);
 }
 
 void LineGeometryPart::onClickedPrintableYesButton()

@@ -30,7 +30,7 @@ public:
     void setObj(ScenixPrototype* object) override;
 
     bool isConnected() const { return dbConnected; }
-    // The crop dialog; by default CropWidget run modally.
+    // The crop dialog; by default CropWidget run modally over the panel.
     void setCropRunner(CropWidget::Runner runner) { m_cropRunner = std::move(runner); }
 
     PavoButton* keepRatioButton() const { return m_keepRatio; }
@@ -95,7 +95,7 @@ private:
     bool usesRule() const;
 
     bool dbConnected = true;
-    CropWidget::Runner m_cropRunner = CropWidget::factory();
+    CropWidget::Runner m_cropRunner = CropWidget::factory(this);
     PavoButton* m_keepRatio;
     PavoButton* m_gray;
     PavoButtonGroup* m_flip;

@@ -11,6 +11,7 @@
 #include "cards/TempFolderWidget.h"
 #include "clientinfo/browser/BrowseWidget.h"
 #include "clientinfo/page/InfoWidget.h"
+#include "common/dialogs/DialogAnswers.h"
 #include "common/dialogs/FileDialogs.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/tools/PinyinConverter.h"
@@ -54,10 +55,12 @@
 #include "shell/ToolBar.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QThreadPool>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QVariant>
 
 using namespace channel;
 
@@ -482,7 +485,7 @@ void CardLifecycle::finishDesignOpen(WorkSpace *space, CardWidget *widget, const
     }
     m_pages.cardManagementWidget->switchPage(1);
     if (!fromStore)
-        showMessageDialog(tr("Read successfully"), QString(), Tips, false, 416, 188);
+        showCardFileRead();
     widget->refreshDatabasePanel(space);
     if (CardFormatContainer *format = widget->cardFormatContainer())
         format->refreshLayerStack(false);
@@ -501,6 +504,14 @@ void CardLifecycle::finishDesignOpen(WorkSpace *space, CardWidget *widget, const
     widget->dbConnectionChanged();
     if (CardInfoExpandable *panel = widget->cardInfoPanel())
         panel->expand();
+}
+
+void CardLifecycle::showCardFileRead()
+{
+    // The card file's own box, told only once its load worked.
+    QVariant answer;
+    if (!DialogAnswers::take(tr("Read successfully"), &answer))
+        QMessageBox::about(nullptr, tr("Card reading"), tr("Read successfully"));
 }
 
 bool CardLifecycle::openPrintCard(const QString &temp, const QString &folder, const QString &card)

@@ -145,6 +145,8 @@ private:
     // What every opened design card gets once its objects are read.
     void finishDesignOpen(WorkSpace *space, CardWidget *widget, const QString &temp, const QString &folder,
                           const QString &card, bool fromStore);
+    // "Read successfully" in the about box titled "Card reading".
+    static void showCardFileRead();
     void saveAs(WorkSpace *space, const QString &caption);
     // The one box of a failed save; the job's reason, when it gave one, is
     // its detail.

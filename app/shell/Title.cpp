@@ -166,7 +166,7 @@ void Title::setupUi()
     m_windowLayout->addWidget(m_minButton);
     m_windowLayout->addWidget(m_maxButton);
     m_windowLayout->addWidget(m_closeButton);
-    m_windowLayout->addSpacing(6);
+    m_windowLayout->addSpacing(LenConverter::iniRemToPx(6));
 
     connect(m_minButton, &QToolButton::clicked, this, &Title::onMinClicked);
     connect(m_maxButton, &QToolButton::clicked, this, &Title::onMaxButtonClicked);

@@ -86,8 +86,6 @@ int main(int argc, char *argv[])
     AppEnvironment::setRunningAsAdministrator(winsys::isRunningAsAdministrator());
     // Every face crops through the program's dialog, on either page.
     ObjManage::setDefaultCropDialog(CropWidget::factory());
-    // Driver hand-over of jobs more than two days old, before any job runs.
-    cleanupDriverOverlayKeys();
 
     const QString databaseError = Tools::openLocalDatabase();
     if (!databaseError.isEmpty())
@@ -120,9 +118,12 @@ int main(int argc, char *argv[])
     PrinterSDKService::instance();
     MagneticService::instance();
     ApplicationInfo::initialize();
-    initLayerTypeLetters();
     Tools::loadTemplateFolderNamesFromStore(&topLevelFolderNames);
     assignTemplateFolderRoles(Tools::templateFolderNames());
+    initLayerTypeLetters();
+    // Driver hand-over of jobs more than two days old, before any job runs;
+    // a start that ends at the database leaves it alone.
+    cleanupDriverOverlayKeys();
 
     // A desktop ends the session with a signal; close the window the normal way.
     // Heard from before the delivery on: an end that comes while the delivery

@@ -54,7 +54,7 @@ struct Dir {
         char tmpl[] = "/tmp/m420-bench-XXXXXX";
         path = mkdtemp(tmpl);
         setenv("TMPDIR", path.c_str(), 1);
-        SharedPrintArea().mirrorOutput = false;
+        SetSharedMirrorOutput(false);
         SharedEngineProfile().sharpenAfterConversion = true;
     }
     ~Dir() {

@@ -238,7 +238,9 @@ void ScenixBarcode::updateBarcodeWithContent()
 
 void ScenixBarcode::increaseCounter()
 {
-    m_bp.counter = addNumberStrings(m_bp.counter, QStringLiteral("1"));
+    // The sum alone reads a "-" as a digit 0 ("-1" would become "02"): a
+    // negative counter is stepped as the by-value form steps it.
+    increaseCounterByValue(1);
 }
 
 void ScenixBarcode::increaseCounterByValue(const int& step)

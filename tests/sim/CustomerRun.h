@@ -23,21 +23,40 @@ struct ProgramRun {
     std::string out;
 };
 
-// Runs argv[0] with its arguments in folder `dir` and namespace `ns`.
-inline ProgramRun RunInNamespace(const std::string& ns, const std::vector<std::string>& args, const std::string& dir) {
+namespace detail {
+// Runs argv[0] with its arguments in folder `dir`, in namespace `ns` unless
+// that is empty, with `env` added to its environment; its standard output is
+// caught, and its standard error with it when `withErrors`.
+inline ProgramRun Run(const std::string& ns, const std::vector<std::string>& args, const std::string& dir,
+                      const std::vector<std::string>& env, bool withErrors) {
     ProgramRun run;
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // The environment is made before the fork: the child only execs.
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const auto& add : env)
+            replaced = replaced || entry.compare(0, add.find('=') + 1, add, 0, add.find('=') + 1) == 0;
+        if (!replaced) envp.push_back(*e);
+    }
+    for (const auto& add : env) envp.push_back(const_cast<char*>(add.c_str()));
+    envp.push_back(nullptr);
     const std::string nsPath = "/var/run/netns/" + ns;
     int p[2];
     if (pipe2(p, O_CLOEXEC) != 0) return run;
     const pid_t pid = fork();
     if (pid == 0) {
-        const int fd = open(nsPath.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 || setns(fd, CLONE_NEWNET) != 0 || chdir(dir.c_str()) != 0) _exit(126);
+        if (!ns.empty()) {
+            const int fd = open(nsPath.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || setns(fd, CLONE_NEWNET) != 0) _exit(126);
+        }
+        if (chdir(dir.c_str()) != 0) _exit(126);
         dup2(p[1], 1);
-        execv(argv[0], argv.data());
+        if (withErrors) dup2(p[1], 2);
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(p[1]);
@@ -48,6 +67,19 @@ inline ProgramRun RunInNamespace(const std::string& ns, const std::vector<std::s
     int st = 0;
     if (pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st)) run.exitCode = WEXITSTATUS(st);
     return run;
+}
+}  // namespace detail
+
+// Runs argv[0] with its arguments in folder `dir` and namespace `ns`.
+inline ProgramRun RunInNamespace(const std::string& ns, const std::vector<std::string>& args, const std::string& dir) {
+    return detail::Run(ns, args, dir, {}, false);
+}
+
+// Runs argv[0] with its arguments in folder `dir`, with `env` ("NAME=value")
+// added to its environment; standard output and error are caught together.
+inline ProgramRun RunInFolder(const std::vector<std::string>& args, const std::string& dir,
+                              const std::vector<std::string>& env) {
+    return detail::Run("", args, dir, env, true);
 }
 
 inline std::string Capture(const std::string& cmd) {

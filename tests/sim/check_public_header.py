@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A printer library's public header states what a customer's program needs:
-the width and encoding of its wide texts, what the black-text flag does, and
-that a text box lower than a line draws nothing. Usage: check_public_header.py <header>"""
+the width and encoding of its wide texts, what the black-text flag does, that
+a text box lower than a line draws nothing, and that the print area is the
+process's unless a thread keeps its own. Usage: check_public_header.py <header>"""
 import re
 import sys
 
@@ -17,6 +18,8 @@ wanted = {
     "black-text flag 1": r"1 with the colour \(YMC\) panels",
     "other colours": r"any other colour print with the colour panels whatever the flag",
     "box lower than a line": r"draws nothing and still returns 0",
+    "the print area is the process's": r"print area .* is shared by the process",
+    "a thread's own print area": r"A thread keeps its own area with \w+ with isGlobal 0",
 }
 missing = [what for what, pattern in wanted.items() if not re.search(pattern, comments)]
 for what in missing:

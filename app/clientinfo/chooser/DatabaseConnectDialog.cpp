@@ -57,9 +57,9 @@ DatabaseConnectDialog::DatabaseConnectDialog(QWidget* parent) : BaseInteractDlg(
     m_views = new QStackedWidget;
     auto* local = new QWidget;
     auto* localLayout = new QVBoxLayout(local);
-    m_localConnect = createColouredButton(260, 46, 16, tr("Connect to a local database"), QStringLiteral("#08a274"),
-                                          QStringLiteral("#13b585"), QStringLiteral("#1d643c"),
-                                          QStringLiteral("#ffffff"), 3);
+    m_localConnect = createColouredButton(260, 46, 16, tr("Connect to a local database"), QStringLiteral("#08a174"),
+                                          QStringLiteral("#13b585"), QStringLiteral("#138765"),
+                                          QStringLiteral("#FFFFFF"), 3);
     if (Tools::languageIndex == 4 || Tools::languageIndex == 5)
         m_localConnect->setFixedWidth(LenConverter::iniRemToPx(320));
     localLayout->addWidget(m_localConnect, 0, Qt::AlignCenter);
@@ -85,8 +85,8 @@ DatabaseConnectDialog::DatabaseConnectDialog(QWidget* parent) : BaseInteractDlg(
     ext->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_ok = createColouredButton(90, 30, 14, tr("Ok"), QStringLiteral("#08a274"), QStringLiteral("#13b585"),
-                                QStringLiteral("#1d643c"), QStringLiteral("#ffffff"), 3);
+    m_ok = createColouredButton(90, 30, 14, tr("Ok"), QStringLiteral("#08a174"), QStringLiteral("#13b585"),
+                                QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 3);
     m_cancel = createAccentButton(90, 30, 14, tr("Cancel"));
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);

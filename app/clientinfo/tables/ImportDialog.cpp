@@ -69,6 +69,7 @@ ImportDialog::ImportDialog(const QString &text, QWidget *parent)
                                  QStringLiteral("#138765"), QStringLiteral("#FFFFFF"), 4);
     buttons->addWidget(cancelBtn);
     buttons->addWidget(okBtn);
+    buttons->addSpacing(LenConverter::iniRemToPx(10));
     layout->addLayout(buttons);
 
     appendBtn->setChecked(true);

@@ -276,7 +276,7 @@ GenerateCardInfo InfoTabPage::cardRequest(int viewRow, const QStringList &front,
     if (row < 0 || !view->model() || row >= view->model()->rowCount())
         row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
     if (sortLayer && view->model() == sortLayer)
-        row = sortLayer->mapToSource(sortLayer->index(viewRow, 0)).row();
+        row = sortLayer->mapToSource(sortLayer->index(row, 0)).row();
     info.rowCursor = row + 1 + (pageLabel->text().toInt() - 1) * pageSize;
     info.tableName = ReportSpace::tableName;
     info.faceFields = GenerateCardInfo::makeFaceFields(front, back, [this](const QString &c) {

@@ -385,9 +385,9 @@ bool ReportSpace::searchNext(bool isPrecise, const QString &text)
             if (match) {
                 const QModelIndex shown = toView(model->index(r, c));
                 view->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::Select);
-                // A match in the last cell is still a match; the cursor has
-                // wrapped, so the next search starts at the top.
-                return true;
+                // The last cell is the end of the page: it is shown, and the
+                // search reports the end so the next one starts at the top.
+                return !(r == rows - 1 && c == columns - 1);
             }
         }
     }

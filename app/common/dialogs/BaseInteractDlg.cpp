@@ -47,8 +47,10 @@ void BaseInteractDlg::setSize(const QSize &size)
     const int height = qMax(0, size.height());
     // Room for the shadow only where the shadow can be seen, and only as
     // much as the screen leaves: the frame itself always stays whole.
-    int roomX = opaqueFrame ? 0 : LenConverter::iniRemToPx(76);
-    int roomY = opaqueFrame ? 0 : LenConverter::iniRemToPx(98.8);
+    // The window is the frame plus 76 x 98.8 rem, converted as one length:
+    // two conversions would round twice.
+    int roomX = opaqueFrame ? 0 : LenConverter::iniRemToPx(width + 76) - LenConverter::iniRemToPx(width);
+    int roomY = opaqueFrame ? 0 : LenConverter::iniRemToPx(height + 98.8) - LenConverter::iniRemToPx(height);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // A frame larger than the screen keeps the full room: nothing fits.
         const QSize area = screen->availableGeometry().size();

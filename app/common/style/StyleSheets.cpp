@@ -230,8 +230,12 @@ void applyFontHinting(QWidget *widget)
 
 QLabel *createLabel(const QString &text, double width, double height)
 {
+    // Decided on the length given: a width under a pixel is still fixed.
     auto *label = new QLabel;
-    fixConvertedSize(label, LenConverter::iniRemToPx(width), LenConverter::iniRemToPx(height));
+    if (width != 0)
+        label->setFixedWidth(LenConverter::iniRemToPx(width));
+    if (height != 0)
+        label->setFixedHeight(LenConverter::iniRemToPx(height));
     label->setText(text);
     applyFontHinting(label);
     return label;
@@ -239,7 +243,12 @@ QLabel *createLabel(const QString &text, double width, double height)
 
 QLabel *createFixedLabel(const QString &text, int width, int height)
 {
-    return createLabel(text, width, height);
+    // Decided on the converted count.
+    auto *label = new QLabel;
+    fixConvertedSize(label, LenConverter::iniRemToPx(width), LenConverter::iniRemToPx(height));
+    label->setText(text);
+    applyFontHinting(label);
+    return label;
 }
 
 namespace {

@@ -8,9 +8,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -19,6 +21,23 @@ namespace {
 // Pictures above this many pixels are left to the whole read: a tiny file
 // can claim a size whose rows would take minutes to inflate one by one.
 constexpr qint64 kMostStreamedPixels = qint64(1) << 28;
+
+// What decoding one picture may take: the buffers its decoder keeps (a
+// progressive JPEG holds every coefficient before its first row comes out)
+// and, for the whole read, the picture itself. A listing decodes several
+// files at once without the operator picking them, and a file of a few
+// hundred bytes, damaged or made so, can claim gigabytes: such a picture is
+// refused before anything is allocated and gets no thumbnail. The floor
+// keeps a 48-megapixel progressive JPEG of full colour resolution (290 MB of
+// coefficients); a larger file may take 32 bytes more for each byte of it,
+// which pictures of real content stay well within.
+constexpr qint64 kMostDecodingBytes = qint64(320) << 20;
+constexpr qint64 kDecodingBytesPerFileByte = 32;
+
+qint64 mostDecodingBytes(qint64 fileSize)
+{
+    return kMostDecodingBytes + kDecodingBytesPerFileByte * qBound(qint64(0), fileSize, qint64(1) << 40);
+}
 
 // QImage::scaled(..., Qt::SmoothTransformation) shrinking both ways, fed one
 // source row at a time. The arithmetic is Qt 5's area averaging, step for
@@ -209,7 +228,16 @@ std::vector<QRgb> convertedTable(const QImage &samples, int count, bool *alpha)
 
 // ------------------------------------------------------------------- PNG ---
 
-enum class Outcome { Done, NotThisWay, Failed };
+// TooLarge: decoding would take more than the bound; nothing else reads it.
+enum class Outcome { Done, NotThisWay, Failed, TooLarge };
+
+// What a read is allowed, and what its decoder would keep beside the picture
+// in any reader of the same file.
+struct Budget
+{
+    qint64 most = 0;
+    qint64 kept = 0;
+};
 
 struct PngRead
 {
@@ -432,6 +460,7 @@ struct JpegRead
 {
     QSize size;
     const std::atomic<bool> *stop = nullptr;
+    Budget *budget = nullptr;
     jpeg_decompress_struct info;
     JpegError error;
     JpegSource source;
@@ -483,13 +512,36 @@ void jpegSkip(j_decompress_ptr info, long count)
 
 void jpegTermSource(j_decompress_ptr) {}
 
+// The coefficients a decoder keeps for a picture of several scans (a
+// progressive one above all), as libjpeg asks for them: every block of every
+// component, the component's size rounded up to its sampling.
+qint64 jpegKeptBytes(jpeg_decompress_struct &info)
+{
+    if (!jpeg_has_multiple_scans(&info))
+        return 0;
+    qint64 bytes = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info &comp = info.comp_info[c];
+        const qint64 h = qMax(1, comp.h_samp_factor), v = qMax(1, comp.v_samp_factor);
+        const qint64 across = (qint64(comp.width_in_blocks) + h - 1) / h * h;
+        const qint64 down = (qint64(comp.height_in_blocks) + v - 1) / v * v;
+        bytes += across * down * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
 // Kept apart from anything with a destructor: libjpeg leaves by longjmp.
 Outcome jpegDecode(JpegRead &r)
 {
-    if (setjmp(r.error.jump))
-        return Outcome::Failed;
+    if (setjmp(r.error.jump)) {
+        // libjpeg's own bound (it has no backing store to spill to).
+        const int code = r.error.manager.msg_code;
+        return code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY ? Outcome::TooLarge
+                                                                           : Outcome::Failed;
+    }
     jpeg_create_decompress(&r.info);
     r.created = true;
+    r.info.mem->max_memory_to_use = long(qMin(r.budget->most, qint64(std::numeric_limits<long>::max())));
     r.info.src = &r.source.manager;
     r.source.manager.init_source = jpegInitSource;
     r.source.manager.fill_input_buffer = jpegFill;
@@ -500,6 +552,9 @@ Outcome jpegDecode(JpegRead &r)
     r.source.manager.next_input_byte = nullptr;
     if (jpeg_read_header(&r.info, TRUE) != JPEG_HEADER_OK)
         return Outcome::NotThisWay;
+    r.budget->kept = jpegKeptBytes(r.info);
+    if (r.budget->kept > r.budget->most)
+        return Outcome::TooLarge;
     // Grey and three-component pictures only; four-component ones QImage
     // turns from CMYK in its own way.
     if (r.info.num_components == 1 && r.info.jpeg_color_space == JCS_GRAYSCALE)
@@ -539,11 +594,13 @@ Outcome jpegDecode(JpegRead &r)
     return Outcome::Done;
 }
 
-Outcome readJpeg(QIODevice &device, const QSize &size, const std::atomic<bool> *stop, QImage *thumbnail)
+Outcome readJpeg(QIODevice &device, const QSize &size, const std::atomic<bool> *stop, Budget *budget,
+                 QImage *thumbnail)
 {
     auto r = std::make_unique<JpegRead>();
     r->size = size;
     r->stop = stop;
+    r->budget = budget;
     r->source.device = &device;
     r->info.err = jpeg_std_error(&r->error.manager);
     r->error.manager.error_exit = jpegErrorExit;
@@ -567,15 +624,18 @@ Outcome readJpeg(QIODevice &device, const QSize &size, const std::atomic<bool> *
     return outcome;
 }
 
-Outcome readAny(QIODevice &device, const QSize &size, const std::atomic<bool> *stop, QImage *thumbnail)
+Outcome readAny(QIODevice &device, const QSize &size, const std::atomic<bool> *stop, Budget *budget,
+                QImage *thumbnail)
 {
     if (size.isEmpty())
         return Outcome::NotThisWay;
     const QByteArray head = device.peek(8);
+    // A PNG read row by row keeps a few rows: within the bound at any size
+    // it reads this way.
     if (head.size() == 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(head.constData()), 0, 8) == 0)
         return readPng(device, size, stop, thumbnail);
     if (head.startsWith("\xFF\xD8\xFF"))
-        return readJpeg(device, size, stop, thumbnail);
+        return readJpeg(device, size, stop, budget, thumbnail);
     return Outcome::NotThisWay;
 }
 
@@ -585,22 +645,32 @@ namespace PictureThumbnail {
 
 bool readStreamed(QIODevice &device, const QSize &size, const std::atomic<bool> *stop, QImage *thumbnail)
 {
-    return readAny(device, size, stop, thumbnail) == Outcome::Done;
+    Budget budget;
+    budget.most = mostDecodingBytes(device.size());
+    return readAny(device, size, stop, &budget, thumbnail) == Outcome::Done;
 }
 
 QImage read(const QString &path, const QSize &size, const std::atomic<bool> *stop)
 {
+    Budget budget;
     {
         QFile file(path);
+        budget.most = mostDecodingBytes(file.size());
         QImage thumbnail;
-        if (file.open(QIODevice::ReadOnly) && readAny(file, size, stop, &thumbnail) == Outcome::Done)
+        const Outcome outcome = file.open(QIODevice::ReadOnly)
+                                    ? readAny(file, size, stop, &budget, &thumbnail)
+                                    : Outcome::NotThisWay;
+        if (outcome == Outcome::Done)
             return stopped(stop) ? QImage() : thumbnail;
+        if (outcome == Outcome::TooLarge)
+            return QImage();
     }
     // Not a kind read row by row, or it failed on the way (a damaged file is
-    // judged by the whole read, as before).
+    // judged by the whole read, as before), within what is left of the bound
+    // beside the decoder's own buffers.
     if (stopped(stop))
         return QImage();
-    const QImage image = Tools::loadImageFile(path);
+    const QImage image = Tools::loadImageFile(path, budget.most - budget.kept);
     if (image.isNull() || stopped(stop))
         return QImage();
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -151,12 +151,29 @@ QString Tools::writableLocation()
 
 QImage Tools::loadImageFile(const QString &path)
 {
-    QImage image;
-    if (image.load(path))
-        return image;
-    static const char *const formats[] = {"PNG", "JPG", "JPEG", "BMP", "GIF", "SVG", "TIF", "TIFF"};
+    return loadImageFile(path, std::numeric_limits<qint64>::max());
+}
+
+QImage Tools::loadImageFile(const QString &path, qint64 mostBytes)
+{
+    // What QImage::load does with each format name: the content first.
+    static const char *const formats[] = {nullptr, "PNG", "JPG", "JPEG", "BMP", "GIF", "SVG", "TIF", "TIFF"};
     for (const char *format : formats) {
-        if (image.load(path, format))
+        QImageReader reader(path, format);
+        if (mostBytes < std::numeric_limits<qint64>::max()) {
+            const QSize size = reader.size();
+            if (size.isValid()) {
+                // At least 32 bits a pixel: smooth scaling converts to that.
+                const QImage::Format kind = reader.imageFormat();
+                const int bytes = kind == QImage::Format_Invalid
+                                      ? 4
+                                      : qMax(4, QImage::toPixelFormat(kind).bitsPerPixel() / 8);
+                if (qint64(size.width()) * size.height() > mostBytes / bytes)
+                    return QImage();
+            }
+        }
+        const QImage image = reader.read();
+        if (!image.isNull())
             return image;
     }
     qDebug() << ":图为空";

@@ -101,6 +101,9 @@ public:
     static QString writableLocation();
     // Loads by content first, then tries a fixed list of formats.
     static QImage loadImageFile(const QString &path);
+    // The same, but a picture whose size, as its reader reports it before
+    // decoding, would take more than mostBytes is not decoded: a null image.
+    static QImage loadImageFile(const QString &path, qint64 mostBytes);
     static QImage imageFromData(const QByteArray &bytes);
     static QPixmap pixmapFromData(const QByteArray &bytes);
     // JPG at default quality; the form pictures take in database rows.

@@ -485,7 +485,7 @@ QList<QVariant> InfoSummaryDAO::columnValues(const QString &infoName, const QStr
 QString InfoSummaryDAO::columnValuesById(const QString &infoName, const QString &column, QList<QVariant> &values)
 {
     values = InfoStorageTables().columnValues(storageById(infoName), column);
-    return values.isEmpty() ? tr("Empty Data.") : QString();
+    return values.isEmpty() ? DAOProtocol::tr("Empty Data.") : QString();
 }
 
 struct InfoSummaryDAO::ValueStatements

@@ -654,7 +654,8 @@ void ObjManage::distribute(bool vertical)
     const double first = C.first(), last = C.last();
 
     // The room between the two extreme objects: from the far edge of the
-    // first to the near edge of the last.
+    // first to the near edge of the last. Every extreme object met before
+    // the scan stops sets its edge, so the last of equal centres counts.
     double T = 0, B = 0;
     bool haveT = false, haveB = false;
     for (ScenixPrototype* object : objects) {
@@ -662,11 +663,11 @@ void ObjManage::distribute(bool vertical)
         if (haveT && haveB && c != first && c != last)
             break;
         const QRectF edgeRect = object->objType() == OBJ_LINE ? itemSceneBoundingRect(object) : frameRect(object);
-        if (c == first && !haveT) {
+        if (c == first) {
             T = highEdge(edgeRect, vertical);
             haveT = true;
         }
-        if (c == last && !haveB) {
+        if (c == last) {
             B = lowEdge(edgeRect, vertical);
             haveB = true;
         }

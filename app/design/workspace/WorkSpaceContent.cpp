@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "common/jobs/PoolImageTask.h"
+#include "common/settings/ConfigSettings.h"
 #include "common/tools/PinyinConverter.h"
 #include "design/commands/ImageCommand.h"
 #include "design/document/CardType.h"
@@ -29,13 +30,6 @@
 // ------------------------------------------------------------ content sources ---
 
 namespace {
-
-// The folder the image file dialog opens in, for the whole program run.
-QString& imageDirectory()
-{
-    static QString dir;
-    return dir;
-}
 
 // The face that holds the object: its requests are handled there, whichever
 // work space or face shows them.
@@ -69,14 +63,16 @@ QString chineseDate(QString digits)
 
 } // namespace
 
+// The user's place for pictures, shared with the other picture dialogs of
+// the program and kept in Sconfig.ini from one run to the next.
 QString WorkSpace::lastImageDirectory()
 {
-    return imageDirectory();
+    return programSettings.dirBrowseImg;
 }
 
 void WorkSpace::setLastImageDirectory(const QString& dir)
 {
-    imageDirectory() = dir;
+    programSettings.dirBrowseImg = dir;
 }
 
 void WorkSpace::openFileDlg(ScenixPicture* pictureObj)

@@ -27,7 +27,8 @@ cv::Mat QImageToCvMat(const QImage& image, bool cloneImageData)
         return cloneImageData ? mat.clone() : mat;
     }
     default:
-        qWarning() << "CVQ::QImageToCvMat() - QImage format not handled in switch:" << image.format();
+        // The format's number, as the log has always shown it, not its name.
+        qWarning() << "CVQ::QImageToCvMat() - QImage format not handled in switch:" << int(image.format());
         return cv::Mat();
     }
 }

@@ -1,6 +1,7 @@
 #include "properties/sources/CropWidget.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -64,9 +65,22 @@ void CropWidget::crop()
     accept();
 }
 
-bool CropWidget::run(const QImage& source, const QSize& itemSize, QImage* result)
+CropWidget::Runner CropWidget::factory()
 {
-    CropWidget dialog(nullptr, source, itemSize.width(), itemSize.height());
+    return [](const QImage& source, const QSize& itemSize, QImage* result) { return run(source, itemSize, result); };
+}
+
+CropWidget::Runner CropWidget::factory(QWidget* parent)
+{
+    QPointer<QWidget> owner(parent);
+    return [owner](const QImage& source, const QSize& itemSize, QImage* result) {
+        return run(source, itemSize, result, owner.data());
+    };
+}
+
+bool CropWidget::run(const QImage& source, const QSize& itemSize, QImage* result, QWidget* parent)
+{
+    CropWidget dialog(parent, source, itemSize.width(), itemSize.height());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (result)

@@ -27,8 +27,11 @@ public:
     // true with the cut image when accepted. The form the face's manager
     // and the picture panel take.
     using Runner = std::function<bool(const QImage& source, const QSize& itemSize, QImage* result)>;
-    static bool run(const QImage& source, const QSize& itemSize, QImage* result);
-    static Runner factory() { return &CropWidget::run; }
+    static bool run(const QImage& source, const QSize& itemSize, QImage* result, QWidget* parent = nullptr);
+    // A dialog of its own window, as the face's manager opens it.
+    static Runner factory();
+    // A dialog over the given widget (none once the widget is gone).
+    static Runner factory(QWidget* parent);
 
 public Q_SLOTS:
     void crop();

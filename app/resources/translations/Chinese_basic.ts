@@ -908,6 +908,13 @@ the database does not exist!</source>
     </message>
 </context>
 <context>
+    <name>DAOProtocol</name>
+    <message>
+        <source>Empty Data.</source>
+        <translation>空数据。</translation>
+    </message>
+</context>
+<context>
     <name>DBConnectDlg</name>
     <message>
         <source>Set Database</source>
@@ -1276,6 +1283,10 @@ recovered!</source>
     <message>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>卡片上各对象所选的数据列将被清除。</translation>
+    </message>
+    <message>
+        <source>Card reading</source>
+        <translation>读取卡片</translation>
     </message>
 </context>
 <context>
@@ -1663,13 +1674,6 @@ recovered!</source>
     <message>
         <source>Save modified data Success!</source>
         <translation>修改数据保存成功！</translation>
-    </message>
-</context>
-<context>
-    <name>InfoSummaryDAO</name>
-    <message>
-        <source>Empty Data.</source>
-        <translation>空数据。</translation>
     </message>
 </context>
 <context>

@@ -908,6 +908,13 @@ de la base de données existe !</translation>
     </message>
 </context>
 <context>
+    <name>DAOProtocol</name>
+    <message>
+        <source>Empty Data.</source>
+        <translation>Données vides.</translation>
+    </message>
+</context>
+<context>
     <name>DBConnectDlg</name>
     <message>
         <source>Set Database</source>
@@ -1276,6 +1283,10 @@ ne peut pas être récupérée !</translation>
     <message>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>Les colonnes choisies pour les objets de la carte seront effacées.</translation>
+    </message>
+    <message>
+        <source>Card reading</source>
+        <translation>Lecture de la carte</translation>
     </message>
 </context>
 <context>
@@ -1663,13 +1674,6 @@ ne peut pas être récupéré !</translation>
     <message>
         <source>Save modified data Success!</source>
         <translation>Données modifiées enregistrées !</translation>
-    </message>
-</context>
-<context>
-    <name>InfoSummaryDAO</name>
-    <message>
-        <source>Empty Data.</source>
-        <translation>Données vides.</translation>
     </message>
 </context>
 <context>

@@ -908,6 +908,13 @@ der Datenbank existiert!</translation>
     </message>
 </context>
 <context>
+    <name>DAOProtocol</name>
+    <message>
+        <source>Empty Data.</source>
+        <translation>Leere Daten.</translation>
+    </message>
+</context>
+<context>
     <name>DBConnectDlg</name>
     <message>
         <source>Set Database</source>
@@ -1276,6 +1283,10 @@ nicht wiederhergestellt werden!</translation>
     <message>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>Die für die Objekte der Karte gewählten Spalten werden geleert.</translation>
+    </message>
+    <message>
+        <source>Card reading</source>
+        <translation>Karte lesen</translation>
     </message>
 </context>
 <context>
@@ -1663,13 +1674,6 @@ nicht wiederhergestellt werden!</translation>
     <message>
         <source>Save modified data Success!</source>
         <translation>Geänderte Daten erfolgreich gespeichert!</translation>
-    </message>
-</context>
-<context>
-    <name>InfoSummaryDAO</name>
-    <message>
-        <source>Empty Data.</source>
-        <translation>Leere Daten.</translation>
     </message>
 </context>
 <context>

@@ -908,6 +908,13 @@ the database does not exist!</source>
     </message>
 </context>
 <context>
+    <name>DAOProtocol</name>
+    <message>
+        <source>Empty Data.</source>
+        <translation>データがありません。</translation>
+    </message>
+</context>
+<context>
     <name>DBConnectDlg</name>
     <message>
         <source>Set Database</source>
@@ -1276,6 +1283,10 @@ recovered!</source>
     <message>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>カードの各オブジェクトで選択した列はクリアされます。</translation>
+    </message>
+    <message>
+        <source>Card reading</source>
+        <translation>カードの読み込み</translation>
     </message>
 </context>
 <context>
@@ -1663,13 +1674,6 @@ recovered!</source>
     <message>
         <source>Save modified data Success!</source>
         <translation>変更データを保存しました！</translation>
-    </message>
-</context>
-<context>
-    <name>InfoSummaryDAO</name>
-    <message>
-        <source>Empty Data.</source>
-        <translation>データがありません。</translation>
     </message>
 </context>
 <context>

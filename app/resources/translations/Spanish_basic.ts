@@ -908,6 +908,13 @@ de la base de datos existe!</translation>
     </message>
 </context>
 <context>
+    <name>DAOProtocol</name>
+    <message>
+        <source>Empty Data.</source>
+        <translation>Datos vacíos.</translation>
+    </message>
+</context>
+<context>
     <name>DBConnectDlg</name>
     <message>
         <source>Set Database</source>
@@ -1276,6 +1283,10 @@ no se puede recuperar.</translation>
     <message>
         <source>The columns chosen for the card&apos;s objects will be cleared.</source>
         <translation>Se borrarán las columnas elegidas para los objetos de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Card reading</source>
+        <translation>Lectura de la tarjeta</translation>
     </message>
 </context>
 <context>
@@ -1663,13 +1674,6 @@ no se puede recuperar.</translation>
     <message>
         <source>Save modified data Success!</source>
         <translation>¡Datos modificados guardados correctamente!</translation>
-    </message>
-</context>
-<context>
-    <name>InfoSummaryDAO</name>
-    <message>
-        <source>Empty Data.</source>
-        <translation>Datos vacíos.</translation>
     </message>
 </context>
 <context>

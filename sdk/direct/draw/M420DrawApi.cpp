@@ -84,8 +84,7 @@ int PDSetCommonElementOffsetEx(PDHandle hHandle, int xOff, int yOff, bool ifGlob
     if (!hHandle) return PrtLogFail(kNullHandle, "");
     VTDirectDrawEngine* e = Engine(hHandle);
     if (ifGlobalValid) {
-        t710::VTDRAW::SharedPrintArea().offsetX = xOff;
-        t710::VTDRAW::SharedPrintArea().offsetY = yOff;
+        t710::VTDRAW::SetSharedPrintOffset(xOff, yOff);
         e->ownCardArea = false;
     } else {
         e->cardOffsetX = xOff;
@@ -104,8 +103,7 @@ int PDSetCommonPrintRgnEx(PDHandle hHandle, int width, int height, bool ifGlobal
     if (!hHandle) return PrtLogFail(kNullHandle, "");
     VTDirectDrawEngine* e = Engine(hHandle);
     if (ifGlobalValid) {
-        t710::VTDRAW::SharedPrintArea().width = width;
-        t710::VTDRAW::SharedPrintArea().height = height;
+        t710::VTDRAW::SetSharedPrintCardSize(width, height);
         e->ownCardArea = false;
     } else {
         e->cardWidth = width;
@@ -479,16 +477,14 @@ int PDGetCommonElementOffsetXEx(PDHandle hHandle) {
     PD_FRAME("PDGetCommonElementOffsetXEx");
     frame.Param("hHandle", hHandle);
     if (!hHandle) return PrtLogFail(kNullHandle, "");
-    const VTDirectDrawEngine* e = Engine(hHandle);
-    return e->ownCardArea ? e->cardOffsetX : t710::VTDRAW::SharedPrintArea().offsetX;
+    return Engine(hHandle)->PrintAreaInUse().offsetX;
 }
 
 int PDGetCommonElementOffsetYEx(PDHandle hHandle) {
     PD_FRAME("PDGetCommonElementOffsetYEx");
     frame.Param("hHandle", hHandle);
     if (!hHandle) return PrtLogFail(kNullHandle, "");
-    const VTDirectDrawEngine* e = Engine(hHandle);
-    return e->ownCardArea ? e->cardOffsetY : t710::VTDRAW::SharedPrintArea().offsetY;
+    return Engine(hHandle)->PrintAreaInUse().offsetY;
 }
 
 const char* PDGetCurrentKeyPath(PDHandle hHandle) {
@@ -503,11 +499,11 @@ void ReleaseCanvasStores() { t710::VTDRAW::FreeAllDrawStores(); }
 
 void ApplyCanvasSettings() {
     using namespace t710::VTDRAW;
-    PrintAreaSettings& area = SharedPrintArea();
-    area.mirrorOutput = false;
-    area.offsetX = area.offsetY = 0;
+    PrintArea area;
     area.width = 1016;
     area.height = 656;
+    SetSharedPrintArea(area);
+    SetSharedMirrorOutput(false);
     SharedEngineProfile().sharpenAfterConversion = true;
     card::SetCardExchange(&CardExchange);
     if (CPrtFunCommData* ctx = g_commData) {

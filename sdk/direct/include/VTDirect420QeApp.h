@@ -30,6 +30,17 @@
 // are making have returned, and calls made meanwhile wait for them; a call
 // after the release answers that the library is not initialised.
 //
+// The print area (the margins of the card on the canvas and the card's size,
+// in 300-dpi pixels of the 1016 x 656 card space) is shared by the process:
+// M420QePrepareCanvas on any thread resets it for that canvas's orientation,
+// and M420QeSetPrintRgn with isGlobal 1 sets it, for every thread that keeps
+// no area of its own. So while one thread prepares portrait canvases, a
+// landscape element drawn on another thread may be placed by the portrait
+// margins or refused as outside the print area (0x580800C). A thread keeps
+// its own area with M420QeSetPrintRgn with isGlobal 0: its canvases then use
+// those values, whatever other threads prepare, until it calls it with
+// isGlobal 1.
+//
 // Network time-outs: once the program sets them with
 // M420QeTcpSetTimeout, the read time-out bounds each wait for an answer, a
 // printer that stops taking data fails the write within about 4 s, and a

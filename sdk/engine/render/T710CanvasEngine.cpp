@@ -65,11 +65,13 @@ int VTDirectDrawEngine::gdiReadyCanvas() {
     m_dpi = 600;
     waterMarkMirror = true;
     canvasCreated = true;
-    PrintAreaSettings& area = SharedPrintArea();
+    // The process-wide area of every thread that keeps none of its own.
+    PrintArea area;
     area.offsetX = upright ? kMarginShort : kMarginLong;
     area.offsetY = upright ? kMarginLong : kMarginShort;
     area.width = upright ? kCardShort : kCardLong;
     area.height = upright ? kCardLong : kCardShort;
+    SetSharedPrintArea(area);
     gdiClearCanvas();
     ReleaseWaterMarkDC();
     return PrtLogFail(0, "\xBB\xAD\xB2\xBC\xB4\xB4\xBD\xA8\xB3\xC9\xB9\xA6");
@@ -87,8 +89,7 @@ int VTDirectDrawEngine::gdiClearCanvas() {
 int VTDirectDrawEngine::SetPrintOffset(int x, int y, int isGlobal) {
     ENGINE_SCOPE("SetPrintOffset");
     if (isGlobal) {
-        SharedPrintArea().offsetX = x;
-        SharedPrintArea().offsetY = y;
+        SetSharedPrintOffset(x, y);
         ownCardArea = false;
     } else {
         cardOffsetX = x;
@@ -101,8 +102,7 @@ int VTDirectDrawEngine::SetPrintOffset(int x, int y, int isGlobal) {
 int VTDirectDrawEngine::SetPrintCardSize(int w, int h, int isGlobal) {
     ENGINE_SCOPE("SetPrintCardSize");
     if (isGlobal) {
-        SharedPrintArea().width = w;
-        SharedPrintArea().height = h;
+        SetSharedPrintCardSize(w, h);
         ownCardArea = false;
     } else {
         cardWidth = w;
@@ -126,19 +126,15 @@ bool VTDirectDrawEngine::SetColorAdjust(int contrast, int lightness, int saturat
     if (contrast < -100 || contrast > 100 || lightness < -255 || lightness > 255 || saturation < -100 ||
         saturation > 100)
         return false;
-    EngineConfig& cfg = SharedEngineConfig();
-    cfg.contrast = contrast;
-    cfg.lightness = lightness;
-    cfg.saturation = saturation;
-    cfg.colorAdjustSet = true;
+    SetSharedColorAdjust(contrast, lightness, saturation);
     return true;
 }
 
 int VTDirectDrawEngine::CheckPlacement(int& x, int& y, const char* scope) {
     (void)scope;
     if (!canvasCreated) return SDK_libVTPrtDraw_GDI_IsNotBegain;
-    const int mx = ownCardArea ? cardOffsetX : SharedPrintArea().offsetX;
-    const int my = ownCardArea ? cardOffsetY : SharedPrintArea().offsetY;
+    const PrintArea area = PrintAreaInUse();
+    const int mx = area.offsetX, my = area.offsetY;
     // Only the top-left corner is tested; the rest is cut off when composed.
     int cw = 0, ch = 0;
     GetCanvasSize(cw, ch);

@@ -74,11 +74,12 @@ int VTDirectDrawEngine::gdiReadyCanvas(int colourMode, int kMode) {
     m_kResType = kMode;
     m_dpi = kMode == 0 ? 600 : 300;
     const Preset p = CardPreset(upright, colourMode, SharedEngineProfile().offsetPosition, PrtRotate180());
-    PrintAreaSettings& area = SharedPrintArea();
+    PrintArea area;
     area.offsetX = p.mx;
     area.offsetY = p.my;
     area.width = p.cw;
     area.height = p.ch;
+    SetSharedPrintArea(area);
     gdiClearCanvas();
     ReleaseWaterMarkDC();
     return PrtLogFail(0, "\xBB\xAD\xB2\xBC\xB4\xB4\xBD\xA8\xB3\xC9\xB9\xA6");

@@ -317,8 +317,8 @@ int VTDirectDrawEngine::img2icm(cximage::CxImage& image) {
 }
 
 void VTDirectDrawEngine::ApplyColorAdjust(cximage::CxImage& image) {
-    const EngineConfig& cfg = SharedEngineConfig();
-    if (!cfg.colorAdjustSet || !image.IsValid()) return;
+    const ColorAdjust cfg = SharedColorAdjust();
+    if (!cfg.set || !image.IsValid()) return;
     image.IncreaseBpp(24);
     const int32_t w = image.GetWidth();
     const int light = cfg.lightness;
@@ -383,7 +383,7 @@ int VTDirectDrawEngine::output3Img(cximage::CxImage& mask, cximage::CxImage& col
     if (frame.status() != 0) return frame.status();
     DrawLayerStore* store = GetTLSLayerStore();
     if (!store) return PrtLogFail(SDK_libVTPrtDraw_GDI_PointerIsNull, "\xBB\xF1\xC8\xA1TLS\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC");
-    const bool upright = portrait == 1, mirror = SharedPrintArea().mirrorOutput, turn = PrtRotate180();
+    const bool upright = portrait == 1, mirror = SharedMirrorOutput(), turn = PrtRotate180();
     auto orient = [&](cximage::CxImage& img) {
         if (!img.IsValid()) return;
         if (upright) img.RotateLeft();
@@ -590,7 +590,7 @@ int VTDirectDrawEngine::gdiGetPreviewImg(const std::string& name, char* pathOut,
                 mask.SetTransIndex(-1);
             }
             if (mask.IsValid()) mask.Draw(*preview, 0, 0, w, h, false);
-            if (SharedPrintArea().mirrorOutput) preview->Mirror();
+            if (SharedMirrorOutput()) preview->Mirror();
         }
         canvas->preview = std::move(preview);
     }

@@ -17,7 +17,7 @@ int VTDirectDrawEngine::setWaterMarkParam(int rotation, int mirror) {
     LAYER_SCOPE("setWaterMarkParam");
     waterMarkRotation = rotation;
     // The whole print is mirrored for the film already: a mirror undoes it.
-    waterMarkMirror = SharedPrintArea().mirrorOutput ? mirror == 0 : mirror != 0;
+    waterMarkMirror = SharedMirrorOutput() ? mirror == 0 : mirror != 0;
     return PrtLogFail(0, "\xC9\xE8\xD6\xC3\xCB\xAE\xD3\xA1\xB2\xCE\xCA\xFD\xB3\xC9\xB9\xA6");
 }
 
@@ -174,7 +174,7 @@ int VTDirectDrawEngine::OutPutXXXWatermark(cximage::CxImage& image, const std::v
     if (int r = GetXXXWaterMarkMix(image, items)) return PrtLogFail(r, "");
     if (image.IsValid()) {
         if (portrait == 1) image.RotateLeft();
-        if (SharedPrintArea().mirrorOutput) image.Mirror();
+        if (SharedMirrorOutput()) image.Mirror();
         if (PrtRotate180()) image.Rotate180();
     }
     return PrtLogFail(0, "");

@@ -108,8 +108,8 @@ int AddPrintRegion(const RegionRules& rules, Panel panel, uint8_t kind, double x
     }
     const int px = RoundDots(x, rules.dpi), py = RoundDots(y, rules.dpi);
     const int pw = RoundDots(w, rules.dpi), ph = RoundDots(h, rules.dpi);
-    const int ox = engine->ownCardArea ? engine->cardOffsetX : SharedPrintArea().offsetX;
-    const int oy = engine->ownCardArea ? engine->cardOffsetY : SharedPrintArea().offsetY;
+    const PrintArea area = engine->PrintAreaInUse();
+    const int ox = area.offsetX, oy = area.offsetY;
     const int64_t ax = static_cast<int64_t>(px) + ox, ay = static_cast<int64_t>(py) + oy;
     if (ax < 0 || ay < 0 || pw < 0 || ph < 0) return PrtLogFail(rules.invalid, rules.negativeText);
     RegionPlane plane;

@@ -196,10 +196,9 @@ int FixWhiteLineProc(cximage::CxImage& image) {
     VTDirectDrawEngine* e = GetTLSEngine(true);
     if (!e) return PrtLogFail(SDK_libVTImgUtils_COMM_VTDirectDrawIsNull, "");
     const int W = image.GetWidth(), H = image.GetHeight();
-    int x0 = e->ownCardArea ? e->cardOffsetX : SharedPrintArea().offsetX;
-    int y0 = e->ownCardArea ? e->cardOffsetY : SharedPrintArea().offsetY;
-    const int cw = e->ownCardArea ? e->cardWidth : SharedPrintArea().width;
-    const int ch = e->ownCardArea ? e->cardHeight : SharedPrintArea().height;
+    const PrintArea area = e->PrintAreaInUse();
+    int x0 = area.offsetX, y0 = area.offsetY;
+    const int cw = area.width, ch = area.height;
     const EngineConfig& cfg = SharedEngineConfig();
     const bool rotated = ImgUtilRotate180();
     if (rotated) {

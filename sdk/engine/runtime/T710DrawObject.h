@@ -4,12 +4,18 @@
 // configuration touch.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
 
 namespace t710 {
 namespace VTDRAW {
+
+// A print area: the card's offset on the canvas and its size, in pixels.
+struct PrintArea {
+    int offsetX = 0, offsetY = 0, width = 0, height = 0;
+};
 
 class VTDirectDraw {
 public:
@@ -41,6 +47,10 @@ public:
     std::u16string fontName;
     float fontSize = 12.0f;
 
+    // The print area this canvas uses: its own when the use-own-area flag
+    // is set, else the process-wide one as it is now.
+    PrintArea PrintAreaInUse() const;
+
     // Process-wide settings of the engine.
     static int SetIcmFileName(const std::string& name);
     static std::string IcmFileName();
@@ -59,27 +69,46 @@ void SetDrawObjectHooks(const DrawObjectHooks& hooks);
 VTDirectDraw* MakeDrawObject();
 void FreeAllDrawStores();
 
-// Print area and output settings shared by every canvas (600-dpi pixels).
-struct PrintAreaSettings {
-    int offsetX = 0, offsetY = 0, width = 0, height = 0;
-    bool mirrorOutput = false;
-    int sharpenMode = 0;
+// The print area shared by every canvas that keeps no area of its own
+// (600-dpi pixels; 300-dpi card space in the card library). Any thread may
+// reset it while others draw: it is read and written under the engine's
+// settings mutex, so no reader sees half of a change (the four values of a
+// prepared canvas, the offset or the size of the print-region call).
+PrintArea SharedPrintArea();
+void SetSharedPrintArea(const PrintArea& area);
+void SetSharedPrintOffset(int x, int y);
+void SetSharedPrintCardSize(int width, int height);
+
+// Output settings shared by every canvas, read while other threads draw.
+// Whole-print mirror: the preview, the output images and the special-panel
+// images are mirrored left to right.
+bool SharedMirrorOutput();
+void SetSharedMirrorOutput(bool on);
+int SharedSharpenMode();
+void SetSharedSharpenMode(int mode);
+
+// The configured colour adjustment, set and read as one: its three values
+// and their repeat counts (all 0 until set, then all 1).
+struct ColorAdjust {
+    bool set = false;
+    int contrast = 0, lightness = 0, saturation = 0;
 };
-PrintAreaSettings& SharedPrintArea();
+ColorAdjust SharedColorAdjust();
+// Stores the three values and sets the repeat counts.
+void SetSharedColorAdjust(int contrast, int lightness, int saturation);
 
 // Settings the configuration hands to the canvas engine and the job
-// settings, process-wide.
+// settings, process-wide. The rotation and the print-data dump are switched
+// by the host while other threads print: those read either value.
 struct EngineConfig {
-    bool rotate180 = false;
-    bool prnOutput = false;
+    std::atomic<bool> rotate180{false};
+    std::atomic<bool> prnOutput{false};
     bool whiteLineOn = false;
     int whiteTop = 0, whiteDown = 0, whiteLeft = 0, whiteRight = 0;
     bool compressPanels = false;
     int tcpMtuSize = 0, tcpMtuDelayUs = 0;
     bool debug = false;
     bool ignore32BitAlpha = false;
-    bool colorAdjustSet = false;
-    int contrast = 0, lightness = 0, saturation = 0;
 };
 EngineConfig& SharedEngineConfig();
 

@@ -125,7 +125,8 @@ VTRESULT EnumTcpPrt(CJsonDoc& request, std::string& reply) {
     if (kept.empty()) {
         const VTRESULT r = VTMakeResult(10701);
         VTSetDetailMsgF("EnumTcpInfo [%s]", buf.data());
-        VT_LOG_ERROR("%s  EnumTcpInfo[%s]", api::ErrorInfo(r).c_str(), buf.data());
+        const std::string m = VTFormatString("%s  EnumTcpInfo[%s]", api::ErrorInfo(r).c_str(), buf.data());
+        VT_LOG_ERROR_CODE(m.c_str(), r);
         return ReplyCode(cmd, r, reply);
     }
     {

@@ -282,8 +282,7 @@ VTRESULT SetLanguage(CJsonDoc& request, std::string& reply) {
     const std::string cmd = ReadCmd(request);
     const std::string lang = request.GetValue("Language");
     CJsonDoc out;
-    if (lang.empty() || lang == VT_JSON_NOT_ITEM) {
-        VTSetDetailMsgF("The [%s] josn field is Empty.", "Language");
+    if (IsCheckStrErrorAndFieldLog(lang, "Language", 0)) {
         const VTRESULT r = VTMakeResult(10402);
         const std::string text = api::ErrorInfo(r);
         out.BuildReply(cmd, text);
@@ -291,11 +290,7 @@ VTRESULT SetLanguage(CJsonDoc& request, std::string& reply) {
         reply = api::ReplyText(out);
         return r;
     }
-    if (lang != "0" && lang != "1") {
-        if (!VTIsNumberStr(lang))
-            VTSetDetailMsgF("The key[%s]:value[%s] json field is not a number.", "Language", lang.c_str());
-        else
-            VTSetDetailMsgF("The key[%s]:value[%s] out of range.", "Language", lang.c_str());
+    if (IsValueOutOfRange(0, lang, "Language")) {
         const VTRESULT r = VTMakeResult(10700);
         out.BuildReply(cmd, api::ErrorInfo(r));
         VT_LOG_ERROR_CODE("Key Value Out of Range", r);

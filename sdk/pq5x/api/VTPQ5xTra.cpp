@@ -357,7 +357,9 @@ int TraJson_AppendItem(VTPQ5x_HANDLE parent, int nChildItemType, const char* szC
         cJSON_AddItemToObject(p, szChildName, node);
         handed = node;
     } else {
-        if (szChildVal) return s.Done(10101);
+        // A named object takes no value; an element of an array is an empty
+        // object whatever the value says.
+        if (*szChildName && szChildVal) return s.Done(10101);
         if (!*szChildName && !cJSON_IsArray(p)) return s.Done(10101);
         cJSON* node = cJSON_CreateObject();
         if (!node) return s.Done(10103);

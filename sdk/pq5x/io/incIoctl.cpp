@@ -22,6 +22,7 @@ std::mutex g_rootLock;
 std::string g_usbRoot = "/usr/local/major";
 
 uint32_t Exit(const char* func, uint32_t r, const char* msg = "", bool sysErr = false) {
+  if (!iort::LogWanted(r == 0 ? iort::kInfo : iort::kError)) return r;
   std::string m = msg;
   if (r != 0 && sysErr) m += iort::Format(", System Error Code:%ld", static_cast<long>(errno));
   if (r == 0)
@@ -71,8 +72,9 @@ uint32_t VTUsbSetTimeOut(int32_t read_t, int32_t write_t) {
 }
 
 uint32_t VTUsbGetTimeOut(int32_t* read_t, int32_t* write_t) {
+  PQ5X_LOG(iort::kInfo, "read_t:%p, write_t:%p", static_cast<void*>(read_t), static_cast<void*>(write_t));
   UsbGetTimeouts(read_t, write_t);
-  return 0;
+  return Exit(__func__, 0);
 }
 
 uint32_t VTEnumTcpPrt(char* enumlist, int32_t* size, int32_t* count) {
@@ -170,7 +172,7 @@ uint32_t PrtCommSetIsNeedWhiteListCheck() {
 uint32_t EnumWhiteIsNotPass(const char* mode, const char* device) {
   PQ5X_LOG(iort::kInfo, "mode:%s, device:%s", mode ? mode : "", device ? device : "");
   PQ5X_LOG(iort::kInfo, "this deivce not in white list:[%s]", device ? device : "");
-  return 0;
+  return Exit(__func__, 0);
 }
 
 uint32_t VTDeleteAllTls() {

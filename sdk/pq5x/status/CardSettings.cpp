@@ -43,7 +43,7 @@ VTRESULT RWCardSettings(CHandlerIo& io, std::string& reply) {
                                   "pCardType(%p)]",
                                   static_cast<void*>(items[kLoad]), static_cast<void*>(items[kExitStd]),
                                   static_cast<void*>(items[kExitErr]), static_cast<void*>(items[kType]));
-        return f.Missing(m, true);
+        return f.Missing(m, false);
     }
     std::string current[kCount];
     for (int k : taken) current[k] = items[k]->ToString(4);

@@ -84,7 +84,11 @@ VTRESULT PrtCommonCmdParseAndSetting(CHandlerIo& io, std::string& reply) {
     const std::string mode = io.Value("Mode");
     CThreadParam* thread = nullptr;
     VTRESULT r = io.CommFieldCheck(1, reply, &thread);
-    if (r != 0) return frame::Finish(io, cmd, r, reply);
+    if (r != 0) {
+        // No detail of its own: the line carries the code's text.
+        frame::LogFailure("PrtCommonCmdParseAndSetting", Fun_GetErrorInfo(VTResultCode(r)).c_str(), r);
+        return frame::Finish(io, cmd, r, reply);
+    }
     std::string detail;
     CVTCmd* found = nullptr;
     if (prtCmd.empty()) {

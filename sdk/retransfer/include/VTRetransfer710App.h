@@ -29,6 +29,17 @@
 // are making have returned, and calls made meanwhile wait for them; a call
 // after the release answers that the library is not initialised.
 //
+// The print area (the margins of the card on the canvas and the card's size)
+// is shared by the process: T710PrepareCanvas on any thread resets it for
+// that canvas's orientation (45, 25, 2022, 1275 pixels at 600 dpi in
+// landscape; 25, 45, 1275, 2022 in portrait), and T710SetPrintRgnAndOffset
+// with isGlobal 1 sets it, for every thread that keeps no area of its own.
+// So while one thread prepares portrait canvases, a landscape element drawn
+// on another thread may be placed by the portrait margins or refused as
+// outside the print area (0x580800C). A thread keeps its own area with
+// T710SetPrintRgnAndOffset with isGlobal 0: its canvases then use those
+// values, whatever other threads prepare, until it calls it with isGlobal 1.
+//
 // Network time-outs: once the program sets them with
 // T710TcpSetTimeout, the read time-out bounds each wait for an answer, a
 // printer that stops taking data fails the write within about 4 s, and a

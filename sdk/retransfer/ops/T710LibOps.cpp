@@ -57,13 +57,14 @@ int T710InitLibraryOrg() {
     }
     VTDRAW::VTDirectDraw::SetIcmFileName("VTRCPCLR_44_V2_1.icm");
     g_initCount = 1;
-    VTDRAW::PrintAreaSettings& area = VTDRAW::SharedPrintArea();
+    VTDRAW::PrintArea area;
     area.offsetX = 45;
     area.offsetY = 25;
     area.width = 2022;
     area.height = 1275;
-    area.mirrorOutput = true;
-    area.sharpenMode = 0;
+    VTDRAW::SetSharedPrintArea(area);
+    VTDRAW::SetSharedMirrorOutput(true);
+    VTDRAW::SetSharedSharpenMode(0);
     VTCommSetHeadMate(g_commData->commandHeadMate);
     g_isLibInit = true;
     // The magnetic module's tunnel: the callbacks are fixed, so this cannot fail.

@@ -149,10 +149,7 @@ void ReadCmbnGroup(const Reader& r, CPrtFunCommData& ctx) {
     const int contrast = r.Ranged(cmbn, "Contrast", -100, 100);
     const int lightness = r.Ranged(cmbn, "Lightness", -255, 255);
     const int saturation = r.Ranged(cmbn, "Saturation", -100, 100);
-    engine.contrast = contrast;
-    engine.lightness = lightness;
-    engine.saturation = saturation;
-    engine.colorAdjustSet = true;
+    VTDRAW::SetSharedColorAdjust(contrast, lightness, saturation);
 }
 
 int ReadReaderAndRest(const Reader& r, CPrtFunCommData& ctx) {

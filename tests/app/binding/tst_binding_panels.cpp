@@ -391,6 +391,18 @@ void TestBindingPanels::searchAndCompletions()
     QCOMPARE(offered, QStringList{QStringLiteral("bob")});
     completer->setCompletionPrefix(QStringLiteral("n"));
     QCOMPARE(completer->completionCount(), 1);
+
+    // An empty search finds the first row whose value is empty, like any
+    // other text.
+    QVERIFY(selectColumn(panel->columnList(), QStringLiteral("Path")));
+    showRecord(3);
+    QCOMPARE(panel->rowList()->currentRow(), 2);
+    messages.clear();
+    panel->searchEdit()->clear();
+    panel->searchButton()->click();
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(panel->rowList()->currentRow(), 0);
+    QCOMPARE(rows.last().at(0).toInt(), 1);
 }
 
 void TestBindingPanels::namesTheSourceDoesNotListAreLeftAlone()

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void choices_data();
     void choices();
     void localButtonWidth();
+    void greenButtonsTakeTheCommonColours();
     void setDatabasePage();
 };
 
@@ -85,6 +86,18 @@ void TestDatabaseChooser::localButtonWidth()
                  LenConverter::iniRemToPx(wide ? 320 : 260));
     }
     Tools::languageIndex = saved;
+}
+
+void TestDatabaseChooser::greenButtonsTakeTheCommonColours()
+{
+    // Background, hover, pressed and text as every green button of these pages.
+    DatabaseConnectDialog dlg;
+    for (QPushButton *b : {dlg.localConnectButton(), dlg.okButton()}) {
+        const QString sheet = b->styleSheet();
+        QVERIFY2(sheet.contains(QLatin1String("color: #FFFFFF;background-color: #08a174;")), qPrintable(sheet));
+        QVERIFY2(sheet.contains(QLatin1String("QPushButton:hover{background-color: #13b585;")), qPrintable(sheet));
+        QVERIFY2(sheet.contains(QLatin1String("QPushButton:pressed{background-color: #138765;")), qPrintable(sheet));
+    }
 }
 
 namespace {

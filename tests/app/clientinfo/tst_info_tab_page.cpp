@@ -379,8 +379,9 @@ private slots:
         QCOMPARE(sel->currentIndex(), p.tableModel()->index(1, 2));
         QVERIFY(p.searchNext(false, "ann"));
         QCOMPARE(sel->currentIndex(), p.tableModel()->index(2, 1));
-        // "Hannah" is the last cell: found, and the cursor is back at the top.
-        QVERIFY(p.searchNext(false, "ann"));
+        // "Hannah" is the last cell: selected, but the end is reported, and
+        // the cursor is back at the top.
+        QVERIFY(!p.searchNext(false, "ann"));
         QCOMPARE(sel->currentIndex(), p.tableModel()->index(2, 2));
         QCOMPARE(p.searchCursor(), QPoint(1, 0));
         // The earlier hits stay selected.
@@ -470,6 +471,9 @@ private slots:
         // The request names the record of the view row, not the model row.
         const int viewRow = names.indexOf("Name30");
         QCOMPARE(p.cardRequest(viewRow, {"Name"}, {}).rowCursor, 30);
+        // From below the rows: the first row as the view shows it.
+        p.tableView()->setCurrentIndex(QModelIndex());
+        QCOMPARE(p.cardRequest(-1, {"Name"}, {}).rowCursor, names.first().mid(4).toInt());
 
         // With unsaved edits a sort asks first; Cancel keeps edits and order.
         p.tableModel()->setData(p.tableModel()->index(0, 2), "changed");

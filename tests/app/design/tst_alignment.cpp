@@ -93,6 +93,44 @@ private slots:
         QVERIFY(top(b) > 10 && top(b) < 190);
     }
 
+    void everyExtremeObjectUntilTheScanStopsSetsItsEdge()
+    {
+        // The scan for the extreme edges goes in selection order, which the
+        // scene gives; the roles are dealt out in that order. Two objects
+        // share the top centre 5 with different heights and come first:
+        // the later one's bottom edge, 15, is the one that counts.
+        QList<ScenixPrototype*> made;
+        for (int i = 0; i < 4; ++i)
+            made << box(100 * i, 0, 10, 10);
+        for (ScenixPrototype* o : made)
+            o->setSelected(true);
+        QList<ScenixPrototype*> order;
+        for (QGraphicsItem* item : manage()->selectedItems())
+            order << asCardObject(item);
+        QCOMPARE(order.size(), 4);
+        const QRectF roles[4] = {QRectF(0, 0, 10, 10), QRectF(0, -5, 10, 20), QRectF(0, 100, 10, 10),
+                                 QRectF(0, 30, 10, 10)};
+        for (int i = 0; i < 4; ++i) {
+            ScenixPrototype* o = order.at(i);
+            const QRectF r = roles[i].translated(100 * i, 0);
+            o->setPhyRect(QRectF(r.x() / 10, r.y() / 10, r.width() / 10, r.height() / 10));
+            o->setPhyBoundingRectWidth(r.width() / 10);
+            o->setPhyBoundingRectHeight(r.height() / 10);
+            manage()->refreshItemGeometry(o);
+        }
+        ScenixPrototype* middle = order.at(3);
+        // Moving them leaves the scene's order of the selection as it was.
+        QList<ScenixPrototype*> again;
+        for (QGraphicsItem* item : manage()->selectedItems())
+            again << asCardObject(item);
+        QCOMPARE(again, order);
+        manage()->distributeVertical();
+        // Span 100 - 15 = 85 less the middle's 10, three gaps of 25: the
+        // middle (second slot, after the empty one of the equal centre)
+        // starts at 15 + 2 x 25 = 65.
+        QVERIFY2(qAbs(top(middle) - 65) < 0.2, qPrintable(QString::number(top(middle))));
+    }
+
     void distributeNeedsThree()
     {
         ScenixPrototype* a = box(0, 0, 10, 10);

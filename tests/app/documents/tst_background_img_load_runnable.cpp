@@ -3,7 +3,8 @@
 // test waits for that last signal, received on its own thread. The
 // thumbnails are checked against the whole read followed by the colour
 // library picture by picture, and a stopped listing against pictures whose
-// reading waits for the test.
+// reading waits for the test. Pictures that claim far more pixels than their
+// bytes hold are measured by this process's peak memory.
 #include "common/tools/ColourSession.h"
 #include "common/tools/PictureThumbnail.h"
 #include "common/tools/Tools.h"
@@ -14,7 +15,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QListWidgetItem>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -22,9 +25,14 @@
 
 #include <QBuffer>
 
+#include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
+#include <jpeglib.h>
+#include <png.h>
 
 namespace {
 struct Received {
@@ -104,6 +112,102 @@ QByteArray plainPng()
     return bytes;
 }
 
+// This process's peak resident memory in bytes since the last reset; a reset
+// sets it to what is resident now. -1 where the system does not tell.
+qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+void pngWriteToArray(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), int(length));
+}
+
+void pngFlushNothing(png_structp) {}
+
+// A 16-bit RGB PNG of one colour: a few hundred bytes for each megapixel.
+QByteArray flatPng16(int w, int h)
+{
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return QByteArray();
+    }
+    png_set_write_fn(png, &bytes, pngWriteToArray, pngFlushNothing);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    std::vector<png_byte> row(size_t(w) * 6, 0x40);
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// A photo-like progressive JPEG, every component sampled at full resolution
+// (4:4:4), written row by row: gradients, waves and a little grain.
+bool writeProgressivePhoto(const QString &path, int w, int h)
+{
+    FILE *out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out)
+        return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = JDIMENSION(w);
+    info.image_height = JDIMENSION(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    for (int c = 0; c < info.num_components; ++c)
+        info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(w) * 3);
+    std::vector<float> across(size_t(w), 0.0f);
+    for (int x = 0; x < w; ++x)
+        across[size_t(x)] = float(100 * std::sin(x / 37.0));
+    quint32 grain = 12345;
+    for (int y = 0; y < h; ++y) {
+        const float down = float(std::cos(y / 53.0));
+        const int green = int(qint64(y) * 255 / h);
+        for (int x = 0; x < w; ++x) {
+            grain = grain * 1664525u + 1013904223u;
+            const int noise = int(grain >> 29) - 4;
+            JSAMPLE *p = row.data() + size_t(x) * 3;
+            p[0] = JSAMPLE(qBound(0, int(qint64(x) * 255 / w) + noise, 255));
+            p[1] = JSAMPLE(qBound(0, green + noise, 255));
+            p[2] = JSAMPLE(qBound(0, int(128 + across[size_t(x)] * down) + noise, 255));
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(out) == 0;
+}
+
 QStringList gatedNames(int first, int count)
 {
     QStringList names;
@@ -127,6 +231,9 @@ private slots:
     }
     void thumbnailReadMatchesTheWholeRead_data();
     void thumbnailReadMatchesTheWholeRead();
+    void pictureClaimingMoreThanItHoldsGetsNoThumbnail_data();
+    void pictureClaimingMoreThanItHoldsGetsNoThumbnail();
+    void largeProgressivePhotoKeepsItsThumbnail();
     void colourSessionMatchesOneCallPerPicture();
     void listingMatchesTheWholeReadAndColours();
     void stopEndsTheListingAtTheNextPicture();
@@ -357,6 +464,88 @@ void TstBackgroundImgLoadRunnable::thumbnailReadMatchesTheWholeRead()
     // A set stop ends a read with nothing.
     const std::atomic<bool> stop{true};
     QVERIFY(PictureThumbnail::read(files.first().path, thumbnail, &stop).isNull());
+}
+
+void TstBackgroundImgLoadRunnable::pictureClaimingMoreThanItHoldsGetsNoThumbnail_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("claimed");
+    // A progressive JPEG of 24 x 18 with its frame's size made 17634 x 15122:
+    // a decoder keeps 0.8 GB of coefficients for it, and 1.6 GB once its
+    // first component is sampled like the others; the picture itself is 1 GB.
+    for (const char *sampling : {"", "-444"}) {
+        QFile corpus(
+            QStringLiteral(PICTURE_CORPUS "/jpeg-progressive-claims-17634x15122%1.jpeg").arg(sampling));
+        QVERIFY(corpus.open(QIODevice::ReadOnly));
+        QTest::newRow(*sampling ? "jpeg 4:4:4" : "jpeg 4:2:0")
+            << QStringLiteral("a.jpg") << corpus.readAll() << QSize(17634, 15122);
+    }
+    // Read whole: 16-bit samples, and a drawing of a stated size.
+    QTest::newRow("png 16-bit") << QStringLiteral("a.png") << flatPng16(8000, 6000) << QSize(8000, 6000);
+    QTest::newRow("svg") << QStringLiteral("a.svg")
+                         << QByteArray(
+                                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\">"
+                                "<rect width=\"100\" height=\"100\" fill=\"red\"/></svg>")
+                         << QSize(20000, 20000);
+}
+
+void TstBackgroundImgLoadRunnable::pictureClaimingMoreThanItHoldsGetsNoThumbnail()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, claimed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    QVERIFY(bytes.size() < 1 << 20);
+    QCOMPARE(QImageReader(path).size(), claimed);
+    const QSize thumbnail(120, 90);
+
+    QVERIFY2(resetPeakMemory(), "the peak of resident memory cannot be reset here");
+    const qint64 before = peakMemory();
+    QVERIFY(before > 0);
+    const QImage got = PictureThumbnail::read(path, thumbnail);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QImage streamed;
+    const bool wasStreamed = PictureThumbnail::readStreamed(file, thumbnail, nullptr, &streamed);
+    file.close();
+    // Each claims 380 MB and more.
+    const qint64 grown = peakMemory() - before;
+    QVERIFY2(grown < qint64(64) << 20, qPrintable(QStringLiteral("peak grew by %1 MB").arg(grown >> 20)));
+    QVERIFY(got.isNull());
+    QVERIFY(!wasStreamed);
+
+    // Listed beside a real picture, it is left out as an unreadable one is.
+    QImage real(400, 300, QImage::Format_RGB32);
+    real.fill(QColor(30, 90, 160));
+    QVERIFY(real.save(dir.filePath(QStringLiteral("b.png")), "PNG"));
+    const auto listed = load(dir.path(), this, thumbnail);
+    QTRY_COMPARE_WITH_TIMEOUT(listed->finished, 1, 60000);
+    QCOMPARE(listed->paths, QStringList{dir.filePath(QStringLiteral("b.png"))});
+}
+
+// 48 megapixels, progressive, every component at full resolution: about
+// 290 MB of coefficients before the first row, and still a thumbnail.
+void TstBackgroundImgLoadRunnable::largeProgressivePhotoKeepsItsThumbnail()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(writeProgressivePhoto(path, 8000, 6000));
+    const QSize thumbnail(120, 90);
+    const QImage got = PictureThumbnail::read(path, thumbnail);
+    QVERIFY(!got.isNull());
+    QImage whole = Tools::loadImageFile(path);
+    QCOMPARE(whole.size(), QSize(8000, 6000));
+    const QImage expected = whole.scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    whole = QImage();
+    QCOMPARE(got.format(), expected.format());
+    QVERIFY(got == expected);
 }
 
 // Pictures laid into one file go through the colour library in one call and

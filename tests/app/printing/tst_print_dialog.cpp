@@ -438,6 +438,11 @@ void TestPrintDialog::panelPrint()
     QVERIFY(panel.endRecordBox()->isHidden());
     QCOMPARE(panel.copiesBox()->minimum(), 1);
     QCOMPARE(panel.copiesBox()->maximum(), 9999);
+    // "Advanced Options" on the panel is set in size 12.
+    auto* advanced = panel.findChild<PavoButton*>(QStringLiteral("advancedButton"));
+    QVERIFY(advanced);
+    QVERIFY2(advanced->styleSheet().contains(QStringLiteral("font-size: %1px;").arg(LenConverter::remToStrPx(1))),
+             qPrintable(advanced->styleSheet()));
 }
 
 QTEST_MAIN(TestPrintDialog)

@@ -2,6 +2,7 @@
 // mover's range.
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,19 +119,28 @@ void TestPrintFieldList::searchExactCompleterLoose()
     QCOMPARE(moved.count(), 1);
     QCOMPARE(moved.at(0).at(0).toInt(), 1); // first of rows 1 and 4
 
-    // "abc" is not found: the message box, which a timer answers.
+    // "abc" is not found: a tips box without a title, the message as its
+    // text (the grid's second row), which a timer answers.
     QStringList boxes;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
         if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            boxes << QStringLiteral("box");
+            QStringList texts;
+            if (auto* grid = box->findChild<QGridLayout*>()) {
+                for (int row : {0, 1}) {
+                    QLayoutItem* item = grid->itemAtPosition(row, 1);
+                    auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+                    texts << (label ? label->text() : QStringLiteral("?"));
+                }
+            }
+            boxes << texts.join(QLatin1Char('|'));
             box->reject();
         }
     });
     answer.start(10);
     list.searchEdit()->setText(QStringLiteral("abc"));
     emit list.searchEdit()->returnPressed();
-    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes, QStringList{QStringLiteral("|Can't find abc record!")});
     QCOMPARE(moved.count(), 1);
     QCOMPARE(list.valueList()->currentRow(), 1);
 

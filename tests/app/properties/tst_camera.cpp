@@ -207,7 +207,10 @@ void TestCamera::conversions()
     const QImage grey = CVQ::cvMatToQImage(cv::Mat(2, 2, CV_8UC1, cv::Scalar(77)));
     QCOMPARE(grey.format(), QImage::Format_Indexed8);
     QCOMPARE(grey.pixel(1, 1), qRgba(77, 77, 77, 255));
+    // Unhandled kinds are named by number in the warning.
+    QTest::ignoreMessage(QtWarningMsg, "CVQ::cvMatToQImage() - cv::Mat image type not handled in switch: 5");
     QVERIFY(CVQ::cvMatToQImage(cv::Mat(2, 2, CV_32FC1)).isNull());
+    QTest::ignoreMessage(QtWarningMsg, "CVQ::QImageToCvMat() - QImage format not handled in switch: 1");
     QVERIFY(CVQ::QImageToCvMat(QImage(2, 2, QImage::Format_Mono)).empty());
 }
 

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -183,12 +186,14 @@ private Q_SLOTS:
     void sizeBoundary();
     void protectedRefill();
     void ids();
+    void refusedIdUnderTheBox();
     void noChangeNoPush();
     void mixedSelections();
     void rotationPresets();
     void pictureRows();
     void pictureDirectChanges();
     void pictureCrop();
+    void pictureCropDialogOverThePanel();
     void icons();
     void keystrokes();
     void oneItemListTakesTheListPath();
@@ -420,6 +425,58 @@ void TestPanels::ids()
     QCOMPARE(line->objID(), QString());
 }
 
+// What the id edit shows while "Duplicate ID." is up: the common panel has
+// already put the id in force back, the line panel still shows the refused
+// one and puts it back when the box closes.
+void TestPanels::refusedIdUnderTheBox()
+{
+    PanelFixture f;
+    ScenixPrototype* rect = f.add(SHAPE_RECT);
+    ScenixPrototype* line = f.add(SHAPE_LINE, nullptr, QRectF(5, 30, 20, 0));
+    ScenixPrototype* other = f.add(SHAPE_ELLIPSE, nullptr, QRectF(40, 5, 10, 10));
+    rect->setObjID(QStringLiteral("A"));
+    line->setObjID(QStringLiteral("L"));
+    other->setObjID(QStringLiteral("C"));
+    struct Row
+    {
+        const char* name;
+        ScenixPrototype* object;
+        std::function<PavoLineEdit*()> edit;
+        QString underTheBox;
+    };
+    const QList<Row> rows{
+        {"common", rect, [&f] { return f.container->geometryPart()->idEdit(); }, QStringLiteral("A")},
+        {"line", line, [&f] { return f.container->lineGeometryPart()->idEdit(); }, QStringLiteral("C")},
+    };
+    for (const Row& r : rows) {
+        f.select({r.object});
+        PavoLineEdit* edit = r.edit();
+        QString seen;
+        bool shown = false;
+        // The real box, nothing queued: it is read and closed once it is up.
+        DialogAnswers::clear();
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        connect(poll, &QTimer::timeout, poll, [poll, edit, &seen, &shown] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            seen = edit->text();
+            shown = true;
+            box->reject();
+        });
+        poll->start();
+        edit->setText(QStringLiteral("C"));
+        emit edit->textEdited(edit->text());
+        QVERIFY2(shown, r.name);
+        QVERIFY2(seen == r.underTheBox, qPrintable(QStringLiteral("%1: %2").arg(r.name, seen)));
+        QCOMPARE(edit->text(), r.object->objID());
+        QCOMPARE(f.stack()->count(), 0);
+    }
+}
+
 void TestPanels::noChangeNoPush()
 {
     PanelFixture f;
@@ -627,6 +684,37 @@ void TestPanels::pictureCrop()
     QCOMPARE(picture->pictureImage().size(), QSize(10, 10));
     f.undo();
     QCOMPARE(picture->pictureImage().size(), QSize(40, 20));
+}
+
+void TestPanels::pictureCropDialogOverThePanel()
+{
+    PanelFixture f;
+    auto* picture = qobject_cast<ScenixPicture*>(f.add(SHAPE_PICTURE_FILE));
+    QImage source(40, 20, QImage::Format_ARGB32);
+    source.fill(Qt::blue);
+    picture->setPictureImage(source);
+    f.select({picture});
+    PicturePart* p = f.container->picturePart();
+    // The real dialog: its parent is read and it is closed once it is up.
+    QWidget* parent = nullptr;
+    bool shown = false;
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    connect(poll, &QTimer::timeout, poll, [poll, &parent, &shown] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        parent = dialog->parentWidget();
+        shown = true;
+        dialog->reject();
+    });
+    poll->start();
+    p->cropButton()->click();
+    QVERIFY(shown);
+    QCOMPARE(parent, static_cast<QWidget*>(p));
+    QCOMPARE(f.stack()->count(), 0);
 }
 
 QTEST_MAIN(TestPanels)

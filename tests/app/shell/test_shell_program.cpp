@@ -1,11 +1,12 @@
 // The Plaquette program as real processes: single instance and hand-over,
-// settings written on exit, a stale lock after a crash, an unopenable
-// database, and a start on a real X server.
+// settings written on exit, the driver data purged at start, a stale lock
+// after a crash, an unopenable database, and a start on a real X server.
 
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +69,10 @@ private:
     int runSecond(const QStringList &args);
     bool waitUntilListening(Program &first, int timeoutMs = 60000);
     QString iniValue(const QString &section, const QString &key);
+    // A printer-driver hand-over entry of a job years old, under both roots
+    // (which one the program reads depends on the rights it runs with).
+    void plantStaleDriverJob();
+    bool staleDriverJobLeft();
 
     QTemporaryDir m_root;
     QString m_appDir;
@@ -154,6 +159,46 @@ QString TestShellProgram::iniValue(const QString &section, const QString &key)
     return py.exitCode() == 0 ? QString::fromUtf8(py.readAllStandardOutput()).trimmed() : QStringLiteral("<missing>");
 }
 
+namespace {
+const char kStaleJob[] = "Card Printer/PL_Data/old card_20200101120000";
+struct DriverRoot
+{
+    const char *file;
+    const char *group;
+};
+const DriverRoot kDriverRoots[] = {
+    {"HKEY_CURRENT_USER.ini", "PL"},
+    {"HKEY_LOCAL_MACHINE.ini", "SYSTEM/CurrentControlSet/Control/Print/Printers"},
+};
+} // namespace
+
+void TestShellProgram::plantStaleDriverJob()
+{
+    for (const DriverRoot &root : kDriverRoots) {
+        QSettings store(m_config + QStringLiteral("/Plaquette/registry/") + QLatin1String(root.file),
+                        QSettings::IniFormat);
+        store.setIniCodec("UTF-8");
+        store.beginGroup(QLatin1String(root.group) + QLatin1Char('/') + QLatin1String(kStaleJob));
+        store.setValue(QStringLiteral("1_K_1"), QStringLiteral("old.bmp"));
+        store.endGroup();
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+    }
+}
+
+bool TestShellProgram::staleDriverJobLeft()
+{
+    for (const DriverRoot &root : kDriverRoots) {
+        QSettings store(m_config + QStringLiteral("/Plaquette/registry/") + QLatin1String(root.file),
+                        QSettings::IniFormat);
+        store.setIniCodec("UTF-8");
+        if (!store.contains(QLatin1String(root.group) + QLatin1Char('/') + QLatin1String(kStaleJob)
+                            + QStringLiteral("/1_K_1")))
+            return false;
+    }
+    return true;
+}
+
 void TestShellProgram::secondInstanceHandsOverAndExits()
 {
     Program first(environment());
@@ -201,10 +246,14 @@ void TestShellProgram::firstInstanceOpensItsOwnArgument()
 {
     const QString card = m_root.filePath(QStringLiteral("own.plx"));
     QFile(card).open(QIODevice::WriteOnly);
+    plantStaleDriverJob();
     {
         Program first(environment());
         first.start(m_program, {card});
         QVERIFY(waitUntilListening(first));
+        // The start purged the driver's hand-over of old jobs before the
+        // window was made.
+        QVERIFY(!staleDriverJobLeft());
         QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QLatin1String(kHandedOver) + card), 60000);
         QVERIFY2(first.terminate(), qPrintable(first.output()));
         QCOMPARE(first.process.exitCode(), 0);
@@ -261,6 +310,7 @@ void TestShellProgram::unopenableDatabaseNeverTouchesSettings()
 {
     // A directory where the database file belongs cannot be opened.
     QVERIFY(QDir(m_appDir).mkdir(QStringLiteral("PLDB.ac1")));
+    plantStaleDriverJob();
     Program first(environment());
     first.start(m_program, {});
     QTRY_VERIFY_WITH_TIMEOUT(first.output().contains(QStringLiteral(":数据库连接错误")), 60000);
@@ -272,6 +322,8 @@ void TestShellProgram::unopenableDatabaseNeverTouchesSettings()
     first.process.kill();
     first.process.waitForFinished(5000);
     QVERIFY(!QFile::exists(m_appDir + QStringLiteral("/Sconfig.ini")));
+    // A start that ends at the database purges nothing of the driver's data.
+    QVERIFY(staleDriverJobLeft());
 }
 
 void TestShellProgram::startsOnRealXServer()

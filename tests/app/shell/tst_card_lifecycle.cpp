@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -300,10 +301,26 @@ void TstCardLifecycle::fileCardOpensAndSavesInPlace()
     QVERIFY(!path.isEmpty());
     const QString before = m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail;"));
 
-    // Open through the Open button; the box comes after the read.
+    // Open through the Open button; the box comes after the read. It is the
+    // real one here, the about box titled "Card reading", read and closed
+    // as the operator would.
+    QString boxSeen;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&boxSeen] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        boxSeen = QString::fromLatin1(modal->metaObject()->className());
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            boxSeen += QStringLiteral(" | ") + box->windowTitle() + QStringLiteral(" | ") + box->text();
+        modal->close();
+    });
+    watch.start();
     DialogAnswers::queue(path);
-    DialogAnswers::queue(true);
     dispatch(57);
+    watch.stop();
+    QCOMPARE(boxSeen, QStringLiteral("QMessageBox | Card reading | Read successfully"));
     QCOMPARE(DialogAnswers::asked().last(), QStringLiteral("Read successfully"));
     QCOMPARE(designBar()->cardNames(), QStringList{path});
     WorkSpace *space = designCard(path);

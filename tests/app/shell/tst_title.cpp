@@ -87,6 +87,8 @@ private slots:
     void menuWidth();
     void buttonsEmitTheirCodes();
     void windowButtons();
+    void spacingsAtTheEnds_data();
+    void spacingsAtTheEnds();
 };
 
 void TestTitle::modes_data()
@@ -283,6 +285,35 @@ void TestTitle::windowButtons()
     QApplication::sendEvent(title.closeButton(), &leave);
     QCOMPARE(iconImage(), normal);
     QCOMPARE(title.maximumHeight(), 28);
+}
+
+void TestTitle::spacingsAtTheEnds_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("96 dpi") << 1.0;
+    QTest::newRow("192 dpi") << 2.0;
+}
+
+void TestTitle::spacingsAtTheEnds()
+{
+    // The quick buttons start 10 pixels in, whatever the screen; the window
+    // buttons end 6 rem before the right edge.
+    QFETCH(double, scale);
+    LenConverter::setRemScale(scale);
+    Title title;
+    title.resize(LenConverter::iniRemToPx(800), title.maximumHeight());
+    title.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&title));
+    QToolButton *first = nullptr;
+    for (int key : Title::quickKeys()) {
+        if (!title.quickButton(key)->isHidden()) {
+            first = title.quickButton(key);
+            break;
+        }
+    }
+    QVERIFY(first);
+    QCOMPARE(first->geometry().left(), 10);
+    QCOMPARE(title.width() - 1 - title.closeButton()->geometry().right(), LenConverter::iniRemToPx(6));
 }
 
 QTEST_MAIN(TestTitle)

@@ -1,12 +1,16 @@
 // The ribbon tool bar's scroll buttons and animation, the settings page's
-// tiles, and where Save As proposes to put a card.
+// tiles, where Save As proposes to put a card, and its pages laid out alike.
 #include "shell/EventChannel.h"
+#include "shell/TabPageCardDesign.h"
 #include "shell/TabPageSystemSettings.h"
 #include "shell/ToolBar.h"
+
+#include "cards/TabPageCardManagementHead.h"
 
 #include "common/dialogs/SettingsButton.h"
 #include "common/dialogs/LanguageSelectDlg.h"
 #include "common/dialogs/SettingsWidget.h"
+#include "common/ribbon/ToolBarSection.h"
 #include "common/tools/Tools.h"
 #include "common/style/KitResources.h"
 #include "pavo/LenConverter.h"
@@ -22,6 +26,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 class TstToolBar : public QObject
 {
     Q_OBJECT
@@ -34,6 +40,7 @@ private slots:
     void languageTileReusesItsDialog();
     void saveAsStaysOnTheDesktop_data();
     void saveAsStaysOnTheDesktop();
+    void pagesPlaceTheirSectionsAlike();
 };
 
 void TstToolBar::buttonsFollowTheScrollRange()
@@ -171,6 +178,46 @@ void TstToolBar::saveAsStaysOnTheDesktop()
     QFETCH(QString, key);
     QFETCH(QString, proposed);
     QCOMPARE(EventChannel::proposedSaveAsPath(QStringLiteral("/home/u/Desktop"), key), proposed);
+}
+
+
+namespace {
+// Left and right edges of a page's sections, left to right, in the page's
+// coordinates, once the page is shown.
+QList<QPair<int, int>> sectionSpans(ToolBar &bar, int kind, QWidget *page, const QList<QWidget *> &sections)
+{
+    bar.setCurrentPage(kind);
+    page->layout()->activate();
+    QList<QPair<int, int>> spans;
+    for (QWidget *section : sections) {
+        const int left = section->mapTo(page, QPoint()).x();
+        spans.append({left, left + section->width()});
+    }
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
+} // namespace
+
+// The card management page is a ribbon page like the design page: its first
+// section starts where theirs does and its sections stand as far apart.
+void TstToolBar::pagesPlaceTheirSectionsAlike()
+{
+    ToolBar bar;
+    bar.resize(4000, bar.height());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QList<QWidget *> designSections;
+    for (ToolBarSection *section : bar.cardDesign->findChildren<ToolBarSection *>())
+        designSections.append(section);
+    const QList<QPair<int, int>> design = sectionSpans(bar, 1, bar.cardDesign, designSections);
+    const QList<QPair<int, int>> head =
+        sectionSpans(bar, 0, bar.cardManagementHead, bar.cardManagementHead->sections());
+    QVERIFY(design.size() >= 2);
+    QCOMPARE(head.size(), 4);
+    QCOMPARE(head.first().first, design.first().first);
+    const int designGap = design.at(1).first - design.at(0).second;
+    for (int i = 1; i < head.size(); ++i)
+        QCOMPARE(head.at(i).first - head.at(i - 1).second, designGap);
 }
 
 QTEST_MAIN(TstToolBar)

@@ -206,7 +206,7 @@ void TstEveryPage::shadowRoomFitsTheScreen()
     BaseInteractDlg fits(QSize(300, area.height() - 40));
     QCOMPARE(fits.height(), area.height());
     BaseInteractDlg roomy(QSize(300, 200));
-    QCOMPARE(roomy.height(), LenConverter::iniRemToPx(200) + LenConverter::iniRemToPx(98.8));
+    QCOMPARE(roomy.height(), LenConverter::iniRemToPx(200 + 98.8));
 }
 
 void TstEveryPage::opaqueFrameWithoutCompositor()

@@ -305,11 +305,22 @@ TEST(ScenixBarcodeData, CounterSteps)
         EXPECT_EQ(b.counter(), c.expected) << c.counter.toStdString() << " + " << c.step;
         EXPECT_FALSE(b.isModified());
     }
-    ScenixBarcode b(SHAPE_BARCODE_1D);
-    b.setCounter(QStringLiteral("009"));
-    b.increaseCounter();
-    EXPECT_EQ(b.counter(), QStringLiteral("010"));
-    EXPECT_EQ(b.contentText(), QStringLiteral("123456")); // content waits for the host
+    // One step up: leading zeros of a positive counter stay, a negative one
+    // counts towards zero and past it.
+    const Case ones[] = {
+        {QStringLiteral("009"), 1, QStringLiteral("010")}, {QStringLiteral("999"), 1, QStringLiteral("1000")},
+        {QStringLiteral("-1"), 1, QStringLiteral("0")},    {QStringLiteral("-5"), 1, QStringLiteral("-4")},
+        {QStringLiteral("-10"), 1, QStringLiteral("-9")},
+    };
+    for (const Case& c : ones) {
+        ScenixBarcode b(SHAPE_BARCODE_1D);
+        b.setCounter(c.counter);
+        b.setIsModified(false);
+        b.increaseCounter();
+        EXPECT_EQ(b.counter(), c.expected) << c.counter.toStdString() << " + 1";
+        EXPECT_FALSE(b.isModified());
+        EXPECT_EQ(b.contentText(), QStringLiteral("123456")); // content waits for the host
+    }
 }
 
 TEST(ScenixBarcodeEvents, DoubleClickAsksForTheEditorOnlyForTypedContent)

@@ -123,6 +123,12 @@ bool _net_connect_2(NetHandle* h, int mode, const char* ip, int port) {
         socklen_t sl = sizeof soErr;
         if (s > 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &soErr, &sl) == 0 && soErr == 0) {
           connected = true;
+        } else if (s < 0) {
+          PQ5X_LOG(iort::kError, "[Call]:select failed [ip]:%s [port]:%d [nCall]:%d [SysErr]:%u", ip, port, attempt,
+                   static_cast<unsigned>(errno));
+          CloseFd(fd);
+          iort::SleepMs(10);
+          break;
         } else if (s == 0) {
           CloseFd(fd);
           PQ5X_LOG(iort::kWarn, "[Call]:select timeout [ip]:%s [port]:%d [nCount]:%d [SysErr]:%u", ip, port,
@@ -216,7 +222,10 @@ bool _net_select_2(NetHandle* h, int direction, int64_t sec, int64_t usec) {
     return false;
   }
   // An error or hang-up is ready as select has it: the next call reports it.
-  return (p.revents & (want | POLLERR | POLLHUP)) != 0;
+  const bool ready = (p.revents & (want | POLLERR | POLLHUP)) != 0;
+  PQ5X_LOG(iort::kInfo, "[mode]:%d [RWMode]:%s [nRet]:%d [sock]:%d [nSelected]:%d [nIsSet]:%d", h->mode, rw, r, fd,
+           r, ready ? 1 : 0);
+  return ready;
 }
 
 int64_t _net_send_2(NetHandle* h, const uint8_t* data, int64_t len, int64_t timeoutMs, const char* ip,

@@ -112,7 +112,7 @@ uint32_t _VTTcp_WriteAndRead(const char* szConnInfo, const uint8_t* in, int32_t 
                              int32_t lockflag, uint32_t* sysErr) {
   TlsPkg* obj = TlsPkgFind(szConnInfo);
   if (!obj) {
-    PQ5X_LOG(iort::kError, "SDK_COMM_TCP_PointerIsNull, (pObj == NULL)");
+    PQ5X_LOG(iort::kError, "SDK_COMM_TCP_PointerIsNull, (pObj == NULL || pObj->m_pNet_fd == NULL)");
     return 20403;
   }
   // The caller holds the device lock: a close waits for it.
@@ -125,7 +125,7 @@ uint32_t _VTTcp_WriteAndRead(const char* szConnInfo, const uint8_t* in, int32_t 
   obj = TlsPkgFind(szConnInfo);
   uint32_t r = 20403;
   if (obj) r = _FD_VTTcp_WriteAndRead(obj, in, inLen, out, outLen, rLen, info, wLen, timeOut, sysErr);
-  else PQ5X_LOG(iort::kError, "SDK_COMM_TCP_PointerIsNull, (pObj == NULL)");
+  else PQ5X_LOG(iort::kError, "SDK_COMM_TCP_PointerIsNull, (pObj == NULL || pObj->m_pNet_fd == NULL)");
   locker->Unlock();
   return r;
 }

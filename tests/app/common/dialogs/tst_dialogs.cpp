@@ -130,6 +130,9 @@ void TestDialogs::frameSizes_data()
     QTest::addColumn<QSize>("frameSize");
     QTest::newRow("standard") << 1.0 << QSize(416, 188) << 492 << 287 << QSize(416, 188);
     QTest::newRow("standard 1.5") << 1.5 << QSize(416, 188) << 738 << 430 << QSize(624, 282);
+    // The window is iniRemToPx(416 + 76) x iniRemToPx(188 + 98.8): one
+    // rounding, not the frame's and the margin's apart (458 + 84, 207 + 109).
+    QTest::newRow("standard 1.1") << 1.1 << QSize(416, 188) << 541 << 315 << QSize(458, 207);
     QTest::newRow("no width") << 1.0 << QSize(0, 188) << -1 << 287 << QSize(0, 188);
     QTest::newRow("no height") << 1.5 << QSize(550, 0) << 939 << -1 << QSize(825, 0);
 }
@@ -156,8 +159,9 @@ void TestDialogs::frameSizes()
     if (windowWidth > 0 && windowHeight > 0) {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        // The frame sits centred in the window.
-        QCOMPARE(dialog.frame()->geometry().center().x(), dialog.rect().center().x());
+        // The frame sits centred in the window (half a pixel off when the
+        // room for the shadow is odd).
+        QVERIFY(qAbs(dialog.frame()->geometry().center().x() - dialog.rect().center().x()) <= 1);
     }
 }
 

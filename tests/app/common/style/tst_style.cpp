@@ -181,7 +181,8 @@ void TestStyle::creatorSizes_data()
     QTest::addColumn<int>("fixedHeight");
     QTest::newRow("label no width") << "label" << 1.0 << 0.0 << 20.0 << -1 << 20;
     QTest::newRow("label no height") << "label" << 1.5 << 40.0 << 0.0 << 60 << -1;
-    QTest::newRow("label under a pixel") << "label" << 1.0 << 0.3 << 10.5 << -1 << 11;
+    // A label decides on the length given, so under a pixel is still fixed.
+    QTest::newRow("label under a pixel") << "label" << 1.0 << 0.3 << 10.5 << 0 << 11;
     QTest::newRow("fixed label") << "fixedLabel" << 1.5 << 340.0 << 45.0 << 510 << 68;
     QTest::newRow("push button free side") << "push" << 1.0 << 0.4 << 30.0 << -1 << 30;
     QTest::newRow("push button") << "push" << 1.5 << 90.0 << 30.0 << 135 << 45;

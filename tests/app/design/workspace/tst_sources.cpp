@@ -8,6 +8,7 @@
 
 #include "Salvia.h"
 #include "common/jobs/PoolImageTask.h"
+#include "common/settings/ConfigSettings.h"
 #include "common/tools/PinyinConverter.h"
 #include "design/commands/ItemCommand.h"
 #include "design/document/CardType.h"
@@ -192,6 +193,9 @@ void TestSources::fileChooser()
     }
     QCOMPARE(p->pictureImage().size(), QSize(12, 8));
     QCOMPARE(WorkSpace::lastImageDirectory(), QFileInfo(file).absolutePath());
+    // The program-wide place for pictures: the other picture dialogs start
+    // there too, and Sconfig.ini keeps it for the next run.
+    QCOMPARE(programSettings.dirBrowseImg, QFileInfo(file).absolutePath());
     // Shared by every work space, and where the next dialog opens.
     auto other = space();
     other->setPictureSources(devices(&d));

@@ -21,7 +21,7 @@ constexpr int kCanvasBuildFail = 0x5808000, kPointerNull = 0x580800D, kPortraitF
 
 struct Settings {
     Settings() {
-        SharedPrintArea().mirrorOutput = false;
+        SetSharedMirrorOutput(false);
         SharedEngineProfile() = EngineProfile{};
         SharedEngineProfile().sharpenAfterConversion = true;
         VTDirectDraw::SetPrtRotate180(0);
@@ -105,10 +105,11 @@ TEST(CardCanvas, ModesAndPresetsAsOneTable) {
         EXPECT_EQ(w, c.spaceW);
         EXPECT_EQ(h, c.spaceH);
         EXPECT_EQ(e.dpi(), c.dpi);
-        EXPECT_EQ(SharedPrintArea().offsetX, c.mx);
-        EXPECT_EQ(SharedPrintArea().offsetY, c.my);
-        EXPECT_EQ(SharedPrintArea().width, c.areaW);
-        EXPECT_EQ(SharedPrintArea().height, c.areaH);
+        const PrintArea area = SharedPrintArea();
+        EXPECT_EQ(area.offsetX, c.mx);
+        EXPECT_EQ(area.offsetY, c.my);
+        EXPECT_EQ(area.width, c.areaW);
+        EXPECT_EQ(area.height, c.areaH);
         EXPECT_TRUE(e.canvasCreatedFlag());
     }
 }
@@ -296,7 +297,7 @@ TEST(CardDrawApi, ClampsMarkersAndSharedFlags) {
         m420::PDSetImgSharpLv(h, static_cast<int8_t>(in));
         EXPECT_EQ(e->sharpenLevel, stored) << in;
     }
-    SharedPrintArea().offsetX = 11;
+    SetSharedPrintOffset(11, SharedPrintArea().offsetY);
     EXPECT_EQ(m420::PDSetCommonElementOffsetEx(h, 5, 7, false), 0);
     EXPECT_EQ(m420::PDGetCommonElementOffsetXEx(h), 5);
     EXPECT_EQ(m420::PDSetCommonPrintRgnEx(h, 1000, 600, true), 0);

@@ -766,6 +766,10 @@ TEST_F(Exports, JsonNodeHelpers) {
     for (const auto& c : append) EXPECT_EQ(g_lib->VTPQ5x_Json_AppendItem(root, c.type, c.name, c.value, nullptr), c.rc);
     ASSERT_EQ(g_lib->VTPQ5x_Json_AppendItem(root, 5, "List", nullptr, &arr), 0);
     EXPECT_NE(arr, root);
+    // An element of an array is an empty object; a value given with it is not read.
+    VTPQ5x_HANDLE second = 0;
+    ASSERT_EQ(g_lib->VTPQ5x_Json_AppendItem(arr, 6, "", "ignored", &second), 0);
+    EXPECT_NE(second, arr);
     ASSERT_EQ(g_lib->VTPQ5x_Json_AppendItem(arr, 6, "", nullptr, &obj), 0);
     ASSERT_EQ(g_lib->VTPQ5x_Json_AppendItem(obj, 4, "Cmd", "GetLibInfo", nullptr), 0);
     char out[256];

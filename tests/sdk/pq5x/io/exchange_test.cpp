@@ -523,6 +523,8 @@ TEST_F(TcpExchange, SocketLinesFollowTheLogLevel) {
     const std::string rest = "[Read]:" + std::to_string(ans.size() - 20) + " [Data]:" +
                              VTHexDumpStr(ans.data() + 20, static_cast<int64_t>(ans.size() - 20), 128);
     const bool shown = level >= VT_LOG_LEVEL_INFO;
+    // The answer was waited for: the socket came ready for reading.
+    EXPECT_EQ(all.find("[mode]:1 [RWMode]:R [nRet]:1 [sock]:") != std::string::npos, shown) << all;
     EXPECT_EQ(all.find(written) != std::string::npos, shown) << all;
     EXPECT_EQ(all.find(header) != std::string::npos, shown) << all;
     EXPECT_EQ(all.find(rest) != std::string::npos, shown) << all;

@@ -7,13 +7,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <thread>
 
 #include "io/ImgScramble.h"
 #include "io/basic/iosock.h"
 #include "io/comm/ConnManager.h"
+#include "io/incIoctl.h"
 #include "io_test_env.h"
+#include "runtime/VTLog.h"
 #include "SimTransports.h"
 
 using namespace iotest;
@@ -38,6 +45,56 @@ TEST(PortApi, ArgumentsAndThreadsWithoutPrinter) {
   EXPECT_EQ(VTGetNewConnType(nullptr), 0);
   EXPECT_EQ(VTGetNewConnType("tcp://x"), 0);
   VTDeleteAllTls();
+}
+
+// Each port function writes its arguments on entry and its result on exit,
+// under its own name, as a support engineer reads them in the log.
+TEST(PortApi, FunctionsLogTheirArgumentsAndResult) {
+  std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/port_log_XXXXXX";
+  ASSERT_TRUE(mkdtemp(&dir[0]));
+  VTLogConfig cfg;
+  cfg.level = 5;
+  cfg.basePath = dir.c_str();
+  cfg.cipherMode = VT_LOG_CIPHER_OFF;
+  cfg.decorations = VT_LOG_DECO_FUNCTION;
+  ASSERT_EQ(VTLogInit(&cfg), 0u);
+  int32_t readT = 0, writeT = 0;
+  uint8_t answer[16] = {0};
+  int32_t got = 0, sent = 0;
+  struct Case {
+    const char* function;
+    std::function<uint32_t()> call;
+    uint32_t result;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"VTUsbGetTimeOut", [&] { return VTUsbGetTimeOut(&readT, &writeT); }, 0,
+       {"[VTUsbGetTimeOut]read_t:0x", ", write_t:0x", "[VTUsbGetTimeOut][Rtn]:0 [Msg]:\n"}},
+      {"EnumWhiteIsNotPass", [] { return EnumWhiteIsNotPass("usb", "usb://refused"); }, 0,
+       {"[EnumWhiteIsNotPass]mode:usb, device:usb://refused\n",
+        "[EnumWhiteIsNotPass]this deivce not in white list:[usb://refused]\n",
+        "[EnumWhiteIsNotPass][Rtn]:0 [Msg]:\n"}},
+      {"VTTcpSetMut", [] { return VTTcpSetMut(1400, 20); }, 0,
+       {"[VTTcpSetMut]size:1400, us:20\n", "[VTTcpSetMut][Rtn]:0 [Msg]:\n"}},
+      // A network device object that was never made (or is closed already).
+      {"_VTTcp_WriteAndRead",
+       [&] {
+         return io_comm2::_VTTcp_WriteAndRead("tcp://ADDLINK@VORTAN$IP10.0.0.9X9100FIRE100001._New", nullptr, 0,
+                                              answer, sizeof answer, &got, nullptr, &sent, nullptr, 0, nullptr);
+       },
+       20403, {"[_VTTcp_WriteAndRead]SDK_COMM_TCP_PointerIsNull, (pObj == NULL || pObj->m_pNet_fd == NULL)\n"}},
+  };
+  for (auto& c : cases) EXPECT_EQ(c.call(), c.result) << c.function;
+  const std::string logDir = VTLogGetLogDirStr();
+  VTLogUnInit();
+  std::string all;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(logDir)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    all += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::remove_all(dir);
+  for (const auto& c : cases)
+    for (const auto& line : c.lines) EXPECT_NE(all.find(line), std::string::npos) << c.function << ": " << line;
 }
 
 TEST(PortApi, DeviceLocksRefuseASecondTake) {

@@ -434,6 +434,44 @@ TEST_F(StatusTest, CardSettingsWrittenOnChange) {
   EXPECT_EQ(sim.Requests("RWCardSettings_1").size(), 0u);
 }
 
+// A read answer that lacks the group's fields ends with 10605 before anything
+// is written; only some groups show the marks of that read in their reply.
+TEST_F(StatusTest, MissingFieldsRefuseTheGroup) {
+  struct Case {
+    int series;
+    const char* cmd;
+    const char* mode;
+    const char* params;
+    const char* detail;  // start of the DetailMsg
+    bool marks;          // HexSrc and HexRev in the reply
+  } cases[] = {
+      {1, "RWCardSettings", "0", "", "Cmd field is null! [pLoadCardMode(", false},
+      {1, "RWCardSettings", "1", R"({"CardType":"1"})", "Cmd field is null! [pLoadCardMode(", false},
+      {2, "RWCardSettings", "0", "", "Cmd field is null! [pLoadCardMode(", false},
+      {1, "RWPrtSettings2", "0", "", "Cmd field is null![ pLanguage(", true},
+      {2, "RWPrtSettings2", "0", "", "Cmd field is null![ pLanguage(", false},
+      {1, "RWRbnAndFilmSettings", "0", "", "Cmd field is null![ RbnType(", false},
+      {4, "RWPrtNetworkSettings1", "0", "", "Cmd field is null![ pPrtID(", false},
+      {1, "RWColorBalanceSettings2", "0", "", "Cmd field is null![ pYBalance(", true},
+      {1, "RWMaintenanceSettings5", "0", "", "Cmd field is null![ pHoldingCard(", true},
+      {2, "RWMaintenanceSettings5", "0", "", "Cmd field is null![ pHoldingCard(", false},
+      {1, "RWMaintenanceSettings6", "0", "", "Cmd field is null![ pCardPreHeat(", false},
+      {1, "RWHoldCardSettings", "0", "", "Cmd field is null![pIsHold_Exit(", false},
+      {1, "RWHoldCardSettings", "1", R"([{"Port":"Exit2","Enable":"1"}])", "Cmd field is null! [ pCardClip(", true},
+  };
+  for (const Case& c : cases) {
+    vtsim::PrinterSim& sim = Open(c.series);
+    AnswerWithNothing(sim, (std::string(c.cmd) + "_0").c_str());
+    const Reply r = Call(Req(c.cmd, c.mode, c.params));
+    EXPECT_EQ(r.rc, 10605) << c.cmd << " " << r.text;
+    const auto lines = PyRead(r.text);
+    EXPECT_EQ(Val(lines, "DetailMsg").rfind(c.detail, 0), 0u) << c.cmd << " " << r.text;
+    EXPECT_EQ(Val(lines, "RtnDetail|HexSrc"), c.marks ? "" : "<none>") << c.cmd << " " << c.series;
+    EXPECT_EQ(Val(lines, "RtnDetail|HexRev"), c.marks ? "" : "<none>") << c.cmd << " " << c.series;
+    EXPECT_EQ(sim.Requests(std::string(c.cmd) + "_1").size(), 0u) << c.cmd;
+  }
+}
+
 // Addresses from Python's ipaddress: the field holds the little-endian image
 // of the number whose most significant byte is the first part.
 std::string PyAddr(const std::string& text) {

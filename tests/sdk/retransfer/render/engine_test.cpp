@@ -62,8 +62,7 @@ protected:
     }
     static void TearDownTestSuite() { Shell("rm -rf '" + tmp_ + "'"); }
     void SetUp() override {
-        PrintAreaSettings& area = SharedPrintArea();
-        area.mirrorOutput = true;
+        SetSharedMirrorOutput(true);
         VTDirectDraw::SetPrtRotate180(0);
         e_ = std::make_unique<VTDirectDrawEngine>();
     }

@@ -194,7 +194,8 @@ TEST_F(JobParam, PlanesFromTheCommittedImages) {
 
 TEST_F(JobParam, WhiteLineFixStretchesTheCardEdgesForThisJobOnly) {
     EngineConfig& cfg = SharedEngineConfig();
-    const EngineConfig saved = cfg;
+    const bool savedOn = cfg.whiteLineOn;
+    const int saved[4] = {cfg.whiteTop, cfg.whiteDown, cfg.whiteLeft, cfg.whiteRight};
     cfg.whiteLineOn = true;
     cfg.whiteTop = 10;
     cfg.whiteRight = 45;
@@ -217,7 +218,11 @@ TEST_F(JobParam, WhiteLineFixStretchesTheCardEdgesForThisJobOnly) {
     ASSERT_EQ(FixWhiteLineProc(again), 0);
     EXPECT_EQ(cfg.whiteRight, 45);
     EXPECT_EQ(again.GetBits(1323 - 600)[3 * 0 + 1], img.GetBits(1323 - 600)[3 * 0 + 1]);
-    cfg = saved;
+    cfg.whiteLineOn = savedOn;
+    cfg.whiteTop = saved[0];
+    cfg.whiteDown = saved[1];
+    cfg.whiteLeft = saved[2];
+    cfg.whiteRight = saved[3];
 }
 
 TEST_F(JobParam, PlanesCompressBehindTheirHeadAndDumpAsWritten) {

@@ -77,12 +77,12 @@ TEST_F(T710Context, EndedThreadsArePurgedPastTwenty) {
 
 TEST_F(T710Context, InitDefaults) {
     EXPECT_EQ(VTDRAW::VTDirectDraw::IcmFileName(), "VTRCPCLR_44_V2_1.icm");
-    const auto& area = VTDRAW::SharedPrintArea();
+    const VTDRAW::PrintArea area = VTDRAW::SharedPrintArea();
     EXPECT_EQ(area.offsetX, 45);
     EXPECT_EQ(area.offsetY, 25);
     EXPECT_EQ(area.width, 2022);
     EXPECT_EQ(area.height, 1275);
-    EXPECT_TRUE(area.mirrorOutput);
+    EXPECT_TRUE(VTDRAW::SharedMirrorOutput());
     EXPECT_EQ(g_commData->magReadRetries, 2);
     EXPECT_EQ(g_commData->moduleDir.back(), '/');
 }
