@@ -64,13 +64,9 @@ QString FileDataStreamHandle::startDirectory()
     return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
-void FileDialogProvider::showError(const QString &text)
-{
-    showMessageDialog(text, QString(), 0, false, 416, 188);
-}
-
 bool FileDataStreamHandle::run(RunnablePrototype *job, bool *stopped)
 {
+    m_failureReason.clear();
     WaitProgressDlg dialog(job);
     QThreadPool::globalInstance()->start(job, 0);
     const int outcome = dialog.exec();
@@ -91,8 +87,8 @@ bool FileDataStreamHandle::run(RunnablePrototype *job, bool *stopped)
     bool ok = outcome == RunnableWaitDialogPrototype::Finished;
     if (fileJob)
         ok = fileJob->finishOnGuiThread() && ok;
-    if (!ok && fileJob && !fileJob->errorText().isEmpty())
-        m_dialogs->showError(fileJob->errorText());
+    if (!ok && fileJob)
+        m_failureReason = fileJob->errorText();
     return ok;
 }
 

@@ -25,7 +25,6 @@ public:
     virtual QStringList openFileNames(const QString &caption, const QString &directory, const QString &filter);
     virtual QString saveFileName(const QString &caption, const QString &proposed, const QString &filter);
     virtual QString existingDirectory(const QString &caption, const QString &directory);
-    virtual void showError(const QString &text);
 };
 
 // A stored card's document as readStoredCard reads it off the GUI thread,
@@ -41,7 +40,9 @@ struct CardDocumentRead
 
 // The GUI-side entry to every card file operation: asks for a file or a
 // directory where one is needed, runs one card file job behind a wait
-// dialog and says whether it succeeded. Destroying it asks its folder list
+// dialog and says whether it succeeded. It shows no message itself: the
+// callers report a failure in their own words, with failureReason() as its
+// detail where the job gave one. Destroying it asks its folder list
 // jobs to stop and does not wait for them: a job not yet started is taken
 // back, a running one ends at its next card and keeps the cache it fills.
 class FileDataStreamHandle : public QObject
@@ -56,6 +57,9 @@ public:
 
     void setFilePath(const QString &path) { m_filePath = path; }
     QString filePath() const { return m_filePath; }
+    // Why the last job run here failed, in the user's language; empty when
+    // it succeeded, was stopped or gave no reason.
+    QString failureReason() const { return m_failureReason; }
 
     QStringList selectImportFiles();
     bool importCard(const QString &homeFolderName, const QString &folderName, const QString &cardName,
@@ -93,6 +97,7 @@ private:
     bool run(RunnablePrototype *job, bool *stopped = nullptr);
 
     QString m_filePath;
+    QString m_failureReason;
     std::unique_ptr<FileDialogProvider> m_dialogs;
     // Folder list jobs started here and not yet handed back; owned.
     QList<CardFileHandleRunnable *> m_folderJobs;

@@ -101,7 +101,15 @@ void CardLifecycle::saveAs(WorkSpace *space, const QString &caption)
     if (path.isEmpty())
         return;
     space->setFilePath(path);
-    space->saveCardToFile();
+    QString reason;
+    if (!space->saveCardToFile(&reason))
+        showSaveFailed(reason);
+}
+
+void CardLifecycle::showSaveFailed(const QString &reason)
+{
+    const QString text = tr("Save failed");
+    showMessageDialog(text, reason, Tips, false, messageDialogSizeFor(text, reason, Tips, false, QSize(416, 188)));
 }
 
 void CardLifecycle::onDesignSaveAsRequested()
@@ -648,12 +656,13 @@ bool CardLifecycle::createNewCard(WorkSpace *space, bool chooseFolder)
         space->setCardFolder(folder);
         space->setCardName(Tools::userTemplateFolderName());
         space->setCardPath(name);
-        if (!space->saveCardToStore()) {
+        QString reason;
+        if (!space->saveCardToStore(&reason)) {
             // Nothing was written: the card keeps its name and stays unsaved.
             space->setCardFolder(oldFolder);
             space->setCardName(oldTemp);
             space->setCardPath(oldKey);
-            showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
+            showSaveFailed(reason);
             return false;
         }
         // The bar renames its list and tooltip; the text is the tab's own,
@@ -672,17 +681,18 @@ bool CardLifecycle::createNewCard(WorkSpace *space, bool chooseFolder)
 bool CardLifecycle::saveCardInPlace(WorkSpace *space)
 {
     bool written = false;
+    QString reason;
     if (space->isFromStore()) {
-        written = space->saveCardToStore();
+        written = space->saveCardToStore(&reason);
         if (written)
             m_store.refreshCardTiles(space->cardName(), space->cardFolder(), space->cardPath());
     } else {
         space->setFilePath(space->cardPath());
-        written = space->saveCardToFile();
+        written = space->saveCardToFile(&reason);
     }
     if (!written) {
         // The card keeps its changes, so closing it still asks.
-        showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
+        showSaveFailed(reason);
         return false;
     }
     space->setSaved(true);
@@ -703,8 +713,9 @@ bool CardLifecycle::savePrintCard()
         showMessageDialog(tr("Save failed"), tr("System template cannot be changed!"), Tips, false, 416, 188);
         return false;
     }
-    if (!front->saveCardToStore()) {
-        showMessageDialog(tr("Save failed"), QString(), Tips, false, 416, 188);
+    QString reason;
+    if (!front->saveCardToStore(&reason)) {
+        showSaveFailed(reason);
         return false;
     }
     m_store.refreshCardTiles(front->cardName(), front->cardFolder(), front->cardPath());

@@ -148,6 +148,9 @@ private:
     // "Read successfully" in the about box titled "Card reading".
     static void showCardFileRead();
     void saveAs(WorkSpace *space, const QString &caption);
+    // The one box of a failed save; the job's reason, when it gave one, is
+    // its detail.
+    static void showSaveFailed(const QString &reason);
     void closeAllTabs(bool design);
     // The tool bar, shortcut and printer connections of a design work
     // space; each exists once however often this runs.

@@ -1,8 +1,9 @@
 #include "shell/ShellRibbonPartMaker.h"
 
 #include "shell/ToolBarPushButton.h"
-#include "shell/ToolBarSection.h"
-#include "shell/ToolBarToolButton.h"
+
+#include "common/ribbon/ToolBarSection.h"
+#include "common/ribbon/ToolBarToolButton.h"
 
 QWidget *ShellRibbonPartMaker::createSection()
 {

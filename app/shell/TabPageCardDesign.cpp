@@ -3,10 +3,10 @@
 #include <QButtonGroup>
 #include <QIcon>
 
+#include "common/ribbon/ToolBarSection.h"
+#include "common/ribbon/ToolBarToolButton.h"
 #include "pavo/LenConverter.h"
 #include "shell/AppEnvironment.h"
-#include "shell/ToolBarSection.h"
-#include "shell/ToolBarToolButton.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE needs.
 static void registerDesignPageArt()

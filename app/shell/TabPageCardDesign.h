@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/dialogs/MenuSignalType.h"
+#include "common/ribbon/TabPagePro.h"
 #include "design/workspace/WorkSpace.h"
-#include "shell/TabPagePro.h"
 
 class QButtonGroup;
 class ToolBarSection;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "shell/TabPagePro.h"
-
 #include "common/dialogs/MenuSignalType.h"
+#include "common/ribbon/TabPagePro.h"
 
 class QLabel;
 

@@ -2,19 +2,24 @@
 
 #include "clientinfo/ClientInfoResources.h"
 #include "clientinfo/page/ToolBarMenu.h"
-#include "common/style/StyleSheets.h"
+#include "common/ribbon/ToolBarSection.h"
+#include "common/ribbon/ToolBarToolButton.h"
 #include "common/tools/Tools.h"
 
 #include "pavo/LenConverter.h"
 
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QPainter>
-#include <QStyleOption>
-#include <QToolButton>
+#include <QIcon>
 
-TabPageClientsInfoEdit::TabPageClientsInfoEdit(QWidget *parent) : QWidget(parent)
+#include <initializer_list>
+#include <utility>
+
+namespace {
+constexpr int kInfoButtonHeight = 51;
+constexpr int kInfoIconSize = 24;
+constexpr int kInfoFontSize = 13;
+} // namespace
+
+TabPageClientsInfoEdit::TabPageClientsInfoEdit(QWidget *parent) : TabPagePro(parent)
 {
     initClientInfoResources();
     setupUi();
@@ -22,98 +27,65 @@ TabPageClientsInfoEdit::TabPageClientsInfoEdit(QWidget *parent) : QWidget(parent
     showLocalButtons();
 }
 
-void TabPageClientsInfoEdit::paintEvent(QPaintEvent *event)
+ToolBarSection *TabPageClientsInfoEdit::addSection(const QString &key)
 {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    QWidget::paintEvent(event);
-}
-
-QWidget *TabPageClientsInfoEdit::addSection(const QString &key)
-{
-    auto *section = new QWidget(this);
-    auto *grid = new QGridLayout(section);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    row->addWidget(section);
-    auto *line = new QFrame(section);
-    line->setFrameShape(QFrame::VLine);
-    line->setStyleSheet(QStringLiteral("color:#E8E8E8;"));
-    grid->addWidget(line, 0, 100, 2, 1);
+    auto *section = new ToolBarSection(this, QString(), false);
+    TabPagePro::addSection(section);
     widgets.insert(key, section);
     return section;
 }
 
-QToolButton *TabPageClientsInfoEdit::addButton(QWidget *section, const QString &key, const QString &text,
-                                               const QString &tip, const QString &icon, int width, int code)
+ToolBarToolButton *TabPageClientsInfoEdit::addButton(ToolBarSection *section, const QString &key,
+                                                     const QString &text, const QString &tip, const QString &icon,
+                                                     int width, int code)
 {
-    auto *b = new QToolButton(section);
-    b->setStyleSheet(QStringLiteral("QToolButton{background:#FFFFFF;border:none;color:#404040;font-size:%1px;}"
-                                    "QToolButton:hover{background:#ddf6ef;}QToolButton:pressed{background:#ceede4;}"
-                                    "QToolButton:disabled{color:#a5a5a5;}QToolButton::menu-indicator{image:none;}")
-                         .arg(LenConverter::iniRemToPx(13)));
-    applyFontHinting(b);
-    b->setIcon(QIcon(icon));
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // As wide as asked, or as its text needs in the font it is drawn in.
-    b->ensurePolished();
-    const int textWidth = b->fontMetrics().horizontalAdvance(text) + 2 * LenConverter::iniRemToPx(4);
-    b->setFixedSize(qMax(LenConverter::iniRemToPx(width), textWidth), LenConverter::iniRemToPx(51));
-    b->setIconSize(LenConverter::iniRemToPxSz(24, 24));
-    auto *grid = static_cast<QGridLayout *>(section->layout());
-    int column = 0;
-    while (grid->itemAtPosition(0, column))
-        column += 2;
-    grid->addWidget(b, 0, column, 2, 2);
-    widgets.insert(key, b);
+    auto *button = new ToolBarToolButton(QIcon(icon), text, tip, QSize(width, kInfoButtonHeight),
+                                         QSize(kInfoIconSize, kInfoIconSize), kInfoFontSize, false);
+    section->addLargeButton(button, 1);
+    widgets.insert(key, button);
     if (code > 0)
-        connect(b, &QToolButton::clicked, this, [this, code] { emit signalType(static_cast<MENU_SIGNAL_TYPE>(code)); });
-    return b;
+        connect(button, &QToolButton::clicked, this, [this, code] { emit signalType(static_cast<MENU_SIGNAL_TYPE>(code)); });
+    return button;
 }
 
 void TabPageClientsInfoEdit::setupUi()
 {
-    setStyleSheet(QStringLiteral("TabPageClientsInfoEdit{border-top:1px solid #E8E8E8;}"));
-    row = new QHBoxLayout(this);
-    row->setAlignment(Qt::AlignLeft);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addSpacing(LenConverter::iniRemToPx(25));
+    // Added to the base's white background rather than in its place.
+    setStyleSheet(styleSheet() + QStringLiteral("TabPageClientsInfoEdit{border-top:1px solid #E8E8E8;}"));
+    addSpacing(LenConverter::iniRemToPx(25));
 
-    QWidget *files = addSection(QStringLiteral("sectionFiles"));
-    QToolButton *save = addButton(files, QStringLiteral("saveTB"), tr("Save"), tr("Save changes to database"),
-                                  QStringLiteral(":/common/Images/Commen_save.svg"), 39, 18);
-    QToolButton *refreshLo = addButton(files, QStringLiteral("refreshLoTB"), tr("Refresh"), tr("Refresh Local Database"),
-                                       QStringLiteral(":/Info/Files/Images/Info_Refresh.svg"), 39, 19);
-    QWidget *tables = addSection(QStringLiteral("sectionTableProcess"));
-    QToolButton *table = addButton(tables, QStringLiteral("tableRTB"), tr("Table"), tr("More info table options"),
-                                   QStringLiteral(":/Info/Edit/Images/Info_Table.svg"), 64, 0);
+    ToolBarSection *files = addSection(QStringLiteral("sectionFiles"));
+    ToolBarToolButton *save = addButton(files, QStringLiteral("saveTB"), tr("Save"), tr("Save changes to database"),
+                                        QStringLiteral(":/common/Images/Commen_save.svg"), 39, 18);
+    ToolBarToolButton *refreshLo = addButton(files, QStringLiteral("refreshLoTB"), tr("Refresh"),
+                                             tr("Refresh Local Database"),
+                                             QStringLiteral(":/Info/Files/Images/Info_Refresh.svg"), 39, 19);
+    ToolBarSection *tables = addSection(QStringLiteral("sectionTableProcess"));
+    ToolBarToolButton *table = addButton(tables, QStringLiteral("tableRTB"), tr("Table"), tr("More info table options"),
+                                         QStringLiteral(":/Info/Edit/Images/Info_Table.svg"), 64, 0);
     lockButton = addButton(tables, QStringLiteral("lockTableRTB"), tr("Lock"), tr("Lock Table"),
                            QStringLiteral(":/Info/Edit/Images/Info_lockTable.svg"), 39, 31);
-    QWidget *columnsRows = addSection(QStringLiteral("sectionColumnAndRow"));
-    QToolButton *column = addButton(columnsRows, QStringLiteral("columnRTB"), tr("Column"), tr("More column options"),
-                                    QStringLiteral(":/Info/Edit/Images/Info_Column.svg"), 64, 0);
-    QToolButton *rowButton = addButton(columnsRows, QStringLiteral("rowRTB"), tr("Row"), tr("More row options"),
-                                       QStringLiteral(":/Info/Edit/Images/Info_Row.svg"), 64, 0);
-    QWidget *common = addSection(QStringLiteral("sectionCommonUse"));
-    QToolButton *find = addButton(common, QStringLiteral("findReplaceRTB"), tr("Find"), tr("Find and replace"),
-                                  QStringLiteral(":/Info/Edit/Images/Info_FindReplace.svg"), 39, 43);
-    QWidget *serialize = addSection(QStringLiteral("sectionSerialize"));
-    QToolButton *exportButton = addButton(serialize, QStringLiteral("exportRTB"), tr("Export"), tr("Export Info"),
-                                          QStringLiteral(":/Info/Files/Images/Info_Export.svg"), 64, 25);
-    QToolButton *importButton = addButton(serialize, QStringLiteral("importRTB"), tr("Import"), tr("Import Info"),
-                                          QStringLiteral(":/Info/Files/Images/Info_Import.svg"), 64, 26);
-    QWidget *connectSection = addSection(QStringLiteral("sectionConnnect"));
-    QToolButton *connectButton = addButton(connectSection, QStringLiteral("connectTB"), tr("Connect"),
-                                           tr("Connect Database"), QStringLiteral(":/Info/Files/Images/Info_Connect.svg"),
-                                           39, 49);
-    QToolButton *refreshEx = addButton(connectSection, QStringLiteral("refreshExTB"), tr("Refresh"),
-                                       tr("Refresh External Database"),
-                                       QStringLiteral(":/Info/Files/Images/Info_Refresh.svg"), 39, 51);
-    row->addStretch();
+    ToolBarSection *columnsRows = addSection(QStringLiteral("sectionColumnAndRow"));
+    ToolBarToolButton *column = addButton(columnsRows, QStringLiteral("columnRTB"), tr("Column"),
+                                          tr("More column options"), QStringLiteral(":/Info/Edit/Images/Info_Column.svg"),
+                                          64, 0);
+    ToolBarToolButton *rowButton = addButton(columnsRows, QStringLiteral("rowRTB"), tr("Row"), tr("More row options"),
+                                             QStringLiteral(":/Info/Edit/Images/Info_Row.svg"), 64, 0);
+    ToolBarSection *common = addSection(QStringLiteral("sectionCommonUse"));
+    ToolBarToolButton *find = addButton(common, QStringLiteral("findReplaceRTB"), tr("Find"), tr("Find and replace"),
+                                        QStringLiteral(":/Info/Edit/Images/Info_FindReplace.svg"), 39, 43);
+    ToolBarSection *serialize = addSection(QStringLiteral("sectionSerialize"));
+    ToolBarToolButton *exportButton = addButton(serialize, QStringLiteral("exportRTB"), tr("Export"), tr("Export Info"),
+                                                QStringLiteral(":/Info/Files/Images/Info_Export.svg"), 64, 25);
+    ToolBarToolButton *importButton = addButton(serialize, QStringLiteral("importRTB"), tr("Import"), tr("Import Info"),
+                                                QStringLiteral(":/Info/Files/Images/Info_Import.svg"), 64, 26);
+    ToolBarSection *connectSection = addSection(QStringLiteral("sectionConnnect"));
+    ToolBarToolButton *connectButton = addButton(connectSection, QStringLiteral("connectTB"), tr("Connect"),
+                                                 tr("Connect Database"),
+                                                 QStringLiteral(":/Info/Files/Images/Info_Connect.svg"), 39, 49);
+    ToolBarToolButton *refreshEx = addButton(connectSection, QStringLiteral("refreshExTB"), tr("Refresh"),
+                                             tr("Refresh External Database"),
+                                             QStringLiteral(":/Info/Files/Images/Info_Refresh.svg"), 39, 51);
 
     tableMenuPtr = new ToolBarMenu(0, table);
     rowMenuPtr = new ToolBarMenu(1, rowButton);
@@ -125,9 +97,10 @@ void TabPageClientsInfoEdit::setupUi()
         connect(pair.second, &ToolBarMenu::signalType, this, &TabPageClientsInfoEdit::signalType);
     }
 
-    auto widths = [](std::initializer_list<QToolButton *> list, int width) {
-        for (QToolButton *b : list)
-            b->setFixedWidth(LenConverter::iniRemToPx(width));
+    // The kit keeps a button as wide as its text needs where that is more.
+    auto widths = [](std::initializer_list<ToolBarToolButton *> list, int width) {
+        for (ToolBarToolButton *b : list)
+            b->setRemWidth(width);
     };
     switch (Tools::languageIndex) {
     case 0:
@@ -156,6 +129,8 @@ void TabPageClientsInfoEdit::setLockButton(bool isLocked)
     lockButton->setToolTip(isLocked ? tr("Lock Table") : tr("UnLock Table"));
     lockButton->setIcon(QIcon(isLocked ? QStringLiteral(":/Info/Edit/Images/Info_lockTable.svg")
                                        : QStringLiteral(":/Info/Edit/Images/Info_unLockTable.svg")));
+    // The new text may need more room than the old one.
+    lockButton->setRemWidth(lockButton->remWidth());
 }
 
 void TabPageClientsInfoEdit::hideAllSections()

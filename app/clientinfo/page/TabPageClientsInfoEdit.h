@@ -1,19 +1,17 @@
 #pragma once
 
 #include "common/dialogs/MenuSignalType.h"
+#include "common/ribbon/TabPagePro.h"
 
 #include <QHash>
-#include <QWidget>
 
-class QHBoxLayout;
-class QToolButton;
 class ToolBarMenu;
+class ToolBarSection;
+class ToolBarToolButton;
 
 // The ribbon page of the "Database" page. Every button and menu entry only
-// sends its command code; the controller dispatches it. The shell's ribbon
-// kit lives above this floor, so the page lays out its own sections and
-// buttons in the same look; the controller hosts the page in its ribbon.
-class TabPageClientsInfoEdit : public QWidget
+// sends its command code; the controller dispatches it.
+class TabPageClientsInfoEdit : public TabPagePro
 {
     Q_OBJECT
 public:
@@ -33,22 +31,18 @@ public:
 signals:
     void signalType(MENU_SIGNAL_TYPE type);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     void setupUi();
-    QWidget *addSection(const QString &key);
-    QToolButton *addButton(QWidget *section, const QString &key, const QString &text, const QString &tip,
-                           const QString &icon, int width, int code);
+    ToolBarSection *addSection(const QString &key);
+    ToolBarToolButton *addButton(ToolBarSection *section, const QString &key, const QString &text,
+                                 const QString &tip, const QString &icon, int width, int code);
     void hideAllSections();
     void showLocalButtons();
     void showExternalButtons();
 
-    QHBoxLayout *row = nullptr;
     QHash<QString, QWidget *> widgets;
     ToolBarMenu *tableMenuPtr = nullptr;
     ToolBarMenu *rowMenuPtr = nullptr;
     ToolBarMenu *columnMenuPtr = nullptr;
-    QToolButton *lockButton = nullptr;
+    ToolBarToolButton *lockButton = nullptr;
 };

@@ -546,21 +546,27 @@ void WorkSpace::takeLoadedCard()
         fitSceneToFrame();
 }
 
-bool WorkSpace::saveCardToStore()
+bool WorkSpace::saveCardToStore(QString *reason)
 {
     if (!m_card)
         return false;
     FileDataStreamHandle handle;
     // The card's template type is its home folder, its folder the second one.
-    return handle.saveCardToStore(m_cardPath, m_cardName, m_cardFolder, m_card);
+    const bool ok = handle.saveCardToStore(m_cardPath, m_cardName, m_cardFolder, m_card);
+    if (reason)
+        *reason = handle.failureReason();
+    return ok;
 }
 
-bool WorkSpace::saveCardToFile()
+bool WorkSpace::saveCardToFile(QString *reason)
 {
     if (!m_card)
         return false;
     FileDataStreamHandle handle;
-    return handle.saveCardToFile(m_filePath, m_card);
+    const bool ok = handle.saveCardToFile(m_filePath, m_card);
+    if (reason)
+        *reason = handle.failureReason();
+    return ok;
 }
 
 // ---------------------------------------------------------------- plain data ---

@@ -120,14 +120,15 @@ public:
     QString currentLayerName() const { return m_layerName; }
     bool isSaved();
     void setSaved(bool saved);
-    // The card-file jobs behind the wait dialog; they report their own
-    // failures, the result only says whether the job ended accepted.
+    // The card-file jobs behind the wait dialog; they show no message, the
+    // result only says whether the job ended accepted. A failed save gives
+    // the job's reason, when it has one, in *reason.
     bool loadCard();
     // What loadCard does with a stored card already read off the GUI
     // thread: no job, no dialog.
     bool loadReadCard(const CardDocumentRead &read);
-    bool saveCardToStore();
-    bool saveCardToFile();
+    bool saveCardToStore(QString *reason = nullptr);
+    bool saveCardToFile(QString *reason = nullptr);
 
     // Plain getters.
     int mode() const { return m_mode; }

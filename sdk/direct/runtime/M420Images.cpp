@@ -11,6 +11,7 @@
 #include "io/T710Comm.h"
 #include "runtime/M420Error.h"
 #include "runtime/M420Scramble.h"
+#include "runtime/T710HexText.h"
 #include "runtime/T710LocalText.h"
 #include "runtime/T710Log.h"
 #include "runtime/T710XmlText.h"
@@ -18,6 +19,22 @@
 
 namespace m420 {
 namespace {
+
+// The pairing check's log texts (GBK).
+const char kKeyMissing[] = "\xB6\xAF\xCC\xAC\xBF\xE2\xD7\xD4\xBC\xEC\xD0\xC5\xCF\xA2\xCF\xEE\xC4\xBF\xD7\xA8\xC2\xEB"
+                           "MatchKey"
+                           "\xD0\xC5\xCF\xA2\xC8\xB1\xCA\xA7";
+const char kPublicMissing[] = "\xB6\xAF\xCC\xAC\xBF\xE2\xD7\xD4\xBC\xEC\xD0\xC5\xCF\xA2"
+                              "Public"
+                              "\xD0\xC5\xCF\xA2\xC8\xB1\xCA\xA7";
+const char kKeyMismatch[] =
+    "\xBC\xD3\xD4\xD8" "M420.img" "\xCA\xA7\xB0\xDC\xA3\xAC" "M420.img"
+    "\xBD\xDA\xB5\xE3\xCF\xEE\xC4\xBF\xC6\xA5\xC5\xE4\xC2\xEB\xB8\xFA\xB6\xAF\xCC\xAC\xBF\xE2\xD7\xB7\xBC\xD3"
+    "\xCF\xEE\xC4\xBF\xC6\xA5\xC5\xE4\xC2\xEB\xB2\xBB\xC6\xA5\xC5\xE4";
+const char kVersionMismatch[] =
+    "\xBC\xD3\xD4\xD8" "M420.img" "\xCA\xA7\xB0\xDC\xA3\xAC" "M420.img"
+    "\xBD\xDA\xB5\xE3\xB0\xE6\xB1\xBE\xBA\xC5\xB8\xFA\xB6\xAF\xCC\xAC\xBF\xE2\xD7\xB7\xBC\xD3"
+    "\xB0\xE6\xB1\xBE\xBA\xC5\xB2\xBB\xC6\xA5\xC5\xE4";
 
 std::string Utf8ToGbk(const std::string& text) {
     std::u16string wide;
@@ -34,24 +51,6 @@ std::string NoBlanks(std::string text) {
     return out;
 }
 
-// Hex digit pairs of a text of 6 to 64 characters; none otherwise.
-std::vector<uint8_t> HexTextToBytes(const std::string& text) {
-    std::vector<uint8_t> out;
-    if (text.size() < 6 || text.size() > 64) return out;
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    for (size_t i = 0; i + 1 < text.size(); i += 2) {
-        const int hi = digit(text[i]), lo = digit(text[i + 1]);
-        if (hi < 0 || lo < 0) break;
-        out.push_back(static_cast<uint8_t>(hi * 16 + lo));
-    }
-    return out;
-}
-
 int OnSettingsIdentity(CPrtFunCommData& ctx, TiXmlElement* section) {
     TiXmlElement* key = section->FirstChildElement("MatchKey");
     TiXmlElement* version = section->FirstChildElement("Version");
@@ -59,14 +58,10 @@ int OnSettingsIdentity(CPrtFunCommData& ctx, TiXmlElement* section) {
     const std::string lib = ctx.moduleDir + kLibraryFile;
     char code[8192] = {};
     char pub[8192] = {};
-    if (GetAppendedPublicInfo(lib.c_str(), "MatchKey", code, sizeof code) <= 0) {
-        t710::PrtLogText(t710::kLogError, "MatchKey");
-        return SDK_libVTDirect420_XML_IMGLibAappendLose;
-    }
-    if (GetAppendedPublicInfo(lib.c_str(), "Public", pub, sizeof pub) <= 0) {
-        t710::PrtLogText(t710::kLogError, "Public");
-        return SDK_libVTDirect420_XML_IMGLibAappendLose;
-    }
+    if (GetAppendedPublicInfo(lib.c_str(), "MatchKey", code, sizeof code) <= 0)
+        return t710::PrtLogFail(SDK_libVTDirect420_XML_IMGLibAappendLose, kKeyMissing);
+    if (GetAppendedPublicInfo(lib.c_str(), "Public", pub, sizeof pub) <= 0)
+        return t710::PrtLogFail(SDK_libVTDirect420_XML_IMGLibAappendLose, kPublicMissing);
     std::string libVersion = "error version";
     const std::string p = pub;
     const size_t at = p.find(kVersionLabel);
@@ -77,8 +72,9 @@ int OnSettingsIdentity(CPrtFunCommData& ctx, TiXmlElement* section) {
     }
     const std::string keyText = key->GetText() ? key->GetText() : "";
     const std::string versionText = version->GetText() ? version->GetText() : "";
-    if (keyText != code) return SDK_libVTDirect420_XML_IMGLibCodeNotMatch;
-    if (versionText != libVersion) return SDK_libVTDirect420_XML_IMGLibVersionNotMatch;
+    if (keyText != code) return t710::PrtLogFail(SDK_libVTDirect420_XML_IMGLibCodeNotMatch, kKeyMismatch);
+    if (versionText != libVersion)
+        return t710::PrtLogFail(SDK_libVTDirect420_XML_IMGLibVersionNotMatch, kVersionMismatch);
     return 0;
 }
 
@@ -163,9 +159,12 @@ int OnCommandContrast(CPrtFunCommData& ctx, TiXmlElement* section) {
             const TiXmlAttribute* src = item->FirstAttribute();
             const TiXmlAttribute* dst = src ? src->Next() : nullptr;
             if (!src || !dst || !*src->Value() || !*dst->Value()) continue;
-            std::vector<uint8_t> from = HexTextToBytes(NoBlanks(src->Value()));
-            std::vector<uint8_t> to = HexTextToBytes(NoBlanks(dst->Value()));
-            if (from.empty() || to.empty()) continue;
+            const std::string fromText = NoBlanks(src->Value()), toText = NoBlanks(dst->Value());
+            uint8_t fromBytes[32], toBytes[32];
+            const int fromCount = t710::HexTextToBytes(fromText.c_str(), static_cast<int>(fromText.size()), fromBytes);
+            const int toCount = t710::HexTextToBytes(toText.c_str(), static_cast<int>(toText.size()), toBytes);
+            if (fromCount == 0 || toCount == 0) continue;
+            std::vector<uint8_t> from(fromBytes, fromBytes + fromCount), to(toBytes, toBytes + toCount);
             t710::VTCommSetHeadContrast(from.data(), static_cast<int>(from.size()), to.data(),
                                         static_cast<int>(to.size()));
             ctx.headContrast.emplace_back(std::move(from), std::move(to));

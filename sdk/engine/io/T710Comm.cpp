@@ -304,8 +304,7 @@ int ConnTransfer(PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out, i
         }
         if (doRead) {
             int64_t got = 0;
-            int r = io_comm::_usb_data_read(c->address, c->usbHandle, out, outLen, &got, &present, t_usbReadMs,
-                                            &sysErr);
+            int r = io_comm::_usb_read(&c->lateCredit, c->usbHandle, out, outLen, &got, &present, t_usbReadMs);
             *rLen = static_cast<int>(got);
             if (r != 0) return present ? SDK_libVTPrtIO_USB_ReadFileFail : SDK_libVTPrtIO_USB_DeviceIsDeaded;
         }

@@ -473,7 +473,9 @@ int VTDirectDrawEngine::gdiDrawImage(const char* path, int noAbsoluteBlack, int 
         rw = m_colourW;
         rh = m_colourH;
     }
-    if (int r = PlaceImageElement(std::move(img), noAbsoluteBlack, type, rx, ry, rw, rh)) return PrtLogFail(r, "");
+    // "处理图片失败": the picture could not be prepared for drawing.
+    if (int r = PlaceImageElement(std::move(img), noAbsoluteBlack, type, rx, ry, rw, rh))
+        return PrtLogFail(r, "\xB4\xA6\xC0\xED\xCD\xBC\xC6\xAC\xCA\xA7\xB0\xDC");
     return PrtLogFail(0, "\xCC\xED\xBC\xD3\xCD\xBC\xC6\xAC\xB3\xC9\xB9\xA6");
 }
 

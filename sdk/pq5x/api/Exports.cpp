@@ -29,20 +29,27 @@ int RefuseCleared(const char* function) {
     return 10323;
 }
 
-// A reader export: refused while cleared, counted while it runs, handed
-// unchanged to the reader layer.
-template <class Op, class... Args>
-int ReaderCall(const char* function, Op op, Args... args) {
+// A reader export: refused while cleared, counted while it runs, its entry
+// line written by enter (every argument by name and type), its arguments
+// handed unchanged to the reader layer.
+template <class Enter, class Op, class... Args>
+int ReaderCall(const char* function, Enter enter, Op op, Args... args) {
     CLibCallGuard running;
     if (!running.Entered()) return RefuseCleared(function);
     VTTouchThreadDetach();
     VTLogStackHelper scope(VT_LOG_LEVEL_INFO, function);
-    scope.Enter();
+    enter(scope);
     VTRESULT r = op ? op(args...) : VTMakeResult(PRTFUN_ERROR_FUNCTION_NOT_SUPPORT);
     if (!op) VTLogError(VT_LOG_SOURCE, function, __LINE__, "%s [SysErr:%d ErrCode:%d]",
                         "The card reader layer is not available", 0, PRTFUN_ERROR_FUNCTION_NOT_SUPPORT);
     scope.SetResult(r);
     return static_cast<int>(VTResultCode(r));
+}
+
+// A MIFARE key, or block data that may carry one (a sector trailer), shown
+// by its length only: 6 bytes or 12 hex digits, 16 bytes or 32 digits.
+VTSecretArg CardSecret(const void* data, int iIsStrHex, size_t binaryLength) {
+    return VTSecretArg{data, data ? (iIsStrHex == 1 ? 2 * binaryLength : binaryLength) : 0};
 }
 
 }  // namespace
@@ -86,49 +93,98 @@ int VTPQ5x_Prt_Func(const char* szCmd, int nCmdLen, char* szResult, int* pResult
 }
 
 int VTPQ5x_RW_Open(char cVendor, char cConnMode, char cIsOpenBeep, const char* pSzCustomInfo, char* pSzKey) {
-    return ReaderCall("VTPQ5x_RW_Open", VTGetReaderOps().open, cVendor, cConnMode, cIsOpenBeep, pSzCustomInfo, pSzKey);
+    return ReaderCall(
+        "VTPQ5x_RW_Open",
+        [&](VTLogStackHelper& s) {
+            s.Enter(VT_ARG(cVendor), VT_ARG(cConnMode), VT_ARG(cIsOpenBeep), VT_ARG(pSzCustomInfo), VT_ARG(pSzKey));
+        },
+        VTGetReaderOps().open, cVendor, cConnMode, cIsOpenBeep, pSzCustomInfo, pSzKey);
 }
-int VTPQ5x_RW_Close(char* pSzKey) { return ReaderCall("VTPQ5x_RW_Close", VTGetReaderOps().close, pSzKey); }
+int VTPQ5x_RW_Close(char* pSzKey) {
+    return ReaderCall(
+        "VTPQ5x_RW_Close", [&](VTLogStackHelper& s) { s.Enter(VT_ARG(pSzKey)); }, VTGetReaderOps().close, pSzKey);
+}
 int VTPQ5x_RW_FindCard(char* pSzKey, int iMode, int iIsStrHex, unsigned char ucSlotNum, unsigned char ucCardtype,
                        char* pSnr, unsigned int* pUiSnrLen) {
-    return ReaderCall("VTPQ5x_RW_FindCard", VTGetReaderOps().findCard, pSzKey, iMode, iIsStrHex, ucSlotNum, ucCardtype,
-                      pSnr, pUiSnrLen);
+    return ReaderCall(
+        "VTPQ5x_RW_FindCard",
+        [&](VTLogStackHelper& s) {
+            s.Enter(VT_ARG(pSzKey), VT_ARG(iMode), VT_ARG(iIsStrHex), VT_ARG(ucSlotNum), VT_ARG(ucCardtype),
+                    VT_ARG(pSnr), VT_ARG(pUiSnrLen));
+        },
+        VTGetReaderOps().findCard, pSzKey, iMode, iIsStrHex, ucSlotNum, ucCardtype, pSnr, pUiSnrLen);
 }
 int VTPQ5x_RW_CPU_Reset(char* pSzKey, int iIsStrHex, unsigned char ucCardtype, char* pResetInfo,
                         unsigned char* pUcResetInfolen) {
-    return ReaderCall("VTPQ5x_RW_CPU_Reset", VTGetReaderOps().cpuReset, pSzKey, iIsStrHex, ucCardtype, pResetInfo,
-                      pUcResetInfolen);
+    return ReaderCall(
+        "VTPQ5x_RW_CPU_Reset",
+        [&](VTLogStackHelper& s) {
+            s.Enter(VT_ARG(pSzKey), VT_ARG(iIsStrHex), VT_ARG(ucCardtype), VT_ARG(pResetInfo), VT_ARG(pUcResetInfolen));
+        },
+        VTGetReaderOps().cpuReset, pSzKey, iIsStrHex, ucCardtype, pResetInfo, pUcResetInfolen);
 }
 int VTPQ5x_RW_CPU_APDU(char* pSzKey, int iIsStrHex, unsigned char ucCardtype, unsigned char* pUcSAPDU,
                        unsigned int uiSAPDULen, unsigned char* pUcRAPDU, unsigned int* pUiRAPDULen) {
-    return ReaderCall("VTPQ5x_RW_CPU_APDU", VTGetReaderOps().cpuApdu, pSzKey, iIsStrHex, ucCardtype, pUcSAPDU,
-                      uiSAPDULen, pUcRAPDU, pUiRAPDULen);
+    return ReaderCall(
+        "VTPQ5x_RW_CPU_APDU",
+        [&](VTLogStackHelper& s) {
+            s.Enter(VT_ARG(pSzKey), VT_ARG(iIsStrHex), VT_ARG(ucCardtype), VT_ARG(pUcSAPDU), VT_ARG(uiSAPDULen),
+                    VT_ARG(pUcRAPDU), VT_ARG(pUiRAPDULen));
+        },
+        VTGetReaderOps().cpuApdu, pSzKey, iIsStrHex, ucCardtype, pUcSAPDU, uiSAPDULen, pUcRAPDU, pUiRAPDULen);
 }
 int VTPQ5x_RW_M1_Verify(char* pSzKey, int iIsStrHex, unsigned char ucPwdType, unsigned char ucAddr,
                         unsigned char* pSzPassbuff) {
-    return ReaderCall("VTPQ5x_RW_M1_Verify", VTGetReaderOps().m1Verify, pSzKey, iIsStrHex, ucPwdType, ucAddr,
-                      pSzPassbuff);
+    return ReaderCall(
+        "VTPQ5x_RW_M1_Verify",
+        [&](VTLogStackHelper& s) {
+            s.Enter(VT_ARG(pSzKey), VT_ARG(iIsStrHex), VT_ARG(ucPwdType), VT_ARG(ucAddr), "pSzPassbuff",
+                    CardSecret(pSzPassbuff, iIsStrHex, 6));
+        },
+        VTGetReaderOps().m1Verify, pSzKey, iIsStrHex, ucPwdType, ucAddr, pSzPassbuff);
 }
 int VTPQ5x_RW_M1_Read(char* pSzKey, int iIsStrHex, unsigned char ucAddr, char* pSzData) {
-    return ReaderCall("VTPQ5x_RW_M1_Read", VTGetReaderOps().m1Read, pSzKey, iIsStrHex, ucAddr, pSzData);
+    return ReaderCall(
+        "VTPQ5x_RW_M1_Read",
+        [&](VTLogStackHelper& s) { s.Enter(VT_ARG(pSzKey), VT_ARG(iIsStrHex), VT_ARG(ucAddr), VT_ARG(pSzData)); },
+        VTGetReaderOps().m1Read, pSzKey, iIsStrHex, ucAddr, pSzData);
 }
 int VTPQ5x_RW_M1_Write(char* pSzKey, int iIsStrHex, unsigned char ucAddr, const char* pSzData) {
-    return ReaderCall("VTPQ5x_RW_M1_Write", VTGetReaderOps().m1Write, pSzKey, iIsStrHex, ucAddr, pSzData);
+    return ReaderCall(
+        "VTPQ5x_RW_M1_Write",
+        [&](VTLogStackHelper& s) {
+            s.Enter(VT_ARG(pSzKey), VT_ARG(iIsStrHex), VT_ARG(ucAddr), "pSzData", CardSecret(pSzData, iIsStrHex, 16));
+        },
+        VTGetReaderOps().m1Write, pSzKey, iIsStrHex, ucAddr, pSzData);
 }
 int VTPQ5x_RW_Mag_Read(char* pSzKey, unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int* pTrack1Len,
                        unsigned char* pTrack2Data, unsigned int* pTrack2Len, unsigned char* pTrack3Data,
                        unsigned int* pTrack3Len) {
-    return ReaderCall("VTPQ5x_RW_Mag_Read", VTGetReaderOps().magRead, pSzKey, ucTimeout, pTrack1Data, pTrack1Len,
-                      pTrack2Data, pTrack2Len, pTrack3Data, pTrack3Len);
+    return ReaderCall(
+        "VTPQ5x_RW_Mag_Read",
+        [&](VTLogStackHelper& s) {
+            s.Enter(VT_ARG(pSzKey), VT_ARG(ucTimeout), VT_ARG(pTrack1Data), VT_ARG(pTrack1Len), VT_ARG(pTrack2Data),
+                    VT_ARG(pTrack2Len), VT_ARG(pTrack3Data), VT_ARG(pTrack3Len));
+        },
+        VTGetReaderOps().magRead, pSzKey, ucTimeout, pTrack1Data, pTrack1Len, pTrack2Data, pTrack2Len, pTrack3Data,
+        pTrack3Len);
 }
 int VTPQ5x_RW_Mag_Write(char* pSzKey, unsigned char ucTimeout, unsigned char* pTrack1Data, unsigned int uiTrack1Len,
                         unsigned char* pTrack2Data, unsigned int uiTrack2Len, unsigned char* pTrack3Data,
                         unsigned int uiTrack3Len) {
-    return ReaderCall("VTPQ5x_RW_Mag_Write", VTGetReaderOps().magWrite, pSzKey, ucTimeout, pTrack1Data, uiTrack1Len,
-                      pTrack2Data, uiTrack2Len, pTrack3Data, uiTrack3Len);
+    return ReaderCall(
+        "VTPQ5x_RW_Mag_Write",
+        [&](VTLogStackHelper& s) {
+            s.Enter(VT_ARG(pSzKey), VT_ARG(ucTimeout), VT_ARG(pTrack1Data), VT_ARG(uiTrack1Len), VT_ARG(pTrack2Data),
+                    VT_ARG(uiTrack2Len), VT_ARG(pTrack3Data), VT_ARG(uiTrack3Len));
+        },
+        VTGetReaderOps().magWrite, pSzKey, ucTimeout, pTrack1Data, uiTrack1Len, pTrack2Data, uiTrack2Len, pTrack3Data,
+        uiTrack3Len);
 }
 int VTPQ5x_RW_Mag_SetImpedance(char* pSzKey, unsigned char ucMode) {
-    return ReaderCall("VTPQ5x_RW_Mag_SetImpedance", VTGetReaderOps().magSetImpedance, pSzKey, ucMode);
+    return ReaderCall(
+        "VTPQ5x_RW_Mag_SetImpedance", [&](VTLogStackHelper& s) { s.Enter(VT_ARG(pSzKey), VT_ARG(ucMode)); },
+        VTGetReaderOps().magSetImpedance, pSzKey, ucMode);
 }
 
 int VTPQ5x_EnumDev(int nEnumType, char* szEnumList, int* pDevSize, int* pDevNum) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "render/ImageCommUtils.h"
 #include "runtime/VTLog.h"
@@ -138,8 +140,15 @@ VTRESULT DrawContextImpl::CopyCanvasImg(CanvasContext* src, CanvasContext* dst, 
         VT_LOG_ERROR_CODE("The canvas had not commit", static_cast<VTRESULT>(PRTDRAW_ERROR_CANVAS_NOT_COMMITED));
         return PRTDRAW_ERROR_CANVAS_NOT_COMMITED;
     }
-    CxImage copy(*src->m_pCanvas);
-    if (!copy.IsValid()) {
+    std::unique_ptr<CxImage> made;
+    try {
+        made = std::make_unique<CxImage>(*src->m_pCanvas);
+    } catch (const std::bad_alloc&) {
+        VT_LOG_ERROR_CODE("Create cximage failed", static_cast<VTRESULT>(COMM_ERROR_CODE_ALLOC_MEMORY_FAILED));
+        return COMM_ERROR_CODE_ALLOC_MEMORY_FAILED;
+    }
+    CxImage& copy = *made;
+    if (!copy.GetBits()) {
         VT_LOG_ERROR_CODE(" pImage->GetBits() failed", static_cast<VTRESULT>(PRTDRAW_ERROR_CAIRO_GET_SURFACE_DATA_FAILED));
         return PRTDRAW_ERROR_CAIRO_GET_SURFACE_DATA_FAILED;
     }

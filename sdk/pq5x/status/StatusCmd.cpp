@@ -37,17 +37,18 @@ Described Describe(CThreadParam* thread, uint32_t value, int32_t group) {
     return d;
 }
 
-// One description per set bit that the status table knows, joined by ",".
+// The description of every set bit, each followed by "," once the text has
+// begun, and the last character dropped. A bit the status table does not
+// know adds only its ",", so callers see where one is missing.
 std::string WarningBits(CThreadParam* thread, uint32_t value) {
     std::string text;
     for (int bit = 0; bit < 32; ++bit) {
         const uint32_t one = 1u << bit;
         if (!(value & one)) continue;
-        const std::string d = GetStatusDesc(thread, static_cast<int32_t>(one), VT_STATUS_WARNING);
-        if (d.empty()) continue;
+        text += GetStatusDesc(thread, static_cast<int32_t>(one), VT_STATUS_WARNING);
         if (!text.empty()) text += ",";
-        text += d;
     }
+    if (!text.empty()) text.pop_back();
     return text;
 }
 

@@ -167,10 +167,18 @@ int ReadReaderAndRest(const Reader& r, CPrtFunCommData& ctx) {
         ctx.isOpenMag = r.Leading(mag, "IsOpenMag") != 0;
     ReaderHooks().isCloseBeep(static_cast<unsigned char>(ctx.isCloseBeep));
     if (ctx.readerVendor == "0") {
-        ctx.isThreeInOneReader = ctx.readerModel == "0";
         const int code = ReaderHooks().load("DeCard");
         ctx.isReaderLibLoaded = code == 0;
-        return code == 0 ? 0 : PrtLogFail(code, "");
+        if (code != 0) return PrtLogFail(code, "");
+        // Model 0 is the three-in-one reader, 1 and 2 the others; any other
+        // model is refused, the back-end it loaded staying loaded.
+        if (ctx.readerModel == "0")
+            ctx.isThreeInOneReader = true;
+        else if (ctx.readerModel == "1" || ctx.readerModel == "2")
+            ctx.isThreeInOneReader = false;
+        else
+            return SDK_libVTRetransfer710_XML_InitValueError;
+        return 0;
     }
     if (ctx.readerVendor == "none") {
         ctx.isThreeInOneReader = false;

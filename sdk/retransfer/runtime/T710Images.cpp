@@ -1,6 +1,5 @@
 #include "runtime/T710Images.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "runtime/T710Config.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
+#include "runtime/T710HexText.h"
 #include "runtime/T710LocalText.h"
 #include "runtime/T710Scramble.h"
 #include "runtime/T710XmlText.h"
@@ -58,16 +58,6 @@ std::string NoBlanks(std::string s) {
     for (char c : s)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out += c;
     return out;
-}
-
-int HexTextToBytes(const std::string& text, uint8_t* out, int capacity) {
-    int n = 0;
-    for (size_t i = 0; i + 1 < text.size() && n < capacity; i += 2) {
-        unsigned v = 0;
-        if (std::sscanf(text.substr(i, 2).c_str(), "%2x", &v) != 1) break;
-        out[n++] = static_cast<uint8_t>(v);
-    }
-    return n;
 }
 
 int OnSettingsInitImage(CPrtFunCommData& ctx, TiXmlElement* s) {
@@ -244,8 +234,9 @@ int OnUsbCommandContrast(TiXmlElement* section) {
             if (!src || !dst || std::strcmp(src->Name(), "src_head") != 0 || std::strcmp(dst->Name(), "target_data") != 0)
                 continue;
             uint8_t s[32], d[32];
-            const int sn = HexTextToBytes(NoBlanks(src->Value()), s, 32);
-            const int dn = HexTextToBytes(NoBlanks(dst->Value()), d, 32);
+            const std::string from = NoBlanks(src->Value()), to = NoBlanks(dst->Value());
+            const int sn = HexTextToBytes(from.c_str(), static_cast<int>(from.size()), s);
+            const int dn = HexTextToBytes(to.c_str(), static_cast<int>(to.size()), d);
             if (sn > 0 && dn > 0) VTCommSetHeadContrast(s, sn, d, dn);
         }
     }

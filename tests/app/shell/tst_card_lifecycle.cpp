@@ -1,7 +1,8 @@
 // The card lifecycle on the real main widget over a temporary application
 // directory: opening from the store, from a file and from a hand-over,
 // moving a card between the pages, saving (in place, under a new name, to a
-// file, a write refused by the store) and the close questions of tabs, close
+// file, a write refused by the store, one box for a save that fails with a
+// reason) and the close questions of tabs, close
 // all and quit. Dialogs are answered through the answer seam; the store is
 // read back with the sqlite3 command and card files checked with xmllint.
 #include "CardLifecycleFixture.h"
@@ -9,7 +10,14 @@
 #include "scenix/scenixprototype.h"
 #include "shell/HandOver.h"
 
+#include "common/dialogs/BaseInteractDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace lifecycle;
@@ -33,6 +41,8 @@ private slots:
     void handOver();
     void fileCardOpensAndSavesInPlace();
     void refusedWriteKeepsTheCardUnsaved();
+    void failedSaveShowsOneBoxWithItsReason_data();
+    void failedSaveShowsOneBoxWithItsReason();
     void systemTemplateSavesAsNewUserCard();
     void cancelledNameAfterSaveKeepsTheTab();
     void quitStopsAtTheCancelledCard();
@@ -380,6 +390,113 @@ void TstCardLifecycle::refusedWriteKeepsTheCardUnsaved()
     QVERIFY(designBar()->cardNames().isEmpty());
     QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*) FROM card_detail WHERE card_name='ABC';")),
              QStringLiteral("1"));
+}
+
+namespace {
+// A card bound to a database with a password, which the save must seal.
+void bindWithPassword(WorkSpace *space)
+{
+    DatabaseInfo info = space->cardType()->databaseInfo();
+    info.passwd = QStringLiteral("secret");
+    space->cardType()->setDatabaseInfo(info);
+    space->cardType()->setDbBound(true);
+    markChanged(space);
+}
+
+// Closes every message box of the dialog kit as soon as it shows (never the
+// job's wait dialog) and keeps the texts of its labels, one line each.
+class MessageBoxCloser : public QObject
+{
+public:
+    MessageBoxCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<BaseInteractDlg *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            QStringList labels;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    labels << label->text();
+            texts << labels.join(QLatin1Char('\n'));
+            box->accept();
+        });
+        m_timer.start(20);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+} // namespace
+
+void TstCardLifecycle::failedSaveShowsOneBoxWithItsReason_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::newRow("stored card in place") << QStringLiteral("store");
+    QTest::newRow("card file in place") << QStringLiteral("file");
+    QTest::newRow("save as") << QStringLiteral("saveAs");
+    QTest::newRow("system template under a new name") << QStringLiteral("newName");
+    QTest::newRow("print page") << QStringLiteral("print");
+}
+
+// A save whose job fails with a reason (here: the database password cannot
+// be sealed, the key folder being a link) shows one box, the caller's, with
+// the reason as its detail.
+void TstCardLifecycle::failedSaveShowsOneBoxWithItsReason()
+{
+    QFETCH(QString, flow);
+    const QString file = m_fx.dir->filePath(QStringLiteral("failing.plx"));
+    if (flow == QLatin1String("file"))
+        QVERIFY(!writeCardFile(QStringLiteral("a2"), QStringLiteral("failing.plx")).isEmpty());
+    QFile::remove(m_fx.dir->filePath(QStringLiteral("saved as.plx")));
+    const QString before = m_fx.sqlite3(QStringLiteral("SELECT count(*), sum(length(card_content)) FROM card_detail;"));
+
+    WorkSpace *space = nullptr;
+    int code = 53;
+    if (flow == QLatin1String("store") || flow == QLatin1String("saveAs")) {
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 2);
+        space = designCard(QStringLiteral("a2"));
+        if (flow == QLatin1String("saveAs")) {
+            DialogAnswers::queue(m_fx.dir->filePath(QStringLiteral("saved as.plx")));
+            code = 54;
+        }
+    } else if (flow == QLatin1String("file")) {
+        DialogAnswers::queue(file);
+        DialogAnswers::queue(true);
+        dispatch(57);
+        space = designCard(file);
+    } else if (flow == QLatin1String("newName")) {
+        request(QStringLiteral("系统模板"), QStringLiteral("S1"), QStringLiteral("s1"), 2);
+        space = designCard(QStringLiteral("s1"));
+        DialogAnswers::queue(QVariant::fromValue(nameAnswer(QStringLiteral("s1 sealed"), QStringLiteral("U2"))));
+    } else {
+        request(QStringLiteral("User template"), QStringLiteral("U2"), QStringLiteral("b1"), 0);
+        space = printSpace()->currentFrontWorkSpace();
+        code = 89;
+    }
+    QVERIFY(space);
+    bindWithPassword(space);
+
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("Plaquette"))));
+    QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("elsewhere"))));
+    QVERIFY(QFile::link(data.filePath(QStringLiteral("elsewhere")), data.filePath(QStringLiteral("Plaquette/protect"))));
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    // The boxes really show, so a second one is seen rather than answered.
+    MessageBoxCloser closer;
+    dispatch(code);
+    qputenv("XDG_DATA_HOME", saved);
+
+    QCOMPARE(DialogAnswers::queuedCount(), 0);
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("Save failed\n"
+                                                      "The database password could not be protected, so the card was not saved.")});
+    QVERIFY(!space->isSaved());
+    QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*), sum(length(card_content)) FROM card_detail;")), before);
+    QVERIFY(!QFile::exists(m_fx.dir->filePath(QStringLiteral("saved as.plx"))));
+    DialogAnswers::clear();
 }
 
 void TstCardLifecycle::systemTemplateSavesAsNewUserCard()

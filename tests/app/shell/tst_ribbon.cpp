@@ -1,12 +1,12 @@
 // Ribbon page kit, the settings ribbon page and the mode button.
 
 #include "shell/ModeButton.h"
-#include "shell/TabPagePro.h"
 #include "shell/TabPageSystemSettings.h"
 #include "shell/ToolBarPushButton.h"
-#include "shell/ToolBarSection.h"
-#include "shell/ToolBarToolButton.h"
 
+#include "common/ribbon/TabPagePro.h"
+#include "common/ribbon/ToolBarSection.h"
+#include "common/ribbon/ToolBarToolButton.h"
 #include "common/style/KitResources.h"
 
 #include "../StyleParseGuard.h"

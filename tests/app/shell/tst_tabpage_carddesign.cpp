@@ -5,11 +5,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "common/ribbon/ToolBarToolButton.h"
 #include "common/style/KitResources.h"
 #include "pavo/LenConverter.h"
 #include "shell/AppEnvironment.h"
 #include "shell/TabPageCardDesign.h"
-#include "shell/ToolBarToolButton.h"
 
 namespace {
 

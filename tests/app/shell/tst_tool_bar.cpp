@@ -4,13 +4,13 @@
 #include "shell/TabPageCardDesign.h"
 #include "shell/TabPageSystemSettings.h"
 #include "shell/ToolBar.h"
-#include "shell/ToolBarSection.h"
 
 #include "cards/TabPageCardManagementHead.h"
 
 #include "common/dialogs/SettingsButton.h"
 #include "common/dialogs/LanguageSelectDlg.h"
 #include "common/dialogs/SettingsWidget.h"
+#include "common/ribbon/ToolBarSection.h"
 #include "common/tools/Tools.h"
 #include "common/style/KitResources.h"
 #include "pavo/LenConverter.h"

@@ -7,6 +7,7 @@
 
 #include "cards/CardAddFirst.h"
 #include "cards/NewCardByDefine.h"
+#include "common/ribbon/ToolBarToolButton.h"
 #include "design/face/ObjManage.h"
 #include "design/view/CanvasView.h"
 #include "design/workspace/PictureSources.h"
@@ -15,7 +16,6 @@
 #include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixtext.h"
-#include "shell/ToolBarToolButton.h"
 #include "shell/UiLanguage.h"
 
 #include <QFile>

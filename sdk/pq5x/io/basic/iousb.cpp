@@ -3,7 +3,9 @@
 #include <libudev.h>
 #include <libusb-1.0/libusb.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -693,6 +695,59 @@ int _usb_write(int64_t writeHandle, const uint8_t* data, int64_t len, int64_t* w
   return r == 0 && static_cast<int64_t>(done) == len ? 0 : -1;
 }
 
+namespace {
+
+// How an answer's pieces spend the late-reply credit that reads which got
+// nothing build up. libVTPQ5x lowers it on every piece and then tests what
+// is left; the packet libraries test it first, so one earlier miss buys the
+// next piece the long wait.
+enum class CreditOrder { LowerThenTest, TestThenLower };
+
+// One answer into buf: a fifth of the time-out for the first bytes (five
+// times), then 25 ms for each further piece, or a fifth and 100 ms while the
+// credit allows it.
+int ReadAnswer(const std::shared_ptr<UsbOpenDev>& dev, int64_t writeHandle, uint8_t* buf, int64_t len,
+               int64_t* received, bool* present, int64_t first, uint32_t* credit, CreditOrder order) {
+  int64_t slice = first;
+  int empty = 0;
+  bool here = true;
+  for (;;) {
+    int64_t n = 0;
+    TakeFromQueue(*dev, buf + *received, len - *received, slice, &n, &here, writeHandle);
+    if (n > 0) {
+      *received += n;
+      if (order == CreditOrder::LowerThenTest) {
+        if (*credit > 0) --*credit;
+        if (*received >= len) return 0;
+        slice = *credit > 0 ? first + 100 : 25;
+      } else {
+        if (*received >= len) return 0;
+        if (*credit > 0) {
+          --*credit;
+          slice = first + 100;
+        } else {
+          slice = 25;
+        }
+      }
+      continue;
+    }
+    if (*received > 0) return 0;
+    if (!here) break;
+    if (++empty >= 5) break;
+  }
+  if (present) *present = here;
+  ++*credit;
+  {
+    std::lock_guard<std::mutex> g(dev->queueLock);
+    dev->residual = true;
+    dev->residualTime = iort::NowMs();
+  }
+  PQ5X_LOG(iort::kWarn, "[PrtName]:%s there isn't any data read then ResidualDataFlag has been set", dev->conn.c_str());
+  return -1;
+}
+
+}  // namespace
+
 int _usb_data_read(uint8_t* info, int64_t writeHandle, uint8_t* buf, int64_t len, int64_t* received, bool* present,
                    int32_t timeoutMs, uint32_t* sysErr) {
   if (!info || !buf || len <= 0 || !received) return -2;
@@ -706,33 +761,29 @@ int _usb_data_read(uint8_t* info, int64_t writeHandle, uint8_t* buf, int64_t len
     if (present) *present = false;
     return -1;
   }
-  int64_t slice = first;
-  int empty = 0;
-  bool here = true;
-  for (;;) {
-    int64_t n = 0;
-    TakeFromQueue(*dev, buf + *received, len - *received, slice, &n, &here, writeHandle);
-    if (n > 0) {
-      *received += n;
-      uint32_t miss = GetMiss(info);
-      if (miss > 0) SetMiss(info, --miss);
-      if (*received >= len) return 0;
-      slice = miss > 0 ? first + 100 : 25;
-      continue;
-    }
-    if (*received > 0) return 0;
-    if (!here) break;
-    if (++empty >= 5) break;
+  uint32_t miss = GetMiss(info);
+  const int r = ReadAnswer(dev, writeHandle, buf, len, received, present, first, &miss, CreditOrder::LowerThenTest);
+  SetMiss(info, miss);
+  return r;
+}
+
+int _usb_read(int32_t* lateCredit, int64_t writeHandle, uint8_t* buf, int64_t len, int64_t* received, bool* present,
+              int32_t timeoutMs) {
+  if (!lateCredit || !buf || len <= 0 || !received) return -2;
+  *received = 0;
+  if (present) *present = true;
+  int32_t recvDef, sendDef;
+  UsbGetTimeouts(&recvDef, &sendDef);
+  const int64_t first = (timeoutMs >= 1 ? timeoutMs : recvDef) / 5;
+  auto dev = FindByHandle(writeHandle);
+  if (!dev) {
+    if (present) *present = false;
+    return -1;
   }
-  if (present) *present = here;
-  SetMiss(info, GetMiss(info) + 1);
-  {
-    std::lock_guard<std::mutex> g(dev->queueLock);
-    dev->residual = true;
-    dev->residualTime = iort::NowMs();
-  }
-  PQ5X_LOG(iort::kWarn, "[PrtName]:%s there isn't any data read then ResidualDataFlag has been set", dev->conn.c_str());
-  return -1;
+  uint32_t credit = *lateCredit > 0 ? static_cast<uint32_t>(*lateCredit) : 0;
+  const int r = ReadAnswer(dev, writeHandle, buf, len, received, present, first, &credit, CreditOrder::TestThenLower);
+  *lateCredit = static_cast<int32_t>(std::min<uint32_t>(credit, INT32_MAX));
+  return r;
 }
 
 int UsbClearCachedData(const char* conn, int64_t writeHandle) {

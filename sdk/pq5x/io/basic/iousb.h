@@ -83,6 +83,13 @@ int _usb_write(int64_t writeHandle, const uint8_t* data, int64_t len, int64_t* w
                int32_t timeoutMs, uint32_t* sysErr);
 int _usb_data_read(uint8_t* info, int64_t writeHandle, uint8_t* buf, int64_t len, int64_t* received,
                    bool* present, int32_t timeoutMs, uint32_t* sysErr);
+// The packet libraries' read of one answer, as _usb_data_read but with the
+// connection's late-reply credit: after a piece that came while the credit
+// was positive, which spends one of it, the next piece is awaited for a
+// fifth of the time-out and 100 ms, otherwise for 25 ms. A read that gets
+// nothing adds one.
+int _usb_read(int32_t* lateCredit, int64_t writeHandle, uint8_t* buf, int64_t len, int64_t* received,
+              bool* present, int32_t timeoutMs);
 int UsbClearCachedData(const char* conn, int64_t writeHandle);
 void _usb_close(const std::string& conn);
 

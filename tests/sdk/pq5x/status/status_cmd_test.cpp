@@ -146,7 +146,7 @@ TEST_F(StatusTest, PrtStatusKeysAndTextForms) {
     if (series == 0) {
       // No item for 9: the bits' own items, and the word least significant byte first.
       EXPECT_EQ(Val(lines, "RtnDetail|WarningStatus_Hex"), "09000000");
-      EXPECT_EQ(Val(lines, "RtnDetail|WarningStatus_Desc"), "Ribbon near end");
+      EXPECT_EQ(Val(lines, "RtnDetail|WarningStatus_Desc"), "Ribbon near end,");
       EXPECT_EQ(Val(lines, "RtnDetail|CardStatus_Desc"), "Card present");
     } else {
       EXPECT_EQ(Val(lines, "RtnDetail|WarningStatus_Hex"), "");
@@ -163,7 +163,12 @@ TEST_F(StatusTest, Vq4100WarningBitsJoined) {
   } cases[] = {
       {1, "Ribbon near end", "0100"},
       {3, "Ribbon near end,Card hopper near empty", "03000000"},
-      {0x12, "Card hopper near empty", "12000000"},
+      // Items for 1 and 2 only: a set bit without one still adds its ",".
+      {9, "Ribbon near end,", "09000000"},
+      {0x12, "Card hopper near empty,", "12000000"},
+      {0x0B, "Ribbon near end,Card hopper near empty,", "0B000000"},
+      {0x16, "Card hopper near empty,,", "16000000"},
+      {0x18, "", "18000000"},
       {0x80000000LL, "", "00000080"},
       {0, "No warning", "0000"},  // the table's own entry for no warning
   };

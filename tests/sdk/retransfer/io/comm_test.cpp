@@ -2,10 +2,13 @@
 #include <errno.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +24,8 @@
 #include "protocol/T710Channel.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
+#include "runtime/T710Images.h"
+#include "runtime/VTClock.h"
 
 using namespace t710;
 using vtsim::PacketFault;
@@ -573,4 +578,208 @@ TEST_F(T710Comm, FirstTcpAnswerAwaitedForEightReadTimeOuts) {
     EXPECT_EQ(Exchange(kStatus, &reply), 0);
     EXPECT_EQ(reply.size(), 40u);
     VTTcpSetTimeOut(3500, 3500);
+}
+
+// The head mappings of the configuration image take sources of 6 to 64 hex
+// digits; a shorter or longer one is left out, not cut to size. The last
+// mapping that matches a request names the head its answer must repeat.
+TEST_F(T710Usb, ImageHeadMappingsOfSixToSixtyFourDigits) {
+    const std::string dev = Enumerate();
+    ASSERT_EQ(VTSelectPrt(dev.c_str(), RecordOpen, nullptr), 0);
+    VTCommSetHeadMate(true);
+    Bytes request = {0x1B, 0x49, 0x00, 0x00, 40, 0, 0, 0};
+    for (uint8_t i = 0; i < 40; ++i) request.push_back(static_cast<uint8_t>(0xA0 + i));
+    auto digits = [&](size_t bytes) {
+        std::string hex;
+        char two[3];
+        for (size_t i = 0; i < bytes; ++i) {
+            std::snprintf(two, sizeof two, "%02X", request[i]);
+            hex += two;
+        }
+        return hex;
+    };
+    const struct {
+        const char* name;
+        std::string source;
+        uint8_t answerThird;  // the answer: 1B 49 xx and 13 bytes more
+        int code;
+    } cases[] = {
+        {"six digits", "1B 49 00", 0x07, 0x5010005},
+        {"four digits", "1B49", 0x07, 0x5010005},
+        {"sixty-six digits", digits(33), 0x00, 0},
+        {"sixty-four digits", digits(32), 0x00, 0x5010005},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPrtFunCommData ctx;
+        const std::string image = "<VTSDKCONFIG><UsbCommandContrast><T710><Item src_head=\"" + c.source +
+                                  "\" target_data=\"1B4900\"/></T710></UsbCommandContrast></VTSDKCONFIG>";
+        ASSERT_EQ(on_xml_load_text(ctx, image, 1), 0);
+        prt_.SetAnswer({0x1B, 0x49, 0x00}, {0x1B, 0x49, c.answerThird, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        Bytes reply;
+        EXPECT_EQ(Exchange(request, &reply), c.code);
+    }
+}
+
+// ---- an answer in pieces, on a clock that the reading thread moves ----
+
+namespace {
+
+// A printer that answers each request with pieces at given times after it.
+// Time is the clock's: each piece due by the time a sleep of the reading
+// thread ends is in the receive queue before that sleep returns.
+class PiecesUsb : public vtpq5x::UsbBackend {
+public:
+    struct Piece {
+        uint64_t atMs;
+        std::string bytes;
+    };
+    explicit PiecesUsb(const vtpq5x::UsbDeviceDesc& desc) : desc_(desc) {}
+    std::vector<vtpq5x::UsbDeviceDesc> Enumerate() override { return {desc_}; }
+    int Open(const std::string&, void** handle) override {
+        *handle = this;
+        return 0;
+    }
+    void Close(void*) override {}
+    int Write(void*, const uint8_t*, size_t len, size_t* written, uint32_t) override {
+        std::lock_guard<std::mutex> g(lock_);
+        *written = len;
+        pending_ = next_;
+        next_.clear();
+        writtenAt_ = vtpq5x::VTGetClock().MonotonicMs();
+        return 0;
+    }
+    // The receive thread: a piece handed out is queued once it asks again.
+    int Read(void*, uint8_t* buf, size_t len, size_t* got, uint32_t) override {
+        std::unique_lock<std::mutex> g(lock_);
+        *got = 0;
+        queued_ = handed_;
+        cv_.notify_all();
+        if (ready_.empty()) cv_.wait_for(g, std::chrono::milliseconds(2));
+        if (ready_.empty()) return 1;
+        const std::string piece = ready_.front();
+        ready_.pop_front();
+        *got = std::min(len, piece.size());
+        std::memcpy(buf, piece.data(), *got);
+        ++handed_;
+        return 0;
+    }
+    // The answer to the next request.
+    void Answer(std::vector<Piece> pieces) {
+        std::lock_guard<std::mutex> g(lock_);
+        next_ = std::move(pieces);
+    }
+    void DropPending() {
+        std::lock_guard<std::mutex> g(lock_);
+        pending_.clear();
+    }
+    // Hands over what is due by now and waits until it is queued.
+    void DeliverDue(uint64_t now) {
+        std::unique_lock<std::mutex> g(lock_);
+        size_t target = handed_ + ready_.size();
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (writtenAt_ + it->atMs > now) {
+                ++it;
+                continue;
+            }
+            ready_.push_back(it->bytes);
+            ++target;
+            it = pending_.erase(it);
+        }
+        cv_.notify_all();
+        EXPECT_TRUE(cv_.wait_for(g, std::chrono::seconds(30), [&] { return queued_ >= target; }));
+    }
+
+private:
+    vtpq5x::UsbDeviceDesc desc_;
+    std::mutex lock_;
+    std::condition_variable cv_;
+    std::vector<Piece> next_, pending_;
+    std::deque<std::string> ready_;
+    uint64_t writtenAt_ = 0;
+    size_t handed_ = 0, queued_ = 0;
+};
+
+// Moves on only when the thread that made it sleeps, and then hands the
+// printer's due pieces over; other threads sleep briefly in real time.
+class ReaderClock : public vtpq5x::VTClock {
+public:
+    explicit ReaderClock(PiecesUsb& usb) : usb_(usb), reader_(std::this_thread::get_id()) {}
+    uint64_t MonotonicMs() override { return now_; }
+    int64_t WallMs() override { return 1700000000000LL + static_cast<int64_t>(now_.load()); }
+    void SleepMs(uint32_t ms) override {
+        if (std::this_thread::get_id() != reader_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min<uint32_t>(ms, 2)));
+            return;
+        }
+        now_ += ms;
+        usb_.DeliverDue(now_);
+    }
+    void WaitSlice(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, uint64_t) override {
+        cv.wait_for(lock, std::chrono::milliseconds(1));
+    }
+
+private:
+    PiecesUsb& usb_;
+    const std::thread::id reader_;
+    std::atomic<uint64_t> now_{0};
+};
+
+}  // namespace
+
+// After a read that got nothing, the next answer's later pieces are awaited
+// for a fifth of the time-out and 100 ms while the connection's late-reply
+// credit lasts (each piece spends one), else for 25 ms. A read that fills
+// the buffer spends nothing.
+TEST_F(T710Comm, UsbAnswerPiecesAwaitedByTheLateReplyCredit) {
+    PrtCommSetIsNeedWhiteListCheck(false, false);
+    vtpq5x::UsbDeviceDesc desc;
+    desc.path = vtpq5x::UsbInterfacePath(0x0483, 0x7101, 0, "6&1a2b3c&0&9");
+    desc.portDescription = "VT710";
+    desc.serialNumber = "SN9";
+    PiecesUsb usb(desc);
+    vtpq5x::SetUsbBackend(&usb);
+    ReaderClock clock(usb);
+    vtpq5x::VTClock* const before = vtpq5x::VTSetClock(&clock);
+    ASSERT_EQ(VTUsbSetTimeOut(500, 500), 0);  // slices of 100 ms
+    char list[512] = {0};
+    int size = sizeof list, count = 0;
+    ASSERT_EQ(VTEnumUsbPrt(list, &size, &count), 0);
+    const std::string dev(list, static_cast<size_t>(size));
+
+    struct Step {
+        int cap;
+        std::vector<PiecesUsb::Piece> pieces;  // none: nothing comes
+        std::string got;
+    };
+    const Step miss = {64, {}, ""};
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"no credit, 20 ms apart", {{64, {{10, "HELLO"}, {30, "WORLD"}}, "HELLOWORLD"}}},
+        {"no credit, 70 ms apart", {{64, {{10, "HELLO"}, {80, "WORLD"}}, "HELLO"}}},
+        {"one miss, 70 ms apart", {miss, {64, {{10, "HELLO"}, {80, "WORLD"}}, "HELLOWORLD"}}},
+        {"one miss, 240 ms apart", {miss, {64, {{10, "HELLO"}, {250, "WORLD"}}, "HELLO"}}},
+        {"one miss, spent on the first piece", {miss, {64, {{10, "HEL"}, {80, "LOW"}, {150, "ORLD"}}, "HELLOW"}}},
+        {"two misses, three pieces", {miss, miss, {64, {{10, "HEL"}, {80, "LOW"}, {150, "ORLD"}}, "HELLOWORLD"}}},
+        {"a full buffer spends nothing",
+         {miss, {5, {{10, "HELLO"}}, "HELLO"}, {64, {{10, "HELLO"}, {80, "WORLD"}}, "HELLOWORLD"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);  // a fresh connection: no credit
+        for (const Step& s : c.steps) {
+            usb.Answer(s.pieces);
+            Bytes reply;
+            const int code = Exchange(kStatus, &reply, s.cap);
+            EXPECT_EQ(code, s.got.empty() ? static_cast<int>(SDK_libVTPrtIO_USB_ReadFileFail) : 0);
+            EXPECT_EQ(std::string(reply.begin(), reply.end()), s.got);
+            usb.DropPending();
+        }
+    }
+    VTCloseSelectPrt();
+    vtpq5x::SetUsbBackend(nullptr);
+    vtpq5x::VTSetClock(before);
+    VTUsbSetTimeOut(10000, 10000);
 }

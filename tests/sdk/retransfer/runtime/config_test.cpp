@@ -1,13 +1,17 @@
 // The settings file: one table of fixtures made from the shipped file, each
 // checked by xmllint where it is meant to be well-formed, then read.
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "runtime/T710Config.h"
+#include "runtime/T710HexText.h"
 #include "runtime/T710Log.h"
 
 using namespace t710;
@@ -111,6 +115,45 @@ TEST(T710Settings, Table) {
     EXPECT_EQ(PrtLogOpen(), 0);
 }
 
+// The desktop reader's model: 0 the three-in-one reader, 1 and 2 the
+// others; any other model is refused after the back-end has loaded.
+TEST(T710Settings, ReaderModels) {
+    char tmpl[] = "/tmp/t710modelXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    setenv("TMPDIR", tmpl, 1);
+    const std::string shipped = Slurp(T710_SETTINGS_SOURCE);
+    static int loads = 0;
+    const ReaderLoadHooks saved = ReaderHooks();
+    ReaderHooks().load = [](const char* key) -> int {
+        ++loads;
+        return std::string(key) == "DeCard" || std::string(key) == "none" ? 0 : 0x6800001;
+    };
+    const struct {
+        const char* model;
+        unsigned code;
+        bool threeInOne;
+    } cases[] = {
+        {"0", 0, true}, {"1", 0, false}, {"2", 0, false},
+        {"3", 0x81000a, false}, {"00", 0x81000a, false}, {"-1", 0x81000a, false}, {"x", 0x81000a, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        const std::string dir = std::string(tmpl) + "/" + std::to_string(&c - cases) + "/";
+        ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+        std::string text = Replace(shipped, "<Vendor>none<", "<Vendor>0<");
+        text = Replace(text, "<Model>0</Model>\n    <IsCloseBeep>", std::string("<Model>") + c.model + "</Model>\n    <IsCloseBeep>");
+        std::ofstream(dir + "Retransfer710_SDKCfg.xml", std::ios::binary) << text;
+        CPrtFunCommData ctx;
+        ctx.moduleDir = dir;
+        loads = 0;
+        EXPECT_EQ(static_cast<unsigned>(InitXmlFile(ctx)), c.code);
+        EXPECT_EQ(loads, 1);
+        EXPECT_TRUE(ctx.isReaderLibLoaded);  // a refused model leaves the back-end loaded
+        EXPECT_EQ(ctx.isThreeInOneReader, c.threeInOne);
+    }
+    ReaderHooks() = saved;
+}
+
 TEST(T710Settings, Utf8AndHex) {
     struct { const char* text; bool utf8; } cases[] = {
         {"", true}, {"abc", true}, {"\xE4\xB8\xAD", true}, {"\xC0\x80", true},  // overlong accepted
@@ -121,6 +164,20 @@ TEST(T710Settings, Utf8AndHex) {
     EXPECT_EQ(BytesToHexString(bytes, 3), "1B AB 00 ");
     EXPECT_EQ(BytesToHexString(nullptr, 3), "");
     EXPECT_EQ(BytesToHexString(bytes, 0), "");
+    // Head mappings: 6 to 64 digits, either case; other lengths give nothing.
+    const std::string max(64, 'f');
+    struct { std::string hex; std::vector<uint8_t> bytes; } hexCases[] = {
+        {"1B4900", {0x1B, 0x49, 0x00}}, {"1b49aB", {0x1B, 0x49, 0xAB}}, {"1B49", {}}, {"1B490", {}},
+        {"1B49001", {0x1B, 0x49, 0x00}}, {max, std::vector<uint8_t>(32, 0xFF)}, {max + "ff", {}},
+        {"1B49zz00", {0x1B, 0x49}}, {"", {}},
+    };
+    for (const auto& c : hexCases) {
+        unsigned char out[32];
+        std::memset(out, 0xEE, sizeof out);
+        const int n = HexTextToBytes(c.hex.c_str(), static_cast<int>(c.hex.size()), out);
+        EXPECT_EQ(std::vector<uint8_t>(out, out + std::max(n, 0)), c.bytes) << c.hex;
+        if (c.bytes.empty()) EXPECT_EQ(out[0], 0xEE) << c.hex;  // nothing written
+    }
 }
 
 }  // namespace

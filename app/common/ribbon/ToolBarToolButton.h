@@ -14,8 +14,10 @@ public:
                       const QSize &iconSize, const int &fontSize, const bool &checkable,
                       QWidget *parent = nullptr);
 
-    // The width asked for, in rem; the text may widen it.
+    // The width asked for, in rem; the text may widen it. Set it again after
+    // a new text to measure that text.
     void setRemWidth(int rem);
+    int remWidth() const { return m_remWidth; }
     // Room on each side of the text, in pixels.
     static int textMargin();
 

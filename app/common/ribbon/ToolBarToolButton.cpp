@@ -1,4 +1,4 @@
-#include "shell/ToolBarToolButton.h"
+#include "common/ribbon/ToolBarToolButton.h"
 
 #include "common/style/StyleSheets.h"
 

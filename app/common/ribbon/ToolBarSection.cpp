@@ -1,4 +1,4 @@
-#include "shell/ToolBarSection.h"
+#include "common/ribbon/ToolBarSection.h"
 
 #include "pavo/LenConverter.h"
 

@@ -1,6 +1,6 @@
-#include "shell/TabPagePro.h"
+#include "common/ribbon/TabPagePro.h"
 
-#include "shell/ToolBarSection.h"
+#include "common/ribbon/ToolBarSection.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
