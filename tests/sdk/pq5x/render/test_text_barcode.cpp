@@ -215,6 +215,30 @@ TEST_F(TextCode, BoxLayoutEdgeCases) {
     ASSERT_EQ(m_draw.CommitCanvas(c), 0u);
 }
 
+TEST_F(TextCode, ItalicPictureWidensByTheLastGlyph) {
+    // Italic text's picture grows by the last glyph's width, in columns as in lines.
+    void* c = Canvas(2000, 1000);
+    ASSERT_EQ(m_draw.SetTextFont(c, "Liberation Sans", 12.0f), 0u);
+    int idx = -1;
+    auto width = [&](bool inString, const char* text) {
+        const size_t n = C(c)->m_vecDrawElemets.size();
+        EXPECT_EQ(inString ? m_draw.DrawTextInString(c, 0, 0, 1500, 200, text, &idx)
+                           : m_draw.DrawText(c, 0, 0, 1000, 400, text, &idx), 0u);
+        return C(c)->m_vecDrawElemets[n].iDrawW;
+    };
+    const int advanceDiff = width(true, "W") - width(true, "i");
+    ASSERT_GT(advanceDiff, 0);
+    m_draw.SetTextIsItalic(c, 1);
+    struct Case {
+        int landscape;
+        const char* what;
+    } cases[] = {{1, "lines"}, {0, "columns"}};
+    for (const Case& k : cases) {
+        m_draw.SetTextDecorate(c, k.landscape, 0, 0, 0);
+        EXPECT_EQ(width(false, "AW") - width(false, "Ai"), k.landscape ? 2 * advanceDiff : advanceDiff) << k.what;
+    }
+}
+
 TEST_F(TextCode, RotatedTextAndPaddingRemoval) {
     void* c = Canvas(1000, 400);
     ASSERT_EQ(m_draw.SetTextFont(c, "Liberation Sans", 12.0f), 0u);
