@@ -93,6 +93,29 @@ TEST_F(TextCode, BarcodeSizesColourAndRefusals) {
     EXPECT_EQ(C(t)->m_vecDrawElemets[1].pImage->GetWidth(), C(t)->m_vecDrawElemets[2].pImage->GetWidth());
 }
 
+TEST_F(TextCode, QrCodeStretchesOnlyToASizeBothWays) {
+    // A wanted size that differs from the width is a stretch; one the
+    // resampling cannot make refuses the code.
+    void* c = Canvas(400, 200);
+    struct Case {
+        int w, h;
+        VTRESULT result;
+    } cases[] = {{200, 100, 0}, {120, 120, 0}, {-1, -1, 0}, {0, 100, 30508}, {-1, 50, 30508}, {80, 0, 30508}};
+    for (const Case& k : cases) {
+        int idx = -1;
+        const size_t before = C(c)->m_vecDrawElemets.size();
+        EXPECT_EQ(m_draw.DrawQRCode(c, 0, 0, k.w, k.h, "QR", &idx), k.result) << k.w << "x" << k.h;
+        if (k.result) {
+            EXPECT_EQ(C(c)->m_vecDrawElemets.size(), before);
+            EXPECT_EQ(VTGetDetailMsg(), VTFormatString("Failed to call CxImage::Resample at ScaleImage. iXSize:%d, "
+                                                       "iYSize:%d.", k.w, k.h));
+        } else if (k.w > 0) {
+            EXPECT_EQ(C(c)->m_vecDrawElemets.back().pImage->GetWidth(), k.w);
+            EXPECT_EQ(C(c)->m_vecDrawElemets.back().pImage->GetHeight(), k.h);
+        }
+    }
+}
+
 TEST_F(TextCode, FontListAndSetters) {
     void* c = Canvas(100, 100);
     // The first of the default faces that is installed (through the aliases).
