@@ -139,7 +139,11 @@ VTRESULT TurnoverCard(CJsonDoc& request, std::string& reply) {
         if (result != 0) VT_LOG_ERROR_CODE(log, result);
         return Reply(cmd, result, reply, hs, hr);
     };
+    int32_t pos = 0;
+    if ((r = FunGetCardPos(thread, &pos, nullptr, nullptr, &hs, &hr, 0)) != 0)
+        return done(r, "Failed to call 'FunGetCardPos' function");
     if (family == 2) {
+        // A printer without a flip module is refused before its card is judged.
         CustomDataList answer;
         const WantedNames wanted{"FlipModule"};
         r = FunSendCmdAndParse(thread, nullptr, "RWMaintenanceSettings4_0", &hs, &hr, answer, &wanted);
@@ -148,9 +152,6 @@ VTRESULT TurnoverCard(CJsonDoc& request, std::string& reply) {
         if (r != 0) return done(r, "Failed to read the flip module setting");
         if (flip == "0") return done(VTMakeResult(10331), "The printer has no flip module");
     }
-    int32_t pos = 0;
-    if ((r = FunGetCardPos(thread, &pos, nullptr, nullptr, &hs, &hr, 0)) != 0)
-        return done(r, "Failed to call 'FunGetCardPos' function");
     if (family == 0) {
         if (pos == 0) return done(VTMakeResult(10311), "No card inside the printer");
         if (pos == 8 || pos == 9) {

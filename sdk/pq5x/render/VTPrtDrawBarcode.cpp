@@ -128,7 +128,8 @@ VTRESULT DrawContextImpl::DrawCodeCommon(CanvasContext* canvas, int32_t iX, int3
     if (qr) {
         if (iWidth > 0 && ScaleImage(img, iWidth, iWidth, 1))
             VT_LOG_ERROR("ScaleImage failed![SysErr:%d ErrCode:%d]", 0, PRTDRAW_ERROR_CXIMAGE_RESAMPLE_FAILED);
-        if (iWidth != iHeight && iWidth > 0 && iHeight > 0) {
+        // Only a size both ways stretches; the refusal of any other is the call's.
+        if (iWidth != iHeight) {
             if (VTRESULT r = ScaleImage(img, iWidth, iHeight, 1)) return r;
         }
     } else if (iWidth > 0 && iHeight > 0 && ScaleImage(img, iWidth, iHeight, 1)) {

@@ -294,6 +294,8 @@ VTRESULT RenderBox(const CanvasContext* c, int32_t boxW, int32_t boxH, const std
         bool wrapped = false;
         for (size_t i = 0; i < cps.size(); ++i) {
             const int32_t cy = pairs[i] ? raster.TmHeight() : raster.TmHeight() + e;
+            // The glyph's own width: italic text widens its picture by it.
+            lastCx = pairs[i] ? std::max(raster.Advance(cps[i]), raster.Advance(0x4E00)) : raster.Advance(cps[i]);
             bool stop = false;
             auto nextColumn = [&]() {
                 x += LineStep(ref, c->m_dLineSpacing);

@@ -375,8 +375,11 @@ VTRESULT CColorData::AdoptData(const SliceEntry* entry, PrintBuffer&& panel, int
 }
 
 VTRESULT GetCompressDataEx(int32_t n, const uint8_t* src, uint8_t* dst, int32_t capacity, int32_t* outLen) {
-    if (lzo_init() != LZO_E_OK) return Fail(40100, VTFormatString("Failed to init lzo_init. Return code is %d.", -1));
-    if (!dst || !src || n < 0 || capacity < 0) return VTMakeResult(101);
+    const int init = lzo_init();
+    if (init != LZO_E_OK) return Fail(40100, VTFormatString("Failed to init lzo_init. Return code is %d.", init));
+    if (!dst || !src || n < 0 || capacity < 0)
+        return Fail(101, VTFormatString("Failed to Alloc memory of minilzo. The pointer of minilzo is %p",
+                                        static_cast<void*>(dst)));
     std::memset(dst + kPanelHeaderLen, 0, static_cast<size_t>(capacity));
     // Work memory of its own: calls on several threads never share it.
     std::vector<unsigned char> work(LZO1X_1_MEM_COMPRESS);
@@ -384,7 +387,10 @@ VTRESULT GetCompressDataEx(int32_t n, const uint8_t* src, uint8_t* dst, int32_t 
     const int rc = lzo1x_1_compress(src + kPanelHeaderLen, static_cast<lzo_uint>(n), dst + kPanelHeaderLen, &out,
                                     work.data());
     if (rc != LZO_E_OK || out > static_cast<lzo_uint>(capacity))
-        return Fail(40101, VTFormatString("Failed to compress lzo1x_1_compress. Return code is %d.", rc));
+        return Fail(40101, VTFormatString("Failed to call lzo1x_1_compress function. Return code is %d. Data(%p), "
+                                          "dataLen(%d), minilzo(%p), rtnDataLen(%u)",
+                                          rc, static_cast<const void*>(src), n, static_cast<void*>(dst),
+                                          static_cast<unsigned>(out)));
     std::memcpy(dst, src, kPanelHeaderLen);
     *outLen = static_cast<int32_t>(out) + kPanelHeaderLen;
     return 0;
@@ -453,7 +459,7 @@ VTRESULT CFilmFactory::SavePrnFile(std::string* path, const SendItems& items, in
     scope.Enter();
     if (items.empty()) return Fail(40204, "No image data can be send");
     std::string dir;
-    if (VTGetPrivateDrawImgDir(dir) != 0 || dir.empty()) return Fail(40205, "The SDK temp path is empty");
+    if (VTGetPrivateDrawImgDir(dir) != 0 || dir.empty()) return Fail(40205, "Failed to get PRN file path");
     if (!dir.empty() && dir.back() != '/') dir += '/';
     const std::string pid = SafeFileNamePart(pidText && *pidText ? pidText : VTGetProcessIdStr().c_str());
     const std::string tid = SafeFileNamePart(tidText && *tidText ? tidText : VTGetThreadIdStr().c_str());
@@ -487,7 +493,11 @@ VTRESULT CFilmFactory::SavePrnFile(std::string* path, const SendItems& items, in
         }
         VT_LOG_DEBUG("Ready send <%s> color dataLen:%d", item->panelId.c_str(), static_cast<int>(item->data.size()));
         const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) return Fail(40206, VTFormatString("Failed to open file <%s>", file.c_str()));
+        if (fd < 0) {
+            const int err = errno;
+            return Fail(40206, VTFormatString("Save Prn <%s> color fail. file:%p, SysCode:%d.", item->panelId.c_str(),
+                                              static_cast<void*>(nullptr), err));
+        }
         if (before < 0) {
             struct stat fst{};
             before = fstat(fd, &fst) == 0 ? fst.st_size : 0;

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "render/VTPrtDrawImpl.h"
 #include "render/VTPrtPrnDataAux.h"
 #include "runtime/PrtFunCommData.h"
+#include "runtime/VTLog.h"
 #include "runtime/VTThreadParam.h"
 #include "runtime/VTTools.h"
 
@@ -813,6 +817,45 @@ TEST_F(PrintData, FailedPrnWriteLeavesNoTornJob) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, std::string(100, 'a') + std::string(50, 'c'));
     std::system(("rm -rf " + std::string(tmpl)).c_str());
+    DrawContext::SetPreViewPath(nullptr);
+}
+
+// The .prn writer's refusals carry their own detail texts.
+TEST_F(PrintData, PrnFileRefusalsTellWhy) {
+    char tmpl[] = "/tmp/pq5x_prn_XXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    const std::string root = std::string(tmpl) + "/";
+    SendItems items;
+    auto item = std::make_shared<SendDataItem>();
+    item->panelId = "K";
+    item->data.assign(10, 1);
+    items.push_back(item);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        uint32_t code;
+        std::string detail;
+    } cases[] = {
+        {"the image folder is a link", [&] { ASSERT_EQ(symlink("/tmp", (root + "DrawImg").c_str()), 0); }, 40205,
+         "Failed to get PRN file path"},
+        {"the file cannot be opened",
+         [&] {
+             ASSERT_EQ(unlink((root + "DrawImg").c_str()), 0);
+             ASSERT_EQ(mkdir((root + "DrawImg").c_str(), 0700), 0);
+             ASSERT_EQ(mkdir((root + "DrawImg/VTPQ5x_pid77_tid5.prn").c_str(), 0700), 0);
+         },
+         40206, VTFormatString("Save Prn <K> color fail. file:%p, SysCode:%d.", static_cast<void*>(nullptr), EISDIR)},
+    };
+    DrawContext::SetPreViewPath(root.c_str());
+    for (const Case& c : cases) {
+        c.arrange();
+        VTGetDetailMsg();
+        std::string path;
+        EXPECT_EQ(VTResultCode(CFilmFactory::SavePrnFile(&path, items, 0, "77", "5")), c.code) << c.what;
+        EXPECT_EQ(VTGetDetailMsg(), c.detail) << c.what;
+        EXPECT_TRUE(path.empty()) << c.what;
+    }
+    std::system(("rm -rf " + root).c_str());
     DrawContext::SetPreViewPath(nullptr);
 }
 

@@ -93,6 +93,29 @@ TEST_F(TextCode, BarcodeSizesColourAndRefusals) {
     EXPECT_EQ(C(t)->m_vecDrawElemets[1].pImage->GetWidth(), C(t)->m_vecDrawElemets[2].pImage->GetWidth());
 }
 
+TEST_F(TextCode, QrCodeStretchesOnlyToASizeBothWays) {
+    // A wanted size that differs from the width is a stretch; one the
+    // resampling cannot make refuses the code.
+    void* c = Canvas(400, 200);
+    struct Case {
+        int w, h;
+        VTRESULT result;
+    } cases[] = {{200, 100, 0}, {120, 120, 0}, {-1, -1, 0}, {0, 100, 30508}, {-1, 50, 30508}, {80, 0, 30508}};
+    for (const Case& k : cases) {
+        int idx = -1;
+        const size_t before = C(c)->m_vecDrawElemets.size();
+        EXPECT_EQ(m_draw.DrawQRCode(c, 0, 0, k.w, k.h, "QR", &idx), k.result) << k.w << "x" << k.h;
+        if (k.result) {
+            EXPECT_EQ(C(c)->m_vecDrawElemets.size(), before);
+            EXPECT_EQ(VTGetDetailMsg(), VTFormatString("Failed to call CxImage::Resample at ScaleImage. iXSize:%d, "
+                                                       "iYSize:%d.", k.w, k.h));
+        } else if (k.w > 0) {
+            EXPECT_EQ(C(c)->m_vecDrawElemets.back().pImage->GetWidth(), k.w);
+            EXPECT_EQ(C(c)->m_vecDrawElemets.back().pImage->GetHeight(), k.h);
+        }
+    }
+}
+
 TEST_F(TextCode, FontListAndSetters) {
     void* c = Canvas(100, 100);
     // The first of the default faces that is installed (through the aliases).
@@ -213,6 +236,30 @@ TEST_F(TextCode, BoxLayoutEdgeCases) {
     ASSERT_EQ(m_draw.DrawText(d, 0, 0, 200, 100, "A", &idx), 0u);
     EXPECT_NEAR(C(s)->m_vecDrawElemets[0].iDrawW, 2 * C(d)->m_vecDrawElemets[0].iDrawW, 4);
     ASSERT_EQ(m_draw.CommitCanvas(c), 0u);
+}
+
+TEST_F(TextCode, ItalicPictureWidensByTheLastGlyph) {
+    // Italic text's picture grows by the last glyph's width, in columns as in lines.
+    void* c = Canvas(2000, 1000);
+    ASSERT_EQ(m_draw.SetTextFont(c, "Liberation Sans", 12.0f), 0u);
+    int idx = -1;
+    auto width = [&](bool inString, const char* text) {
+        const size_t n = C(c)->m_vecDrawElemets.size();
+        EXPECT_EQ(inString ? m_draw.DrawTextInString(c, 0, 0, 1500, 200, text, &idx)
+                           : m_draw.DrawText(c, 0, 0, 1000, 400, text, &idx), 0u);
+        return C(c)->m_vecDrawElemets[n].iDrawW;
+    };
+    const int advanceDiff = width(true, "W") - width(true, "i");
+    ASSERT_GT(advanceDiff, 0);
+    m_draw.SetTextIsItalic(c, 1);
+    struct Case {
+        int landscape;
+        const char* what;
+    } cases[] = {{1, "lines"}, {0, "columns"}};
+    for (const Case& k : cases) {
+        m_draw.SetTextDecorate(c, k.landscape, 0, 0, 0);
+        EXPECT_EQ(width(false, "AW") - width(false, "Ai"), k.landscape ? 2 * advanceDiff : advanceDiff) << k.what;
+    }
 }
 
 TEST_F(TextCode, RotatedTextAndPaddingRemoval) {

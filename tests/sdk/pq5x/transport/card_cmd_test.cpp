@@ -325,7 +325,16 @@ TEST_F(CardCmd, TurnoverChecksFlipModuleBeforeTheCard) {
   EXPECT_EQ(r.rc, 10331);
   EXPECT_EQ(Fields(r.text)["RsltMsg"], "The printer has no flip module");
   m420.SetState("FlipModule", 1);
-  EXPECT_EQ(Call(R"({"Cmd":"TurnoverCard"})").rc, 10311);
+  r = Call(R"({"Cmd":"TurnoverCard"})");
+  EXPECT_EQ(r.rc, 10311);
+  // The card position is read first, the flip module after it: the reply
+  // carries the module read's frames.
+  std::vector<std::string> names;
+  for (auto& q : m420.Requests()) names.push_back(q.name);
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+            (std::vector<std::string>{"GetCardStatus", "RWMaintenanceSettings4_0"}));
+  EXPECT_EQ(Fields(r.text)["HexSrc"].substr(8, 8), "60030000");
 }
 
 TEST_F(CardCmd, TurnoverOnVq4100MovesToOneFirst) {
