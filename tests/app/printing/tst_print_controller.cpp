@@ -128,6 +128,7 @@ private Q_SLOTS:
     void cursorStaysOnTheLastRecordPrinted_data();
     void cursorStaysOnTheLastRecordPrinted();
     void serverGoneUnderABoundCardPrintsNothing();
+    void recordsTheCheckCannotReadEndTheRequest();
     void skipCardQuestionAsksYesOrNo();
     void frozenServerHoldsAPrintOnce_data();
     void frozenServerHoldsAPrintOnce();
@@ -894,6 +895,31 @@ void TestPrintController::serverGoneUnderABoundCardPrintsNothing()
     QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
     QCOMPARE(rig.messages, QStringList());
     QCOMPARE(rig.pages(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
+}
+
+// The window's connection still reads the file that was removed, the job's
+// own cannot open it: the check before the job finds it first and the
+// request ends there with the job's words, no job queued and the window's
+// card not moved.
+void TestPrintController::recordsTheCheckCannotReadEndTheRequest()
+{
+    BoundRig rig;
+    QVERIFY(rig.db);
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    panel->currentRecordBox()->setChecked(false);
+    panel->endRecordBox()->setValue(3);
+    const QString pdf = rig.controller->printer()->outputFileName();
+    QFile::remove(pdf);
+    QVERIFY(QFile::remove(rig.db->databaseName));
+    QSignalSpy started(rig.controller->printThreadObject(), &PrintThreadObject::finished);
+
+    QVERIFY(!rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QCOMPARE(rig.messages, QStringList{QStringLiteral("Tips: Failed to connect!\nSqlite3 file is not exist")});
+    QCOMPARE(rig.boxes, (QList<QPair<int, bool>>{{Warning, false}}));
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(rig.events, QStringList());
+    QCOMPARE(rig.controller->printCount(), 0);
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 // A card the contactless reader cannot read is asked about as a question,
