@@ -13,6 +13,7 @@
 #include "encoding/printer/PrinterJobServices.h"
 #include "printing/PrintClock.h"
 #include "printing/PrintDialog_Design.h"
+#include "printing/PrintRecordCheck.h"
 #include "printing/PrinterDriverOverlayStore.h"
 
 #include "AbstractUHFWorker.h"
@@ -22,7 +23,6 @@
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
-#include "scenix/zintwrapper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -119,8 +119,6 @@ void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer,
 {
     m_printer = printer;
     m_checkOnly = false;
-    m_checkSource = nullptr;
-    m_checkLocalStore = false;
     takeOptions(dialog, card, card ? card->externalSource() : nullptr);
     m_cardCount = cardCount;
     m_copies = qMax(1, copies);
@@ -183,20 +181,26 @@ void PrintThreadObject::configureBarcodeCheck(PrintDialog_Design* dialog, CardTy
                                               SqlProtocol* source, bool localStore)
 {
     m_checkOnly = true;
-    m_checkSource = source;
-    m_checkLocalStore = localStore;
     takeOptions(dialog, card, source ? source : (card ? card->externalSource() : nullptr));
+    // The walk steps the copy as a job of this many cards does.
     m_cardCount = qMax(1, cardCount);
-    // The chosen layers are read here, not from the dialog's boxes on the worker.
-    m_checkFrontLayers = dialog ? dialog->frontCheckedIndexes() : QList<int>();
-    m_checkBackLayers = dialog ? dialog->backCheckedIndexes() : QList<int>();
-    m_refusedCards.clear();
+    // What prints is read here, not from the dialog's boxes on the worker.
+    PrintRecordCheck::Pages pages;
+    pages.front = frontPrints();
+    pages.back = backPrints();
+    pages.frontContent = m_frontContent;
+    pages.backContent = m_backContent;
+    if (dialog) {
+        pages.frontLayers = dialog->frontCheckedIndexes();
+        pages.backLayers = dialog->backCheckedIndexes();
+    }
+    m_recordCheck.configure(source, localStore, cardCount, pages);
 }
 
 void PrintThreadObject::run()
 {
     if (m_checkOnly) {
-        checkBarcodes();
+        runRecordCheck();
         m_checkOnly = false;
         emit barcodesChecked();
         return;
@@ -239,9 +243,9 @@ CardType* PrintThreadObject::createJobCardType()
     auto* job = new CardType(nullptr);
     job->copyFrom(m_card);
     // A check binds its copy as the job will bind the window's card.
-    if (m_checkOnly && m_checkSource)
-        job->setExternalSource(m_checkSource);
-    if (m_checkOnly && m_checkLocalStore)
+    if (m_checkOnly && m_recordCheck.source())
+        job->setExternalSource(m_recordCheck.source());
+    if (m_checkOnly && m_recordCheck.localStore())
         job->setLocalDb(true);
     // The copy does not carry the print-flag settings; the job reads them
     // where the card does.
@@ -367,9 +371,8 @@ bool PrintThreadObject::moveToNextRecord(int i)
 
 // ------------------------------------------------------- barcode check ---
 
-void PrintThreadObject::checkBarcodes()
+void PrintThreadObject::runRecordCheck()
 {
-    m_refusedCards.clear();
     m_recordsFailed = false;
     m_errorText.clear();
     m_jobCard = createJobCardType();
@@ -378,60 +381,18 @@ void PrintThreadObject::checkBarcodes()
     const bool records = m_dialog && m_dialog->hasDataSource();
     if (m_dialog && !m_recordsFailed) {
         setRecordRange(false);
-        bool readable = recordsRead();
-        for (int i = 0; i < m_cardCount && readable; ++i) {
-            QList<RefusedBarcode> refused;
-            if (frontPrints())
-                refused << refusedOnPage(true);
-            if (backPrints())
-                refused << refusedOnPage(false);
-            const int record = records ? jobRecordNumber() : 0;
-            // A range past the last record prints that record again.
-            if (!refused.isEmpty() && (m_refusedCards.isEmpty() || m_refusedCards.constLast().record != record))
-                m_refusedCards << RefusedCard{record, refused};
-            readable = moveToNextRecord(i);
+        if (recordsRead()) {
+            PrintRecordCheck::Walk walk;
+            walk.record = [this, records] { return records ? jobRecordNumber() : 0; };
+            walk.next = [this](int i) { return moveToNextRecord(i); };
+            m_recordCheck.run(m_jobCard, walk);
         }
     }
-    // Records that cannot be read are the job's to report.
+    // Records that cannot be read end the request before its job.
+    m_recordCheck.setError(m_errorText);
     m_errorText.clear();
     m_recordsFailed = false;
     deleteJobCard();
-}
-
-QList<PrintThreadObject::RefusedBarcode> PrintThreadObject::refusedOnPage(bool isFront) const
-{
-    // What printFace draws: the face's own objects when its content prints
-    // (a face without it goes out blank), and each chosen layer.
-    QList<RefusedBarcode> refused;
-    if (isFront ? m_frontContent : m_backContent)
-        refused << refusedOn(isFront ? m_jobCard->frontCanvas() : m_jobCard->backCanvas());
-    const QList<int>& chosen = isFront ? m_checkFrontLayers : m_checkBackLayers;
-    for (int i = 0; i < m_jobCard->overlayerIds().size(); ++i) {
-        if (!chosen.contains(i + 1))
-            continue;
-        if (Overlayer* layer = isFront ? m_jobCard->frontOverlayer(i) : m_jobCard->backOverlayer(i))
-            refused << refusedOn(layer);
-    }
-    return refused;
-}
-
-QList<PrintThreadObject::RefusedBarcode> PrintThreadObject::refusedOn(Canvas* scene)
-{
-    // Each printed barcode re-encoded as updateObjBeforePrinting does it
-    // before the page is drawn: content from its counter, date or record.
-    QList<RefusedBarcode> refused;
-    for (ScenixPrototype* item : scene->objManage()->objList()) {
-        if (item->objShape() != SHAPE_BARCODE_1D && item->objShape() != SHAPE_BARCODE_2D)
-            continue;
-        auto* barcode = dynamic_cast<ScenixBarcode*>(item);
-        if (!barcode || !barcode->isPrint())
-            continue;
-        barcode->updateBarcodeWithContent();
-        ZintWrapper* zint = barcode->zintWrapper();
-        if (zint && zint->isError())
-            refused << RefusedBarcode(barcode->objID(), zint->errorText());
-    }
-    return refused;
 }
 
 int PrintThreadObject::jobRecordNumber() const

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QPair>
 #include <QObject>
 #include <QPainter>
 #include <QRectF>
@@ -14,6 +13,7 @@
 #include <memory>
 
 #include "design/document/MagneticEntity.h"
+#include "printing/PrintRecordCheck.h"
 
 class AbstractUHFWorker;
 class Canvas;
@@ -44,24 +44,14 @@ public:
     void configure(PrintDialog_Design* dialog, QPrinter* printer, CardType* card, int cardCount, int copies,
                    bool printFailureCard, int mode, ScenixPicture* uhfItem, AbstractUHFWorker* uhfWorker);
 
-    // A barcode the encoder refuses: its object id and the encoder's message.
-    using RefusedBarcode = QPair<QString, QString>;
-    // A card of a job with refused barcodes; its record number as the
-    // operator counts it, 0 for a job without records.
-    struct RefusedCard
-    {
-        int record = 0;
-        QList<RefusedBarcode> barcodes;
-    };
-    // Like configure, for a run that prints nothing: it walks the records
-    // the job of cardCount cards would print, fills each as the print does
-    // and gathers the barcodes the encoder refuses on the pages it would
-    // print. The job binds the card to source, or to the local store; the
-    // window's card is neither changed nor stepped. Ends with barcodesChecked.
+    // Like configure, for a run that prints nothing: the record check of a
+    // job of cardCount cards (see PrintRecordCheck). The job binds the card
+    // to source, or to the local store; the window's card is neither
+    // changed nor stepped. Ends with barcodesChecked.
     void configureBarcodeCheck(PrintDialog_Design* dialog, CardType* card, int cardCount, SqlProtocol* source,
                                bool localStore);
-    // The last check's cards, in the job's order; each record once.
-    QList<RefusedCard> refusedCards() const { return m_refusedCards; }
+    // The last check's outcome; read on the GUI thread once it has ended.
+    const PrintRecordCheck& recordCheck() const { return m_recordCheck; }
     // Not owned; null restores the stand-ins and the real clock.
     void setJobServices(PrinterJobServices* services);
     void setClock(PrintClock* clock);
@@ -137,9 +127,7 @@ private:
     void printUhf(bool direct);
 
     void takeOptions(PrintDialog_Design* dialog, CardType* card, SqlProtocol* source);
-    void checkBarcodes();
-    QList<RefusedBarcode> refusedOnPage(bool isFront) const;
-    static QList<RefusedBarcode> refusedOn(Canvas* scene);
+    void runRecordCheck();
     int jobRecordNumber() const;
 
     bool setUpJob(bool uhf);
@@ -223,13 +211,9 @@ private:
     bool m_recordsFailed = false;
     // Rows of the external source whose print mark waits for the job's hand-over.
     QList<int> m_pendingMarks;
-    // The next run checks barcodes only, on a copy bound as the job binds it.
+    // The next run checks the records only, on a copy bound as the job binds it.
     bool m_checkOnly = false;
-    SqlProtocol* m_checkSource = nullptr;
-    bool m_checkLocalStore = false;
-    QList<int> m_checkFrontLayers;
-    QList<int> m_checkBackLayers;
-    QList<RefusedCard> m_refusedCards;
+    PrintRecordCheck m_recordCheck;
 
     // The card's external source as the GUI thread left it for this job:
     // the worker opens its own connection from these, never reading the

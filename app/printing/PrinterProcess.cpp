@@ -12,6 +12,7 @@
 #include "printing/BatchPrintMonitorDialog.h"
 #include "printing/PrintDialog_Design.h"
 #include "printing/PrintLogDialog.h"
+#include "printing/PrintRecordCheck.h"
 #include "printing/PrintThreadObject.h"
 #include "printing/PrintWidget_Print.h"
 
@@ -28,6 +29,7 @@
 #include <QPrinter>
 #include <QSize>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -192,6 +194,7 @@ void PrinterProcess::setTableName(const QString& table)
     m_printWidget->setTableName(table);
     // The lists of tables show the new choice.
     if (m_externalSource || m_isLocalDb) {
+        sourceSilence();
         m_printDialog->setDataSource(m_externalSource, m_isLocalDb);
         m_printWidget->setDataSource(m_externalSource, m_isLocalDb);
     }
@@ -228,8 +231,13 @@ void PrinterProcess::onTableChosen(const QString& table)
 
 void PrinterProcess::setDataSource(SqlProtocol* source, bool isLocalDb)
 {
+    if (source != m_externalSource)
+        forgetSourceAnswer();
     m_externalSource = source;
     m_isLocalDb = isLocalDb;
+    // The table lists read the source: one that does not answer is waited
+    // for here once, and answers nothing at once to them.
+    sourceSilence();
     m_printDialog->setDataSource(source, isLocalDb);
     m_printWidget->setDataSource(source, isLocalDb);
 }
@@ -296,7 +304,10 @@ bool PrinterProcess::prepareJob(CardType* card, const QString& cardPath, bool sh
     applyTableOf(card);
     if (showDialog)
         m_printDialog->setStartRecordValue(startRecord);
-    return startPrint(isUniquePrintMode);
+    const bool started = startPrint(isUniquePrintMode);
+    // The next request asks the source anew.
+    forgetSourceAnswer();
+    return started;
 }
 
 PrintLayerList PrinterProcess::cardLayerList() const
@@ -327,7 +338,7 @@ bool hasPrintedBarcode(CardType* card)
 
 } // namespace
 
-QStringList PrinterProcess::unencodableBarcodes()
+QStringList PrinterProcess::unencodableBarcodes(QString* unreadable)
 {
     if (!m_card || isJobRunning() || !hasPrintedBarcode(m_card))
         return QStringList();
@@ -346,12 +357,13 @@ QStringList PrinterProcess::unencodableBarcodes()
     m_thread->quit();
     m_thread->wait();
 
-    const QList<PrintThreadObject::RefusedCard> cards = m_worker->refusedCards();
+    *unreadable = m_worker->recordCheck().error();
+    const QList<PrintRecordCheck::RefusedCard> cards = m_worker->recordCheck().refusedCards();
     QStringList lines;
     const int listed = qMin(cards.size(), kListedRecords);
     for (int i = 0; i < listed; ++i) {
         QStringList barcodes;
-        for (const PrintThreadObject::RefusedBarcode& barcode : cards.at(i).barcodes)
+        for (const PrintRecordCheck::RefusedBarcode& barcode : cards.at(i).barcodes)
             barcodes << tr("%1: %2").arg(barcode.first, barcode.second);
         // The record on screen needs no number: the question stays as it was.
         if (cards.at(i).record > 0 && !m_printDialog->isCurrentRecordOnly())
@@ -367,11 +379,17 @@ QStringList PrinterProcess::unencodableBarcodes()
 bool PrinterProcess::confirmBarcodes()
 {
     // A refused barcode would print the encoder's message in its place.
-    const QStringList refused = unencodableBarcodes();
+    QString unread;
+    const QStringList refused = unencodableBarcodes(&unread);
+    if (!unread.isEmpty()) {
+        // The job would end with it before its first card.
+        refuseRequest(unread);
+        return false;
+    }
     if (refused.isEmpty())
         return true;
     const QString text = tr("These barcodes cannot be encoded:\n%1\nPrint anyway?").arg(refused.join(QLatin1Char('\n')));
-    if (m_message(tr("Tips"), text, 2, true))
+    if (m_message(tr("Tips"), text, Question, true))
         return true;
     // No card went out, so no counter moves on.
     m_printCount = 0;
@@ -380,6 +398,10 @@ bool PrinterProcess::confirmBarcodes()
 
 bool PrinterProcess::startPrint(bool isUniquePrintMode)
 {
+    // The first step that reads the source asks it: one that does not
+    // answer ends the request before a dialog shows no tables.
+    if (!sourceAnswers())
+        return false;
     updatePrintDialog(isUniquePrintMode);
     m_printDialog->setLayerList(cardLayerList());
     if (m_showDialog) {
@@ -473,15 +495,39 @@ bool PrinterProcess::sourceAnswers()
 {
     if (!m_externalSource || !m_printDialog->hasDataSource())
         return true;
-    // Reopens a source that was lost and has come back.
-    const QString lost = m_externalSource->checkConnection();
+    const QString lost = sourceSilence();
     if (lost.isEmpty())
         return true;
-    m_lastError = QObject::tr("Failed to connect!") + QLatin1Char('\n') + lost;
+    refuseRequest(QObject::tr("Failed to connect!") + QLatin1Char('\n') + lost);
+    return false;
+}
+
+QString PrinterProcess::sourceSilence()
+{
+    if (!m_externalSource)
+        return QString();
+    if (m_sourceSilence.isEmpty()) {
+        // Reopens a source that was lost and has come back.
+        m_sourceSilence = m_externalSource->checkConnection();
+        // A source found not answering stays so for the operator's action
+        // that asked: until the request ends or the event loop next runs.
+        if (!m_sourceSilence.isEmpty())
+            QTimer::singleShot(0, this, &PrinterProcess::forgetSourceAnswer);
+    }
+    return m_sourceSilence;
+}
+
+void PrinterProcess::forgetSourceAnswer()
+{
+    m_sourceSilence.clear();
+}
+
+void PrinterProcess::refuseRequest(const QString& error)
+{
+    m_lastError = error;
     // No card went out, so no counter moves on.
     m_printCount = 0;
-    m_message(tr("Tips"), m_lastError, 1, false);
-    return false;
+    m_message(tr("Tips"), m_lastError, Warning, false);
 }
 
 int PrinterProcess::cardsToPrint()
@@ -589,7 +635,7 @@ void PrinterProcess::onPrintThreadFinished()
     m_lastError = m_worker->errorText();
     m_jobRunning = false;
     if (!m_lastError.isEmpty())
-        m_message(tr("Tips"), m_lastError, 1, false);
+        m_message(tr("Tips"), m_lastError, Warning, false);
     emit jobFinished();
 }
 
@@ -603,7 +649,7 @@ void PrinterProcess::onShowIsSkipCardTip()
 {
     const QString text = m_worker->errorText()
         + QStringLiteral(":Do you want to skip this card,continue with the next card printing task?");
-    m_worker->setSkipCardAnswer(m_message(tr("Tips"), text, 2, true));
+    m_worker->setSkipCardAnswer(m_message(tr("Tips"), text, Question, true));
     emit m_worker->showIsSkipCardTipfinish();
 }
 

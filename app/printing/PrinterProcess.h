@@ -44,8 +44,8 @@ class PrinterProcess : public PrintController
 
 public:
     using Print_Mode = int;
-    // A message box: title text, detail, kind (0 information, 1 warning,
-    // 2 question), with a second button; true for Ok or Yes.
+    // A message box: title text, detail, kind (MessageKind), with a second
+    // button; true for Ok or Yes.
     using MessageFunction = std::function<bool(const QString&, const QString&, int, bool)>;
 
     explicit PrinterProcess(QObject* parent = nullptr, printspool::Spooler* spooler = nullptr,
@@ -145,6 +145,13 @@ private:
     // False, after saying why, when the card's external source does not
     // answer: the job would print nothing, and the window's card stays.
     bool sourceAnswers();
+    // Why the external source does not answer, empty while it does. A
+    // source that did not answer is not asked again in the same operator
+    // action, so no later step of it waits on it.
+    QString sourceSilence();
+    void forgetSourceAnswer();
+    // Ends the request before its job, saying why.
+    void refuseRequest(const QString& error);
     QString tableFor(CardType* card) const;
     void applyTableOf(CardType* card);
     void onTableChosen(const QString& table);
@@ -155,8 +162,9 @@ private:
     // records the job would print, each filled as the print fills it: one
     // line a record ("object id: encoder message" of each), the first ten
     // and a count of the rest; empty when every barcode encodes. The check
-    // runs on the worker thread and moves no record.
-    QStringList unencodableBarcodes();
+    // runs on the worker thread and moves no record; records it could not
+    // read leave why in *unreadable.
+    QStringList unencodableBarcodes(QString* unreadable);
     // True to go on: nothing is refused, or the operator prints anyway.
     bool confirmBarcodes();
 
@@ -173,6 +181,8 @@ private:
     std::unique_ptr<PrintDialog_Design> m_printDialog;
     QPointer<PrintWidget_Print> m_printWidget;
     SqlProtocol* m_externalSource = nullptr;
+    // Why the source did not answer in the current action.
+    QString m_sourceSilence;
     std::unique_ptr<PrintThreadObject> m_worker;
     QThread* m_thread = nullptr;
     std::unique_ptr<BatchPrintMonitorDialog> m_monitor;

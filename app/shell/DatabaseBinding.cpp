@@ -9,6 +9,7 @@
 #include "clientinfo/tables/InfoTabPage.h"
 #include "clientinfo/wizard/SqlConnectDialog.h"
 #include "common/dialogs/MessageDialogs.h"
+#include "database/external/SqlProtocol.h"
 #include "design/document/CardType.h"
 #include "design/face/ObjManage.h"
 #include "design/widgets/CardWidget.h"
@@ -112,15 +113,19 @@ bool DatabaseBinding::showExternalDB(SQL_INFO sqlInfo)
     m_pages.browseWidget->setCurrentIndex(index);
     InfoTabWidget *page = m_pages.browseWidget->currentInfoTabWidget();
     if (!page || page->connectResult() == 19) {
-        const int language = AppEnvironment::languageIndex();
-        const bool wide = language == 4 || language == 5;
-        showMessageDialog(QObject::tr("Failed to connect!"), page ? page->lastError() : QString(), Warning,
-                          false, 506, wide ? 298 : 248);
+        reportFailedConnection(page ? page->lastError() : QString());
         closeAndRemoveConnection(name);
         return false;
     }
     m_pages.toolBar->clientsInfoEdit->showExternalSections();
     return true;
+}
+
+void DatabaseBinding::reportFailedConnection(const QString &reason)
+{
+    const int language = AppEnvironment::languageIndex();
+    const bool wide = language == 4 || language == 5;
+    showMessageDialog(QObject::tr("Failed to connect!"), reason, Warning, false, 506, wide ? 298 : 248);
 }
 
 bool DatabaseBinding::setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers,
@@ -432,6 +437,15 @@ void DatabaseBinding::bindCardDatabase(WorkSpace *space)
         m_print.setNoPrinterSource();
     } else {
         SqlProtocol *source = m_pages.browseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
+        // A tab opened before may stand on a source that stopped answering:
+        // asked once here, it binds no card that would count and step on it.
+        const QString lost = source ? source->checkConnection() : QString();
+        if (!lost.isEmpty()) {
+            space->keepUnreachableBinding(info);
+            m_print.setNoPrinterSource();
+            reportFailedConnection(lost);
+            return;
+        }
         space->bindExternalSource(info, source);
         if (m_pages.printerProcess)
             m_pages.printerProcess->setDataSource(source, false);

@@ -82,6 +82,8 @@ public:
 private:
     void closeDatabaseTab(const QString &name);
     void closeAndRemoveConnection(const QString &name);
+    // "Failed to connect!" with the driver's reason.
+    void reportFailedConnection(const QString &reason);
     void tellChooserUnbound();
     void tellChooserBound();
     CardWorkSpace *recordWorkSpace() const;

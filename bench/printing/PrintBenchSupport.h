@@ -1,12 +1,13 @@
-// What the print benchmarks share: the offscreen application, a clock that
-// never waits, a spooler with no printers and the placing of a card object.
+// What the print benchmarks share: the program's main with its offscreen
+// application, a clock that never waits, a spooler with no printers and the
+// placing of a card object.
 #pragma once
 
 #include <QApplication>
-#include <QByteArray>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <benchmark/benchmark.h>
 #include <chrono>
 
 #include "design/face/Canvas.h"
@@ -21,15 +22,19 @@ namespace printbench {
 using Clock = std::chrono::steady_clock;
 inline double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-// The one application of the benchmark program, offscreen.
-inline QApplication& app(const char* programName)
+// The benchmarks run inside the one offscreen application of the program,
+// made first and ended when main returns: ended by the exit handlers, it
+// would outlive Qt SQL's own globals, which its ending still reaches.
+inline int runInApplication(int argc, char** argv)
 {
-    static int argc = 1;
-    static QByteArray name(programName);
-    static char* argv[] = {name.data(), nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 struct NoWait : PrintClock
@@ -64,3 +69,7 @@ inline ScenixPrototype* add(Canvas* face, int type, int shape, const QRectF& mm)
 }
 
 } // namespace printbench
+
+// The main of a print benchmark program.
+#define PRINTBENCH_MAIN() \
+    int main(int argc, char** argv) { return printbench::runInApplication(argc, argv); }

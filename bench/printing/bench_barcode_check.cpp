@@ -18,6 +18,7 @@
 
 #include "../common/StallProbe.h"
 #include "PrintBenchSupport.h"
+#include "common/dialogs/MessageDialogs.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlQtDatabase.h"
 #include "design/document/CardType.h"
@@ -44,7 +45,6 @@ using printbench::Clock;
 using printbench::NoPrinters;
 using printbench::NoWait;
 using printbench::seconds;
-QApplication& app() { return printbench::app("bench_barcode_check"); }
 
 constexpr int kRecords = 1000;
 
@@ -57,7 +57,6 @@ struct NoLibrary : PrinterJobServices
 
 void BM_BarcodeCheckOfAThousandRecords(benchmark::State& state)
 {
-    app();
     QTemporaryDir dir;
     qputenv("TMPDIR", QFile::encodeName(dir.path()));
     winsys::RegistryStore::setBaseDirectory(dir.filePath(QStringLiteral("registry")));
@@ -87,8 +86,8 @@ void BM_BarcodeCheckOfAThousandRecords(benchmark::State& state)
     controller.setJobServices(&services);
     int questions = 0;
     controller.setMessageFunction([&questions](const QString&, const QString&, int kind, bool) {
-        questions += kind == 2;
-        return kind != 2;
+        questions += kind == Question;
+        return kind != Question;
     });
     controller.setPrintLogFunction([](const QString&) {});
     QPrinter* printer = controller.printer();
@@ -181,3 +180,5 @@ void BM_BarcodeCheckOfAThousandRecords(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BarcodeCheckOfAThousandRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+PRINTBENCH_MAIN()

@@ -14,22 +14,12 @@
 #include <map>
 #include <memory>
 
+#include "PrintBenchSupport.h"
 #include "database/external/SqlProtocol.h"
 #include "database/external/SqlProtocolFactory.h"
 #include "printing/FieldListWidget.h"
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_field_list";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Left to the process end: the database registry goes after it.
-    static auto* a = new QApplication(argc, argv);
-    return *a;
-}
 
 QTemporaryDir& folder()
 {
@@ -84,7 +74,6 @@ double toolSeconds(const QString& file)
 
 void BM_FieldListOpen(benchmark::State& state)
 {
-    app();
     const int rows = int(state.range(0));
     const QString file = databaseOf(rows);
     std::unique_ptr<SqlProtocol> db(createSqlProtocol(QStringLiteral("SQLite3")));
@@ -115,3 +104,5 @@ void BM_FieldListOpen(benchmark::State& state)
 BENCHMARK(BM_FieldListOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+PRINTBENCH_MAIN()

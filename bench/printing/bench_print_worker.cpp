@@ -38,7 +38,6 @@ using printbench::Clock;
 using printbench::NoPrinters;
 using printbench::NoWait;
 using printbench::seconds;
-QApplication& app() { return printbench::app("bench_print_worker"); }
 
 void buildCard(CardType& card)
 {
@@ -71,7 +70,6 @@ long peakRssKb()
 
 void BM_PlainJob(benchmark::State& state)
 {
-    app();
     const int dpi = int(state.range(0));
     const int cards = 100;
     QTemporaryDir dir;
@@ -150,3 +148,5 @@ void BM_PlainJob(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PlainJob)->Arg(300)->Arg(1200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+PRINTBENCH_MAIN()

@@ -31,8 +31,8 @@ void ViewFinder::warn(const QString& title, const QString& text)
 {
     if (m_message)
         m_message(title, text);
-    else if (title == QLatin1String("Tips") && text == tr("No Available Camera."))
-        showMessageDialog(text, QString(), 0, false, 416, 188);
+    else if (text == tr("No Available Camera."))
+        showMessageDialog(title, text, Tips, false, 416, 188);
     else
         QMessageBox::warning(title == QLatin1String("Warning") ? nullptr : this, title, text, QMessageBox::Ok);
 }
@@ -40,7 +40,7 @@ void ViewFinder::warn(const QString& title, const QString& text)
 bool ViewFinder::startCamera()
 {
     if (m_source->cameras().isEmpty()) {
-        warn(QStringLiteral("Tips"), tr("No Available Camera."));
+        warn(tr("Tips"), tr("No Available Camera."));
         m_cameraActive = false;
         return false;
     }
@@ -48,7 +48,7 @@ bool ViewFinder::startCamera()
         m_cameraActive = true;
         return true;
     }
-    warn(QStringLiteral("Tips"), tr("Camera Error: ") + QString::number(m_source->error()));
+    warn(tr("Tips"), tr("Camera Error: ") + QString::number(m_source->error()));
     m_cameraActive = false;
     return false;
 }
@@ -60,7 +60,7 @@ void ViewFinder::switchCamera(int index)
     if (m_source->start(index)) {
         m_cameraActive = true;
     } else {
-        warn(QStringLiteral("Tips"), tr("Camera Error: ") + QString::number(m_source->error()));
+        warn(tr("Tips"), tr("Camera Error: ") + QString::number(m_source->error()));
         m_cameraActive = false;
     }
     update();

@@ -5283,6 +5283,10 @@ Please Close Record File and Retry.</source>
         <source>Face Detect Library Missing</source>
         <translation>缺少人脸检测库</translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
 </context>
 <context>
     <name>WaitProgressDlg</name>

@@ -5283,6 +5283,10 @@ Fermez le fichier d&apos;historique et réessayez.</translation>
         <source>Face Detect Library Missing</source>
         <translation>Bibliothèque de détection du visage manquante</translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>Conseils</translation>
+    </message>
 </context>
 <context>
     <name>WaitProgressDlg</name>

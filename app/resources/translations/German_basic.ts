@@ -5283,6 +5283,10 @@ Bitte schließen Sie die Protokolldatei und versuchen Sie es erneut.</translatio
         <source>Face Detect Library Missing</source>
         <translation>Bibliothek für Gesichtserkennung fehlt</translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>Hinweis</translation>
+    </message>
 </context>
 <context>
     <name>WaitProgressDlg</name>

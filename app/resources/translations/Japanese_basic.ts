@@ -5283,6 +5283,10 @@ Please Close Record File and Retry.</source>
         <source>Face Detect Library Missing</source>
         <translation>顔検出ライブラリがありません</translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
 </context>
 <context>
     <name>WaitProgressDlg</name>

@@ -5283,6 +5283,10 @@ Cierre el archivo de registro y vuelva a intentarlo.</translation>
         <source>Face Detect Library Missing</source>
         <translation>Falta la biblioteca de detección de rostros</translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation>Aviso</translation>
+    </message>
 </context>
 <context>
     <name>WaitProgressDlg</name>

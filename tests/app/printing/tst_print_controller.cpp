@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "printing/PrintWidget_Print.h"
 #include "clientinfo/employee/UpdateEmpInfoDialog.h"
 #include "common/dialogs/DialogAnswers.h"
+#include "common/dialogs/MessageDialogs.h"
 #include "printing/PrinterProcess.h"
 #include "encoding/uhf/UHFRFIDDialog.h"
 #include "scenix/scenixbarcode.h"
@@ -61,6 +63,8 @@ struct ControllerRig
     std::unique_ptr<PrinterProcess> controller;
     CardType card;
     QStringList messages;
+    // The kind of each box and whether it had its second button.
+    QList<QPair<int, bool>> boxes;
     QStringList events;
 
     // Printers the spooler offers; the panel chooses the first.
@@ -70,9 +74,10 @@ struct ControllerRig
         spooler.defaultName = printers.value(0);
         controller = std::make_unique<PrinterProcess>(nullptr, &spooler, &sheet);
         // Questions are answered No.
-        controller->setMessageFunction([this](const QString& title, const QString& detail, int kind, bool) {
+        controller->setMessageFunction([this](const QString& title, const QString& detail, int kind, bool withCancel) {
             messages << title + QStringLiteral(": ") + detail;
-            return kind != 2;
+            boxes << qMakePair(kind, withCancel);
+            return kind != Question;
         });
         controller->setJobServices(&services);
         controller->setClock(&clock);
@@ -123,6 +128,10 @@ private Q_SLOTS:
     void cursorStaysOnTheLastRecordPrinted_data();
     void cursorStaysOnTheLastRecordPrinted();
     void serverGoneUnderABoundCardPrintsNothing();
+    void recordsTheCheckCannotReadEndTheRequest();
+    void skipCardQuestionAsksYesOrNo();
+    void frozenServerHoldsAPrintOnce_data();
+    void frozenServerHoldsAPrintOnce();
 
 private:
     // The server of the server-bound card, with "aaa" (empty) and "people".
@@ -541,6 +550,8 @@ void TestPrintController::refusedBarcodeStopsTheJob()
     // The question is answered No: nothing is printed.
     QVERIFY(!rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
     QCOMPARE(rig.messages.size(), 1);
+    // A question, with "No" beside "Yes".
+    QCOMPARE(rig.boxes, (QList<QPair<int, bool>>{{Question, true}}));
     QVERIFY2(rig.messages.first().contains(ean->objID()), qPrintable(rig.messages.first()));
     QVERIFY2(rig.messages.first().contains(ean->zintWrapper()->errorText()), qPrintable(rig.messages.first()));
     QVERIFY(!QFileInfo::exists(pdf));
@@ -640,7 +651,7 @@ void TestPrintController::rangeAsksAboutTheRecordsItPrints()
     const QString shown = rig.code->contentText();
     rig.controller->setMessageFunction([&](const QString& title, const QString& detail, int kind, bool) {
         rig.messages << title + QStringLiteral(": ") + detail;
-        return kind == 2 ? answer : true;
+        return kind == Question ? answer : true;
     });
     panel->currentRecordBox()->setChecked(end == 0);
     if (end > 0)
@@ -883,6 +894,141 @@ void TestPrintController::serverGoneUnderABoundCardPrintsNothing()
     rig.messages.clear();
     QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
     QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(rig.pages(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
+}
+
+// The window's connection still reads the file that was removed, the job's
+// own cannot open it: the check before the job finds it first and the
+// request ends there with the job's words, no job queued and the window's
+// card not moved.
+void TestPrintController::recordsTheCheckCannotReadEndTheRequest()
+{
+    BoundRig rig;
+    QVERIFY(rig.db);
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    panel->currentRecordBox()->setChecked(false);
+    panel->endRecordBox()->setValue(3);
+    const QString pdf = rig.controller->printer()->outputFileName();
+    QFile::remove(pdf);
+    QVERIFY(QFile::remove(rig.db->databaseName));
+    QSignalSpy started(rig.controller->printThreadObject(), &PrintThreadObject::finished);
+
+    QVERIFY(!rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QCOMPARE(rig.messages, QStringList{QStringLiteral("Tips: Failed to connect!\nSqlite3 file is not exist")});
+    QCOMPARE(rig.boxes, (QList<QPair<int, bool>>{{Warning, false}}));
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(rig.events, QStringList());
+    QCOMPARE(rig.controller->printCount(), 0);
+    QVERIFY(!QFileInfo::exists(pdf));
+}
+
+// A card the contactless reader cannot read is asked about as a question,
+// "No" beside "Yes": "Yes" ejects it and tries the next card, "No" ends the
+// job with the read's error.
+void TestPrintController::skipCardQuestionAsksYesOrNo()
+{
+    ControllerRig rig;
+    rig.services.uidAnswers = QStringList{QStringLiteral("!no card in the field"), QStringLiteral("!reader gone")};
+    int yes = 1;
+    rig.controller->setMessageFunction([&](const QString& title, const QString& detail, int kind, bool withCancel) {
+        rig.messages << title + QStringLiteral(": ") + detail;
+        rig.boxes << qMakePair(kind, withCancel);
+        return kind == Question && yes-- > 0;
+    });
+    rig.controller->process(7);
+    QVERIFY(!rig.controller->isJobRunning());
+    const QString question =
+        QStringLiteral(":Do you want to skip this card,continue with the next card printing task?");
+    QCOMPARE(rig.messages, (QStringList{QStringLiteral("Tips: no card in the field") + question,
+                                        QStringLiteral("Tips: reader gone") + question,
+                                        QStringLiteral("Tips: Article 1 Record:reader gone")}));
+    QCOMPARE(rig.boxes, (QList<QPair<int, bool>>{{Question, true}, {Question, true}, {Warning, false}}));
+    // The card "Yes" skipped went out of the printer; "No" ejected nothing.
+    QCOMPARE(rig.services.ejects, 1);
+    QCOMPARE(rig.controller->printCount(), 0);
+}
+
+void TestPrintController::frozenServerHoldsAPrintOnce_data()
+{
+    QTest::addColumn<bool>("fromDialog");
+    QTest::newRow("print page's panel") << false;
+    QTest::newRow("design page's dialog") << true;
+}
+
+// Records 1 to 3 of a card bound to the server, printed after the server
+// stopped answering (SIGSTOP): the request waits for it once, the one
+// message gives the driver's reason, no dialog shows an empty table list,
+// nothing is printed and the card stays. Once the server answers again the
+// next request prints.
+void TestPrintController::frozenServerHoldsAPrintOnce()
+{
+    QFETCH(bool, fromDialog);
+    if (!maria)
+        QSKIP(qPrintable(mariaError));
+    // The connection's time-out.
+    const qint64 timeOutMs = 3000;
+    auto connection = std::make_unique<SqlQtDatabase>();
+    connection->kind = QStringLiteral("MySQL");
+    connection->hostName = QStringLiteral("127.0.0.1");
+    connection->port = maria->port;
+    connection->userName = QStringLiteral("op");
+    connection->password = QStringLiteral("secret");
+    connection->databaseName = QStringLiteral("cards");
+    QCOMPARE(connection->open(), QString());
+    BoundRig rig(std::move(connection));
+    QVERIFY(rig.db);
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    panel->currentRecordBox()->setChecked(false);
+    panel->endRecordBox()->setValue(3);
+    const QString pdf = rig.controller->printer()->outputFileName();
+    QFile::remove(pdf);
+    // A dialog that shows is printed from, as the operator would.
+    PrintDialog_Design* dialog = rig.controller->printDialog();
+    QStringList shownTables;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, dialog, [&] {
+        if (!dialog->isVisible())
+            return;
+        shownTables << dialog->guideTableBox()->currentText();
+        dialog->endRecordBox()->setValue(3);
+        dialog->onClicked_OK();
+    });
+    press.start(20);
+    auto print = [&] {
+        // The design page hands the card's source over before it asks.
+        if (fromDialog)
+            rig.controller->setDataSource(rig.db.get(), false);
+        return rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), fromDialog, 1, false);
+    };
+
+    maria->freeze();
+    // A failed check leaves no frozen server to the next row.
+    const auto thawAtEnd = qScopeGuard([this] { maria->thaw(); });
+    {
+        Thawer thawer(*maria, 90000);
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(!print());
+        const qint64 ms = took.elapsed();
+        qInfo() << "the print ended after" << ms << "ms";
+        QVERIFY2(!thawer.fired(), "the print waited for the server");
+        QCOMPARE(rig.messages.size(), 1);
+        QVERIFY2(rig.messages.first().startsWith(QStringLiteral("Tips: Failed to connect!\n")), qPrintable(rig.messages.first()));
+        QVERIFY2(rig.messages.first().contains(QStringLiteral("Lost connection")), qPrintable(rig.messages.first()));
+        QCOMPARE(rig.boxes, (QList<QPair<int, bool>>{{Warning, false}}));
+        QCOMPARE(shownTables, QStringList());
+        QVERIFY(!rig.controller->isJobRunning());
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(rig.controller->printCount(), 0);
+        QCOMPARE(rig.events, QStringList());
+        QVERIFY2(ms < timeOutMs + 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    }
+
+    maria->thaw();
+    rig.messages.clear();
+    QVERIFY(print());
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(shownTables, fromDialog ? QStringList{QStringLiteral("people")} : QStringList());
     QCOMPARE(rig.pages(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
 }
 

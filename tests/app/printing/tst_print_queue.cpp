@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QtTest>
 
+#include "common/dialogs/MessageDialogs.h"
 #include "common/settings/ConfigSettings.h"
 #include "cups_server.h"
 #include "design/document/CardType.h"
@@ -198,7 +199,7 @@ void TestPrintQueue::refusedRecordOfARange()
     QStringList messages;
     controller.setMessageFunction([&](const QString& title, const QString& detail, int kind, bool) {
         messages << title + QStringLiteral(": ") + detail;
-        return kind == 2 ? answer : true;
+        return kind == Question ? answer : true;
     });
     controller.setJobServices(&services);
     controller.setClock(&clock);

@@ -1,9 +1,12 @@
 // Face detection, photo enhancement and the head frame against Debian's
 // python3-opencv running the same steps on the same PNG; the camera dialog
 // on generated frames.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -322,6 +325,26 @@ void TestCamera::noCameraOrAnError()
     QCOMPARE(messages, QStringList{QStringLiteral("No Available Camera.")});
     QCOMPARE(none.exec(), 0);
     QVERIFY(none.photo().isNull());
+
+    // Without a handler the program's message box says it: "Tips" over the text.
+    QStringList shown;
+    QTimer close;
+    connect(&close, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                shown << label->text();
+        box->accept();
+    });
+    close.start(20);
+    {
+        CameraDialog boxed(50, 60, std::make_unique<GeneratedFrameSource>(QStringList()));
+        QCOMPARE(boxed.exec(), 0);
+    }
+    close.stop();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Tips"), QStringLiteral("No Available Camera.")}));
 
     messages.clear();
     auto* failing = new GeneratedFrameSource({QStringLiteral("cam"), QStringLiteral("cam2")}, canvas());

@@ -1,9 +1,10 @@
 // The real main widget with a MariaDB server of the test's own, reached
 // through Debian's MariaDB ODBC driver under a data source of the test's
-// own, while the server is frozen: the wizard's bind, a stored card's open
-// and a quit after steps, an unbind and a bind again each end while the
-// server stays frozen. A thawer lets the server go after a long while, so
-// a wait for the server fails the test instead of holding it.
+// own, while the server is frozen: the wizard's bind, a stored card's open,
+// a print from either page and a quit after steps, an unbind and a bind
+// again each end while the server stays frozen, and an operator's action
+// waits for it once. A thawer lets the server go after a long while, so a
+// wait for the server fails the test instead of holding it.
 #include "CardLifecycleFixture.h"
 
 #include "binding/CardInfoExpandable.h"
@@ -15,16 +16,24 @@
 #include "clientinfo/wizard/SqlSettingWidget.h"
 #include "clientinfo/wizard/SqlTypeWidget.h"
 #include "database/external/SqlQtDatabase.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
 #include "mariadb_fixture.h"
+#include "pavo/PavoCheckBox.h"
+#include "printing/PrintDialog_Design.h"
+#include "printing/PrintWidget_Print.h"
+#include "printing/PrinterProcess.h"
 #include "scenix/scenixtext.h"
 #include "shell/SubTabBar.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -34,6 +43,8 @@ namespace {
 
 const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
 const QString failed = QStringLiteral("Failed to connect!");
+// The driver's time-out for a connection and for each read.
+const qint64 timeOutMs = 3000;
 
 // The golden card bound to the data source, its first front text reading
 // column "name" of "people".
@@ -69,6 +80,16 @@ ScenixText *boundText(WorkSpace *space)
         if (auto *t = dynamic_cast<ScenixText *>(item))
             if (t->textSource() == 3)
                 return t;
+    return nullptr;
+}
+
+ScenixText *counterText(WorkSpace *space)
+{
+    for (Canvas *face : space->cardType()->allFaces())
+        for (ScenixPrototype *object : face->objManage()->objList())
+            if (auto *t = dynamic_cast<ScenixText *>(object))
+                if (t->objShape() == SHAPE_COUNTER)
+                    return t;
     return nullptr;
 }
 
@@ -165,6 +186,9 @@ private slots:
 
     void wizardBindWhileTheServerIsFrozen();
     void storedCardOpenedWhileTheServerIsFrozen();
+    void storedCardOverAnOpenSourceWaitsOnce();
+    void printWaitsOnce_data();
+    void printWaitsOnce();
     void quitAfterStepsUnbindAndBindAgain_data();
     void quitAfterStepsUnbindAndBindAgain();
 
@@ -180,6 +204,8 @@ private:
         return QTest::qWaitFor(
             [this] { return SqlQtDatabase::openingThreads() == 0 && maria->clientConnections() == 0; }, 45000);
     }
+
+    PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
 
     std::unique_ptr<MariaDbServer> maria;
     QTemporaryDir odbcDir;
@@ -304,6 +330,141 @@ void TstCardFrozenSource::storedCardOpenedWhileTheServerIsFrozen()
                              "<columnDB>name</columnDB>"})
         QVERIFY2(stored.contains(QLatin1String(kept)), kept);
     QCOMPARE(stored.count(QStringLiteral("<sourceType>3</sourceType>")), 1);
+}
+
+// A stored card bound to the source while the source is open on the
+// database page (another card opened it), the server frozen since: the open
+// waits for the server once, says so once, and the card opens unbound on
+// screen; its stored document keeps the source and the bindings.
+void TstCardFrozenSource::storedCardOverAnOpenSourceWaitsOnce()
+{
+    for (const char *name : {"bound", "second", "third"})
+        QVERIFY(storeCard(QLatin1String(name), boundContent()));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
+    QVERIFY(designCard(QStringLiteral("bound")) && designCard(QStringLiteral("bound"))->externalSource());
+    QCOMPARE(tabs()->tableNames(), QStringList{QStringLiteral("MariaSource")});
+    // The same open while the server answers, for the time the open itself takes.
+    QElapsedTimer took;
+    took.start();
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("second"), 2);
+    const qint64 answered = took.elapsed();
+    QVERIFY(designCard(QStringLiteral("second")) && designCard(QStringLiteral("second"))->externalSource());
+
+    maria->freeze();
+    WorkSpace *space = nullptr;
+    {
+        Thawer thawer(*maria, 90000);
+        // Answers for more boxes than should come, so that extra ones are counted.
+        DialogAnswers::queue(true);
+        DialogAnswers::queue(true);
+        took.restart();
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("third"), 2);
+        const qint64 frozen = took.elapsed();
+        qInfo() << "the open took" << frozen << "ms frozen," << answered << "ms answered";
+        QVERIFY2(!thawer.fired(), "the card's open waited for the server");
+        space = designCard(QStringLiteral("third"));
+        QVERIFY(space);
+        QCOMPARE(DialogAnswers::asked(), QStringList{failed});
+        QVERIFY(!space->externalSource());
+        QVERIFY(!designSpace()->currentCardWidget()->cardInfoPanel()->isConnected());
+        // The source's tab stays for the cards that use it.
+        QCOMPARE(tabs()->tableNames(), QStringList{QStringLiteral("MariaSource")});
+        QVERIFY2(frozen < answered + timeOutMs + 1000,
+                 qPrintable(QStringLiteral("%1 ms frozen, %2 ms answered").arg(frozen).arg(answered)));
+    }
+    maria->thaw();
+    DialogAnswers::clear();
+    markChanged(space);
+    dispatch(53);
+    QVERIFY(space->isSaved());
+    const QString stored = store(QStringLiteral("SELECT card_content FROM card_detail WHERE card_name='third';"));
+    for (const char *kept : {"<DB_Type>ODBC</DB_Type>", "<DB_Name>MariaSource</DB_Name>", "<tableDB>people</tableDB>",
+                             "<columnDB>name</columnDB>"})
+        QVERIFY2(stored.contains(QLatin1String(kept)), kept);
+}
+
+void TstCardFrozenSource::printWaitsOnce_data()
+{
+    QTest::addColumn<bool>("fromDesign");
+    QTest::addColumn<bool>("afterAStep");
+    QTest::newRow("print page's panel") << false << false;
+    QTest::newRow("design page's dialog") << true << false;
+    // A step found the server frozen already: the print tries it once more.
+    QTest::newRow("print page's panel after a step") << false << true;
+    QTest::newRow("design page's dialog after a step") << true << true;
+}
+
+// Records 1 to 3 of a bound card printed after the server stopped
+// answering: the request waits for the server once and ends with one
+// "Failed to connect!" and the driver's reason; no dialog shows, nothing is
+// printed, and neither the record on screen nor a counter moves.
+void TstCardFrozenSource::printWaitsOnce()
+{
+    QFETCH(bool, fromDesign);
+    QFETCH(bool, afterAStep);
+    QVERIFY(storeCard(QStringLiteral("bound"), boundContent()));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), fromDesign ? 2 : 0);
+    WorkSpace *space = fromDesign ? designCard(QStringLiteral("bound")) : printSpace()->currentFrontWorkSpace();
+    QVERIFY(space && space->externalSource());
+    navigate(fromDesign ? QStringLiteral("Create_Card") : QStringLiteral("Print_Card"));
+    ScenixText *text = boundText(space);
+    ScenixText *counter = counterText(space);
+    QVERIFY(text && counter);
+    QCOMPARE(text->fontText(), QStringLiteral("P1"));
+    const QString count = counter->fontCounter();
+    PrinterProcess *process = printer();
+    QVERIFY(process);
+    const QString pdf = odbcDir.filePath(QStringLiteral("job.pdf"));
+    process->printer()->setOutputFileName(pdf);
+    PrintWidget_Print *panel = process->printWidget();
+    panel->currentRecordBox()->setChecked(false);
+    panel->endRecordBox()->setValue(3);
+    QCOMPARE(panel->endRecordBox()->value(), 3);
+    // A print dialog that shows is printed from, as the operator would.
+    PrintDialog_Design *dialog = process->printDialog();
+    bool dialogShown = false;
+    QTimer press;
+    connect(&press, &QTimer::timeout, dialog, [&] {
+        if (!dialog->isVisible())
+            return;
+        dialogShown = true;
+        dialog->onClicked_OK();
+    });
+    press.start(20);
+    const int prepared = process->preparedCount();
+
+    maria->freeze();
+    Thawer thawer(*maria, 90000);
+    if (afterAStep) {
+        DialogAnswers::queue(true);
+        QMetaObject::invokeMethod(channel(), "onNextRecordRequested", Qt::DirectConnection);
+        QCOMPARE(DialogAnswers::asked(), QStringList{failed});
+        DialogAnswers::clear();
+    }
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
+    QElapsedTimer took;
+    took.start();
+    if (fromDesign)
+        dispatch(55);
+    else
+        emit process->signalType(77);
+    const qint64 ms = took.elapsed();
+    qInfo() << "the print ended after" << ms << "ms";
+    QVERIFY2(!thawer.fired(), "the print waited for the server");
+    QCOMPARE(process->preparedCount(), prepared + 1);
+    // The controller's one box, "Tips" over its text.
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Tips")});
+    QVERIFY2(process->lastErrorText().startsWith(failed + QLatin1Char('\n')), qPrintable(process->lastErrorText()));
+    QVERIFY2(process->lastErrorText().contains(QStringLiteral("Lost connection")), qPrintable(process->lastErrorText()));
+    QVERIFY(!dialogShown);
+    QVERIFY(!process->isJobRunning());
+    QVERIFY(!QFileInfo::exists(pdf));
+    QCOMPARE(process->printCount(), 0);
+    QCOMPARE(text->fontText(), QStringLiteral("P1"));
+    QCOMPARE(space->currentRecordNumber(), 1);
+    QCOMPARE(counter->fontCounter(), count);
+    QVERIFY2(ms < timeOutMs + 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain_data()
