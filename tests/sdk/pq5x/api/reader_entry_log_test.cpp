@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "OwnNetns.h"
 #include "VTPQ5x.h"
 #include "private_lib.h"
 
 namespace {
 
 TEST(ReaderEntryLog, EveryArgumentByNameAndTypeKeysMasked) {
+  simnet::OwnLockDirectory();
   apitest::PrivateLib lib({{"<Level>3</Level>", "<Level>4</Level>"}});
   ASSERT_TRUE(lib.so);
 #define VT(name) lib.Sym<decltype(&::name)>(#name)
