@@ -110,7 +110,7 @@ void SqlSettingODBC::on_clickDSNAdmin()
 void SqlSettingODBC::on_clickDSNFileOpen()
 {
     const QString path =
-        openFileDialog(this, tr("Open DSN file"), Tools::writableLocation(), QStringLiteral("DSN File (*.DSN)"));
+        openFileDialog(this, tr("Open DSN file"), Tools::writableLocation(), tr("DSN File (*.DSN)"));
     if (!path.isEmpty())
         file->setText(path);
 }

@@ -3947,6 +3947,10 @@ Please Close Database File and Retry.</source>
         <source>Open DSN file</source>
         <translation>打开 DSN 文件</translation>
     </message>
+    <message>
+        <source>DSN File (*.DSN)</source>
+        <translation>DSN 文件 (*.DSN)</translation>
+    </message>
 </context>
 <context>
     <name>SqlSettingOLEDBACCESS</name>

@@ -3947,6 +3947,10 @@ Fermez le fichier de base de données et réessayez.</translation>
         <source>Open DSN file</source>
         <translation>Ouvrir un fichier DSN</translation>
     </message>
+    <message>
+        <source>DSN File (*.DSN)</source>
+        <translation>Fichier DSN (*.DSN)</translation>
+    </message>
 </context>
 <context>
     <name>SqlSettingOLEDBACCESS</name>

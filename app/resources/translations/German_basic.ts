@@ -3947,6 +3947,10 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
         <source>Open DSN file</source>
         <translation>DSN-Datei öffnen</translation>
     </message>
+    <message>
+        <source>DSN File (*.DSN)</source>
+        <translation>DSN-Datei (*.DSN)</translation>
+    </message>
 </context>
 <context>
     <name>SqlSettingOLEDBACCESS</name>

@@ -3947,6 +3947,10 @@ Please Close Database File and Retry.</source>
         <source>Open DSN file</source>
         <translation>DSN ファイルを開く</translation>
     </message>
+    <message>
+        <source>DSN File (*.DSN)</source>
+        <translation>DSN ファイル (*.DSN)</translation>
+    </message>
 </context>
 <context>
     <name>SqlSettingOLEDBACCESS</name>

@@ -3947,6 +3947,10 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
         <source>Open DSN file</source>
         <translation>Abrir archivo DSN</translation>
     </message>
+    <message>
+        <source>DSN File (*.DSN)</source>
+        <translation>Archivo DSN (*.DSN)</translation>
+    </message>
 </context>
 <context>
     <name>SqlSettingOLEDBACCESS</name>
