@@ -167,6 +167,21 @@ TEST_F(M420Library, PointerChecksComeFirstOnlyWhereTheyShould) {
         {"CardSettingsRW, mode 5", [&] { return Fn<CardRW>("M420QeCardSettingsRW")(5, &v, &v, &v, &v); }, 0x80000A},
         {"CardSettingsRW, read", [&] { return Fn<CardRW>("M420QeCardSettingsRW")(0, &v, &v, &v, &v); }, 0x80000B},
         {"IsFeederEmpty, null pointer", [] { return Fn<unsigned int(int*)>("M420QeIsFeederEmpty")(nullptr); }, 0x80000B},
+        {"DrawImage, null path",
+         [] {
+             return Fn<unsigned int(double, double, double, double, const char*, int)>("M420QeDrawImage")(
+                 0, 0, 10, 10, nullptr, 0);
+         },
+         0x800000},
+        {"DrawImageBuffer, null data",
+         [] {
+             return Fn<unsigned int(double, double, double, double, const unsigned char*, unsigned int, int, int)>(
+                 "M420QeDrawImageBuffer")(0, 0, 10, 10, nullptr, 16, 0, 0);
+         },
+         0x80000B},
+        {"GetPreviewImg, null pointers",
+         [] { return Fn<unsigned int(const char*, char*, int*)>("M420QeGetPreviewImg")(nullptr, nullptr, nullptr); },
+         0x800000},
     };
     for (const Case& c : cases) EXPECT_EQ(c.call(), c.code) << c.what;
 }
