@@ -511,6 +511,8 @@ void ApplyCanvasSettings() {
         if (!ctx->colourProfile.empty()) VTDirectDraw::SetIcmFileName(ctx->colourProfile);
         PDSetCombinePrintDebugMode(ctx->cmbnPrtDebug);
         PDSetIsDisable32BitBmpAlpha(ctx->disable32BitAlpha);
+        // The whole-print rotation turns the regions of the job settings too.
+        card::ImgUtilIsNeedRotate180(ctx->entireRotate180);
         PDSetPrtRotate180(ctx->entireRotate180);
         // The special-print cut of the ribbon objects follows "SpeedPrint".
         card::SetRibbonSpePrint(ctx->speedPrint);

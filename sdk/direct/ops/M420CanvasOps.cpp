@@ -148,9 +148,9 @@ int M420QeDrawImageBufferOrg(const unsigned char* data, unsigned dataLen, int im
     frame.Param("y", y);
     frame.Param("dWidth", w);
     frame.Param("dHeight", h);
-    if (!data) return PrtLogFail(kNull, "");
     PDHandle hd = nullptr;
     if (int r = Ready(hd)) return r;
+    if (!data) return PrtLogFail(kNull, "");
     if (int r = ImageSize(x, y, w, h)) return r;
     if (int r = CardArea(hd, x, y, w, h)) return r;
     return PrtLogFail(PDDrawImageBuffer(hd, MmToPixel300(x), MmToPixel300(y), MmToPixel300(w), MmToPixel300(h), data,

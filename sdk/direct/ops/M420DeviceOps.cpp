@@ -243,6 +243,8 @@ int PrtInfo(const char* name, char* bufs[6], int* lens[6], bool all) {
         any = any || bufs[i] || lens[i];
         every = every && bufs[i] && lens[i];
     }
+    // The extended form checks the library first, the other its pointers.
+    if (all && !LibraryInitialised()) return NotInit();
     if (all ? !every : !any) return NullPointer();
     if (!LibraryInitialised()) return NotInit();
     uint8_t cmd[24];

@@ -96,7 +96,7 @@ int M420QeExitLibraryOrg() {
     ReleaseCanvasStores();
     g_initialised = false;
     vtpq5x::VTGetClock().SleepMs(300);
-    return code ? t710::PrtLogFail(code, "") : 0;
+    return t710::PrtLogFail(code, "");
 }
 
 }  // namespace m420

@@ -106,9 +106,9 @@ int M420QeSetFilmOptOrg(bool write, unsigned int key, char* value, unsigned int 
     if (!LibraryInitialised()) return NotInit();
     if (key > 2) return PrtLogFail(SDK_libVTDirect420_COMM_IsBeyondParameter, Local("key值得范围是[0,2]").c_str());
     if (key == 1) {
-        char* end = nullptr;
-        const long v = std::strtol(value, &end, 10);
-        if (end == value || v < 0 || v > 255)
+        // Read as a decimal number: a text without digits reads as 0.
+        const long v = std::strtol(value, nullptr, 10);
+        if (v < 0 || v > 255)
             return PrtLogFail(SDK_libVTDirect420_COMM_IsBeyondParameter, Local("O层数值得范围是[0,255]").c_str());
     }
     if (valueLen < 2) return PrtLogFail(SDK_libVTDirect420_COMM_IsBeyondParameter, Local("valueLen值必须大于等于2").c_str());

@@ -184,7 +184,9 @@ std::string LogDirFor(const std::string& logPath) {
 
 int InitLogPath() {
     const std::string root = TempRoot();
-    if (root.empty()) return SDK_libVTDirect420_COMM_SystemApiCallFail;
+    if (root.empty())
+        return t710::PrtLogFailSys(SDK_libVTDirect420_COMM_SystemApiCallFail, "GetTempPathA \xB5\xF7\xD3\xC3\xB3\xF6\xB4\xED",
+                                   t710::PrtLogFailLine("GetTempPathA", __LINE__).c_str());
     const int code = t710::setLogOpt(0, (root + "/M420Log/").c_str());
     if (code != 0) return t710::PrtLogFail(code, "setLogOpt \xB3\xF6\xB4\xED");
     return 0;

@@ -223,7 +223,7 @@ int FilmFactory::SendPlane(std::vector<uint8_t>& plane, uint32_t bit, bool secon
                   m_side ? "\xB1\xB3\xC3\xE6" : "\xD5\xFD\xC3\xE6", letter);
     PrtLogPrintf(kLogInfo, "%s", line);
     if (dump)
-        if (int r = PrnOutput(buf->data(), buf->size())) return r;
+        if (int r = PrnOutput(buf->data(), buf->size(), false)) return r;
     return 0;
 }
 

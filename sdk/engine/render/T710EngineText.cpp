@@ -134,8 +134,10 @@ int VTDirectDrawEngine::drawTextW(const std::u16string& text, int& boxW, int& bo
                         if (y + lineH > H) break;
                     }
                 }
-                // The underline spans the character's whole advance, spacing included.
-                raster.Draw(*img, x, y, cp, color, underline, cx);
+                // The underline spans the character's whole advance, spacing
+                // included; text stroked as outlines is drawn once, without
+                // the spacing, so its underline stops with the glyph's advance.
+                raster.Draw(*img, x, y, cp, color, underline, request.stroke > 0 && !pair ? cx - extra : cx);
                 lastAdvance = cx;
                 if (!reverseSequence) {
                     x += cx;

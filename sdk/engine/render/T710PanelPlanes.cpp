@@ -166,14 +166,15 @@ int FillKInsData(PanelPlanes& planes, const cximage::CxImage* mask, bool content
     return PrtLogFail(ParseMaskView2KData(*mask, PanelPlanes::Body(planes.black), job), "");
 }
 
-int FillOInsData(PanelPlanes& planes, const cximage::CxImage* watermark, const ImgUtilJobParam& job) {
+int FillOInsData(PanelPlanes& planes, const cximage::CxImage* watermark, const ImgUtilJobParam& job,
+                 const char* panel) {
     T710OpFrame frame("FilmFactory::FillOInsData");
     if (frame.status() != 0) return frame.status();
     if (!GetTLSEngine(true)) return PrtLogFail(SDK_libVTImgUtils_COMM_VTDirectDrawIsNull, "");
     const int side = Side(job);
     const bool erase = job.overlayErase[side] != 0;
     if (!watermark && !erase) {
-        PrtLogPrintf(kLogInfo, "\xC3\xBB\xD5\xD2\xB5\xBD\xCB\xAE\xD3\xA1\xCA\xFD\xBE\xDD\xA3\xAC\xB2\xBB\xB7\xA2[%s]\xB2\xE3\xCA\xFD\xBE\xDD", "O");
+        PrtLogPrintf(kLogInfo, "\xC3\xBB\xD5\xD2\xB5\xBD\xCB\xAE\xD3\xA1\xCA\xFD\xBE\xDD\xA3\xAC\xB2\xBB\xB7\xA2[%s]\xB2\xE3\xCA\xFD\xBE\xDD", panel ? panel : "");
         return PrtLogFail(0, "");
     }
     const int L = job.overlayRegion[2], P = job.overlayRegion[3];

@@ -31,7 +31,9 @@ int ParseMaskView2WaterMark(const cximage::CxImage& watermark, uint8_t* o, const
 // whether the layer holds anything (an unknown image counts as holding).
 int FillYmcInsData(PanelPlanes& planes, cximage::CxImage* colour, bool content, ImgUtilJobParam& job);
 int FillKInsData(PanelPlanes& planes, const cximage::CxImage* mask, bool content, const ImgUtilJobParam& job);
-int FillOInsData(PanelPlanes& planes, const cximage::CxImage* watermark, const ImgUtilJobParam& job);
+// `panel` names the overlay panel in the log line of a side without overlay.
+int FillOInsData(PanelPlanes& planes, const cximage::CxImage* watermark, const ImgUtilJobParam& job,
+                 const char* panel);
 
 // The white-line fix on a committed colour image (in place).
 int FixWhiteLineProc(cximage::CxImage& image);

@@ -50,18 +50,20 @@ std::string PrnOutputPath() {
     return root + "libVTPrtDrawImage/PrnImg" + layer + ".prn";
 }
 
-int PrnOutput(const uint8_t* data, size_t length) {
+int PrnOutput(const uint8_t* data, size_t length, bool openFailureFails) {
     T710OpFrame frame("PrnOutput");
     if (frame.status() != 0) return frame.status();
     if (ImgUtilPrnOutput() == 0) return PrtLogFail(0, "");
     if (!GetTLSEngine(true)) return PrtLogFail(SDK_libVTImgUtils_COMM_VTDirectDrawIsNull, "directDraw\xD6\xB8\xD5\xEB\xCE\xAA\xBF\xD5");
     const std::string root = EngineTempRoot();
-    if (root.empty()) return PrtLogFail(1, "GetTempPathA \xB5\xF7\xD3\xC3\xB3\xF6\xB4\xED");
+    const int failed = openFailureFails ? 1 : 0;
+    if (root.empty()) return PrtLogFail(failed, "GetTempPathA \xB5\xF7\xD3\xC3\xB3\xF6\xB4\xED");
     const std::string dir = root + "libVTPrtDrawImage/";
     mkdir(dir.c_str(), 0700);
     const std::string path = PrnOutputPath();
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return PrtLogFailSys(1, "fopen \xB5\xF7\xD3\xC3\xB3\xF6\xB4\xED", PrtLogFailLine("fopen", __LINE__).c_str());
+    if (fd < 0)
+        return PrtLogFailSys(failed, "fopen \xB5\xF7\xD3\xC3\xB3\xF6\xB4\xED", PrtLogFailLine("fopen", __LINE__).c_str());
     size_t done = 0;
     while (done < length) {
         const ssize_t w = write(fd, data + done, length - done);

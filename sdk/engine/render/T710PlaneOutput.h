@@ -16,7 +16,9 @@ namespace VTDRAW {
 int CompressPlane(const std::vector<uint8_t>& plane, std::vector<uint8_t>& out);
 // Appends the buffer to "PrnImg<current layer name>.prn" in
 // "libVTPrtDrawImage/" under the per-user temp root when the dump is on.
-int PrnOutput(const uint8_t* data, size_t length);
+// A file that cannot be had is a failure (1), or, with openFailureFails
+// false (the card library), only logged: the send goes on.
+int PrnOutput(const uint8_t* data, size_t length, bool openFailureFails = true);
 // The file PrnOutput writes for the calling thread now.
 std::string PrnOutputPath();
 

@@ -182,7 +182,7 @@ int FilmFactory::FillOInsData() {
     ImgUtilJobParam* job = Job();
     if (!job || !GetTLSEngine(true)) return SDK_libVTImgUtils_COMM_VTDirectDrawIsNull;
     m_planes.overlay.clear();
-    const int r = VTDRAW::FillOInsData(m_planes, SideWatermark(), *job);
+    const int r = VTDRAW::FillOInsData(m_planes, SideWatermark(), *job, m_oName);
     Stamp(m_planes.overlay, m_oHead);
     return r;
 }

@@ -133,6 +133,59 @@ TEST_F(M420Library, StartUpReleaseAndOperationsNotYetBuilt) {
     EXPECT_EQ(clear(), 0u);
 }
 
+// Before start-up most exports answer "not initialised" whatever their
+// pointers; three check their pointers (and one its mode) first.
+TEST_F(M420Library, PointerChecksComeFirstOnlyWhereTheyShould) {
+    using ManufEx = unsigned int(char*, int*, char*, int*, char*, int*, char*, int*, char*, int*, char*, int*);
+    using Manuf = unsigned int(char*, int*, char*, int*, char*, int*, char*, int*, char*, int*);
+    using CardRW = unsigned int(int, unsigned short*, unsigned short*, unsigned short*, unsigned short*);
+    unsigned short v = 0;
+    struct Case {
+        const char* what;
+        std::function<unsigned()> call;
+        unsigned code;
+    };
+    const Case cases[] = {
+        {"GetPrtManufInfoEX, null pointers",
+         [] {
+             return Fn<ManufEx>("M420QeGetPrtManufInfoEX")(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         },
+         0x80000B},
+        {"GetPrtManufInfo, null pointers",
+         [] {
+             return Fn<Manuf>("M420QeGetPrtManufInfo")(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                       nullptr, nullptr, nullptr);
+         },
+         0x800000},
+        {"GetPrtInfo, null pointers",
+         [] {
+             return Fn<unsigned int(unsigned int*, unsigned int*, unsigned int*, unsigned int*)>("M420QeGetPrtInfo")(
+                 nullptr, nullptr, nullptr, nullptr);
+         },
+         0x800000},
+        {"CardSettingsRW, mode 5", [&] { return Fn<CardRW>("M420QeCardSettingsRW")(5, &v, &v, &v, &v); }, 0x80000A},
+        {"CardSettingsRW, read", [&] { return Fn<CardRW>("M420QeCardSettingsRW")(0, &v, &v, &v, &v); }, 0x80000B},
+        {"IsFeederEmpty, null pointer", [] { return Fn<unsigned int(int*)>("M420QeIsFeederEmpty")(nullptr); }, 0x80000B},
+        {"DrawImage, null path",
+         [] {
+             return Fn<unsigned int(double, double, double, double, const char*, int)>("M420QeDrawImage")(
+                 0, 0, 10, 10, nullptr, 0);
+         },
+         0x800000},
+        {"DrawImageBuffer, null data",
+         [] {
+             return Fn<unsigned int(double, double, double, double, const unsigned char*, unsigned int, int, int)>(
+                 "M420QeDrawImageBuffer")(0, 0, 10, 10, nullptr, 16, 0, 0);
+         },
+         0x80000B},
+        {"GetPreviewImg, null pointers",
+         [] { return Fn<unsigned int(const char*, char*, int*)>("M420QeGetPreviewImg")(nullptr, nullptr, nullptr); },
+         0x800000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.call(), c.code) << c.what;
+}
+
 TEST_F(M420Library, TimeOutsAndEnumerationChecks) {
     auto init = Fn<unsigned int()>("M420QeLibInit");
     auto clear = Fn<unsigned int()>("M420QeLibClear");

@@ -175,6 +175,15 @@ TEST_F(Card, LibraryValuesAndOptions) {
     std::strcpy(value, "20");
     EXPECT_EQ(M420QeSetFilmOptOrg(true, 1, value, 1), 0x80000Au);
     EXPECT_EQ(M420QeSetFilmOptOrg(true, 1, nullptr, 4), 0x800000u);
+    // The overlay value's range is checked on whatever the buffer holds, read
+    // as a decimal number: a read into an empty buffer (0) is no refusal.
+    ASSERT_EQ(M420QeSetFilmOptOrg(true, 1, value, 4), 0);
+    char back[8] = {};
+    EXPECT_EQ(M420QeSetFilmOptOrg(false, 1, back, sizeof back), 0);
+    EXPECT_STREQ(back, "20");
+    std::strcpy(back, "x");
+    EXPECT_EQ(M420QeSetFilmOptOrg(false, 1, back, sizeof back), 0);
+    EXPECT_STREQ(back, "20");
 }
 
 TEST_F(Card, ApduExportWithAOneByteReplyLength) {

@@ -4,9 +4,12 @@
 // ribbon, and the plane tables (thin-line widening, the special-print cut,
 // the watermark overlay).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@
 #include "render/T710CardFilm.h"
 #include "render/T710CardJobParam.h"
 #include "render/T710CardPlanes.h"
+#include "render/T710PlaneOutput.h"
 #include "runtime/M420CommData.h"
 #include "runtime/T710DrawObject.h"
 #include "transport/M420Port.h"
@@ -349,4 +353,28 @@ TEST_F(CardFilm, YmckokOptionGivesTheBackOneBlackPanel) {
     g_rec = Recorder{};
     ASSERT_EQ(Film(12)->procedure(&colour, &mask, &colour, &mask), 0);
     EXPECT_EQ(Tokens(), "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort R rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort");
+}
+
+// The print-data dump of the card library never stops a print: a dump file
+// that cannot be opened leaves the planes going out as without the dump.
+TEST_F(CardFilm, DumpFileThatCannotBeOpenedDoesNotStopThePrint) {
+    char tmpl[] = "/tmp/m420dumpXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", tmpl, 1);
+    const bool dumped = SharedEngineConfig().prnOutput;
+    ASSERT_EQ(card::ImgUtilIsNeedPrnOutput(1), 0);
+    const std::string path = PrnOutputPath();
+    ASSERT_FALSE(path.empty());
+    ASSERT_EQ(mkdir(path.substr(0, path.rfind('/')).c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);  // a folder where the file would go
+    CxImage colour = Uniform(1016, 656, 0x40), mask = Uniform(1016, 656, 0);
+    auto film = Film(4);
+    EXPECT_EQ(film->procedure(&colour, &mask, nullptr, nullptr), 0);
+    EXPECT_EQ(Tokens(), "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort");
+    SharedEngineConfig().prnOutput = dumped;
+    if (old) setenv("TMPDIR", saved.c_str(), 1);
+    else unsetenv("TMPDIR");
+    std::system(("rm -rf '" + std::string(tmpl) + "'").c_str());
 }

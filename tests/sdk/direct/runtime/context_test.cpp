@@ -20,6 +20,7 @@
 #include "render/T710CardJobParam.h"
 #include "runtime/M420Scramble.h"
 #include "runtime/T710CommData.h"
+#include "runtime/T710DrawObject.h"
 #include "runtime/VTClock.h"
 #include "transport/M420Worker.h"
 
@@ -145,6 +146,26 @@ TEST(M420Lib, SpeedPrintReachesTheSpecialPrintSwitch) {
             << Replace(shipped, "<SpeedPrint>0</SpeedPrint>", "<SpeedPrint>" + std::to_string(value) + "</SpeedPrint>");
         ASSERT_EQ(M420QeInitLibraryOrg(), 0);
         EXPECT_EQ(t710::VTDRAW::card::RibbonSpePrint(), value);
+        EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << shipped;
+}
+
+// The whole-print rotation of the settings turns both the images (canvas
+// engine) and the print regions (job settings), as the rotation export does.
+TEST(M420Lib, EntireRotate180ReachesTheEngineAndTheRegions) {
+    ClockGuard clock;
+    CPrtFunCommData probe;
+    const std::string path = probe.moduleDir + kSettingsFile;
+    const std::string shipped = ReadFile(path);
+    const std::string line = "<EntireRotate180>0</EntireRotate180>";
+    ASSERT_NE(shipped.find(line), std::string::npos);
+    for (int value : {1, 0}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << Replace(shipped, line, "<EntireRotate180>" + std::to_string(value) + "</EntireRotate180>");
+        ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+        EXPECT_EQ(t710::VTDRAW::VTDirectDraw::PrtRotate180(), value == 1) << value;
+        EXPECT_EQ(t710::VTDRAW::SharedEngineConfig().rotate180.load(), value == 1) << value;
         EXPECT_EQ(M420QeExitLibraryOrg(), 0);
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << shipped;

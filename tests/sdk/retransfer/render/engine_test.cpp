@@ -485,6 +485,51 @@ TEST_F(Engine, TextIsNonAntiAliasedAndFollowsTheBox) {
     EXPECT_GT(h3, 200);
 }
 
+// The underline runs on across the character spacing, except under text
+// stroked as outlines (weights 700 to 900 set as numbers), which is drawn
+// once without the spacing.
+TEST_F(Engine, UnderlineSpansTheSpacingUnlessTheTextIsStroked) {
+    ASSERT_EQ(e_->setFont(12.0f, u"Liberation Sans"), 0);
+    e_->underline = true;
+    e_->charSpacing = 5.0;  // 41 pixels after each character
+    struct Case {
+        const char* what;
+        int weight;
+        bool gap;
+    };
+    for (const Case& c : {Case{"bold switch", -10, false}, Case{"weight 500", 500, false},
+                          Case{"weight 700", 700, true}, Case{"weight 900", 900, true}}) {
+        e_->textWeight = c.weight;
+        std::unique_ptr<CxImage> img;
+        int w = 2000, h = 400;
+        ASSERT_EQ(e_->drawTextW(u"II", w, h, false, img), 0) << c.what;
+        // The underline is the row with the most ink.
+        int best = -1, bestInk = -1;
+        for (int y = 0; y < img->GetHeight(); ++y) {
+            int ink = 0;
+            for (int x = 0; x < img->GetWidth(); ++x) ink += Px(*img, x, y) != 0xFFFFFF;
+            if (ink > bestInk) best = y, bestInk = ink;
+        }
+        int first = -1, last = -1, widestGap = 0, gap = 0;
+        for (int x = 0; x < img->GetWidth(); ++x) {
+            if (Px(*img, x, best) == 0xFFFFFF) {
+                ++gap;
+                continue;
+            }
+            if (first < 0) first = x;
+            else widestGap = std::max(widestGap, gap);
+            gap = 0;
+            last = x;
+        }
+        ASSERT_GT(last, first) << c.what;
+        if (c.gap) EXPECT_GE(widestGap, 30) << c.what;
+        else EXPECT_EQ(widestGap, 0) << c.what;
+    }
+    e_->underline = false;
+    e_->charSpacing = 0.0;
+    e_->textWeight = 400;
+}
+
 // "一" is a flat stroke: laid down it stands upright.
 TEST_F(Engine, LayDownTurnsWideGlyphs) {
     ASSERT_EQ(e_->setFont(30.0f, u"Noto Sans CJK SC"), 0);

@@ -175,12 +175,13 @@ TEST_F(JobParam, PlanesFromTheCommittedImages) {
     // switch on gives the overlay value outside the regions.
     cximage::CxImage narrow;
     narrow.Create(2111, 1324, 24);
-    EXPECT_EQ(FillOInsData(planes, &narrow, *p_), static_cast<int>(SDK_libVTImgUtils_COMM_InvalidParameter));
+    EXPECT_EQ(FillOInsData(planes, &narrow, *p_, "HeatSeal"),
+              static_cast<int>(SDK_libVTImgUtils_COMM_InvalidParameter));
     EXPECT_TRUE(planes.overlay.empty());
-    EXPECT_EQ(FillOInsData(planes, nullptr, *p_), 0);  // nothing to print on the overlay
+    EXPECT_EQ(FillOInsData(planes, nullptr, *p_, "HeatSeal"), 0);  // nothing to print on the overlay
     EXPECT_TRUE(planes.overlay.empty());
     ASSERT_EQ(T710SetCoatRgnOrg(0, 0, 10, 10, 1, 1), 0);
-    ASSERT_EQ(FillOInsData(planes, nullptr, *p_), 0);
+    ASSERT_EQ(FillOInsData(planes, nullptr, *p_, "HeatSeal"), 0);
     const PrintRegion o = p_->overlayRegions[0].back();
     EXPECT_EQ(At(planes.overlay, 0, 0), 200);
     EXPECT_EQ(At(planes.overlay, o.firstLine, o.firstByte), 0);
@@ -188,7 +189,7 @@ TEST_F(JobParam, PlanesFromTheCommittedImages) {
     wm.Create(2112, 1324, 8);
     wm.Clear(0x55);
     ASSERT_EQ(T710SetCoatRgnOrg(0, 0, 0, 0, 1, 1), 0);
-    ASSERT_EQ(FillOInsData(planes, &wm, *p_), 0);
+    ASSERT_EQ(FillOInsData(planes, &wm, *p_, "HeatSeal"), 0);
     EXPECT_EQ(At(planes.overlay, 3, 3), static_cast<uint8_t>(~0x55) & 200);  // a bitwise AND, not a scale
 }
 
