@@ -7,6 +7,7 @@
 #include "pavo/LenConverter.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyleOption>
@@ -101,17 +102,24 @@ TabPageCardManagementHead::TabPageCardManagementHead(QWidget *parent, RibbonPart
         plain = std::make_unique<PlainRibbonPartMaker>();
         maker = plain.get();
     }
-    // The row of every ribbon page: sections 2 px apart on white.
+    // The row of every ribbon page: sections 2 px apart on white, held at
+    // their own width from the left edge. Left in the page's own layout, the
+    // sections would share the free width with a closing stretch and stand
+    // wide apart once few of their buttons show.
     setStyleSheet(styleSheet() + QStringLiteral("TabPageCardManagementHead{background-color: #ffffff;}"));
-    m_row = new QHBoxLayout(this);
+    auto *container = new QWidget;
+    m_row = new QHBoxLayout(container);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(2);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(container, 0, 0, 1, 1, Qt::AlignLeft);
     for (int i = 0; i < 4; ++i)
         m_sections.append(maker->createSection());
     m_row->addSpacing(LenConverter::iniRemToPx(25));
     for (QWidget *section : qAsConst(m_sections))
         m_row->addWidget(section);
-    m_row->addStretch();
 
     for (const ButtonEntry &entry : buttonEntries) {
         const QIcon icon(QString::fromLatin1(entry.image));

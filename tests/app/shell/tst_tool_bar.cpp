@@ -182,16 +182,27 @@ void TstToolBar::saveAsStaysOnTheDesktop()
 
 
 namespace {
-// Left and right edges of a page's sections, left to right, in the page's
-// coordinates, once the page is shown.
-QList<QPair<int, int>> sectionSpans(ToolBar &bar, int kind, QWidget *page, const QList<QWidget *> &sections)
+struct SectionSpan
+{
+    int left;
+    int right;
+    int hintWidth;
+    bool operator<(const SectionSpan &other) const { return left < other.left; }
+};
+
+// Edges and size-hint width of a page's shown sections, left to right, in
+// the page's coordinates, once the page is shown and laid out.
+QList<SectionSpan> sectionSpans(ToolBar &bar, int kind, QWidget *page, const QList<QWidget *> &sections)
 {
     bar.setCurrentPage(kind);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     page->layout()->activate();
-    QList<QPair<int, int>> spans;
+    QList<SectionSpan> spans;
     for (QWidget *section : sections) {
+        if (!section->isVisibleTo(page))
+            continue;
         const int left = section->mapTo(page, QPoint()).x();
-        spans.append({left, left + section->width()});
+        spans.append({left, left + section->width(), section->sizeHint().width()});
     }
     std::sort(spans.begin(), spans.end());
     return spans;
@@ -199,7 +210,9 @@ QList<QPair<int, int>> sectionSpans(ToolBar &bar, int kind, QWidget *page, const
 } // namespace
 
 // The card management page is a ribbon page like the design page: its first
-// section starts where theirs does and its sections stand as far apart.
+// section starts where theirs does, its sections stand as far apart and,
+// for user and system templates alike, each keeps its own width, the free
+// room staying on the right.
 void TstToolBar::pagesPlaceTheirSectionsAlike()
 {
     ToolBar bar;
@@ -209,15 +222,27 @@ void TstToolBar::pagesPlaceTheirSectionsAlike()
     QList<QWidget *> designSections;
     for (ToolBarSection *section : bar.cardDesign->findChildren<ToolBarSection *>())
         designSections.append(section);
-    const QList<QPair<int, int>> design = sectionSpans(bar, 1, bar.cardDesign, designSections);
-    const QList<QPair<int, int>> head =
-        sectionSpans(bar, 0, bar.cardManagementHead, bar.cardManagementHead->sections());
+    const QList<SectionSpan> design = sectionSpans(bar, 1, bar.cardDesign, designSections);
     QVERIFY(design.size() >= 2);
-    QCOMPARE(head.size(), 4);
-    QCOMPARE(head.first().first, design.first().first);
-    const int designGap = design.at(1).first - design.at(0).second;
-    for (int i = 1; i < head.size(); ++i)
-        QCOMPARE(head.at(i).first - head.at(i - 1).second, designGap);
+    for (const SectionSpan &span : design)
+        QCOMPARE(span.right - span.left, span.hintWidth);
+    const int designGap = design.at(1).left - design.at(0).right;
+
+    TabPageCardManagementHead *head = bar.cardManagementHead;
+    for (const bool system : {false, true}) {
+        if (system)
+            head->showSystemTemplateSections();
+        else
+            head->showUserTemplateSections();
+        const QList<SectionSpan> spans = sectionSpans(bar, 0, head, head->sections());
+        QCOMPARE(spans.size(), system ? 2 : 4);
+        QCOMPARE(spans.first().left, design.first().left);
+        for (int i = 0; i < spans.size(); ++i) {
+            QCOMPARE(spans.at(i).right - spans.at(i).left, spans.at(i).hintWidth);
+            if (i > 0)
+                QCOMPARE(spans.at(i).left - spans.at(i - 1).right, designGap);
+        }
+    }
 }
 
 QTEST_MAIN(TstToolBar)
