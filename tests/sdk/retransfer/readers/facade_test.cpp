@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "T710LogFiles.h"
 #include "ops/T710Ops.h"
 #include "ops/T710SmartCardOps.h"
 #include "readers/T710CardReader.h"
@@ -172,6 +174,37 @@ TEST_F(Facade, SmartCardOperations) {
     // Every operation opened and closed the reader.
     const std::string log = Log();
     EXPECT_EQ(Count(log, "dc_init("), Count(log, "dc_exit("));
+}
+
+// An operation logs its result once, before the reader is closed: its exit
+// line carries one "ret:" with the operation's code, whatever the reader did.
+TEST_F(Facade, SmartCardOperationsLogTheirResultOnce) {
+    char snr[32] = {};
+    int type = 0;
+    struct Case {
+        const char* sim;
+        const char* name;
+        std::function<int()> call;
+        int code;
+    } cases[] = {
+        {"reset", "T710GetCardTypeOrg", [&] { return T710GetCardTypeOrg(&type); }, 0},
+        {"reset", "T710M1CardHaltOrg", [] { return T710M1CardHaltOrg(); }, 0},
+        {"nocard", "T710M1CardNumOrg",
+         [&] { return T710M1CardNumOrg(0, reinterpret_cast<unsigned char*>(snr)); },
+         static_cast<int>(SDK_CARD_M1_FindCardFailure)},
+        {"clear", "T710GetCardTypeOrg", [&] { return T710GetCardTypeOrg(&type); },
+         static_cast<int>(SDK_CARD_READER_OpenFailure)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.sim);
+        ASSERT_EQ(setup_(c.sim), 0);
+        const t710test::LogMark mark;
+        ASSERT_EQ(c.call(), c.code);
+        const auto exits = t710test::LinesWith(mark.Since(), std::string("{<< 1 ") + c.name + "}");
+        ASSERT_EQ(exits.size(), 1u) << mark.Since();
+        EXPECT_EQ(Count(exits[0], "ret:"), 1) << exits[0];
+        EXPECT_NE(exits[0].find("ret:" + std::to_string(c.code)), std::string::npos) << exits[0];
+    }
 }
 
 // The reset takes a serial buffer of 20 bytes; a card's serial number may
