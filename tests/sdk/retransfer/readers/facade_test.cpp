@@ -207,6 +207,69 @@ TEST_F(Facade, SmartCardOperationsLogTheirResultOnce) {
     }
 }
 
+// Each facade call logs its parameters by name on its entry line; the load
+// logs none. Texts are logged by their address: a key never reaches the log.
+TEST_F(Facade, FacadeCallsLogTheirParameters) {
+    const t710test::LogLevel level(4);
+    bool flag = false;
+    int type = 0;
+    unsigned char snr[32] = {}, atrLen = 200, uidLen = 20;
+    char data[64] = {}, atr[256] = {}, uid[32] = {};
+    unsigned char cmd[8] = {0x00, 0x84, 0x00, 0x00, 0x08};
+    unsigned char answer[64] = {};
+    unsigned int answerLen = sizeof answer, l1 = 0, l2 = 0, l3 = 0;
+    unsigned char t1[128], t2[128], t3[128];
+    struct Case {
+        const char* name;
+        std::function<int()> call;
+        std::vector<std::string> params;  // in order on the entry line (the last "," is a ")")
+    } cases[] = {
+        {"VTLoadCardReaderLib", [] { return VTLoadCardReaderLib("DeCard"); }, {}},
+        {"VTReaderHaveCard", [&] { return VTReaderHaveCard(&flag); }, {"bool * flag@0x"}},
+        {"VTInjectCardReader", [] { return VTInjectCardReader(9, 2); },
+         {"unsigned char time_s:9", "unsigned char mode:2"}},
+        {"VTCardMove", [] { return VTCardMove(3, 1); }, {"unsigned char time_s:3", "unsigned char mode:1"}},
+        {"VTEjectCardReader", [] { return VTEjectCardReader(2, 1); },
+         {"unsigned char time_s:2", "unsigned char mode:1"}},
+        {"VTGetCardType", [&] { return VTGetCardType(&type); }, {"int * Type@0x"}},
+        {"VTM1CardNum", [&] { return VTM1CardNum(0, snr); }, {"unsigned char _Mode:0", "unsigned char * snrstr@0x"}},
+        {"VTM1VerifyCard", [] { return VTM1VerifyCard(true, 0, 4, "A0A1A2A3A4A5"); },
+         {"bool pwd_ishex:true", "unsigned char pwd_Type:0", "unsigned char _Addr:4", "const char * passbuff@0x"}},
+        {"VTM1CardRead", [&] { return VTM1CardRead(true, 4, data); },
+         {"bool read_ishex:true", "unsigned char _Adr:4", "char * _Data@0x"}},
+        {"VTM1CardWrite", [] { return VTM1CardWrite(true, 4, "00112233445566778899AABBCCDDEEFF"); },
+         {"bool write_ishex:true", "unsigned char _Adr:4", "const char * _Data@0x"}},
+        {"VTCPUResetUserCard", [&] { return VTCPUResetUserCard(0, atr, &atrLen, uid, &uidLen); },
+         {"int SlotNum:0", "char * ResetInfo@0x", "unsigned char * ResetInfolen@0x", "char * uid@0x",
+          "unsigned char * uidlen@0x"}},
+        {"VTCPUExchangeAPDU", [&] { return VTCPUExchangeAPDU(11, cmd, 5, answer, &answerLen); },
+         {"int slotNum:11", "unsigned char * capdu@0x", "unsigned int capde_len:5", "unsigned char * rapdu@0x",
+          "unsigned int * rapdu_len@0x"}},
+        {"VTMAGCardRead", [&] { return VTMAGCardRead(5, t1, &l1, t2, &l2, t3, &l3); },
+         {"unsigned char ctime:5", "unsigned char * pTrack1Data@0x", "unsigned int * pTrack1Len@0x",
+          "unsigned char * pTrack2Data@0x", "unsigned int * pTrack2Len@0x", "unsigned char * pTrack3Data@0x",
+          "unsigned int * pTrack3Len@0x"}},
+    };
+    ASSERT_EQ(VTOpenCardReader(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const t710test::LogMark mark;
+        c.call();
+        const std::string since = mark.Since();
+        const auto entries = t710test::LinesWith(since, std::string("{>> 1 ") + c.name + "}");
+        ASSERT_EQ(entries.size(), 1u) << since;
+        const std::string& line = entries[0];
+        if (c.params.empty()) EXPECT_NE(line.find("} ()"), std::string::npos) << line;
+        size_t at = 0;
+        for (const std::string& p : c.params) {
+            const size_t found = line.find(p, at);
+            EXPECT_NE(found, std::string::npos) << p << " in " << line;
+            if (found != std::string::npos) at = found + p.size();
+        }
+        EXPECT_EQ(since.find("A0A1A2A3A4A5"), std::string::npos) << "no key in the log";
+    }
+}
+
 // The reset takes a serial buffer of 20 bytes; a card's serial number may
 // be 10 bytes, 20 characters. The buffers here are exactly the size given.
 TEST_F(Facade, ResetHandsOverTheSerialWithinItsCapacity) {
