@@ -1,33 +1,35 @@
 // The retransfer library's log as its files hold it, for tests that check
-// the lines a call leaves there. The shipped settings put the log under the
-// per-user temp root ("%temp%" followed by "T710Log/").
+// the lines a call leaves there, in process or through the shipped library.
+// The shipped settings put the log under the per-user temp root ("%temp%"
+// followed by "T710Log/"): the TMPDIR of the library's start (else /tmp)
+// followed by "vtsdk-" and the user id.
 #pragma once
 
 #include <ftw.h>
+#include <unistd.h>
 
-
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "runtime/T710Log.h"
-
-namespace vtpq5x {
-// The runtime's per-user temp root, ending in "/" (its header's codes would
-// clash with the library's in a test).
-std::string VTGetUserTempRoot();
-}  // namespace vtpq5x
-
 namespace t710test {
+
+inline std::string T710LogRoot() {
+    const char* env = std::getenv("TMPDIR");
+    std::string base = env && env[0] == '/' ? env : "/tmp";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base + "/vtsdk-" + std::to_string(static_cast<unsigned long>(geteuid())) + "/T710Log";
+}
 
 // Every log file with its text.
 inline std::map<std::string, std::string> T710LogFiles() {
     static std::vector<std::string>* paths;
     std::vector<std::string> found;
     paths = &found;
-    const std::string root = vtpq5x::VTGetUserTempRoot() + "T710Log";
+    const std::string root = T710LogRoot();
     nftw(
         root.c_str(),
         [](const char* path, const struct stat*, int type, FTW*) {
@@ -66,24 +68,16 @@ private:
     std::map<std::string, size_t> sizes_;
 };
 
-// The lines of a text that contain what.
+// The lines of a text that contain what, without their line ends (process
+// files end them with CR LF).
 inline std::vector<std::string> LinesWith(const std::string& text, const std::string& what) {
     std::vector<std::string> out;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find(what) != std::string::npos) out.push_back(line);
+    }
     return out;
 }
-
-// Parameters reach the entry lines from level 3 on; the shipped settings
-// say 2. Held for the object's life.
-class LogLevel {
-public:
-    explicit LogLevel(int level) : old_(t710::PrtLogMaxLevel()) { t710::PrtLogSetMaxLevel(level); }
-    ~LogLevel() { t710::PrtLogSetMaxLevel(old_); }
-
-private:
-    int old_;
-};
 
 }  // namespace t710test

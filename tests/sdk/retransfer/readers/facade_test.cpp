@@ -22,11 +22,23 @@
 #include "readers/T710CardReader.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
+#include "runtime/T710Log.h"
 #include "runtime/VTClock.h"
 
 using namespace t710;
 
 namespace {
+
+// Parameters reach the entry lines from level 3 on; the shipped settings
+// say 2. Held for the object's life.
+class LogLevel {
+public:
+    explicit LogLevel(int level) : old_(PrtLogMaxLevel()) { PrtLogSetMaxLevel(level); }
+    ~LogLevel() { PrtLogSetMaxLevel(old_); }
+
+private:
+    int old_;
+};
 
 class Facade : public ::testing::Test {
 protected:
@@ -210,7 +222,7 @@ TEST_F(Facade, SmartCardOperationsLogTheirResultOnce) {
 // Each facade call logs its parameters by name on its entry line; the load
 // logs none. Texts are logged by their address: a key never reaches the log.
 TEST_F(Facade, FacadeCallsLogTheirParameters) {
-    const t710test::LogLevel level(4);
+    const LogLevel level(4);
     bool flag = false;
     int type = 0;
     unsigned char snr[32] = {}, atrLen = 200, uidLen = 20;
