@@ -259,13 +259,24 @@ int EjectAtPosition(int pos, uint32_t pauseMs) {
 }
 
 int Recycle(const uint8_t payload[8]) {
-    T710_OP_BEGIN("T710CardRecyclingCmd");
     uint8_t reply[260] = {};
     int rlen = 0;
-    return PrtLogFail(OpFramed(0x1C, 0xAA, 0x91, 0x00, payload, 8, reply, sizeof reply, &rlen), "");
+    return OpFramed(0x1C, 0xAA, 0x91, 0x00, payload, 8, reply, sizeof reply, &rlen);
 }
 
 }  // namespace
+
+int T710RightRecoverToLeftEjectCardOrg() {
+    T710_OP_BEGIN("T710RightRecoverToLeftEjectCardOrg");
+    static const uint8_t kRight[8] = {0x05, 0x04, 0, 0, 0, 0, 0, 0};
+    return PrtLogFail(Recycle(kRight), "");
+}
+
+int T710LeftRecoverToRightEjectCardOrg(unsigned char step) {
+    T710_OP_BEGIN("T710LeftRecoverToRightEjectCardOrg");
+    const uint8_t left[8] = {0x05, 0x03, step, 0, 0, 0, 0, 0};
+    return PrtLogFail(Recycle(left), "");
+}
 
 int T710RFIDInjectOrg(unsigned char station, unsigned char step) {
     return StationCommand(0x80, "RFID Find Card", station, step);
@@ -544,24 +555,18 @@ int T710CardRecyclingOrg(unsigned char holding, unsigned char turnover, unsigned
     T710_OP_BEGIN("T710CardRecyclingOrg");
     if (!g_commData || g_commData->enableCardRecycling == 0)
         return PrtLogFail(SDK_libVTRetransfer710_Status_FunctionNotSupport, T710_GBK("该功能接口暂不支持"));
-    static const uint8_t kRight[8] = {0x05, 0x04, 0, 0, 0, 0, 0, 0};
-    uint8_t left[8] = {0x05, 0x03, 0, 0, 0, 0, 0, 0};
     if (holding == 0) {
         if (turnover != 0 || recycling > 2) return PrtLogFail(0, "");
-        return PrtLogFail(Recycle(kRight), "");
+        return PrtLogFail(T710RightRecoverToLeftEjectCardOrg(), "");
     }
     if (holding == 1) {
         if (turnover != 0) return PrtLogFail(0, "");
         if (recycling == 0) {
-            int code = Recycle(left);
+            const int code = T710LeftRecoverToRightEjectCardOrg(0);
             if (code != 0) return PrtLogFail(code, "");
-            left[2] = 1;
-            return PrtLogFail(Recycle(left), "");
+            return PrtLogFail(T710LeftRecoverToRightEjectCardOrg(1), "");
         }
-        if (recycling == 1) {
-            left[2] = 1;
-            return PrtLogFail(Recycle(left), "");
-        }
+        if (recycling == 1) return PrtLogFail(T710LeftRecoverToRightEjectCardOrg(1), "");
         return PrtLogFail(0, "");
     }
     return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, T710_GBK("传入参数超出范围,持卡位置只有0和1"));

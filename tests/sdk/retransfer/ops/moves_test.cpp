@@ -10,6 +10,7 @@
 
 #include "MagModuleSim.h"
 #include "OpsFixture.h"
+#include "T710LogFiles.h"
 #include "VTRetransfer710App.h"
 #include "ops/T710MagOps.h"
 #include "ops/T710MoveOps.h"
@@ -224,12 +225,21 @@ TEST_F(Moves, RecyclingAndOptionalInjections) {
     EXPECT_EQ(T710CardRecyclingOrg(1, 0, 0), static_cast<int>(SDK_libVTRetransfer710_Status_FunctionNotSupport));
     g_commData->enableCardRecycling = 1;
     prt_->TakeRequests();
-    EXPECT_EQ(T710CardRecyclingOrg(1, 0, 0), 0);
-    EXPECT_EQ(Moved(), "R30 R31");
-    EXPECT_EQ(T710CardRecyclingOrg(0, 1, 0), 0);
-    EXPECT_EQ(Moved(), "");
-    EXPECT_EQ(T710CardRecyclingOrg(0, 0, 0), 0);
-    EXPECT_EQ(Moved(), "R40");
+    // Each recycling command runs in a scope of its own name.
+    struct Case {
+        unsigned char holding, turnover, recycling;
+        const char* moved;
+        size_t left, right;  // scopes of the two commands
+    } cases[] = {{1, 0, 0, "R30 R31", 2, 0}, {0, 1, 0, "", 0, 0}, {0, 0, 0, "R40", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved);
+        const t710test::LogMark mark;
+        EXPECT_EQ(T710CardRecyclingOrg(c.holding, c.turnover, c.recycling), 0);
+        EXPECT_EQ(Moved(), c.moved);
+        const std::string log = mark.Since();
+        EXPECT_EQ(t710test::LinesWith(log, "{>> 2 T710LeftRecoverToRightEjectCardOrg}").size(), c.left) << log;
+        EXPECT_EQ(t710test::LinesWith(log, "{>> 2 T710RightRecoverToLeftEjectCardOrg}").size(), c.right) << log;
+    }
     EXPECT_EQ(T710CardRecyclingOrg(2, 0, 0), static_cast<int>(SDK_libVTRetransfer710_COMM_IsParBeyond));
     g_commData->enableCardInjectPlus = 0;
     EXPECT_EQ(T710CardInjectPlusOrg(3, 0), static_cast<int>(SDK_libVTRetransfer710_Status_FunctionNotSupport));
