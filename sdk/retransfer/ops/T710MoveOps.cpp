@@ -515,9 +515,12 @@ int T710PrintEjectOrg(unsigned char way) {
         Uphold4 u{};
         if ((code = ReadUphold(&u)) != 0) return PrtLogFail(code, "");
         unsigned char flag = 0;
-        if (u.threeInOne && T710ReaderHaveCardOrg(&flag, 0) == 0 && flag) {
-            T710CardMoveOrg(0);
-            Pause(2000);
+        if (u.threeInOne) {
+            if ((code = T710ReaderHaveCardOrg(&flag, 0)) != 0) return PrtLogFail(code, "");
+            if (flag) {
+                if ((code = T710CardMoveOrg(0)) != 0) return PrtLogFail(code, "");
+                Pause(2000);
+            }
         }
     }
     int pos = 0;

@@ -375,6 +375,13 @@ TEST_F(Moves, ThreeInOneHandOverOpensAndClosesTheReaderInside) {
     EXPECT_EQ(T710CardMoveImprOrg(4), static_cast<int>(SDK_CARD_READER_FunctionError));
     calls = Log();
     EXPECT_EQ(Count(calls, "dc_init("), Count(calls, "dc_exit("));
+    // An eject asks the reader first: a reader that cannot tell ends the
+    // eject with its code before the printer lets a card out.
+    setup("reset;fail=dc_SelfServiceDeviceSensorStatus");
+    prt_->SetCard(2, 1);
+    prt_->TakeRequests();
+    EXPECT_EQ(T710PrintEjectOrg(4), static_cast<int>(SDK_CARD_READER_FunctionError));
+    EXPECT_EQ(Moved(), "");
     // No reader fitted: refused before any hand-over.
     prt_->SetMaintenance(4, {0, 0, 0, 1, 1});
     prt_->SetCard(2, 1);
