@@ -58,9 +58,10 @@ int StationCommand(uint8_t sub, const char* text, unsigned char station, unsigne
     return PrtLogFail(OpFramed(0x1C, 0xAA, sub, 0x00, payload, 16, reply, sizeof reply, &rlen), "");
 }
 
+// Maintenance block 4 through its own operation, which logs its scope.
 int ReadUphold(Uphold4* u) {
-    const int code = T710ReadUphold4(u);
-    return code;
+    return T710PrtUphold4Org(&u->threeInOne, &u->contact, &u->contactless, &u->b13, &u->w16, &u->b20, &u->b23,
+                             &u->d26, &u->d32, &u->w38);
 }
 
 int No3In1() { return PrtLogFail(SDK_libVTRetransfer710_Status_No3In1Reader, T710_GBK("打印机没有三合一读卡器")); }

@@ -173,8 +173,11 @@ TEST_F(Moves, InjectionChecks) {
         prt_->SetCard(c.raw, c.feeder);
         prt_->SetMaintenance(4, c.upkeep);
         prt_->TakeRequests();
+        const t710test::LogMark mark;
         EXPECT_EQ(T710PrintInjectNewOrg(c.dest), c.code);
         EXPECT_EQ(Moved(), c.sent);
+        // The pre-check reads maintenance block 4 through its own operation.
+        if (c.dest <= 9) EXPECT_EQ(t710test::LinesWith(mark.Since(), "{>> 2 T710PrtUphold4Org}").size(), 1u);
     }
     auto sent = prt_->TakeRequests();
     prt_->SetCard(0, 1);
