@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "ops/T710MagOps.h"
 #include "ops/T710MoveOps.h"
 #include "ops/T710Ops.h"
+#include "ops/T710PrintOps.h"
+#include "ops/T710SettingsOps.h"
 #include "ops/T710StatusOps.h"
 #include "readers/T710CardReader.h"
 #include "runtime/T710CommData.h"
@@ -107,6 +110,64 @@ TEST_F(Moves, ImprovedMoveMatrix) {
     }
 }
 
+// Each scope logs its result once: a failure that a check without a scope
+// of its own found (the status test, the set-up-mode check, the print's
+// pre-check) is not logged a second time, and the named steps of a move or
+// an injection log theirs in scopes of their own.
+TEST_F(Moves, ResultsAreLoggedOncePerScope) {
+    unsigned short v[7] = {};
+    const unsigned kErrRibbon = 0x03A00045;
+    struct Case {
+        const char* what;
+        uint32_t main, error;
+        uint8_t raw;
+        std::function<int()> call;
+        int code;
+        std::vector<std::string> scopes;  // "name" at "depth", each with one result
+    } cases[] = {
+        {"move, printer error", kMainReady1, kErrRibbon, 2, [] { return T710CardMoveOrg(0); },
+         SDK_libVTRetransfer710_Status_Error, {"1 T710CardMoveOrg"}},
+        {"move, set-up mode", kMainSetupMode, kErrNone, 2, [] { return T710CardMoveOrg(4); },
+         SDK_libVTRetransfer710_Status_SetMode, {"1 T710CardMoveOrg"}},
+        {"eject, set-up mode", kMainSetupMode, kErrNone, 2, [] { return T710PrintEjectOrg(4); },
+         SDK_libVTRetransfer710_Status_SetMode, {"1 T710PrintEjectOrg"}},
+        {"card settings, set-up mode", kMainSetupMode, kErrNone, 2,
+         [&] { return T710SetCardOrg(0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]); },
+         SDK_libVTRetransfer710_Status_SetMode, {"1 T710SetCardOrg"}},
+        {"print, printer error", kMainReady1, kErrRibbon, 2, [] { return T710PrintImageNewOrg("1", nullptr); },
+         SDK_libVTRetransfer710_Status_Error, {"1 T710PrintImageNewOrg"}},
+        {"print, no card", kMainReady1, kErrNone, 0, [] { return T710PrintImageNewOrg("1", nullptr); },
+         SDK_libVTRetransfer710_Status_PrinterNotHadCard, {"1 T710PrintImageNewOrg"}},
+        {"improved move, printer error", kMainReady1, kErrRibbon, 2, [] { return T710CardMoveImprOrg(1); },
+         SDK_libVTRetransfer710_Status_Error, {"1 T710CardMoveImprOrg", "2 T710CardMovePreCheck"}},
+        {"improved move", kMainReady1, kErrNone, 2, [] { return T710CardMoveImprOrg(1); }, 0,
+         {"1 T710CardMoveImprOrg", "2 T710CardMovePreCheck", "2 T710CardMoveInsideChnl",
+          "3 T710SyncCardChnlMoveRst"}},
+        {"plain move", kMainReady1, kErrNone, 1, [] { return T710CardMoveOrg(4); }, 0,
+         {"1 T710CardMoveOrg", "2 WaitCardPosition"}},
+        {"injection", kMainReady1, kErrNone, 0, [] { return T710PrintInjectNewOrg(0); }, 0,
+         {"1 T710PrintInjectNewOrg", "2 T710PrtInjectPreCheck", "2 T710PrtInjInnPrtPos",
+          "3 T710SyncCardChnlMoveRst"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prt_->SetStatus(c.main, 0, c.error, kErrNone);
+        prt_->SetCard(c.raw, 1);
+        const t710test::LogMark mark;
+        EXPECT_EQ(c.call(), c.code);
+        const std::string log = mark.Since();
+        for (const std::string& scope : c.scopes) {
+            const auto exits = t710test::LinesWith(log, "{<< " + scope + "}");
+            ASSERT_EQ(exits.size(), 1u) << scope << "\n" << log;
+            size_t results = 0;
+            for (size_t at = exits[0].find("ret:"); at != std::string::npos; at = exits[0].find("ret:", at + 1))
+                ++results;
+            EXPECT_EQ(results, 1u) << exits[0];
+        }
+    }
+    prt_->SetStatus(kMainReady1, 0, kErrNone, kErrNone);
+}
+
 TEST_F(Moves, PositionsAndTheirMapping) {
     for (auto c : {std::pair<int, int>{4, 8}, {5, 6}, {6, 7}, {0xFF, 5}, {3, 3}, {0, 0}}) {
         prt_->SetCard(static_cast<uint8_t>(c.first), 1);
@@ -177,7 +238,7 @@ TEST_F(Moves, InjectionChecks) {
         EXPECT_EQ(T710PrintInjectNewOrg(c.dest), c.code);
         EXPECT_EQ(Moved(), c.sent);
         // The pre-check reads maintenance block 4 through its own operation.
-        if (c.dest <= 9) EXPECT_EQ(t710test::LinesWith(mark.Since(), "{>> 2 T710PrtUphold4Org}").size(), 1u);
+        if (c.dest <= 9) EXPECT_EQ(t710test::LinesWith(mark.Since(), "{>> 3 T710PrtUphold4Org}").size(), 1u);
     }
     auto sent = prt_->TakeRequests();
     prt_->SetCard(0, 1);
