@@ -238,7 +238,9 @@ TEST_F(Moves, InjectionChecks) {
         EXPECT_EQ(T710PrintInjectNewOrg(c.dest), c.code);
         EXPECT_EQ(Moved(), c.sent);
         // The pre-check reads maintenance block 4 through its own operation.
-        if (c.dest <= 9) EXPECT_EQ(t710test::LinesWith(mark.Since(), "{>> 3 T710PrtUphold4Org}").size(), 1u);
+        if (c.dest <= 9) {
+            EXPECT_EQ(t710test::LinesWith(mark.Since(), "{>> 3 T710PrtUphold4Org}").size(), 1u);
+        }
     }
     auto sent = prt_->TakeRequests();
     prt_->SetCard(0, 1);

@@ -271,7 +271,9 @@ TEST_F(Facade, FacadeCallsLogTheirParameters) {
         const auto entries = t710test::LinesWith(since, std::string("{>> 1 ") + c.name + "}");
         ASSERT_EQ(entries.size(), 1u) << since;
         const std::string& line = entries[0];
-        if (c.params.empty()) EXPECT_NE(line.find("} ()"), std::string::npos) << line;
+        if (c.params.empty()) {
+            EXPECT_NE(line.find("} ()"), std::string::npos) << line;
+        }
         size_t at = 0;
         for (const std::string& p : c.params) {
             const size_t found = line.find(p, at);
