@@ -365,7 +365,8 @@ void CallOpen(PortCallback cb, const std::string& device, const std::string& sch
               const std::string& list) {
     if (!cb) return;
     std::string factory, series, machine, name;
-    WhiteListCheck(scheme == "usb" ? "usb" : "net", device.c_str(), &factory, &series, &machine, &name);
+    // The scheme selects the list: serial and parallel ports have none.
+    WhiteListCheck(scheme.c_str(), device.c_str(), &factory, &series, &machine, &name);
     cb(device.c_str(), state, factory.c_str(), series.c_str(), machine.c_str(), name.c_str(), list.c_str());
 }
 

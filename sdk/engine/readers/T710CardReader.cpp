@@ -269,6 +269,7 @@ int VTCloseCardReader() {
 
 int VTReaderHaveCard(bool* flag) {
     READER_CALL("VTReaderHaveCard");
+    frame.Param("flag", flag);
     if (int c = Ready(R().api.dc_SelfServiceDeviceSensorStatus)) return c;
     if (!flag) return PrtLogFail(LibraryReaderTraits().invalidPointer, "");
     uint8_t status = 0;
@@ -280,11 +281,15 @@ int VTReaderHaveCard(bool* flag) {
 
 int VTInjectCardReader(unsigned char time_s, unsigned char mode) {
     READER_CALL("VTInjectCardReader");
+    frame.Param("time_s", time_s);
+    frame.Param("mode", mode);
     return InjectLocked(time_s, mode);
 }
 
 int VTCardMove(unsigned char time_s, unsigned char mode) {
     READER_CALL("VTCardMove");
+    frame.Param("time_s", time_s);
+    frame.Param("mode", mode);
     return MoveLocked(time_s, mode);
 }
 
@@ -306,10 +311,8 @@ int VTCardMoveFixedTime(unsigned char mode) {
 
 int VTEjectCardReader(unsigned char time_s, unsigned char mode) {
     READER_CALL("VTEjectCardReader");
-    if (LibraryReaderTraits().logParams) {
-        frame.Param("time_s", time_s);
-        frame.Param("mode", mode);
-    }
+    frame.Param("time_s", time_s);
+    frame.Param("mode", mode);
     if (int c = Ready(R().api.dc_SelfServiceDeviceCardEject)) return c;
     const int16_t s = R().api.dc_SelfServiceDeviceCardEject(R().handle, time_s, mode);
     if (s < 0) return EndDeep(SDK_CARD_READER_FunctionError, "读卡器排卡失败 dc_SelfServiceDeviceCardEject", s);
@@ -318,6 +321,7 @@ int VTEjectCardReader(unsigned char time_s, unsigned char mode) {
 
 int VTGetCardType(int* type) {
     READER_CALL("VTGetCardType");
+    frame.Param("Type", type);
     if (int c = Ready(R().api.dc_SelfServiceDeviceCheckCardType)) return c;
     if (!type) return PrtLogFail(LibraryReaderTraits().invalidPointer, "");
     const int16_t s = R().api.dc_SelfServiceDeviceCheckCardType(R().handle);
@@ -328,6 +332,8 @@ int VTGetCardType(int* type) {
 
 int VTM1CardNum(unsigned char mode, unsigned char* snrstr) {
     READER_CALL("VTM1CardNum");
+    frame.Param("_Mode", mode);
+    frame.Param("snrstr", snrstr);
     if (int c = Ready(R().api.dc_card_hex)) return c;
     const int16_t s = R().api.dc_card_hex(R().handle, mode, reinterpret_cast<char*>(snrstr));
     if (s != 0) return EndDeep(SDK_CARD_M1_FindCardFailure, "M1卡获取卡序列号失败 dc_card_hex", s);
@@ -336,7 +342,11 @@ int VTM1CardNum(unsigned char mode, unsigned char* snrstr) {
 
 int VTM1VerifyCard(bool pwdIsHex, unsigned char pwdType, unsigned char addr, const char* passbuff) {
     READER_CALL("VTM1VerifyCard");
-    // The key itself is never logged.
+    frame.Param("pwd_ishex", pwdIsHex);
+    frame.Param("pwd_Type", pwdType);
+    frame.Param("_Addr", addr);
+    // A text parameter logs its address: the key itself is never logged.
+    frame.Param("passbuff", passbuff);
     if (int c = Ready(pwdIsHex ? reinterpret_cast<void*>(R().api.dc_authentication_pass_hex)
                                : reinterpret_cast<void*>(R().api.dc_authentication_pass)))
         return c;
@@ -356,6 +366,9 @@ int VTM1VerifyCard(bool pwdIsHex, unsigned char pwdType, unsigned char addr, con
 
 int VTM1CardRead(bool readIsHex, unsigned char addr, char* data) {
     READER_CALL("VTM1CardRead");
+    frame.Param("read_ishex", readIsHex);
+    frame.Param("_Adr", addr);
+    frame.Param("_Data", data);
     if (int c = Ready(readIsHex ? reinterpret_cast<void*>(R().api.dc_read_hex) : reinterpret_cast<void*>(R().api.dc_read)))
         return c;
     const int16_t s = readIsHex ? R().api.dc_read_hex(R().handle, addr, data)
@@ -366,6 +379,9 @@ int VTM1CardRead(bool readIsHex, unsigned char addr, char* data) {
 
 int VTM1CardWrite(bool writeIsHex, unsigned char addr, const char* data) {
     READER_CALL("VTM1CardWrite");
+    frame.Param("write_ishex", writeIsHex);
+    frame.Param("_Adr", addr);
+    frame.Param("_Data", data);
     if (int c = Ready(writeIsHex ? reinterpret_cast<void*>(R().api.dc_write_hex) : reinterpret_cast<void*>(R().api.dc_write)))
         return c;
     const size_t len = data ? std::strlen(data) : 0;
@@ -386,6 +402,11 @@ int VTM1CardHalt() {
 
 int VTCPUResetUserCard(int slot, char* resetInfo, unsigned char* resetInfoLen, char* uid, unsigned char* uidLen) {
     READER_CALL("VTCPUResetUserCard");
+    frame.Param("SlotNum", slot);
+    frame.Param("ResetInfo", resetInfo);
+    frame.Param("ResetInfolen", resetInfoLen);
+    frame.Param("uid", uid);
+    frame.Param("uidlen", uidLen);
     ReaderState& r = R();
     Dcrf32Api& a = r.api;
     if (int c = Ready(a.dc_setcpu)) return c;
@@ -457,6 +478,11 @@ int VTCPUResetUserCard(int slot, char* resetInfo, unsigned char* resetInfoLen, c
 int VTCPUExchangeAPDU(int slot, unsigned char* capdu, unsigned int capduLen, unsigned char* rapdu,
                       unsigned int* rapduLen) {
     READER_CALL("VTCPUExchangeAPDU");
+    frame.Param("slotNum", slot);
+    frame.Param("capdu", capdu);
+    frame.Param("capde_len", capduLen);
+    frame.Param("rapdu", rapdu);
+    frame.Param("rapdu_len", rapduLen);
     Dcrf32Api& a = R().api;
     if (int c = Ready(a.dc_setcpu)) return c;
     if (int c = Ready(slot == 0 ? reinterpret_cast<void*>(a.dc_procommandInt) : reinterpret_cast<void*>(a.dc_cpuapduInt)))
@@ -483,6 +509,13 @@ int VTCPUExchangeAPDU(int slot, unsigned char* capdu, unsigned int capduLen, uns
 int VTMAGCardRead(unsigned char ctime, unsigned char* t1, unsigned int* l1, unsigned char* t2, unsigned int* l2,
                   unsigned char* t3, unsigned int* l3) {
     READER_CALL("VTMAGCardRead");
+    frame.Param("ctime", ctime);
+    frame.Param("pTrack1Data", t1);
+    frame.Param("pTrack1Len", l1);
+    frame.Param("pTrack2Data", t2);
+    frame.Param("pTrack2Len", l2);
+    frame.Param("pTrack3Data", t3);
+    frame.Param("pTrack3Len", l3);
     if (int c = Ready(R().api.dc_readmagcardall)) return c;
     const int16_t s = R().api.dc_readmagcardall(R().handle, ctime, t1, l1, t2, l2, t3, l3);
     if (s != 0) return EndDeep(SDK_CARD_READER_FunctionError, "磁条卡读取失败 dc_readmagcardall", s);

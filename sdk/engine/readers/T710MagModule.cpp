@@ -85,18 +85,22 @@ const ErrText kErrTexts[] = {
 
 unsigned Swapped(uint16_t code) { return static_cast<unsigned>(((code & 0xFF) << 8) | (code >> 8)); }
 
-// One command: frame, exchange; the answer data into resp.
+// One command: frame, exchange; the answer data into resp. On a failure
+// *step names the call that failed ("PackData" or "SendCmdAndRecvResp").
 int Command(const char* func, const char* logFormat, uint8_t cmd, uint8_t param, const uint8_t* data,
-            uint32_t dataLen, uint8_t* resp, uint32_t* respLen, uint16_t* errCode, bool swipe, int track = 0) {
+            uint32_t dataLen, uint8_t* resp, uint32_t* respLen, uint16_t* errCode, bool swipe, const char** step,
+            int track = 0) {
     uint8_t frame[kFrameMax] = {};
     uint32_t frameLen = 0;
+    *step = "PackData";
     int code = PackData(frame, &frameLen, cmd, param, data, dataLen);
-    if (code != 0) return Fail(code, Fmt("[Func]:%s [Call]:%s fail.", func, "PackData"));
+    if (code != 0) return code;
     const std::string hex = FrameForLog(frame, frameLen);
     if (track)
         Log(2, logFormat, func, track, hex.c_str());
     else
         Log(2, logFormat, func, hex.c_str());
+    *step = "SendCmdAndRecvResp";
     return SendCmdAndRecvResp(frame, frameLen, resp, respLen, errCode, swipe ? g_swipe.load() : nullptr);
 }
 
@@ -196,11 +200,14 @@ int RecvResp(uint8_t* buffer, uint32_t* length) {
         if (rc == 0 && frame[0] == vtreader::kModuleStx) break;
         const bool inWindow = NowMs() - start < kStxWindowMs;
         if (rc != 0) {
+            Log(0, "    [Func]:%s [Call]:PollData for 'STX' fail unRet:%u unRecvLen:[%d].", kFunc,
+                static_cast<unsigned>(rc), static_cast<int>(n));
             if (rc != MAG_RW_MDL_ERR_RECV_LEN_LESS_THAN_EXPECTED) return PrtLogFail(rc, "");
             if (!inWindow)
                 return Fail(MAG_RW_MDL_ERR_RECV_STX_FAIL,
                             Fmt("[Func]:%s; 重收[%d]次STX失败; 'STX':0x%02x", kFunc, attempt, frame[0]));
             ++attempt;
+            Log(0, "    [Func]:%s; 收取STX字段失败, 开始重收STX第[%d]次; 'STX':0x%02x", kFunc, attempt, frame[0]);
             continue;
         }
         if (!inWindow)
@@ -209,6 +216,7 @@ int RecvResp(uint8_t* buffer, uint32_t* length) {
         ++attempt;
         Log(2, "    [Func]:%s; 收取的不是STX字段, 开始重收STX第[%d]次; 收取的'STX':0x%02x", kFunc, attempt, frame[0]);
     }
+    Log(2, "    [Func]:%s; 收取STX成功! STX:[%02x]", kFunc, frame[0]);
     uint32_t n = 2;
     int rc = PollData(frame + 1, &n, 50);
     if (rc != 0)
@@ -216,11 +224,13 @@ int RecvResp(uint8_t* buffer, uint32_t* length) {
                     Fmt("    [Func]:%s [Call]:PollData for 'LEN' fail unRet:%u.", kFunc, rc));
     const uint32_t len = (static_cast<uint32_t>(frame[1]) << 8) | frame[2];
     if (len > vtreader::kAnswerLenMax) return Fail(MAG_RW_MDL_ERR_LEN_INVALID, Fmt("[Func]:%s invalid 'LEN':%u.", kFunc, len));
+    Log(2, "    [Func]:%s; 收取LEN成功! LEN:[%04x]", kFunc, len);
     n = len + 2;
     rc = PollData(frame + 3, &n, 18900);
     if (rc != 0)
         return Fail(rc == MAG_RW_MDL_ERR_RECV_LEN_LESS_THAN_EXPECTED ? static_cast<int>(MAG_RW_MDL_ERR_RECV_DATA_AFTER_LEN_FAIL) : rc,
                     Fmt("[Func]:%s [Call]:PollData for 'TOTAL_DATA' fail unRet:%u.", kFunc, rc));
+    Log(2, "    [Func]:%s; 收取LEN到CRCC成功!", kFunc);
     if (vtreader::CheckAnswerFrame(frame, len + 5, nullptr) != vtreader::AnswerCheck::Ok) {
         const uint16_t calc = vtreader::CalcCRC16(frame, len + 3);
         const uint16_t parsed = static_cast<uint16_t>((frame[len + 3] << 8) | frame[len + 4]);
@@ -230,6 +240,7 @@ int RecvResp(uint8_t* buffer, uint32_t* length) {
     if (len + 5 > capacity)
         return Fail(MAG_RW_MDL_ERR_BUF_SIZE_TOO_SMALL,
                     Fmt("[Func]:%s buffer size is too small unBufSize:%u < actDataSize:%u.", kFunc, capacity, len + 5));
+    Log(2, "    [Func]:%s; CRC校验成功!", kFunc);
     std::memcpy(buffer, frame, len + 5);
     *length = len + 5;
     return PrtLogFail(0, "");
@@ -316,14 +327,18 @@ int ACTMagReadTracksData(uint32_t tracks, MagTracks* data, uint16_t* errCode) {
     if (!data || !errCode) return Fail(MAG_RW_MDL_ERR_NULL_POINTER_PARAM, Fmt("[Func]:%s there are null-pointer params.", kFunc));
     int rc = ACTClearRSBuff();
     if (rc != 0) return Fail(rc, Gbk("清空RS缓存失败"));
+    Log(2, "    [Func]:%s; 清空RS缓存成功!", kFunc);
     uint8_t answer[384] = {};
     uint32_t answerLen = 0;
-    rc = Command(kFunc, "    [Func]:%s; 开始清空缓存; cmd:[%s]", 0x36, 0x36, nullptr, 0, answer, &answerLen, errCode, false);
-    if (rc != 0) return Fail(rc, Fmt("[Func]:%s [Call]:%s fail.", kFunc, "SendCmdAndRecvResp"));
+    const char* step = "";
+    rc = Command(kFunc, "    [Func]:%s; 开始清空缓存; cmd:[%s]", 0x36, 0x36, nullptr, 0, answer, &answerLen, errCode, false,
+                 &step);
+    if (rc != 0) return Fail(rc, Fmt("[Func]:%s [Call]:%s fail.", kFunc, step));
+    Log(2, "    [Func]:%s; 清除缓存数据成功!", kFunc);
     std::string joined(reinterpret_cast<char*>(answer), answerLen);
     rc = Command(kFunc, "    [Func]:%s; 开始将磁道数据读进磁道缓存; cmd:[%s]", 0x36, 0x30, nullptr, 0, answer, &answerLen,
-                 errCode, true);
-    if (rc != 0) return Fail(rc, Fmt("[Func]:%s [Call]:%s fail.", kFunc, "SendCmdAndRecvResp"));
+                 errCode, true, &step);
+    if (rc != 0) return Fail(rc, Fmt("[Func]:%s [Call]:%s fail.", kFunc, step));
     joined.append(reinterpret_cast<char*>(answer), answerLen);
     int pending = 0, last = 0;
     for (int t = 1; t <= 3; ++t) {
@@ -331,7 +346,7 @@ int ACTMagReadTracksData(uint32_t tracks, MagTracks* data, uint16_t* errCode) {
             uint8_t text[512] = {};
             uint32_t textLen = 0;
             const int r = Command(kFunc, "    [Func]:%s; 开始读轨道[%d]信息; cmd:[%s]", 0x36, static_cast<uint8_t>(0x30 + t),
-                                  nullptr, 0, text, &textLen, errCode, false, t);
+                                  nullptr, 0, text, &textLen, errCode, false, &step, t);
             if (r != 0) {
                 // A failed fetch fails the read with its code; the module's
                 // error text never stands in for the track.
@@ -369,6 +384,8 @@ int ACTMagWriteTracksData(uint32_t tracks, const MagTracks* data, uint16_t* errC
     if (!data || !errCode) return Fail(MAG_RW_MDL_ERR_NULL_POINTER_PARAM, Fmt("[Func]:%s there are null-pointer params.", kFunc));
     int rc = ACTClearRSBuff();
     if (rc != 0) return PrtLogFail(rc, "");
+    Log(2, "    [Func]:%s; 清空RS缓存成功!", kFunc);
+    const char* step = "";
     const uint8_t* bufs[3] = {data->track1, data->track2, data->track3};
     const uint16_t lens[3] = {data->track1Len, data->track2Len, data->track3Len};
     uint8_t answer[256];
@@ -378,27 +395,38 @@ int ACTMagWriteTracksData(uint32_t tracks, const MagTracks* data, uint16_t* errC
         const int t = sel == 1 ? 0 : sel == 2 ? 1 : 2;
         const uint8_t param = static_cast<uint8_t>(0x31 + t);
         rc = Command(kFunc, "    [Func]:%s; 单写一条轨道信息; cmd:[%s]", 0x37, param, bufs[t], lens[t], answer, &answerLen,
-                     errCode, true);
+                     errCode, true, &step);
         if (rc != 0)
             return Fail(rc, Fmt("[Func]:%s; 写单磁道[0x%04x]失败; err_code:[0x%04x]; err_msg:%s;", kFunc, 0x3700 | param,
                                 Swapped(*errCode), ErrMessage(*errCode).c_str()));
         return PrtLogFail(0, "");
     }
-    rc = Command(kFunc, "    [Func]:%s; 清空磁道缓存; cmd:[%s]", 0x36, 0x36, nullptr, 0, answer, &answerLen, errCode, false);
-    if (rc != 0) return Fail(rc, Fmt(" err_code:[0x%04x]; err_msg:%s;", Swapped(*errCode), ErrMessage(*errCode).c_str()));
+    rc = Command(kFunc, "    [Func]:%s; 清空磁道缓存; cmd:[%s]", 0x36, 0x36, nullptr, 0, answer, &answerLen, errCode, false,
+                 &step);
+    if (rc != 0) {
+        if (std::strcmp(step, "PackData") == 0)
+            Log(0, "[Func]:%s [Call]:%s fail while clearing cache.", kFunc, step);
+        return Fail(rc, Fmt(" err_code:[0x%04x]; err_msg:%s;", Swapped(*errCode), ErrMessage(*errCode).c_str()));
+    }
+    Log(2, "    [Func]:%s; 清空磁道缓存成功!", kFunc);
     for (int t = 0; t < 3; ++t) {
         // Only the selected tracks: a retry rewrites just those that failed.
         if (lens[t] == 0 || !(sel & (1u << t))) continue;
         rc = Command(kFunc, "    [Func]:%s; 将数据写进磁道[%d]缓存; cmd:[%s]", 0x37, static_cast<uint8_t>(0x36 + t), bufs[t],
-                     lens[t], answer, &answerLen, errCode, false, t + 1);
-        if (rc != 0)
+                     lens[t], answer, &answerLen, errCode, false, &step, t + 1);
+        if (rc != 0) {
+            Log(0, "[Func]:%s [Call]:%s fail ucTracksTobeWritten:%u i:%u.", kFunc, step, sel, static_cast<unsigned>(t));
             return Fail(rc, Fmt("[Func]:%s, 写磁道缓存[%d]fail, err_code:[0x%04x], err_msg:%s;", kFunc, t + 1,
                                 Swapped(*errCode), ErrMessage(*errCode).c_str()));
+        }
     }
-    rc = Command(kFunc, "    [Func]:%s; 同步缓存数据至磁道; cmd:[%s]", 0x37, 0x39, nullptr, 0, answer, &answerLen, errCode, true);
-    if (rc != 0)
+    rc = Command(kFunc, "    [Func]:%s; 同步缓存数据至磁道; cmd:[%s]", 0x37, 0x39, nullptr, 0, answer, &answerLen, errCode, true,
+                 &step);
+    if (rc != 0) {
+        Log(0, "[Func]:%s [Call]:%s fail while synchronizing cache to all tracks.", kFunc, step);
         return Fail(rc, Fmt("[Func]:%s; 将所有磁道缓存数据同步至磁道失败; err_code:[0x%04x]; err_msg:%s;", kFunc,
                             Swapped(*errCode), ErrMessage(*errCode).c_str()));
+    }
     return PrtLogFail(0, "");
 }
 

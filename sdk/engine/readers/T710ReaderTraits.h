@@ -9,7 +9,7 @@ namespace t710 {
 
 struct ReaderTraits {
     int invalidPointer;
-    // Whether the load and eject calls log their parameters.
+    // Whether the load call logs its name.
     bool logParams;
     std::string (*folder)();
     // A UTF-8 message in the library's log encoding.

@@ -70,7 +70,6 @@ extern "C" T710_API int T710_CALL T710DrawText(double x, double y, double width,
     const std::u16string text = WideToUtf16(szText);
     frame.Param("szText", szText ? text.c_str() : nullptr);
     frame.Param("nSetNoAbsoluteBlack", nSetNoAbsoluteBlack);
-    if (szText) PrtLogPrintfW(kLogInfo, L"[param--szText]: %ls", szText);
     return frame.Done(T710DrawTextOrg(x, y, width, height, szText ? &text : nullptr, nSetNoAbsoluteBlack));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,18 @@ const char kRgbR[] = "R\xB5\xC4\xB7\xB6\xCE\xA7\xD6\xB5\xCE\xAA[0,255]";
 const char kRgbG[] = "G\xB5\xC4\xB7\xB6\xCE\xA7\xD6\xB5\xCE\xAA[0,255]";
 const char kRgbB[] = "B\xB5\xC4\xB7\xB6\xCE\xA7\xD6\xB5\xCE\xAA[0,255]";
 const char kKFlag[] = "\xCA\xC7\xB7\xF1K\xC9\xAB\xD6\xBB\xC4\xDC" "0\xBA\xCD" "1";
+
+// UTF-16 back to one wchar_t per character, for the wide log line.
+std::wstring Utf16ToWide(const std::u16string& text) {
+    std::wstring out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
+        out += static_cast<wchar_t>(cp);
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -341,8 +354,7 @@ int T710DrawTextOrg(double x, double y, double width, double height, const std::
     RANGE(Above(nSetNoAbsoluteBlack, 1), kKFlag);
     if (!szText) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, kNullPointer);
     ENGINE(e);
-    PrtLogText(kLogInfo, "[param--szText]:");
-    PrtLogParam("szText", szText->c_str());
+    PrtLogPrintfW(kLogInfo, L"[param--szText]: %ls", Utf16ToWide(*szText).c_str());
     return PrtLogFail(e->gdiDrawTextW(Px(x), Px(y), Px(width), Px(height),
                                       *szText, nSetNoAbsoluteBlack),
                       "");

@@ -25,12 +25,18 @@ int StatusError(const char* message, unsigned m, unsigned e, unsigned w, unsigne
     return PrtLogFailSys(SDK_libVTRetransfer710_Status_Error, T710_GBK(message), StatusText(m, e, w, mc, sc).c_str());
 }
 
-// Error status, then set-up mode (or the other way round for an eject).
+// A step function's scope; it does not test the initialisation gate.
+#define STEP_BEGIN(name)      \
+    T710OpFrame frame(name); \
+    if (frame.status() != 0) return frame.status()
+
+// The status test: error status, then set-up mode (or the other way round
+// for an eject). A failure is logged in the caller's scope, once.
 int StatusTest(bool preCheckMessage, bool setupFirst = false) {
     unsigned int m = 0, e = 0, w = 0;
     unsigned char mc = 0, sc = 0;
     const int code = T710CheckStatusOrg(nullptr, nullptr, nullptr, &m, nullptr, &e, &w, &mc, &sc, false);
-    if (code != 0) return code;
+    if (code != 0) return PrtLogFail(code, "");
     const char* msg = preCheckMessage ? "打印机内部出错 errorStatus！ = 0x45" : "打印机内部出错";
     if (setupFirst && m == kMainSetupMode)
         return PrtLogFail(SDK_libVTRetransfer710_Status_SetMode, T710_GBK("设置模式中，请退出"));
@@ -58,15 +64,16 @@ int StationCommand(uint8_t sub, const char* text, unsigned char station, unsigne
     return PrtLogFail(OpFramed(0x1C, 0xAA, sub, 0x00, payload, 16, reply, sizeof reply, &rlen), "");
 }
 
+// Maintenance block 4 through its own operation, which logs its scope.
 int ReadUphold(Uphold4* u) {
-    const int code = T710ReadUphold4(u);
-    return code;
+    return T710PrtUphold4Org(&u->threeInOne, &u->contact, &u->contactless, &u->b13, &u->w16, &u->b20, &u->b23,
+                             &u->d26, &u->d32, &u->w38);
 }
 
 int No3In1() { return PrtLogFail(SDK_libVTRetransfer710_Status_No3In1Reader, T710_GBK("打印机没有三合一读卡器")); }
 
 // The wait of the plain move: target 0 print position, 1 encoding station, 2 reader.
-int WaitCardPosition(int target) {
+int WaitCardPositionTurns(int target) {
     for (int counter = 50; counter >= 0; --counter) {
         unsigned char mc = 0, sc = 0;
         T710CheckStatusOrg(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &mc, &sc, false);
@@ -99,45 +106,50 @@ int WaitCardPosition(int target) {
     return SDK_libVTRetransfer710_COMM_CardMove3In1PosTimeout;
 }
 
-int InjectToReader(unsigned char dest);  // T710PrtInjInn3In1
+int WaitCardPosition(int target) {
+    STEP_BEGIN("WaitCardPosition");
+    return PrtLogFail(WaitCardPositionTurns(target), "");
+}
 
-int PrtInjectPreCheck(unsigned char dest) {
+int T710PrtInjectPreCheck(unsigned char dest) {
+    STEP_BEGIN("T710PrtInjectPreCheck");
     Uphold4 u{};
     int code = ReadUphold(&u);
-    if (code != 0) return code;
+    if (code != 0) return PrtLogFail(code, "");
     if (dest == 5 && !u.contactless)
         return PrtLogFail(SDK_libVTRetransfer710_Status_NoContactlessReader, T710_GBK("打印机没有非接读卡器"));
     if (dest == 6 && !u.contact)
         return PrtLogFail(SDK_libVTRetransfer710_Status_NoContactReader, T710_GBK("打印机没有接触式读卡器"));
     if ((code = StatusTest(true)) != 0) return code;
     unsigned char pos = 0;
-    if ((code = T710PrtHaveCardExOrg(&pos)) != 0) return code;
+    if ((code = T710PrtHaveCardExOrg(&pos)) != 0) return PrtLogFail(code, "");
     if (pos != 0) return PrtLogFail(SDK_libVTRetransfer710_Status_PrinterAlreadyHadCard, T710_GBK("打印机已经有卡"));
     if (ThreeInOneMode() && dest >= 1 && dest <= 4) {
         if (!u.threeInOne) return No3In1();
         ReaderSession reader;
         if (reader.openCode() == 0) {
             unsigned char flag = 0;
-            if ((code = T710ReaderHaveCardOrg(&flag, 1)) != 0) return code;
+            if ((code = T710ReaderHaveCardOrg(&flag, 1)) != 0) return PrtLogFail(code, "");
             if (flag) return PrtLogFail(SDK_libVTRetransfer710_Status_3In1ReaderAlreadyHadCard, "");
         }
     }
     unsigned short v[7] = {};
-    if ((code = T710SetCardOrg(0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6])) != 0) return code;
+    if ((code = T710SetCardOrg(0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6])) != 0) return PrtLogFail(code, "");
     if (v[5] == 0) {
         int feeder = 0;
-        if ((code = T710IsFeederNoEmptyOrg(&feeder)) != 0) return code;
+        if ((code = T710IsFeederNoEmptyOrg(&feeder)) != 0) return PrtLogFail(code, "");
         if (!feeder) return PrtLogFail(SDK_libVTRetransfer710_Status_CardFeederEmpty, T710_GBK("卡盒空"));
     }
-    return 0;
+    return PrtLogFail(0, "");
 }
 
-int InjectToReader(unsigned char dest) {
+int T710PrtInjInn3In1(unsigned char dest) {
+    STEP_BEGIN("T710PrtInjInn3In1");
     if (dest < 1 || dest > 4) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, "");
     ReaderSession reader;
-    if (reader.openCode() != 0) return reader.openCode();
+    if (reader.openCode() != 0) return PrtLogFail(reader.openCode(), "");
     int code = T710RFIDInjectOrg(1, 0);
-    if (code != 0) return code;
+    if (code != 0) return PrtLogFail(code, "");
     int inner = 0;
     if ((code = VTInjectCardReader(9, 2)) != 0) {
         PrtLogFail(code, "3In1 Reader Error: Fail to inject card to stop pos");
@@ -147,27 +159,53 @@ int InjectToReader(unsigned char dest) {
         inner = T710CardMoveInner(3, kMode[dest]);
     }
     const int sync = T710SyncCardChnlMoveRst(4);
-    const int closed = reader.Close();
-    if (sync != 0) return sync;
-    if (inner != 0) return inner;
-    (void)closed;
-    return 0;
+    reader.Close();
+    return PrtLogFail(sync != 0 ? sync : inner, "");
 }
 
-int MovePreCheck(unsigned char dest, int* source) {
+// The injection steps to the print position, the contact or contactless
+// station and the magnetic pre-swipe position.
+int T710PrtInjInnPrtPos(unsigned char dest) {
+    STEP_BEGIN("T710PrtInjInnPrtPos");
+    const int code = T710PrintBeginOrg(dest == 7 ? 1 : 0);
+    if (code != 0) return PrtLogFail(code, "");
+    return PrtLogFail(T710SyncCardChnlMoveRst(2), "");
+}
+
+int InjectToStation(unsigned char station, unsigned char target) {
+    const int code = Station(true, station, 1500);
+    if (code != 0) return PrtLogFail(code, "");
+    Pause(500);
+    return PrtLogFail(T710SyncCardChnlMoveRst(target), "");
+}
+
+int T710PrtInjInnContactAndLess(unsigned char dest) {
+    STEP_BEGIN("T710PrtInjInnContactAndLess");
+    return InjectToStation(dest == 6 ? 2 : 0, 1);
+}
+
+int T710PrtInjInnMagPos(unsigned char dest) {
+    STEP_BEGIN("T710PrtInjInnMagPos");
+    return dest == 8 ? InjectToStation(3, 6) : InjectToStation(4, 7);
+}
+
+int T710CardMovePreCheck(unsigned char dest, int* source) {
+    STEP_BEGIN("T710CardMovePreCheck");
+    if (!source) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
     int code = StatusTest(true);
     if (code != 0) return code;
-    if ((code = T710GetCardPosExOrg(source)) != 0) return code;
+    if ((code = T710GetCardPosExOrg(source)) != 0) return PrtLogFail(code, "");
     if (*source == 0)
         return PrtLogFail(SDK_libVTRetransfer710_Status_PrinterNotHadCard,
                           T710_GBK("打印机卡道内以及（可选）三合一读卡器内部都无卡"));
     if (!ThreeInOneMode() && dest >= 3 && dest <= 5)
         return PrtLogFail(SDK_libVTRetransfer710_XML_NoSet3In1ReaderInConfig,
                           T710_GBK("配置文件未配三合一读卡器，不支持相关操作"));
-    return 0;
+    return PrtLogFail(0, "");
 }
 
-int MoveInsideChannel(int source, int dest, bool turnover) {
+int T710CardMoveInsideChnl(int source, int dest, bool turnover) {
+    STEP_BEGIN("T710CardMoveInsideChnl");
     struct Way {
         unsigned char station, target;
     };
@@ -181,40 +219,42 @@ int MoveInsideChannel(int source, int dest, bool turnover) {
     const bool leave = (source == 1 && (dest == 0 || dest == 6)) || ((source == 6 || source == 7) && dest <= 2);
     if (leave) {
         const bool turn = dest == 0 && turnover;
-        if ((code = Station(false, turn ? 4 : 0, turn ? 3500 : 1500, false)) != 0) return code;
-        if ((code = T710SyncCardChnlMoveRst(2)) != 0) return code;
-        if (dest == 0) return 0;
+        if ((code = Station(false, turn ? 4 : 0, turn ? 3500 : 1500, false)) != 0) return PrtLogFail(code, "");
+        if ((code = T710SyncCardChnlMoveRst(2)) != 0) return PrtLogFail(code, "");
+        if (dest == 0) return PrtLogFail(0, "");
     }
     unsigned char station = kWays[dest].station;
     if (turnover) station = static_cast<unsigned char>(station + 0x10);
-    if ((code = Station(true, station, turnover ? 3500 : 1500)) != 0) return code;
+    if ((code = Station(true, station, turnover ? 3500 : 1500)) != 0) return PrtLogFail(code, "");
     code = T710SyncCardChnlMoveRst(kWays[dest].target);
     if (kWays[dest].target == 6 || kWays[dest].target == 7) Pause(200);
-    return code;
+    return PrtLogFail(code, "");
 }
 
-int MoveInsideReader(int dest) {
+int T710CardMoveInside3In1(int dest) {
+    STEP_BEGIN("T710CardMoveInside3In1");
     Uphold4 u{};
     int code = ReadUphold(&u);
-    if (code != 0) return code;
+    if (code != 0) return PrtLogFail(code, "");
     if (!u.threeInOne) return No3In1();
     if (dest < 3 || dest > 5) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, "");
     ReaderSession reader;
-    if (reader.openCode() != 0) return reader.openCode();
+    if (reader.openCode() != 0) return PrtLogFail(reader.openCode(), "");
     static const unsigned char kMode[6] = {0, 0, 0, 1, 2, 0};
     code = T710CardMoveInner(5, kMode[dest]);
     const int closed = reader.Close();
-    return code != 0 ? code : closed;
+    return PrtLogFail(code != 0 ? code : closed, "");
 }
 
-int MoveCrossing(int source, int dest, bool turnover) {
+int T710CardMoveCrossing(int source, int dest, bool turnover) {
+    STEP_BEGIN("T710CardMoveCrossing");
     Uphold4 u{};
     int code = ReadUphold(&u);
-    if (code != 0) return code;
+    if (code != 0) return PrtLogFail(code, "");
     if (!u.threeInOne) return No3In1();
     if (dest > 5) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, "");
     ReaderSession reader;
-    if (reader.openCode() != 0) return reader.openCode();
+    if (reader.openCode() != 0) return PrtLogFail(reader.openCode(), "");
     if (source == 4 && dest == 0) {
         const unsigned char s = turnover ? 4 : 0;
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -233,10 +273,10 @@ int MoveCrossing(int source, int dest, bool turnover) {
         }
     } else {
         if (source == 1) code = Station(false, 0, 1500);
-        if (code == 0) code = InjectToReader(dest >= 3 ? static_cast<unsigned char>(dest - 1) : 1);
+        if (code == 0) code = T710PrtInjInn3In1(dest >= 3 ? static_cast<unsigned char>(dest - 1) : 1);
     }
     const int closed = reader.Close();
-    return code != 0 ? code : closed;
+    return PrtLogFail(code != 0 ? code : closed, "");
 }
 
 // Restores the card settings read before an eject changed the exit position.
@@ -259,13 +299,24 @@ int EjectAtPosition(int pos, uint32_t pauseMs) {
 }
 
 int Recycle(const uint8_t payload[8]) {
-    T710_OP_BEGIN("T710CardRecyclingCmd");
     uint8_t reply[260] = {};
     int rlen = 0;
-    return PrtLogFail(OpFramed(0x1C, 0xAA, 0x91, 0x00, payload, 8, reply, sizeof reply, &rlen), "");
+    return OpFramed(0x1C, 0xAA, 0x91, 0x00, payload, 8, reply, sizeof reply, &rlen);
 }
 
 }  // namespace
+
+int T710RightRecoverToLeftEjectCardOrg() {
+    T710_OP_BEGIN("T710RightRecoverToLeftEjectCardOrg");
+    static const uint8_t kRight[8] = {0x05, 0x04, 0, 0, 0, 0, 0, 0};
+    return PrtLogFail(Recycle(kRight), "");
+}
+
+int T710LeftRecoverToRightEjectCardOrg(unsigned char step) {
+    T710_OP_BEGIN("T710LeftRecoverToRightEjectCardOrg");
+    const uint8_t left[8] = {0x05, 0x03, step, 0, 0, 0, 0, 0};
+    return PrtLogFail(Recycle(left), "");
+}
 
 int T710RFIDInjectOrg(unsigned char station, unsigned char step) {
     return StationCommand(0x80, "RFID Find Card", station, step);
@@ -341,7 +392,8 @@ int T710GetCardPosExOrg(int* position) {
 }
 
 int T710SyncCardChnlMoveRst(unsigned char target) {
-    if (g_commData && g_commData->stepFunctionForCardInject == 0) return 0;
+    STEP_BEGIN("T710SyncCardChnlMoveRst");
+    if (g_commData && g_commData->stepFunctionForCardInject == 0) return PrtLogFail(0, "");
     for (int counter = 130; counter >= 0; --counter) {
         unsigned int m = 0, e = 0, w = 0;
         unsigned char mc = 0, sc = 0;
@@ -349,7 +401,7 @@ int T710SyncCardChnlMoveRst(unsigned char target) {
         if (code != 0) return PrtLogFail(code, T710_GBK("进卡后同步获取状态失败"));
         if (e != kErrNone) {
             PrtLogPrintf(0, "%s", StatusText(m, e, w, mc, sc).c_str());
-            return SDK_libVTRetransfer710_Status_Error;
+            return PrtLogFail(SDK_libVTRetransfer710_Status_Error, "");
         }
         int pos = 0;
         if (target == 4) {
@@ -360,21 +412,22 @@ int T710SyncCardChnlMoveRst(unsigned char target) {
             pos = raw == 5 ? 6 : raw == 6 ? 7 : raw;
         }
         if (code != 0) return PrtLogFail(code, T710_GBK("进卡后同步获取卡片位置失败"));
-        if (pos == target) return 0;
+        if (pos == target) return PrtLogFail(0, "");
         Pause(400);
     }
     switch (target) {
-        case 1: return SDK_libVTRetransfer710_Status_WaitForPrtContactPosTimeout;
-        case 2: return SDK_libVTRetransfer710_Status_WaitForPrtPosTimeout;
-        case 3: return SDK_libVTRetransfer710_Status_WaitForTurnerPosTimeout;
-        case 4: return SDK_libVTRetransfer710_Status_WaitFor3In1ReaderPosTimeout;
-        case 6: return SDK_libVTRetransfer710_Status_WaitForPrtMagCardPreBrushPosTimeout;
-        case 7: return SDK_libVTRetransfer710_Status_WaitForPrtMagCardSwipPosTimeout;
-        default: return SDK_libVTRetransfer710_COMM_WaitForPrtReadyTimeout;
+        case 1: return PrtLogFail(SDK_libVTRetransfer710_Status_WaitForPrtContactPosTimeout, "");
+        case 2: return PrtLogFail(SDK_libVTRetransfer710_Status_WaitForPrtPosTimeout, "");
+        case 3: return PrtLogFail(SDK_libVTRetransfer710_Status_WaitForTurnerPosTimeout, "");
+        case 4: return PrtLogFail(SDK_libVTRetransfer710_Status_WaitFor3In1ReaderPosTimeout, "");
+        case 6: return PrtLogFail(SDK_libVTRetransfer710_Status_WaitForPrtMagCardPreBrushPosTimeout, "");
+        case 7: return PrtLogFail(SDK_libVTRetransfer710_Status_WaitForPrtMagCardSwipPosTimeout, "");
+        default: return PrtLogFail(SDK_libVTRetransfer710_COMM_WaitForPrtReadyTimeout, "");
     }
 }
 
 int T710SyncCardChnlEjectRst() {
+    STEP_BEGIN("T710SyncCardChnlEjectRst");
     for (int counter = 120; counter >= 0; --counter) {
         unsigned int m = 0, e = 0, w = 0;
         unsigned char mc = 0, sc = 0;
@@ -382,14 +435,14 @@ int T710SyncCardChnlEjectRst() {
         if (code != 0) return PrtLogFail(code, T710_GBK("排卡后同步获取状态失败"));
         if (e != kErrNone) {
             PrtLogPrintf(0, "%s", StatusText(m, e, w, mc, sc).c_str());
-            return SDK_libVTRetransfer710_Status_Error;
+            return PrtLogFail(SDK_libVTRetransfer710_Status_Error, "");
         }
         int pos = 0;
         if ((code = T710GetCardPosExOrg(&pos)) != 0) return PrtLogFail(code, T710_GBK("排卡后同步获取卡片位置失败"));
-        if (pos == 0) return 0;
+        if (pos == 0) return PrtLogFail(0, "");
         Pause(400);
     }
-    return SDK_libVTRetransfer710_Status_WaitForPrtNotHadCardTimeout;
+    return PrtLogFail(SDK_libVTRetransfer710_Status_WaitForPrtNotHadCardTimeout, "");
 }
 
 int T710CardMoveOrg(unsigned char dest) {
@@ -397,7 +450,7 @@ int T710CardMoveOrg(unsigned char dest) {
     if (dest > 7) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidParameter, "");
     const int target = (dest >= 1 && dest <= 3) ? 2 : (dest == 5 || dest == 6) ? 1 : 0;
     int code = StatusTest(false);
-    if (code != 0) return PrtLogFail(code, "");
+    if (code != 0) return code;
     int pos = 0;
     if ((code = T710GetCardPosExOrg(&pos)) != 0) return PrtLogFail(code, "");
     if (pos < 1 || pos > 4) return PrtLogFail(SDK_libVTRetransfer710_Status_PrinterNotHadCard, T710_GBK("打印机内部无卡"));
@@ -453,7 +506,7 @@ int T710CardMoveImprOrg(unsigned char arg) {
     const int dest = arg & 0x7F;
     if (dest > 7) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, T710_GBK("传入参数超出范围"));
     int source = 0;
-    int code = MovePreCheck(static_cast<unsigned char>(dest), &source);
+    int code = T710CardMovePreCheck(static_cast<unsigned char>(dest), &source);
     if (code != 0) return PrtLogFail(code, "");
     const bool channelSource = source == 1 || source == 2 || source == 3 || source == 6 || source == 7;
     const bool channelDest = dest == 0 || dest == 1 || dest == 2 || dest == 6 || dest == 7;
@@ -461,37 +514,28 @@ int T710CardMoveImprOrg(unsigned char arg) {
         if (turnover && ((source == 6 && dest == 7) || (source == 7 && dest == 6)))
             return PrtLogFail(SDK_libVTRetransfer710_Status_CardMoveAbnormalOperation,
                               T710_GBK("预刷位与刷卡位之间不能翻转"));
-        return PrtLogFail(MoveInsideChannel(source, dest, turnover), "");
+        return PrtLogFail(T710CardMoveInsideChnl(source, dest, turnover), "");
     }
     if (source == 4 && dest >= 3 && dest <= 5) {
         if (turnover)
             return PrtLogFail(SDK_libVTRetransfer710_Status_CardMoveAbnormalOperation, T710_GBK("3合1内部移动不能翻转\t"));
-        return PrtLogFail(MoveInsideReader(dest), "");
+        return PrtLogFail(T710CardMoveInside3In1(dest), "");
     }
     if (channelSource && dest == 7) return PrtLogFail(SDK_libVTRetransfer710_Status_CardMoveAbnormalOperation, "");
     if ((source == 4 || source == 5 || source == 8) && dest >= 6) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, "");
-    return PrtLogFail(MoveCrossing(source, dest, turnover), "");
+    return PrtLogFail(T710CardMoveCrossing(source, dest, turnover), "");
 }
 
 int T710PrintInjectNewOrg(unsigned char dest) {
     T710_OP_BEGIN("T710PrintInjectNewOrg");
     if (dest > 9) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, T710_GBK("传入参数超出范围"));
-    int code = PrtInjectPreCheck(dest);
+    int code = T710PrtInjectPreCheck(dest);
     if (code != 0) return PrtLogFail(code, "");
-    if (dest >= 1 && dest <= 4) return PrtLogFail(InjectToReader(dest), "");
-    if (dest == 5 || dest == 6) {
-        if ((code = Station(true, dest == 6 ? 2 : 0, 1500)) != 0) return PrtLogFail(code, "");
-        Pause(500);
-        return PrtLogFail(T710SyncCardChnlMoveRst(1), "");
-    }
-    if (dest == 8) {
-        if ((code = Station(true, 3, 1500)) != 0) return PrtLogFail(code, "");
-        Pause(500);
-        return PrtLogFail(T710SyncCardChnlMoveRst(6), "");
-    }
+    if (dest >= 1 && dest <= 4) return PrtLogFail(T710PrtInjInn3In1(dest), "");
+    if (dest == 5 || dest == 6) return PrtLogFail(T710PrtInjInnContactAndLess(dest), "");
+    if (dest == 8) return PrtLogFail(T710PrtInjInnMagPos(dest), "");
     if (dest == 9) return PrtLogFail(0, "Todo:note!!!");
-    if ((code = T710PrintBeginOrg(dest == 7 ? 1 : 0)) != 0) return PrtLogFail(code, "");
-    return PrtLogFail(T710SyncCardChnlMoveRst(2), "");
+    return PrtLogFail(T710PrtInjInnPrtPos(dest), "");
 }
 
 int T710PrintEjectOrg(unsigned char way) {
@@ -499,14 +543,17 @@ int T710PrintEjectOrg(unsigned char way) {
     if (way > 4) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidParameter, "");
     int code = VTDRAW::ImgUtilSetPrintJob(0);
     if (code != 0) return PrtLogFail(code, "");
-    if ((code = StatusTest(false, true)) != 0) return PrtLogFail(code, "");
+    if ((code = StatusTest(false, true)) != 0) return code;
     if (ThreeInOneMode()) {
         Uphold4 u{};
         if ((code = ReadUphold(&u)) != 0) return PrtLogFail(code, "");
         unsigned char flag = 0;
-        if (u.threeInOne && T710ReaderHaveCardOrg(&flag, 0) == 0 && flag) {
-            T710CardMoveOrg(0);
-            Pause(2000);
+        if (u.threeInOne) {
+            if ((code = T710ReaderHaveCardOrg(&flag, 0)) != 0) return PrtLogFail(code, "");
+            if (flag) {
+                if ((code = T710CardMoveOrg(0)) != 0) return PrtLogFail(code, "");
+                Pause(2000);
+            }
         }
     }
     int pos = 0;
@@ -544,24 +591,18 @@ int T710CardRecyclingOrg(unsigned char holding, unsigned char turnover, unsigned
     T710_OP_BEGIN("T710CardRecyclingOrg");
     if (!g_commData || g_commData->enableCardRecycling == 0)
         return PrtLogFail(SDK_libVTRetransfer710_Status_FunctionNotSupport, T710_GBK("该功能接口暂不支持"));
-    static const uint8_t kRight[8] = {0x05, 0x04, 0, 0, 0, 0, 0, 0};
-    uint8_t left[8] = {0x05, 0x03, 0, 0, 0, 0, 0, 0};
     if (holding == 0) {
         if (turnover != 0 || recycling > 2) return PrtLogFail(0, "");
-        return PrtLogFail(Recycle(kRight), "");
+        return PrtLogFail(T710RightRecoverToLeftEjectCardOrg(), "");
     }
     if (holding == 1) {
         if (turnover != 0) return PrtLogFail(0, "");
         if (recycling == 0) {
-            int code = Recycle(left);
+            const int code = T710LeftRecoverToRightEjectCardOrg(0);
             if (code != 0) return PrtLogFail(code, "");
-            left[2] = 1;
-            return PrtLogFail(Recycle(left), "");
+            return PrtLogFail(T710LeftRecoverToRightEjectCardOrg(1), "");
         }
-        if (recycling == 1) {
-            left[2] = 1;
-            return PrtLogFail(Recycle(left), "");
-        }
+        if (recycling == 1) return PrtLogFail(T710LeftRecoverToRightEjectCardOrg(1), "");
         return PrtLogFail(0, "");
     }
     return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, T710_GBK("传入参数超出范围,持卡位置只有0和1"));
@@ -583,7 +624,7 @@ int T710CardInjectPlusOrg(unsigned char entrance, unsigned char turnover) {
     if (entrance > 2) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidParameter, "");
     int code = 0;
     if (entrance <= 1) {
-        if ((code = StatusTest(false)) != 0) return PrtLogFail(code, "");
+        if ((code = StatusTest(false)) != 0) return code;
         unsigned char pos = 0;
         if ((code = T710PrtHaveCardExOrg(&pos)) != 0) return PrtLogFail(code, "");
         if (pos != 0) return PrtLogFail(SDK_libVTRetransfer710_Status_PrinterAlreadyHadCard, T710_GBK("打印机已经有卡"));

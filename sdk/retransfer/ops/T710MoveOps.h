@@ -16,6 +16,10 @@ int T710CardMoveImprOrg(unsigned char arg);
 int T710PrintInjectNewOrg(unsigned char dest);
 int T710PrintEjectOrg(unsigned char way);
 int T710CardRecyclingOrg(unsigned char holding, unsigned char turnover, unsigned char recycling);
+// The two recycling commands: recover on the right and eject on the left;
+// recover on the left and eject on the right, in steps 0 and 1.
+int T710RightRecoverToLeftEjectCardOrg();
+int T710LeftRecoverToRightEjectCardOrg(unsigned char step);
 int T710CardInjectStopOrg(unsigned char entrance);
 int T710CardInjectPlusOrg(unsigned char entrance, unsigned char turnover);
 int T710PreCardInjectOrg(unsigned char mode);

@@ -30,24 +30,26 @@ int StatusError(unsigned mainStatus, unsigned errorStatus, unsigned warningStatu
                          StatusText(mainStatus, errorStatus, warningStatus, mainCode, subCode).c_str());
 }
 
-// Error, set-up mode and, when asked, a card inside.
+// The status pre-check: error, set-up mode and, when asked, a card inside.
+// A failure is logged in the caller's scope, once.
 int PreCheck(bool withCard) {
     unsigned int mainStatus = 0, errorStatus = 0, warningStatus = 0;
     unsigned char mainCode = 0, subCode = 0;
     int code = T710CheckStatusOrg(nullptr, nullptr, nullptr, &mainStatus, nullptr, &errorStatus, &warningStatus,
                                   &mainCode, &subCode, false);
-    if (code != 0) return code;
+    if (code != 0) return PrtLogFail(code, "");
     if (errorStatus != kErrNone) return StatusError(mainStatus, errorStatus, warningStatus, mainCode, subCode);
     if (mainStatus == kMainSetupMode)
         return PrtLogFail(SDK_libVTRetransfer710_Status_SetMode, T710_GBK("设置模式中，请退出"));
     if (!withCard) return 0;
     unsigned char position = 0;
-    if ((code = T710PrtHaveCardExOrg(&position)) != 0) return code;
+    if ((code = T710PrtHaveCardExOrg(&position)) != 0) return PrtLogFail(code, "");
     if (position == 0) return PrtLogFail(SDK_libVTRetransfer710_Status_PrinterNotHadCard, T710_GBK("打印机内部无卡"));
     return 0;
 }
 
-// The engine and the printer's ribbon type stored in the job settings.
+// The engine and the printer's ribbon type stored in the job settings; a
+// failure is logged in the caller's scope, once.
 int PrepareJob(VTDRAW::VTDirectDrawEngine** engine, VTDRAW::ImgUtilJobParam** job) {
     *engine = VTDRAW::GetTLSEngine(false);
     if (*engine == nullptr) return PrtLogFail(SDK_libVTRetransfer710_COMM_VTDirectDrawIsNULL, "");
@@ -55,7 +57,7 @@ int PrepareJob(VTDRAW::VTDirectDrawEngine** engine, VTDRAW::ImgUtilJobParam** jo
     if (*job == nullptr) return PrtLogFail(SDK_libVTRetransfer710_COMM_VTDirectDrawIsNULL, "");
     unsigned char ribbonType = 0, filmType = 0, ribbonNearEnd = 0, filmNearEnd = 0;
     const int code = T710PrtFilmRWOrg(0, &ribbonType, &filmType, &ribbonNearEnd, &filmNearEnd);
-    if (code != 0) return code;
+    if (code != 0) return PrtLogFail(code, "");
     PrtLogPrintf(2, "    PrtFilmType is :[%d]", filmType);
     (*job)->ribbonType = ribbonType;
     return 0;
@@ -79,7 +81,7 @@ int PrepareFaces(VTDRAW::VTDirectDrawEngine* engine, const char* front, const ch
     return 0;
 }
 
-int FilmFactoryProcedure(FilmFactory* film, Img* fc, Img* fm, Img* bc, Img* bm) {
+int FilmFactorySteps(FilmFactory* film, Img* fc, Img* fm, Img* bc, Img* bm) {
     if (film == nullptr) return 0;
     VTDRAW::ImgUtilJobParam* job = VTDRAW::GetTLSImgUtil(false);
     Img* colour[2] = {fc, bc};
@@ -111,21 +113,29 @@ int FilmFactoryProcedure(FilmFactory* film, Img* fc, Img* fm, Img* bc, Img* bm) 
     return T710CheckStatus(kMainReady);
 }
 
+int FilmFactoryProcedure(FilmFactory* film, Img* fc, Img* fm, Img* bc, Img* bm) {
+    T710OpFrame frame("FilmFactoryProcedure");
+    if (frame.status() != 0) return frame.status();
+    return PrtLogFail(FilmFactorySteps(film, fc, fm, bc, bm), "");
+}
+
 }  // namespace
 
 int T710CheckStatus(unsigned int expectedMain) {
+    T710OpFrame frame("T710CheckStatus");
+    if (frame.status() != 0) return frame.status();
     unsigned int mainStatus = 0, errorStatus = 0, warningStatus = 0, extMain = 0;
     for (int round = 0; round < 300; ++round) {
         vtpq5x::VTSleep(400);
         int code = T710CheckStatusExOrg(&mainStatus, nullptr, &errorStatus, &warningStatus, &extMain, false);
-        if (code != 0) return code;
+        if (code != 0) return PrtLogFail(code, "");
         if (errorStatus != kErrNone) {
             unsigned char mainCode = 0, subCode = 0;
             T710CheckStatusOrg(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &mainCode, &subCode,
                                false);
             return StatusError(mainStatus, errorStatus, warningStatus, mainCode, subCode);
         }
-        if (mainStatus == expectedMain) return 0;
+        if (mainStatus == expectedMain) return PrtLogFail(0, "");
     }
     char text[256];
     std::snprintf(text, sizeof text,
@@ -140,10 +150,10 @@ int T710PrintImageNewOrg(const char* front, const char* back) {
     T710_OP_BEGIN("T710PrintImageNewOrg");
     if (!front && !back) return T710_NULL_FAIL("传入指针为空");
     int code = PreCheck(true);
-    if (code != 0) return PrtLogFail(code, "");
+    if (code != 0) return code;
     VTDRAW::VTDirectDrawEngine* engine = nullptr;
     VTDRAW::ImgUtilJobParam* job = nullptr;
-    if ((code = PrepareJob(&engine, &job)) != 0) return PrtLogFail(code, "");
+    if ((code = PrepareJob(&engine, &job)) != 0) return code;
     Img* images[4] = {nullptr, nullptr, nullptr, nullptr};
     std::unique_ptr<FilmFactory> film;
     if ((code = PrepareFaces(engine, front, back, images, film)) != 0) return code;
@@ -158,10 +168,10 @@ int T710PrintImageImprOrg(const char* face) {
     T710_OP_BEGIN("T710PrintImageImprOrg");
     if (!face) return T710_NULL_FAIL("传入指针为空");
     int code = PreCheck(true);
-    if (code != 0) return PrtLogFail(code, "");
+    if (code != 0) return code;
     VTDRAW::VTDirectDrawEngine* engine = nullptr;
     VTDRAW::ImgUtilJobParam* job = nullptr;
-    if ((code = PrepareJob(&engine, &job)) != 0) return PrtLogFail(code, "");
+    if ((code = PrepareJob(&engine, &job)) != 0) return code;
     Img* colour = nullptr;
     Img* mask = nullptr;
     if ((code = LookUp(engine, face, &colour, &mask)) != 0) return PrtLogFail(code, "");
@@ -182,10 +192,10 @@ int T710PrePrintImageOrg(const char* front, const char* back) {
     if (!g_commData || g_commData->enablePrePrintDraw == 0) return SDK_libVTRetransfer710_Status_FunctionNotSupport;
     if (!front && !back) return T710_NULL_FAIL("传入指针为空");
     int code = PreCheck(false);
-    if (code != 0) return PrtLogFail(code, "");
+    if (code != 0) return code;
     VTDRAW::VTDirectDrawEngine* engine = nullptr;
     VTDRAW::ImgUtilJobParam* job = nullptr;
-    if ((code = PrepareJob(&engine, &job)) != 0) return PrtLogFail(code, "");
+    if ((code = PrepareJob(&engine, &job)) != 0) return code;
     Img* images[4] = {nullptr, nullptr, nullptr, nullptr};
     std::unique_ptr<FilmFactory> film;
     if ((code = PrepareFaces(engine, front, back, images, film)) != 0) return code;
@@ -204,7 +214,7 @@ int T710PrePrintImageOrg(const char* front, const char* back) {
 int T710PrintTestCardOrg() {
     T710_OP_BEGIN("T710PrintTestCardOrg");
     int code = PreCheck(false);
-    if (code != 0) return PrtLogFail(code, "");
+    if (code != 0) return code;
     static const uint8_t payload[8] = {'T', 'E', 'S', 'T', 'P', 0, 0, 0};
     uint8_t reply[260] = {};
     int rlen = 0;
@@ -214,7 +224,7 @@ int T710PrintTestCardOrg() {
 int T710PrintTechTestCardOrg() {
     T710_OP_BEGIN("T710PrintTechTestCardOrg");
     int code = PreCheck(false);
-    if (code != 0) return PrtLogFail(code, "");
+    if (code != 0) return code;
     static const uint8_t cmd[4] = {0x1D, 0x54, 0x04, 0x00};
     return PrtLogFail(OpExchange(cmd, sizeof cmd, nullptr, 0, nullptr), "");
 }

@@ -17,11 +17,12 @@ int Send(const uint8_t* packet, int len, uint8_t* reply, int* rlen) {
 
 }  // namespace
 
+// The set-up-mode check; a failure is logged in the caller's scope, once.
 int T710SetupModeCheck() {
     unsigned int mainStatus = 0;
     const int code = T710CheckStatusOrg(nullptr, nullptr, nullptr, &mainStatus, nullptr, nullptr, nullptr, nullptr,
                                         nullptr, false);
-    if (code != 0) return code;
+    if (code != 0) return PrtLogFail(code, "");
     if (mainStatus == kMainSetupMode)
         return PrtLogFail(SDK_libVTRetransfer710_Status_SetMode, T710_GBK("设置模式中，请退出"));
     return 0;
@@ -34,7 +35,7 @@ int T710PrtFilmRWOrg(int mode, unsigned char* ribbonType, unsigned char* filmTyp
     if (mode == 1 && (*ribbonNearEnd > 100 || *filmNearEnd > 100))
         return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, T710_GBK("余量通知值必须在[0,100]范围内"));
     int code = T710SetupModeCheck();
-    if (code != 0) return PrtLogFail(code, "");
+    if (code != 0) return code;
     uint8_t packet[40], reply[260] = {};
     int len = 0, rlen = 0;
     if (mode != 0 && mode != 1) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidParameter, T710_GBK(kMode));
@@ -103,7 +104,7 @@ int T710SetCardOrg(int mode, unsigned short* cardType, unsigned short* frontOrth
             return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond, T710_GBK("传入参数值超出范围"));
     }
     int code = T710SetupModeCheck();
-    if (code != 0) return PrtLogFail(code, "");
+    if (code != 0) return code;
     uint8_t packet[40], reply[260] = {};
     int len = 0, rlen = 0;
     if (mode == 0) {
@@ -128,7 +129,7 @@ int T710EthernetSetupOrg(int mode, unsigned char* printerId, unsigned char* ipTy
         return PrtLogFail(SDK_libVTRetransfer710_COMM_IsParBeyond,
                           T710_GBK("传入参数IPAddressType无效，必须是0或0x80"));
     int code = T710SetupModeCheck();
-    if (code != 0) return PrtLogFail(code, "");
+    if (code != 0) return code;
     uint8_t packet[40], reply[260] = {};
     int len = 0, rlen = 0;
     if (mode == 0) {

@@ -9,13 +9,11 @@
 namespace t710 {
 namespace {
 
-// Open, one facade call, close whatever happened; the close's result is not reported.
+// Open, one facade call (not made when the open failed), the result logged,
+// then the close whatever happened; the close's result is not reported.
 int WithReader(const std::function<int()>& call) {
     ReaderSession reader;
-    if (reader.openCode() != 0) return reader.openCode();
-    const int code = call();
-    PrtLogFail(code, "");
-    return code;
+    return PrtLogFail(reader.openCode() != 0 ? reader.openCode() : call(), "");
 }
 
 }  // namespace
@@ -32,48 +30,48 @@ int T710GetCardTypeOrg(int* type) {
     T710_OP_BEGIN("T710GetCardTypeOrg");
     if (!type) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
     *type = 0;
-    return PrtLogFail(WithReader([&] { return VTGetCardType(type); }), "");
+    return WithReader([&] { return VTGetCardType(type); });
 }
 
 int T710M1CardNumOrg(unsigned char mode, unsigned char* snr) {
     T710_OP_BEGIN("T710M1CardNumOrg");
     if (!snr) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
-    return PrtLogFail(WithReader([&] { return VTM1CardNum(mode, snr); }), "");
+    return WithReader([&] { return VTM1CardNum(mode, snr); });
 }
 
 int T710M1VerifyCardOrg(int isHex, unsigned char pwdType, unsigned char addr, const char* pwd) {
     T710_OP_BEGIN("T710M1VerifyCardOrg");
     if (!pwd) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
-    return PrtLogFail(WithReader([&] { return VTM1VerifyCard(isHex != 0, pwdType, addr, pwd); }), "");
+    return WithReader([&] { return VTM1VerifyCard(isHex != 0, pwdType, addr, pwd); });
 }
 
 int T710M1CardReadOrg(int isHex, unsigned char addr, char* data) {
     T710_OP_BEGIN("T710M1CardReadOrg");
     if (!data) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
-    return PrtLogFail(WithReader([&] { return VTM1CardRead(isHex != 0, addr, data); }), "");
+    return WithReader([&] { return VTM1CardRead(isHex != 0, addr, data); });
 }
 
 int T710M1CardWriteOrg(int isHex, unsigned char addr, const char* data) {
     T710_OP_BEGIN("T710M1CardWriteOrg");
     if (!data) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
-    return PrtLogFail(WithReader([&] { return VTM1CardWrite(isHex != 0, addr, data); }), "");
+    return WithReader([&] { return VTM1CardWrite(isHex != 0, addr, data); });
 }
 
 int T710M1CardHaltOrg() {
     T710_OP_BEGIN("T710M1CardHaltOrg");
-    return PrtLogFail(WithReader([] { return VTM1CardHalt(); }), "");
+    return WithReader([] { return VTM1CardHalt(); });
 }
 
 int T710CPUResetUserCardOrg(int slot, char* resetInfo, unsigned char* resetInfoLen, char* uid, unsigned char* uidLen) {
     T710_OP_BEGIN("T710CPUResetUserCardOrg");
-    return PrtLogFail(WithReader([&] { return VTCPUResetUserCard(slot, resetInfo, resetInfoLen, uid, uidLen); }), "");
+    return WithReader([&] { return VTCPUResetUserCard(slot, resetInfo, resetInfoLen, uid, uidLen); });
 }
 
 int T710CPUExchangeAPDUOrg(int slot, unsigned char* capdu, unsigned int capduLen, unsigned char* rapdu,
                            unsigned int* rapduLen) {
     T710_OP_BEGIN("T710CPUExchangeAPDUOrg");
     if (!capdu || !rapdu || !rapduLen) return T710_NULL_FAIL("传入参数指针为空");
-    return PrtLogFail(WithReader([&] { return VTCPUExchangeAPDU(slot, capdu, capduLen, rapdu, rapduLen); }), "");
+    return WithReader([&] { return VTCPUExchangeAPDU(slot, capdu, capduLen, rapdu, rapduLen); });
 }
 
 int T710CPUExchangeAPDUShort(int slot, unsigned char* capdu, unsigned char capduLen, char* rapdu,

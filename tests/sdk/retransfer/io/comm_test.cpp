@@ -18,12 +18,14 @@
 
 #include "PacketPrinterSim.h"
 #include "SimTransports.h"
+#include "T710LogFiles.h"
 #include "io/T710Comm.h"
 #include "io/basic/iousb.h"
 #include "ops/T710Ops.h"
 #include "protocol/T710Channel.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
+#include "runtime/T710ExportFrame.h"
 #include "runtime/T710Images.h"
 #include "runtime/VTClock.h"
 
@@ -261,6 +263,32 @@ TEST_F(T710Comm, ParallelPortWritesAndNeverReads) {
     got = -1;
     EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, out.data(), 16, &got), 0);
     EXPECT_EQ(got, 0);
+}
+
+// A selection looks its device up in the white list of its scheme only to
+// hand the entry's texts to the open callback: a refusal is logged where the
+// scheme has a list, and serial and parallel ports have none.
+TEST_F(T710Comm, SelectionLooksUpTheWhiteListOfItsScheme) {
+    vtsim::PacketPrinterSim prt;
+    vtsim::SimTcpServer tcp(prt);
+    const std::string net = NetAddDiscovered("00AABBCCDDEE", "VT710", "127.0.0.1", tcp.Port(), 7);
+    ASSERT_EQ(PrtCommSetIsNeedWhiteListCheck(true, true), 0);
+    ASSERT_EQ(VTCommWhiteList("NoSuchModel", "net"), 0);
+    struct Case {
+        std::string device;
+        size_t refusals;
+    } cases[] = {{"lpt:///dev/null", 0}, {net, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        const t710test::LogMark mark;
+        ASSERT_EQ(VTSelectPrt(c.device.c_str(), RecordOpen, nullptr), 0);
+        { T710OpFrame flush("flush"); }  // the lines of a thread are written when a traced scope ends
+        EXPECT_EQ(t710test::LinesWith(mark.Since(), "this deivce not in white list").size(), c.refusals)
+            << mark.Since();
+    }
+    // As the shipped configuration leaves them.
+    VTCommWhiteList("any", "net");
+    PrtCommSetIsNeedWhiteListCheck(true, false);
 }
 
 TEST_F(T710Comm, SerialExchangeAndPortSettings) {

@@ -4,16 +4,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "MagModuleSim.h"
 #include "OpsFixture.h"
+#include "T710LogFiles.h"
 #include "VTRetransfer710App.h"
 #include "ops/T710MagOps.h"
 #include "ops/T710MoveOps.h"
 #include "ops/T710Ops.h"
+#include "ops/T710PrintOps.h"
+#include "ops/T710SettingsOps.h"
 #include "ops/T710StatusOps.h"
 #include "readers/T710CardReader.h"
 #include "runtime/T710CommData.h"
@@ -106,6 +110,64 @@ TEST_F(Moves, ImprovedMoveMatrix) {
     }
 }
 
+// Each scope logs its result once: a failure that a check without a scope
+// of its own found (the status test, the set-up-mode check, the print's
+// pre-check) is not logged a second time, and the named steps of a move or
+// an injection log theirs in scopes of their own.
+TEST_F(Moves, ResultsAreLoggedOncePerScope) {
+    unsigned short v[7] = {};
+    const unsigned kErrRibbon = 0x03A00045;
+    struct Case {
+        const char* what;
+        uint32_t main, error;
+        uint8_t raw;
+        std::function<int()> call;
+        int code;
+        std::vector<std::string> scopes;  // "name" at "depth", each with one result
+    } cases[] = {
+        {"move, printer error", kMainReady1, kErrRibbon, 2, [] { return T710CardMoveOrg(0); },
+         SDK_libVTRetransfer710_Status_Error, {"1 T710CardMoveOrg"}},
+        {"move, set-up mode", kMainSetupMode, kErrNone, 2, [] { return T710CardMoveOrg(4); },
+         SDK_libVTRetransfer710_Status_SetMode, {"1 T710CardMoveOrg"}},
+        {"eject, set-up mode", kMainSetupMode, kErrNone, 2, [] { return T710PrintEjectOrg(4); },
+         SDK_libVTRetransfer710_Status_SetMode, {"1 T710PrintEjectOrg"}},
+        {"card settings, set-up mode", kMainSetupMode, kErrNone, 2,
+         [&] { return T710SetCardOrg(0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]); },
+         SDK_libVTRetransfer710_Status_SetMode, {"1 T710SetCardOrg"}},
+        {"print, printer error", kMainReady1, kErrRibbon, 2, [] { return T710PrintImageNewOrg("1", nullptr); },
+         SDK_libVTRetransfer710_Status_Error, {"1 T710PrintImageNewOrg"}},
+        {"print, no card", kMainReady1, kErrNone, 0, [] { return T710PrintImageNewOrg("1", nullptr); },
+         SDK_libVTRetransfer710_Status_PrinterNotHadCard, {"1 T710PrintImageNewOrg"}},
+        {"improved move, printer error", kMainReady1, kErrRibbon, 2, [] { return T710CardMoveImprOrg(1); },
+         SDK_libVTRetransfer710_Status_Error, {"1 T710CardMoveImprOrg", "2 T710CardMovePreCheck"}},
+        {"improved move", kMainReady1, kErrNone, 2, [] { return T710CardMoveImprOrg(1); }, 0,
+         {"1 T710CardMoveImprOrg", "2 T710CardMovePreCheck", "2 T710CardMoveInsideChnl",
+          "3 T710SyncCardChnlMoveRst"}},
+        {"plain move", kMainReady1, kErrNone, 1, [] { return T710CardMoveOrg(4); }, 0,
+         {"1 T710CardMoveOrg", "2 WaitCardPosition"}},
+        {"injection", kMainReady1, kErrNone, 0, [] { return T710PrintInjectNewOrg(0); }, 0,
+         {"1 T710PrintInjectNewOrg", "2 T710PrtInjectPreCheck", "2 T710PrtInjInnPrtPos",
+          "3 T710SyncCardChnlMoveRst"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prt_->SetStatus(c.main, 0, c.error, kErrNone);
+        prt_->SetCard(c.raw, 1);
+        const t710test::LogMark mark;
+        EXPECT_EQ(c.call(), c.code);
+        const std::string log = mark.Since();
+        for (const std::string& scope : c.scopes) {
+            const auto exits = t710test::LinesWith(log, "{<< " + scope + "}");
+            ASSERT_EQ(exits.size(), 1u) << scope << "\n" << log;
+            size_t results = 0;
+            for (size_t at = exits[0].find("ret:"); at != std::string::npos; at = exits[0].find("ret:", at + 1))
+                ++results;
+            EXPECT_EQ(results, 1u) << exits[0];
+        }
+    }
+    prt_->SetStatus(kMainReady1, 0, kErrNone, kErrNone);
+}
+
 TEST_F(Moves, PositionsAndTheirMapping) {
     for (auto c : {std::pair<int, int>{4, 8}, {5, 6}, {6, 7}, {0xFF, 5}, {3, 3}, {0, 0}}) {
         prt_->SetCard(static_cast<uint8_t>(c.first), 1);
@@ -172,8 +234,13 @@ TEST_F(Moves, InjectionChecks) {
         prt_->SetCard(c.raw, c.feeder);
         prt_->SetMaintenance(4, c.upkeep);
         prt_->TakeRequests();
+        const t710test::LogMark mark;
         EXPECT_EQ(T710PrintInjectNewOrg(c.dest), c.code);
         EXPECT_EQ(Moved(), c.sent);
+        // The pre-check reads maintenance block 4 through its own operation.
+        if (c.dest <= 9) {
+            EXPECT_EQ(t710test::LinesWith(mark.Since(), "{>> 3 T710PrtUphold4Org}").size(), 1u);
+        }
     }
     auto sent = prt_->TakeRequests();
     prt_->SetCard(0, 1);
@@ -224,12 +291,21 @@ TEST_F(Moves, RecyclingAndOptionalInjections) {
     EXPECT_EQ(T710CardRecyclingOrg(1, 0, 0), static_cast<int>(SDK_libVTRetransfer710_Status_FunctionNotSupport));
     g_commData->enableCardRecycling = 1;
     prt_->TakeRequests();
-    EXPECT_EQ(T710CardRecyclingOrg(1, 0, 0), 0);
-    EXPECT_EQ(Moved(), "R30 R31");
-    EXPECT_EQ(T710CardRecyclingOrg(0, 1, 0), 0);
-    EXPECT_EQ(Moved(), "");
-    EXPECT_EQ(T710CardRecyclingOrg(0, 0, 0), 0);
-    EXPECT_EQ(Moved(), "R40");
+    // Each recycling command runs in a scope of its own name.
+    struct Case {
+        unsigned char holding, turnover, recycling;
+        const char* moved;
+        size_t left, right;  // scopes of the two commands
+    } cases[] = {{1, 0, 0, "R30 R31", 2, 0}, {0, 1, 0, "", 0, 0}, {0, 0, 0, "R40", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved);
+        const t710test::LogMark mark;
+        EXPECT_EQ(T710CardRecyclingOrg(c.holding, c.turnover, c.recycling), 0);
+        EXPECT_EQ(Moved(), c.moved);
+        const std::string log = mark.Since();
+        EXPECT_EQ(t710test::LinesWith(log, "{>> 2 T710LeftRecoverToRightEjectCardOrg}").size(), c.left) << log;
+        EXPECT_EQ(t710test::LinesWith(log, "{>> 2 T710RightRecoverToLeftEjectCardOrg}").size(), c.right) << log;
+    }
     EXPECT_EQ(T710CardRecyclingOrg(2, 0, 0), static_cast<int>(SDK_libVTRetransfer710_COMM_IsParBeyond));
     g_commData->enableCardInjectPlus = 0;
     EXPECT_EQ(T710CardInjectPlusOrg(3, 0), static_cast<int>(SDK_libVTRetransfer710_Status_FunctionNotSupport));
@@ -365,6 +441,13 @@ TEST_F(Moves, ThreeInOneHandOverOpensAndClosesTheReaderInside) {
     EXPECT_EQ(T710CardMoveImprOrg(4), static_cast<int>(SDK_CARD_READER_FunctionError));
     calls = Log();
     EXPECT_EQ(Count(calls, "dc_init("), Count(calls, "dc_exit("));
+    // An eject asks the reader first: a reader that cannot tell ends the
+    // eject with its code before the printer lets a card out.
+    setup("reset;fail=dc_SelfServiceDeviceSensorStatus");
+    prt_->SetCard(2, 1);
+    prt_->TakeRequests();
+    EXPECT_EQ(T710PrintEjectOrg(4), static_cast<int>(SDK_CARD_READER_FunctionError));
+    EXPECT_EQ(Moved(), "");
     // No reader fitted: refused before any hand-over.
     prt_->SetMaintenance(4, {0, 0, 0, 1, 1});
     prt_->SetCard(2, 1);

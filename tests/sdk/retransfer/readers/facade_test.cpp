@@ -9,22 +9,36 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "T710LogFiles.h"
 #include "ops/T710Ops.h"
 #include "ops/T710SmartCardOps.h"
 #include "readers/T710CardReader.h"
 #include "runtime/T710CommData.h"
 #include "runtime/T710Error.h"
+#include "runtime/T710Log.h"
 #include "runtime/VTClock.h"
 
 using namespace t710;
 
 namespace {
+
+// Parameters reach the entry lines from level 3 on; the shipped settings
+// say 2. Held for the object's life.
+class LogLevel {
+public:
+    explicit LogLevel(int level) : old_(PrtLogMaxLevel()) { PrtLogSetMaxLevel(level); }
+    ~LogLevel() { PrtLogSetMaxLevel(old_); }
+
+private:
+    int old_;
+};
 
 class Facade : public ::testing::Test {
 protected:
@@ -172,6 +186,102 @@ TEST_F(Facade, SmartCardOperations) {
     // Every operation opened and closed the reader.
     const std::string log = Log();
     EXPECT_EQ(Count(log, "dc_init("), Count(log, "dc_exit("));
+}
+
+// An operation logs its result once, before the reader is closed: its exit
+// line carries one "ret:" with the operation's code, whatever the reader did.
+TEST_F(Facade, SmartCardOperationsLogTheirResultOnce) {
+    char snr[32] = {};
+    int type = 0;
+    struct Case {
+        const char* sim;
+        const char* name;
+        std::function<int()> call;
+        int code;
+    } cases[] = {
+        {"reset", "T710GetCardTypeOrg", [&] { return T710GetCardTypeOrg(&type); }, 0},
+        {"reset", "T710M1CardHaltOrg", [] { return T710M1CardHaltOrg(); }, 0},
+        {"nocard", "T710M1CardNumOrg",
+         [&] { return T710M1CardNumOrg(0, reinterpret_cast<unsigned char*>(snr)); },
+         static_cast<int>(SDK_CARD_M1_FindCardFailure)},
+        {"clear", "T710GetCardTypeOrg", [&] { return T710GetCardTypeOrg(&type); },
+         static_cast<int>(SDK_CARD_READER_OpenFailure)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.sim);
+        ASSERT_EQ(setup_(c.sim), 0);
+        const t710test::LogMark mark;
+        ASSERT_EQ(c.call(), c.code);
+        const auto exits = t710test::LinesWith(mark.Since(), std::string("{<< 1 ") + c.name + "}");
+        ASSERT_EQ(exits.size(), 1u) << mark.Since();
+        EXPECT_EQ(Count(exits[0], "ret:"), 1) << exits[0];
+        EXPECT_NE(exits[0].find("ret:" + std::to_string(c.code)), std::string::npos) << exits[0];
+    }
+}
+
+// Each facade call logs its parameters by name on its entry line; the load
+// logs none. Texts are logged by their address: a key never reaches the log.
+TEST_F(Facade, FacadeCallsLogTheirParameters) {
+    const LogLevel level(4);
+    bool flag = false;
+    int type = 0;
+    unsigned char snr[32] = {}, atrLen = 200, uidLen = 20;
+    char data[64] = {}, atr[256] = {}, uid[32] = {};
+    unsigned char cmd[8] = {0x00, 0x84, 0x00, 0x00, 0x08};
+    unsigned char answer[64] = {};
+    unsigned int answerLen = sizeof answer, l1 = 0, l2 = 0, l3 = 0;
+    unsigned char t1[128], t2[128], t3[128];
+    struct Case {
+        const char* name;
+        std::function<int()> call;
+        std::vector<std::string> params;  // in order on the entry line (the last "," is a ")")
+    } cases[] = {
+        {"VTLoadCardReaderLib", [] { return VTLoadCardReaderLib("DeCard"); }, {}},
+        {"VTReaderHaveCard", [&] { return VTReaderHaveCard(&flag); }, {"bool * flag@0x"}},
+        {"VTInjectCardReader", [] { return VTInjectCardReader(9, 2); },
+         {"unsigned char time_s:9", "unsigned char mode:2"}},
+        {"VTCardMove", [] { return VTCardMove(3, 1); }, {"unsigned char time_s:3", "unsigned char mode:1"}},
+        {"VTEjectCardReader", [] { return VTEjectCardReader(2, 1); },
+         {"unsigned char time_s:2", "unsigned char mode:1"}},
+        {"VTGetCardType", [&] { return VTGetCardType(&type); }, {"int * Type@0x"}},
+        {"VTM1CardNum", [&] { return VTM1CardNum(0, snr); }, {"unsigned char _Mode:0", "unsigned char * snrstr@0x"}},
+        {"VTM1VerifyCard", [] { return VTM1VerifyCard(true, 0, 4, "A0A1A2A3A4A5"); },
+         {"bool pwd_ishex:true", "unsigned char pwd_Type:0", "unsigned char _Addr:4", "const char * passbuff@0x"}},
+        {"VTM1CardRead", [&] { return VTM1CardRead(true, 4, data); },
+         {"bool read_ishex:true", "unsigned char _Adr:4", "char * _Data@0x"}},
+        {"VTM1CardWrite", [] { return VTM1CardWrite(true, 4, "00112233445566778899AABBCCDDEEFF"); },
+         {"bool write_ishex:true", "unsigned char _Adr:4", "const char * _Data@0x"}},
+        {"VTCPUResetUserCard", [&] { return VTCPUResetUserCard(0, atr, &atrLen, uid, &uidLen); },
+         {"int SlotNum:0", "char * ResetInfo@0x", "unsigned char * ResetInfolen@0x", "char * uid@0x",
+          "unsigned char * uidlen@0x"}},
+        {"VTCPUExchangeAPDU", [&] { return VTCPUExchangeAPDU(11, cmd, 5, answer, &answerLen); },
+         {"int slotNum:11", "unsigned char * capdu@0x", "unsigned int capde_len:5", "unsigned char * rapdu@0x",
+          "unsigned int * rapdu_len@0x"}},
+        {"VTMAGCardRead", [&] { return VTMAGCardRead(5, t1, &l1, t2, &l2, t3, &l3); },
+         {"unsigned char ctime:5", "unsigned char * pTrack1Data@0x", "unsigned int * pTrack1Len@0x",
+          "unsigned char * pTrack2Data@0x", "unsigned int * pTrack2Len@0x", "unsigned char * pTrack3Data@0x",
+          "unsigned int * pTrack3Len@0x"}},
+    };
+    ASSERT_EQ(VTOpenCardReader(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const t710test::LogMark mark;
+        c.call();
+        const std::string since = mark.Since();
+        const auto entries = t710test::LinesWith(since, std::string("{>> 1 ") + c.name + "}");
+        ASSERT_EQ(entries.size(), 1u) << since;
+        const std::string& line = entries[0];
+        if (c.params.empty()) {
+            EXPECT_NE(line.find("} ()"), std::string::npos) << line;
+        }
+        size_t at = 0;
+        for (const std::string& p : c.params) {
+            const size_t found = line.find(p, at);
+            EXPECT_NE(found, std::string::npos) << p << " in " << line;
+            if (found != std::string::npos) at = found + p.size();
+        }
+        EXPECT_EQ(since.find("A0A1A2A3A4A5"), std::string::npos) << "no key in the log";
+    }
 }
 
 // The reset takes a serial buffer of 20 bytes; a card's serial number may

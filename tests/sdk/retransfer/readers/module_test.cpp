@@ -3,12 +3,14 @@
 // on the test clock.
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "MagModuleSim.h"
+#include "T710LogFiles.h"
 #include "io/basic/ReaderFrames.h"
 #include "ops/T710Ops.h"
 #include "readers/T710MagModule.h"
@@ -192,6 +194,52 @@ TEST_F(Module, WritesDirectlyOrThroughTheCacheOfTheSelection) {
     MagTracks empty{};
     ASSERT_EQ(ACTMagWriteTracksData(0, &empty, &err), 0);
     EXPECT_EQ(mag_.commands, (std::vector<std::string>{"66", "79"}));
+}
+
+// The steps of an answer, of a read and of a cache write leave their lines
+// in the log, and so does each retry while the start byte is awaited.
+TEST_F(Module, StepsLeaveTheirLinesInTheLog) {
+    mag_.card = {"%TRACK1?", ";222=333?", ";3333?"};
+    MagTracks t{};
+    std::memcpy(t.track1, "ABC", 3), t.track1Len = 3;
+    std::memcpy(t.track3, "999", 3), t.track3Len = 3;
+    uint16_t err = 0;
+    struct Case {
+        const char* name;
+        std::function<int()> call;
+        std::vector<std::string> lines;  // in this order
+    } cases[] = {
+        {"read",
+         [&] {
+             MagTracks r{};
+             return ACTMagReadTracksData(2, &r, &err);
+         },
+         {"[Func]:ACTMagReadTracksData; 清空RS缓存成功!", "[Func]:RecvResp; 收取STX成功! STX:[f2]",
+          "[Func]:RecvResp; 收取LEN成功! LEN:[0005]", "[Func]:RecvResp; 收取LEN到CRCC成功!",
+          "[Func]:RecvResp; CRC校验成功!", "[Func]:ACTMagReadTracksData; 清除缓存数据成功!"}},
+        {"cache write", [&] { return ACTMagWriteTracksData(5, &t, &err); },
+         {"[Func]:ACTMagWriteTracksData; 清空RS缓存成功!", "[Func]:ACTMagWriteTracksData; 清空磁道缓存成功!"}},
+        {"late start byte",
+         [&] {
+             g_holdMs = 250;
+             return Exchange("66", &err);
+         },
+         {"[Func]:RecvResp [Call]:PollData for 'STX' fail unRet:125829122 unRecvLen:[0].",
+          "[Func]:RecvResp; 收取STX字段失败, 开始重收STX第[1]次; 'STX':0x00",
+          "[Func]:RecvResp; 收取STX成功! STX:[f2]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const t710test::LogMark mark;
+        ASSERT_EQ(c.call(), 0);
+        const std::string log = mark.Since();
+        size_t at = 0;
+        for (const std::string& line : c.lines) {
+            const size_t found = log.find(line, at);
+            EXPECT_NE(found, std::string::npos) << line << "\n" << log;
+            if (found != std::string::npos) at = found + line.size();
+        }
+    }
 }
 
 TEST_F(Module, StartByteWindowOnTheClock) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "T710LogFiles.h"
 #include "VTRetransfer710App.h"
 
 namespace {
@@ -165,6 +166,35 @@ TEST_F(CanvasExports, ArgumentChecksAnswerInTheirOrder) {
     for (const Case& c : cases) EXPECT_EQ(c.call(), c.code) << c.what;
     // The failed commit told the size it needs.
     EXPECT_GT(one, 1);
+}
+
+// The drawn text is logged once, by the drawing operation after its checks
+// and the canvas object, one scope below the export.
+TEST_F(CanvasExports, DrawnTextIsLoggedByItsOperationAfterTheChecks) {
+    ASSERT_EQ(T710(T710ClearCanvas)(), 0);
+    ASSERT_EQ(T710(T710PrepareCanvas)(0, 0), 0);
+    struct Case {
+        const char* what;
+        double width;
+        const wchar_t* text;
+        int code;
+        size_t lines;
+    } cases[] = {
+        {"drawn", 20, L"Hello \u4E2D", 0, 1},
+        {"refused: 0 wide", 0, L"Hello \u4E2D", kRange, 0},
+        {"refused: no text", 20, nullptr, kNull, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const t710test::LogMark mark;
+        EXPECT_EQ(T710(T710DrawText)(1, 1, c.width, 10, c.text, 0), c.code);
+        const auto lines = t710test::LinesWith(mark.Since(), "[param--szText]");
+        ASSERT_EQ(lines.size(), c.lines) << mark.Since();
+        for (const std::string& line : lines) {
+            const std::string want = "[Info]        [param--szText]: Hello \u4E2D";
+            EXPECT_EQ(line.substr(line.size() - want.size()), want) << line;
+        }
+    }
 }
 
 TEST_F(CanvasExports, CodesDrawnCommittedAndPreviewedDecode) {
