@@ -353,9 +353,16 @@ uint32_t ACTClearRSBuff() {
 
 uint32_t PackData(uint8_t* frame, uint32_t* frameLen, uint8_t cmd, uint8_t param, const uint8_t* data,
                   uint32_t dataLen) {
-    if (!frame || !frameLen || (dataLen && !data)) return MagLogResult(kNullPointer, nullptr);
-    if (!vtreader::PackModuleFrame(frame, ACT_FRAME_MAX, frameLen, cmd, param, data, dataLen))
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "PackData", VT_ARG(cmd), VT_ARG(param), VT_ARG(dataLen));
+    if (!frame || !frameLen || (dataLen && !data)) {
+        vtlog.SetResult(kNullPointer);
+        return MagLogResult(kNullPointer, nullptr);
+    }
+    if (!vtreader::PackModuleFrame(frame, ACT_FRAME_MAX, frameLen, cmd, param, data, dataLen)) {
+        vtlog.SetResult(kInvalidParam);
         return MagLogResult(kInvalidParam, nullptr);
+    }
+    vtlog.SetResult(0u);
     return 0;
 }
 
@@ -364,9 +371,13 @@ uint32_t PackData_Ex(uint8_t* frame, uint32_t* frameLen, uint8_t cmd, uint8_t pa
 }
 
 uint32_t PollData(uint8_t* buffer, uint32_t* count, uint32_t timeoutMs) {
-    if (!buffer || !count) return kNullPointer;
+    static const char* kFunc = "PollData";
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, kFunc, VT_ARG(timeoutMs));
     ACTMagRecvFn recv = State().recv.load();
-    if (!recv) return kNullPointer;
+    if (!buffer || !count || !recv) {
+        vtlog.SetResult(kNullPointer);
+        return MagLogResult(kNullPointer, nullptr);
+    }
     const uint32_t todo = *count;
     *count = 0;
     const uint64_t start = NowUs();
@@ -375,17 +386,25 @@ uint32_t PollData(uint8_t* buffer, uint32_t* count, uint32_t timeoutMs) {
         uint32_t got = todo - total;
         const uint32_t rc = recv(buffer + total, &got, timeoutMs);
         if (rc != 0) {
-            VT_LOG_ERROR("[Func]:%s [Call]:RecvData fail unRecvLenTotal:%u.", "PollData", total);
+            VT_LOG_ERROR("[Func]:%s [Call]:RecvData fail unRecvLenTotal:%ul.", kFunc, total);
             *count = total;
-            return rc;
+            vtlog.SetResult(rc);
+            return MagLogResult(rc, nullptr);
         }
         // A transport that claims more than was asked gets no more than that.
         total += got < todo - total ? got : todo - total;
+        VT_LOG_INFO("    [Func]:%s; RecvData成功; unRet:[%d]; unRecvLenTotal:[%d]; unRecvLenTodo:[%d]", kFunc,
+                    static_cast<int>(rc), static_cast<int>(total), static_cast<int>(todo));
         VTSleep(15);
         if (NowUs() - start >= static_cast<uint64_t>(timeoutMs) * 1000ULL) break;
     }
     *count = total;
-    if (total < todo) return kRecvShort;
+    if (total < todo) {
+        VT_LOG_ERROR("[Func]:%s unRecvLenTotal:%u < unRecvLenTodo:%u .", kFunc, total, todo);
+        vtlog.SetResult(kRecvShort);
+        return MagLogResult(kRecvShort, nullptr);
+    }
+    vtlog.SetResult(0u);
     return 0;
 }
 
@@ -409,8 +428,8 @@ uint32_t RecvResp(uint8_t* buffer, uint32_t* length) {
                 return MagLogResult(kStxFail, nullptr);
             }
             ++attempt;
-            VT_LOG_DEBUG("    [Func]:%s; 收取STX字段失败, 开始重收STX第[%d]次; 'STX':0x%02x", kFunc,
-                         static_cast<int>(attempt), frame[0]);
+            VT_LOG_INFO("    [Func]:%s; 收取STX字段失败, 开始重收STX第[%d]次; 'STX':0x%02x", kFunc,
+                        static_cast<int>(attempt), frame[0]);
             continue;
         }
         if (rc != 0) {

@@ -18,6 +18,11 @@ constexpr VTRESULT kHandleNull = VTMakeResult(106);
 constexpr VTRESULT kInvalid = VTMakeResult(110);
 constexpr VTRESULT kNoSuchFunction = VTMakeResult(202);
 
+// Handles, buffers and keys are logged by address: a buffer may hold card
+// data or lack a terminating zero.
+void* Addr(const void* p) { return const_cast<void*>(p); }
+#define VT_PTR(x) #x, Addr(x)
+
 VTRESULT NullContext(const char* function) {
     VTLogError(VT_LOG_SOURCE, function, __LINE__, "Pointer is null; RtnCode:%lld;", static_cast<long long>(kNullPoint));
     return kNullPoint;
@@ -27,7 +32,8 @@ VTRESULT NullContext(const char* function) {
 
 VTRESULT VTLoadReaderModule(const char* szVendor, const char* pSzDllName, VTReaderModule** pHandle,
                             const void* pExtraParams) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTLoadReaderModule", VT_ARG(szVendor), VT_ARG(pSzDllName));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTLoadReaderModule", VT_ARG(szVendor), VT_ARG(pSzDllName), VT_PTR(pHandle),
+                VT_PTR(pExtraParams));
     if (!szVendor || !pHandle) {
         vtlog.SetResult(kNullPoint);
         return NullContext("VTLoadReaderModule");
@@ -80,7 +86,7 @@ VTRESULT VTLoadReaderModule(const char* szVendor, const char* pSzDllName, VTRead
 }
 
 VTRESULT VTFreeReaderModule(VTReaderModule* hHandle) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTFreeReaderModule", "hHandle", static_cast<void*>(hHandle));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTFreeReaderModule", VT_PTR(hHandle));
     if (!hHandle) return 0;
     VTRESULT r = 0;
     if (hHandle->kind == VT_READER_DCRF32) r = DC_FreeDcrf32Lib(hHandle->library);
@@ -91,7 +97,7 @@ VTRESULT VTFreeReaderModule(VTReaderModule* hHandle) {
 }
 
 VTRESULT VTCreateCardReader(VTReaderModule* hHandle, VTReaderContext** pHandle) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTCreateCardReader", "hHandle", static_cast<void*>(hHandle));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTCreateCardReader", VT_PTR(hHandle), VT_PTR(pHandle));
     if (!hHandle || !pHandle) {
         VT_LOG_ERROR("The CardReader Module Handle is null");
         vtlog.SetResult(kHandleNull);
@@ -111,27 +117,27 @@ VTRESULT VTCreateCardReader(VTReaderModule* hHandle, VTReaderContext** pHandle) 
 }
 
 VTRESULT VTDestroyCardReader(VTReaderContext* hHandle) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTDestroyCardReader", "hHandle", static_cast<void*>(hHandle));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTDestroyCardReader", VT_PTR(hHandle));
     delete hHandle;
     return 0;
 }
 
 VTRESULT VTSetConnMode(VTReaderContext* hHandle, int32_t iMode) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTSetConnMode", VT_ARG(iMode));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTSetConnMode", VT_PTR(hHandle), VT_ARG(iMode));
     if (!hHandle) return NullContext("VTSetConnMode");
     hHandle->connMode = iMode;
     return 0;
 }
 
 VTRESULT VTSetReaderConfigure(VTReaderContext* hHandle, const uint8_t* pInOpt) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTSetReaderConfigure", "pInOpt", static_cast<const void*>(pInOpt));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTSetReaderConfigure", VT_PTR(hHandle), VT_PTR(pInOpt));
     if (!hHandle) return NullContext("VTSetReaderConfigure");
     if (pInOpt) hHandle->option = *pInOpt;
     return 0;
 }
 
 VTRESULT VTOpenCardReader(VTReaderContext* hHandle, const char* szDevDesc) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTOpenCardReader", VT_ARG(szDevDesc));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTOpenCardReader", VT_PTR(hHandle), VT_ARG(szDevDesc));
     if (!hHandle) {
         VT_LOG_ERROR("The CardReader Module Handle is null");
         return kHandleNull;
@@ -146,7 +152,7 @@ VTRESULT VTOpenCardReader(VTReaderContext* hHandle, const char* szDevDesc) {
 }
 
 VTRESULT VTCloseCardReader(VTReaderContext* hHandle) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTCloseCardReader", "hHandle", static_cast<void*>(hHandle));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTCloseCardReader", VT_PTR(hHandle));
     if (!hHandle) {
         VT_LOG_ERROR("The incoming pointer of hHandle is null.");
         return kNullPoint;
@@ -163,20 +169,20 @@ VTRESULT VTCloseCardReader(VTReaderContext* hHandle) {
 }
 
 VTRESULT VTReaderHaveCard(VTReaderContext* hHandle, int32_t* pIFlag) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTReaderHaveCard");
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTReaderHaveCard", VT_PTR(hHandle), VT_PTR(pIFlag));
     if (!hHandle) return NullContext("VTReaderHaveCard");
     return hHandle->kind == VT_READER_DCRF32 ? DC_ReaderHaveCard(hHandle->library, hHandle->device, pIFlag) : 0;
 }
 
 VTRESULT VTInjectCardReader(VTReaderContext* hHandle, uint8_t ucTimes, uint8_t ucMode) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTInjectCardReader", VT_ARG(ucTimes), VT_ARG(ucMode));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTInjectCardReader", VT_PTR(hHandle), VT_ARG(ucTimes), VT_ARG(ucMode));
     if (!hHandle) return NullContext("VTInjectCardReader");
     return hHandle->kind == VT_READER_DCRF32 ? DC_InjectCardReader(hHandle->library, hHandle->device, ucTimes, ucMode)
                                             : 0;
 }
 
 VTRESULT VTEjectCardReader(VTReaderContext* hHandle, uint8_t ucTimes, uint8_t ucMode) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTEjectCardReader", VT_ARG(ucTimes), VT_ARG(ucMode));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTEjectCardReader", VT_PTR(hHandle), VT_ARG(ucTimes), VT_ARG(ucMode));
     if (!hHandle) return NullContext("VTEjectCardReader");
     return hHandle->kind == VT_READER_DCRF32 ? DC_EjectCardReader(hHandle->library, hHandle->device, ucTimes, ucMode)
                                             : 0;
@@ -184,8 +190,8 @@ VTRESULT VTEjectCardReader(VTReaderContext* hHandle, uint8_t ucTimes, uint8_t uc
 
 VTRESULT VTFindCard(VTReaderContext* hHandle, int32_t iMode, int32_t iIsStrHex, int32_t nSlotNum, uint8_t ucCardtype,
                     char* pSnr, uint32_t* pUiSnrLen) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTFindCard", VT_ARG(iMode), VT_ARG(iIsStrHex), VT_ARG(nSlotNum),
-                VT_ARG(ucCardtype));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTFindCard", VT_PTR(hHandle), VT_ARG(iMode), VT_ARG(iIsStrHex),
+                VT_ARG(nSlotNum), VT_ARG(ucCardtype), VT_PTR(pSnr), VT_PTR(pUiSnrLen));
     if (!hHandle) return NullContext("VTFindCard");
     VTRESULT r = kNoSuchFunction;
     if (hHandle->kind == VT_READER_DCRF32)
@@ -199,7 +205,8 @@ VTRESULT VTFindCard(VTReaderContext* hHandle, int32_t iMode, int32_t iIsStrHex, 
 
 VTRESULT VTCPUResetUserCard(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t ucCardtype, char* pResetInfo,
                             uint8_t* pUcResetInfolen) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTCPUResetUserCard", VT_ARG(iIsStrHex), VT_ARG(ucCardtype));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTCPUResetUserCard", VT_PTR(hHandle), VT_ARG(iIsStrHex), VT_ARG(ucCardtype),
+                VT_PTR(pResetInfo), VT_PTR(pUcResetInfolen));
     if (!hHandle) return NullContext("VTCPUResetUserCard");
     VTRESULT r = 0;
     if (hHandle->kind == VT_READER_DCRF32)
@@ -215,8 +222,8 @@ VTRESULT VTCPUResetUserCard(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t
 
 VTRESULT VTCPUExecuteAPDU(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t ucCardtype, const uint8_t* pUcSAPDU,
                           uint32_t uiSAPDULen, uint8_t* pUcRAPDU, uint32_t* pUiRAPDULen) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTCPUExecuteAPDU", VT_ARG(iIsStrHex), VT_ARG(ucCardtype),
-                VT_ARG(uiSAPDULen));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTCPUExecuteAPDU", VT_PTR(hHandle), VT_ARG(iIsStrHex), VT_ARG(ucCardtype),
+                VT_PTR(pUcSAPDU), VT_ARG(uiSAPDULen), VT_PTR(pUcRAPDU), VT_PTR(pUiRAPDULen));
     if (!hHandle) return NullContext("VTCPUExecuteAPDU");
     VTRESULT r = 0;
     if (hHandle->kind == VT_READER_DCRF32)
@@ -233,7 +240,8 @@ VTRESULT VTCPUExecuteAPDU(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t u
 
 VTRESULT VTM1CardVerify(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t ucPwdType, uint8_t ucAddr,
                         const uint8_t* pSzPassbuff) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTM1CardVerify", VT_ARG(iIsStrHex), VT_ARG(ucPwdType), VT_ARG(ucAddr));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTM1CardVerify", VT_PTR(hHandle), VT_ARG(iIsStrHex), VT_ARG(ucPwdType),
+                VT_ARG(ucAddr), VT_PTR(pSzPassbuff));
     if (!hHandle) return NullContext("VTM1CardVerify");
     VTRESULT r = 0;
     if (hHandle->kind == VT_READER_DCRF32)
@@ -247,7 +255,7 @@ VTRESULT VTM1CardVerify(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t ucP
 }
 
 VTRESULT VTM1CardRead(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t ucAddr, char* pSzData) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTM1CardRead", VT_ARG(iIsStrHex), VT_ARG(ucAddr));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTM1CardRead", VT_PTR(hHandle), VT_ARG(iIsStrHex), VT_ARG(ucAddr), VT_PTR(pSzData));
     if (!hHandle) return NullContext("VTM1CardRead");
     VTRESULT r = 0;
     if (hHandle->kind == VT_READER_DCRF32)
@@ -261,7 +269,7 @@ VTRESULT VTM1CardRead(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t ucAdd
 }
 
 VTRESULT VTM1CardWrite(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t ucAddr, const char* pSzData) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTM1CardWrite", VT_ARG(iIsStrHex), VT_ARG(ucAddr));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTM1CardWrite", VT_PTR(hHandle), VT_ARG(iIsStrHex), VT_ARG(ucAddr), VT_PTR(pSzData));
     if (!hHandle) return NullContext("VTM1CardWrite");
     VTRESULT r = 0;
     if (hHandle->kind == VT_READER_DCRF32)
@@ -276,7 +284,8 @@ VTRESULT VTM1CardWrite(VTReaderContext* hHandle, int32_t iIsStrHex, uint8_t ucAd
 
 VTRESULT VTMAGCardRead(VTReaderContext* hHandle, uint8_t ucTimeout, uint8_t* pTrack1Data, uint32_t* pTrack1Len,
                        uint8_t* pTrack2Data, uint32_t* pTrack2Len, uint8_t* pTrack3Data, uint32_t* pTrack3Len) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMAGCardRead", VT_ARG(ucTimeout));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMAGCardRead", VT_PTR(hHandle), VT_ARG(ucTimeout), VT_PTR(pTrack1Data),
+                VT_PTR(pTrack1Len), VT_PTR(pTrack2Data), VT_PTR(pTrack2Len), VT_PTR(pTrack3Data), VT_PTR(pTrack3Len));
     if (!hHandle) return NullContext("VTMAGCardRead");
     VTRESULT r = 0;
     if (hHandle->kind == VT_READER_DCRF32)
@@ -288,9 +297,10 @@ VTRESULT VTMAGCardRead(VTReaderContext* hHandle, uint8_t ucTimeout, uint8_t* pTr
     return r;
 }
 
-VTRESULT VTMAGCardWrite(VTReaderContext* hHandle, uint8_t ucTimeout, uint8_t*, uint32_t*, uint8_t*, uint32_t*,
-                        uint8_t*, uint32_t*) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMAGCardWrite", VT_ARG(ucTimeout));
+VTRESULT VTMAGCardWrite(VTReaderContext* hHandle, uint8_t ucTimeout, uint8_t* pTrack1Data, uint32_t* pTrack1Len,
+                        uint8_t* pTrack2Data, uint32_t* pTrack2Len, uint8_t* pTrack3Data, uint32_t* pTrack3Len) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMAGCardWrite", VT_PTR(hHandle), VT_ARG(ucTimeout), VT_PTR(pTrack1Data),
+                VT_PTR(pTrack1Len), VT_PTR(pTrack2Data), VT_PTR(pTrack2Len), VT_PTR(pTrack3Data), VT_PTR(pTrack3Len));
     if (!hHandle) return NullContext("VTMAGCardWrite");
     // No back end writes the three-track form.
     const VTRESULT r =
@@ -301,7 +311,8 @@ VTRESULT VTMAGCardWrite(VTReaderContext* hHandle, uint8_t ucTimeout, uint8_t*, u
 
 VTRESULT VTMAGCardRead(VTReaderContext* hHandle, uint32_t unTracks, uint8_t* pBuf, uint32_t* pUnErrCode,
                        uint32_t unTimeout) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMAGCardRead", VT_ARG(unTracks), VT_ARG(unTimeout));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMAGCardRead", VT_PTR(hHandle), VT_ARG(unTracks), VT_PTR(pBuf),
+                VT_PTR(pUnErrCode), VT_ARG(unTimeout));
     if (!hHandle) return NullContext("VTMAGCardRead");
     VTRESULT r = 0;
     if (hHandle->kind == VT_READER_DCRF32) r = kNoSuchFunction;
@@ -312,7 +323,8 @@ VTRESULT VTMAGCardRead(VTReaderContext* hHandle, uint32_t unTracks, uint8_t* pBu
 
 VTRESULT VTMAGCardWrite(VTReaderContext* hHandle, uint32_t unTracks, uint8_t* pBuf, uint32_t* pUnErrCode,
                         uint32_t unTimeout) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMAGCardWrite", VT_ARG(unTracks), VT_ARG(unTimeout));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMAGCardWrite", VT_PTR(hHandle), VT_ARG(unTracks), VT_PTR(pBuf),
+                VT_PTR(pUnErrCode), VT_ARG(unTimeout));
     if (!hHandle) return NullContext("VTMAGCardWrite");
     VTRESULT r = 0;
     if (hHandle->kind == VT_READER_DCRF32) r = kNoSuchFunction;
@@ -322,14 +334,14 @@ VTRESULT VTMAGCardWrite(VTReaderContext* hHandle, uint32_t unTracks, uint8_t* pB
 }
 
 VTRESULT VTGetCardReaderType(VTReaderContext* hHandle, int32_t* pIType) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTGetCardReaderType");
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTGetCardReaderType", VT_PTR(hHandle), VT_PTR(pIType));
     if (!hHandle || !pIType) return NullContext("VTGetCardReaderType");
     *pIType = hHandle->kind;
     return 0;
 }
 
 VTRESULT VTMagCardSettings(VTReaderContext* hHandle, uint8_t ucMode, uint32_t uiTimeout) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMagCardSettings", VT_ARG(ucMode), VT_ARG(uiTimeout));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMagCardSettings", VT_PTR(hHandle), VT_ARG(ucMode), VT_ARG(uiTimeout));
     if (!hHandle) return NullContext("VTMagCardSettings");
     const VTRESULT r = hHandle->kind == VT_READER_ACTMAG ? VT_ACTMag_SetMagCardOpt(ucMode) : 0;
     vtlog.SetResult(r);
@@ -337,9 +349,11 @@ VTRESULT VTMagCardSettings(VTReaderContext* hHandle, uint8_t ucMode, uint32_t ui
 }
 
 VTRESULT VTMagCardSetLanguage(VTReaderContext* hHandle, int32_t iLang) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMagCardSetLanguage", VT_ARG(iLang));
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_INFO, "VTMagCardSetLanguage", VT_PTR(hHandle), VT_ARG(iLang));
     if (!hHandle) return NullContext("VTMagCardSetLanguage");
     return hHandle->kind == VT_READER_ACTMAG ? VT_ACTMag_SetMagCardLang(iLang) : 0;
 }
+
+#undef VT_PTR
 
 }  // namespace vtpq5x

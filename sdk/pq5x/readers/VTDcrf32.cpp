@@ -87,6 +87,19 @@ VTRESULT Fail(const char* function, VTRESULT code, const char* text) {
     return code;
 }
 
+// Every operation ends with its result in the log.
+VTRESULT Done(VTLogStackHelper& log, const char* function, VTRESULT r) {
+    VTLogDebug(VT_LOG_SOURCE, function, __LINE__, "RtnCode:%lld", static_cast<long long>(r));
+    log.SetResult(r);
+    return r;
+}
+
+// The reader operations first check the reader out: the check logs its
+// entry and always passes.
+void CheckoutReader(int64_t dev) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "CheckoutReader", "hHandle", static_cast<long long>(dev));
+}
+
 // The Windows name of the library maps to the shared object beside us.
 std::string SharedObjectName(const std::string& name) {
     const size_t dot = name.rfind(".dll");
@@ -146,12 +159,7 @@ VTRESULT OpenAppointReader(Dcrf32Entries* fn, void* lib, int32_t mode, const cha
     return r;
 }
 
-
-
-}  // namespace
-
-VTRESULT DC_LoadDcrf32Lib(const char* dllName, void** libOut) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_LoadDcrf32Lib", VT_ARG(dllName));
+VTRESULT LoadDcrf32LibBody(const char* dllName, void** libOut) {
     if (!dllName || !libOut) return kNullPoint;
     char path[4096] = {};
     int32_t len = sizeof path;
@@ -202,23 +210,19 @@ VTRESULT DC_LoadDcrf32Lib(const char* dllName, void** libOut) {
     DC_RESOLVE(dc_write_hex);
     DC_RESOLVE(dc_readmagcardall);
     *libOut = lib.release();
-    vtlog.SetResult(0u);
     return 0;
 }
 
-VTRESULT DC_FreeDcrf32Lib(void* libHandle) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_FreeDcrf32Lib");
+VTRESULT FreeDcrf32LibBody(void* libHandle) {
     auto* lib = static_cast<Dcrf32Lib*>(libHandle);
     if (!lib) return 0;
     VTRESULT r = lib->module ? VTFreeLibrary(lib->module) : 0;
     delete lib;
     if (r != 0) r = VTMakeResult(80202, VTResultSysErr(r));
-    vtlog.SetResult(r);
     return r;
 }
 
-VTRESULT DC_OpenCardReader(void* lib, int64_t* dev, int32_t connMode, uint8_t option, const char* devDesc) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_OpenCardReader", VT_ARG(connMode), VT_ARG(devDesc));
+VTRESULT OpenCardReaderBody(void* lib, int64_t* dev, int32_t connMode, uint8_t option, const char* devDesc) {
     Dcrf32Entries* fn = Fn(lib);
     if (!fn || !dev) return kNullPoint;
     if (!fn->dc_init) {
@@ -285,8 +289,7 @@ VTRESULT DC_OpenCardReader(void* lib, int64_t* dev, int32_t connMode, uint8_t op
     return 0;
 }
 
-VTRESULT DC_CloseCardReader(void* lib, int64_t dev) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_CloseCardReader");
+VTRESULT CloseCardReaderBody(void* lib, int64_t dev) {
     Dcrf32Entries* fn = Fn(lib);
     if (BadHandle(static_cast<Handle>(dev))) {
         VT_LOG_WARN("The card reader is not opened, and the handle is empty; RtnCode:%d;", 0);
@@ -304,8 +307,7 @@ VTRESULT DC_CloseCardReader(void* lib, int64_t dev) {
     return 0;
 }
 
-VTRESULT DC_ReaderHaveCard(void* lib, int64_t dev, int32_t* flag) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_ReaderHaveCard");
+VTRESULT ReaderHaveCardBody(void* lib, int64_t dev, int32_t* flag) {
     Dcrf32Entries* fn = Fn(lib);
     if (!flag) return kNullPoint;
     if (!fn || !fn->dc_SelfServiceDeviceSensorStatus) {
@@ -323,8 +325,7 @@ VTRESULT DC_ReaderHaveCard(void* lib, int64_t dev, int32_t* flag) {
     return 0;
 }
 
-VTRESULT DC_InjectCardReader(void* lib, int64_t dev, uint8_t times, uint8_t mode) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_InjectCardReader", VT_ARG(times), VT_ARG(mode));
+VTRESULT InjectCardReaderBody(void* lib, int64_t dev, uint8_t times, uint8_t mode) {
     Dcrf32Entries* fn = Fn(lib);
     if (!fn || !fn->dc_SelfServiceDeviceCardInject) {
         VT_LOG_ERROR("dc_SelfServiceDeviceCardInject is null; RtnCode:%lld;", 100LL);
@@ -347,8 +348,7 @@ VTRESULT DC_InjectCardReader(void* lib, int64_t dev, uint8_t times, uint8_t mode
     return 0;
 }
 
-VTRESULT DC_EjectCardReader(void* lib, int64_t dev, uint8_t times, uint8_t mode) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_EjectCardReader", VT_ARG(times), VT_ARG(mode));
+VTRESULT EjectCardReaderBody(void* lib, int64_t dev, uint8_t times, uint8_t mode) {
     Dcrf32Entries* fn = Fn(lib);
     if (!fn || !fn->dc_SelfServiceDeviceCardEject) {
         VT_LOG_ERROR("dc_SelfServiceDeviceCardEject is null; RtnCode:%lld;", 100LL);
@@ -363,10 +363,8 @@ VTRESULT DC_EjectCardReader(void* lib, int64_t dev, uint8_t times, uint8_t mode)
     return 0;
 }
 
-VTRESULT DC_SetCardMode(void* lib, int64_t dev, int32_t mode, int32_t isStrHex, int32_t slot, uint8_t cardType,
-                        char* snr, uint32_t* snrLen) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_SetCardMode", VT_ARG(mode), VT_ARG(isStrHex), VT_ARG(slot),
-                VT_ARG(cardType));
+VTRESULT SetCardModeBody(void* lib, int64_t dev, int32_t mode, int32_t isStrHex, int32_t slot, uint8_t cardType,
+                         char* snr, uint32_t* snrLen) {
     Dcrf32Entries* fn = Fn(lib);
     if (!fn || !fn->dc_setcpu || !fn->dc_reset || !fn->dc_config_card || !fn->dc_card_n_hex || !fn->dc_card_n ||
         !fn->dc_card_b_hex || !fn->dc_card_b)
@@ -428,10 +426,8 @@ VTRESULT DC_SetCardMode(void* lib, int64_t dev, int32_t mode, int32_t isStrHex, 
     return 0;
 }
 
-VTRESULT DC_CPU_ResetUserCard(void* lib, int64_t dev, int32_t isStrHex, uint8_t cardType, char* resetInfo,
-                              uint8_t* resetInfoLen, uint8_t contextCardType, VTReaderContext*) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_CPU_ResetUserCard", VT_ARG(isStrHex), VT_ARG(cardType),
-                VT_ARG(contextCardType));
+VTRESULT CPUResetUserCardBody(void* lib, int64_t dev, int32_t isStrHex, uint8_t cardType, char* resetInfo,
+                              uint8_t* resetInfoLen, uint8_t contextCardType, VTReaderContext* context) {
     Dcrf32Entries* fn = Fn(lib);
     if (!fn || !resetInfo || !resetInfoLen || !fn->dc_cpureset || !fn->dc_cpureset_hex || !fn->dc_pro_resetInt ||
         !fn->dc_pro_resetInt_hex)
@@ -503,9 +499,8 @@ VTRESULT DC_CPU_ResetUserCard(void* lib, int64_t dev, int32_t isStrHex, uint8_t 
     return 0;
 }
 
-VTRESULT DC_CPU_ExchangeAPDU(void* lib, int64_t dev, int32_t isStrHex, uint8_t cardType, const uint8_t* sApdu,
+VTRESULT CPUExchangeAPDUBody(void* lib, int64_t dev, int32_t isStrHex, uint8_t cardType, const uint8_t* sApdu,
                              uint32_t sLen, uint8_t* rApdu, uint32_t* rLen) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_CPU_ExchangeAPDU", VT_ARG(isStrHex), VT_ARG(cardType), VT_ARG(sLen));
     Dcrf32Entries* fn = Fn(lib);
     if (!fn || !sApdu || !rApdu || !rLen || !fn->dc_cpuapduInt || !fn->dc_cpuapduInt_hex ||
         !fn->dc_pro_commandlinkInt || !fn->dc_pro_commandlinkInt_hex)
@@ -551,9 +546,8 @@ VTRESULT DC_CPU_ExchangeAPDU(void* lib, int64_t dev, int32_t isStrHex, uint8_t c
     return 0;
 }
 
-VTRESULT DC_M1_VerifyCard(void* lib, int64_t dev, int32_t isStrHex, uint8_t pwdType, uint8_t addr,
+VTRESULT M1VerifyCardBody(void* lib, int64_t dev, int32_t isStrHex, uint8_t pwdType, uint8_t addr,
                           const uint8_t* password) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_M1_VerifyCard", VT_ARG(isStrHex), VT_ARG(pwdType), VT_ARG(addr));
     Dcrf32Entries* fn = Fn(lib);
     if (!password || !fn) return Fail("DC_M1_VerifyCard", kNullPoint, "Pointer is null; RtnCode:100;");
     const bool hex = isStrHex == 1;
@@ -576,8 +570,7 @@ VTRESULT DC_M1_VerifyCard(void* lib, int64_t dev, int32_t isStrHex, uint8_t pwdT
     return 0;
 }
 
-VTRESULT DC_M1_CardRead(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr, char* data) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_M1_CardRead", VT_ARG(isStrHex), VT_ARG(addr));
+VTRESULT M1CardReadBody(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr, char* data) {
     Dcrf32Entries* fn = Fn(lib);
     const bool hex = isStrHex == 1;
     if (!data || !fn || (hex ? !fn->dc_read_hex : !fn->dc_read))
@@ -594,8 +587,7 @@ VTRESULT DC_M1_CardRead(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr, 
     return 0;
 }
 
-VTRESULT DC_M1_CardWrite(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr, const char* data) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_M1_CardWrite", VT_ARG(isStrHex), VT_ARG(addr));
+VTRESULT M1CardWriteBody(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr, const char* data) {
     Dcrf32Entries* fn = Fn(lib);
     const bool hex = isStrHex == 1;
     if (!data || !fn) return Fail("DC_M1_CardWrite", kNullPoint, "Pointer is null; RtnCode:100;");
@@ -614,9 +606,8 @@ VTRESULT DC_M1_CardWrite(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr,
     return 0;
 }
 
-VTRESULT DC_MAG_CardRead(void* lib, int64_t dev, uint8_t timeout, uint8_t* t1, uint32_t* l1, uint8_t* t2,
+VTRESULT MAGCardReadBody(void* lib, int64_t dev, uint8_t timeout, uint8_t* t1, uint32_t* l1, uint8_t* t2,
                          uint32_t* l2, uint8_t* t3, uint32_t* l3) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_MAG_CardRead", VT_ARG(timeout));
     Dcrf32Entries* fn = Fn(lib);
     if (!t1 && !l1 && !t2 && !l2 && !t3 && !l3) return Fail("DC_MAG_CardRead", kNullPoint, "Pointer is null; RtnCode:100;");
     if (!fn || !fn->dc_readmagcardall) {
@@ -631,8 +622,7 @@ VTRESULT DC_MAG_CardRead(void* lib, int64_t dev, uint8_t timeout, uint8_t* t1, u
     return 0;
 }
 
-VTRESULT DC_EepRomRW(void* lib, int64_t dev, int32_t count, char* text) {
-    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_EepRomRW", VT_ARG(count));
+VTRESULT EepRomRWBody(void* lib, int64_t dev, int32_t count, char* text) {
     Dcrf32Entries* fn = Fn(lib);
     if (!text || !fn || !fn->dc_srd_eeprom_hex || !fn->dc_srd_eeprom || !fn->dc_swr_eeprom)
         return Fail("DC_EepRomRW", kNullPoint, "Pointer is null; RtnCode:100;");
@@ -644,13 +634,111 @@ VTRESULT DC_EepRomRW(void* lib, int64_t dev, int32_t count, char* text) {
     return 0;
 }
 
+}  // namespace
+
+VTRESULT DC_LoadDcrf32Lib(const char* dllName, void** libOut) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_LoadDcrf32Lib", VT_ARG(dllName));
+    return Done(vtlog, "DC_LoadDcrf32Lib", LoadDcrf32LibBody(dllName, libOut));
+}
+
+VTRESULT DC_FreeDcrf32Lib(void* libHandle) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_FreeDcrf32Lib");
+    return Done(vtlog, "DC_FreeDcrf32Lib", FreeDcrf32LibBody(libHandle));
+}
+
+VTRESULT DC_OpenCardReader(void* lib, int64_t* dev, int32_t connMode, uint8_t option, const char* devDesc) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_OpenCardReader", VT_ARG(connMode), VT_ARG(devDesc));
+    return Done(vtlog, "DC_OpenCardReader", OpenCardReaderBody(lib, dev, connMode, option, devDesc));
+}
+
+VTRESULT DC_CloseCardReader(void* lib, int64_t dev) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_CloseCardReader");
+    return Done(vtlog, "DC_CloseCardReader", CloseCardReaderBody(lib, dev));
+}
+
+VTRESULT DC_ReaderHaveCard(void* lib, int64_t dev, int32_t* flag) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_ReaderHaveCard");
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_ReaderHaveCard", ReaderHaveCardBody(lib, dev, flag));
+}
+
+VTRESULT DC_InjectCardReader(void* lib, int64_t dev, uint8_t times, uint8_t mode) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_InjectCardReader", VT_ARG(times), VT_ARG(mode));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_InjectCardReader", InjectCardReaderBody(lib, dev, times, mode));
+}
+
+VTRESULT DC_EjectCardReader(void* lib, int64_t dev, uint8_t times, uint8_t mode) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_EjectCardReader", VT_ARG(times), VT_ARG(mode));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_EjectCardReader", EjectCardReaderBody(lib, dev, times, mode));
+}
+
+VTRESULT DC_SetCardMode(void* lib, int64_t dev, int32_t mode, int32_t isStrHex, int32_t slot, uint8_t cardType,
+                        char* snr, uint32_t* snrLen) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_SetCardMode", VT_ARG(mode), VT_ARG(isStrHex), VT_ARG(slot),
+                VT_ARG(cardType));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_SetCardMode", SetCardModeBody(lib, dev, mode, isStrHex, slot, cardType, snr, snrLen));
+}
+
+VTRESULT DC_CPU_ResetUserCard(void* lib, int64_t dev, int32_t isStrHex, uint8_t cardType, char* resetInfo,
+                              uint8_t* resetInfoLen, uint8_t contextCardType, VTReaderContext* context) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_CPU_ResetUserCard", VT_ARG(isStrHex), VT_ARG(cardType),
+                VT_ARG(contextCardType));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_CPU_ResetUserCard",
+                CPUResetUserCardBody(lib, dev, isStrHex, cardType, resetInfo, resetInfoLen, contextCardType, context));
+}
+
+VTRESULT DC_CPU_ExchangeAPDU(void* lib, int64_t dev, int32_t isStrHex, uint8_t cardType, const uint8_t* sApdu,
+                             uint32_t sLen, uint8_t* rApdu, uint32_t* rLen) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_CPU_ExchangeAPDU", VT_ARG(isStrHex), VT_ARG(cardType), VT_ARG(sLen));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_CPU_ExchangeAPDU",
+                CPUExchangeAPDUBody(lib, dev, isStrHex, cardType, sApdu, sLen, rApdu, rLen));
+}
+
+VTRESULT DC_M1_VerifyCard(void* lib, int64_t dev, int32_t isStrHex, uint8_t pwdType, uint8_t addr,
+                          const uint8_t* password) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_M1_VerifyCard", VT_ARG(isStrHex), VT_ARG(pwdType), VT_ARG(addr));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_M1_VerifyCard", M1VerifyCardBody(lib, dev, isStrHex, pwdType, addr, password));
+}
+
+VTRESULT DC_M1_CardRead(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr, char* data) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_M1_CardRead", VT_ARG(isStrHex), VT_ARG(addr));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_M1_CardRead", M1CardReadBody(lib, dev, isStrHex, addr, data));
+}
+
+VTRESULT DC_M1_CardWrite(void* lib, int64_t dev, int32_t isStrHex, uint8_t addr, const char* data) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_M1_CardWrite", VT_ARG(isStrHex), VT_ARG(addr));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_M1_CardWrite", M1CardWriteBody(lib, dev, isStrHex, addr, data));
+}
+
+VTRESULT DC_MAG_CardRead(void* lib, int64_t dev, uint8_t timeout, uint8_t* t1, uint32_t* l1, uint8_t* t2,
+                         uint32_t* l2, uint8_t* t3, uint32_t* l3) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_MAG_CardRead", VT_ARG(timeout));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_MAG_CardRead", MAGCardReadBody(lib, dev, timeout, t1, l1, t2, l2, t3, l3));
+}
+
+VTRESULT DC_EepRomRW(void* lib, int64_t dev, int32_t count, char* text) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "DC_EepRomRW", VT_ARG(count));
+    CheckoutReader(dev);
+    return Done(vtlog, "DC_EepRomRW", EepRomRWBody(lib, dev, count, text));
+}
+
 VTRESULT VOR_EnumComReader(std::string& list, const char* filter, const char* sysRoot) {
+    VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "VOR_EnumComReader", VT_ARG(filter));
     const int rc = vtreader::EnumComPorts(list, filter, sysRoot);
     if (rc == vtreader::kEnumNoFolder) {
         VT_LOG_ERROR("Failed to call 'SetupDiGetClassDevs', system error code: %d", errno);
-        return VTMakeSysResult(109);
+        return Done(vtlog, "VOR_EnumComReader", VTMakeSysResult(109));
     }
-    return rc == vtreader::kEnumNoPort ? VTMakeResult(80111) : 0;
+    return Done(vtlog, "VOR_EnumComReader", rc == vtreader::kEnumNoPort ? VTMakeResult(80111) : 0);
 }
 
 }  // namespace vtpq5x
