@@ -289,16 +289,6 @@ void DatabaseBinding::tellChooserBound()
 void DatabaseBinding::on_ClickUnConnectDatabase()
 {
     WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
-    // Unbinding clears every column the card's objects were bound to: asked
-    // first, and a No leaves the card bound as it was.
-    if (space && space->cardType() && !space->cardType()->boundTableName().isEmpty()
-        && !showMessageDialog(tr("Unbind the card from its database?"),
-                              tr("The columns chosen for the card's objects will be cleared."),
-                              Question, true, 416, 188)) {
-        if (CardWidget *widget = m_pages.designWorkSpace->currentCardWidget())
-            widget->dbConnectionChanged();
-        return;
-    }
     const bool local = space && space->isLocalDb();
     const QString dbName = local ? space->databaseName() : boundTabName(space);
     const QStringList printList = cardListByConnectDB(true, m_pages.printWorkSpace, dbName);
@@ -317,6 +307,17 @@ void DatabaseBinding::on_ClickUnConnectDatabase()
         tellChooserUnbound();
     };
     if (others <= 0 || local) {
+        // Unbinding clears every column the card's objects were bound to:
+        // asked first, and a No leaves the card bound as it was. With other
+        // cards on the database the question below asks it.
+        if (space && space->cardType() && !space->cardType()->boundTableName().isEmpty()
+            && !showMessageDialog(tr("Unbind the card from its database?"),
+                                  tr("The columns chosen for the card's objects will be cleared."),
+                                  Question, true, 416, 188)) {
+            if (CardWidget *widget = m_pages.designWorkSpace->currentCardWidget())
+                widget->dbConnectionChanged();
+            return;
+        }
         if (!local && !dbName.isEmpty())
             closeDatabaseTab(dbName);
         unbindThisCard();
