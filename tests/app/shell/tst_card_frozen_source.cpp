@@ -43,8 +43,6 @@ namespace {
 
 const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
 const QString failed = QStringLiteral("Failed to connect!");
-// The driver's time-out for a connection and for each read.
-const qint64 timeOutMs = 3000;
 
 // The golden card bound to the data source, its first front text reading
 // column "name" of "people".
@@ -356,6 +354,7 @@ void TstCardFrozenSource::storedCardOverAnOpenSourceWaitsOnce()
     WorkSpace *space = nullptr;
     {
         Thawer thawer(*maria, 90000);
+        const int unread = maria->unreadRequests();
         // Answers for more boxes than should come, so that extra ones are counted.
         DialogAnswers::queue(true);
         DialogAnswers::queue(true);
@@ -364,6 +363,7 @@ void TstCardFrozenSource::storedCardOverAnOpenSourceWaitsOnce()
         const qint64 frozen = took.elapsed();
         qInfo() << "the open took" << frozen << "ms frozen," << answered << "ms answered";
         QVERIFY2(!thawer.fired(), "the card's open waited for the server");
+        QCOMPARE(maria->unreadRequests() - unread, 1);
         space = designCard(QStringLiteral("third"));
         QVERIFY(space);
         QCOMPARE(DialogAnswers::asked(), QStringList{failed});
@@ -371,8 +371,6 @@ void TstCardFrozenSource::storedCardOverAnOpenSourceWaitsOnce()
         QVERIFY(!designSpace()->currentCardWidget()->cardInfoPanel()->isConnected());
         // The source's tab stays for the cards that use it.
         QCOMPARE(tabs()->tableNames(), QStringList{QStringLiteral("MariaSource")});
-        QVERIFY2(frozen < answered + timeOutMs + 1000,
-                 qPrintable(QStringLiteral("%1 ms frozen, %2 ms answered").arg(frozen).arg(answered)));
     }
     maria->thaw();
     DialogAnswers::clear();
@@ -515,6 +513,7 @@ void TstCardFrozenSource::printWaitsOnce()
         QCOMPARE(DialogAnswers::asked(), QStringList{failed});
         DialogAnswers::clear();
     }
+    const int unread = maria->unreadRequests();
     DialogAnswers::queue(true);
     DialogAnswers::queue(true);
     QElapsedTimer took;
@@ -526,6 +525,7 @@ void TstCardFrozenSource::printWaitsOnce()
     const qint64 ms = took.elapsed();
     qInfo() << "the print ended after" << ms << "ms";
     QVERIFY2(!thawer.fired(), "the print waited for the server");
+    QCOMPARE(maria->unreadRequests() - unread, 1);
     QCOMPARE(process->preparedCount(), prepared + 1);
     // The controller's one box, "Tips" over its text.
     QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Tips")});
@@ -538,7 +538,6 @@ void TstCardFrozenSource::printWaitsOnce()
     QCOMPARE(text->fontText(), QStringLiteral("P1"));
     QCOMPARE(space->currentRecordNumber(), 1);
     QCOMPARE(counter->fontCounter(), count);
-    QVERIFY2(ms < timeOutMs + 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain_data()
