@@ -128,6 +128,17 @@ void DatabaseBinding::reportFailedConnection(const QString &reason)
     showMessageDialog(QObject::tr("Failed to connect!"), reason, Warning, false, 506, wide ? 298 : 248);
 }
 
+bool DatabaseBinding::sourceAnswers(SqlProtocol *source)
+{
+    // A tab opened before may stand on a source that stopped answering:
+    // asked once here, it binds no card that would count and step on it.
+    const QString lost = source ? source->checkConnection() : QString();
+    if (lost.isEmpty())
+        return true;
+    reportFailedConnection(lost);
+    return false;
+}
+
 bool DatabaseBinding::setUpPrintWorkSpace(WorkSpace *space, bool load, const QList<QPair<int, int>> &layers,
                                        WorkSpace *boundLike)
 {
@@ -278,16 +289,6 @@ void DatabaseBinding::tellChooserBound()
 void DatabaseBinding::on_ClickUnConnectDatabase()
 {
     WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
-    // Unbinding clears every column the card's objects were bound to: asked
-    // first, and a No leaves the card bound as it was.
-    if (space && space->cardType() && !space->cardType()->boundTableName().isEmpty()
-        && !showMessageDialog(tr("Unbind the card from its database?"),
-                              tr("The columns chosen for the card's objects will be cleared."),
-                              Question, true, 416, 188)) {
-        if (CardWidget *widget = m_pages.designWorkSpace->currentCardWidget())
-            widget->dbConnectionChanged();
-        return;
-    }
     const bool local = space && space->isLocalDb();
     const QString dbName = local ? space->databaseName() : boundTabName(space);
     const QStringList printList = cardListByConnectDB(true, m_pages.printWorkSpace, dbName);
@@ -306,6 +307,17 @@ void DatabaseBinding::on_ClickUnConnectDatabase()
         tellChooserUnbound();
     };
     if (others <= 0 || local) {
+        // Unbinding clears every column the card's objects were bound to:
+        // asked first, and a No leaves the card bound as it was. With other
+        // cards on the database the question below asks it.
+        if (space && space->cardType() && !space->cardType()->boundTableName().isEmpty()
+            && !showMessageDialog(tr("Unbind the card from its database?"),
+                                  tr("The columns chosen for the card's objects will be cleared."),
+                                  Question, true, 416, 188)) {
+            if (CardWidget *widget = m_pages.designWorkSpace->currentCardWidget())
+                widget->dbConnectionChanged();
+            return;
+        }
         if (!local && !dbName.isEmpty())
             closeDatabaseTab(dbName);
         unbindThisCard();
@@ -437,13 +449,9 @@ void DatabaseBinding::bindCardDatabase(WorkSpace *space)
         m_print.setNoPrinterSource();
     } else {
         SqlProtocol *source = m_pages.browseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
-        // A tab opened before may stand on a source that stopped answering:
-        // asked once here, it binds no card that would count and step on it.
-        const QString lost = source ? source->checkConnection() : QString();
-        if (!lost.isEmpty()) {
+        if (!sourceAnswers(source)) {
             space->keepUnreachableBinding(info);
             m_print.setNoPrinterSource();
-            reportFailedConnection(lost);
             return;
         }
         space->bindExternalSource(info, source);
@@ -466,6 +474,12 @@ bool DatabaseBinding::bindToOpenConnection(WorkSpace *space, const SQL_INFO &inf
     // A connection made from another page connects the tab only.
     if (space && bindCard && m_pages.navigationBar->currentNavigation() == kDesignKey) {
         SqlProtocol *source = m_pages.browseWidget->sqlProtocolByName(tabNameOf(info.DB_Name));
+        // The tab stays for the cards that use it; this card binds to nothing.
+        if (!sourceAnswers(source)) {
+            space->unbindDatabase();
+            m_print.setNoPrinterSource();
+            return true;
+        }
         space->bindExternalSource(info, source);
         if (m_pages.printerProcess)
             m_pages.printerProcess->setDataSource(source, false);

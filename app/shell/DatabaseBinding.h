@@ -20,6 +20,7 @@ class ParentTabBar;
 class PrintRequests;
 class PrinterProcess;
 class RFIDSettings;
+class SqlProtocol;
 class SubTabBar;
 class ToolBar;
 class WorkSpace;
@@ -84,11 +85,15 @@ private:
     void closeAndRemoveConnection(const QString &name);
     // "Failed to connect!" with the driver's reason.
     void reportFailedConnection(const QString &reason);
+    // Whether an open connection answers now; one that does not is
+    // reported as above.
+    bool sourceAnswers(SqlProtocol *source);
     void tellChooserUnbound();
     void tellChooserBound();
     CardWorkSpace *recordWorkSpace() const;
     // Binds the current design card to an open connection, only while the
-    // design page is current; false when the tab could not be shown.
+    // design page is current; false when the tab could not be shown. A
+    // connection that does not answer leaves the card unbound.
     bool bindToOpenConnection(WorkSpace *space, const SQL_INFO &info, bool bindCard);
     void refreshChooserBinding(CardWidget *widget);
 

@@ -151,6 +151,40 @@ public:
         return count;
     }
 
+    // What the server was sent and has not taken in, by the kernel's queues
+    // of its port: connections it has not accepted, and connections holding
+    // a request it has not read. While the server is frozen each stands for
+    // one wait of a caller, however long that wait took.
+    int unreadRequests() const
+    {
+        int count = 0;
+        QFile file(QStringLiteral("/proc/net/tcp"));
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        file.readLine();  // the heading
+        while (!file.atEnd()) {
+            // "sl local_address rem_address st tx_queue:rx_queue ..."
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            if (fields.size() < 5)
+                continue;
+            const QByteArray local = fields.at(1);
+            bool ok = false;
+            if (local.mid(local.lastIndexOf(':') + 1).toUInt(&ok, 16) != port || !ok)
+                continue;
+            const QByteArray queues = fields.at(4);
+            const uint queued = queues.mid(queues.indexOf(':') + 1).toUInt(&ok, 16);
+            if (!ok)
+                continue;
+            // A listening socket queues the connections not accepted yet; a
+            // connection's closing alone reads as one byte.
+            if (fields.at(3) == "0A")
+                count += int(queued);
+            else if (queued > 1)
+                ++count;
+        }
+        return count;
+    }
+
     // Whether every thread of the server is stopped now.
     bool stopped() const { return server.state() == QProcess::Running && allThreadsStopped(); }
 

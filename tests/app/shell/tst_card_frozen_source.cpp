@@ -43,8 +43,6 @@ namespace {
 
 const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
 const QString failed = QStringLiteral("Failed to connect!");
-// The driver's time-out for a connection and for each read.
-const qint64 timeOutMs = 3000;
 
 // The golden card bound to the data source, its first front text reading
 // column "name" of "people".
@@ -187,6 +185,8 @@ private slots:
     void wizardBindWhileTheServerIsFrozen();
     void storedCardOpenedWhileTheServerIsFrozen();
     void storedCardOverAnOpenSourceWaitsOnce();
+    void bindToAnOpenSourceWaitsOnce_data();
+    void bindToAnOpenSourceWaitsOnce();
     void printWaitsOnce_data();
     void printWaitsOnce();
     void quitAfterStepsUnbindAndBindAgain_data();
@@ -354,6 +354,7 @@ void TstCardFrozenSource::storedCardOverAnOpenSourceWaitsOnce()
     WorkSpace *space = nullptr;
     {
         Thawer thawer(*maria, 90000);
+        const int unread = maria->unreadRequests();
         // Answers for more boxes than should come, so that extra ones are counted.
         DialogAnswers::queue(true);
         DialogAnswers::queue(true);
@@ -362,6 +363,7 @@ void TstCardFrozenSource::storedCardOverAnOpenSourceWaitsOnce()
         const qint64 frozen = took.elapsed();
         qInfo() << "the open took" << frozen << "ms frozen," << answered << "ms answered";
         QVERIFY2(!thawer.fired(), "the card's open waited for the server");
+        QCOMPARE(maria->unreadRequests() - unread, 1);
         space = designCard(QStringLiteral("third"));
         QVERIFY(space);
         QCOMPARE(DialogAnswers::asked(), QStringList{failed});
@@ -369,8 +371,6 @@ void TstCardFrozenSource::storedCardOverAnOpenSourceWaitsOnce()
         QVERIFY(!designSpace()->currentCardWidget()->cardInfoPanel()->isConnected());
         // The source's tab stays for the cards that use it.
         QCOMPARE(tabs()->tableNames(), QStringList{QStringLiteral("MariaSource")});
-        QVERIFY2(frozen < answered + timeOutMs + 1000,
-                 qPrintable(QStringLiteral("%1 ms frozen, %2 ms answered").arg(frozen).arg(answered)));
     }
     maria->thaw();
     DialogAnswers::clear();
@@ -381,6 +381,78 @@ void TstCardFrozenSource::storedCardOverAnOpenSourceWaitsOnce()
     for (const char *kept : {"<DB_Type>ODBC</DB_Type>", "<DB_Name>MariaSource</DB_Name>", "<tableDB>people</tableDB>",
                              "<columnDB>name</columnDB>"})
         QVERIFY2(stored.contains(QLatin1String(kept)), kept);
+}
+
+void TstCardFrozenSource::bindToAnOpenSourceWaitsOnce_data()
+{
+    QTest::addColumn<bool>("wizard");
+    QTest::newRow("chooser's connected database") << false;
+    // The wizard finds the source's tab open and takes it as connected.
+    QTest::newRow("wizard") << true;
+}
+
+// A card bound on the design page to the source another card keeps open in
+// the database browser, the server frozen since: the bind asks the server
+// once, says "Failed to connect!" once with the driver's reason, and leaves
+// the card unbound and the print controller without source; the tab stays
+// for the other card. Once the server answers, the same bind binds.
+void TstCardFrozenSource::bindToAnOpenSourceWaitsOnce()
+{
+    QFETCH(bool, wizard);
+    QVERIFY(storeCard(QStringLiteral("bound"), boundContent()));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
+    QVERIFY(designCard(QStringLiteral("bound")) && designCard(QStringLiteral("bound"))->externalSource());
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 2);
+    WorkSpace *space = designCard(QStringLiteral("a2"));
+    QVERIFY(space && !space->cardType()->isDbBound());
+    navigate(QStringLiteral("Create_Card"));
+    int afterOk = -1;
+    if (wizard) {
+        channel()->setDialogRunner(odbcWizard(&afterOk));
+    } else {
+        channel()->setDialogRunner([](QDialog *d) {
+            auto *chooser = qobject_cast<DatabaseConnectDialog *>(d);
+            if (!chooser)
+                return 0;
+            chooser->connectedRadio()->click();
+            chooser->connectionCombo()->setCurrentText(QStringLiteral("MariaSource"));
+            chooser->okButton()->click();
+            return chooser->result();
+        });
+    }
+
+    maria->freeze();
+    {
+        Thawer thawer(*maria, 90000);
+        const int unread = maria->unreadRequests();
+        // The real box, so that its text is read as the operator reads it.
+        BoxCloser closer;
+        QElapsedTimer took;
+        took.start();
+        dispatch(52);
+        qInfo() << "the bind took" << took.elapsed() << "ms";
+        QVERIFY2(!thawer.fired(), "the bind waited for the server");
+        QCOMPARE(maria->unreadRequests() - unread, 1);
+        QCOMPARE(closer.texts.size(), 1);
+        const QStringList lines = closer.texts.first().split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(failed), qPrintable(closer.texts.first()));
+        QVERIFY2(closer.texts.first().contains(QStringLiteral("Lost connection")), qPrintable(closer.texts.first()));
+        if (wizard)
+            QCOMPARE(afterOk, 0);
+        QVERIFY(!space->externalSource());
+        QVERIFY(!space->cardType()->isDbBound());
+        QVERIFY(space->databaseName().isEmpty());
+        QVERIFY(!designSpace()->currentCardWidget()->cardInfoPanel()->isConnected());
+        QVERIFY(!printer()->dataSource());
+        QCOMPARE(tabs()->tableNames(), QStringList{QStringLiteral("MariaSource")});
+    }
+    maria->thaw();
+    BoxCloser closer;
+    dispatch(52);
+    QCOMPARE(closer.texts, QStringList());
+    QVERIFY(space->externalSource());
+    QCOMPARE(printer()->dataSource(), space->externalSource());
+    QVERIFY(designSpace()->currentCardWidget()->cardInfoPanel()->isConnected());
 }
 
 void TstCardFrozenSource::printWaitsOnce_data()
@@ -441,6 +513,7 @@ void TstCardFrozenSource::printWaitsOnce()
         QCOMPARE(DialogAnswers::asked(), QStringList{failed});
         DialogAnswers::clear();
     }
+    const int unread = maria->unreadRequests();
     DialogAnswers::queue(true);
     DialogAnswers::queue(true);
     QElapsedTimer took;
@@ -452,6 +525,7 @@ void TstCardFrozenSource::printWaitsOnce()
     const qint64 ms = took.elapsed();
     qInfo() << "the print ended after" << ms << "ms";
     QVERIFY2(!thawer.fired(), "the print waited for the server");
+    QCOMPARE(maria->unreadRequests() - unread, 1);
     QCOMPARE(process->preparedCount(), prepared + 1);
     // The controller's one box, "Tips" over its text.
     QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Tips")});
@@ -464,7 +538,6 @@ void TstCardFrozenSource::printWaitsOnce()
     QCOMPARE(text->fontText(), QStringLiteral("P1"));
     QCOMPARE(space->currentRecordNumber(), 1);
     QCOMPARE(counter->fontCounter(), count);
-    QVERIFY2(ms < timeOutMs + 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain_data()

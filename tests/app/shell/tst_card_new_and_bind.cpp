@@ -50,6 +50,20 @@ QByteArray goldenContent(const QString &dbName = QString(), const QString &dbTyp
     return bytes;
 }
 
+// The first text of the front reads column "name" of "people".
+QByteArray withFirstTextBound(QByteArray content)
+{
+    const int text = content.indexOf("<sourceType>2</sourceType>");
+    if (text < 0)
+        return QByteArray();
+    content.replace(text, int(qstrlen("<sourceType>2</sourceType>")), "<sourceType>3</sourceType>");
+    const int table = content.indexOf("<tableDB></tableDB>", text);
+    content.replace(table, int(qstrlen("<tableDB></tableDB>")), "<tableDB>people</tableDB>");
+    const int column = content.indexOf("<columnDB></columnDB>", text);
+    content.replace(column, int(qstrlen("<columnDB></columnDB>")), "<columnDB>name</columnDB>");
+    return content;
+}
+
 bool storeCard(const QString &name, const QByteArray &content, const QString &folder = QStringLiteral("U1"))
 {
     std::unique_ptr<CardDetailService> cards(createCardDetailService());
@@ -115,6 +129,7 @@ private slots:
     void storedCardWhoseServerIsDownKeepsItsBinding();
     void wizardStaysOpenAfterAFailedConnection();
     void unbindingAsksBeforeTheColumnsGo();
+    void unbindingASharedSourceAsksOnce();
 };
 
 void TstCardNewAndBind::newCardNamesSkipStoredOnes()
@@ -479,15 +494,9 @@ void TstCardNewAndBind::newConnectionFromTheDatabasePageLeavesTheCard()
 // no connection, and a save writes its source and its objects' columns back.
 void TstCardNewAndBind::storedCardWhoseServerIsDownKeepsItsBinding()
 {
-    QByteArray content = goldenContent(QStringLiteral("plaquette"), QStringLiteral("MySQL"), false, 1);
-    // The first text of the front reads column "name" of "people".
-    const int text = content.indexOf("<sourceType>2</sourceType>");
-    QVERIFY(text > 0);
-    content.replace(text, int(qstrlen("<sourceType>2</sourceType>")), "<sourceType>3</sourceType>");
-    const int table = content.indexOf("<tableDB></tableDB>", text);
-    content.replace(table, int(qstrlen("<tableDB></tableDB>")), "<tableDB>people</tableDB>");
-    const int column = content.indexOf("<columnDB></columnDB>", text);
-    content.replace(column, int(qstrlen("<columnDB></columnDB>")), "<columnDB>name</columnDB>");
+    const QByteArray content =
+        withFirstTextBound(goldenContent(QStringLiteral("plaquette"), QStringLiteral("MySQL"), false, 1));
+    QVERIFY(!content.isEmpty());
     QVERIFY(storeCard(QStringLiteral("bound away"), content));
 
     DialogAnswers::queue(true);
@@ -612,6 +621,53 @@ void TstCardNewAndBind::unbindingAsksBeforeTheColumnsGo()
     QCOMPARE(texts.first()->fontTable(), QString());
     QCOMPARE(texts.first()->textSource(), 2);
     QVERIFY(!panel->isConnected());
+}
+
+// With another card on the same database, "Unbound." asks the one question
+// of a shared database; cancelled, the card keeps its columns, and "Don't
+// Disconnect simultaneously" lets this card go alone.
+void TstCardNewAndBind::unbindingASharedSourceAsksOnce()
+{
+    const QString file = m_fx.dir->filePath(QStringLiteral("people.db"));
+    QCOMPARE(QProcess::execute(QStringLiteral("/usr/bin/sqlite3"),
+                               {file, QStringLiteral("CREATE TABLE people(id INTEGER, name TEXT);"
+                                                     "INSERT INTO people VALUES (1, 'P1');")}),
+             0);
+    const QByteArray content = withFirstTextBound(goldenContent(file, QStringLiteral("SQLite3")));
+    QVERIFY(!content.isEmpty());
+    for (const char *card : {"first", "second"}) {
+        QVERIFY(storeCard(QLatin1String(card), content));
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QLatin1String(card), 2);
+        QVERIFY(designCard(QLatin1String(card)) && designCard(QLatin1String(card))->externalSource());
+    }
+    WorkSpace *space = designCard(QStringLiteral("second"));
+    QCOMPARE(designSpace()->currentWorkSpace(), space);
+    ScenixText *text = textsOf(space->cardType()->frontCanvas()).first();
+    QCOMPARE(text->fontField(), QStringLiteral("name"));
+    CardInfoExpandable *panel = designSpace()->currentCardWidget()->cardInfoPanel();
+    const QStringList asked{QStringLiteral("Do you want to disconnect current database ?")};
+
+    // One answer more than should be asked, so that a second question shows.
+    for (int answer : {2, 2})
+        DialogAnswers::queue(answer);
+    panel->onClickedSetting();
+    QCOMPARE(DialogAnswers::asked(), asked);
+    QVERIFY(space->externalSource());
+    QCOMPARE(text->fontTable(), QStringLiteral("people"));
+    QCOMPARE(text->fontField(), QStringLiteral("name"));
+    QVERIFY(panel->isConnected());
+
+    DialogAnswers::clear();
+    for (int answer : {1, 1})
+        DialogAnswers::queue(answer);
+    panel->onClickedSetting();
+    QCOMPARE(DialogAnswers::asked(), asked);
+    QVERIFY(!space->externalSource());
+    QCOMPARE(text->fontTable(), QString());
+    QVERIFY(!panel->isConnected());
+    QVERIFY(designCard(QStringLiteral("first"))->externalSource());
+    auto *tabs = qobject_cast<SubTabBar *>(m_widget->infoPage()->infoBrowseWidget()->subTabBar());
+    QCOMPARE(tabs->tableNames(), QStringList{QStringLiteral("people")});
 }
 
 QTEST_MAIN(TstCardNewAndBind)
