@@ -965,8 +965,6 @@ void TestPrintController::frozenServerHoldsAPrintOnce()
     QFETCH(bool, fromDialog);
     if (!maria)
         QSKIP(qPrintable(mariaError));
-    // The connection's time-out.
-    const qint64 timeOutMs = 3000;
     auto connection = std::make_unique<SqlQtDatabase>();
     connection->kind = QStringLiteral("MySQL");
     connection->hostName = QStringLiteral("127.0.0.1");
@@ -1006,12 +1004,14 @@ void TestPrintController::frozenServerHoldsAPrintOnce()
     const auto thawAtEnd = qScopeGuard([this] { maria->thaw(); });
     {
         Thawer thawer(*maria, 90000);
+        const int unread = maria->unreadRequests();
         QElapsedTimer took;
         took.start();
         QVERIFY(!print());
-        const qint64 ms = took.elapsed();
-        qInfo() << "the print ended after" << ms << "ms";
+        qInfo() << "the print ended after" << took.elapsed() << "ms";
         QVERIFY2(!thawer.fired(), "the print waited for the server");
+        // One wait: one request the frozen server was sent and never read.
+        QCOMPARE(maria->unreadRequests() - unread, 1);
         QCOMPARE(rig.messages.size(), 1);
         QVERIFY2(rig.messages.first().startsWith(QStringLiteral("Tips: Failed to connect!\n")), qPrintable(rig.messages.first()));
         QVERIFY2(rig.messages.first().contains(QStringLiteral("Lost connection")), qPrintable(rig.messages.first()));
@@ -1021,7 +1021,6 @@ void TestPrintController::frozenServerHoldsAPrintOnce()
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(rig.controller->printCount(), 0);
         QCOMPARE(rig.events, QStringList());
-        QVERIFY2(ms < timeOutMs + 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 
     maria->thaw();
