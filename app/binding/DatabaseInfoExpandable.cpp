@@ -7,10 +7,12 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QListWidget>
+#include <QPair>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QVector>
 #include <chrono>
 #include <memory>
 
@@ -21,6 +23,8 @@
 #include "database/external/SqlProtocol.h"
 #include "database/local/InfoTableService.h"
 #include "design/document/CardType.h"
+#include "design/face/Canvas.h"
+#include "design/face/ObjManage.h"
 #include "design/workspace/WorkSpace.h"
 #include "pavo/LenConverter.h"
 #include "pavo/PavoButton.h"
@@ -31,9 +35,51 @@
 #include "pavo/PavoTools.h"
 #include "scenix/scenixbarcode.h"
 #include "scenix/scenixpicture.h"
+#include "scenix/scenixprototype.h"
 #include "scenix/scenixtext.h"
 
 namespace {
+// What an object reads from the database: table, column and content source.
+QStringList bindingOf(ScenixPrototype* object)
+{
+    if (auto* text = qobject_cast<ScenixText*>(object))
+        return {text->fontTable(), text->fontField(), QString::number(text->textSource())};
+    if (auto* barcode = qobject_cast<ScenixBarcode*>(object))
+        return {barcode->table(), barcode->field(), QString::number(barcode->textScource())};
+    if (auto* picture = qobject_cast<ScenixPicture*>(object))
+        return {picture->pictureTable(), picture->pictureField()};
+    return {};
+}
+
+// The modified marks of a card's objects, to be put back after a selection
+// has re-read them from the record shown: showing an object is no edit.
+class ModifiedMarks
+{
+public:
+    ModifiedMarks(WorkSpace* space, ScenixPrototype* selected)
+    {
+        QList<ScenixPrototype*> objects;
+        if (space && space->cardType())
+            for (Canvas* face : space->cardType()->allFaces())
+                objects += face->objManage()->objList();
+        if (!objects.contains(selected))
+            objects.append(selected);
+        for (ScenixPrototype* o : objects)
+            m_marks.append({QPointer<ScenixPrototype>(o), o->isModified()});
+    }
+
+    // A selected object whose binding the re-read changed keeps its new mark.
+    void restore(ScenixPrototype* changed)
+    {
+        for (const auto& mark : qAsConst(m_marks))
+            if (mark.first && mark.first != changed)
+                mark.first->setIsModified(mark.second);
+    }
+
+private:
+    QVector<QPair<QPointer<ScenixPrototype>, bool>> m_marks;
+};
+
 const char placeholderPicture[] = ":/image/image/PictureDatabase.png";
 const int code128 = 20;
 const int code128MaxLength = 100;
@@ -799,6 +845,8 @@ void DatabaseInfoExpandable::setObj(ScenixPrototype* object)
     // A hidden panel must not keep a pointer to an object that may go.
     if (!object)
         return;
+    ModifiedMarks marks(m_recordWorkSpace, object);
+    const QStringList binding = bindingOf(object);
     m_columnList->clearSelection();
     const bool comboBlocked = m_tableCombo->blockSignals(true);
     QString table;
@@ -849,4 +897,5 @@ void DatabaseInfoExpandable::setObj(ScenixPrototype* object)
     if (m_columnList->selectedItems().isEmpty())
         clearRowList();
     m_tableCombo->blockSignals(comboBlocked);
+    marks.restore(bindingOf(object) == binding ? nullptr : object);
 }

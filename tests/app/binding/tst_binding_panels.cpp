@@ -56,6 +56,17 @@ QByteArray pngBytes(int w, int h)
     return bytes;
 }
 
+QString bindingColumn(ScenixPrototype* o)
+{
+    if (auto* text = qobject_cast<ScenixText*>(o))
+        return text->fontField();
+    if (auto* barcode = qobject_cast<ScenixBarcode*>(o))
+        return barcode->field();
+    if (auto* picture = qobject_cast<ScenixPicture*>(o))
+        return picture->pictureField();
+    return QString();
+}
+
 bool selectColumn(QListWidget* list, const QString& name)
 {
     const auto found = list->findItems(name, Qt::MatchExactly);
@@ -89,6 +100,7 @@ private Q_SLOTS:
     void recordPanelShowsTheLayers();
     void totalFollowsTheObjectsBound_data();
     void totalFollowsTheObjectsBound();
+    void selectingIsNoEdit();
 
 private:
     QString storage(const QString& name) { return InfoSummaryDAO().physicalTableName(name); }
@@ -679,6 +691,53 @@ void TestBindingPanels::totalFollowsTheObjectsBound()
         f->ws->unbindDatabase();
         source.close();
     }
+}
+
+// Selecting a bound object reads it again from the record shown, and the
+// card's other bound objects with it; that alone is no edit of the card.
+void TestBindingPanels::selectingIsNoEdit()
+{
+    bindLocal();
+    auto bindText = [this](const QString& column, int source, const QRectF& mm) {
+        auto* text = qobject_cast<ScenixText*>(f->add(SHAPE_SIMPLE_TEXT, nullptr, mm));
+        text->setFontTable(QStringLiteral("People"));
+        text->setFontField(column);
+        text->setTextSource(source);
+        return text;
+    };
+    ScenixText* name = bindText(QStringLiteral("Name"), 3, QRectF(5, 5, 20, 8));
+    auto* code = qobject_cast<ScenixBarcode*>(f->add(SHAPE_BARCODE_1D, nullptr, QRectF(5, 20, 40, 15)));
+    code->setTable(QStringLiteral("People"));
+    code->setField(QStringLiteral("Code"));
+    code->setTextScource(3);
+    auto* photo = qobject_cast<ScenixPicture*>(f->add(SHAPE_DATABASE_PICTURE, nullptr, QRectF(50, 5, 20, 20)));
+    photo->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+    photo->setIsReadImgPath(false);
+    photo->setPictureTable(QStringLiteral("People"));
+    photo->setPictureField(QStringLiteral("Photo"));
+    panel->onPathCheckChanged(false);
+    showRecord(2);
+    name->setFontText(QStringLiteral("stale"));
+    f->ws->setSaved(true);
+    for (ScenixPrototype* o : QList<ScenixPrototype*>{name, code, photo}) {
+        f->select({o});
+        QCOMPARE(panel->columnList()->currentItem() ? panel->columnList()->currentItem()->text() : QString(),
+                 bindingColumn(o));
+        QVERIFY2(f->ws->isSaved(), qPrintable(o->objID()));
+        QCOMPARE(f->stack()->count(), 0);
+    }
+    QCOMPARE(name->fontText(), QStringLiteral("bob"));
+    QCOMPARE(code->contentText(), QStringLiteral("B2"));
+
+    // A text that kept its table and column while its content was its own
+    // is bound again by the selection: that stays a change.
+    ScenixText* own = bindText(QStringLiteral("Name"), 2, QRectF(5, 40, 20, 8));
+    f->ws->setSaved(true);
+    f->select({own});
+    QCOMPARE(own->textSource(), 3);
+    QCOMPARE(own->fontText(), QStringLiteral("bob"));
+    QVERIFY(f->ws->isSaved() == false);
+    QVERIFY(!name->isModified() && !code->isModified());
 }
 
 QTEST_MAIN(TestBindingPanels)
