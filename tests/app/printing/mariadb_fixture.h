@@ -18,12 +18,21 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 // The server goes with the test, frozen or not, however the test ends.
+// The server goes with the test, and in a process group of its own: the
+// test programs of a run share ctest's group, so a signal to that group (or
+// the kernel's SIGCONT to a group with stopped members when one of them
+// ends) would otherwise resume a server a test froze.
 class MariaDbProcess : public QProcess
 {
 protected:
-    void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }
+    void setupChildProcess() override
+    {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::setpgid(0, 0);
+    }
 };
 
 // A MariaDB server of the test's own: data directory and socket in a
