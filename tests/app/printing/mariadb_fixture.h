@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -17,12 +18,21 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 // The server goes with the test, frozen or not, however the test ends.
+// The server goes with the test, and in a process group of its own: the
+// test programs of a run share ctest's group, so a signal to that group (or
+// the kernel's SIGCONT to a group with stopped members when one of them
+// ends) would otherwise resume a server a test froze.
 class MariaDbProcess : public QProcess
 {
 protected:
-    void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }
+    void setupChildProcess() override
+    {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::setpgid(0, 0);
+    }
 };
 
 // A MariaDB server of the test's own: data directory and socket in a
@@ -116,9 +126,10 @@ public:
     // this waits until every thread is stopped.
     void freeze()
     {
-        if (server.state() != QProcess::Running || frozen)
+        const pid_t pid = pid_t(server.processId());
+        if (server.state() != QProcess::Running || frozen || pid <= 0)
             return;
-        frozen = ::kill(pid_t(server.processId()), SIGSTOP) == 0;
+        frozen = ::kill(pid, SIGSTOP) == 0;
         if (frozen)
             QVERIFY(QTest::qWaitFor([this] { return allThreadsStopped(); }, 60000));
     }
@@ -188,10 +199,42 @@ public:
     // Whether every thread of the server is stopped now.
     bool stopped() const { return server.state() == QProcess::Running && allThreadsStopped(); }
 
+    // A server that is gone is not frozen. Never kill(0): that would signal
+    // ctest's whole process group, every test program of the run and the
+    // servers they froze among them.
     void thaw()
     {
-        if (frozen && ::kill(pid_t(server.processId()), SIGCONT) == 0)
+        const pid_t pid = pid_t(server.processId());
+        if (frozen && (pid <= 0 || ::kill(pid, SIGCONT) == 0))
             frozen = false;
+    }
+
+    // The server as the fixture sees it, for a failure's message: the
+    // process's state and the state of each of its threads.
+    QString describe() const
+    {
+        static const char* const states[] = {"not running", "starting", "running"};
+        QString text = QStringLiteral("mariadbd %1, pid %2, %3")
+                           .arg(QLatin1String(states[server.state()]))
+                           .arg(server.processId())
+                           .arg(frozen ? QStringLiteral("frozen") : QStringLiteral("not frozen"));
+        if (server.processId() <= 0)
+            return text;
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(server.processId()));
+        QMap<QChar, int> counts;
+        for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(tasks.filePath(id + QStringLiteral("/stat")));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const int close = line.lastIndexOf(')');
+            if (close >= 0 && close + 2 < line.size())
+                ++counts[QChar::fromLatin1(line.at(close + 2))];
+        }
+        text += QStringLiteral(", threads by state:");
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            text += QStringLiteral(" %1 %2").arg(it.key()).arg(it.value());
+        return text;
     }
 
     ~MariaDbServer() { stop(); }
@@ -263,7 +306,9 @@ public:
             std::unique_lock<std::mutex> lock(m_lock);
             if (!m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_cancelled; })) {
                 m_fired = true;
-                ::kill(pid_t(server.server.processId()), SIGCONT);
+                const pid_t pid = pid_t(server.server.processId());
+                if (pid > 0)
+                    ::kill(pid, SIGCONT);
             }
         })
     {

@@ -275,6 +275,9 @@ void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen()
     if (!driverFile.isEmpty() && !QFile::exists(driverFile))
         QSKIP("ODBC driver not installed");
     maria->freeze();
+    // A freeze that did not take (no server of the fixture's running, or a
+    // thread that never stopped) would let the open through below.
+    QVERIFY2(maria->stopped(), qPrintable(maria->describe()));
     QString error;
     {
         // An open that waited for the server would end only by the thawer.
@@ -288,7 +291,9 @@ void TestWorkSpaceLostSource::anOpenWhileTheServerIsFrozen()
         db.databaseName = kind == QLatin1String("MySQL") ? QStringLiteral("cards") : dsn;
         error = db.open();
         QVERIFY2(!thawer.fired(), "the open waited for the server");
-        QVERIFY2(!db.isOpen, maria->stopped() ? "opened on a frozen server" : "the server went on meanwhile");
+        QVERIFY2(!db.isOpen, qPrintable((maria->stopped() ? QStringLiteral("opened on a frozen server: ")
+                                                          : QStringLiteral("the server went on meanwhile: "))
+                                         + maria->describe()));
         db.close();
         // Nothing of the program waits on the server, nor holds a
         // connection to it.
