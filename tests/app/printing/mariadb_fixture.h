@@ -298,6 +298,15 @@ private:
 
 // Lets a frozen server go on after a while, so a read without a time-out
 // ends the test as a failure instead of holding it for ever.
+// Whether a step on the frozen server waited for it at most once: at most
+// one more connection holds a request the server never read. A connection
+// that already held one (a request of the program's own before the step)
+// does not count again, so "once" reads as "no more than one".
+inline bool waitedOnce(const MariaDbServer& server, int unreadBefore)
+{
+    return server.unreadRequests() - unreadBefore <= 1;
+}
+
 class Thawer
 {
 public:

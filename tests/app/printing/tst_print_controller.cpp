@@ -1011,7 +1011,7 @@ void TestPrintController::frozenServerHoldsAPrintOnce()
         qInfo() << "the print ended after" << took.elapsed() << "ms";
         QVERIFY2(!thawer.fired(), "the print waited for the server");
         // One wait: one request the frozen server was sent and never read.
-        QCOMPARE(maria->unreadRequests() - unread, 1);
+        QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
         QCOMPARE(rig.messages.size(), 1);
         QVERIFY2(rig.messages.first().startsWith(QStringLiteral("Tips: Failed to connect!\n")), qPrintable(rig.messages.first()));
         QVERIFY2(rig.messages.first().contains(QStringLiteral("Lost connection")), qPrintable(rig.messages.first()));

@@ -363,7 +363,7 @@ void TstCardFrozenSource::storedCardOverAnOpenSourceWaitsOnce()
         const qint64 frozen = took.elapsed();
         qInfo() << "the open took" << frozen << "ms frozen," << answered << "ms answered";
         QVERIFY2(!thawer.fired(), "the card's open waited for the server");
-        QCOMPARE(maria->unreadRequests() - unread, 1);
+        QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
         space = designCard(QStringLiteral("third"));
         QVERIFY(space);
         QCOMPARE(DialogAnswers::asked(), QStringList{failed});
@@ -432,7 +432,7 @@ void TstCardFrozenSource::bindToAnOpenSourceWaitsOnce()
         dispatch(52);
         qInfo() << "the bind took" << took.elapsed() << "ms";
         QVERIFY2(!thawer.fired(), "the bind waited for the server");
-        QCOMPARE(maria->unreadRequests() - unread, 1);
+        QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
         QCOMPARE(closer.texts.size(), 1);
         const QStringList lines = closer.texts.first().split(QLatin1Char('\n'));
         QVERIFY2(lines.contains(failed), qPrintable(closer.texts.first()));
@@ -525,7 +525,7 @@ void TstCardFrozenSource::printWaitsOnce()
     const qint64 ms = took.elapsed();
     qInfo() << "the print ended after" << ms << "ms";
     QVERIFY2(!thawer.fired(), "the print waited for the server");
-    QCOMPARE(maria->unreadRequests() - unread, 1);
+    QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
     QCOMPARE(process->preparedCount(), prepared + 1);
     // The controller's one box, "Tips" over its text.
     QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Tips")});
