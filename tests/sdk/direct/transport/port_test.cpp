@@ -117,10 +117,17 @@ protected:
         return n;
     }
     // Clock time (ms slept by this thread's exchange) of one status query.
-    uint64_t StatusExchangeMs(const int* timeOuts, int* code) {
+    // On the test clock, whose time runs ahead of the simulated printer's
+    // thread: for exchanges that get no answer. One that is answered runs on
+    // the real clock, so a busy machine cannot time it out (0 ms returned).
+    uint64_t StatusExchangeMs(const int* timeOuts, int* code, bool answered = false) {
         const uint8_t cmd[8] = {0x1C, 0x41, 0x50, 0x00, 0, 0, 0, 0};
         uint8_t reply[40];
         int got = 0;
+        if (answered) {
+            *code = VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, timeOuts);
+            return 0;
+        }
         vtpq5x::VTSetClock(clock_.get());
         const uint64_t before = clock_->SleptMs();
         *code = VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, timeOuts);
@@ -187,10 +194,10 @@ TEST_F(DirectUsb, PerExchangeTimeOuts) {
     // The pair was used once: the next exchange has the configured ones again.
     int code = 0;
     const int pair[2] = {3000, 4000};
-    StatusExchangeMs(pair, &code);
+    StatusExchangeMs(pair, &code, true);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(backend_.LastWriteTimeOut(), 4000u);
-    StatusExchangeMs(nullptr, &code);
+    StatusExchangeMs(nullptr, &code, true);
     EXPECT_EQ(backend_.LastWriteTimeOut(), 2000u);
 }
 
