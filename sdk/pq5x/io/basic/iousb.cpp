@@ -746,21 +746,29 @@ int ReadAnswer(const std::shared_ptr<UsbOpenDev>& dev, int64_t writeHandle, uint
   return -1;
 }
 
+// The device an answer is read from, nothing received yet, and the wait
+// for its first bytes (a fifth of the time-out, the configured one when none
+// is given). No such device reads as absent.
+std::shared_ptr<UsbOpenDev> BeginRead(int64_t writeHandle, int64_t* received, bool* present, int32_t timeoutMs,
+                                      int64_t* first) {
+  *received = 0;
+  if (present) *present = true;
+  int32_t recvDef, sendDef;
+  UsbGetTimeouts(&recvDef, &sendDef);
+  *first = (timeoutMs >= 1 ? timeoutMs : recvDef) / 5;
+  auto dev = FindByHandle(writeHandle);
+  if (!dev && present) *present = false;
+  return dev;
+}
+
 }  // namespace
 
 int _usb_data_read(uint8_t* info, int64_t writeHandle, uint8_t* buf, int64_t len, int64_t* received, bool* present,
                    int32_t timeoutMs, uint32_t* sysErr) {
   if (!info || !buf || len <= 0 || !received) return -2;
-  *received = 0;
-  if (present) *present = true;
-  int32_t recvDef, sendDef;
-  UsbGetTimeouts(&recvDef, &sendDef);
-  const int64_t first = (timeoutMs >= 1 ? timeoutMs : recvDef) / 5;
-  auto dev = FindByHandle(writeHandle);
-  if (!dev) {
-    if (present) *present = false;
-    return -1;
-  }
+  int64_t first = 0;
+  auto dev = BeginRead(writeHandle, received, present, timeoutMs, &first);
+  if (!dev) return -1;
   uint32_t miss = GetMiss(info);
   const int r = ReadAnswer(dev, writeHandle, buf, len, received, present, first, &miss, CreditOrder::LowerThenTest);
   SetMiss(info, miss);
@@ -770,16 +778,9 @@ int _usb_data_read(uint8_t* info, int64_t writeHandle, uint8_t* buf, int64_t len
 int _usb_read(int32_t* lateCredit, int64_t writeHandle, uint8_t* buf, int64_t len, int64_t* received, bool* present,
               int32_t timeoutMs) {
   if (!lateCredit || !buf || len <= 0 || !received) return -2;
-  *received = 0;
-  if (present) *present = true;
-  int32_t recvDef, sendDef;
-  UsbGetTimeouts(&recvDef, &sendDef);
-  const int64_t first = (timeoutMs >= 1 ? timeoutMs : recvDef) / 5;
-  auto dev = FindByHandle(writeHandle);
-  if (!dev) {
-    if (present) *present = false;
-    return -1;
-  }
+  int64_t first = 0;
+  auto dev = BeginRead(writeHandle, received, present, timeoutMs, &first);
+  if (!dev) return -1;
   uint32_t credit = *lateCredit > 0 ? static_cast<uint32_t>(*lateCredit) : 0;
   const int r = ReadAnswer(dev, writeHandle, buf, len, received, present, first, &credit, CreditOrder::TestThenLower);
   *lateCredit = static_cast<int32_t>(std::min<uint32_t>(credit, INT32_MAX));
