@@ -9,6 +9,8 @@
 #include "design/face/ObjManage.h"
 #include "scenix/scenixprototype.h"
 #include "shell/HandOver.h"
+#include "shell/Title.h"
+#include "shell/ToolBar.h"
 
 #include "common/dialogs/BaseInteractDlg.h"
 
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -39,6 +42,8 @@ private slots:
     void cardMovesBetweenPagesWithItsQuestion();
     void handOver_data();
     void handOver();
+    void unreadableCardLeavesTheOperatorWhereTheOpenStarted_data();
+    void unreadableCardLeavesTheOperatorWhereTheOpenStarted();
     void fileCardOpensAndSavesInPlace();
     void refusedWriteKeepsTheCardUnsaved();
     void failedSaveShowsOneBoxWithItsReason_data();
@@ -293,6 +298,96 @@ void TstCardLifecycle::handOver()
     QCOMPARE(designBar()->cardNames(), kind == 2 ? QStringList{path} : QStringList());
     if (kind == 2)
         QVERIFY(!designCard(path)->isFromStore());
+}
+
+namespace {
+// What the operator sees of the pages: the menu entry, the page, each card
+// tab bar with its current tab, each page's card list or work space, the
+// title's mode and the ribbon.
+QString screenOf(MainWidget *w)
+{
+    const auto bar = [](ParentTabBar *b) {
+        return QStringLiteral("%1:%2").arg(b->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                           b->tabText(b->currentIndex()));
+    };
+    return QStringList{w->navigationBar()->currentNavigation(),
+                       QString::number(w->pageStack()->currentIndex()),
+                       QStringLiteral("design ") + bar(w->designTabBar()),
+                       QString::number(w->cardManagementPage()->stack()->currentIndex()),
+                       w->cardManagementPage()->cardWorkSpace()->currentCardPath(),
+                       QStringLiteral("print ") + bar(w->printTabBar()),
+                       QString::number(w->printPage()->stack()->currentIndex()),
+                       QStringLiteral("title %1").arg(w->title()->pageMode()),
+                       QStringLiteral("ribbon %1").arg(w->toolBar()->isVisible()
+                                                           ? w->toolBar()->pageStack()->currentIndex()
+                                                           : -1)}
+        .join(QStringLiteral(" | "));
+}
+} // namespace
+
+void TstCardLifecycle::unreadableCardLeavesTheOperatorWhereTheOpenStarted_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("card file handed over on the print page") << QStringLiteral("print") << QStringLiteral("handOver");
+    QTest::newRow("card file opened on the design page") << QStringLiteral("design") << QStringLiteral("open");
+    QTest::newRow("card file opened over an open card") << QStringLiteral("card") << QStringLiteral("open");
+    QTest::newRow("stored card to the design page") << QStringLiteral("design") << QStringLiteral("design");
+    QTest::newRow("stored card to the print page") << QStringLiteral("print") << QStringLiteral("print");
+}
+
+// A card that does not read was shown "Read failed" over an empty design
+// (or print) work space whose home tab was current, so that tab could not
+// leave it. Now the operator is back where the open started, told once.
+void TstCardLifecycle::unreadableCardLeavesTheOperatorWhereTheOpenStarted()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, how);
+    const QString file = m_fx.dir->filePath(QStringLiteral("unreadable.plx"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a card\0\1\2", 13);
+    }
+    store(QStringLiteral("UPDATE card_detail SET card_content = CAST('<PlaquetteDoc version=' AS BLOB) "
+                         "WHERE card_name = 'ABC';"));
+    // The next test finds the store whole, whatever this one found.
+    const auto reseed = qScopeGuard([this] {
+        DialogAnswers::clear();
+        reseedStore();
+    });
+    if (start == QLatin1String("card"))
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 2);
+    else
+        navigate(start == QLatin1String("print") ? QStringLiteral("Print_Card") : QStringLiteral("Create_Card"));
+    const QStringList tabsBefore = designBar()->cardNames() + printBar()->cardNames();
+    const QString before = screenOf(m_widget.get());
+
+    DialogAnswers::clear();
+    if (how == QLatin1String("handOver")) {
+        QFile::remove(handOverFilePath());
+        QVERIFY(writeOpenFileHandOver(file));
+        DialogAnswers::queue(true);
+        m_widget->openHandedOverFile();
+    } else if (how == QLatin1String("open")) {
+        DialogAnswers::queue(file);
+        DialogAnswers::queue(true);
+        dispatch(57);
+    } else {
+        DialogAnswers::queue(true);
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("ABC"),
+                how == QLatin1String("print") ? 0 : 2);
+    }
+    QCOMPARE(DialogAnswers::queuedCount(), 0);
+    const QStringList asked = DialogAnswers::asked();
+    QCOMPARE(asked.count(QStringLiteral("Read failed")), 1);
+    QCOMPARE(asked.last(), QStringLiteral("Read failed"));
+    QCOMPARE(designBar()->cardNames() + printBar()->cardNames(), tabsBefore);
+    QCOMPARE(screenOf(m_widget.get()), before);
+    // Each page shows its card list exactly while its home tab is current,
+    // so every tab and menu entry leads somewhere.
+    QCOMPARE(m_widget->cardManagementPage()->stack()->currentIndex() == 0, designBar()->currentIndex() == 0);
+    QCOMPARE(m_widget->printPage()->stack()->currentIndex() == 0, printBar()->currentIndex() == 0);
 }
 
 void TstCardLifecycle::fileCardOpensAndSavesInPlace()
