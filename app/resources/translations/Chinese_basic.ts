@@ -764,6 +764,18 @@ the database does not exist!</source>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>无法保护数据库密码，因此未保存卡片。</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>无法写入卡片文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>无法写入卡片库。</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>无法写入卡片库：%1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>

@@ -764,6 +764,18 @@ de la base de données existe !</translation>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>Le mot de passe de la base de données n&apos;a pas pu être protégé ; la carte n&apos;a donc pas été enregistrée.</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>Le fichier de carte %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>La base des cartes n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>La base des cartes n&apos;a pas pu être écrite : %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>

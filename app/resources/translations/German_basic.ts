@@ -764,6 +764,18 @@ der Datenbank existiert!</translation>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>Das Datenbankkennwort konnte nicht geschützt werden, daher wurde die Karte nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>Die Kartendatei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>Der Kartenspeicher konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>Der Kartenspeicher konnte nicht beschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>

@@ -764,6 +764,18 @@ the database does not exist!</source>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>データベースのパスワードを保護できなかったため、カードは保存されませんでした。</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>カードファイル %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>カードストアに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>カードストアに書き込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>

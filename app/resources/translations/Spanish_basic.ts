@@ -764,6 +764,18 @@ de la base de datos existe!</translation>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>No se pudo proteger la contraseña de la base de datos, por lo que la tarjeta no se guardó.</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo de tarjeta %1: %2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>No se pudo escribir en el almacén de tarjetas.</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>No se pudo escribir en el almacén de tarjetas: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>
