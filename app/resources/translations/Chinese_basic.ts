@@ -895,6 +895,14 @@ the database does not exist!</source>
         <source>Eject card success</source>
         <translation>出卡成功</translation>
     </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>命令中含有“%1”，它不是十六进制数字：每个字节请输入两位 0-9 或 A-F，不要加空格。</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>命令有 %1 位十六进制数字，为奇数：每个字节需要两位。</translation>
+    </message>
 </context>
 <context>
     <name>CropWidget</name>

@@ -895,6 +895,14 @@ de la base de données existe !</translation>
         <source>Eject card success</source>
         <translation>Carte éjectée avec succès</translation>
     </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>La commande contient « %1 », qui n&apos;est pas un chiffre hexadécimal : tapez deux chiffres de 0-9 et A-F par octet, sans espaces.</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>La commande compte %1 chiffres hexadécimaux, un nombre impair : chaque octet en prend deux.</translation>
+    </message>
 </context>
 <context>
     <name>CropWidget</name>

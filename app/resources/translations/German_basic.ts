@@ -895,6 +895,14 @@ der Datenbank existiert!</translation>
         <source>Eject card success</source>
         <translation>Karte erfolgreich ausgegeben</translation>
     </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>Der Befehl enthält „%1“, das keine Hexadezimalziffer ist: Geben Sie je Byte zwei Zeichen aus 0-9 und A-F ein, ohne Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>Der Befehl hat %1 Hexadezimalziffern, eine ungerade Zahl: Jedes Byte braucht zwei.</translation>
+    </message>
 </context>
 <context>
     <name>CropWidget</name>

@@ -895,6 +895,14 @@ the database does not exist!</source>
         <source>Eject card success</source>
         <translation>カードの排出に成功しました</translation>
     </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>コマンドに 16 進数字でない「%1」が含まれています: 1 バイトにつき 0-9 と A-F を 2 桁、空白なしで入力してください。</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>コマンドの 16 進数字は %1 桁で奇数です: 1 バイトに 2 桁必要です。</translation>
+    </message>
 </context>
 <context>
     <name>CropWidget</name>

@@ -895,6 +895,14 @@ de la base de datos existe!</translation>
         <source>Eject card success</source>
         <translation>Tarjeta expulsada correctamente</translation>
     </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>El comando contiene «%1», que no es un dígito hexadecimal: escriba dos de 0-9 y A-F por cada byte, sin espacios.</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>El comando tiene %1 dígitos hexadecimales, un número impar: cada byte lleva dos.</translation>
+    </message>
 </context>
 <context>
     <name>CropWidget</name>
