@@ -128,13 +128,23 @@ void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer,
     m_printFailureCard = printFailureCard;
     m_errorText.clear();
     if (mode == 1) {
-        // A UHF request without a worker of a known kind is refused rather
-        // than run in the mode of the previous job.
+        // What the last UHF job left is not this request's: a refused one
+        // shows no stale printer error or result lines.
+        m_printerError = false;
+        m_uhfResultLines.clear();
+        // A UHF request without a worker of a known kind, or whose reader
+        // does not open, is refused rather than run: its card loop would
+        // find no reader, write nothing and step records and counters.
         m_jobMode = -1;
         if (!uhfWorker) {
             m_errorText = tr("No UHF reader is set up for this printer.");
+        } else if (!uhfWorker->openDevicePort(Tools::currentPrinterName)) {
+            const QString why = uhfWorker->errMsg().trimmed();
+            m_errorText = why.isEmpty()
+                ? tr("The UHF reader of the printer \"%1\" does not answer.").arg(Tools::currentPrinterName)
+                : tr("The UHF reader of the printer \"%1\" does not answer: %2").arg(Tools::currentPrinterName, why);
+            uhfWorker->closePort();
         } else {
-            uhfWorker->openDevicePort(Tools::currentPrinterName);
             const int type = uhfWorker->getUHFPrinterType();
             if (type == UHF_Erase)
                 m_jobMode = 2;

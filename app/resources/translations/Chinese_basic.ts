@@ -2988,6 +2988,14 @@ Copies:</source>
         <source>张</source>
         <translation>张</translation>
     </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>打印机“%1”的 UHF 读写器没有响应。</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>打印机“%1”的 UHF 读写器没有响应：%2</translation>
+    </message>
 </context>
 <context>
     <name>PrintWidget_Print</name>

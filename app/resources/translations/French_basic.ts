@@ -2988,6 +2988,14 @@ copies :</translation>
         <source>张</source>
         <translation>:</translation>
     </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>Le lecteur UHF de l&apos;imprimante « %1 » ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>Le lecteur UHF de l&apos;imprimante « %1 » ne répond pas : %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintWidget_Print</name>

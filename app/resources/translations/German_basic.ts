@@ -2988,6 +2988,14 @@ Kopien:</translation>
         <source>张</source>
         <translation>:</translation>
     </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>Der UHF-Leser des Druckers „%1“ antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>Der UHF-Leser des Druckers „%1“ antwortet nicht: %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintWidget_Print</name>

@@ -2988,6 +2988,14 @@ Copies:</source>
         <source>张</source>
         <translation>枚目</translation>
     </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>プリンター「%1」の UHF リーダーが応答しません。</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>プリンター「%1」の UHF リーダーが応答しません: %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintWidget_Print</name>

@@ -2988,6 +2988,14 @@ copias:</translation>
         <source>张</source>
         <translation>:</translation>
     </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>El lector UHF de la impresora «%1» no responde.</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>El lector UHF de la impresora «%1» no responde: %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintWidget_Print</name>
