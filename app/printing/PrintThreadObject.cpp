@@ -16,6 +16,7 @@
 #include "printing/PrintDialog_Design.h"
 #include "printing/PrintRecordCheck.h"
 #include "printing/PrinterDriverOverlayStore.h"
+#include "printing/UhfJobMode.h"
 
 #include "AbstractUHFWorker.h"
 #include "UHFDirectWorker.h"
@@ -132,27 +133,7 @@ void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer,
         // shows no stale printer error or result lines.
         m_printerError = false;
         m_uhfResultLines.clear();
-        // A UHF request without a worker of a known kind, or whose reader
-        // does not open, is refused rather than run: its card loop would
-        // find no reader, write nothing and step records and counters.
-        m_jobMode = -1;
-        if (!uhfWorker) {
-            m_errorText = tr("No UHF reader is set up for this printer.");
-        } else if (!uhfWorker->openDevicePort(Tools::currentPrinterName)) {
-            const QString why = uhfWorker->errMsg().trimmed();
-            m_errorText = why.isEmpty()
-                ? tr("The UHF reader of the printer \"%1\" does not answer.").arg(Tools::currentPrinterName)
-                : tr("The UHF reader of the printer \"%1\" does not answer: %2").arg(Tools::currentPrinterName, why);
-            uhfWorker->closePort();
-        } else {
-            const int type = uhfWorker->getUHFPrinterType();
-            if (type == UHF_Erase)
-                m_jobMode = 2;
-            else if (type == UHF_Direct)
-                m_jobMode = 3;
-            else
-                m_errorText = tr("The UHF reader of this printer is of an unknown kind.");
-        }
+        m_jobMode = uhfJobMode(uhfWorker, Tools::currentPrinterName, &m_errorText);
     } else if (mode == 0 || (mode >= 4 && mode <= 7)) {
         m_jobMode = mode;
     } else {
