@@ -40,8 +40,6 @@ public:
     // The operator showed this sheet: a table not read on the live
     // connection is read as by Refresh; one read on it stays as it is.
     void showSheet();
-    // Why the table is not shown, empty while it is.
-    QString unreadReason() const { return unread; }
 
     ExternalTableView *tableView() const { return view; }
     QAbstractItemModel *sourceModel() const;

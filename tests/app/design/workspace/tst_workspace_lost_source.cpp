@@ -4,6 +4,7 @@
 // than the connection's time-out, and the next step reconnects. A SQLite
 // file that goes bad takes the same road. The ODBC data source uses the
 // MariaDB driver under the name Debian registers it with.
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -464,8 +465,11 @@ void TestWorkSpaceLostSource::aTablePageWhileTheServerIsFrozen()
         page->reload();
         QVERIFY2(!thawer.fired(), "the page waited for the server");
         QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+        // No row of the connection that went; the note over the cells says why.
         QCOMPARE(page->tableView()->model()->rowCount(), 0);
-        QVERIFY(!page->unreadReason().isEmpty());
+        auto* note = page->findChild<QLabel*>(QStringLiteral("unreadNote"));
+        QVERIFY(note && !note->isHidden());
+        QVERIFY2(note->text().contains(QStringLiteral("Lost connection")), qPrintable(note->text()));
         maria->thaw();
     }
     QVERIFY(QTest::qWaitFor([&] { return db->checkConnection().isEmpty(); }, 120000));
@@ -473,7 +477,7 @@ void TestWorkSpaceLostSource::aTablePageWhileTheServerIsFrozen()
     page->reload();
     QCOMPARE(DialogAnswers::asked(), QStringList());
     QCOMPARE(page->tableView()->model()->rowCount(), 5);
-    QVERIFY(page->unreadReason().isEmpty());
+    QVERIFY(page->findChild<QLabel*>(QStringLiteral("unreadNote"))->isHidden());
     page.reset();
     db->close();
 }
