@@ -165,20 +165,31 @@ void ExInfoTabPage::loadModel()
 
 void ExInfoTabPage::reload()
 {
-    const QString silent = askSource();
-    if (!silent.isEmpty()) {
-        // As it was; a page whose connection the source closed says why.
-        if (!unread.isEmpty())
-            showUnread(silent);
+    if (!sourceAnswers())
         return;
-    }
     loadModel();
 }
 
 void ExInfoTabPage::showSheet()
 {
-    if (isQtSqlKind() && (reopened || !unread.isEmpty()))
-        reload();
+    if (!isQtSqlKind() || !sourceAnswers())
+        return;
+    // Rows read on the live connection stay as they are.
+    if (!qtSqlModel || reopened)
+        loadModel();
+}
+
+bool ExInfoTabPage::sourceAnswers()
+{
+    const QString silent = askSource();
+    if (silent.isEmpty())
+        return true;
+    // Not read now, nor when shown: the server was just found silent.
+    reopened = false;
+    // As it was; a page whose connection the source closed says why.
+    if (!unread.isEmpty())
+        showUnread(silent);
+    return false;
 }
 
 QString ExInfoTabPage::askSource()

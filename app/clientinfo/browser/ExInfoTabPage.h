@@ -37,8 +37,9 @@ public:
     // does not answer, one "Failed to connect!" with its reason, and the page
     // stays as it was.
     void reload();
-    // The operator showed this sheet: a table not read on the live
-    // connection is read as by Refresh; one read on it stays as it is.
+    // The operator showed this sheet: the source is asked as by Refresh; a
+    // table not read on the live connection is read again, one read on it
+    // stays as it is.
     void showSheet();
 
     ExternalTableView *tableView() const { return view; }
@@ -61,6 +62,9 @@ private:
     // One check of the source, and one message when it does not answer:
     // why not, empty when it answers.
     QString askSource();
+    // askSource, and when it does not answer the page left as it was (its
+    // note saying why, when it shows one).
+    bool sourceAnswers();
     void showUnread(const QString &reason);
     void onConnectionClosing();
     void onConnectionReopened();

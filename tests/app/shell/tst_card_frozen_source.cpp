@@ -235,6 +235,8 @@ private slots:
     void browserReadsAfterTheServerCameBack();
     void browserRefreshWhileTheServerIsFrozen_data();
     void browserRefreshWhileTheServerIsFrozen();
+    void browserRefreshWhileTheServerIsDown_data();
+    void browserRefreshWhileTheServerIsDown();
 
 private:
     SubTabBar *tabs() const
@@ -305,6 +307,12 @@ void TstCardFrozenSource::init()
 {
     if (maria && maria->frozen)
         maria->thaw();
+    // A test that failed midway leaves the server and its rows as they were.
+    if (maria && maria->server.state() == QProcess::NotRunning)
+        QCOMPARE(maria->launch(), QString());
+    if (maria)
+        QCOMPARE(maria->sql(QStringLiteral("DELETE FROM cards.people WHERE id > 4; SELECT 'seeded';")),
+                 QStringLiteral("seeded"));
     QVERIFY(reseedStore());
     QVERIFY(openWidget());
 }
@@ -702,23 +710,23 @@ ExInfoTabPage *TstCardFrozenSource::browseBoundSource(const QString &kind, WorkS
 void TstCardFrozenSource::browserReadsAfterTheServerCameBack_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("byAStep");
-    QTest::newRow("MySQL, Refresh") << "MySQL" << false;
-    QTest::newRow("MySQL, a card's step") << "MySQL" << true;
-    QTest::newRow("ODBC, Refresh") << "ODBC" << false;
-    QTest::newRow("ODBC, a card's step") << "ODBC" << true;
+    QTest::addColumn<QString>("action");
+    for (const char *kind : {"MySQL", "ODBC"}) {
+        for (const char *action : {"Refresh", "a click on the sheet", "a card's step"})
+            QTest::addRow("%s, %s", kind, action) << QString::fromLatin1(kind) << QString::fromLatin1(action);
+    }
 }
 
 // The server behind a bound card's source, whose table the database browser
-// shows, is killed and started again. A Refresh finds the connection lost,
-// opens it again and reads the rows with their values; a step of the card
-// opens it again under the page, which shows no row of empty cells and,
-// seen again, reads the table on the new connection. No message: the
-// server answers.
+// shows, is killed and started again, and a row is added meanwhile. A
+// Refresh, or a click on the sheet, finds the connection lost, opens it
+// again and reads the rows with their values; a step of the card opens it
+// again under the page, which shows no row of empty cells and, seen again,
+// reads the table on the new connection. No message: the server answers.
 void TstCardFrozenSource::browserReadsAfterTheServerCameBack()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, byAStep);
+    QFETCH(QString, action);
     WorkSpace *space = nullptr;
     ExInfoTabPage *page = browseBoundSource(kind, &space);
     QVERIFY(page);
@@ -726,8 +734,11 @@ void TstCardFrozenSource::browserReadsAfterTheServerCameBack()
     maria->server.kill();
     QVERIFY(maria->server.waitForFinished(60000));
     QCOMPARE(maria->launch(), QString());
+    QCOMPARE(maria->sql(QStringLiteral("INSERT INTO cards.people VALUES (5, 'P5'); SELECT 'added';")),
+             QStringLiteral("added"));
+    const QStringList added = people + QStringList{QStringLiteral("5|P5")};
     BoxCloser closer;
-    if (byAStep) {
+    if (action == QLatin1String("a card's step")) {
         navigate(QStringLiteral("Create_Card"));
         QMetaObject::invokeMethod(channel(), "onNextRecordRequested", Qt::DirectConnection);
         QCOMPARE(boundText(space)->fontText(), QStringLiteral("P2"));
@@ -736,22 +747,27 @@ void TstCardFrozenSource::browserReadsAfterTheServerCameBack()
             QVERIFY2(!row.endsWith(QLatin1Char('|')), qPrintable(shownRows(page).join(QLatin1Char(';'))));
         navigate(channel::kDatabaseKey);
         QVERIFY(page->isVisible());
-        QVERIFY2(QTest::qWaitFor([&] { return shownRows(page) == people; }, 30000),
+        QVERIFY2(QTest::qWaitFor([&] { return shownRows(page) == added; }, 30000),
+                 qPrintable(shownRows(page).join(QLatin1Char(';'))));
+    } else if (action == QLatin1String("a click on the sheet")) {
+        QTabBar *sheets = sourceTabs(kind == QLatin1String("MySQL") ? QStringLiteral("cards")
+                                                                     : QStringLiteral("MariaSource"))
+                              ->tabBar();
+        QTest::mouseClick(sheets, Qt::LeftButton, Qt::NoModifier, sheets->tabRect(0).center());
+        QVERIFY2(QTest::qWaitFor([&] { return shownRows(page) == added; }, 30000),
                  qPrintable(shownRows(page).join(QLatin1Char(';'))));
     } else {
         dispatch(51);
-        QCOMPARE(shownRows(page), people);
+        QCOMPARE(shownRows(page), added);
     }
     QVERIFY(!unreadNote(page)->isVisible());
     QCOMPARE(closer.texts, QStringList());
-    // The table read anew: a row added on the server comes in with a Refresh.
-    QCOMPARE(maria->sql(QStringLiteral("INSERT INTO cards.people VALUES (5, 'P5'); SELECT 'added';")),
-             QStringLiteral("added"));
-    dispatch(51);
-    QCOMPARE(shownRows(page), people + QStringList{QStringLiteral("5|P5")});
-    QCOMPARE(closer.texts, QStringList());
+    // Read on the live connection: the next Refresh reads the table again.
     QCOMPARE(maria->sql(QStringLiteral("DELETE FROM cards.people WHERE id = 5; SELECT 'removed';")),
              QStringLiteral("removed"));
+    dispatch(51);
+    QCOMPARE(shownRows(page), people);
+    QCOMPARE(closer.texts, QStringList());
 }
 
 void TstCardFrozenSource::browserRefreshWhileTheServerIsFrozen_data()
@@ -816,6 +832,45 @@ void TstCardFrozenSource::browserRefreshWhileTheServerIsFrozen()
     }, 60000));
     QVERIFY(!unreadNote(page)->isVisible());
     QCOMPARE(boundText(space)->fontText(), QStringLiteral("P1"));
+}
+
+void TstCardFrozenSource::browserRefreshWhileTheServerIsDown_data()
+{
+    browserRefreshWhileTheServerIsFrozen_data();
+}
+
+// Refresh of the browser's table page while the server is down: one
+// "Failed to connect!" with the driver's reason, and the page shows the
+// table's columns without a row and says why. Once the server is up again,
+// a Refresh reads the rows.
+void TstCardFrozenSource::browserRefreshWhileTheServerIsDown()
+{
+    QFETCH(QString, kind);
+    WorkSpace *space = nullptr;
+    ExInfoTabPage *page = browseBoundSource(kind, &space);
+    QVERIFY(page);
+
+    maria->server.kill();
+    QVERIFY(maria->server.waitForFinished(60000));
+    {
+        BoxCloser closer;
+        dispatch(51);
+        QCOMPARE(closer.texts.size(), 1);
+        const QString box = closer.texts.first();
+        QVERIFY2(box.split(QLatin1Char('\n')).contains(failed), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("Can't connect")), qPrintable(box));
+        QCOMPARE(shownRows(page), QStringList());
+        QCOMPARE(page->tableView()->model()->columnCount(), 2);
+        QVERIFY(unreadNote(page)->isVisible());
+        QVERIFY2(unreadNote(page)->text().contains(QStringLiteral("Can't connect")),
+                 qPrintable(unreadNote(page)->text()));
+    }
+    QCOMPARE(maria->launch(), QString());
+    BoxCloser closer;
+    dispatch(51);
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(shownRows(page), people);
+    QVERIFY(!unreadNote(page)->isVisible());
 }
 
 QTEST_MAIN(TstCardFrozenSource)
