@@ -3,23 +3,36 @@
 #include "clientinfo/generate/ExternalTableView.h"
 #include "clientinfo/generate/GenerateCardDialog.h"
 #include "clientinfo/tables/ReportHeaderView.h"
+#include "common/dialogs/MessageDialogs.h"
 #include "common/style/StyleSheets.h"
+#include "common/tools/Tools.h"
 #include "database/external/OLEDBTableModel.h"
 #include "database/external/QtDBTabelModel.h"
 #include "database/external/SqlOLEDB.h"
 #include "database/external/SqlProtocol.h"
+#include "database/external/SqlQtDatabase.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QStyleOption>
+#include <QTimer>
 
 ExInfoTabPage::ExInfoTabPage(const QString &tableName, SqlProtocol *connection, const QString &kind, QWidget *parent)
     : QWidget(parent), connection(connection), table(tableName), kind(kind)
 {
     buildUi();
+    if (auto *source = dynamic_cast<SqlQtDatabase *>(connection)) {
+        connect(source, &SqlQtDatabase::connectionClosing, this, &ExInfoTabPage::onConnectionClosing);
+        connect(source, &SqlQtDatabase::connectionReopened, this, &ExInfoTabPage::onConnectionReopened);
+    }
     loadModel();
 }
 
@@ -38,6 +51,23 @@ void ExInfoTabPage::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     QWidget::paintEvent(event);
+}
+
+void ExInfoTabPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Seen after another user opened the source again: read on the new
+    // connection once the showing is done.
+    if (reopened)
+        QTimer::singleShot(0, this, &ExInfoTabPage::readReopened);
+}
+
+bool ExInfoTabPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The note covers the cells' area, whatever the headers take.
+    if (watched == view->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        unreadNote->setGeometry(view->viewport()->geometry());
+    return QWidget::eventFilter(watched, event);
 }
 
 void ExInfoTabPage::buildUi()
@@ -63,6 +93,18 @@ void ExInfoTabPage::buildUi()
     applyFontHinting(columns);
     layout->addWidget(view);
     connect(view, &ExternalTableView::generateCard, this, &ExInfoTabPage::onGenerateCard);
+    // Over the cells while the table cannot be read; the view scrolls its
+    // viewport's children, so the note belongs to the view.
+    unreadNote = new QLabel(view);
+    unreadNote->setObjectName(QStringLiteral("unreadNote"));
+    unreadNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    unreadNote->setWordWrap(true);
+    unreadNote->setMargin(24);
+    unreadNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    unreadNote->setStyleSheet(QStringLiteral("QLabel{font-size: 14px;color: #404040;background: transparent;}"));
+    applyFontHinting(unreadNote);
+    unreadNote->hide();
+    view->viewport()->installEventFilter(this);
 }
 
 QAbstractItemModel *ExInfoTabPage::sourceModel() const
@@ -72,24 +114,35 @@ QAbstractItemModel *ExInfoTabPage::sourceModel() const
     return oleDbModel;
 }
 
+bool ExInfoTabPage::isQtSqlKind() const
+{
+    static const QStringList qtKinds{QStringLiteral("MySQL"), QStringLiteral("ODBC"), QStringLiteral("SQLite3"),
+                                     QStringLiteral("Oracle")};
+    return qtKinds.contains(kind);
+}
+
 void ExInfoTabPage::loadModel()
 {
-    QAbstractItemModel *previous = sourceModel();
     QtDBTabelModel *oldQt = qtSqlModel;
     OLEDBTableModel *oldOle = oleDbModel;
     qtSqlModel = nullptr;
     oleDbModel = nullptr;
-    static const QStringList qtKinds{QStringLiteral("MySQL"), QStringLiteral("ODBC"), QStringLiteral("SQLite3"),
-                                     QStringLiteral("Oracle")};
-    if (connection && qtKinds.contains(kind)) {
-        // A connection that was lost is opened again by the source, which
-        // waits for a server no longer than its time-out.
+    reopened = false;
+    QString failure;
+    if (connection && isQtSqlKind()) {
         QSqlDatabase db = QSqlDatabase::database(connection->connectionName(), false);
-        if (!db.isOpen() && connection->checkConnection().isEmpty())
-            db = QSqlDatabase::database(connection->connectionName(), false);
-        qtSqlModel = new QtDBTabelModel(connection->databaseKind(), db);
-        qtSqlModel->clear();
-        qtSqlModel->setTable(table);
+        auto *model = new QtDBTabelModel(connection->databaseKind(), db);
+        model->clear();
+        model->setTable(table);
+        if (model->columnCount() > 0 && model->query().isActive()) {
+            qtSqlModel = model;
+        } else {
+            // Rows of a read that failed would be no data.
+            const QSqlError error = model->lastError();
+            failure = !db.isOpen() ? connection->readError()
+                                   : (error.databaseText().isEmpty() ? error.text() : error.databaseText());
+            delete model;
+        }
     } else if (auto *ole = dynamic_cast<SqlOLEDB *>(connection)) {
         oleDbModel = new OLEDBTableModel(kind, ole->adoConnection());
         oleDbModel->setTable(table);
@@ -98,14 +151,110 @@ void ExInfoTabPage::loadModel()
     }
     if (!sortLayer)
         sortLayer = new QSortFilterProxyModel;
-    sortLayer->setSourceModel(sourceModel());
-    view->setModel(sortLayer);
-    Q_UNUSED(previous);
+    if (connection && isQtSqlKind() && !qtSqlModel) {
+        showUnread(failure);
+    } else {
+        sortLayer->setSourceModel(sourceModel());
+        view->setModel(sortLayer);
+        unread.clear();
+        unreadNote->hide();
+    }
     delete oldQt;
     delete oldOle;
 }
 
-void ExInfoTabPage::reload() { loadModel(); }
+void ExInfoTabPage::reload()
+{
+    if (!sourceAnswers())
+        return;
+    loadModel();
+}
+
+void ExInfoTabPage::showSheet()
+{
+    if (!isQtSqlKind() || !sourceAnswers())
+        return;
+    // Rows read on the live connection stay as they are.
+    if (!qtSqlModel || reopened)
+        loadModel();
+}
+
+bool ExInfoTabPage::sourceAnswers()
+{
+    const QString silent = askSource();
+    if (silent.isEmpty())
+        return true;
+    // Not read now, nor when shown: the server was just found silent.
+    reopened = false;
+    // As it was; a page whose connection the source closed says why.
+    if (!unread.isEmpty())
+        showUnread(silent);
+    return false;
+}
+
+QString ExInfoTabPage::askSource()
+{
+    if (!connection || !isQtSqlKind())
+        return QString();
+    // A lost connection is opened again here: this page reads right after.
+    checking = true;
+    const QString silent = connection->checkConnection();
+    checking = false;
+    if (silent.isEmpty())
+        return QString();
+    const bool wide = Tools::languageIndex == 4 || Tools::languageIndex == 5;
+    showMessageDialog(QObject::tr("Failed to connect!"), silent, Warning, false, 506, wide ? 298 : 248);
+    return silent;
+}
+
+void ExInfoTabPage::showUnread(const QString &reason)
+{
+    if (!unreadModel)
+        unreadModel = new QStandardItemModel(this);
+    QAbstractItemModel *shown = sortLayer->sourceModel();
+    if (shown != unreadModel) {
+        // The columns stay in sight, without a row.
+        QStringList titles;
+        if (shown) {
+            for (int c = 0; c < shown->columnCount(); ++c)
+                titles << shown->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        unreadModel->clear();
+        unreadModel->setHorizontalHeaderLabels(titles);
+        sortLayer->setSourceModel(unreadModel);
+        view->setModel(sortLayer);
+    }
+    unread = reason.isEmpty() ? QObject::tr("DataBase open fail.") : reason;
+    unreadNote->setText(tr("The table cannot be read: %1\nRefresh to read it again.").arg(unread));
+    unreadNote->setGeometry(view->viewport()->geometry());
+    unreadNote->show();
+    unreadNote->raise();
+}
+
+void ExInfoTabPage::onConnectionClosing()
+{
+    if (!qtSqlModel)
+        return;
+    showUnread(connection->readError());
+    delete qtSqlModel;
+    qtSqlModel = nullptr;
+}
+
+void ExInfoTabPage::onConnectionReopened()
+{
+    if (checking)
+        return;
+    reopened = true;
+    if (isVisible())
+        QTimer::singleShot(0, this, &ExInfoTabPage::readReopened);
+}
+
+void ExInfoTabPage::readReopened()
+{
+    // The source has just answered: no second wait to ask it again.
+    if (reopened)
+        loadModel();
+}
 
 GenerateCardInfo ExInfoTabPage::cardRequest(int viewRow, const QStringList &front, const QStringList &back) const
 {

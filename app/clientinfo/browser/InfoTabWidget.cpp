@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTimer>
 
 InfoTabWidget::InfoTabWidget(const QString &name, int kind, const DatabaseInfo &settings, QWidget *parent,
                              ProtocolFactory factory)
@@ -24,6 +25,12 @@ InfoTabWidget::InfoTabWidget(const QString &name, int kind, const DatabaseInfo &
         this->factory = [](const QString &k) { return createSqlProtocol(k); };
     setupUi();
     connect(tabBar(), &QTabBar::tabMoved, this, &InfoTabWidget::folderTabMoved);
+    // The operator's click on a sheet, the current one too; handled once the
+    // click is, since it may ask the server and say why it does not answer.
+    connect(tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (ExInfoTabPage *page = exInfoTabPageAt(index))
+            QTimer::singleShot(0, page, &ExInfoTabPage::showSheet);
+    });
 }
 
 InfoTabWidget::InfoTabWidget(const QString &name, int kind, QWidget *parent)

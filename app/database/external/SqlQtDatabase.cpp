@@ -345,6 +345,9 @@ QString SqlQtDatabase::reopen(const QString &connection)
     // Opening a missing file would make an empty database in its place.
     if (kind == QLatin1String("SQLite3") && !QFileInfo(databaseName).isFile())
         return QCoreApplication::translate("SqlConnectDialog", "Sqlite3 file is not exist");
+    const bool ownersConnection = QThread::currentThread() == owner && connection == m_connectionName;
+    if (ownersConnection)
+        emit connectionClosing();
     db.close();
     if (!db.open()) {
         const QString reason = reasonOf(db.lastError());
@@ -353,9 +356,13 @@ QString SqlQtDatabase::reopen(const QString &connection)
         return reason;
     }
     qInfo().noquote() << "external database: connection opened again";
-    QMutexLocker lock(&threadLock);
-    lostConnections.remove(connection);
-    knownTables.clear();
+    {
+        QMutexLocker lock(&threadLock);
+        lostConnections.remove(connection);
+        knownTables.clear();
+    }
+    if (ownersConnection)
+        emit connectionReopened();
     return QString();
 }
 
@@ -518,6 +525,7 @@ QString SqlQtDatabase::reopenAside()
         QMutexLocker lock(&threadLock);
         lost = lostConnections.value(m_connectionName);
     }
+    emit connectionClosing();
     {
         // Nothing reads the lost connection any more.
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -542,6 +550,7 @@ QString SqlQtDatabase::reopenAside()
     pendingReopen.reset();
     adopt(attempt->name);
     qInfo().noquote() << "external database: connection opened again";
+    emit connectionReopened();
     return QString();
 }
 
@@ -655,6 +664,7 @@ void SqlQtDatabase::close()
     if (isOpen) {
         // Models and queries first: the connection goes only when nothing
         // uses it any more.
+        emit connectionClosing();
         delete activeTableModel.data();
         activeTableModel = nullptr;
         if (queryModel)

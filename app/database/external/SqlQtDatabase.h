@@ -93,6 +93,14 @@ public:
     // Threads of every source still opening a connection aside (for tests).
     static int openingThreads();
 
+signals:
+    // On the opening thread, before its connection is closed or replaced:
+    // a model made on it reads nothing after that, so it lets go of it now.
+    void connectionClosing();
+    // On the opening thread, once its connection was opened again (under
+    // connectionName()).
+    void connectionReopened();
+
 private:
     bool onOwnerThread() const;
     bool usable() const { return isOpen && registered; }

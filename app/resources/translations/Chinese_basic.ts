@@ -1310,6 +1310,15 @@ recovered!</source>
     </message>
 </context>
 <context>
+    <name>ExInfoTabPage</name>
+    <message>
+        <source>The table cannot be read: %1
+Refresh to read it again.</source>
+        <translation>无法读取该表：%1
+请点击“刷新”重新读取。</translation>
+    </message>
+</context>
+<context>
     <name>ExternalTableView</name>
     <message>
         <source>Generate card</source>

@@ -1310,6 +1310,15 @@ ne peut pas être récupérée !</translation>
     </message>
 </context>
 <context>
+    <name>ExInfoTabPage</name>
+    <message>
+        <source>The table cannot be read: %1
+Refresh to read it again.</source>
+        <translation>Impossible de lire la table : %1
+Actualiser pour la relire.</translation>
+    </message>
+</context>
+<context>
     <name>ExternalTableView</name>
     <message>
         <source>Generate card</source>

@@ -1310,6 +1310,15 @@ nicht wiederhergestellt werden!</translation>
     </message>
 </context>
 <context>
+    <name>ExInfoTabPage</name>
+    <message>
+        <source>The table cannot be read: %1
+Refresh to read it again.</source>
+        <translation>Die Tabelle kann nicht gelesen werden: %1
+Aktualisieren, um sie erneut zu lesen.</translation>
+    </message>
+</context>
+<context>
     <name>ExternalTableView</name>
     <message>
         <source>Generate card</source>

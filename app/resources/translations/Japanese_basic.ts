@@ -1310,6 +1310,15 @@ recovered!</source>
     </message>
 </context>
 <context>
+    <name>ExInfoTabPage</name>
+    <message>
+        <source>The table cannot be read: %1
+Refresh to read it again.</source>
+        <translation>テーブルを読み込めません：%1
+「更新」で読み込み直します。</translation>
+    </message>
+</context>
+<context>
     <name>ExternalTableView</name>
     <message>
         <source>Generate card</source>

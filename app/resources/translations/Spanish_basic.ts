@@ -1310,6 +1310,15 @@ no se puede recuperar.</translation>
     </message>
 </context>
 <context>
+    <name>ExInfoTabPage</name>
+    <message>
+        <source>The table cannot be read: %1
+Refresh to read it again.</source>
+        <translation>No se puede leer la tabla: %1
+Actualizar para leerla de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>ExternalTableView</name>
     <message>
         <source>Generate card</source>

@@ -4,11 +4,17 @@
 // a print from either page and a quit after steps, an unbind and a bind
 // again each end while the server stays frozen, and an operator's action
 // waits for it once. A thawer lets the server go after a long while, so a
-// wait for the server fails the test instead of holding it.
+// wait for the server fails the test instead of holding it. The database
+// browser's table of a bound card's source, directly and through ODBC,
+// after the server was killed and started again, and while it is frozen.
 #include "CardLifecycleFixture.h"
 
 #include "binding/CardInfoExpandable.h"
+#include "clientinfo/browser/BrowseWidget.h"
+#include "clientinfo/browser/ExInfoTabPage.h"
 #include "clientinfo/browser/InfoBrowseWidget.h"
+#include "clientinfo/browser/InfoTabWidget.h"
+#include "clientinfo/generate/ExternalTableView.h"
 #include "clientinfo/chooser/DatabaseConnectDialog.h"
 #include "clientinfo/page/InfoWidget.h"
 #include "clientinfo/wizard/SqlConnectDialog.h"
@@ -24,6 +30,7 @@
 #include "printing/PrintWidget_Print.h"
 #include "printing/PrinterProcess.h"
 #include "scenix/scenixtext.h"
+#include "shell/ChannelShared.h"
 #include "shell/SubTabBar.h"
 
 #include <QApplication>
@@ -36,6 +43,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 
 using namespace lifecycle;
 
@@ -44,15 +52,22 @@ namespace {
 const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
 const QString failed = QStringLiteral("Failed to connect!");
 
-// The golden card bound to the data source, its first front text reading
-// column "name" of "people".
-QByteArray boundContent()
+// The golden card bound to the data source (or, with a port, to the
+// server's database "cards" directly), its first front text reading column
+// "name" of "people".
+QByteArray boundContent(quint16 mysqlPort = 0)
 {
     QFile f(QStringLiteral(GOLDEN_CARD));
     f.open(QIODevice::ReadOnly);
     QByteArray bytes = f.readAll();
-    bytes.replace("<DB_Name>clients.db</DB_Name>", "<DB_Name>MariaSource</DB_Name>");
-    bytes.replace("<DB_Type>QSQLITE</DB_Type>", "<DB_Type>ODBC</DB_Type>");
+    if (mysqlPort) {
+        bytes.replace("<DB_Name>clients.db</DB_Name>", "<DB_Name>cards</DB_Name>");
+        bytes.replace("<DB_Type>QSQLITE</DB_Type>", "<DB_Type>MySQL</DB_Type>");
+        bytes.replace("<port>-1</port>", "<port>" + QByteArray::number(mysqlPort) + "</port>");
+    } else {
+        bytes.replace("<DB_Name>clients.db</DB_Name>", "<DB_Name>MariaSource</DB_Name>");
+        bytes.replace("<DB_Type>QSQLITE</DB_Type>", "<DB_Type>ODBC</DB_Type>");
+    }
     bytes.replace("<usr></usr>", "<usr>op</usr>");
     bytes.replace("<passwd></passwd>", "<passwd>secret</passwd>");
     const int text = bytes.indexOf("<sourceType>2</sourceType>");
@@ -143,6 +158,31 @@ EventChannel::DialogRunner odbcWizard(int *resultAfterOk, bool exec = false)
     };
 }
 
+// What a table page shows, as the operator reads it: each row's cells
+// joined by "|", in sorted order.
+QStringList shownRows(ExInfoTabPage *page)
+{
+    QStringList rows;
+    QAbstractItemModel *shown = page->tableView()->model();
+    for (int r = 0; shown && r < shown->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < shown->columnCount(); ++c)
+            cells << shown->index(r, c).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+const QStringList people{QStringLiteral("1|P1"), QStringLiteral("2|P2"), QStringLiteral("3|P3"),
+                         QStringLiteral("4|P4")};
+
+// The note over a table page's cells while its table cannot be read.
+QLabel *unreadNote(ExInfoTabPage *page)
+{
+    return page->findChild<QLabel *>(QStringLiteral("unreadNote"));
+}
+
 // Accepts every modal box as soon as it shows and keeps the texts of its
 // labels, one line each.
 class BoxCloser : public QObject
@@ -191,6 +231,12 @@ private slots:
     void printWaitsOnce();
     void quitAfterStepsUnbindAndBindAgain_data();
     void quitAfterStepsUnbindAndBindAgain();
+    void browserReadsAfterTheServerCameBack_data();
+    void browserReadsAfterTheServerCameBack();
+    void browserRefreshWhileTheServerIsFrozen_data();
+    void browserRefreshWhileTheServerIsFrozen();
+    void browserRefreshWhileTheServerIsDown_data();
+    void browserRefreshWhileTheServerIsDown();
 
 private:
     SubTabBar *tabs() const
@@ -206,6 +252,14 @@ private:
     }
 
     PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
+
+    InfoTabWidget *sourceTabs(const QString &source) const
+    {
+        return m_widget->infoPage()->infoBrowseWidget()->browseWidget()->infoTabWidgetByName(source);
+    }
+    // A card bound to the source opened on the design page, and the
+    // source's table page shown in the database browser with the rows.
+    ExInfoTabPage *browseBoundSource(const QString &kind, WorkSpace **space);
 
     std::unique_ptr<MariaDbServer> maria;
     QTemporaryDir odbcDir;
@@ -253,6 +307,12 @@ void TstCardFrozenSource::init()
 {
     if (maria && maria->frozen)
         maria->thaw();
+    // A test that failed midway leaves the server and its rows as they were.
+    if (maria && maria->server.state() == QProcess::NotRunning)
+        QCOMPARE(maria->launch(), QString());
+    if (maria)
+        QCOMPARE(maria->sql(QStringLiteral("DELETE FROM cards.people WHERE id > 4; SELECT 'seeded';")),
+                 QStringLiteral("seeded"));
     QVERIFY(reseedStore());
     QVERIFY(openWidget());
 }
@@ -624,6 +684,193 @@ void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain()
     QVERIFY2(!thawer.fired(), "the quit waited for the server");
     QVERIFY(noThreadWaits());
     QVERIFY2(!thawer.fired(), "a thread waited for the server");
+}
+
+ExInfoTabPage *TstCardFrozenSource::browseBoundSource(const QString &kind, WorkSpace **space)
+{
+    const bool direct = kind == QLatin1String("MySQL");
+    const QString source = direct ? QStringLiteral("cards") : QStringLiteral("MariaSource");
+    if (!storeCard(QStringLiteral("bound"), boundContent(direct ? maria->port : 0)))
+        return nullptr;
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
+    *space = designCard(QStringLiteral("bound"));
+    if (!*space || !(*space)->externalSource() || boundText(*space)->fontText() != QLatin1String("P1"))
+        return nullptr;
+    navigate(channel::kDatabaseKey);
+    QMetaObject::invokeMethod(channel(), "onDbTabClicked", Qt::DirectConnection, Q_ARG(QString, source));
+    InfoTabWidget *tabs = sourceTabs(source);
+    if (!tabs || tabs->count() != 1)
+        return nullptr;
+    ExInfoTabPage *page = tabs->exInfoTabPageAt(0);
+    if (!page || !page->isVisible() || shownRows(page) != people)
+        return nullptr;
+    return page;
+}
+
+void TstCardFrozenSource::browserReadsAfterTheServerCameBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("action");
+    for (const char *kind : {"MySQL", "ODBC"}) {
+        for (const char *action : {"Refresh", "a click on the sheet", "a card's step"})
+            QTest::addRow("%s, %s", kind, action) << QString::fromLatin1(kind) << QString::fromLatin1(action);
+    }
+}
+
+// The server behind a bound card's source, whose table the database browser
+// shows, is killed and started again, and a row is added meanwhile. A
+// Refresh, or a click on the sheet, finds the connection lost, opens it
+// again and reads the rows with their values; a step of the card opens it
+// again under the page, which shows no row of empty cells and, seen again,
+// reads the table on the new connection. No message: the server answers.
+void TstCardFrozenSource::browserReadsAfterTheServerCameBack()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, action);
+    WorkSpace *space = nullptr;
+    ExInfoTabPage *page = browseBoundSource(kind, &space);
+    QVERIFY(page);
+
+    maria->server.kill();
+    QVERIFY(maria->server.waitForFinished(60000));
+    QCOMPARE(maria->launch(), QString());
+    QCOMPARE(maria->sql(QStringLiteral("INSERT INTO cards.people VALUES (5, 'P5'); SELECT 'added';")),
+             QStringLiteral("added"));
+    const QStringList added = people + QStringList{QStringLiteral("5|P5")};
+    BoxCloser closer;
+    if (action == QLatin1String("a card's step")) {
+        navigate(QStringLiteral("Create_Card"));
+        QMetaObject::invokeMethod(channel(), "onNextRecordRequested", Qt::DirectConnection);
+        QCOMPARE(boundText(space)->fontText(), QStringLiteral("P2"));
+        // Out of sight meanwhile: rows of the connection that went are no data.
+        for (const QString &row : shownRows(page))
+            QVERIFY2(!row.endsWith(QLatin1Char('|')), qPrintable(shownRows(page).join(QLatin1Char(';'))));
+        navigate(channel::kDatabaseKey);
+        QVERIFY(page->isVisible());
+        QVERIFY2(QTest::qWaitFor([&] { return shownRows(page) == added; }, 30000),
+                 qPrintable(shownRows(page).join(QLatin1Char(';'))));
+    } else if (action == QLatin1String("a click on the sheet")) {
+        QTabBar *sheets = sourceTabs(kind == QLatin1String("MySQL") ? QStringLiteral("cards")
+                                                                     : QStringLiteral("MariaSource"))
+                              ->tabBar();
+        QTest::mouseClick(sheets, Qt::LeftButton, Qt::NoModifier, sheets->tabRect(0).center());
+        QVERIFY2(QTest::qWaitFor([&] { return shownRows(page) == added; }, 30000),
+                 qPrintable(shownRows(page).join(QLatin1Char(';'))));
+    } else {
+        dispatch(51);
+        QCOMPARE(shownRows(page), added);
+    }
+    QVERIFY(!unreadNote(page)->isVisible());
+    QCOMPARE(closer.texts, QStringList());
+    // Read on the live connection: the next Refresh reads the table again.
+    QCOMPARE(maria->sql(QStringLiteral("DELETE FROM cards.people WHERE id = 5; SELECT 'removed';")),
+             QStringLiteral("removed"));
+    dispatch(51);
+    QCOMPARE(shownRows(page), people);
+    QCOMPARE(closer.texts, QStringList());
+}
+
+void TstCardFrozenSource::browserRefreshWhileTheServerIsFrozen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("MySQL") << "MySQL";
+    QTest::newRow("ODBC") << "ODBC";
+}
+
+// Refresh of the browser's table page while the server is frozen: each
+// Refresh asks the server once and ends, with one "Failed to connect!" and
+// the driver's reason, while the server stays frozen. The first (whose ping
+// runs into the time-out) leaves the page as it was; the second opens the
+// connection again aside, so the source closes the lost one, and the page
+// shows no row and says why. Once the server answers, a click on the sheet
+// reads the table.
+void TstCardFrozenSource::browserRefreshWhileTheServerIsFrozen()
+{
+    QFETCH(QString, kind);
+    WorkSpace *space = nullptr;
+    ExInfoTabPage *page = browseBoundSource(kind, &space);
+    QVERIFY(page);
+
+    maria->freeze();
+    {
+        Thawer thawer(*maria, 90000);
+        for (int refresh = 1; refresh <= 2; ++refresh) {
+            const int unread = maria->unreadRequests();
+            BoxCloser closer;
+            QElapsedTimer took;
+            took.start();
+            dispatch(51);
+            qInfo() << "Refresh" << refresh << "took" << took.elapsed() << "ms";
+            QVERIFY2(!thawer.fired(), "the Refresh waited for the server");
+            QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
+            QCOMPARE(closer.texts.size(), 1);
+            const QString box = closer.texts.first();
+            QVERIFY2(box.split(QLatin1Char('\n')).contains(failed), qPrintable(box));
+            QVERIFY2(box.contains(QStringLiteral("Lost connection")), qPrintable(box));
+            if (refresh == 1) {
+                QCOMPARE(shownRows(page), people);
+                QVERIFY(!unreadNote(page)->isVisible());
+            } else {
+                QCOMPARE(shownRows(page), QStringList());
+                QCOMPARE(page->tableView()->model()->columnCount(), 2);
+                QVERIFY(unreadNote(page)->isVisible());
+                QVERIFY2(unreadNote(page)->text().contains(QStringLiteral("Lost connection")),
+                         qPrintable(unreadNote(page)->text()));
+            }
+        }
+    }
+    maria->thaw();
+    // The reopen the second Refresh began may still be ending by its
+    // time-out: the sheet is clicked until the table is read.
+    BoxCloser closer;
+    QTabBar *sheets = sourceTabs(kind == QLatin1String("MySQL") ? QStringLiteral("cards")
+                                                                 : QStringLiteral("MariaSource"))
+                          ->tabBar();
+    QVERIFY(QTest::qWaitFor([&] {
+        QTest::mouseClick(sheets, Qt::LeftButton, Qt::NoModifier, sheets->tabRect(0).center());
+        return shownRows(page) == people;
+    }, 60000));
+    QVERIFY(!unreadNote(page)->isVisible());
+    QCOMPARE(boundText(space)->fontText(), QStringLiteral("P1"));
+}
+
+void TstCardFrozenSource::browserRefreshWhileTheServerIsDown_data()
+{
+    browserRefreshWhileTheServerIsFrozen_data();
+}
+
+// Refresh of the browser's table page while the server is down: one
+// "Failed to connect!" with the driver's reason, and the page shows the
+// table's columns without a row and says why. Once the server is up again,
+// a Refresh reads the rows.
+void TstCardFrozenSource::browserRefreshWhileTheServerIsDown()
+{
+    QFETCH(QString, kind);
+    WorkSpace *space = nullptr;
+    ExInfoTabPage *page = browseBoundSource(kind, &space);
+    QVERIFY(page);
+
+    maria->server.kill();
+    QVERIFY(maria->server.waitForFinished(60000));
+    {
+        BoxCloser closer;
+        dispatch(51);
+        QCOMPARE(closer.texts.size(), 1);
+        const QString box = closer.texts.first();
+        QVERIFY2(box.split(QLatin1Char('\n')).contains(failed), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("Can't connect")), qPrintable(box));
+        QCOMPARE(shownRows(page), QStringList());
+        QCOMPARE(page->tableView()->model()->columnCount(), 2);
+        QVERIFY(unreadNote(page)->isVisible());
+        QVERIFY2(unreadNote(page)->text().contains(QStringLiteral("Can't connect")),
+                 qPrintable(unreadNote(page)->text()));
+    }
+    QCOMPARE(maria->launch(), QString());
+    BoxCloser closer;
+    dispatch(51);
+    QCOMPARE(closer.texts, QStringList());
+    QCOMPARE(shownRows(page), people);
+    QVERIFY(!unreadNote(page)->isVisible());
 }
 
 QTEST_MAIN(TstCardFrozenSource)

@@ -4,6 +4,7 @@
 // than the connection's time-out, and the next step reconnects. A SQLite
 // file that goes bad takes the same road. The ODBC data source uses the
 // MariaDB driver under the name Debian registers it with.
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include "StallProbe.h"
 #include "clientinfo/browser/ExInfoTabPage.h"
+#include "clientinfo/generate/ExternalTableView.h"
 #include "common/dialogs/DialogAnswers.h"
 #include "database/external/SqlQtDatabase.h"
 #include "design/document/CardType.h"
@@ -442,7 +444,8 @@ void TestWorkSpaceLostSource::twoStepsWhileTheServerIsFrozen()
 }
 
 // The table page of a source whose connection was lost and is being opened
-// again: showing it waits for the server no longer than the time-out.
+// again: showing it waits for the server no longer than the time-out, says
+// why once, and shows no row of the connection that went.
 void TestWorkSpaceLostSource::aTablePageWhileTheServerIsFrozen()
 {
     if (!QFile::exists(QLatin1String(mariaOdbc)))
@@ -450,6 +453,7 @@ void TestWorkSpaceLostSource::aTablePageWhileTheServerIsFrozen()
     auto db = connect(QStringLiteral("ODBC"));
     QVERIFY(db);
     auto page = std::make_unique<ExInfoTabPage>(QStringLiteral("people"), db.get(), QStringLiteral("ODBC"));
+    QCOMPARE(page->sourceModel()->rowCount(), 5);
     maria->freeze();
     {
         Thawer thawer(*maria, 60000);
@@ -457,11 +461,23 @@ void TestWorkSpaceLostSource::aTablePageWhileTheServerIsFrozen()
         // again aside.
         QVERIFY(!db->checkConnection().isEmpty());
         QVERIFY(!db->checkConnection().isEmpty());
+        DialogAnswers::queue(true);
         page->reload();
         QVERIFY2(!thawer.fired(), "the page waited for the server");
+        QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Failed to connect!")});
+        // No row of the connection that went; the note over the cells says why.
+        QCOMPARE(page->tableView()->model()->rowCount(), 0);
+        auto* note = page->findChild<QLabel*>(QStringLiteral("unreadNote"));
+        QVERIFY(note && !note->isHidden());
+        QVERIFY2(note->text().contains(QStringLiteral("Lost connection")), qPrintable(note->text()));
         maria->thaw();
     }
     QVERIFY(QTest::qWaitFor([&] { return db->checkConnection().isEmpty(); }, 120000));
+    DialogAnswers::clear();
+    page->reload();
+    QCOMPARE(DialogAnswers::asked(), QStringList());
+    QCOMPARE(page->tableView()->model()->rowCount(), 5);
+    QVERIFY(page->findChild<QLabel*>(QStringLiteral("unreadNote"))->isHidden());
     page.reset();
     db->close();
 }
