@@ -906,6 +906,7 @@ void PrintThreadObject::printWithContactlessUid()
     if (m_frontLayers || m_backLayers)
         createOverlayerDirectory(m_printer->docName());
     int n = 1;
+    bool sourceRefused = false;
     for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
         for (int c = 0; c < m_copies;) {
             if (pausedUntilStop())
@@ -916,7 +917,8 @@ void PrintThreadObject::printWithContactlessUid()
                 if (!m_errorText.isEmpty())
                     break;
                 requestWriteUidToDB(uid);
-                if (!m_errorText.isEmpty())
+                sourceRefused = !m_errorText.isEmpty();
+                if (sourceRefused)
                     break;
                 if (!printCardJob(page, false, frontPrints(), backPrints(), true, false, n))
                     break;
@@ -943,7 +945,10 @@ void PrintThreadObject::printWithContactlessUid()
     const bool local = m_jobCard->isLocalDb();
     const QString table = m_jobCard->m_uidTable;
     finishJob(m_cardCount * m_copies + 1);
-    emit updateInfoTabPage(local, table);
+    // The job has just said the source refused; asking it again for the
+    // browser would be a second wait and a second message.
+    if (!sourceRefused)
+        emit updateInfoTabPage(local, table);
 }
 
 // ------------------------------------------------------------- UHF modes ---

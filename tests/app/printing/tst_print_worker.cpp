@@ -239,6 +239,8 @@ private Q_SLOTS:
     void magneticModes_data();
     void magneticModes();
     void contactlessSkipAndStore();
+    void browserIsRefreshedUnlessTheSourceRefused_data();
+    void browserIsRefreshedUnlessTheSourceRefused();
     void stopDuringSpoolerPoll();
     void printMarksAfterHandOver();
     void uhfBytes_data();
@@ -460,6 +462,56 @@ void TestPrintWorker::contactlessSkipAndStore()
     });
     QVERIFY(rig.run(2, 1, 7));
     QCOMPARE(rig.worker.errorText(), QStringLiteral("Article 1 Record:reader gone"));
+    db->close();
+}
+
+void TestPrintWorker::browserIsRefreshedUnlessTheSourceRefused_data()
+{
+    QTest::addColumn<QString>("storeAnswer"); // empty: the UID is stored
+    QTest::addColumn<QString>("readerAnswer");
+    QTest::addColumn<int>("refreshes");
+    QTest::newRow("stored") << QString() << QStringLiteral("04A1B2C3") << 1;
+    QTest::newRow("reader gone") << QString() << QStringLiteral("!reader gone") << 1;
+    QTest::newRow("source silent") << QStringLiteral("Lost connection to server during query")
+                                   << QStringLiteral("04A1B2C3") << 0;
+}
+
+// After a UID job the browser reads the table again, to show what was
+// stored; not when the source has just refused the UID: the job's message
+// said so, and another ask would wait on the server a second time.
+void TestPrintWorker::browserIsRefreshedUnlessTheSourceRefused()
+{
+    QFETCH(QString, storeAnswer);
+    QFETCH(QString, readerAnswer);
+    QFETCH(int, refreshes);
+    JobRig rig;
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT, uid TEXT); INSERT INTO people VALUES ('k1', NULL);"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    rig.card.setExternalSource(db.get());
+    rig.card.m_uidTable = QStringLiteral("people");
+    rig.card.m_uidKeyField = QStringLiteral("id");
+    rig.card.m_uidField = QStringLiteral("uid");
+    rig.card.m_uidKeyValues = {QStringLiteral("k1")};
+    rig.dialog->setDataSource(db.get(), false);
+    rig.dialog->setStartRecord(1);
+    rig.dialog->setEndRecord(1);
+    rig.services.uidAnswers = QStringList{readerAnswer};
+    QObject::connect(&rig.worker, &PrintThreadObject::showIsSkipCardTipSignal, &rig.context, [&] {
+        rig.worker.setSkipCardAnswer(false);
+        emit rig.worker.showIsSkipCardTipfinish();
+    });
+    QObject::connect(&rig.worker, &PrintThreadObject::writeUidToDBSignal, &rig.context, [&](const QString& uid) {
+        rig.worker.setErrorText(storeAnswer.isEmpty() ? rig.worker.storeUid(&rig.card, uid) : storeAnswer);
+        emit rig.worker.writeUidToDBfinish();
+    });
+    QSignalSpy refreshed(&rig.worker, &PrintThreadObject::updateInfoTabPage);
+    QVERIFY(rig.run(1, 1, 7));
+    QCOMPARE(refreshed.size(), refreshes);
+    QCOMPARE(rig.worker.errorText().isEmpty(), readerAnswer == QStringLiteral("04A1B2C3") && storeAnswer.isEmpty());
+    if (refreshes)
+        QCOMPARE(refreshed.first().at(1).toString(), QStringLiteral("people"));
     db->close();
 }
 
