@@ -1,12 +1,15 @@
 // The print page's side bar with the print page's own widgets: the reader
 // panel by card key, the record mover's visibility, the record path to the
 // mover, the field list and the panel, the object lists by key, and the
-// field list prepared for an object and opened from the mover.
+// field list prepared for an object and opened from the mover; every
+// control inside the bar's viewport at several scales.
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -14,8 +17,10 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "database/external/SqlProtocol.h"
@@ -105,6 +110,8 @@ private Q_SLOTS:
     void fieldListForAnObject();
     void moverRequestsAndDetail();
     void printWorkSpaceToolBarCodes();
+    void controlsInsideTheViewport_data();
+    void controlsInsideTheViewport();
 };
 
 void TestPrintSideBar::layoutAndHandOver()
@@ -423,6 +430,96 @@ void TestPrintSideBar::printWorkSpaceToolBarCodes()
         sent << int(args.first().value<MENU_SIGNAL_TYPE>());
     QCOMPARE(sent, (QList<int>{78, 89, 90, 79, 80}));
     QCOMPARE(passedOn.count(), 0);
+}
+
+void TestPrintSideBar::controlsInsideTheViewport_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("scrollBar");
+    for (double scale : {1.0, 1.04, 1.25, 1.5, 2.0}) {
+        const QByteArray name = QByteArray::number(scale * 96, 'f', 0) + " dpi";
+        QTest::newRow(name + ", scroll bar") << scale << int(500 * scale) << true;
+        QTest::newRow(name + ", no scroll bar") << scale << int(4000 * scale) << false;
+    }
+}
+
+// The bar as the print page holds it, with an identity card of three
+// layers bound to a database: every shown widget lies whole inside the scroll area's
+// viewport and inside each of its parents, whether the scroll bar takes
+// its width or not.
+void TestPrintSideBar::controlsInsideTheViewport()
+{
+    QFETCH(double, scale);
+    QFETCH(int, height);
+    QFETCH(bool, scrollBar);
+    struct RestoreScale
+    {
+        ~RestoreScale() { LenConverter::setRemScale(1.0); }
+    } restore;
+    LenConverter::setRemScale(scale);
+
+    FakeSpooler spooler;
+    spooler.names = QStringList{QStringLiteral("Card Printer With A Long Queue Name"), QStringLiteral("Office")};
+    spooler.defaultName = spooler.names.first();
+    FakeSheet sheet;
+    auto process = std::make_unique<PrinterProcess>(nullptr, &spooler, &sheet);
+    // An identity card, so the reader panel is shown as well.
+    auto ws = workSpaceFor(QStringLiteral("身份证 card"));
+    QWidget printBar;
+    printBar.setFixedWidth(LenConverter::iniRemToPx(330));
+    auto* barLayout = new QVBoxLayout(&printBar);
+    barLayout->setContentsMargins(0, LenConverter::iniRemToPx(20), 0, 0);
+    auto* bar = new PropertyBar_Print(nullptr);
+    barLayout->addWidget(bar);
+    handOverPrintPanel(process.get(), bar);
+    auto* list = new ObjListWidget(QStringLiteral("List of objects"), QStringLiteral("card"));
+    bar->addObjectList(list);
+    bar->setWorkSpace(ws.get(), {{1, 3}, {2, 1}, {3, 5}}, true);
+    bar->setDataSource(nullptr, true);
+    list->setFrontList({QStringLiteral("Text1"), QStringLiteral("Barcode1")});
+
+    printBar.resize(printBar.width(), height);
+    printBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&printBar));
+    auto* scroll = bar->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), scrollBar);
+    QWidget* viewport = scroll->viewport();
+    QWidget* content = scroll->widget();
+
+    // The deepest widgets first: they are the ones that push the rest out.
+    const auto outside = [&] {
+        QStringList bad;
+        QList<QWidget*> all = content->findChildren<QWidget*>();
+        all.prepend(content);
+        std::reverse(all.begin(), all.end());
+        for (QWidget* w : all) {
+            if (w->isWindow() || !w->isVisibleTo(viewport) || w->width() <= 0)
+                continue;
+            for (QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
+                const int left = w->mapTo(a, QPoint(0, 0)).x();
+                if (left < 0 || left + w->width() > a->width()) {
+                    bad << QStringLiteral("%1 \"%2\" spans %3..%4 in %5 \"%6\" of width %7")
+                               .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                               .arg(left)
+                               .arg(left + w->width())
+                               .arg(QString::fromLatin1(a->metaObject()->className()), a->objectName())
+                               .arg(a->width());
+                    break;
+                }
+                if (a == viewport)
+                    break;
+            }
+        }
+        return bad;
+    };
+    QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside().join(QLatin1Char('\n'))));
+    // The panel and the object list are really there, shown.
+    QVERIFY(list->isVisibleTo(viewport));
+    QVERIFY(bar->printPanel()->isVisibleTo(viewport));
+    QVERIFY(bar->recordMover()->isVisibleTo(viewport));
+    QVERIFY(bar->salviaWidget()->isVisibleTo(viewport));
 }
 
 QTEST_MAIN(TestPrintSideBar)
