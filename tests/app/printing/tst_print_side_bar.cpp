@@ -2,7 +2,8 @@
 // panel by card key, the record mover's visibility, the record path to the
 // mover, the field list and the panel, the object lists by key, and the
 // field list prepared for an object and opened from the mover; every
-// control inside the bar's viewport at several scales.
+// control inside the bar's viewport at several scales; the refresh icon
+// on its backgrounds.
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -14,13 +15,16 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "database/external/SqlProtocol.h"
@@ -90,6 +94,17 @@ ScenixPrototype* addTo(WorkSpace* ws, int type, int shape, const QString& id)
     return o;
 }
 
+// WCAG contrast of two opaque colours, 1 to 21.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 } // namespace
 
 class TestPrintSideBar : public QObject
@@ -112,6 +127,8 @@ private Q_SLOTS:
     void printWorkSpaceToolBarCodes();
     void controlsInsideTheViewport_data();
     void controlsInsideTheViewport();
+    void refreshIconShows_data();
+    void refreshIconShows();
 };
 
 void TestPrintSideBar::layoutAndHandOver()
@@ -520,6 +537,44 @@ void TestPrintSideBar::controlsInsideTheViewport()
     QVERIFY(bar->printPanel()->isVisibleTo(viewport));
     QVERIFY(bar->recordMover()->isVisibleTo(viewport));
     QVERIFY(bar->salviaWidget()->isVisibleTo(viewport));
+}
+
+void TestPrintSideBar::refreshIconShows_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<double>("least");
+    // The print panel's flat white button, the encoding pages' green
+    // buttons, the tip's dark plate over a white desktop.
+    QTest::newRow("print panel") << QStringLiteral("#ffffff") << 4.5;
+    QTest::newRow("green button") << QStringLiteral("#08a174") << 2.5;
+    QTest::newRow("tip plate") << QStringLiteral("#737373") << 2.5;
+}
+
+// The refresh icon, drawn at the panel's size and at twice that, has a
+// stroke that stands out from each background it is shown on.
+void TestPrintSideBar::refreshIconShows()
+{
+    QFETCH(QString, background);
+    QFETCH(double, least);
+    QSvgRenderer svg(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Refresh.svg"));
+    QVERIFY(svg.isValid());
+    for (int side : {16, 32}) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(QColor(background));
+        QPainter painter(&image);
+        svg.render(&painter);
+        painter.end();
+        int standing = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (contrast(image.pixelColor(x, y), QColor(background)) >= least)
+                    ++standing;
+        // About the arc's and the arrow's own stroke.
+        QVERIFY2(standing >= side * side / 12, qPrintable(QStringLiteral("%1 of %2 px at %3 px")
+                                                              .arg(standing)
+                                                              .arg(side * side)
+                                                              .arg(side)));
+    }
 }
 
 QTEST_MAIN(TestPrintSideBar)
