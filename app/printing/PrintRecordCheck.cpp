@@ -1,5 +1,6 @@
 #include "printing/PrintRecordCheck.h"
 
+#include "binding/CounterStep.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
@@ -33,8 +34,22 @@ void PrintRecordCheck::run(CardType* card, const Walk& walk)
         // A range past the last record prints that record again.
         if (!refused.isEmpty() && (m_refusedCards.isEmpty() || m_refusedCards.constLast().record != record))
             m_refusedCards << RefusedCard{record, refused};
+        stepCounters(card);
         if (!walk.next(i))
             return;
+    }
+}
+
+void PrintRecordCheck::stepCounters(CardType* card) const
+{
+    // As the job steps each printed face and its layers: the next card is
+    // checked with the counters it prints.
+    for (const bool isFront : {true, false}) {
+        if (!(isFront ? m_pages.front : m_pages.back))
+            continue;
+        stepFaceCounters(isFront ? card->frontCanvas() : card->backCanvas());
+        for (int i = 0; i < card->overlayerIds().size(); ++i)
+            stepFaceCounters(isFront ? card->frontOverlayer(i) : card->backOverlayer(i));
     }
 }
 

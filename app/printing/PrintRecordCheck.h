@@ -12,7 +12,8 @@ class SqlProtocol;
 
 // The check a print request runs before its job: the barcodes the encoder
 // refuses on the records the job would print. It walks the worker's copy of
-// the card, bound and stepped as the job binds and steps its own, and
+// the card, bound and stepped as the job binds and steps its own (records
+// and counters), and
 // re-encodes each printed barcode of the pages that will print, as the print
 // does before it draws a page. The worker runs it on its thread; the window's
 // card is neither changed nor stepped.
@@ -77,6 +78,7 @@ public:
 
 private:
     QList<RefusedBarcode> refusedOnPage(CardType* card, bool isFront) const;
+    void stepCounters(CardType* card) const;
 
     SqlProtocol* m_source = nullptr;
     bool m_localStore = false;

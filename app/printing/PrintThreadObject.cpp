@@ -1,5 +1,6 @@
 #include "printing/PrintThreadObject.h"
 
+#include "binding/CounterStep.h"
 #include "binding/DecimalStrings.h"
 #include "common/tools/TextUtilities.h"
 #include "common/tools/Tools.h"
@@ -523,27 +524,9 @@ void PrintThreadObject::updateObjBeforePrinting(Canvas* scene)
 
 void PrintThreadObject::updateObjAfterPrinting(Canvas* scene)
 {
-    const bool bound = m_dialog && m_dialog->hasDataSource();
-    for (ScenixPrototype* item : scene->objManage()->objList()) {
-        if (item->objType() != 0)
-            continue;
-        auto* text = dynamic_cast<ScenixText*>(item);
-        if (!text)
-            continue;
-        if (item->objShape() == 6) {
-            if (bound) {
-                text->increaseCounter();
-            } else {
-                text->increaseCounterByValue(text->fontIncreaseValue());
-                if (compareDecimalStrings(text->fontCounter(), text->fontMaxValue()))
-                    text->setFontCounter(text->fontMaxValue());
-                else if (!compareDecimalStrings(text->fontCounter(), text->fontMinValue()))
-                    text->setFontCounter(text->fontMinValue());
-            }
-        }
-        text->updateContentTextDsp();
-        text->resizeToByLineType();
-    }
+    // The step the screen's counters take after the job, card by card, so
+    // the screen then shows what the next card would print.
+    stepFaceCounters(scene);
 }
 
 void PrintThreadObject::updateAllAfterPrinting()

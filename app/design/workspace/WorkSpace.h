@@ -176,7 +176,7 @@ public:
     void advanceCounters(int n);
     void placeInFirstColumn(ScenixPrototype* item);
     void placeInSecondColumn(ScenixPrototype* item);
-    static void advanceFaceCounters(Canvas* face, int n);
+    static bool advanceFaceCounters(Canvas* face, int n);
 
     // Where picture content comes from; the file dialog and no devices
     // until the program plugs its dialogs in.

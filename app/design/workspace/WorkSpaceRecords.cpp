@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "binding/DecimalStrings.h"
+#include "binding/CounterStep.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/tools/PinyinConverter.h"
 #include "common/tools/Tools.h"
@@ -363,6 +363,19 @@ void setBinding(ScenixPrototype* item, const Binding& b)
     }
 }
 
+void typeInWhatWasBound(ScenixPrototype* item)
+{
+    // Only a text or barcode that read a column keeps its last value as
+    // typed text; a counter, a date and typed text keep their source.
+    if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+        if (barcode->textScource() == 3)
+            barcode->setTextScource(2);
+    } else if (auto* text = qobject_cast<ScenixText*>(item)) {
+        if (text->textSource() == 3)
+            text->setTextSource(2);
+    }
+}
+
 } // namespace
 
 void WorkSpace::reconcileExternalBindings()
@@ -410,10 +423,7 @@ void WorkSpace::reconcileLocalBindings()
             if (tables.contains(b.table) && service->columnExists(b.table, b.field))
                 continue;
             setBinding(item, Binding());
-            if (auto* barcode = qobject_cast<ScenixBarcode*>(item))
-                barcode->setTextScource(2);
-            else if (auto* text = qobject_cast<ScenixText*>(item))
-                text->setTextSource(2);
+            typeInWhatWasBound(item);
         }
     }
 }
@@ -423,10 +433,7 @@ void WorkSpace::clearItemBindings()
     for (Canvas* face : m_card->allFaces()) {
         for (ScenixPrototype* object : face->objManage()->objList()) {
             ScenixPrototype* item = asCardObject(object);
-            if (auto* barcode = qobject_cast<ScenixBarcode*>(item))
-                barcode->setTextScource(2);
-            else if (auto* text = qobject_cast<ScenixText*>(item))
-                text->setTextSource(2);
+            typeInWhatWasBound(item);
             setBinding(item, Binding());
         }
     }
@@ -436,43 +443,27 @@ void WorkSpace::clearItemBindings()
 
 void WorkSpace::advanceCounters(int n)
 {
-    // The counters step after a job; printing is no edit of the card.
+    // The counters step after a job as its cards did. Stepped values are a
+    // change of the card, to be kept, or the next session prints them again;
+    // a refresh that moves no counter (a date, a record) is no edit.
     const bool wasSaved = isSaved();
-    for (Canvas* face : m_card->allFaces())
-        advanceFaceCounters(face, n);
-    if (wasSaved)
+    bool stepped = false;
+    for (Canvas* face : m_card->allFaces()) {
+        if (advanceFaceCounters(face, n)) {
+            face->setChanged(true);
+            stepped = true;
+        }
+    }
+    if (wasSaved && !stepped)
         setSaved(true);
 }
 
-void WorkSpace::advanceFaceCounters(Canvas* face, int n)
+bool WorkSpace::advanceFaceCounters(Canvas* face, int n)
 {
-    for (int step = 0; step < n; ++step) {
-        const QList<ScenixPrototype*> objects = face->objManage()->objList();
-        for (ScenixPrototype* object : objects) {
-            ScenixPrototype* item = asCardObject(object);
-            if (auto* text = qobject_cast<ScenixText*>(item)) {
-                if (text->objShape() == SHAPE_COUNTER) {
-                    text->increaseCounterByValue(text->fontIncreaseValue());
-                    if (compareDecimalStrings(text->fontCounter(), text->fontMaxValue()))
-                        text->setFontCounter(text->fontMaxValue());
-                    if (!compareDecimalStrings(text->fontCounter(), text->fontMinValue()))
-                        text->setFontCounter(text->fontMinValue());
-                }
-                text->updateContentTextDsp();
-                text->resizeToByLineType();
-            } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
-                if (barcode->textScource() == 0) {
-                    barcode->increaseCounterByValue(barcode->increaseValue());
-                    // Numeric order, as for texts: "10" is above "2".
-                    if (compareDecimalStrings(barcode->counter(), barcode->maxValue()))
-                        barcode->setCounter(barcode->maxValue());
-                    if (compareDecimalStrings(barcode->minValue(), barcode->counter()))
-                        barcode->setCounter(barcode->minValue());
-                }
-                barcode->updateBarcodeWithContent();
-            }
-        }
-    }
+    bool stepped = false;
+    for (int step = 0; step < n; ++step)
+        stepped = stepFaceCounters(face) || stepped;
+    return stepped;
 }
 
 // -------------------------------------------------------- generated objects ---

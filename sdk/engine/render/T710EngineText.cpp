@@ -156,7 +156,10 @@ int VTDirectDrawEngine::drawTextW(const std::u16string& text, int& boxW, int& bo
                 const char32_t cp = pair ? 0x10000 + ((static_cast<char32_t>(text[i]) - 0xD800) << 10) +
                                                (text[i + 1] - 0xDC00)
                                          : text[i];
-                const int cy = raster.TmHeight() + (pair ? 0 : extra);
+                // Every unit is fitted as measured alone, spacing included; a
+                // pair then advances by its own height, without the spacing.
+                const int cy = raster.TmHeight() + extra;
+                const int advance = pair ? raster.TmHeight() : cy;
                 if (!reverseSequence) {
                     if (y + cy > H) {
                         if (!autoLineFeed) break;
@@ -179,7 +182,7 @@ int VTDirectDrawEngine::drawTextW(const std::u16string& text, int& boxW, int& bo
                 }
                 raster.Draw(*img, x, y, cp, color, false, 0);
                 if (!reverseSequence) {
-                    y += cy;
+                    y += advance;
                     resultH = broke ? H : y;
                 } else {
                     resultH = H;

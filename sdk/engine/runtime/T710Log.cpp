@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cinttypes>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -515,10 +517,14 @@ void PrtLogParam(const char* n, double v) { Param("%s %s:%f,", "double", n, v); 
 void PrtLogParam(const char* n, const std::string& v) {
     PrtLogParamText(std::string("string ") + n + ":" + v + ",");
 }
+// A pointer as its hex digits after the format's "0x" ("%p" would write a
+// second "0x", and "(nil)" for null).
 void PrtLogParam(const char* n, const char16_t* v) {
-    Param("%s %s:0x%p,", "const wchar_t *", n, static_cast<const void*>(v));
+    Param("%s %s:0x%" PRIxPTR ",", "const wchar_t *", n, reinterpret_cast<uintptr_t>(v));
 }
-void PrtLogPointer(const char* label, const char* n, const void* p) { Param("%s %s@0x%p,", label, n, p); }
+void PrtLogPointer(const char* label, const char* n, const void* p) {
+    Param("%s %s@0x%" PRIxPTR ",", label, n, reinterpret_cast<uintptr_t>(p));
+}
 
 int PrtLogPrintf(int level, const char* format, ...) {
     if (!format) return SDK_libVTPrtLog_INPUT_FORMAT_NULL;

@@ -358,6 +358,7 @@ VTRESULT DrawText_SetFont(CPrintIo& io, std::string& reply) {
         const std::string name = io.Request().Value("FontName");
         if (name.empty()) {
             r = VTMakeSysResult(10402);
+            VT_DETAIL_ERROR("The font name is empty", r);
         } else {
             canvas = draw->CreateCanvas(0, 0, 0, 0, 0, 0, 0, 0, 0);
             r = draw->SetTextFont(canvas, name.c_str(), static_cast<float>(size.empty() ? 0.0 : std::atof(size.c_str())));

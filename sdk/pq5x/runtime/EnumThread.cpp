@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -268,12 +269,27 @@ void CrashSignal(int sig, siginfo_t* info, void*) {
     signal(sig, SIG_DFL);
     raise(sig);
 }
+
+// Creates the report name in dir ("" for the current directory) for this
+// user only, never through a link: an older file of that name is replaced,
+// not written into. Async-signal-safe.
+int OpenReport(const char* dir, const char* name) {
+    char path[4200];
+    char* p = path;
+    const char* pend = path + sizeof path - 1;
+    AppendStr(p, pend, dir);
+    AppendStr(p, pend, name);
+    *p = 0;
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = open(path, flags, 0600);
+    if (fd < 0 && errno == EEXIST && unlink(path) == 0) fd = open(path, flags, 0600);
+    return fd;
+}
 }  // namespace
 
 std::string VTGetCrashDir() { return g_crashDir; }
 
 int32_t DllUnHdlExptFlt(int sig) {
-    if (!g_crashDir[0]) return COMM_ERROR_CODE_SYSTEMAPICALLFAIL;
     const long long now = static_cast<long long>(time(nullptr)) + g_utcOffset;
     long long days = now / 86400, secs = now % 86400;
     if (secs < 0) {
@@ -283,10 +299,9 @@ int32_t DllUnHdlExptFlt(int sig) {
     int y;
     unsigned mo, d;
     CivilFromDays(days, y, mo, d);
-    char path[4200];
-    char* p = path;
-    const char* pend = path + sizeof path - 1;
-    AppendStr(p, pend, g_crashDir);
+    char name[64];
+    char* p = name;
+    const char* pend = name + sizeof name - 1;
     AppendStr(p, pend, "Dp-");
     AppendNum(p, pend, static_cast<unsigned long long>(y), 4);
     AppendNum(p, pend, mo, 2);
@@ -296,7 +311,10 @@ int32_t DllUnHdlExptFlt(int sig) {
     AppendNum(p, pend, static_cast<unsigned long long>(secs % 60), 2);
     AppendStr(p, pend, ".dp");
     *p = 0;
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // The host's current directory; the private crash directory only where
+    // that one cannot be written.
+    int fd = OpenReport("", name);
+    if (fd < 0 && g_crashDir[0]) fd = OpenReport(g_crashDir, name);
     if (fd < 0) return COMM_ERROR_CODE_SYSTEMAPICALLFAIL;
     char text[1024];
     char* t = text;

@@ -68,10 +68,12 @@ int32_t VTDecryptFileToBuf(const char* path, char* buffer, int32_t* length);
 std::string VTDecryptFileToStr(const char* path);
 
 // Crash handler: installs signal handlers that write "Dp-YYYYMMDDhhmmss.dp"
-// (a small text report) into the per-user crash directory, then let the
-// default action run.
+// (a small user-only text report) into the host's current directory, or
+// into the per-user crash directory where that one cannot be written, then
+// let the default action run.
 void VTInstallCrashHandler();
-// The directory the crash reports go to (per-user, mode 0700).
+// The per-user crash directory (mode 0700) that takes the reports the
+// current directory cannot.
 std::string VTGetCrashDir();
 // Writes one report for sig now (used by the handler and by tests).
 int32_t DllUnHdlExptFlt(int sig);

@@ -1,5 +1,7 @@
 // Scoped function logging, masked secrets and detail messages.
+#include <cinttypes>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -84,6 +86,9 @@ void AppendItem(std::string& entry, const char* format, ...) {
     va_end(args);
     entry += buf;
 }
+// A pointer's hex digits, for the "0x" of the formats: "%p" would add a
+// second "0x", and "(nil)" for null.
+uintptr_t PtrDigits(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 }  // namespace
 
 void VTLogStackHelper::AddArg(const char* name, const VTSecretArg& secret, std::string& entry) {
@@ -119,12 +124,14 @@ void VTLogStackHelper::AddArgTyped(const char* name, const std::type_info& t, co
         // it. Input texts are read no further than the longest one shown.
         const size_t n = (VT_IS(const char*) && s) ? strnlen(s, 50) : 0;
         if (n >= 1 && n <= 49) AppendItem(entry, "%s %s@%s,", label, name, s);
-        else AppendItem(entry, "%s %s@0x%p,", label, name, static_cast<const void*>(s));
+        else AppendItem(entry, "%s %s@0x%" PRIxPTR ",", label, name, PtrDigits(s));
     } else if (VT_IS(std::string)) {
         AppendItem(entry, "%s %s:%s,", "string", name, VT_VAL(std::string).c_str());
     } else if (VT_IS(std::string*) || VT_IS(const std::string*)) {
         const void* p = VT_VAL(const void*);
-        if (p) AppendItem(entry, "%s %s@0x%p,", VT_IS(std::string*) ? "string *" : "const string *", name, p);
+        if (p)
+            AppendItem(entry, "%s %s@0x%" PRIxPTR ",", VT_IS(std::string*) ? "string *" : "const string *", name,
+                       PtrDigits(p));
     } else {
         struct PtrLabel {
             const std::type_info& type;
@@ -143,13 +150,15 @@ void VTLogStackHelper::AddArgTyped(const char* name, const std::type_info& t, co
         };
         for (const auto& l : labels) {
             if (t == l.type) {
-                const char* fmt = (std::strcmp(l.label, "const wchar_t *") == 0) ? "%s %s:0x%p," : "%s %s@0x%p,";
-                AppendItem(entry, fmt, l.label, name, VT_VAL(const void*));
+                if (std::strcmp(l.label, "const wchar_t *") == 0)
+                    AppendItem(entry, "%s %s:0x%" PRIxPTR ",", l.label, name, PtrDigits(VT_VAL(const void*)));
+                else
+                    AppendItem(entry, "%s %s@0x%" PRIxPTR ",", l.label, name, PtrDigits(VT_VAL(const void*)));
                 return;
             }
         }
         const std::string label = std::string("unkonw type [") + t.name() + "]";
-        AppendItem(entry, "%s %s@0x%p,", label.c_str(), name, v);
+        AppendItem(entry, "%s %s@0x%" PRIxPTR ",", label.c_str(), name, PtrDigits(v));
     }
 #undef VT_IS
 #undef VT_VAL
@@ -187,7 +196,7 @@ void VTLogStackHelper::AddArg(const char* name, const char* typeName, const void
         }
     }
     const std::string label = std::string("unkonw type [") + (typeName ? typeName : "") + "]";
-    AppendItem(entry, "%s %s@0x%p,", label.c_str(), name ? name : "", value);
+    AppendItem(entry, "%s %s@0x%" PRIxPTR ",", label.c_str(), name ? name : "", PtrDigits(value));
 }
 
 // ---- detail messages

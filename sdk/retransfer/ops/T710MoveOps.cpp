@@ -343,7 +343,7 @@ int T710CardMoveInner(unsigned char time_s, unsigned char mode) {
 
 int T710ReaderHaveCardOrg(unsigned char* flag, int keepOpen) {
     T710_OP_BEGIN("T710ReaderHaveCardOrg");
-    if (!flag) return T710_NULL_FAIL("传入指针为空");
+    if (!flag) return PrtLogFail(SDK_libVTRetransfer710_COMM_IsInvalidPointer, "");
     if (!keepOpen) {
         ReaderSession reader;
         if (reader.openCode() != 0) return PrtLogFail(reader.openCode(), "");

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void rangeAsksAboutTheRecordsItPrints_data();
     void rangeAsksAboutTheRecordsItPrints();
     void questionNamesTenRecords();
+    void counterIsCheckedAtTheValueEachCardPrints();
     void localStoreRangeLeavesTheWorkSpaceOnItsRecord();
     void cursorStaysOnTheLastRecordPrinted_data();
     void cursorStaysOnTheLastRecordPrinted();
@@ -718,6 +719,38 @@ void TestPrintController::questionNamesTenRecords()
                  qPrintable(lines.at(i + 1)));
     QCOMPARE(lines.at(11), QStringLiteral("Records not listed: 2"));
     QCOMPARE(rig.events, QStringList());
+}
+
+// A counter barcode is checked at the value each card of the range prints:
+// an EAN-13 counting down from 1 cannot encode the "-1" of the third card.
+void TestPrintController::counterIsCheckedAtTheValueEachCardPrints()
+{
+    BoundRig rig;
+    QVERIFY(rig.db);
+    auto* ean = qobject_cast<ScenixBarcode*>(addTo(rig.card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_1D, QRectF(40, 5, 40, 20)));
+    ean->setSymbology(13);
+    ean->setTextScource(0);
+    ean->setCounter(QStringLiteral("1"));
+    ean->setIncreaseValue(-1);
+    ean->setMinValue(QStringLiteral("-9"));
+    ean->setMaxValue(QStringLiteral("9"));
+    ean->setIsJustifyZero(false);
+    ean->updateBarcodeWithContent();
+    QVERIFY(!ean->zintWrapper()->isError());
+    CardType scratch;
+    auto* probe = qobject_cast<ScenixBarcode*>(addTo(scratch.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_1D, QRectF(5, 5, 40, 20)));
+    probe->setSymbology(13);
+    probe->setContentText(QStringLiteral("-1"));
+    probe->updateBarcodeWithContent();
+    QVERIFY(probe->zintWrapper()->isError());
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    panel->currentRecordBox()->setChecked(false);
+    panel->endRecordBox()->setValue(3);
+    QVERIFY(!rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QCOMPARE(rig.messages, QStringList{QStringLiteral("Tips: These barcodes cannot be encoded:\nRecord 3: %1: %2\nPrint anyway?")
+                                           .arg(ean->objID(), probe->zintWrapper()->errorText())});
+    // The window's card is not stepped by the check.
+    QCOMPARE(ean->counter(), QStringLiteral("1"));
 }
 
 // The same on a card of the local store shown in a work space wired as the

@@ -133,6 +133,31 @@ QString codesOnPage(const QString& pdf, int page, const QString& dir)
     return runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), prefix + QStringLiteral(".png")}).trimmed();
 }
 
+// The words of one PDF page's text (pdftotext), in reading order.
+QStringList wordsOnPage(const QString& pdf, int page)
+{
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), pdf, QStringLiteral("-")})
+        .simplified()
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// A barcode whose content is its counter.
+ScenixBarcode* addCounterCode(Canvas* face, int shape, const QRectF& mm, const QString& value, int step,
+                              const QString& min, const QString& max, int digits)
+{
+    auto* code = qobject_cast<ScenixBarcode*>(addTo(face, OBJ_BARCODE, shape, mm));
+    code->setTextScource(0);
+    code->setCounter(value);
+    code->setIncreaseValue(step);
+    code->setMinValue(min);
+    code->setMaxValue(max);
+    code->setDigitsNum(digits);
+    code->setIsJustifyZero(true);
+    code->updateBarcodeWithContent();
+    return code;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -223,6 +248,8 @@ private Q_SLOTS:
     void jobKeepsTheRowItWasGiven();
     void sourceThatCannotBeOpenedPrintsNothing_data();
     void sourceThatCannotBeOpenedPrintsNothing();
+    void everyCounterStepsFromCardToCard_data();
+    void everyCounterStepsFromCardToCard();
 };
 
 void TestPrintWorker::plainJobWithLayers()
@@ -666,6 +693,101 @@ void TestPrintWorker::sourceThatCannotBeOpenedPrintsNothing()
     QCOMPARE(QFileInfo::exists(file), !windowConnected);
     QCOMPARE(steps.count(), 0);
     db->close();
+}
+
+void TestPrintWorker::everyCounterStepsFromCardToCard_data()
+{
+    QTest::addColumn<bool>("records");
+    QTest::addColumn<QStringList>("frontCodes"); // per card, as zbarimg reads the page
+    QTest::addColumn<QStringList>("frontWords"); // pdftotext: the Code 128's own line, the texts
+    QTest::addColumn<QStringList>("backCodes");
+    QTest::addColumn<QStringList>("layerCodes"); // the layer's bitmap of each card
+    // Code 128 from 7 in six digits; a QR code from -1 by -2 down to -5,
+    // padded as a barcode pads ("00-5"); a text from 9985 by 5 up to 9999;
+    // the back's Code 128 from 100 by 10; a QR code on a layer from 1.
+    QTest::newRow("3 cards, no data source")
+        << false << QStringList{"00-1;000007", "00-3;000008", "00-5;000009"}
+        << QStringList{"000007 9985", "000008 9990", "000009 9995"} << QStringList{"000100", "000110", "000120"}
+        << QStringList{"1", "2", "3"};
+    QTest::newRow("records 1-4") << true << QStringList{"00-1;000007", "00-3;000008", "00-5;000009", "00-5;000010"}
+                                 << QStringList{"000007 9985 P1", "000008 9990 P2", "000009 9995 P3", "000010 9999 P4"}
+                                 << QStringList{"000100", "000110", "000120", "000130"}
+                                 << QStringList{"1", "2", "3", "4"};
+}
+
+// Each counter of a batch, on either face and on a layer, steps from card to
+// card by its own step and within its own bounds, with a data source or
+// without one: no two cards carry one serial number.
+void TestPrintWorker::everyCounterStepsFromCardToCard()
+{
+    QFETCH(bool, records);
+    QFETCH(QStringList, frontCodes);
+    QFETCH(QStringList, frontWords);
+    QFETCH(QStringList, backCodes);
+    QFETCH(QStringList, layerCodes);
+    JobRig rig;
+    CardType& card = rig.card;
+    card.addOverlayer(2, 3);
+    // The layer takes the card's size as the faces have it.
+    card.setSize(QSizeF(85.6, 53.98));
+    card.setSceneSize(QSizeF(856, 539.8));
+    Canvas* front = card.frontCanvas();
+    addCounterCode(front, SHAPE_BARCODE_1D, QRectF(4, 4, 44, 14), QStringLiteral("7"), 1, QStringLiteral("0"),
+                   QStringLiteral("999999"), 6);
+    addCounterCode(front, SHAPE_BARCODE_2D, QRectF(58, 4, 22, 22), QStringLiteral("-1"), -2, QStringLiteral("-5"),
+                   QStringLiteral("0"), 4);
+    auto* counter = qobject_cast<ScenixText*>(addTo(front, OBJ_TEXT, SHAPE_COUNTER, QRectF(4, 36, 30, 10)));
+    counter->setTextSource(0);
+    counter->setFontPtSz(20);
+    counter->setFontCounter(QStringLiteral("9985"));
+    counter->setFontIncreaseValue(5);
+    counter->setFontMinValue(QStringLiteral("0"));
+    counter->setFontMaxValue(QStringLiteral("9999"));
+    counter->setFontDigitsNum(4);
+    counter->updateContentTextDsp();
+    addCounterCode(card.backCanvas(), SHAPE_BARCODE_1D, QRectF(4, 4, 44, 14), QStringLiteral("100"), 10,
+                   QStringLiteral("0"), QStringLiteral("999999"), 6);
+    addCounterCode(card.frontOverlayer(0), SHAPE_BARCODE_2D, QRectF(58, 28, 22, 22), QStringLiteral("1"), 1,
+                   QStringLiteral("0"), QStringLiteral("99"), 0);
+    rig.dialog->setLayerList({{2, 3}});
+    rig.dialog->setFrontLayerChecks({0, 1});
+    rig.dialog->setBackLayerChecks({0});
+    const int cards = frontCodes.size();
+    std::unique_ptr<SqlQtDatabase> db;
+    if (records) {
+        const QString file = rig.env.path(QStringLiteral("ext.db"));
+        sqlite3(file, QStringLiteral("CREATE TABLE people (name TEXT);"
+                                     "INSERT INTO people VALUES ('P1'), ('P2'), ('P3'), ('P4'), ('P5');"));
+        db = openSqlite(file);
+        QVERIFY(db);
+        auto* name = qobject_cast<ScenixText*>(addTo(front, OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(40, 36, 14, 10)));
+        name->setFontPtSz(20);
+        name->setTextSource(3);
+        name->setFontTable(QStringLiteral("people"));
+        name->setFontField(QStringLiteral("name"));
+        card.setExternalSource(db.get());
+        card.refreshRecord();
+        rig.dialog->setDataSource(db.get(), false);
+        rig.dialog->setStartRecord(1);
+        rig.dialog->setEndRecord(cards);
+    } else {
+        rig.dialog->setDifferentCardsNum(cards);
+    }
+    QVERIFY(rig.run(cards, 1, 0));
+    QCOMPARE(rig.worker.errorText(), QString());
+    const QString pdf = rig.printer.outputFileName();
+    QCOMPARE(pdfPageCount(pdf), 2 * cards);
+    const QString layers = PrinterDriverOverlayStore::jobDirectory(kJob) + QLatin1Char('/');
+    for (int i = 0; i < cards; ++i) {
+        QCOMPARE(pdfPageCodes(pdf, 2 * i + 1, rig.env.dir.path()), frontCodes.at(i));
+        QCOMPARE(wordsOnPage(pdf, 2 * i + 1).join(QLatin1Char(' ')), frontWords.at(i));
+        QCOMPARE(pdfPageCodes(pdf, 2 * i + 2, rig.env.dir.path()), backCodes.at(i));
+        const QString bitmap = layers + QStringLiteral("%1_U_1.bmp").arg(2 * i + 1);
+        QCOMPARE(runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), bitmap}).trimmed(),
+                 layerCodes.at(i));
+    }
+    if (db)
+        db->close();
 }
 
 QTEST_MAIN(TestPrintWorker)

@@ -303,7 +303,8 @@ uint32_t ConnDispatch(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* ou
 uint32_t ConnWriteAndReadOnThread(const uint8_t* in, int32_t inLen, uint8_t* out, int32_t outLen, int32_t* rLen,
                                   const PortReadInfo* info, int32_t* wLen, const int32_t* timeOut, int32_t lockflag,
                                   uint32_t* sysErr, int32_t portOverride, bool netWaitAfterWrite) {
-  if (inLen < 0 || outLen < 0 || lockflag > 1 || lockflag < 0) return 20601;
+  // Only 0 takes the device lock; any other flag up to 1 means the caller holds it.
+  if (inLen < 0 || outLen < 0 || lockflag > 1) return 20601;
   TlsPkg* pkg = TlsPkgGet(nullptr);
   if (!pkg) return 20504;
   std::shared_ptr<DevLocker> locker;

@@ -82,7 +82,7 @@ private Q_SLOTS:
     void localNavigation();
     void localCountFollowsTheCardsTables();
     void externalCountFollowsTheCardsTables();
-    void steppingAndPrintingAreNoEdits();
+    void steppingIsNoEditButAStepOfTheCountersIs();
 };
 
 void TestWorkSpaceRecords::decimalOrder_data()
@@ -350,10 +350,11 @@ void TestWorkSpaceRecords::externalCountFollowsTheCardsTables()
     db->close();
 }
 
-void TestWorkSpaceRecords::steppingAndPrintingAreNoEdits()
+void TestWorkSpaceRecords::steppingIsNoEditButAStepOfTheCountersIs()
 {
-    // A saved card stays saved when another record is shown or a job has
-    // stepped its counters; a real edit before still counts.
+    // A saved card stays saved when another record is shown, and when a job
+    // moved no counter; counters a job moved on are a change to be kept, or
+    // the next session prints their values again. A real edit counts too.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("ext.db"));
     sqlite3(file, QStringLiteral("CREATE TABLE P (name TEXT); INSERT INTO P VALUES ('a'), ('b'), ('c');"));
@@ -362,9 +363,12 @@ void TestWorkSpaceRecords::steppingAndPrintingAreNoEdits()
     auto ws = designSpace();
     ScenixText* t = boundText(ws->cardType()->frontCanvas(), QStringLiteral("P"), QStringLiteral("name"));
     auto* counter = addTo<ScenixText>(ws->cardType()->frontCanvas(), OBJ_TEXT, SHAPE_COUNTER, QRectF(5, 20, 20, 6));
-    counter->setFontCounter(QStringLiteral("1"));
+    counter->setFontCounter(QStringLiteral("100"));
     counter->setFontIncreaseValue(1);
     counter->setFontMaxValue(QStringLiteral("100"));
+    auto* date = addTo<ScenixBarcode>(ws->cardType()->backCanvas(), OBJ_BARCODE, SHAPE_BARCODE_1D, QRectF(5, 5, 40, 20));
+    date->setTextScource(1);
+    date->setDateFormat(QStringLiteral("yyyyMMdd"));
     SQL_INFO info;
     info.DB_Type = QStringLiteral("SQLite3");
     info.DB_Name = file;
@@ -373,9 +377,20 @@ void TestWorkSpaceRecords::steppingAndPrintingAreNoEdits()
     ws->onNextRecord();
     QCOMPARE(t->fontText(), QStringLiteral("b"));
     QVERIFY(ws->isSaved());
+    // Held at its maximum, the counter does not move; the date is refreshed.
+    ws->advanceCounters(1);
+    QCOMPARE(counter->fontCounter(), QStringLiteral("100"));
+    QVERIFY(ws->isSaved());
+
+    counter->setFontCounter(QStringLiteral("1"));
+    ws->setSaved(true);
     ws->advanceCounters(1);
     QCOMPARE(counter->fontCounter(), QStringLiteral("2"));
-    QVERIFY(ws->isSaved());
+    QVERIFY(!ws->isSaved());
+    ws->onNextRecord();
+    QVERIFY(!ws->isSaved());
+
+    ws->setSaved(true);
     counter->setFontCounter(QStringLiteral("7"));
     ws->onNextRecord();
     QVERIFY(!ws->isSaved());

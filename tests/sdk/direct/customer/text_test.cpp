@@ -4,10 +4,14 @@
 // that has it, so two different characters no longer print the same box.
 #include <dlfcn.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,21 @@ protected:
         std::ifstream f(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
+    // Every line of the library's log files that holds what.
+    std::vector<std::string> LogLines(const std::string& what) const {
+        std::vector<std::string> out;
+        std::error_code ec;
+        const std::string root = dir_ + "/vtsdk-" + std::to_string(geteuid()) + "/M420Log";
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root, ec)) {
+            if (!e.is_regular_file()) continue;
+            std::ifstream f(e.path(), std::ios::binary);
+            for (std::string line; std::getline(f, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (line.find(what) != std::string::npos) out.push_back(line);
+            }
+        }
+        return out;
+    }
     std::string dir_;
     void* so_ = nullptr;
 };
@@ -67,4 +86,18 @@ TEST_F(M420Text, CjkInALatinFontFallsBack) {
     const std::string zhong = Face(L"Liberation Sans", L"\u4E2D"), wen = Face(L"Liberation Sans", L"\u6587");
     ASSERT_FALSE(zhong.empty());
     EXPECT_TRUE(zhong != wen);
+}
+
+// The drawn text is logged as text, after the checks; a refused one is not.
+TEST_F(M420Text, DrawnTextIsLoggedAsItsCharacters) {
+    using DrawText = unsigned(double, double, double, double, const wchar_t*, int);
+    ASSERT_EQ(Fn<unsigned(int, int)>("M420QePrepareCanvas")(0, 0), 0u);
+    ASSERT_EQ(Fn<unsigned(const wchar_t*, float)>("M420QeSetFont")(L"Noto Sans CJK SC", 12.0f), 0u);
+    EXPECT_NE(Fn<DrawText>("M420QeDrawText")(5, 5, 0, 10, L"Refused", 0), 0u);
+    EXPECT_EQ(Fn<DrawText>("M420QeDrawText")(5, 5, 60, 10, L"Card \u4E2D\U0001F600", 0), 0u);
+    const auto lines = LogLines("[param--szText]");
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string want = "[param--szText]: Card \u4E2D\U0001F600";
+    ASSERT_GE(lines[0].size(), want.size());
+    EXPECT_EQ(lines[0].substr(lines[0].size() - want.size()), want) << lines[0];
 }

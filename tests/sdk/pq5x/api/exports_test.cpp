@@ -711,6 +711,38 @@ TEST_F(Exports, CodeTablesExportedNextToTheLibrary) {
     EXPECT_NE(read("VTPQ5x_StatusCode_zh-CN.txt").find("|0100|1|就绪|\n"), std::string::npos);
 }
 
+// The magnetic module's codes read in Chinese as the module names them, in
+// the message function and in the exported table alike.
+TEST_F(Exports, MagneticModuleCodesCarryTheModulesChineseTexts) {
+    Init();
+    const struct {
+        unsigned code;
+        const char* text;
+    } cases[] = {
+        {90100, "传入指针为空"},
+        {90101, "无效参数"},
+        {90102, "实际接收的长度少于期望长度"},
+        {90103, "接收缓存太小"},
+        {90204, "应答ACK或者NAK控制字符失败超时"},
+        {90303, "读磁信息不存在STX"},
+        {90306, "命令执行失败,详情请查看磁道返回数据"},
+        {90309, "无效磁道数据"},
+    };
+    ASSERT_EQ(g_lib->VTPQ5x_SetLibLang(0), 0);
+    ASSERT_EQ(g_lib->VTPQ5x_Export_File(), 0);
+    std::ifstream in(std::string(PQ5X_LIBDIR) + "/VTPQ5x_ErrorCode_zh-CN.txt", std::ios::binary);
+    const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        char desc[256] = {};
+        int len = sizeof desc - 1;
+        ASSERT_EQ(g_lib->VTPQ5x_ApiRtnCodeToMsg(c.code, desc, &len), 0);
+        EXPECT_EQ(std::string(desc, static_cast<size_t>(len)), c.text);
+        EXPECT_NE(table.find("\n|" + std::to_string(c.code) + "|" + c.text + "|\n"), std::string::npos);
+    }
+    ASSERT_EQ(g_lib->VTPQ5x_SetLibLang(1), 0);
+}
+
 TEST_F(Exports, JsonNodeHelpers) {
     // They need no initialised library.
     VTPQ5x_HANDLE root = 0, item = 0, arr = 0, obj = 0;

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -350,5 +351,36 @@ TEST(PortApi, BusyRecordsRefuseASecondExchange) {
   EXPECT_EQ(VTPortWriteAndRead(b, 1, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 1, nullptr, nullptr, -1),
             0u);
   EXPECT_EQ(VTPortUnlock(), 0u);
+  unlink(path);
+}
+
+// Only a lock flag above 1 is refused; any other flag but 0 leaves the
+// device lock to the caller, as 1 does.
+TEST(PortApi, LockFlagsOtherThanZeroLeaveTheLockToTheCaller) {
+  LibraryEnv env;
+  char path[] = "/tmp/pq5x_lockflag_XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const uint8_t b[1] = {1};
+  const auto exchange = [&](int32_t lockflag) {
+    return VTPortWriteAndRead(b, 1, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, lockflag, nullptr,
+                              nullptr, -1);
+  };
+  // No printer selected on this thread: the flag is checked first.
+  std::thread([&] {
+    EXPECT_EQ(exchange(2), 20601u);
+    EXPECT_EQ(exchange(-1), 20504u);
+    EXPECT_EQ(exchange(INT32_MIN), 20504u);
+  }).join();
+  ASSERT_EQ(VTSelectPrt((std::string("lpt://") + path).c_str(), nullptr, nullptr), 0u);
+  ASSERT_EQ(VTPortLock(), 0u);
+  const struct {
+    int32_t lockflag;
+    uint32_t code;
+  } cases[] = {{0, 20510u}, {1, 0u}, {-1, 0u}, {INT32_MIN, 0u}, {2, 20601u}, {INT32_MAX, 20601u}};
+  for (const auto& c : cases) EXPECT_EQ(exchange(c.lockflag), c.code) << c.lockflag;
+  EXPECT_EQ(VTPortUnlock(), 0u);
+  EXPECT_EQ(exchange(-1), 0u);
   unlink(path);
 }

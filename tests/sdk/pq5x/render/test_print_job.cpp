@@ -266,6 +266,26 @@ TEST_F(PrintJob, BadRotateBuildsNoReplyAndTheNextReplyCarriesTheDetail) {
   EXPECT_EQ(Call(R"({"Cmd":"DrawText_SetFont","FontSize":"10"})").rc, 10402);
 }
 
+// An empty font name says so in the reply and in the log.
+TEST_F(PrintJob, EmptyFontNameIsNamedInTheReplyAndTheLog) {
+  const auto logged = [] {
+    return Lines(Shell("grep -rhE -- 'The font name is empty \\[SysErr:-?[0-9]+ ErrCode:10402\\]' '" + g_dir + "'"))
+        .size();
+  };
+  const size_t before = logged();
+  for (const char* request : {R"({"Cmd":"DrawText_SetFont","FontName":"","FontSize":"10"})",
+                              R"({"Cmd":"DrawText_SetFont","FontSize":"10"})"}) {
+    // Another detail first, so that an earlier one cannot stand in for this one.
+    ASSERT_EQ(Call(R"({"Cmd":"PrintCard","Action":"Print"})").rc, 10102);
+    const Reply r = Call(request);
+    EXPECT_EQ(r.rc, 10402) << request;
+    auto f = Fields(r.text);
+    EXPECT_EQ(f["Cmd"], "DrawText_SetFont") << request;
+    EXPECT_EQ(f["DetailMsg"], "The font name is empty") << request;
+  }
+  EXPECT_EQ(logged(), before + 2);
+}
+
 TEST_F(PrintJob, ToPrnFileFramesTheDrawnPanels) {
   Open(0);  // VQ4100: a mirror series
   // Where the rectangles are on the card: from the merged picture.

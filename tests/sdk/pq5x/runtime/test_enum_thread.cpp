@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include "../EreMatch.h"
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -167,12 +170,17 @@ TEST(EnumThread, FileIsReadEveryHundredTurnsAndJobsWriteTheEnumerationLog) {
     EXPECT_NE(log.find("  Tcp succeed!< tcp://10.0.0.5:9100;tcp://10.0.0.6:9100 >\n"), std::string::npos);
 }
 
+// Where the current directory cannot be written (it is gone), the report
+// goes to the private crash directory.
 TEST(CrashHandler, AbortWritesAReportIntoThePrivateCrashDirectory) {
     rt::TempDir dir;
     setenv("TMPDIR", dir.path().c_str(), 1);
+    const std::string gone = dir / "gone";
+    ASSERT_EQ(mkdir(gone.c_str(), 0700), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        if (chdir(gone.c_str()) != 0 || rmdir(gone.c_str()) != 0) _exit(126);
         VTInstallCrashHandler();
         std::abort();
     }
@@ -191,6 +199,50 @@ TEST(CrashHandler, AbortWritesAReportIntoThePrivateCrashDirectory) {
     struct stat st;
     ASSERT_EQ(stat(crashDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+    simtmp::RestoreTmpDir();
+}
+
+// A report is a new user-only file in the current directory: a link that
+// stands under its name is replaced, and what it points to stays as it was.
+TEST(CrashHandler, AReportNeverGoesThroughALink) {
+    rt::TempDir dir;
+    setenv("TMPDIR", dir.path().c_str(), 1);
+    const std::string cwd = dir / "host", victim = dir / "victim";
+    ASSERT_EQ(mkdir(cwd.c_str(), 0700), 0);
+    rt::WriteFileAtomic(victim, "keep");
+    // A link under every name the next ten minutes can give the report.
+    const time_t start = time(nullptr);
+    for (time_t t = start - 1; t < start + 600; ++t) {
+        struct tm lt;
+        ASSERT_TRUE(localtime_r(&t, &lt));
+        char name[32];
+        std::strftime(name, sizeof name, "Dp-%Y%m%d%H%M%S.dp", &lt);
+        ASSERT_EQ(symlink(victim.c_str(), (cwd + "/" + name).c_str()), 0);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        VTInstallCrashHandler();
+        std::abort();
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(rt::ReadFile(victim), "keep");
+    std::vector<std::string> dirs, files;
+    ASSERT_EQ(VTGetDirEntries(cwd.c_str(), &dirs, &files), 0u);
+    std::vector<std::string> reports;
+    for (const auto& f : files) {
+        struct stat st;
+        ASSERT_EQ(lstat((cwd + "/" + f).c_str(), &st), 0);
+        if (S_ISREG(st.st_mode)) {
+            reports.push_back(f);
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+        }
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(rt::ReadFile(cwd + "/" + reports[0]).find("pid: " + std::to_string(child)), std::string::npos);
     simtmp::RestoreTmpDir();
 }
 

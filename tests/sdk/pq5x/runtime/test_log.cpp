@@ -7,10 +7,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "rt_test_util.h"
@@ -322,6 +326,45 @@ TEST_F(LogTest, ArgumentForms) {
     EXPECT_NE(e.find("unkonw type [struct Foo] x@0x"), std::string::npos) << e;
     VTLogStackHelper h(5, "X");
     h.SetResult(7);
+}
+
+// A pointer argument reads "@0x" and its hex digits once; a null one "@0x0".
+TEST_F(LogTest, PointerArgumentsCarryTheirDigitsOnce) {
+    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    int value = 7;
+    int* pValue = &value;
+    unsigned char* pNone = nullptr;
+    const char* szEmpty = "";
+    const wchar_t* szWide = L"w";
+    std::string text = "s";
+    std::string* pText = &text;
+    const auto hex = [](const void* p) {
+        std::ostringstream s;
+        s << std::hex << reinterpret_cast<uintptr_t>(p);
+        return s.str();
+    };
+    struct Odd {} odd;
+    const struct {
+        std::function<void(std::string&)> add;
+        std::string want;
+    } cases[] = {
+        {[&](std::string& e) { VTLogStackHelper::AddArg("pValue", pValue, e); }, "int * pValue@0x" + hex(pValue) + ","},
+        {[&](std::string& e) { VTLogStackHelper::AddArg("pNone", pNone, e); }, "unsigned char * pNone@0x0,"},
+        {[&](std::string& e) { VTLogStackHelper::AddArg("szEmpty", szEmpty, e); },
+         "const char * szEmpty@0x" + hex(szEmpty) + ","},
+        {[&](std::string& e) { VTLogStackHelper::AddArg("szWide", szWide, e); },
+         "const wchar_t * szWide:0x" + hex(szWide) + ","},
+        {[&](std::string& e) { VTLogStackHelper::AddArg("pText", pText, e); }, "string * pText@0x" + hex(pText) + ","},
+        {[&](std::string& e) { VTLogStackHelper::AddArg("pByName", "int *", &pValue, e); },
+         "int * pByName@0x" + hex(pValue) + ","},
+        {[&](std::string& e) { VTLogStackHelper::AddArg("odd", "struct Foo", &odd, e); },
+         "unkonw type [struct Foo] odd@0x" + hex(&odd) + ","},
+    };
+    for (const auto& c : cases) {
+        std::string e;
+        c.add(e);
+        EXPECT_EQ(e, c.want);
+    }
 }
 
 // Output buffers are logged before the callee fills them: the log must not

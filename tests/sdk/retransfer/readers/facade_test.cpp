@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "T710LogFiles.h"
+#include "ops/T710MoveOps.h"
 #include "ops/T710Ops.h"
 #include "ops/T710SmartCardOps.h"
 #include "readers/T710CardReader.h"
@@ -216,6 +217,31 @@ TEST_F(Facade, SmartCardOperationsLogTheirResultOnce) {
         ASSERT_EQ(exits.size(), 1u) << mark.Since();
         EXPECT_EQ(Count(exits[0], "ret:"), 1) << exits[0];
         EXPECT_NE(exits[0].find("ret:" + std::to_string(c.code)), std::string::npos) << exits[0];
+    }
+}
+
+// A missing output pointer is refused before the reader is opened, with an
+// empty message.
+TEST_F(Facade, MissingPointersAreRefusedWithAnEmptyMessage) {
+    struct Case {
+        const char* name;
+        std::function<int()> call;
+    } cases[] = {
+        {"T710ReaderHaveCardOrg", [] { return T710ReaderHaveCardOrg(nullptr, 0); }},
+        {"T710ReaderHaveCardOrg", [] { return T710ReaderHaveCardOrg(nullptr, 1); }},
+        {"T710GetCardTypeOrg", [] { return T710GetCardTypeOrg(nullptr); }},
+        {"T710M1CardNumOrg", [] { return T710M1CardNumOrg(0, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(setup_("reset"), 0);
+        const t710test::LogMark mark;
+        EXPECT_EQ(c.call(), static_cast<int>(SDK_libVTRetransfer710_COMM_IsInvalidPointer));
+        const auto exits = t710test::LinesWith(mark.Since(), std::string("{<< 1 ") + c.name + "}");
+        ASSERT_EQ(exits.size(), 1u) << mark.Since();
+        const std::string end = "} ret:8388608 FailInfo:";
+        EXPECT_EQ(exits[0].substr(exits[0].size() - std::min(exits[0].size(), end.size())), end) << exits[0];
+        EXPECT_EQ(Log().find("dc_init("), std::string::npos);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -528,6 +529,48 @@ TEST_F(Engine, UnderlineSpansTheSpacingUnlessTheTextIsStroked) {
     e_->underline = false;
     e_->charSpacing = 0.0;
     e_->textWeight = 400;
+}
+
+// Down a column, a character outside the BMP must fit with the spacing like
+// any other: with the room for one plain character and a little more, it
+// goes to the next column (or is dropped), in either order.
+TEST_F(Engine, VerticalPairNeedsTheSpacingToFit) {
+    ASSERT_EQ(e_->setFont(12.0f, u"Liberation Sans"), 0);
+    e_->landscape = false;
+    std::unique_ptr<CxImage> img;
+    // One character down the column: its height, and twice the base width.
+    const auto one = [&](double spacing) {
+        e_->charSpacing = spacing;
+        int w = 2000, h = 2000;
+        EXPECT_EQ(e_->drawTextW(u"A", w, h, false, img), 0);
+        return std::make_pair(w, h);
+    };
+    const auto plain = one(0.0), spaced = one(1.0);
+    const int height = plain.second, extra = spaced.second - plain.second, base = plain.first / 2;
+    ASSERT_EQ(extra, 8);
+    ASSERT_GT(base, 0);
+    const int H = 2 * height + extra + extra / 2;
+    struct Case {
+        const char* what;
+        bool reverse, wrap;
+        int w, h;
+    } cases[] = {
+        {"dropped", false, false, 2 * base, height + extra},
+        {"next column", false, true, 3 * base, H},
+        {"reverse, next column", true, true, 3 * base, H},
+    };
+    for (const Case& c : cases) {
+        e_->reverseSequence = c.reverse;
+        e_->autoLineFeed = c.wrap;
+        int w = 2000, h = H;
+        ASSERT_EQ(e_->drawTextW(u"A\U0001F600", w, h, false, img), 0) << c.what;
+        EXPECT_EQ(w, c.w) << c.what;
+        EXPECT_EQ(h, c.h) << c.what;
+    }
+    e_->landscape = true;
+    e_->reverseSequence = false;
+    e_->autoLineFeed = true;
+    e_->charSpacing = 0.0;
 }
 
 // "一" is a flat stroke: laid down it stands upright.

@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,38 @@ TEST_F(T710LogTest, LinesInTheLocaleCodeSet) {
         EXPECT_NE(log.find(std::string(5000, 'w')), std::string::npos);
         EXPECT_NE(log.find("ret:8388625 FailInfo:" + c.zhongwen + "\r\n"), std::string::npos) << log;
     }
+}
+
+// A pointer argument reads "@0x" and its hex digits once; a null one "@0x0".
+TEST_F(T710LogTest, PointerArgumentsCarryTheirDigitsOnce) {
+    ASSERT_EQ(setLogOpt(0, dir_.c_str()), 0);
+    int value = 7;
+    const char16_t wide[] = u"w";
+    const auto hex = [](const void* p) {
+        std::ostringstream s;
+        s << std::hex << reinterpret_cast<uintptr_t>(p);
+        return s.str();
+    };
+    {
+        T710OpFrame frame("T710Pointers");
+        ASSERT_EQ(frame.status(), 0);
+        frame.Param("pValue", &value);
+        frame.Param("pNone", static_cast<unsigned char*>(nullptr));
+        frame.Param("szWide", static_cast<const char16_t*>(wide));
+        frame.Param("odd", std::make_pair(1, 2));
+        PrtLogFail(0, "");
+    }
+    const std::string log = Slurp(ProcessFile());
+    const size_t at = log.find("{>> 1 T710Pointers} (");
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::string line = log.substr(at, log.find("\r\n", at) - at);
+    EXPECT_NE(line.find("(int * pValue@0x" + hex(&value) + ",unsigned char * pNone@0x0,const wchar_t * szWide:0x" +
+                        hex(wide) + ",unkonw type ["),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find("] odd@0x"), std::string::npos) << line;
+    EXPECT_EQ(line.find("0x0x"), std::string::npos) << line;
+    EXPECT_EQ(line.find("(nil)"), std::string::npos) << line;
 }
 
 TEST_F(T710LogTest, Levels) {
