@@ -23,10 +23,10 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "../WidgetsInside.h"
 #include "database/external/SqlProtocol.h"
 #include "database/external/SqlProtocolFactory.h"
 #include "design/document/CardType.h"
@@ -505,32 +505,7 @@ void TestPrintSideBar::controlsInsideTheViewport()
     QWidget* viewport = scroll->viewport();
     QWidget* content = scroll->widget();
 
-    // The deepest widgets first: they are the ones that push the rest out.
-    const auto outside = [&] {
-        QStringList bad;
-        QList<QWidget*> all = content->findChildren<QWidget*>();
-        all.prepend(content);
-        std::reverse(all.begin(), all.end());
-        for (QWidget* w : all) {
-            if (w->isWindow() || !w->isVisibleTo(viewport) || w->width() <= 0)
-                continue;
-            for (QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
-                const int left = w->mapTo(a, QPoint(0, 0)).x();
-                if (left < 0 || left + w->width() > a->width()) {
-                    bad << QStringLiteral("%1 \"%2\" spans %3..%4 in %5 \"%6\" of width %7")
-                               .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                               .arg(left)
-                               .arg(left + w->width())
-                               .arg(QString::fromLatin1(a->metaObject()->className()), a->objectName())
-                               .arg(a->width());
-                    break;
-                }
-                if (a == viewport)
-                    break;
-            }
-        }
-        return bad;
-    };
+    const auto outside = [&] { return widgetsOutside(content, viewport); };
     QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside().join(QLatin1Char('\n'))));
     // The panel and the object list are really there, shown.
     QVERIFY(list->isVisibleTo(viewport));

@@ -1,15 +1,23 @@
 // The Print Card page over the real main widget and card store: opening a
 // card to print leaves the stored card as it was, asks nothing, binds once,
 // and says when the card cannot be read; the History row's tiles stand
-// apart on every screen and window width.
+// apart on every screen and window width; the side bar of a card bound to a
+// database lies inside its viewport.
 #include "CardLifecycleFixture.h"
+
+#include "../WidgetsInside.h"
 
 #include "cards/HistoryFile.h"
 #include "cards/HistoryRecord.h"
 #include "design/face/Canvas.h"
+#include "design/widgets/ObjectListPanel.h"
 #include "pavo/LenConverter.h"
+#include "printing/PrintWidget_Print.h"
+#include "properties/AbstractPart.h"
+#include "properties/PropertyBar_Print.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace lifecycle;
 
@@ -33,6 +41,8 @@ private Q_SLOTS:
     void unreadableCardOpensNoTab();
     void historyTilesStandApart_data();
     void historyTilesStandApart();
+    void sideBarInsideItsViewport_data();
+    void sideBarInsideItsViewport();
 
 private:
     QString storedCard(const QString& card) const
@@ -217,6 +227,75 @@ void TstPrintCardPage::historyTilesStandApart()
         return bad;
     };
     QTRY_VERIFY2(problems().isEmpty(), qPrintable(problems().join(QLatin1Char('\n'))));
+}
+
+void TstPrintCardPage::sideBarInsideItsViewport_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("scrollBar");
+    for (double scale : {1.0, 1.5}) {
+        const QByteArray name = QByteArray::number(scale * 96, 'f', 0) + " dpi";
+        QTest::newRow(name + ", scroll bar") << scale << int(600 * scale) << true;
+        QTest::newRow(name + ", no scroll bar") << scale << int(2400 * scale) << false;
+    }
+}
+
+// A card bound to a database open on the print page, so that the print
+// range and the record mover show too: every shown widget of the page's
+// side bar lies whole inside the bar's viewport, with and without its
+// scroll bar.
+void TstPrintCardPage::sideBarInsideItsViewport()
+{
+    QFETCH(double, scale);
+    QFETCH(int, height);
+    QFETCH(bool, scrollBar);
+    struct RestoreScale
+    {
+        ~RestoreScale() { LenConverter::setRemScale(1.0); }
+    } restore;
+    closeWidget();
+    LenConverter::setRemScale(scale);
+    QVERIFY(openWidget());
+
+    const QString file = m_fx.dir->filePath(QStringLiteral("clients.db"));
+    QFile::remove(file);
+    QCOMPARE(lifecycle::run(QStringLiteral("sqlite3"),
+                            {file, QStringLiteral("CREATE TABLE people (name TEXT, number TEXT);"
+                                                  "INSERT INTO people VALUES ('Ann', '1'), ('Bob', '2');")})
+                 .first,
+             0);
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = file;
+    bool connected = false;
+    QVERIFY(QMetaObject::invokeMethod(channel(), "showExternalDB", Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, connected), Q_ARG(SQL_INFO, info)));
+    QVERIFY(connected);
+    store(QStringLiteral("UPDATE card_detail SET card_content = replace(replace(card_content, "
+                         "'<DB_Name></DB_Name>', '<DB_Name>%1</DB_Name>'), "
+                         "'<DB_Type>QSQLITE</DB_Type>', '<DB_Type>SQLite3</DB_Type>') WHERE card_name = 'b1';")
+              .arg(file));
+    navigate(QStringLiteral("Print_Card"));
+    request(QStringLiteral("User template"), QStringLiteral("U2"), QStringLiteral("b1"), 0);
+    QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("b1")});
+    QCOMPARE(DialogAnswers::asked(), QStringList());
+
+    m_widget->resize(m_widget->width(), height);
+    PropertyBar_Print* bar = m_widget->printPage()->propertyBarPrint();
+    QTRY_VERIFY(m_widget->printPage()->printBarWidget()->isVisible());
+    auto* scroll = bar->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), scrollBar);
+    QWidget* viewport = scroll->viewport();
+    const auto outside = [&] { return widgetsOutside(scroll->widget(), viewport); };
+    QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside().join(QLatin1Char('\n'))));
+    // The bound card's parts are there to be checked.
+    QVERIFY(bar->recordMover() && bar->recordMover()->isVisibleTo(viewport));
+    QVERIFY(bar->currentObjectList() && bar->currentObjectList()->isVisibleTo(viewport));
+    auto* panel = qobject_cast<PrintWidget_Print*>(bar->printPanel());
+    QVERIFY(panel);
+    QVERIFY(panel->isVisibleTo(viewport));
 }
 
 QTEST_MAIN(TstPrintCardPage)
