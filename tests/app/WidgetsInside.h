@@ -1,8 +1,9 @@
 #pragma once
 
-// Which shown widgets of a scroll area's content stick out sideways: past
-// the viewport, or past one of their parents on the way up to it. The
-// deepest widgets come first, as they are the ones that push the rest out.
+// Which shown widgets of a scroll area's content stick out: sideways past
+// the viewport, or past one of their parents on the way up to it, either
+// way (the viewport itself scrolls up and down). The deepest widgets come
+// first, as they are the ones that push the rest out.
 
 #include <QList>
 #include <QPoint>
@@ -22,18 +23,23 @@ inline QStringList widgetsOutside(QWidget *content, QWidget *viewport)
         if (w->isWindow() || !w->isVisibleTo(viewport) || w->width() <= 0)
             continue;
         for (QWidget *a = w->parentWidget(); a; a = a->parentWidget()) {
-            const int left = w->mapTo(a, QPoint(0, 0)).x();
-            if (left < 0 || left + w->width() > a->width()) {
-                bad << QStringLiteral("%1 \"%2\" spans %3..%4 in %5 \"%6\" of width %7")
-                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                           .arg(left)
-                           .arg(left + w->width())
-                           .arg(QString::fromLatin1(a->metaObject()->className()), a->objectName())
-                           .arg(a->width());
+            const QPoint at = w->mapTo(a, QPoint(0, 0));
+            const QString name = QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"")
+                + w->objectName() + QStringLiteral("\" spans ");
+            const QString in = QStringLiteral(" in ") + QString::fromLatin1(a->metaObject()->className())
+                + QStringLiteral(" \"") + a->objectName() + QStringLiteral("\" of ");
+            if (at.x() < 0 || at.x() + w->width() > a->width()) {
+                bad << name + QStringLiteral("%1..%2").arg(at.x()).arg(at.x() + w->width()) + in
+                        + QStringLiteral("width %1").arg(a->width());
                 break;
             }
             if (a == viewport)
                 break;
+            if (at.y() < 0 || at.y() + w->height() > a->height()) {
+                bad << name + QStringLiteral("%1..%2 down").arg(at.y()).arg(at.y() + w->height()) + in
+                        + QStringLiteral("height %1").arg(a->height());
+                break;
+            }
         }
     }
     return bad;
