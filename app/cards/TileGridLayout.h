@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QPoint>
 #include <QVector>
+#include <QWidget>
 
 #include <climits>
 

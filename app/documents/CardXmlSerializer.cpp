@@ -6,6 +6,7 @@
 #include "documents/ProtectedPassword.h"
 
 #include "database/local/CardDetailService.h"
+#include "database/local/DAOProtocol.h"
 #include "database/local/FolderService.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
@@ -20,7 +21,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
 
@@ -139,19 +142,43 @@ QImage CardXmlSerializer::preview(Canvas *face, int which)
 bool CardXmlSerializer::writeToFile(std::atomic<int> *progress)
 {
     m_progress = progress;
+    m_errorText.clear();
+    // The system's words for what the file refused, with the file's name.
+    const auto fileFailure = [this](const QSaveFile &file) {
+        QString why = file.errorString();
+        const QFileInfo existing(m_filePath);
+        if (existing.exists() && !existing.isWritable()) {
+            // Refused before any write, in Qt's words: the system says why
+            // (opened to append, nothing written, the file stays as it is).
+            QFile probe(m_filePath);
+            if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
+                why = probe.errorString();
+        }
+        return QCoreApplication::translate("CardXmlSerializer", "The card file %1 could not be written: %2")
+            .arg(QDir::toNativeSeparators(m_filePath), why);
+    };
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_errorText = fileFailure(file);
         return false;
+    }
     if (!writeDocument(&file)) {
+        if (m_errorText.isEmpty())
+            m_errorText = fileFailure(file);
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        m_errorText = fileFailure(file);
+        return false;
+    }
+    return true;
 }
 
 bool CardXmlSerializer::writeToStore(std::atomic<int> *progress)
 {
     m_progress = progress;
+    m_errorText.clear();
     m_content.clear();
     {
         QBuffer buffer(&m_content);
@@ -159,12 +186,23 @@ bool CardXmlSerializer::writeToStore(std::atomic<int> *progress)
             return false;
     }
     std::unique_ptr<CardDetailService> cards(createCardDetailService());
-    if (cards->countByName(m_cardName))
-        return cards->saveCardContent(m_cardName, m_content);
-    std::unique_ptr<FolderService> folders(createFolderService());
-    const BaseDictionaryRecord home = folders->folderByName(m_homeFolderName);
-    const BaseDictionaryRecord folder = folders->folderByName(m_folderName);
-    return cards->insertCard(m_cardName, home, folder, m_content, 0);
+    bool written = false;
+    if (cards->countByName(m_cardName)) {
+        written = cards->saveCardContent(m_cardName, m_content);
+    } else {
+        std::unique_ptr<FolderService> folders(createFolderService());
+        const BaseDictionaryRecord home = folders->folderByName(m_homeFolderName);
+        const BaseDictionaryRecord folder = folders->folderByName(m_folderName);
+        written = cards->insertCard(m_cardName, home, folder, m_content, 0);
+    }
+    if (!written) {
+        // The store's own words, as its driver gave them.
+        const QString why = DAOProtocol::lastFailure();
+        m_errorText = why.isEmpty()
+            ? QCoreApplication::translate("CardXmlSerializer", "The card store could not be written.")
+            : QCoreApplication::translate("CardXmlSerializer", "The card store could not be written: %1").arg(why);
+    }
+    return written;
 }
 
 bool CardXmlSerializer::writeDocument(QIODevice *device)

@@ -85,7 +85,8 @@ public:
     QByteArray content() const { return m_content; }
     DatabaseInfo databaseInfo() const { return m_databaseInfo; }
     QString versionText() const { return m_versionText; }
-    // Why the last write failed, for the operator; empty for a device error.
+    // Why the last write failed, for the operator: the card's own reason, or
+    // the file's or the store's words.
     QString errorText() const { return m_errorText; }
     int itemTotal() const { return m_itemTotal; }
 

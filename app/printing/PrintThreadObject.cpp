@@ -16,6 +16,7 @@
 #include "printing/PrintDialog_Design.h"
 #include "printing/PrintRecordCheck.h"
 #include "printing/PrinterDriverOverlayStore.h"
+#include "printing/UhfJobMode.h"
 
 #include "AbstractUHFWorker.h"
 #include "UHFDirectWorker.h"
@@ -128,21 +129,11 @@ void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer,
     m_printFailureCard = printFailureCard;
     m_errorText.clear();
     if (mode == 1) {
-        // A UHF request without a worker of a known kind is refused rather
-        // than run in the mode of the previous job.
-        m_jobMode = -1;
-        if (!uhfWorker) {
-            m_errorText = tr("No UHF reader is set up for this printer.");
-        } else {
-            uhfWorker->openDevicePort(Tools::currentPrinterName);
-            const int type = uhfWorker->getUHFPrinterType();
-            if (type == UHF_Erase)
-                m_jobMode = 2;
-            else if (type == UHF_Direct)
-                m_jobMode = 3;
-            else
-                m_errorText = tr("The UHF reader of this printer is of an unknown kind.");
-        }
+        // What the last UHF job left is not this request's: a refused one
+        // shows no stale printer error or result lines.
+        m_printerError = false;
+        m_uhfResultLines.clear();
+        m_jobMode = uhfJobMode(uhfWorker, Tools::currentPrinterName, &m_errorText);
     } else if (mode == 0 || (mode >= 4 && mode <= 7)) {
         m_jobMode = mode;
     } else {

@@ -620,9 +620,10 @@ void PrinterProcess::onPrintThreadFinished()
     if (m_uhfJob) {
         if (m_uhfJobFinished)
             m_uhfJobFinished();
+        // A printer error stops the batch part-way: said also without the log.
+        if (m_worker->isPrinterError())
+            QMessageBox::information(nullptr, tr("Error"), tr("Printer error!"), QMessageBox::Ok);
         if (m_displayLogFile) {
-            if (m_worker->isPrinterError())
-                QMessageBox::information(nullptr, tr("Error"), tr("Printer error!"), QMessageBox::Ok);
             const QStringList lines = m_worker->uhfResultLines();
             if (!lines.isEmpty()) {
                 QString text;

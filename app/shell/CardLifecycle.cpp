@@ -265,6 +265,7 @@ void CardLifecycle::showDesignCard(const QString &temp, const QString &folder, c
 {
     if (m_pages.printTab->containsCard(card) && onPrintTabClose(card) == Cancel_Choice)
         return;
+    const OpeningStart start = openingStart();
     m_switcher.navigateTo(kDesignKey);
     m_pages.title->setPageMode(3);
     m_pages.toolBar->show();
@@ -273,14 +274,16 @@ void CardLifecycle::showDesignCard(const QString &temp, const QString &folder, c
     m_pages.cardManagementWidget->switchPage(1);
     m_pages.designWorkSpace->showCard(card);
     const QString realFolder = fromStore ? m_store.realFolderOf(folder, card) : folder;
-    if (m_pages.designTab->containsCard(card))
+    if (m_pages.designTab->containsCard(card)) {
         m_pages.designTab->setCurrentCardTab(card);
-    else if (m_openings.contains(card))
+    } else if (m_openings.contains(card)) {
         return; // the opening under way brings it to the page
-    else if (fromStore)
-        openInSteps(temp, realFolder, card);
-    else
-        openCard(temp, realFolder, card, fromStore);
+    } else if (fromStore) {
+        openInSteps(temp, realFolder, card, start);
+    } else if (openDesignCard(temp, realFolder, card, fromStore) == StepResult::Unreadable) {
+        returnToOpeningStart(start);
+        showReadFailed(card);
+    }
 }
 
 void CardLifecycle::showPrintCard(const QString &temp, const QString &folder, const QString &card)
@@ -289,6 +292,7 @@ void CardLifecycle::showPrintCard(const QString &temp, const QString &folder, co
     cancelOpening(card);
     if (m_pages.designTab->containsCard(card) && onDesignTabClose(card) == Cancel_Choice)
         return;
+    const OpeningStart start = openingStart();
     m_switcher.navigateTo(kPrintKey);
     m_pages.title->setPageMode(1);
     m_pages.toolBar->hide();
@@ -296,10 +300,13 @@ void CardLifecycle::showPrintCard(const QString &temp, const QString &folder, co
     m_pages.cardPrintWidget->switchPage(1);
     m_pages.printWorkSpace->showCard(card);
     const QString realFolder = m_store.realFolderOf(folder, card);
-    if (m_pages.printTab->containsCard(card))
+    if (m_pages.printTab->containsCard(card)) {
         m_pages.printTab->setCurrentCardTab(card);
-    else
-        openPrintCard(temp, realFolder, card);
+    } else if (openPrintTab(temp, realFolder, card) == StepResult::Unreadable) {
+        returnToOpeningStart(start);
+        showReadFailed(card);
+        return;
+    }
     // The navigation above came from the home tab, which hides the print
     // side panel; a card tab is current now, so the panel belongs on screen.
     if (m_pages.printTab->containsCard(card))
@@ -312,6 +319,7 @@ struct CardLifecycle::DesignOpening
 {
     quint64 id = 0;
     QString temp, folder, card;
+    OpeningStart start;
     std::shared_ptr<const CardDocumentRead> read;
     int step = 0;
     QPointer<CardWidget> widget;
@@ -322,13 +330,15 @@ bool CardLifecycle::isOpening(const QString &card) const
     return card.isEmpty() ? !m_openings.isEmpty() : m_openings.contains(card);
 }
 
-void CardLifecycle::openInSteps(const QString &temp, const QString &folder, const QString &card)
+void CardLifecycle::openInSteps(const QString &temp, const QString &folder, const QString &card,
+                                const OpeningStart &start)
 {
     auto opening = std::make_shared<DesignOpening>();
     opening->id = ++m_lastOpeningId;
     opening->temp = temp;
     opening->folder = folder;
     opening->card = card;
+    opening->start = start;
     m_openings.insert(card, opening);
     // The store read and the parse off the GUI thread; the answer comes
     // back through the application object, which outlives this part.
@@ -365,8 +375,13 @@ void CardLifecycle::continueOpening(const std::shared_ptr<DesignOpening> &openin
 {
     if (m_openings.value(opening->card) != opening)
         return;
-    if (openStep(*opening) != StepResult::More) {
+    const StepResult result = openStep(*opening);
+    if (result != StepResult::More) {
         m_openings.remove(opening->card);
+        if (result == StepResult::Unreadable) {
+            returnToOpeningStart(opening->start);
+            showReadFailed(opening->card);
+        }
         return;
     }
     QMetaObject::invokeMethod(
@@ -393,10 +408,8 @@ CardLifecycle::StepResult CardLifecycle::openStep(DesignOpening &opening)
     switch (opening.step++) {
     case 0: {
         // A card that is not there, or does not read, opens no tab.
-        if (!opening.read || !opening.read->ok) {
-            showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
-            return StepResult::Failed;
-        }
+        if (!opening.read || !opening.read->ok)
+            return StepResult::Unreadable;
         const int index = m_pages.designWorkSpace->openCard(opening.folder, opening.temp, card,
                                                             opening.read->landscape,
                                                             m_pages.designWorkSpace->rfidSettings());
@@ -412,8 +425,7 @@ CardLifecycle::StepResult CardLifecycle::openStep(DesignOpening &opening)
     case 2:
         if (!space->loadReadCard(*opening.read)) {
             m_pages.designWorkSpace->closeCard(card);
-            showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
-            return StepResult::Failed;
+            return StepResult::Unreadable;
         }
         opening.read.reset();
         return StepResult::More;
@@ -431,6 +443,52 @@ CardLifecycle::StepResult CardLifecycle::openStep(DesignOpening &opening)
 
 bool CardLifecycle::openCard(const QString &temp, const QString &folder, const QString &card, bool fromStore)
 {
+    const StepResult result = openDesignCard(temp, folder, card, fromStore);
+    if (result == StepResult::Unreadable)
+        showReadFailed(card);
+    return result == StepResult::Opened;
+}
+
+void CardLifecycle::showReadFailed(const QString &card)
+{
+    showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
+}
+
+CardLifecycle::OpeningStart CardLifecycle::openingStart() const
+{
+    const auto currentCard = [](const ParentTabBar *bar) {
+        return bar->currentIndex() > 0 ? bar->tabText(bar->currentIndex()) : QString();
+    };
+    return {m_pages.navigationBar->currentNavigation(), currentCard(m_pages.designTab),
+            currentCard(m_pages.printTab)};
+}
+
+void CardLifecycle::returnToOpeningStart(const OpeningStart &start)
+{
+    // The opening switched to the card's page before it read the card. An
+    // operator who went elsewhere meanwhile stays there.
+    const OpeningStart now = openingStart();
+    if ((now.navigation != kDesignKey && now.navigation != kPrintKey) || now.designCard != start.designCard
+        || now.printCard != start.printCard)
+        return;
+    // A page whose home tab is current shows its card list, also while it
+    // is not on screen.
+    if (start.designCard.isEmpty())
+        m_pages.cardManagementWidget->switchPage(0);
+    if (start.printCard.isEmpty())
+        m_pages.cardPrintWidget->switchPage(0);
+    const QStringList pages{kPrintKey, kDesignKey, kDatabaseKey, kSettingsKey};
+    const QString key = pages.contains(start.navigation) ? start.navigation : kDesignKey;
+    m_switcher.navigateTo(key);
+    // The page's current card again, which the card's widget had replaced
+    // for a moment.
+    if (key == kDesignKey && !start.designCard.isEmpty())
+        m_switcher.onDesignTabClicked(start.designCard);
+}
+
+CardLifecycle::StepResult CardLifecycle::openDesignCard(const QString &temp, const QString &folder,
+                                                        const QString &card, bool fromStore)
+{
     if (fromStore) {
         cancelOpening(card);
         DesignOpening opening;
@@ -441,15 +499,13 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
         for (;;) {
             const StepResult result = openStep(opening);
             if (result != StepResult::More)
-                return result == StepResult::Opened;
+                return result;
         }
     }
     // The header first: a card file that is not there opens no tab.
     XmlFileSource header(card);
-    if (header.fileKind() == 27) {
-        showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
-        return false;
-    }
+    if (header.fileKind() == 27)
+        return StepResult::Unreadable;
     const bool landscape = header.isLandscape();
     const QList<QPair<int, int>> layers = header.layerNames();
     const int index = m_pages.designWorkSpace->openCard(folder, temp, card, landscape,
@@ -458,20 +514,19 @@ bool CardLifecycle::openCard(const QString &temp, const QString &folder, const Q
     WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
     CardWidget *widget = m_pages.designWorkSpace->currentCardWidget();
     if (!space || !widget)
-        return false;
+        return StepResult::Failed;
     space->buildLayout(layers);
     space->setFromStore(false);
     space->setCardPath(card);
     if (!space->loadCard()) {
         // Nothing was read: the card's widget goes, no tab is left.
         m_pages.designWorkSpace->closeCard(card);
-        showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
-        return false;
+        return StepResult::Unreadable;
     }
     finishDesignOpen(space, widget, temp, folder, card, false);
     if (m_pages.historyRecord)
         m_pages.historyRecord->addRecord(temp, folder, card);
-    return true;
+    return StepResult::Opened;
 }
 
 void CardLifecycle::finishDesignOpen(WorkSpace *space, CardWidget *widget, const QString &temp,
@@ -516,6 +571,15 @@ void CardLifecycle::showCardFileRead()
 
 bool CardLifecycle::openPrintCard(const QString &temp, const QString &folder, const QString &card)
 {
+    const StepResult result = openPrintTab(temp, folder, card);
+    if (result == StepResult::Unreadable)
+        showReadFailed(card);
+    return result == StepResult::Opened;
+}
+
+CardLifecycle::StepResult CardLifecycle::openPrintTab(const QString &temp, const QString &folder,
+                                                      const QString &card)
+{
     XmlDatabaseSource header(card, 0);
     const CardDetailRecord record = header.cardNamesWithDatabase(card);
     const bool landscape = header.isLandscape(record);
@@ -539,8 +603,7 @@ bool CardLifecycle::openPrintCard(const QString &temp, const QString &folder, co
             m_pages.printTab->removeCardTab(card);
         }
         m_pages.printWorkSpace->closeCard(card);
-        showMessageDialog(tr("Read failed"), card, Tips, false, 416, 188);
-        return false;
+        return StepResult::Unreadable;
     }
     m_binding.setUpPrintWorkSpace(m_pages.printWorkSpace->currentBackWorkSpace(), false, layers, front);
     m_switcher.rememberPrintLayers(card, layers);
@@ -550,7 +613,7 @@ bool CardLifecycle::openPrintCard(const QString &temp, const QString &folder, co
     }
     if (m_pages.historyRecord)
         m_pages.historyRecord->addRecord(temp, folder, card);
-    return true;
+    return StepResult::Opened;
 }
 
 QString CardLifecycle::openHandedOverFile(const std::function<void(const QString &)> &received)

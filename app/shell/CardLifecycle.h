@@ -135,8 +135,26 @@ public:
 private:
     // A stored card on its way to the design page.
     struct DesignOpening;
-    enum class StepResult { More, Opened, Failed };
-    void openInSteps(const QString &temp, const QString &folder, const QString &card);
+    // Unreadable: the card did not read and nothing of it is left; nothing
+    // was said yet.
+    enum class StepResult { More, Opened, Failed, Unreadable };
+    // The page an opening leaves for the card's page: where the operator is
+    // put back when the card does not open.
+    struct OpeningStart
+    {
+        QString navigation;
+        QString designCard; // the design tab then current; empty for its home tab
+        QString printCard;  // the same on the print page
+    };
+    OpeningStart openingStart() const;
+    // Back to where the opening started, unless the operator moved on
+    // meanwhile; a page every tab and menu can leave in any case.
+    void returnToOpeningStart(const OpeningStart &start);
+    StepResult openDesignCard(const QString &temp, const QString &folder, const QString &card, bool fromStore);
+    StepResult openPrintTab(const QString &temp, const QString &folder, const QString &card);
+    // The one message of a card that does not open.
+    static void showReadFailed(const QString &card);
+    void openInSteps(const QString &temp, const QString &folder, const QString &card, const OpeningStart &start);
     void onStoredCardRead(quint64 id, const QString &card, const std::shared_ptr<const CardDocumentRead> &read);
     void continueOpening(const std::shared_ptr<DesignOpening> &opening);
     StepResult openStep(DesignOpening &opening);

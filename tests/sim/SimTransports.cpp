@@ -87,16 +87,37 @@ void SimTcpServer::Stop() {
   shutdown(m_listen, SHUT_RDWR);
   close(m_listen);
   if (m_acceptThread.joinable()) m_acceptThread.join();
+  // The accept thread has ended: no thread is started or joined but here.
+  std::map<int64_t, std::thread> workers;
   {
     std::lock_guard<std::mutex> g(m_lock);
     for (int fd : m_fds) shutdown(fd, SHUT_RDWR);
+    workers.swap(m_workers);
+    m_ended.clear();
   }
-  for (auto& t : m_workers)
-    if (t.joinable()) t.join();
+  for (auto& w : workers) w.second.join();
+}
+
+// Joins the threads whose connection has ended, so their stacks do not
+// pile up over a long run (thousands of connections).
+void SimTcpServer::JoinEnded() {
+  std::vector<std::thread> ended;
+  {
+    std::lock_guard<std::mutex> g(m_lock);
+    for (int64_t id : m_ended) {
+      auto it = m_workers.find(id);
+      if (it == m_workers.end()) continue;
+      ended.push_back(std::move(it->second));
+      m_workers.erase(it);
+    }
+    m_ended.clear();
+  }
+  for (auto& t : ended) t.join();
 }
 
 void SimTcpServer::AcceptLoop() {
   while (!m_stop) {
+    JoinEnded();
     pollfd p{m_listen, POLLIN, 0};
     if (poll(&p, 1, 20) <= 0) continue;
     int fd = accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
@@ -104,15 +125,15 @@ void SimTcpServer::AcceptLoop() {
     int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     ++m_accepted;
+    const int64_t id = ++m_connIds;
     std::lock_guard<std::mutex> g(m_lock);
     m_fds.push_back(fd);
-    m_workers.emplace_back(&SimTcpServer::Serve, this, fd);
+    m_workers.emplace(id, std::thread(&SimTcpServer::Serve, this, fd, id));
   }
 }
 
-void SimTcpServer::Serve(int fd) {
+void SimTcpServer::Serve(int fd, int64_t id) {
   ++m_open;
-  const int64_t id = ++m_connIds;
   std::vector<uint8_t> buf(1 << 16);
   bool alive = true;
   while (alive && !m_stop) {
@@ -139,8 +160,11 @@ void SimTcpServer::Serve(int fd) {
   int64_t mine = id;
   if (m_lastFeeder.compare_exchange_strong(mine, 0)) m_sim.ResetStream();
   {
+    // Out of the list before it is closed, so Stop never shuts a reused
+    // number; the accept thread may join this thread from here on.
     std::lock_guard<std::mutex> g(m_lock);
     m_fds.erase(std::remove(m_fds.begin(), m_fds.end(), fd), m_fds.end());
+    m_ended.push_back(id);
   }
   close(fd);
   --m_open;

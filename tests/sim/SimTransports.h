@@ -21,7 +21,7 @@
 namespace vtsim {
 
 // Serves the printer on 127.0.0.1 at an ephemeral port (or the given address
-// and port), one thread per connection.
+// and port), one thread per connection, joined once its connection ends.
 class SimTcpServer {
  public:
   explicit SimTcpServer(SimDevice& sim, const std::string& ip = "127.0.0.1", int port = 0);
@@ -33,7 +33,8 @@ class SimTcpServer {
 
  private:
   void AcceptLoop();
-  void Serve(int fd);
+  void Serve(int fd, int64_t id);
+  void JoinEnded();
   SimDevice& m_sim;
   int m_listen = -1;
   int m_port = 0;
@@ -44,7 +45,8 @@ class SimTcpServer {
   std::atomic<int64_t> m_lastFeeder{0};  // the connection whose bytes the printer holds
   std::thread m_acceptThread;
   std::mutex m_lock;
-  std::vector<std::thread> m_workers;
+  std::map<int64_t, std::thread> m_workers;  // by connection id
+  std::vector<int64_t> m_ended;              // connections whose thread is ending
   std::vector<int> m_fds;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QVariant>
@@ -29,11 +30,16 @@ CardDetailRecord recordOf(const QSqlQuery &q)
 bool run(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery q(LocalDatabase::handle());
-    if (!q.prepare(sql))
+    if (!q.prepare(sql)) {
+        DAOProtocol::noteFailure(q.lastError());
         return false;
+    }
     for (const QVariant &v : binds)
         q.addBindValue(v);
-    return q.exec();
+    if (q.exec())
+        return true;
+    DAOProtocol::noteFailure(q.lastError());
+    return false;
 }
 
 // A reader of one integer: the last row's value, 0 when none or on failure.
@@ -64,8 +70,10 @@ bool batch(const QString &sql, const QList<CardDetailRecord> &records, bool name
         contents << r.cardContent();
     }
     QSqlQuery q(LocalDatabase::handle());
-    if (!q.prepare(sql))
+    if (!q.prepare(sql)) {
+        DAOProtocol::noteFailure(q.lastError());
         return false;
+    }
     q.addBindValue(names);
     q.addBindValue(homes);
     q.addBindValue(folders);
@@ -74,7 +82,10 @@ bool batch(const QString &sql, const QList<CardDetailRecord> &records, bool name
     q.addBindValue(contents);
     if (nameAgain)
         q.addBindValue(names);
-    return q.execBatch();
+    if (q.execBatch())
+        return true;
+    DAOProtocol::noteFailure(q.lastError());
+    return false;
 }
 
 } // namespace
@@ -147,6 +158,7 @@ bool CardDetailDao::insertCards(const QList<CardDetailRecord> &records)
             s->query = QSqlQuery(db);
             if (!s->query.prepare(QStringLiteral("INSERT INTO card_detail ( card_name,home_folder_id,secondary_folder_id,"
                                                  "is_topping,card_sort,card_content ) VALUES(?,?,?,?,?,?) ;"))) {
+                noteFailure(s->query.lastError());
                 m_insert.reset();
                 return false;
             }
@@ -159,6 +171,8 @@ bool CardDetailDao::insertCards(const QList<CardDetailRecord> &records)
         s->query.bindValue(4, r.cardSort());
         s->query.bindValue(5, r.cardContent());
         const bool ok = s->query.exec();
+        if (!ok)
+            noteFailure(s->query.lastError());
         s->query.finish();
         return ok;
     }

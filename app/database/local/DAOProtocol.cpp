@@ -52,6 +52,7 @@ namespace {
 // BatchTransactions open on this thread, and the statements of the open one.
 thread_local int batchDepth = 0;
 thread_local BatchTransaction::Savepoints *openSavepoints = nullptr;
+thread_local QString lastFailureText;
 
 bool runStatement(QSqlDatabase &db, const QString &sql)
 {
@@ -73,8 +74,23 @@ bool runSavepoint(QSqlDatabase &db, QSqlQuery BatchTransaction::Savepoints::*whi
 }
 } // namespace
 
+QString DAOProtocol::lastFailure()
+{
+    return lastFailureText;
+}
+
+void DAOProtocol::noteFailure(const QSqlError &error)
+{
+    // The database's own words ("attempt to write a readonly database")
+    // rather than the driver's step ("Unable to fetch row").
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (!text.trimmed().isEmpty())
+        lastFailureText = text.trimmed();
+}
+
 bool DAOProtocol::runInTransaction(const std::function<bool(QSqlDatabase &db)> &steps)
 {
+    lastFailureText.clear();
     QSqlDatabase db = LocalDatabase::handle();
     if (batchDepth > 0) {
         using S = BatchTransaction::Savepoints;
@@ -86,11 +102,14 @@ bool DAOProtocol::runInTransaction(const std::function<bool(QSqlDatabase &db)> &
         runSavepoint(db, &S::release, QStringLiteral("RELEASE service_step"));
         return false;
     }
-    if (!db.transaction())
+    if (!db.transaction()) {
+        noteFailure(db.lastError());
         return false;
+    }
     if (steps(db)) {
         if (db.commit())
             return true;
+        noteFailure(db.lastError());
         db.rollback();
         return false;
     }

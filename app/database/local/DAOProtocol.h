@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <functional>
@@ -35,6 +36,12 @@ public:
     // Inside a BatchTransaction of the same thread the steps run as a
     // savepoint of it, so a failure still undoes only them.
     static bool runInTransaction(const std::function<bool(QSqlDatabase &db)> &steps);
+
+    // The driver's text of the last statement of this thread that failed
+    // since its transaction began (runInTransaction clears it), for the
+    // operator; empty when none said why.
+    static QString lastFailure();
+    static void noteFailure(const QSqlError &error);
 };
 
 // One transaction around many service operations of the calling thread

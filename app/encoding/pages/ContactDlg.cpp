@@ -28,8 +28,9 @@ void ContactDlg::onFullResetBtnClick()
 
 void ContactDlg::onSendBtnClick()
 {
+    if (!commandIsWellFormed())
+        return;
     resultText.clear();
-    // Sent as typed: the chip answers malformed commands itself.
     startJob(&PrinterSDKService::contactAPDUCompleted, &ContactDlg::onContactAPDUCompleted,
              [this] { PrinterSDKService::contactAPDU(&status, m_commandEdit->text(), &resultText); });
 }

@@ -29,8 +29,9 @@ void ContactlessDlg::onFullResetBtnClick()
 
 void ContactlessDlg::onSendBtnClick()
 {
+    if (!commandIsWellFormed())
+        return;
     resultText.clear();
-    // Sent as typed: the chip answers malformed commands itself.
     startJob(&PrinterSDKService::contactlessAPDUCompleted, &ContactlessDlg::onContactlessAPDUCompleted,
              [this] { PrinterSDKService::contactlessAPDU(&status, m_commandEdit->text(), &resultText); });
 }

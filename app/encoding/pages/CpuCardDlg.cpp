@@ -32,6 +32,30 @@ void CpuCardDlg::setButtonsEnabled(bool enabled)
         b->setEnabled(enabled);
 }
 
+QString CpuCardDlg::commandFault(const QString &command)
+{
+    for (const QChar c : command) {
+        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!hex)
+            return tr("The command holds \"%1\", which is not a hexadecimal digit: type two of 0-9 and A-F "
+                      "for each byte, without spaces.")
+                .arg(c);
+    }
+    if (command.size() % 2 != 0)
+        return tr("The command has %1 hexadecimal digits, an odd number: each byte takes two.").arg(command.size());
+    return QString();
+}
+
+bool CpuCardDlg::commandIsWellFormed()
+{
+    const QString fault = commandFault(m_commandEdit->text());
+    if (fault.isEmpty())
+        return true;
+    showTipsBox(fault, Warning, false);
+    return false;
+}
+
 bool CpuCardDlg::reportFailure()
 {
     if (status.errorText.isEmpty())

@@ -32,6 +32,12 @@ protected:
     CpuCardDlg(QWidget *parent, bool withUid);
 
     void setButtonsEnabled(bool enabled);
+    // The command field as the chip is to get it: hexadecimal digits, two
+    // for each byte. Anything else is refused with a box here, before any
+    // job starts: a dropped digit would send another command.
+    bool commandIsWellFormed();
+    // Why a command text is not one the card can be sent; empty when it is.
+    static QString commandFault(const QString &command);
     // Shows the job's error; false when there was one.
     bool reportFailure();
 

@@ -764,6 +764,18 @@ the database does not exist!</source>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>无法保护数据库密码，因此未保存卡片。</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>无法写入卡片文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>无法写入卡片库。</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>无法写入卡片库：%1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>
@@ -882,6 +894,14 @@ the database does not exist!</source>
     <message>
         <source>Eject card success</source>
         <translation>出卡成功</translation>
+    </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>命令中含有“%1”，它不是十六进制数字：每个字节请输入两位 0-9 或 A-F，不要加空格。</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>命令有 %1 位十六进制数字，为奇数：每个字节需要两位。</translation>
     </message>
 </context>
 <context>
@@ -2967,6 +2987,14 @@ Copies:</source>
     <message>
         <source>张</source>
         <translation>张</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>打印机“%1”的 UHF 读写器没有响应。</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>打印机“%1”的 UHF 读写器没有响应：%2</translation>
     </message>
 </context>
 <context>

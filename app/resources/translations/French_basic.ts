@@ -764,6 +764,18 @@ de la base de données existe !</translation>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>Le mot de passe de la base de données n&apos;a pas pu être protégé ; la carte n&apos;a donc pas été enregistrée.</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>Le fichier de carte %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>La base des cartes n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>La base des cartes n&apos;a pas pu être écrite : %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>
@@ -882,6 +894,14 @@ de la base de données existe !</translation>
     <message>
         <source>Eject card success</source>
         <translation>Carte éjectée avec succès</translation>
+    </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>La commande contient « %1 », qui n&apos;est pas un chiffre hexadécimal : tapez deux chiffres de 0-9 et A-F par octet, sans espaces.</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>La commande compte %1 chiffres hexadécimaux, un nombre impair : chaque octet en prend deux.</translation>
     </message>
 </context>
 <context>
@@ -2967,6 +2987,14 @@ copies :</translation>
     <message>
         <source>张</source>
         <translation>:</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>Le lecteur UHF de l&apos;imprimante « %1 » ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>Le lecteur UHF de l&apos;imprimante « %1 » ne répond pas : %2</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,18 @@ der Datenbank existiert!</translation>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>Das Datenbankkennwort konnte nicht geschützt werden, daher wurde die Karte nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>Die Kartendatei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>Der Kartenspeicher konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>Der Kartenspeicher konnte nicht beschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>
@@ -882,6 +894,14 @@ der Datenbank existiert!</translation>
     <message>
         <source>Eject card success</source>
         <translation>Karte erfolgreich ausgegeben</translation>
+    </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>Der Befehl enthält „%1“, das keine Hexadezimalziffer ist: Geben Sie je Byte zwei Zeichen aus 0-9 und A-F ein, ohne Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>Der Befehl hat %1 Hexadezimalziffern, eine ungerade Zahl: Jedes Byte braucht zwei.</translation>
     </message>
 </context>
 <context>
@@ -2967,6 +2987,14 @@ Kopien:</translation>
     <message>
         <source>张</source>
         <translation>:</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>Der UHF-Leser des Druckers „%1“ antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>Der UHF-Leser des Druckers „%1“ antwortet nicht: %2</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,18 @@ the database does not exist!</source>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>データベースのパスワードを保護できなかったため、カードは保存されませんでした。</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>カードファイル %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>カードストアに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>カードストアに書き込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>
@@ -882,6 +894,14 @@ the database does not exist!</source>
     <message>
         <source>Eject card success</source>
         <translation>カードの排出に成功しました</translation>
+    </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>コマンドに 16 進数字でない「%1」が含まれています: 1 バイトにつき 0-9 と A-F を 2 桁、空白なしで入力してください。</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>コマンドの 16 進数字は %1 桁で奇数です: 1 バイトに 2 桁必要です。</translation>
     </message>
 </context>
 <context>
@@ -2967,6 +2987,14 @@ Copies:</source>
     <message>
         <source>张</source>
         <translation>枚目</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>プリンター「%1」の UHF リーダーが応答しません。</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>プリンター「%1」の UHF リーダーが応答しません: %2</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,18 @@ de la base de datos existe!</translation>
         <source>The database password could not be protected, so the card was not saved.</source>
         <translation>No se pudo proteger la contraseña de la base de datos, por lo que la tarjeta no se guardó.</translation>
     </message>
+    <message>
+        <source>The card file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo de tarjeta %1: %2</translation>
+    </message>
+    <message>
+        <source>The card store could not be written.</source>
+        <translation>No se pudo escribir en el almacén de tarjetas.</translation>
+    </message>
+    <message>
+        <source>The card store could not be written: %1</source>
+        <translation>No se pudo escribir en el almacén de tarjetas: %1</translation>
+    </message>
 </context>
 <context>
     <name>CenterButtonMask</name>
@@ -882,6 +894,14 @@ de la base de datos existe!</translation>
     <message>
         <source>Eject card success</source>
         <translation>Tarjeta expulsada correctamente</translation>
+    </message>
+    <message>
+        <source>The command holds &quot;%1&quot;, which is not a hexadecimal digit: type two of 0-9 and A-F for each byte, without spaces.</source>
+        <translation>El comando contiene «%1», que no es un dígito hexadecimal: escriba dos de 0-9 y A-F por cada byte, sin espacios.</translation>
+    </message>
+    <message>
+        <source>The command has %1 hexadecimal digits, an odd number: each byte takes two.</source>
+        <translation>El comando tiene %1 dígitos hexadecimales, un número impar: cada byte lleva dos.</translation>
     </message>
 </context>
 <context>
@@ -2967,6 +2987,14 @@ copias:</translation>
     <message>
         <source>张</source>
         <translation>:</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer.</source>
+        <translation>El lector UHF de la impresora «%1» no responde.</translation>
+    </message>
+    <message>
+        <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
+        <translation>El lector UHF de la impresora «%1» no responde: %2</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,8 @@ private Q_SLOTS:
     void failedReadUsesTheWideBox();
     void frenchWidths();
     void contactApduAsTheCardGotIt();
+    void malformedCommandNeverReachesTheCard_data();
+    void malformedCommandNeverReachesTheCard();
     void contactlessResetShowsUidAndFailureKeepsFields();
     void idCardReadAndPhotoKept();
     void idCardLabelWidths_data();
@@ -428,6 +430,71 @@ void TestCardPages::contactApduAsTheCardGotIt()
     dlg.button(3)->click();        // eject
     QTRY_VERIFY_WITH_TIMEOUT(dlg.button(3)->isEnabled(), 120000);
     QCOMPARE(lastAsked(), QStringLiteral("Eject card success"));
+}
+
+void TestCardPages::malformedCommandNeverReachesTheCard_data()
+{
+    QTest::addColumn<bool>("contactless");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    const QString odd = QStringLiteral("The command has 11 hexadecimal digits, an odd number: each byte takes two.");
+    const auto notHex = [](const char *c) {
+        return QStringLiteral("The command holds \"%1\", which is not a hexadecimal digit: type two of 0-9 and A-F "
+                              "for each byte, without spaces.")
+            .arg(QLatin1String(c));
+    };
+    for (const bool contactless : {false, true}) {
+        const char *page = contactless ? "contactless" : "contact";
+        QTest::addRow("%s, a digit short", page) << contactless << QStringLiteral("00840000045") << odd;
+        QTest::addRow("%s, spaces between bytes", page) << contactless << QStringLiteral("00 84 00 00 04") << notHex(" ");
+        QTest::addRow("%s, a letter past F", page) << contactless << QStringLiteral("0084G00004") << notHex("G");
+    }
+}
+
+// A command the chip cannot be sent as typed (an odd digit would be dropped,
+// "00840000045" reaching the card as "0084000004") is refused with a box;
+// nothing goes to the card, no job starts, the fields stay. The same page
+// then sends a well-formed one.
+void TestCardPages::malformedCommandNeverReachesTheCard()
+{
+    QFETCH(bool, contactless);
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    Dcrf32Sim dc(libraryDir(QStringLiteral("PQ5X")) + QStringLiteral("/libdcrf32.so"));
+    QVERIFY(dc.setup);
+    dc.setup("reset");
+    std::unique_ptr<CpuCardDlg> dlg;
+    if (contactless)
+        dlg = std::make_unique<ContactlessDlg>();
+    else
+        dlg = std::make_unique<ContactDlg>();
+    const auto exchanges = [&dc] {
+        return dc.calls("dc_cpuapduInt_hex") + dc.calls("dc_cpuapduInt") + dc.calls("dc_pro_commandlinkInt_hex")
+            + dc.calls("dc_pro_commandlinkInt");
+    };
+    // The chip is reset, so a Send would reach it at once.
+    dlg->button(1)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->button(1)->isEnabled(), 120000);
+    QVERIFY2(!dlg->resetInfoEdit()->text().isEmpty(), qPrintable(lastAsked()));
+    dlg->receiveEdit()->setText(QStringLiteral("earlier answer"));
+    const int before = exchanges();
+
+    answerBoxes();
+    dlg->commandEdit()->setText(command);
+    dlg->button(2)->click();
+    QCOMPARE(DialogAnswers::asked(), QStringList{message});
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(dlg->button(i)->isEnabled());
+    QCOMPARE(dlg->receiveEdit()->text(), QStringLiteral("earlier answer"));
+    QCOMPARE(dlg->commandEdit()->text(), command);
+    QCOMPARE(exchanges(), before);
+
+    answerBoxes();
+    dlg->commandEdit()->setText(QStringLiteral("0084000004"));
+    dlg->button(2)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->button(2)->isEnabled(), 120000);
+    QCOMPARE(exchanges(), before + 1);
+    QVERIFY2(dlg->receiveEdit()->text().endsWith(QLatin1String("9000")), qPrintable(lastAsked()));
 }
 
 void TestCardPages::contactlessResetShowsUidAndFailureKeepsFields()

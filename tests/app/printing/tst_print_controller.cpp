@@ -133,6 +133,8 @@ private Q_SLOTS:
     void skipCardQuestionAsksYesOrNo();
     void frozenServerHoldsAPrintOnce_data();
     void frozenServerHoldsAPrintOnce();
+    void uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_data();
+    void uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing();
 
 private:
     // The server of the server-bound card, with "aaa" (empty) and "people".
@@ -1062,6 +1064,143 @@ void TestPrintController::frozenServerHoldsAPrintOnce()
     QCOMPARE(rig.messages, QStringList());
     QCOMPARE(shownTables, fromDialog ? QStringList{QStringLiteral("people")} : QStringList());
     QCOMPARE(rig.pages(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
+}
+
+void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_data()
+{
+    QTest::addColumn<bool>("batchWrite");
+    QTest::addColumn<bool>("displayLog");
+    // No reader at all, or one whose printer reports an error before a card
+    // reaches it.
+    QTest::addColumn<bool>("printerError");
+    QTest::newRow("batch write of the tracks") << true << false << false;
+    QTest::newRow("batch write, log shown") << true << true << false;
+    QTest::newRow("print page") << false << false << false;
+    QTest::newRow("printer error, log off") << true << false << true;
+}
+
+// A card of three records with a UHF object and magnetic tracks, on a
+// printer whose UHF reader does not answer: the request takes the UHF
+// path, writes nothing, says why once, counts no card as done and leaves
+// the work space on its record and the counter as it was. A printer error
+// that stops the batch is said as well, the log shown or not.
+void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
+{
+    QFETCH(bool, batchWrite);
+    QFETCH(bool, displayLog);
+    QFETCH(bool, printerError);
+    const QString name = printerError ? QStringLiteral("N5R Card Printer") : QStringLiteral("Sim Card Printer");
+    // The reader answers, but its printer is out of cards and in error.
+    uhfsim::Printer device(uhfsim::Kind::Direct);
+    device.hopper = 0;
+    device.errorStatus = 0x12;
+    const QByteArray epcBefore = device.module.tag.epc;
+    uhfsim::Bench bench; // without the error, no printer of that name answers
+    if (printerError)
+        bench.add(name, &device);
+    Tools::currentPrinterName = name;
+    ControllerRig rig({name});
+    LocalStoreFixture store;
+    QVERIFY(store.setUp());
+    {
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord r;
+        r.setInfoName(QStringLiteral("Small"));
+        r.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(r));
+        QVERIFY(service->addColumn(QStringLiteral("Small"), QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")));
+        const QString physical = InfoSummaryDAO().physicalTableName(QStringLiteral("Small"));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (%2, 'P%2')").arg(physical).arg(i)));
+    }
+    {
+        bool landscape = true;
+        WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape,
+                     nullptr, nullptr, nullptr);
+        ws.buildLayout({});
+        CardType* card = ws.cardType();
+        card->setSize(QSizeF(85.6, 53.98));
+        card->setOrientation(0);
+        auto* code = qobject_cast<ScenixBarcode*>(
+            addTo(card->frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+        code->setTextScource(3);
+        code->setTable(QStringLiteral("Small"));
+        code->setField(QStringLiteral("A"));
+        auto* item = qobject_cast<ScenixPicture*>(addTo(card->frontCanvas(), OBJ_PICTURE, SHAPE_UHF_RFID,
+                                                        QRectF(40, 20, 10, 10)));
+        QVERIFY(item);
+        item->setIsEpcCheck(true);
+        item->setEpcSourceType(UHF_SOURCE_COUNTER);
+        item->setEpcCounterText(QStringLiteral("7"));
+        item->setEpcCounterDigits(4);
+        item->setIsEpcCounterHexData(true);
+        card->m_magneticTable = QStringLiteral("Small");
+        card->m_magneticEntity.track1 = true;
+        card->m_magneticEntity.trackData1 = QStringLiteral("TRACK");
+        card->setEncodeFlag(3);
+        ws.bindLocalDatabase(SQL_INFO());
+        PrinterProcess* controller = rig.controller.get();
+        QObject::connect(controller, &PrinterProcess::vernierSignals, &ws, &WorkSpace::setLocalCursor);
+        QObject::connect(controller, &PrinterProcess::NextRecordClick, &ws, &WorkSpace::onNextRecord);
+        QObject::connect(controller, &PrinterProcess::PreviousRecordClick, &ws, &WorkSpace::onPreviousRecord);
+        controller->setDataSource(nullptr, true);
+        controller->setPrinter(card);
+        QCOMPARE(ws.currentRecordNumber(), 1);
+
+        // The printer chosen, as the panel and the dialog keep it.
+        Tools::currentPrinterName = name;
+        UHFRFIDDialog dialog;
+        QVERIFY(dialog.uhfWorker());
+        dialog.setUhfRfidItem(item);
+        dialog.findChild<QCheckBox*>(QStringLiteral("uhfDisplayLogFile"))->setChecked(displayLog);
+        QStringList logs;
+        controller->setPrintLogFunction([&](const QString& text) { logs << text; });
+        // The Card Writing dialog answered as the operator does: all three
+        // records, then its Write button.
+        QStringList boxes;
+        QTimer operatorHand;
+        QObject::connect(&operatorHand, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* printDialog = qobject_cast<PrintDialog_Design*>(modal)) {
+                printDialog->currentRecordBox()->setChecked(false);
+                printDialog->startRecordBox()->setValue(1);
+                printDialog->endRecordBox()->setValue(3);
+                printDialog->printButton()->click();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        operatorHand.start(20);
+        PrintWidget_Print* panel = controller->printWidget();
+        panel->currentRecordBox()->setChecked(false);
+        panel->endRecordBox()->setValue(3);
+        const QString pdf = controller->printer()->outputFileName();
+        QFile::remove(pdf);
+
+        controller->prepareJob(card, QStringLiteral("/cards/uhf.plx"), batchWrite, 1, &dialog, batchWrite);
+        operatorHand.stop();
+        QVERIFY(!controller->isJobRunning());
+        QCOMPARE(rig.messages.size() + boxes.size(), 1);
+        QCOMPARE(logs, QStringList());
+        QCOMPARE(controller->printCount(), 0);
+        QCOMPARE(rig.services.writes.size(), 0);
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(device.module.tag.epc, epcBefore);
+        if (printerError) {
+            // The job ran: its record and counter steps are its own.
+            QCOMPARE(boxes, QStringList{QStringLiteral("Printer error!")});
+        } else {
+            QVERIFY2(rig.messages.value(0).startsWith(
+                         QStringLiteral("Tips: The UHF reader of the printer \"Sim Card Printer\" does not answer")),
+                     qPrintable(rig.messages.value(0)));
+            // The job never started: the record and the counter stay.
+            QCOMPARE(ws.currentRecordNumber(), 1);
+            QCOMPARE(item->epcCounterText(), QStringLiteral("7"));
+        }
+    }
+    store.tearDown();
+    Tools::currentPrinterName.clear();
 }
 
 QTEST_MAIN(TestPrintController)

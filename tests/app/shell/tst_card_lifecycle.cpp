@@ -1,14 +1,18 @@
 // The card lifecycle on the real main widget over a temporary application
-// directory: opening from the store, from a file and from a hand-over,
-// moving a card between the pages, saving (in place, under a new name, to a
-// file, a write refused by the store, one box for a save that fails with a
-// reason) and the close questions of tabs, close
+// directory: opening from the store, from a file and from a hand-over (and
+// back to where it started when the card does not read), moving a card
+// between the pages, saving (in place, under a new name, to a file, a write
+// refused by the store, one box for a save that fails with a reason, a
+// read-only folder or store) and the close questions of tabs, close
 // all and quit. Dialogs are answered through the answer seam; the store is
 // read back with the sqlite3 command and card files checked with xmllint.
 #include "CardLifecycleFixture.h"
+#include "ReadOnlyPath.h"
 #include "design/face/ObjManage.h"
 #include "scenix/scenixprototype.h"
 #include "shell/HandOver.h"
+#include "shell/Title.h"
+#include "shell/ToolBar.h"
 
 #include "common/dialogs/BaseInteractDlg.h"
 
@@ -17,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -39,10 +44,14 @@ private slots:
     void cardMovesBetweenPagesWithItsQuestion();
     void handOver_data();
     void handOver();
+    void unreadableCardLeavesTheOperatorWhereTheOpenStarted_data();
+    void unreadableCardLeavesTheOperatorWhereTheOpenStarted();
     void fileCardOpensAndSavesInPlace();
     void refusedWriteKeepsTheCardUnsaved();
     void failedSaveShowsOneBoxWithItsReason_data();
     void failedSaveShowsOneBoxWithItsReason();
+    void saveRefusedByTheSystemSaysWhy_data();
+    void saveRefusedByTheSystemSaysWhy();
     void systemTemplateSavesAsNewUserCard();
     void cancelledNameAfterSaveKeepsTheTab();
     void quitStopsAtTheCancelledCard();
@@ -295,6 +304,96 @@ void TstCardLifecycle::handOver()
         QVERIFY(!designCard(path)->isFromStore());
 }
 
+namespace {
+// What the operator sees of the pages: the menu entry, the page, each card
+// tab bar with its current tab, each page's card list or work space, the
+// title's mode and the ribbon.
+QString screenOf(MainWidget *w)
+{
+    const auto bar = [](ParentTabBar *b) {
+        return QStringLiteral("%1:%2").arg(b->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                           b->tabText(b->currentIndex()));
+    };
+    return QStringList{w->navigationBar()->currentNavigation(),
+                       QString::number(w->pageStack()->currentIndex()),
+                       QStringLiteral("design ") + bar(w->designTabBar()),
+                       QString::number(w->cardManagementPage()->stack()->currentIndex()),
+                       w->cardManagementPage()->cardWorkSpace()->currentCardPath(),
+                       QStringLiteral("print ") + bar(w->printTabBar()),
+                       QString::number(w->printPage()->stack()->currentIndex()),
+                       QStringLiteral("title %1").arg(w->title()->pageMode()),
+                       QStringLiteral("ribbon %1").arg(w->toolBar()->isVisible()
+                                                           ? w->toolBar()->pageStack()->currentIndex()
+                                                           : -1)}
+        .join(QStringLiteral(" | "));
+}
+} // namespace
+
+void TstCardLifecycle::unreadableCardLeavesTheOperatorWhereTheOpenStarted_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("card file handed over on the print page") << QStringLiteral("print") << QStringLiteral("handOver");
+    QTest::newRow("card file opened on the design page") << QStringLiteral("design") << QStringLiteral("open");
+    QTest::newRow("card file opened over an open card") << QStringLiteral("card") << QStringLiteral("open");
+    QTest::newRow("stored card to the design page") << QStringLiteral("design") << QStringLiteral("design");
+    QTest::newRow("stored card to the print page") << QStringLiteral("print") << QStringLiteral("print");
+}
+
+// A card that does not read was shown "Read failed" over an empty design
+// (or print) work space whose home tab was current, so that tab could not
+// leave it. Now the operator is back where the open started, told once.
+void TstCardLifecycle::unreadableCardLeavesTheOperatorWhereTheOpenStarted()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, how);
+    const QString file = m_fx.dir->filePath(QStringLiteral("unreadable.plx"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a card\0\1\2", 13);
+    }
+    store(QStringLiteral("UPDATE card_detail SET card_content = CAST('<PlaquetteDoc version=' AS BLOB) "
+                         "WHERE card_name = 'ABC';"));
+    // The next test finds the store whole, whatever this one found.
+    const auto reseed = qScopeGuard([this] {
+        DialogAnswers::clear();
+        reseedStore();
+    });
+    if (start == QLatin1String("card"))
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 2);
+    else
+        navigate(start == QLatin1String("print") ? QStringLiteral("Print_Card") : QStringLiteral("Create_Card"));
+    const QStringList tabsBefore = designBar()->cardNames() + printBar()->cardNames();
+    const QString before = screenOf(m_widget.get());
+
+    DialogAnswers::clear();
+    if (how == QLatin1String("handOver")) {
+        QFile::remove(handOverFilePath());
+        QVERIFY(writeOpenFileHandOver(file));
+        DialogAnswers::queue(true);
+        m_widget->openHandedOverFile();
+    } else if (how == QLatin1String("open")) {
+        DialogAnswers::queue(file);
+        DialogAnswers::queue(true);
+        dispatch(57);
+    } else {
+        DialogAnswers::queue(true);
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("ABC"),
+                how == QLatin1String("print") ? 0 : 2);
+    }
+    QCOMPARE(DialogAnswers::queuedCount(), 0);
+    const QStringList asked = DialogAnswers::asked();
+    QCOMPARE(asked.count(QStringLiteral("Read failed")), 1);
+    QCOMPARE(asked.last(), QStringLiteral("Read failed"));
+    QCOMPARE(designBar()->cardNames() + printBar()->cardNames(), tabsBefore);
+    QCOMPARE(screenOf(m_widget.get()), before);
+    // Each page shows its card list exactly while its home tab is current,
+    // so every tab and menu entry leads somewhere.
+    QCOMPARE(m_widget->cardManagementPage()->stack()->currentIndex() == 0, designBar()->currentIndex() == 0);
+    QCOMPARE(m_widget->printPage()->stack()->currentIndex() == 0, printBar()->currentIndex() == 0);
+}
+
 void TstCardLifecycle::fileCardOpensAndSavesInPlace()
 {
     const QString path = writeCardFile(QStringLiteral("a2"), QStringLiteral("in place.plx"));
@@ -496,6 +595,121 @@ void TstCardLifecycle::failedSaveShowsOneBoxWithItsReason()
     QVERIFY(!space->isSaved());
     QCOMPARE(m_fx.sqlite3(QStringLiteral("SELECT count(*), sum(length(card_content)) FROM card_detail;")), before);
     QVERIFY(!QFile::exists(m_fx.dir->filePath(QStringLiteral("saved as.plx"))));
+    DialogAnswers::clear();
+}
+
+void TstCardLifecycle::saveRefusedByTheSystemSaysWhy_data()
+{
+    QTest::addColumn<QString>("flow");
+    QTest::newRow("card file in a read-only folder") << QStringLiteral("file");
+    QTest::newRow("save as into a read-only folder") << QStringLiteral("saveAs");
+    QTest::newRow("stored card, store read-only from the start") << QStringLiteral("store");
+    QTest::newRow("new name into a store read-only from the start") << QStringLiteral("newName");
+    QTest::newRow("print page, store read-only from the start") << QStringLiteral("print");
+}
+
+// A folder or a card store that refuses the write: one "Save failed" box
+// whose detail is the file's or the store's own words, and the file or the
+// store as it was.
+void TstCardLifecycle::saveRefusedByTheSystemSaysWhy()
+{
+    QFETCH(QString, flow);
+    const bool toStore = flow != QLatin1String("file") && flow != QLatin1String("saveAs");
+    const QString folder = m_fx.dir->filePath(QStringLiteral("locked ") + flow);
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/in locked.plx");
+    const QString saveAsFile = folder + QStringLiteral("/saved as.plx");
+    QFile::remove(saveAsFile);
+    if (flow == QLatin1String("file")) {
+        QFile::remove(file);
+        QVERIFY(QFile::rename(writeCardFile(QStringLiteral("a2"), QStringLiteral("to lock.plx")), file));
+    }
+    const auto fileBytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray fileBefore = fileBytes();
+    // Every stored card by name and content, in one line.
+    const auto storeNow = [this] {
+        return m_fx.sqlite3(QStringLiteral("SELECT group_concat(card_name || ':' || hex(sha3(card_content)), ' ') "
+                                           "FROM (SELECT * FROM card_detail ORDER BY id);"));
+    };
+    const QString storeBefore = storeNow();
+    QVERIFY(storeBefore.contains(QStringLiteral("a2:")));
+
+    // The store is read-only before the program opens it, as when its file
+    // cannot be written; the program opens it as it does at start.
+    std::unique_ptr<ReadOnlyPath> locked;
+    if (toStore) {
+        closeWidget();
+        QThreadPool::globalInstance()->waitForDone();
+        Tools::closeLocalDatabase();
+        locked = std::make_unique<ReadOnlyPath>(m_fx.file());
+        QVERIFY(Tools::openLocalDatabase().isEmpty());
+        QVERIFY(openWidget());
+    }
+    const auto reopen = qScopeGuard([&] {
+        if (!toStore)
+            return;
+        closeWidget();
+        QThreadPool::globalInstance()->waitForDone();
+        Tools::closeLocalDatabase();
+        locked.reset();
+        Tools::openLocalDatabase();
+        openWidget();
+    });
+
+    WorkSpace *space = nullptr;
+    int code = 53;
+    if (flow == QLatin1String("file")) {
+        DialogAnswers::queue(file);
+        DialogAnswers::queue(true);
+        dispatch(57);
+        space = designCard(file);
+    } else if (flow == QLatin1String("saveAs") || flow == QLatin1String("store")) {
+        request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("a2"), 2);
+        space = designCard(QStringLiteral("a2"));
+        if (flow == QLatin1String("saveAs")) {
+            DialogAnswers::queue(saveAsFile);
+            code = 54;
+        }
+    } else if (flow == QLatin1String("newName")) {
+        request(QStringLiteral("系统模板"), QStringLiteral("S1"), QStringLiteral("s1"), 2);
+        space = designCard(QStringLiteral("s1"));
+        DialogAnswers::queue(QVariant::fromValue(nameAnswer(QStringLiteral("s1 copy"), QStringLiteral("U2"))));
+    } else {
+        request(QStringLiteral("User template"), QStringLiteral("U2"), QStringLiteral("b1"), 0);
+        space = printSpace()->currentFrontWorkSpace();
+        code = 89;
+    }
+    QVERIFY(space);
+    markChanged(space);
+    if (!toStore)
+        locked = std::make_unique<ReadOnlyPath>(folder);
+    QVERIFY2(locked->refusesWrites(), "the test cannot make a path read-only here");
+    const QString systemText = QString::fromLocal8Bit(strerror(errno));
+
+    MessageBoxCloser closer;
+    dispatch(code);
+
+    QCOMPARE(DialogAnswers::queuedCount(), 0);
+    QCOMPARE(closer.texts.size(), 1);
+    const QString reason = closer.texts.first().section(QLatin1Char('\n'), 1);
+    QCOMPARE(closer.texts.first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Save failed"));
+    if (toStore) {
+        QCOMPARE(reason, QStringLiteral("The card store could not be written: attempt to write a readonly database"));
+    } else {
+        const QString target = QDir::toNativeSeparators(flow == QLatin1String("file") ? file : saveAsFile);
+        QVERIFY2(reason.startsWith(QStringLiteral("The card file %1 could not be written: ").arg(target)),
+                 qPrintable(reason));
+        QVERIFY2(reason.contains(systemText), qPrintable(reason + QStringLiteral(" / ") + systemText));
+    }
+    QVERIFY(!space->isSaved());
+    QCOMPARE(fileBytes(), fileBefore);
+    QVERIFY(!QFile::exists(saveAsFile));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             flow == QLatin1String("file") ? QStringList{QStringLiteral("in locked.plx")} : QStringList());
+    QCOMPARE(storeNow(), storeBefore);
     DialogAnswers::clear();
 }
 

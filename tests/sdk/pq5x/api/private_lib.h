@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace apitest {
 
@@ -29,8 +29,10 @@ struct LibraryFile {
 struct PrivateLib {
   std::string dir;
   void* so = nullptr;
-  // Each (from, to) replaces the first from of the shipped settings file.
-  explicit PrivateLib(const std::vector<std::pair<std::string, std::string>>& edits,
+  // Each (from, to) replaces the first from of the shipped settings file. A
+  // list, not a vector: {{from, to}} would also read as a copy of a
+  // PrivateLib made from a vector of the two pointers' range.
+  explicit PrivateLib(std::initializer_list<std::pair<std::string, std::string>> edits,
                       const LibraryFile& libraryFile = LibraryFile{}) {
     const std::string& library = libraryFile.path;
     namespace fs = std::filesystem;
