@@ -24,20 +24,20 @@ inline QStringList widgetsOutside(QWidget *content, QWidget *viewport)
             continue;
         for (QWidget *a = w->parentWidget(); a; a = a->parentWidget()) {
             const QPoint at = w->mapTo(a, QPoint(0, 0));
-            const QString name = QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"")
-                + w->objectName() + QStringLiteral("\" spans ");
-            const QString in = QStringLiteral(" in ") + QString::fromLatin1(a->metaObject()->className())
-                + QStringLiteral(" \"") + a->objectName() + QStringLiteral("\" of ");
+            const QString name = QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") +
+                                 w->objectName() + QStringLiteral("\" spans ");
+            const QString in = QStringLiteral(" in ") + QString::fromLatin1(a->metaObject()->className()) +
+                               QStringLiteral(" \"") + a->objectName() + QStringLiteral("\" of ");
             if (at.x() < 0 || at.x() + w->width() > a->width()) {
-                bad << name + QStringLiteral("%1..%2").arg(at.x()).arg(at.x() + w->width()) + in
-                        + QStringLiteral("width %1").arg(a->width());
+                bad << name + QStringLiteral("%1..%2").arg(at.x()).arg(at.x() + w->width()) + in +
+                           QStringLiteral("width %1").arg(a->width());
                 break;
             }
             if (a == viewport)
                 break;
             if (at.y() < 0 || at.y() + w->height() > a->height()) {
-                bad << name + QStringLiteral("%1..%2 down").arg(at.y()).arg(at.y() + w->height()) + in
-                        + QStringLiteral("height %1").arg(a->height());
+                bad << name + QStringLiteral("%1..%2 down").arg(at.y()).arg(at.y() + w->height()) + in +
+                           QStringLiteral("height %1").arg(a->height());
                 break;
             }
         }
