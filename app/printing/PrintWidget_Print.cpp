@@ -27,9 +27,11 @@ namespace {
 QLabel* panelLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    // With the 208 px fields and their buttons, within the 330 px side bar.
-    label->setFixedWidth(LenConverter::iniRemToPx(80));
-    label->setStyleSheet(QStringLiteral("QLabel{color:#909090; font-size:14px;}"));
+    // Room for the longest translation; the printer box beside it gives way
+    // where the bar is narrow. The text grows with the scale as the width.
+    label->setFixedWidth(LenConverter::iniRemToPx(100));
+    label->setStyleSheet(QStringLiteral("QLabel{color:#909090; font-size:") + LenConverter::iniRemToStrPx(14)
+                         + QStringLiteral("px;}"));
     return label;
 }
 

@@ -5,9 +5,11 @@
 // control inside the bar's viewport at several scales; the refresh icon
 // on its backgrounds.
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMap>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -129,6 +131,7 @@ private Q_SLOTS:
     void controlsInsideTheViewport();
     void refreshIconShows_data();
     void refreshIconShows();
+    void rowLabelsFollowTheScale();
 };
 
 void TestPrintSideBar::layoutAndHandOver()
@@ -550,6 +553,44 @@ void TestPrintSideBar::refreshIconShows()
                                                               .arg(side * side)
                                                               .arg(side)));
     }
+}
+
+// The panel's row labels grow with the scale as the rest of the panel does,
+// and keep their whole text in sight.
+void TestPrintSideBar::rowLabelsFollowTheScale()
+{
+    struct RestoreScale
+    {
+        ~RestoreScale() { LenConverter::setRemScale(1.0); }
+    } restore;
+    QMap<double, int> textSize;
+    for (double scale : {1.0, 1.5, 2.0}) {
+        LenConverter::setRemScale(scale);
+        FakeSpooler spooler;
+        FakeSheet sheet;
+        auto process = std::make_unique<PrinterProcess>(nullptr, &spooler, &sheet);
+        QWidget* panel = process->printWidget();
+        QVERIFY(panel);
+        int labels = 0;
+        for (QLabel* label : panel->findChildren<QLabel*>()) {
+            if (!QStringList{QStringLiteral("Num. cards"), QStringLiteral("Num. copies"), QStringLiteral("Printer:")}
+                     .contains(label->text()))
+                continue;
+            ++labels;
+            label->ensurePolished();
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(QStringLiteral("%1: %2 px of text in %3 at %4")
+                                    .arg(label->text())
+                                    .arg(metrics.horizontalAdvance(label->text()))
+                                    .arg(label->width())
+                                    .arg(scale)));
+            textSize[scale] = metrics.height();
+        }
+        QCOMPARE(labels, 3);
+    }
+    QVERIFY2(textSize[1.5] >= textSize[1.0] * 1.4 && textSize[2.0] >= textSize[1.0] * 1.9,
+             qPrintable(QStringLiteral("%1, %2, %3 px").arg(textSize[1.0]).arg(textSize[1.5]).arg(textSize[2.0])));
 }
 
 QTEST_MAIN(TestPrintSideBar)
