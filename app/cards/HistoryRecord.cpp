@@ -16,9 +16,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QSizePolicy>
 #include <QSpacerItem>
 #include <QStyleOption>
 #include <QThreadPool>
@@ -35,6 +38,12 @@ QLabel *styledLabel(const QString &text, double size, const char *colour)
     applyLabelStyle(label, size, QString::fromLatin1(colour));
     return label;
 }
+
+// A tile holds a landscape card's frame with a little room on either side.
+int narrowestTile()
+{
+    return LenConverter::iniRemToPx(250) + 2 * LenConverter::iniRemToPx(10);
+}
 } // namespace
 
 HistoryRecord::HistoryRecord(QWidget *parent) : QWidget(parent)
@@ -42,10 +51,14 @@ HistoryRecord::HistoryRecord(QWidget *parent) : QWidget(parent)
     initCardPagesResources();
     m_filePath = Tools::applicationDirectory + QStringLiteral("/history");
     const int width = LenConverter::deviceWidth();
-    m_columns = width > 2048 ? 4 : 5;
-    m_tileWidth = (width - LenConverter::iniRemToPx(150) - LenConverter::iniRemToPx(25) -
-                   LenConverter::iniRemToPx(15) - 100) /
-                  double(m_columns);
+    m_screenColumns = width > 2048 ? 4 : 5;
+    m_columns = m_screenColumns;
+    // On a small screen the share of the width is narrower than a tile's
+    // frame: the tile keeps its frame, and fewer go to a row (resizeEvent).
+    m_tileWidth = qMax((width - LenConverter::iniRemToPx(150) - LenConverter::iniRemToPx(25) -
+                        LenConverter::iniRemToPx(15) - 100) /
+                           double(m_columns),
+                       double(narrowestTile()));
     m_buttonGroup = new QButtonGroup(this);
     m_buttonGroup->setExclusive(true);
 
@@ -86,6 +99,8 @@ HistoryRecord::HistoryRecord(QWidget *parent) : QWidget(parent)
     m_gridLayout->setVerticalSpacing(0);
     m_gridLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_recordWidget->setFixedHeight(LenConverter::iniRemToPx(410));
+    // The row follows the page's width, never the other way round.
+    m_recordWidget->setSizePolicy(QSizePolicy::Ignored, m_recordWidget->sizePolicy().verticalPolicy());
     layout->addWidget(m_recordWidget);
 
     // Expand bar.
@@ -125,6 +140,11 @@ void HistoryRecord::load()
 void HistoryRecord::refresh()
 {
     load();
+    showEntries();
+}
+
+void HistoryRecord::showEntries()
+{
     if (m_entries.isEmpty()) {
         dropRead();
         showFirstRow();
@@ -526,6 +546,26 @@ void HistoryRecord::onClickedClearButton()
     m_entries.clear();
     save();
     refresh();
+}
+
+int HistoryRecord::columnsFor(int width) const
+{
+    const QMargins margins = m_gridLayout->contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    return qBound(1, room / qMax(1, int(m_tileWidth)), m_screenColumns);
+}
+
+void HistoryRecord::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // As many tiles to a row as the width holds side by side, at most the
+    // screen's count. The file is not read again, so an entry renamed only
+    // in memory keeps its new name.
+    const int columns = columnsFor(event->size().width());
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    showEntries();
 }
 
 void HistoryRecord::mousePressEvent(QMouseEvent *event)

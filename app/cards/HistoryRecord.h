@@ -83,11 +83,15 @@ public Q_SLOTS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void save();
     void load();
+    // The entries held, as tiles in the view state.
+    void showEntries();
+    int columnsFor(int width) const;
     void clearTiles();
     void showFirstRow();
     void layOutAllRecords();
@@ -119,6 +123,9 @@ private:
     QList<HistoryEntry> m_entries;
     QString m_filePath;
     bool m_expanded = false;
+    // The screen's count of tiles to a row, and the count the panel's
+    // width holds now, never more.
+    int m_screenColumns = 5;
     int m_columns = 5;
     double m_tileWidth = 0;
     int m_row = 0;

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,9 +27,11 @@ namespace {
 QLabel* panelLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    // With the 208 px fields and their buttons, within the 330 px side bar.
-    label->setFixedWidth(LenConverter::iniRemToPx(80));
-    label->setStyleSheet(QStringLiteral("QLabel{color:#909090; font-size:14px;}"));
+    // Room for the longest translation; the printer box beside it gives way
+    // where the bar is narrow. The text grows with the scale as the width.
+    label->setFixedWidth(LenConverter::iniRemToPx(100));
+    label->setStyleSheet(QStringLiteral("QLabel{color:#909090; font-size:") + LenConverter::iniRemToStrPx(14)
+                         + QStringLiteral("px;}"));
     return label;
 }
 
@@ -87,7 +90,14 @@ PrintWidget_Print::PrintWidget_Print(QPrinter* printer, QWidget* parent, printsp
     auto* printerRow = new QHBoxLayout;
     printerRow->addWidget(panelLabel(tr("Printer:"), this));
     m_printerBox = new PavoComboBox(0, this);
-    m_printerBox->setRemSize(208 / 12.0, 28 / 12.0);
+    m_printerBox->setRemSize(-1, 28 / 12.0);
+    // 208 wide where the bar's viewport has room; narrower, so that the
+    // refresh button stays in sight beside it, when the bar's scroll bar
+    // takes its share. The floor keeps a long printer name readable and
+    // leaves the row narrower than the bar at every scale.
+    m_printerBox->setMinimumWidth(LenConverter::iniRemToPx(120));
+    m_printerBox->setMaximumWidth(LenConverter::iniRemToPx(208));
+    m_printerBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     printerRow->addWidget(m_printerBox);
     auto* refresh = new PavoButton(QIcon(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Refresh.svg")),
                                    QSizeF(16 / 12.0, 16 / 12.0), 4, this);

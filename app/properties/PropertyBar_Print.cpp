@@ -10,6 +10,8 @@
 #include "design/widgets/ObjectListPanel.h"
 #include "design/workspace/WorkSpace.h"
 #include "pavo/LenConverter.h"
+#include "pavo/PavoContainer.h"
+#include "pavo/PavoExpandable.h"
 #include "pavo/PavoInputs.h"
 #include "properties/AbstractPart.h"
 #include "properties/SalviaWidget.h"
@@ -48,6 +50,17 @@ QPair<QString, QString> boundField(ScenixPrototype* obj)
     }
     return {};
 }
+
+// The side-bar parts are as wide as a design bar's panels; here they give
+// way to this bar's scroll bar instead of running under it. Their rows
+// share what is left.
+void followViewportWidth(PavoExpandable* part)
+{
+    PavoContainer* content = part->contentContainer();
+    const int full = content->maximumWidth();
+    content->setMinimumWidth(full / 2);
+    content->setMaximumWidth(full);
+}
 } // namespace
 
 PropertyBar_Print::PropertyBar_Print(QWidget* parent) : QWidget(parent)
@@ -70,6 +83,7 @@ PropertyBar_Print::PropertyBar_Print(QWidget* parent) : QWidget(parent)
 
     // Shown only for a health or identity card (setWorkSpace).
     m_salvia = new SalviaWidget;
+    followViewportWidth(m_salvia);
     m_content->addWidget(m_salvia);
     m_salvia->hide();
 
@@ -107,6 +121,7 @@ void PropertyBar_Print::setPrintPanel(QWidget* panel, PageHooks hooks)
     m_recordMover = m_hooks.recordMover;
     m_hooks.recordMover = nullptr;
     if (m_recordMover) {
+        followViewportWidth(m_recordMover);
         m_content->addWidget(m_recordMover);
         // Shown once a card with a data source is set (setDataSource).
         m_recordMover->setVisible(m_dataSource || m_isLocal);

@@ -1,23 +1,34 @@
 // The print page's side bar with the print page's own widgets: the reader
 // panel by card key, the record mover's visibility, the record path to the
 // mover, the field list and the panel, the object lists by key, and the
-// field list prepared for an object and opened from the mover.
+// field list prepared for an object and opened from the mover; every
+// control inside the bar's viewport at several scales; the refresh icon
+// on its backgrounds.
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMap>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
+#include "../WidgetsInside.h"
 #include "database/external/SqlProtocol.h"
 #include "database/external/SqlProtocolFactory.h"
 #include "design/document/CardType.h"
@@ -85,6 +96,17 @@ ScenixPrototype* addTo(WorkSpace* ws, int type, int shape, const QString& id)
     return o;
 }
 
+// WCAG contrast of two opaque colours, 1 to 21.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 } // namespace
 
 class TestPrintSideBar : public QObject
@@ -105,6 +127,11 @@ private Q_SLOTS:
     void fieldListForAnObject();
     void moverRequestsAndDetail();
     void printWorkSpaceToolBarCodes();
+    void controlsInsideTheViewport_data();
+    void controlsInsideTheViewport();
+    void refreshIconShows_data();
+    void refreshIconShows();
+    void rowLabelsFollowTheScale();
 };
 
 void TestPrintSideBar::layoutAndHandOver()
@@ -423,6 +450,147 @@ void TestPrintSideBar::printWorkSpaceToolBarCodes()
         sent << int(args.first().value<MENU_SIGNAL_TYPE>());
     QCOMPARE(sent, (QList<int>{78, 89, 90, 79, 80}));
     QCOMPARE(passedOn.count(), 0);
+}
+
+void TestPrintSideBar::controlsInsideTheViewport_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("scrollBar");
+    for (double scale : {1.0, 1.04, 1.25, 1.5, 2.0}) {
+        const QByteArray name = QByteArray::number(scale * 96, 'f', 0) + " dpi";
+        QTest::newRow(name + ", scroll bar") << scale << int(500 * scale) << true;
+        QTest::newRow(name + ", no scroll bar") << scale << int(4000 * scale) << false;
+    }
+}
+
+// The bar as the print page holds it, with an identity card of three
+// layers bound to a database: every shown widget lies whole inside the scroll area's
+// viewport and inside each of its parents, whether the scroll bar takes
+// its width or not.
+void TestPrintSideBar::controlsInsideTheViewport()
+{
+    QFETCH(double, scale);
+    QFETCH(int, height);
+    QFETCH(bool, scrollBar);
+    struct RestoreScale
+    {
+        ~RestoreScale() { LenConverter::setRemScale(1.0); }
+    } restore;
+    LenConverter::setRemScale(scale);
+
+    FakeSpooler spooler;
+    spooler.names = QStringList{QStringLiteral("Card Printer With A Long Queue Name"), QStringLiteral("Office")};
+    spooler.defaultName = spooler.names.first();
+    FakeSheet sheet;
+    auto process = std::make_unique<PrinterProcess>(nullptr, &spooler, &sheet);
+    // An identity card, so the reader panel is shown as well.
+    auto ws = workSpaceFor(QStringLiteral("身份证 card"));
+    QWidget printBar;
+    printBar.setFixedWidth(LenConverter::iniRemToPx(330));
+    auto* barLayout = new QVBoxLayout(&printBar);
+    barLayout->setContentsMargins(0, LenConverter::iniRemToPx(20), 0, 0);
+    auto* bar = new PropertyBar_Print(nullptr);
+    barLayout->addWidget(bar);
+    handOverPrintPanel(process.get(), bar);
+    auto* list = new ObjListWidget(QStringLiteral("List of objects"), QStringLiteral("card"));
+    bar->addObjectList(list);
+    bar->setWorkSpace(ws.get(), {{1, 3}, {2, 1}, {3, 5}}, true);
+    bar->setDataSource(nullptr, true);
+    list->setFrontList({QStringLiteral("Text1"), QStringLiteral("Barcode1")});
+
+    printBar.resize(printBar.width(), height);
+    printBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&printBar));
+    auto* scroll = bar->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), scrollBar);
+    QWidget* viewport = scroll->viewport();
+    QWidget* content = scroll->widget();
+
+    const auto outside = [&] { return widgetsOutside(content, viewport); };
+    QTRY_VERIFY2(outside().isEmpty(), qPrintable(outside().join(QLatin1Char('\n'))));
+    // The panel and the object list are really there, shown.
+    QVERIFY(list->isVisibleTo(viewport));
+    QVERIFY(bar->printPanel()->isVisibleTo(viewport));
+    QVERIFY(bar->recordMover()->isVisibleTo(viewport));
+    QVERIFY(bar->salviaWidget()->isVisibleTo(viewport));
+}
+
+void TestPrintSideBar::refreshIconShows_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<double>("least");
+    // The print panel's flat white button, the encoding pages' green
+    // buttons, the tip's dark plate over a white desktop.
+    QTest::newRow("print panel") << QStringLiteral("#ffffff") << 4.5;
+    QTest::newRow("green button") << QStringLiteral("#08a174") << 2.5;
+    QTest::newRow("tip plate") << QStringLiteral("#737373") << 2.5;
+}
+
+// The refresh icon, drawn at the panel's size and at twice that, has a
+// stroke that stands out from each background it is shown on.
+void TestPrintSideBar::refreshIconShows()
+{
+    QFETCH(QString, background);
+    QFETCH(double, least);
+    QSvgRenderer svg(QStringLiteral(":/CardPrint/Edit/Images/CardPrint_Refresh.svg"));
+    QVERIFY(svg.isValid());
+    for (int side : {16, 32}) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(QColor(background));
+        QPainter painter(&image);
+        svg.render(&painter);
+        painter.end();
+        int standing = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (contrast(image.pixelColor(x, y), QColor(background)) >= least)
+                    ++standing;
+        // About the arc's and the arrow's own stroke.
+        QVERIFY2(standing >= side * side / 12, qPrintable(QStringLiteral("%1 of %2 px at %3 px")
+                                                              .arg(standing)
+                                                              .arg(side * side)
+                                                              .arg(side)));
+    }
+}
+
+// The panel's row labels grow with the scale as the rest of the panel does,
+// and keep their whole text in sight.
+void TestPrintSideBar::rowLabelsFollowTheScale()
+{
+    struct RestoreScale
+    {
+        ~RestoreScale() { LenConverter::setRemScale(1.0); }
+    } restore;
+    QMap<double, int> textSize;
+    for (double scale : {1.0, 1.5, 2.0}) {
+        LenConverter::setRemScale(scale);
+        FakeSpooler spooler;
+        FakeSheet sheet;
+        auto process = std::make_unique<PrinterProcess>(nullptr, &spooler, &sheet);
+        QWidget* panel = process->printWidget();
+        QVERIFY(panel);
+        int labels = 0;
+        for (QLabel* label : panel->findChildren<QLabel*>()) {
+            if (!QStringList{QStringLiteral("Num. cards"), QStringLiteral("Num. copies"), QStringLiteral("Printer:")}
+                     .contains(label->text()))
+                continue;
+            ++labels;
+            label->ensurePolished();
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(QStringLiteral("%1: %2 px of text in %3 at %4")
+                                    .arg(label->text())
+                                    .arg(metrics.horizontalAdvance(label->text()))
+                                    .arg(label->width())
+                                    .arg(scale)));
+            textSize[scale] = metrics.height();
+        }
+        QCOMPARE(labels, 3);
+    }
+    QVERIFY2(textSize[1.5] >= textSize[1.0] * 1.4 && textSize[2.0] >= textSize[1.0] * 1.9,
+             qPrintable(QStringLiteral("%1, %2, %3 px").arg(textSize[1.0]).arg(textSize[1.5]).arg(textSize[2.0])));
 }
 
 QTEST_MAIN(TestPrintSideBar)
