@@ -198,6 +198,7 @@ void PrintThreadObject::run()
         return;
     }
     m_deliveredCards = 0;
+    m_undoneRecord = 0;
     m_recordsFailed = false;
     m_pendingMarks.clear();
     switch (m_jobMode) {
@@ -440,7 +441,7 @@ bool PrintThreadObject::setUpJob(bool uhf)
 void PrintThreadObject::finishJob(int reported)
 {
     emit changedCurrentPrintRecord(reported);
-    if (m_dialog && m_dialog->hasDataSource() && !m_recordsFailed)
+    if (m_dialog && m_dialog->hasDataSource() && !m_recordsFailed && !m_undoneRecord)
         m_jobCard->stepRecordForPrint();
     deleteJobCard();
 }
@@ -1135,14 +1136,17 @@ void PrintThreadObject::printUhf(bool direct)
     const bool backOn = direct ? m_backContent : backPrints();
     int n = 1;
     bool painterFailed = false;
-    for (int i = 0; i < m_cardCount && !m_printerError && !m_stopRequested && !painterFailed; ++i) {
-        for (int c = 0; c < m_copies; ++c) {
+    for (int i = 0; i < m_cardCount && !painterFailed; ++i) {
+        // Undone until a card of it reaches the reader: the next job starts with it.
+        m_undoneRecord = jobRecordNumber();
+        for (int c = 0; c < m_copies && !m_printerError && !m_stopRequested; ++c) {
             if (pausedUntilStop())
                 break;
             if (!waitCardForRfid(direct) && (m_printerError || m_stopRequested))
                 break;
             if (m_stopRequested)
                 break;
+            m_undoneRecord = 0;
             const bool written = writeUhfData(n);
             if (m_stopRequested)
                 break;
@@ -1182,7 +1186,7 @@ void PrintThreadObject::printUhf(bool direct)
             }
             ++n;
         }
-        if (painterFailed)
+        if (painterFailed || m_undoneRecord)
             break;
         const bool next = stepRecord(i);
         advanceUhfCounters();

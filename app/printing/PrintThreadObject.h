@@ -65,6 +65,9 @@ public:
     // Cards of the last job whose print job reached the spooler (written
     // cards in mode 6).
     int deliveredCards() const { return m_deliveredCards; }
+    // The record (from 1) a UHF job stopped on before a card of it reached
+    // the reader; 0 when it left none undone.
+    int undoneRecord() const { return m_undoneRecord; }
 
     // The job's error text; empty means success. The GUI thread writes it
     // while the worker waits for its answer.
@@ -206,6 +209,7 @@ private:
     bool m_descending = false;
     bool m_printerError = false;
     int m_deliveredCards = 0;
+    int m_undoneRecord = 0;
     // The job ended because its records could not be read: the window's
     // card is not stepped after it.
     bool m_recordsFailed = false;

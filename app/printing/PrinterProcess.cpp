@@ -556,6 +556,20 @@ int PrinterProcess::cardsToPrint()
     return jobCardCount();
 }
 
+void PrinterProcess::showRecord(int record)
+{
+    // As at a job's start: the step after the move lands on the record.
+    if (!m_printDialog->hasDataSource())
+        return;
+    if (m_externalSource) {
+        m_externalSource->currentRow = record - 2;
+        emit NextRecordClick();
+    } else if (m_printDialog->isLocalSource()) {
+        emit vernierSignals(record - 2);
+        emit NextRecordClick();
+    }
+}
+
 int PrinterProcess::jobCardCount() const
 {
     if (!m_printDialog->hasDataSource())
@@ -618,6 +632,9 @@ void PrinterProcess::onPrintThreadFinished()
     // The GUI card advances by the cards that reached the spooler.
     m_printCount = m_worker->deliveredCards();
     if (m_uhfJob) {
+        // The record the job could not do is the next job's first.
+        if (m_worker->undoneRecord() > 0)
+            showRecord(m_worker->undoneRecord());
         if (m_uhfJobFinished)
             m_uhfJobFinished();
         // A printer error stops the batch part-way: said also without the log.

@@ -142,6 +142,7 @@ private:
     void runJob(int monitorMode);
     void keepUhfDialog(UHFRFIDDialog* uhfDialog);
     int cardsToPrint();
+    void showRecord(int record);
     // False, after saying why, when the card's external source does not
     // answer: the job would print nothing, and the window's card stays.
     bool sourceAnswers();

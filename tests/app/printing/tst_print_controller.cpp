@@ -1073,27 +1073,47 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_d
     // No reader at all, or one whose printer reports an error before a card
     // reaches it.
     QTest::addColumn<bool>("printerError");
-    QTest::newRow("batch write of the tracks") << true << false << false;
-    QTest::newRow("batch write, log shown") << true << true << false;
-    QTest::newRow("print page") << false << false << false;
-    QTest::newRow("printer error, log off") << true << false << true;
+    // Cards done before the printer reports its error.
+    QTest::addColumn<int>("cardsDone");
+    // The records from an SQLite file in place of the local store.
+    QTest::addColumn<bool>("external");
+    QTest::newRow("batch write of the tracks") << true << false << false << 0 << false;
+    QTest::newRow("batch write, log shown") << true << true << false << 0 << false;
+    QTest::newRow("print page") << false << false << false << 0 << false;
+    QTest::newRow("printer error, log off") << true << false << true << 0 << false;
+    QTest::newRow("printer error before the second card") << true << false << true << 1 << false;
+    QTest::newRow("printer error, external source") << true << false << true << 0 << true;
+    QTest::newRow("printer error before the second card, external source") << true << false << true << 1 << true;
 }
 
 // A card of three records with a UHF object and magnetic tracks, on a
 // printer whose UHF reader does not answer: the request takes the UHF
 // path, writes nothing, says why once, counts no card as done and leaves
 // the work space on its record and the counter as it was. A printer error
-// that stops the batch is said as well, the log shown or not.
+// that stops the batch is said as well, the log shown or not, and only the
+// cards before it count: the work space shows the first record not done.
 void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
 {
     QFETCH(bool, batchWrite);
     QFETCH(bool, displayLog);
     QFETCH(bool, printerError);
+    QFETCH(int, cardsDone);
+    QFETCH(bool, external);
     const QString name = printerError ? QStringLiteral("N5R Card Printer") : QStringLiteral("Sim Card Printer");
-    // The reader answers, but its printer is out of cards and in error.
+    // The reader answers, but its printer is out of cards and in error; or
+    // it takes one card and reports the error once that card is printing.
     uhfsim::Printer device(uhfsim::Kind::Direct);
     device.hopper = 0;
     device.errorStatus = 0x12;
+    if (cardsDone) {
+        device.hopper = 3;
+        device.errorStatus = 0x45;
+        device.answerFilter = [&device](const QByteArray&, const QByteArray& answer) {
+            if (device.position == uhfsim::Position::Print)
+                device.errorStatus = 0x12;
+            return answer;
+        };
+    }
     const QByteArray epcBefore = device.module.tag.epc;
     uhfsim::Bench bench; // without the error, no printer of that name answers
     if (printerError)
@@ -1113,6 +1133,13 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
         for (int i = 1; i <= 3; ++i)
             QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (%2, 'P%2')").arg(physical).arg(i)));
     }
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = rig.env.path(QStringLiteral("small.db"));
+    sqlite3(info.DB_Name, QStringLiteral("CREATE TABLE Small (id TEXT, A TEXT);"
+                                         "INSERT INTO Small VALUES ('1', 'P1'), ('2', 'P2'), ('3', 'P3');"));
+    std::unique_ptr<SqlQtDatabase> db = openSqlite(info.DB_Name);
+    QVERIFY(db);
     {
         bool landscape = true;
         WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape,
@@ -1138,14 +1165,18 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
         card->m_magneticEntity.track1 = true;
         card->m_magneticEntity.trackData1 = QStringLiteral("TRACK");
         card->setEncodeFlag(3);
-        ws.bindLocalDatabase(SQL_INFO());
+        if (external)
+            ws.bindExternalSource(info, db.get());
+        else
+            ws.bindLocalDatabase(SQL_INFO());
         PrinterProcess* controller = rig.controller.get();
         QObject::connect(controller, &PrinterProcess::vernierSignals, &ws, &WorkSpace::setLocalCursor);
         QObject::connect(controller, &PrinterProcess::NextRecordClick, &ws, &WorkSpace::onNextRecord);
         QObject::connect(controller, &PrinterProcess::PreviousRecordClick, &ws, &WorkSpace::onPreviousRecord);
-        controller->setDataSource(nullptr, true);
+        controller->setDataSource(external ? db.get() : nullptr, !external);
         controller->setPrinter(card);
         QCOMPARE(ws.currentRecordNumber(), 1);
+        QCOMPARE(code->contentText(), QStringLiteral("P1"));
 
         // The printer chosen, as the panel and the dialog keep it.
         Tools::currentPrinterName = name;
@@ -1183,22 +1214,24 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
         QVERIFY(!controller->isJobRunning());
         QCOMPARE(rig.messages.size() + boxes.size(), 1);
         QCOMPARE(logs, QStringList());
-        QCOMPARE(controller->printCount(), 0);
+        QCOMPARE(controller->printCount(), cardsDone);
         QCOMPARE(rig.services.writes.size(), 0);
-        QVERIFY(!QFileInfo::exists(pdf));
-        QCOMPARE(device.module.tag.epc, epcBefore);
+        QCOMPARE(QFileInfo::exists(pdf), cardsDone > 0);
+        QCOMPARE(device.module.tag.epc == epcBefore, cardsDone == 0);
         if (printerError) {
-            // The job ran: its record and counter steps are its own.
             QCOMPARE(boxes, QStringList{QStringLiteral("Printer error!")});
         } else {
             QVERIFY2(rig.messages.value(0).startsWith(
                          QStringLiteral("Tips: The UHF reader of the printer \"Sim Card Printer\" does not answer")),
                      qPrintable(rig.messages.value(0)));
-            // The job never started: the record and the counter stay.
-            QCOMPARE(ws.currentRecordNumber(), 1);
-            QCOMPARE(item->epcCounterText(), QStringLiteral("7"));
         }
+        // A record no card of which reached the reader is the next batch's
+        // first, and its counter value is still to be written.
+        QCOMPARE(ws.currentRecordNumber(), 1 + cardsDone);
+        QCOMPARE(code->contentText(), QStringLiteral("P%1").arg(1 + cardsDone));
+        QCOMPARE(item->epcCounterText(), QString::number(7 + cardsDone));
     }
+    db->close();
     store.tearDown();
     Tools::currentPrinterName.clear();
 }

@@ -177,10 +177,11 @@ void writePrintFlags(const QString& dir)
 }
 
 // A separate UHF reader: a card is in the field once fed; scripted tag
-// write failures by card.
+// write failures by card, and a printer that jams after some cards.
 struct FakeUhfWorker : AbstractUHFWorker
 {
     QList<int> failingCards; // 1-based
+    int cardsBeforeError = -1; // none
     int writes = 0;
     int feeds = 0;
     int ejects = 0;
@@ -190,7 +191,12 @@ struct FakeUhfWorker : AbstractUHFWorker
     FakeUhfWorker() { setUHFPrinterType(UHF_Erase); }
     void closePort() override {}
     bool openDevicePort(const QString&) override { return true; }
-    bool insertCardToPrint() override { ++feeds; cardReady = true; return true; }
+    bool insertCardToPrint() override
+    {
+        ++feeds;
+        cardReady = !isPrinterError();
+        return cardReady;
+    }
     bool ejectCard() override { ++ejects; cardReady = false; return true; }
     bool isPrinterIdle() override { return cardReady; }
     bool isCardInReadPosition() override { return cardReady; }
@@ -221,7 +227,7 @@ struct FakeUhfWorker : AbstractUHFWorker
     bool setWritePower(int) override { return true; }
     uchar getRegion() override { return 0; }
     bool setRegion(uchar) override { return true; }
-    bool isPrinterError() override { return false; }
+    bool isPrinterError() override { return cardsBeforeError >= 0 && feeds > cardsBeforeError; }
 };
 
 } // namespace
@@ -247,6 +253,8 @@ private Q_SLOTS:
     void uhfBytes();
     void refusedRequests();
     void uhfErase();
+    void uhfJobEndedBeforeACardLeavesItsRecord_data();
+    void uhfJobEndedBeforeACardLeavesItsRecord();
     void jobKeepsTheRowItWasGiven();
     void sourceThatCannotBeOpenedPrintsNothing_data();
     void sourceThatCannotBeOpenedPrintsNothing();
@@ -674,6 +682,81 @@ void TestPrintWorker::uhfErase()
     QCOMPARE(lines.at(0), QString::fromUtf8("第1张\n Epc: Success  \n\r\n"));
     QCOMPARE(lines.at(1), QString::fromUtf8("第2张\n Epc: Failure  tag lost\n\r\n"));
     QCOMPARE(rig.reports.last(), 4);
+}
+
+void TestPrintWorker::uhfJobEndedBeforeACardLeavesItsRecord_data()
+{
+    QTest::addColumn<int>("cardsBeforeError"); // -1: no error
+    QTest::addColumn<bool>("stopAfterFirst");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QStringList>("epcs");
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("printer error before the second card")
+        << 1 << false << QStringLiteral("k1") << QStringList{"0007"} << QStringLiteral("8");
+    QTest::newRow("printer error before the first card")
+        << 0 << false << QString() << QStringList() << QStringLiteral("7");
+    QTest::newRow("Stop while the first card prints")
+        << -1 << true << QStringLiteral("k1") << QStringList{"0007"} << QStringLiteral("8");
+}
+
+// A UHF job of records 1-3 ended by the printer or by Stop before a card of
+// a record reached the reader: that record gets no print mark, no counter
+// step, and the window's card is not stepped past it.
+void TestPrintWorker::uhfJobEndedBeforeACardLeavesItsRecord()
+{
+    QFETCH(int, cardsBeforeError);
+    QFETCH(bool, stopAfterFirst);
+    QFETCH(QString, marked);
+    QFETCH(QStringList, epcs);
+    QFETCH(QString, counter);
+    JobRig rig;
+    writePrintFlags(rig.env.dir.path());
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT, printed TEXT, at TEXT);"
+                                 "INSERT INTO people VALUES ('k1', NULL, NULL), ('k2', NULL, NULL), ('k3', NULL, NULL);"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    rig.card.setExternalSource(db.get());
+    rig.dialog->setDataSource(db.get(), false);
+    rig.dialog->setStartRecord(1);
+    rig.dialog->setEndRecord(3);
+    std::unique_ptr<ScenixPicture> item(qobject_cast<ScenixPicture*>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_UHF_RFID)));
+    item->setIsEpcCheck(true);
+    item->setEpcSourceType(UHF_SOURCE_COUNTER);
+    item->setEpcCounterText(QStringLiteral("7"));
+    item->setEpcCounterDigits(4);
+    item->setIsEpcCounterHexData(true);
+    FakeUhfWorker uhf;
+    uhf.cardsBeforeError = cardsBeforeError;
+    if (stopAfterFirst) {
+        QObject::connect(&rig.worker, &PrintThreadObject::changedCurrentPrintRecord, &rig.worker,
+                         [&](int n) {
+                             if (n == 1)
+                                 rig.worker.stopFlag()->store(true);
+                         },
+                         Qt::DirectConnection);
+    }
+    QSignalSpy next(&rig.worker, &PrintThreadObject::NextRecordClick);
+    QSignalSpy previous(&rig.worker, &PrintThreadObject::PreviousRecordClick);
+    QSignalSpy vernier(&rig.worker, &PrintThreadObject::vernierSignals);
+    rig.worker.configure(rig.dialog.get(), &rig.printer, &rig.card, 3, 1, false, 1, item.get(), &uhf);
+    rig.thread.start();
+    QVERIFY(QTest::qWaitFor([&] { return rig.finished; }, 240000));
+    rig.thread.quit();
+    rig.thread.wait();
+    QCOMPARE(rig.worker.errorText(), QString());
+    QCOMPARE(rig.worker.isPrinterError(), cardsBeforeError >= 0);
+    QStringList written;
+    for (const QByteArray& epc : qAsConst(uhf.epcs))
+        written << QString::fromLatin1(epc.toHex());
+    QCOMPARE(written, epcs);
+    QCOMPARE(rig.worker.deliveredCards(), epcs.size());
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT ifnull(group_concat(id), '') FROM people WHERE printed = 'Y'")),
+             marked);
+    QCOMPARE(item->epcCounterText(), counter);
+    QCOMPARE(next.count() + previous.count() + vernier.count(), 0);
+    QCOMPARE(rig.reports.last(), 4);
+    db->close();
 }
 
 void TestPrintWorker::jobKeepsTheRowItWasGiven()
