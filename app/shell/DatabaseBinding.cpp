@@ -21,7 +21,6 @@
 #include "printing/PrinterProcess.h"
 #include "properties/AttributeContainer.h"
 #include "properties/PropertyBar_Design.h"
-#include "shell/AppEnvironment.h"
 #include "shell/NavigationBar.h"
 #include "shell/PageSwitcher.h"
 #include "shell/ParentTabBar.h"
@@ -123,9 +122,7 @@ bool DatabaseBinding::showExternalDB(SQL_INFO sqlInfo)
 
 void DatabaseBinding::reportFailedConnection(const QString &reason)
 {
-    const int language = AppEnvironment::languageIndex();
-    const bool wide = language == 4 || language == 5;
-    showMessageDialog(QObject::tr("Failed to connect!"), reason, Warning, false, 506, wide ? 298 : 248);
+    showFailedConnection(reason);
 }
 
 bool DatabaseBinding::sourceAnswers(SqlProtocol *source)

@@ -5,7 +5,6 @@
 #include "clientinfo/tables/ReportHeaderView.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/style/StyleSheets.h"
-#include "common/tools/Tools.h"
 #include "database/external/OLEDBTableModel.h"
 #include "database/external/QtDBTabelModel.h"
 #include "database/external/SqlOLEDB.h"
@@ -202,8 +201,7 @@ QString ExInfoTabPage::askSource()
     checking = false;
     if (silent.isEmpty())
         return QString();
-    const bool wide = Tools::languageIndex == 4 || Tools::languageIndex == 5;
-    showMessageDialog(QObject::tr("Failed to connect!"), silent, Warning, false, 506, wide ? 298 : 248);
+    showFailedConnection(silent);
     return silent;
 }
 

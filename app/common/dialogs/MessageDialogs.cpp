@@ -454,3 +454,9 @@ int askReplaceOrRename(const QString &text, bool allowReplace)
         replace->hide();
     return runQuestion(box, {{replace, 0}, {rename, 3}, {cancel, 4}}, 4);
 }
+
+void showFailedConnection(const QString &reason)
+{
+    const bool wide = Tools::languageIndex == 4 || Tools::languageIndex == 5;
+    showMessageDialog(QObject::tr("Failed to connect!"), reason, Warning, false, 506, wide ? 298 : 248);
+}

@@ -33,6 +33,10 @@ bool showMessageDialog(const QString &text, const QString &detail, int kind, boo
 QSize messageDialogSizeFor(const QString &text, const QString &detail, int kind, bool withCancel,
                            QSize size = QSize(416, 188));
 
+// "Failed to connect!" with the source's reason, the one box a source that
+// does not answer gets wherever it is met (taller for the wide languages).
+void showFailedConnection(const QString &reason);
+
 // Detail and up to two reference links; only the close button ends it, so
 // the result is always false.
 bool showLinkMessageDialog(const QString &text, const QString &detail, const QString &linkText1,

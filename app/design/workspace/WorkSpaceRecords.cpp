@@ -10,7 +10,6 @@
 #include "binding/CounterStep.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/tools/PinyinConverter.h"
-#include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
 #include "database/local/InfoTableService.h"
 #include "design/document/CardType.h"
@@ -152,8 +151,7 @@ void WorkSpace::reportLostSource(const QString& reason)
 {
     if (!m_reportLoss)
         return;
-    const bool wide = Tools::languageIndex == 4 || Tools::languageIndex == 5;
-    showMessageDialog(QObject::tr("Failed to connect!"), reason, Warning, false, 506, wide ? 298 : 248);
+    showFailedConnection(reason);
 }
 
 void WorkSpace::moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst)

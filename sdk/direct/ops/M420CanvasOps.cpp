@@ -12,6 +12,7 @@
 #include "runtime/M420CommData.h"
 #include "runtime/M420Error.h"
 #include "runtime/T710ExportFrame.h"
+#include "runtime/T710LocalText.h"
 #include "runtime/T710Log.h"
 
 namespace m420 {
@@ -32,18 +33,6 @@ const char kNotInitText[] = "\xB6\xAF\xCC\xAC\xBF\xE2\xCE\xB4\xB3\xF5\xCA\xBC\xB
 #define OP_FRAME(name)                   \
     t710::T710OpFrame frame(name);       \
     if (frame.status() != 0) return frame.status()
-
-// UTF-16 as one wchar_t per character, for the wide log line.
-std::wstring Wide(const std::u16string& text) {
-    std::wstring out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
-        out += static_cast<wchar_t>(cp);
-    }
-    return out;
-}
 
 // Initialised and the thread's canvas object; 0 or the code to return.
 int Ready(PDHandle& h) {
@@ -299,7 +288,7 @@ int M420QeDrawTextOrg(double x, double y, double w, double h, const std::u16stri
     PDHandle hd = nullptr;
     if (int r = Ready(hd)) return r;
     if (!(w > 0) || !(h > 0)) return PrtLogFail(kRange, "\xCE\xC4\xB1\xBE\xBF\xED\xB8\xDF\xB2\xBB\xC4\xDC\xCE\xAA" "0");
-    t710::PrtLogPrintfW(t710::kLogInfo, L"[param--szText]: %ls", Wide(*szText).c_str());
+    t710::PrtLogPrintfW(t710::kLogInfo, L"[param--szText]: %ls", t710::Utf16ToWide(*szText).c_str());
     if (int r = CardArea(hd, x, y, w, h)) return r;
     return PrtLogFail(PDDrawTextW(hd, MmToPixel300(x), MmToPixel300(y), MmToPixel300(w), MmToPixel300(h), szText,
                                   nSetNoAbsoluteBlack ? 1 : 0),

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 #include "runtime/T710TextHelpers.h"
@@ -62,6 +63,17 @@ bool Utf16ToLocal(const std::u16string& text, std::string& out) {
     const char* codeset = LocalCodeset();
     return Convert(codeset ? codeset : "UTF-8", "UTF-16LE", reinterpret_cast<const char*>(text.data()),
                    text.size() * sizeof(char16_t), out);
+}
+
+std::wstring Utf16ToWide(const std::u16string& text) {
+    std::wstring out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
+        out += static_cast<wchar_t>(cp);
+    }
+    return out;
 }
 
 }  // namespace t710

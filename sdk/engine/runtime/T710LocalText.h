@@ -18,5 +18,7 @@ std::string Utf8ToAnsi(const std::string& text);
 std::string GbkToLocal(const std::string& text);
 // UTF-16 in the local code set; false when a unit cannot be converted.
 bool Utf16ToLocal(const std::u16string& text, std::string& out);
+// UTF-16 as one wchar_t per character (a pair as one), for wide log lines.
+std::wstring Utf16ToWide(const std::u16string& text);
 
 }  // namespace t710

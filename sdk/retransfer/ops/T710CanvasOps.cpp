@@ -13,6 +13,7 @@
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
 #include "runtime/T710Images.h"
+#include "runtime/T710LocalText.h"
 
 namespace t710 {
 
@@ -68,18 +69,6 @@ const char kRgbR[] = "R\xB5\xC4\xB7\xB6\xCE\xA7\xD6\xB5\xCE\xAA[0,255]";
 const char kRgbG[] = "G\xB5\xC4\xB7\xB6\xCE\xA7\xD6\xB5\xCE\xAA[0,255]";
 const char kRgbB[] = "B\xB5\xC4\xB7\xB6\xCE\xA7\xD6\xB5\xCE\xAA[0,255]";
 const char kKFlag[] = "\xCA\xC7\xB7\xF1K\xC9\xAB\xD6\xBB\xC4\xDC" "0\xBA\xCD" "1";
-
-// UTF-16 back to one wchar_t per character, for the wide log line.
-std::wstring Utf16ToWide(const std::u16string& text) {
-    std::wstring out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
-        out += static_cast<wchar_t>(cp);
-    }
-    return out;
-}
 
 }  // namespace
 
