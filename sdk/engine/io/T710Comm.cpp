@@ -564,11 +564,9 @@ int VTPortWriteAndRead(const void* in, int inLen, void* out, int outLen, int* rL
                  0);
     const uint8_t* bin = static_cast<const uint8_t*>(in);
     uint8_t* bout = static_cast<uint8_t*>(out);
-    // Without in only a read is done, which needs both out and rLen; the two
-    // come together or not at all.
-    int code = ((out == nullptr) != (rLen == nullptr)) || (!in && !out)
-                   ? static_cast<int>(SDK_libVTPrtIO_COMM_IsInvalidParameter)
-                   : ConnExchange(bin, inLen, bout, outLen, rLen, wLen);
+    // A call with nothing to do gets the code of its connection's scheme
+    // from the transfer.
+    int code = ConnExchange(bin, inLen, bout, outLen, rLen, wLen);
     if (code == 0 && g_headMate && in && rLen) {
         PrtConnection* c = CurrentConn();
         if (c && c->device.compare(0, 3, "usb") == 0) {

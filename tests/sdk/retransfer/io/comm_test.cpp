@@ -465,6 +465,42 @@ TEST_F(T710Usb, Unplugged) {
     EXPECT_TRUE(code == 0x1804009 || code == 0x1804002 || code == 0x1804000) << std::hex << code;
 }
 
+// An exchange with nothing to do, or with a reply buffer but no length to
+// read it into, reaches the transfer, which answers by the connection's scheme.
+TEST_F(T710Usb, NothingToDoAnswersTheCodeOfTheScheme) {
+    vtsim::PacketPrinterSim netPrt, comPrt;
+    vtsim::SimTcpServer tcp(netPrt);
+    vtsim::SimSerial serial(comPrt);
+    struct Case {
+        std::string device;
+        const char* scheme;  // set on the connection after the selection
+        int code;
+    } cases[] = {
+        {Enumerate(), nullptr, 0x5000003},
+        {NetAddDiscovered("00AABBCCDDEE", "VT710", "127.0.0.1", tcp.Port(), 7), nullptr, 0x1808004},
+        {"com://" + serial.SlavePath() + ",9600,8,1,N", nullptr, 0x180C007},
+        {"lpt:///dev/null", nullptr, 0x1810008},
+        {"lpt:///dev/null", "xyz", 0x5010000},  // no selection makes another scheme
+    };
+    Bytes out(16, 0xEE);
+    int got = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        ASSERT_EQ(VTSelectPrt(c.device.c_str(), nullptr, nullptr), 0);
+        if (c.scheme) ConnRegistryGet()->scheme = c.scheme;
+        EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, nullptr, 0, nullptr), c.code);
+        EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, out.data(), 16, nullptr), c.code);
+        EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, nullptr, 16, &got), c.code);
+        EXPECT_EQ(got, -1);
+    }
+    // With in given, a reply buffer without a length only writes.
+    ASSERT_EQ(VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    int written = 0;
+    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, out.data(), 16, nullptr, &written), 0);
+    EXPECT_EQ(written, 8);
+    EXPECT_EQ(out[0], 0xEE);
+}
+
 // MC of each identity, one per line, as Python computes it.
 std::vector<std::string> PythonMc(const std::vector<std::string>& identities) {
     std::string joined;
