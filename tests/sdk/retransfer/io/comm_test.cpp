@@ -321,6 +321,51 @@ TEST_F(T710Comm, SerialExchangeAndPortSettings) {
     }
 }
 
+// Discovery replies cut into records: heads FF 21 01 first, then FF 24 01;
+// a record ends where the nearer next head begins, unless that head stands
+// directly after its own.
+TEST(T710Discovery, RepliesCutIntoRecords) {
+    const uint8_t ip[4] = {192, 168, 7, 1}, mac[6] = {0, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE};
+    auto record = [&](int kind, uint32_t value, const std::string& name) {
+        return vtsim::DiscoveryRecord(kind, ip, mac, value, name);
+    };
+    // A first-form record whose unread bytes 3-4 and its last octet read FF 24 01.
+    Bytes headAfterHead = record(1, 5, "HEAD");
+    headAfterHead[3] = 0xFF, headAfterHead[4] = 0x24;
+    headAfterHead[35] = static_cast<uint8_t>(headAfterHead[35] + 0xFF + 0x24);
+    auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    Bytes badCheck = record(1, 3, "BAD");
+    badCheck[35] ^= 0xFF;
+    struct Case {
+        const char* name;
+        Bytes reply;
+        std::vector<std::string> found;  // ip, name, value of each record
+    } cases[] = {
+        {"first form", record(1, 17, "PRT-A"), {"192.168.7.1 PRT-A 17"}},
+        {"second form", record(2, 18, "PRT-B"), {"192.168.7.1 PRT-B 18"}},
+        {"wrong check byte", badCheck, {}},
+        {"semicolon", record(1, 2, ";PRT-C"), {"192.168.7.1 PRT-C 2"}},
+        {"second form before first",
+         join({record(2, 1, "TWO"), record(1, 2, "ONE")}),
+         {"192.168.7.1 ONE 2", "192.168.7.1 TWO 1"}},
+        {"head right after the head", headAfterHead, {"192.168.7.1 HEAD 5"}},
+        {"short record before the next head",
+         join({Bytes{0xFF, 0x21, 0x01, 0x21}, record(1, 9, "NEXT")}),
+         {"0.0.0.0  0", "192.168.7.1 NEXT 9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> found;
+        for (const auto& r : ReadDiscoveryReply(c.reply.data(), c.reply.size()))
+            found.push_back(r.ip + " " + r.name + " " + std::to_string(r.value));
+        EXPECT_EQ(found, c.found);
+    }
+}
+
 TEST(T710WhiteList, EntriesAndChecks) {
     ASSERT_EQ(VTCommWhiteList("VT710\nseries:<S1>\n\nname:<P2>factory:<ACME>series:<S2>machine:<M2>", "usb"), 0);
     ASSERT_EQ(VTCommWhiteList("any", "net"), 0);
