@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,7 +207,7 @@ int ConnOpen(std::unique_ptr<PrtConnection>* out, const char* device, PortCallba
         if (fd < 0) return SDK_libVTPrtIO_Com_OpenDeviceError;
         io_com::_com_close(fd);
     } else if (scheme == "lpt") {
-        int fd = LptOpen(device);
+        int fd = LptOpenUnshared(device);
         if (fd < 0) return SDK_libVTPrtIO_Lpt_OpenDeviceError;
         close(fd);
     } else {
@@ -333,7 +334,7 @@ int ConnTransfer(PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out, i
     }
     if (c->scheme == "com" || c->scheme == "lpt") {
         const bool com = c->scheme == "com";
-        int fd = com ? ComOpen(c->device) : LptOpen(c->device);
+        int fd = com ? ComOpen(c->device) : LptOpenUnshared(c->device);
         if (fd < 0) return com ? SDK_libVTPrtIO_Com_OpenDeviceError : SDK_libVTPrtIO_Lpt_OpenDeviceError;
         struct Closer {
             int fd;
@@ -707,6 +708,15 @@ int ComOpen(const std::string& device) {
 int LptOpen(const std::string& device) {
     if (device.compare(0, 6, "lpt://") != 0 || !IsCharDevice(device.substr(6))) return -1;
     return io_com::_lpt_open(device);
+}
+
+int LptOpenUnshared(const std::string& device) {
+    const int fd = LptOpen(device);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool ComRead(int fd, uint8_t* buf, int64_t capacity, int64_t* count) {

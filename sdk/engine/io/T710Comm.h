@@ -82,6 +82,10 @@ std::string NetAddDiscovered(const std::string& mac, const std::string& name, co
 // Opening serial and parallel ports: character devices only.
 int ComOpen(const std::string& device);
 int LptOpen(const std::string& device);
+// As LptOpen, and no sharing: while one opener holds the port (this process
+// through another device string naming it, or another program), the open
+// is refused.
+int LptOpenUnshared(const std::string& device);
 // One reply from a serial port: the first byte within 30 s (tried twice), the
 // next ones within 50 ms each.
 bool ComRead(int fd, uint8_t* buf, int64_t capacity, int64_t* count);

@@ -1,6 +1,9 @@
 // The connection layer and the command channel against the packet printer.
 #include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -254,7 +257,8 @@ TEST_F(T710Comm, ThreadsShareOneDevice) {
 }
 
 TEST_F(T710Comm, ParallelPortWritesAndNeverReads) {
-    ASSERT_EQ(VTSelectPrt("lpt:///dev/null", RecordOpen, nullptr), 0);
+    vtsim::SimParallelPort port;
+    ASSERT_EQ(VTSelectPrt(port.ConnString().c_str(), RecordOpen, nullptr), 0);
     Bytes out(16, 0xEE);
     int got = -1, written = 0;
     EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, out.data(), 16, &got, &written), 0);
@@ -263,6 +267,25 @@ TEST_F(T710Comm, ParallelPortWritesAndNeverReads) {
     got = -1;
     EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, out.data(), 16, &got), 0);
     EXPECT_EQ(got, 0);
+}
+
+// A parallel port is not shared: while another opener holds it (here the
+// test, as another program would), its selection and its exchanges are
+// refused; they succeed again once it is let go.
+TEST_F(T710Comm, ParallelPortHeldElsewhereIsRefused) {
+    vtsim::SimParallelPort port;
+    const std::string dev = port.ConnString();
+    ASSERT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
+    const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    int written = 0;
+    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, nullptr, 0, nullptr, &written), 0x1810000);
+    EXPECT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0x1810000);
+    close(held);
+    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, nullptr, 0, nullptr, &written), 0);
+    EXPECT_EQ(written, 8);
+    EXPECT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
 }
 
 // A selection looks its device up in the white list of its scheme only to
@@ -274,10 +297,11 @@ TEST_F(T710Comm, SelectionLooksUpTheWhiteListOfItsScheme) {
     const std::string net = NetAddDiscovered("00AABBCCDDEE", "VT710", "127.0.0.1", tcp.Port(), 7);
     ASSERT_EQ(PrtCommSetIsNeedWhiteListCheck(true, true), 0);
     ASSERT_EQ(VTCommWhiteList("NoSuchModel", "net"), 0);
+    vtsim::SimParallelPort port;
     struct Case {
         std::string device;
         size_t refusals;
-    } cases[] = {{"lpt:///dev/null", 0}, {net, 1}};
+    } cases[] = {{port.ConnString(), 0}, {net, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         const t710test::LogMark mark;
@@ -516,6 +540,7 @@ TEST_F(T710Usb, NothingToDoAnswersTheCodeOfTheScheme) {
     vtsim::PacketPrinterSim netPrt, comPrt;
     vtsim::SimTcpServer tcp(netPrt);
     vtsim::SimSerial serial(comPrt);
+    vtsim::SimParallelPort port;
     struct Case {
         std::string device;
         const char* scheme;  // set on the connection after the selection
@@ -524,8 +549,8 @@ TEST_F(T710Usb, NothingToDoAnswersTheCodeOfTheScheme) {
         {Enumerate(), nullptr, 0x5000003},
         {NetAddDiscovered("00AABBCCDDEE", "VT710", "127.0.0.1", tcp.Port(), 7), nullptr, 0x1808004},
         {"com://" + serial.SlavePath() + ",9600,8,1,N", nullptr, 0x180C007},
-        {"lpt:///dev/null", nullptr, 0x1810008},
-        {"lpt:///dev/null", "xyz", 0x5010000},  // no selection makes another scheme
+        {port.ConnString(), nullptr, 0x1810008},
+        {port.ConnString(), "xyz", 0x5010000},  // no selection makes another scheme
     };
     Bytes out(16, 0xEE);
     int got = -1;
@@ -539,7 +564,7 @@ TEST_F(T710Usb, NothingToDoAnswersTheCodeOfTheScheme) {
         EXPECT_EQ(got, -1);
     }
     // With in given, a reply buffer without a length only writes.
-    ASSERT_EQ(VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    ASSERT_EQ(VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
     int written = 0;
     EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, out.data(), 16, nullptr, &written), 0);
     EXPECT_EQ(written, 8);
