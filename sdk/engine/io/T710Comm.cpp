@@ -688,8 +688,11 @@ int PrtCommSetIsNeedWhiteListCheck(bool usbopen, bool netopen) {
 
 // ---- serial and parallel ports ----
 
-int ComOpen(const std::string& device) {
-    if (device.compare(0, 6, "com://") != 0) return -1;
+int ComOpen(const std::string& whole) {
+    if (whole.compare(0, 6, "com://") != 0) return -1;
+    // The fields are read from the first 255 characters; what follows the
+    // fifth is never looked at, however long.
+    std::string device = whole.substr(0, 255);
     // A field of 63 characters or more ends the fields: nothing opens.
     size_t start = 6;
     for (int field = 0; field < 5; ++field) {
@@ -697,6 +700,7 @@ int ComOpen(const std::string& device) {
         size_t len = (comma == std::string::npos ? device.size() : comma) - start;
         if (len >= 63) return -1;
         if (comma == std::string::npos) break;
+        if (field == 4) device.resize(comma);
         start = comma + 1;
     }
     ComSettings s;

@@ -321,7 +321,7 @@ TEST_F(T710Comm, SerialExchangeAndPortSettings) {
     const std::string slave = serial.SlavePath();
     // A pseudo-terminal keeps 8 bits without parity enable whatever is set;
     // speed, stop bits and the odd and mark/space flags stay as set.
-    struct { const char* settings; std::vector<const char*> want; } cases[] = {
+    struct { std::string settings; std::vector<const char*> want; } cases[] = {
         {"9600,8,1,N", {" speed 9600 baud", " -cstopb", " -parodd", " -cmspar"}},
         {"19200,7,2,Even", {" speed 19200 baud", " cstopb", " -parodd", " -cmspar"}},
         {"4800,8,1,O,extra", {" speed 4800 baud", " -cstopb", " parodd", " -cmspar"}},
@@ -329,6 +329,7 @@ TEST_F(T710Comm, SerialExchangeAndPortSettings) {
         {"9600,8,1,s", {" -parodd", " cmspar"}},
         {"9600,8,1.5,N", {" cstopb"}},  // termios has no 1.5: two stop bits
         {"9600,8,3,X", {" cstopb", " -parodd"}},  // unknown texts leave the last values
+        {"4800,8,1,N," + std::string(300, 'x'), {" speed 4800 baud"}},  // what follows the fifth field is ignored
     };
     for (const auto& c : cases) {
         const std::string dev = "com://" + slave + "," + c.settings;
