@@ -62,7 +62,7 @@ public:
 
 private:
     VTLogContext() = default;
-    VTRESULT ApplyConfig(const VTLogConfig* config, bool useDefaultBase);
+    VTRESULT ApplyConfig(const VTLogConfig* config);
     std::string FormatLine(const char* file, const char* function, int line, const char* format,
                            va_list args, int32_t level, VTLogTlsContext* tls, VTRESULT& result);
     VTRESULT Output(const std::string& line, VTLogTlsContext* tls);
