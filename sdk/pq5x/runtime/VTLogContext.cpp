@@ -409,16 +409,19 @@ VTRESULT VTLogContext::WriteShared(const std::string& line, VTLogTlsContext* tls
     }
     const VTRESULT r = WriteRecord(m_sharedFile, line);
     std::fflush(m_sharedFile);
-    if (VTResultCode(r) == COMM_ERROR_CODE_ALLOC_MEMORY_FAILED) {
-        // The line is lost; say so in the file, in the clear form of the
-        // library's allocation-failure line.
-        const std::string note = VTGetDateTimeText() + Head(LevelName(VT_LOG_LEVEL_ERROR)) +
-                                 VTFormatString("[%llu,Alloc memory failed.][%s,%d]\n", 101ULL,
-                                                __FILE__, __LINE__);
-        WriteRecord(m_sharedFile, note);
-        std::fflush(m_sharedFile);
-    }
+    if (VTResultCode(r) == COMM_ERROR_CODE_ALLOC_MEMORY_FAILED) NoteLostLine(m_sharedFile);
     return r;
+}
+
+void VTLogContext::NoteLostLine(FILE* fp) {
+    // The line is lost; say so in the file with the library's
+    // allocation-failure line (writing it through the level writers would
+    // come back here under the same lock).
+    const std::string note = VTGetDateTimeText() + Head(LevelName(VT_LOG_LEVEL_ERROR)) +
+                             VTFormatString("[%llu,Alloc memory failed.][%s,%d]\n", 101ULL, __FILE__,
+                                            __LINE__);
+    WriteRecord(fp, note);
+    std::fflush(fp);
 }
 
 VTRESULT VTLogContext::WriteMulti(const std::string& line, VTLogTlsContext* tls) {
@@ -440,6 +443,7 @@ VTRESULT VTLogContext::WriteMulti(const std::string& line, VTLogTlsContext* tls)
     }
     const VTRESULT r = WriteRecord(tls->m_file, line);
     std::fflush(tls->m_file);
+    if (VTResultCode(r) == COMM_ERROR_CODE_ALLOC_MEMORY_FAILED) NoteLostLine(tls->m_file);
     return r;
 }
 

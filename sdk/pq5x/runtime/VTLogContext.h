@@ -66,6 +66,7 @@ private:
     std::string FormatLine(const char* file, const char* function, int line, const char* format,
                            va_list args, int32_t level, VTLogTlsContext* tls, VTRESULT& result);
     VTRESULT Output(const std::string& line, VTLogTlsContext* tls);
+    void NoteLostLine(FILE* fp);
     // Whether the debugger output is written now (see Output).
     bool DebuggerOutputWanted();
     VTRESULT WriteShared(const std::string& line, VTLogTlsContext* tls, int32_t mode);
