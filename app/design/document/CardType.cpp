@@ -182,22 +182,10 @@ Overlayer* CardType::backOverlayer(int i) const { return backOverlayerById(overl
 Overlayer* CardType::frontOverlayerById(int id) const { return m_overlayers.value(id).first; }
 Overlayer* CardType::backOverlayerById(int id) const { return m_overlayers.value(id).second; }
 
-void CardType::connectLayerIds(Overlayer* layer)
-{
-    // A layer keeps its own ids apart; nothing else answers its questions.
-    ObjManage* manager = layer->objManage();
-    connect(layer, &Canvas::isBothSideControlIdExist, this,
-            [manager](QString id) { return manager->containsId(id); });
-    connect(layer, &Canvas::bothSideListOfControl, this,
-            [manager](QString prefix) { return manager->idsMatching(prefix); });
-}
-
 void CardType::addOverlayer(int id, int layerType)
 {
     auto* front = new Overlayer(layerType);
     auto* back = new Overlayer(layerType);
-    connectLayerIds(front);
-    connectLayerIds(back);
     m_overlayers.insert(id, qMakePair(front, back));
     const int position = m_overlayers.size() - 1;
     m_overlayerIds.append(id);
@@ -344,14 +332,25 @@ void CardType::setLocalDb(bool local)
 
 // -------------------------------------------------------------- object ids ---
 
+// The asking face sees its own id list and every id the other face holds:
+// what its own undo history takes off and puts back never meets on it, the
+// other face's history runs apart. A call from no face sees both as held.
 bool CardType::checkIsBothSideControlIdExist(QString strId)
 {
-    return m_front->objManage()->containsId(strId) || m_back->objManage()->containsId(strId);
+    const QObject* asking = sender();
+    ObjManage* front = m_front->objManage();
+    ObjManage* back = m_back->objManage();
+    return (asking == m_front ? front->containsId(strId) : front->containsHeldId(strId))
+           || (asking == m_back ? back->containsId(strId) : back->containsHeldId(strId));
 }
 
 QStringList CardType::calculateBothSideListOfControl(QString cntrlPrefix)
 {
-    return m_front->objManage()->idsMatching(cntrlPrefix) + m_back->objManage()->idsMatching(cntrlPrefix);
+    const QObject* asking = sender();
+    ObjManage* front = m_front->objManage();
+    ObjManage* back = m_back->objManage();
+    return (asking == m_front ? front->idsMatching(cntrlPrefix) : front->heldIdsMatching(cntrlPrefix))
+           + (asking == m_back ? back->idsMatching(cntrlPrefix) : back->heldIdsMatching(cntrlPrefix));
 }
 
 ScenixPicture* CardType::uhfRfidItem() const

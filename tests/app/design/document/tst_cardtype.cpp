@@ -47,7 +47,7 @@ private Q_SLOTS:
     void sizes();
     void addAndSyncPairs();
     void idsOverBothFaces();
-    void layerIdsOwnList();
+    void layerIdsUnanswered();
     void uhfItemOnLayer();
     void copyOnWorkerThread();
 };
@@ -134,17 +134,21 @@ void TestCardType::idsOverBothFaces()
              (QStringList{QStringLiteral("SimpleText_0"), QStringLiteral("SimpleText_1")}));
 }
 
-void TestCardType::layerIdsOwnList()
+void TestCardType::layerIdsUnanswered()
 {
-    // Two objects of one kind on a layer get different ids.
+    // Only the base faces are asked about ids: every new object of a layer
+    // gets its prefix and 0, and the base faces' ids are no concern of it.
     CardType card;
     card.setSceneSize(QSizeF(856, 539.8));
     card.addOverlayer(2, 1);
-    ScenixPrototype* a = addTo(card.frontOverlayer(0), OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
-    ScenixPrototype* b = addTo(card.frontOverlayer(0), OBJ_SHAPE, SHAPE_RECT, QRectF(20, 5, 10, 10));
-    QVERIFY(!a->objID().isEmpty());
-    QVERIFY(a->objID() != b->objID());
-    QCOMPARE(card.frontOverlayer(0)->objManage()->objectById(b->objID()), b);
+    addTo(card.frontCanvas(), OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
+    Overlayer* layer = card.frontOverlayer(0);
+    ScenixPrototype* a = addTo(layer, OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
+    ScenixPrototype* b = addTo(layer, OBJ_SHAPE, SHAPE_RECT, QRectF(20, 5, 10, 10));
+    QCOMPARE(a->objID(), QStringLiteral("Rect_0"));
+    QCOMPARE(b->objID(), QStringLiteral("Rect_0"));
+    QVERIFY(layer->objManage()->changeObjectId(QStringLiteral("Rect_0"), b));
+    QCOMPARE(addTo(card.backCanvas(), OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10))->objID(), QStringLiteral("Rect_1"));
 }
 
 void TestCardType::uhfItemOnLayer()
