@@ -396,7 +396,6 @@ void CardType::copyFace(Canvas* destination, Canvas* source)
         // The print record and the object lists find objects by id.
         clone->setObjID(item->objID());
         clone->setZValue(item->zValue());
-        clone->setVisible(item->isVisible());
         manager->registerItem(clone);
     }
     for (ScenixPrototype* item : manager->objList()) {

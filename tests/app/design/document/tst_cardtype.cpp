@@ -50,6 +50,7 @@ private Q_SLOTS:
     void layerIdsUnanswered();
     void uhfItemOnLayer();
     void copyOnWorkerThread();
+    void copyShowsWhatTheEyesHide();
 };
 
 void TestCardType::sizes_data()
@@ -234,6 +235,26 @@ void TestCardType::copyOnWorkerThread()
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png});
     QVERIFY(zbar.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("PQ12345"));
+}
+
+// A face or layer hidden on screen by its eye is printed all the same: the
+// print copy's objects are shown whatever the source's eyes say.
+void TestCardType::copyShowsWhatTheEyesHide()
+{
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.addOverlayer(4, 2);
+    addTo(card.frontCanvas(), OBJ_SHAPE, SHAPE_RECT, QRectF(10, 10, 20, 10));
+    addTo(card.frontOverlayer(0), OBJ_SHAPE, SHAPE_ELLIPSE, QRectF(10, 10, 20, 10));
+    card.frontCanvas()->setIsVisible(false);
+    card.frontOverlayer(0)->setIsVisible(false);
+    CardType copy;
+    copy.setSceneSize(QSizeF(856, 539.8));
+    copy.copyFrom(&card);
+    for (Canvas* face : {copy.frontCanvas(), static_cast<Canvas*>(copy.frontOverlayer(0))}) {
+        QCOMPARE(face->objManage()->objList().size(), 1);
+        QVERIFY(face->objManage()->objList().first()->isVisible());
+    }
 }
 
 QTEST_MAIN(TestCardType)
