@@ -670,15 +670,15 @@ void CardType::fillPictureFromPath(ScenixPicture* picture, const QString& path, 
         loadPlaceholder(picture);
         return;
     }
+    // An external record's file that gives no picture shows the
+    // placeholder; a local record's shows what it gave.
     if (QFileInfo::exists(path)) {
-        putPictureFile(picture, path, true);
+        putPictureFile(picture, path, checkNull);
         return;
     }
     pictureMessage(tr("Image path does not exist!"),
                    tr("Please check if the image path of \nthe database does not exist!"));
     loadPlaceholder(picture);
-    if (checkNull && picture->pictureImage().isNull())
-        loadPlaceholder(picture);
 }
 
 void CardType::fillTextOutput(ScenixPrototype* item)
