@@ -562,9 +562,9 @@ void ObjManage::onCutRequested()
         new DeleteCommand(object, m_scene, parent);
     }
     QGuiApplication::clipboard()->setMimeData(new ShapeMimeData(copies), QClipboard::Clipboard);
+    // The face is not marked: the work space counts the step on the undo
+    // stack, and undoing the cut gives the face back as it was.
     pushCommand(parent);
-    // A cut changes the face as much as a delete does.
-    m_scene->setChanged(true);
 }
 
 void ObjManage::onPasteRequested()
