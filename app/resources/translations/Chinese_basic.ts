@@ -521,6 +521,10 @@ Open it now?</source>
         <source>Save picture</source>
         <translation>保存图片</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>所有支持的格式(*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>

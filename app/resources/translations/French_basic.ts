@@ -521,6 +521,10 @@ L&apos;ouvrir maintenant ?</translation>
         <source>Save picture</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>Tous les formats pris en charge (*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>

@@ -521,6 +521,10 @@ Open it now?</source>
         <source>Save picture</source>
         <translation>画像を保存</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>サポートされているすべての形式(*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>

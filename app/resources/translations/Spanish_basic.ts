@@ -521,6 +521,10 @@ Open it now?</source>
         <source>Save picture</source>
         <translation>Guardar imagen</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>Todos los formatos admitidos (*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
