@@ -182,10 +182,23 @@ Overlayer* CardType::backOverlayer(int i) const { return backOverlayerById(overl
 Overlayer* CardType::frontOverlayerById(int id) const { return m_overlayers.value(id).first; }
 Overlayer* CardType::backOverlayerById(int id) const { return m_overlayers.value(id).second; }
 
+void CardType::connectLayerIds(Overlayer* layer)
+{
+    // A layer keeps its own ids apart: the print page lists a layer's
+    // objects by id, and of two with one id only the first could be picked.
+    ObjManage* manager = layer->objManage();
+    connect(layer, &Canvas::isBothSideControlIdExist, this,
+            [manager](QString id) { return manager->containsId(id); });
+    connect(layer, &Canvas::bothSideListOfControl, this,
+            [manager](QString prefix) { return manager->idsMatching(prefix); });
+}
+
 void CardType::addOverlayer(int id, int layerType)
 {
     auto* front = new Overlayer(layerType);
     auto* back = new Overlayer(layerType);
+    connectLayerIds(front);
+    connectLayerIds(back);
     m_overlayers.insert(id, qMakePair(front, back));
     const int position = m_overlayers.size() - 1;
     m_overlayerIds.append(id);

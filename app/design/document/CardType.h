@@ -160,6 +160,7 @@ private:
     QString writeBackThroughSource(SqlProtocol* source, int row, const QString& table, const QString& keyColumn,
                                    const QString& markColumn, const QString& mark, const QString& timeColumn);
     void fillFaceFromExternalRecord(Canvas* face, ExternalRecordReader& record);
+    void connectLayerIds(Overlayer* layer);
     void applyFaceSize(Canvas* first, Canvas* second);
     void fillPictureFromPath(ScenixPicture* picture, const QString& path, bool checkNull);
     void fillTextOutput(ScenixPrototype* item);

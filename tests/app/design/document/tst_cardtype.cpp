@@ -47,7 +47,7 @@ private Q_SLOTS:
     void sizes();
     void addAndSyncPairs();
     void idsOverBothFaces();
-    void layerIdsUnanswered();
+    void layerIdsOwnList();
     void uhfItemOnLayer();
     void copyOnWorkerThread();
     void copyShowsWhatTheEyesHide();
@@ -135,10 +135,9 @@ void TestCardType::idsOverBothFaces()
              (QStringList{QStringLiteral("SimpleText_0"), QStringLiteral("SimpleText_1")}));
 }
 
-void TestCardType::layerIdsUnanswered()
+void TestCardType::layerIdsOwnList()
 {
-    // Only the base faces are asked about ids: every new object of a layer
-    // gets its prefix and 0, and the base faces' ids are no concern of it.
+    // A layer keeps its own ids apart, apart from the base faces'.
     CardType card;
     card.setSceneSize(QSizeF(856, 539.8));
     card.addOverlayer(2, 1);
@@ -147,9 +146,9 @@ void TestCardType::layerIdsUnanswered()
     ScenixPrototype* a = addTo(layer, OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
     ScenixPrototype* b = addTo(layer, OBJ_SHAPE, SHAPE_RECT, QRectF(20, 5, 10, 10));
     QCOMPARE(a->objID(), QStringLiteral("Rect_0"));
-    QCOMPARE(b->objID(), QStringLiteral("Rect_0"));
-    QVERIFY(layer->objManage()->changeObjectId(QStringLiteral("Rect_0"), b));
-    QCOMPARE(addTo(card.backCanvas(), OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10))->objID(), QStringLiteral("Rect_1"));
+    QCOMPARE(b->objID(), QStringLiteral("Rect_1"));
+    QVERIFY(!layer->objManage()->changeObjectId(a->objID(), b));
+    QCOMPARE(layer->objManage()->objectById(b->objID()), b);
 }
 
 void TestCardType::uhfItemOnLayer()
