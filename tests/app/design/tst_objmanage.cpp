@@ -8,6 +8,7 @@
 #include <set>
 
 #include "design/face/AddCommand.h"
+#include "design/commands/ItemCommand.h"
 #include "design/face/DeleteCommand.h"
 #include "face_fixture.h"
 #include "face_text.h"
@@ -105,6 +106,25 @@ private slots:
         QVERIFY(m->containsId(QStringLiteral("Rect_0")));
         const QString next = add(&card.front, SHAPE_RECT)->objID();
         QVERIFY(next != QString("Rect_0") && next != onTheBack);
+
+        // Deleted again by a redo, the id is free again for the steps after
+        // it: a rename to it is redone too.
+        TwoFaces other;
+        ObjManage* o = other.front.objManage();
+        ScenixPrototype* gone = add(&other.front, SHAPE_RECT);
+        ScenixPrototype* kept = add(&other.front, SHAPE_ELLIPSE, QString(), 30);
+        other.front.clearSelection();
+        gone->setSelected(true);
+        o->onDeleteRequested();
+        const QString keptId = kept->objID();
+        QVERIFY(o->changeObjectId(gone->objID(), kept));
+        o->pushCommand(new ItemIdCommand(kept, keptId, gone->objID()));
+        o->onUndoRequested();
+        o->onUndoRequested();
+        QCOMPARE(kept->objID(), keptId);
+        o->onRedoRequested();
+        o->onRedoRequested();
+        QCOMPARE(kept->objID(), gone->objID());
     }
 
     void undoneDeletionKeepsItsId()
