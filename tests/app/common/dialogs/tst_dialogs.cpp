@@ -136,6 +136,9 @@ void TestDialogs::frameSizes_data()
     QTest::newRow("standard 1.1") << 1.1 << QSize(416, 188) << 541 << 315 << QSize(458, 207);
     QTest::newRow("no width") << 1.0 << QSize(0, 188) << -1 << 287 << QSize(0, 188);
     QTest::newRow("no height") << 1.5 << QSize(550, 0) << 939 << -1 << QSize(825, 0);
+    // Only 0 leaves a side free: a negative side still fixes the window
+    // (the frame's own side cannot go below 0).
+    QTest::newRow("negative width") << 1.0 << QSize(-6, 188) << 70 << 287 << QSize(0, 188);
 }
 
 void TestDialogs::frameSizes()
