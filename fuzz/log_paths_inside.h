@@ -7,6 +7,7 @@
 // before the library reads the settings.
 #pragma once
 
+#include <strings.h>
 #include <tinyxml.h>
 
 #include <functional>
@@ -33,11 +34,9 @@ inline bool FolderInsideRoot(const std::string& folder, const std::string& root)
   std::string path = folder;
   for (char& c : path)
     if (c == '\\') c = '/';
-  static const char kTemp[] = "%temp%";
-  bool temp = path.size() >= 6;
-  for (size_t i = 0; temp && i < 6; ++i) temp = (path[i] | 0x20) == kTemp[i];
+  // The libraries' own test: letters in any case, every other byte as it is.
   std::string rest;
-  if (temp)
+  if (strncasecmp(path.c_str(), "%temp%", 6) == 0)
     rest = path.substr(6);
   else if (path.compare(0, root.size(), root) == 0 && (path.size() == root.size() || path[root.size()] == '/'))
     rest = path.substr(root.size());
