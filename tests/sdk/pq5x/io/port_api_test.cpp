@@ -74,6 +74,23 @@ TEST(PortApi, FunctionsLogTheirArgumentsAndResult) {
        {"[EnumWhiteIsNotPass]mode:usb, device:usb://refused\n",
         "[EnumWhiteIsNotPass]this deivce not in white list:[usb://refused]\n",
         "[EnumWhiteIsNotPass][Rtn]:0 [Msg]:\n"}},
+      // A thread that never selected a printer has no lock to take.
+      {"VTPortLock",
+       [] {
+         uint32_t r = 0;
+         std::thread([&r] { r = VTPortLock(); }).join();
+         return r;
+       },
+       20511, {"[VTPortLock][Rtn]:20511, [Msg]:\n"}},
+      {"VTPortUnlock",
+       [] {
+         uint32_t r = 0;
+         std::thread([&r] { r = VTPortUnlock(); }).join();
+         return r;
+       },
+       20511, {"[VTPortUnlock][Rtn]:20511, [Msg]:\n"}},
+      {"VTGetNewConnType", [] { return static_cast<uint32_t>(VTGetNewConnType("tcp://none._New")); }, 0,
+       {"[VTGetNewConnType][Rtn]:0 [Msg]:\n"}},
       {"VTTcpSetMut", [] { return VTTcpSetMut(1400, 20); }, 0,
        {"[VTTcpSetMut]size:1400, us:20\n", "[VTTcpSetMut][Rtn]:0 [Msg]:\n"}},
       // A network device object that was never made (or is closed already).
