@@ -399,7 +399,7 @@ void EventChannel::onToolBarToggled(MENU_SIGNAL_TYPE type)
                                                                      : front->currentRecordNumber();
              if (c.m_ptrPrinterProcess->prepareJob(front->cardType(), c.m_ptrPrintWorkSpace->currentCardPath(),
                                                    false, start, uhf, false))
-                 front->advanceCounters(c.m_ptrPrinterProcess->printCount());
+                 front->advanceCounters(c.m_ptrPrinterProcess->faceSteps());
          }},
         {78, [](EventChannel &c) { c.onDesignFromPrintRequested(); }},
         {79, [](EventChannel &c) { c.m_ptrPrintWorkSpace->onZoomInRequested(); }},

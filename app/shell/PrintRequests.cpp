@@ -70,7 +70,7 @@ void PrintRequests::printCurrentDesignCard(bool isUniquePrintMode)
     UHFRFIDDialog *uhf = m_pages.rfidSettings ? m_pages.rfidSettings->uhfDialog() : nullptr;
     if (m_pages.printerProcess->prepareJob(m_pages.designWorkSpace->currentCardType(), key, true, record, uhf,
                                            isUniquePrintMode))
-        space->advanceCounters(m_pages.printerProcess->printCount());
+        space->advanceCounters(m_pages.printerProcess->faceSteps());
 }
 
 void PrintRequests::setNoPrinterSource()
