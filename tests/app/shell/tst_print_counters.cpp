@@ -169,6 +169,8 @@ private Q_SLOTS:
     void localCardKeepsItsCounterAndDateBarcodes();
     void importKeepsTheSelectedBarcodesSource_data();
     void importKeepsTheSelectedBarcodesSource();
+    void faceLeftOutKeepsItsCounters_data();
+    void faceLeftOutKeepsItsCounters();
     void advancedCountersAreOfferedToBeKept_data();
     void advancedCountersAreOfferedToBeKept();
 
@@ -419,6 +421,52 @@ void TstPrintCounters::importKeepsTheSelectedBarcodesSource()
         }
     }
     QCOMPARE(code->textScource(), source);
+}
+
+void TstPrintCounters::faceLeftOutKeepsItsCounters_data()
+{
+    QTest::addColumn<bool>("frontLeftOut");
+    QTest::newRow("back left out") << false;
+    QTest::newRow("front left out") << true;
+}
+
+// A job from the Print Card page with one face's content unticked steps
+// only the face it printed: the next job prints the other face's counter
+// from where it stood, no value skipped.
+void TstPrintCounters::faceLeftOutKeepsItsCounters()
+{
+    QFETCH(bool, frontLeftOut);
+    QVERIFY(storeCard(QStringLiteral("two faces"), emptyCard(false)));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("two faces"), 2);
+    WorkSpace *space = designCard(QStringLiteral("two faces"));
+    QVERIFY(space);
+    addCounterCode(space->cardType()->frontCanvas(), QRectF(4, 4, 44, 14), QStringLiteral("7"), 6);
+    addCounterCode(space->cardType()->backCanvas(), QRectF(4, 4, 44, 14), QStringLiteral("50"), 6);
+    dispatch(53);
+    QVERIFY(space->isSaved());
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("two faces"), 0);
+    QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("two faces")});
+
+    PrintWidget_Print *panel = printer()->printWidget();
+    PavoCheckBox *content = (frontLeftOut ? panel->frontChecks() : panel->backChecks())->contentBox();
+    QVERIFY(content->isChecked());
+    content->click();
+    const QString one = printFromPrintPage(QStringLiteral("one face.pdf"), 3);
+    content->click();
+    QVERIFY2(!one.isEmpty(), qPrintable(m_said.join(QLatin1Char('\n'))));
+    QStringList pages;
+    for (int page = 1; page <= pdfPageCount(one); ++page)
+        pages << pdfPageCodes(one, page, m_fx.dir->path());
+    QCOMPARE(pages, frontLeftOut ? (QStringList{"000050", "000051", "000052"})
+                                 : (QStringList{"000007", "000008", "000009"}));
+
+    const QString both = printFromPrintPage(QStringLiteral("both faces.pdf"), 2);
+    QVERIFY2(!both.isEmpty(), qPrintable(m_said.join(QLatin1Char('\n'))));
+    pages.clear();
+    for (int page = 1; page <= pdfPageCount(both); ++page)
+        pages << pdfPageCodes(both, page, m_fx.dir->path());
+    QCOMPARE(pages, frontLeftOut ? (QStringList{"000007", "000053", "000008", "000054"})
+                                 : (QStringList{"000010", "000050", "000011", "000051"}));
 }
 
 QTEST_MAIN(TstPrintCounters)
