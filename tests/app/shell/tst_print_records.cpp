@@ -6,6 +6,7 @@
 #include "CardLifecycleFixture.h"
 #include "print_fixture.h"
 
+#include "cards/HistoryRecord.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/InfoSummaryRecord.h"
 #include "database/local/InfoTableService.h"
@@ -32,7 +33,8 @@ namespace {
 const int kRecords = 6;
 
 // The stored test card without its objects, on a white face, with a
-// blank back; bound to the local database or to an SQLite file.
+// blank back; bound to the local database, to an SQLite file, or (source
+// "none") to nothing.
 QByteArray emptyCard(const QString &sqliteFile)
 {
     QFile f(QStringLiteral(GOLDEN_CARD));
@@ -46,7 +48,9 @@ QByteArray emptyCard(const QString &sqliteFile)
                  QStringLiteral("surfaceId=\"back\" nFolder=\"true\" isColorMode=\"true\" bgColor=\"#ffffffff\" "
                                 "isPrintBackground=\"true\" isSelected=\"true\" isVisible=\"true\">"));
     text.replace(QStringLiteral("<DB_Type>QSQLITE</DB_Type>"), QStringLiteral("<DB_Type>SQLite3</DB_Type>"));
-    if (sqliteFile.isEmpty()) {
+    if (sqliteFile == QLatin1String("none")) {
+        text.replace(QStringLiteral("<DB_Name>clients.db</DB_Name>"), QStringLiteral("<DB_Name></DB_Name>"));
+    } else if (sqliteFile.isEmpty()) {
         text.replace(QStringLiteral("<DB_Name>clients.db</DB_Name>"), QStringLiteral("<DB_Name>Local Database</DB_Name>"));
         text.replace(QStringLiteral("<isLocalDB>false</isLocalDB>"), QStringLiteral("<isLocalDB>true</isLocalDB>"));
     } else {
@@ -119,6 +123,7 @@ private Q_SLOTS:
 
     void everyRecordOnceAcrossTwoBatches_data();
     void everyRecordOnceAcrossTwoBatches();
+    void historyTilePrintsThePrintedCard();
 
 private:
     PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
@@ -159,7 +164,7 @@ private:
     // The design page's Print, its dialog answered as the operator would:
     // the Start it offers (the record on screen, kept in *offered), the End
     // typed.
-    QString printFromDesign(const QString &name, int first, int last, int *offered)
+    QString printFromDesign(const QString &name, int first, int last, int *offered, int cards = 0)
     {
         const QString pdf = m_fx.dir->filePath(name);
         printer()->printer()->setOutputFileName(pdf);
@@ -173,7 +178,10 @@ private:
             dialog->currentRecordBox()->setChecked(false);
             if (first > 0)
                 dialog->startRecordBox()->setValue(first);
-            dialog->endRecordBox()->setValue(last);
+            if (last > 0)
+                dialog->endRecordBox()->setValue(last);
+            if (cards > 0)
+                dialog->cardCountBox()->setValue(cards);
             dialog->onClicked_OK();
         });
         press.start(20);
@@ -183,7 +191,7 @@ private:
     }
     // The Print Card page's Print with the range its panel shows (or the
     // one given), as the operator leaves or types it.
-    QString printFromPrintPage(const QString &name, int first, int last)
+    QString printFromPrintPage(const QString &name, int first, int last, int cards = 0)
     {
         const QString pdf = m_fx.dir->filePath(name);
         printer()->printer()->setOutputFileName(pdf);
@@ -193,6 +201,8 @@ private:
             panel->startRecordBox()->setValue(first);
         if (last > 0)
             panel->endRecordBox()->setValue(last);
+        if (cards > 0)
+            panel->cardCountBox()->setValue(cards);
         emit printer()->signalType(77);
         return waitForPages(pdf);
     }
@@ -321,6 +331,74 @@ void TstPrintRecords::everyRecordOnceAcrossTwoBatches()
         QCOMPARE(range, qMakePair(screen, nextLast));
     else
         QCOMPARE(offered, screen);
+}
+
+// A card designed from a stored one, saved as a card file and printed from
+// that file: the History's first tile is the file, and printing from it
+// prints that card, not the one it was designed from.
+void TstPrintRecords::historyTilePrintsThePrintedCard()
+{
+    QVERIFY(storeCard(QStringLiteral("blank"), emptyCard(QStringLiteral("none"))));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("blank"), 2);
+    WorkSpace *space = designCard(QStringLiteral("blank"));
+    QVERIFY(space);
+    Canvas *face = space->cardType()->frontCanvas();
+    auto *code = qobject_cast<ScenixBarcode *>(makeObject(face, OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+    face->objManage()->registerItem(code);
+    face->addItem(code);
+    code->setContentText(QStringLiteral("STAFF-7"));
+    code->updateBarcodeWithContent();
+    const QString file = m_fx.dir->filePath(QStringLiteral("staff card.plx"));
+    DialogAnswers::queue(file);
+    dispatch(54);
+    DialogAnswers::clear();
+    QVERIFY(QFileInfo(file).size() > 0);
+    DialogAnswers::queue(int(DontSave_Choice));
+    closeDesign(QStringLiteral("blank"));
+    DialogAnswers::clear();
+
+    // Opened from its file and printed.
+    DialogAnswers::queue(file);
+    DialogAnswers::queue(true);
+    dispatch(57);
+    DialogAnswers::clear();
+    QVERIFY(designCard(file));
+    int offered = 0;
+    const QString printed = printFromDesign(QStringLiteral("from the file.pdf"), 0, 0, &offered, 2);
+    QVERIFY2(!printed.isEmpty(), qPrintable(m_said.join(QLatin1Char('\n'))));
+    QCOMPARE(codesOf(printed), (QStringList{"STAFF-7", "STAFF-7"}));
+
+    // The History's first tile, printed from the Print Card page.
+    navigate(QStringLiteral("Print_Card"));
+    HistoryRecord *history = printList()->historyRecord();
+    QVERIFY(history);
+    QVERIFY(!history->tiles().isEmpty());
+    // The tiles are made again as the card opens: its name is kept first.
+    Card *first = history->tiles().first();
+    const QString firstName = first->cardName();
+    DialogAnswers::queue(int(DontSave_Choice));
+    QMetaObject::invokeMethod(first, "onClickedPrint", Qt::DirectConnection);
+    DialogAnswers::clear();
+    QVERIFY(printSpace()->currentFrontWorkSpace());
+    const QString again = printFromPrintPage(QStringLiteral("from the history.pdf"), 0, 0, 1);
+    QVERIFY2(!again.isEmpty(), qPrintable(m_said.join(QLatin1Char('\n'))));
+    QCOMPARE(codesOf(again), QStringList{"STAFF-7"});
+    QCOMPARE(firstName, file);
+    QCOMPARE(printBar()->cardNames(), QStringList{file});
+    QCOMPARE(m_said, QStringList());
+
+    // Its Design opens the file again, on the design page.
+    navigate(QStringLiteral("Print_Card"));
+    Card *tile = history->tiles().value(0);
+    QVERIFY(tile && tile->cardName() == file);
+    DialogAnswers::queue(int(DontSave_Choice));
+    DialogAnswers::queue(true);
+    QMetaObject::invokeMethod(tile, "onClickedDesign", Qt::DirectConnection);
+    DialogAnswers::clear();
+    WorkSpace *designed = designCard(file);
+    QVERIFY(designed);
+    QVERIFY(!designed->isFromStore());
+    QCOMPARE(printBar()->cardNames(), QStringList());
 }
 
 QTEST_MAIN(TstPrintRecords)
