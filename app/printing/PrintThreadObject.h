@@ -155,6 +155,8 @@ private:
     bool recordsRead();
     void finishJob(int reported);
     void printFace(bool isFront, bool forUhf, Page& page);
+    // One card as a print job of its own; false when it did not reach the
+    // spooler. A queue that cannot be read afterwards leaves the error text.
     bool printCardJob(Page& page, bool forUhf, bool frontOn, bool backOn, bool history, bool reportBeforeEnd, int n);
     bool endPainter();
     bool waitForEmptyQueue();
