@@ -198,7 +198,10 @@ void PrintThreadObject::run()
         return;
     }
     m_deliveredCards = 0;
-    m_undoneRecord = 0;
+    m_recordsDone = 0;
+    m_nextRecord = 0;
+    m_faceSteps.clear();
+    m_pendingSteps.clear();
     m_recordsFailed = false;
     m_pendingMarks.clear();
     switch (m_jobMode) {
@@ -338,15 +341,19 @@ bool PrintThreadObject::openJobRecords(bool uhf)
     return true;
 }
 
+void PrintThreadObject::markRecord()
+{
+    const QString error = m_jobCard->writeBackPrintFlag();
+    if (!error.isEmpty())
+        qWarning() << "print mark:" << error;
+}
+
 bool PrintThreadObject::stepRecord(int i, bool markNow)
 {
-    if (markNow) {
-        const QString error = m_jobCard->writeBackPrintFlag();
-        if (!error.isEmpty())
-            qWarning() << "print mark:" << error;
-    } else if (SqlProtocol* source = m_jobCard->externalSource()) {
+    if (markNow)
+        markRecord();
+    else if (SqlProtocol* source = m_jobCard->externalSource())
         m_pendingMarks << source->currentRow;
-    }
     return moveToNextRecord(i);
 }
 
@@ -441,9 +448,28 @@ bool PrintThreadObject::setUpJob(bool uhf)
 void PrintThreadObject::finishJob(int reported)
 {
     emit changedCurrentPrintRecord(reported);
-    if (m_dialog && m_dialog->hasDataSource() && !m_recordsFailed && !m_undoneRecord)
-        m_jobCard->stepRecordForPrint();
+    // The window goes to the first record not done, which after a whole
+    // range is the one after its last: none is skipped, none done twice.
+    if (m_dialog && m_dialog->hasDataSource() && !m_recordsFailed) {
+        const int start = m_dialog->startRecord();
+        const int step = m_dialog->endRecord() < start ? -1 : 1;
+        m_nextRecord = qMax(1, start + step * m_recordsDone);
+    }
     deleteJobCard();
+}
+
+void PrintThreadObject::keepFaceSteps()
+{
+    while (m_faceSteps.size() < m_pendingSteps.size())
+        m_faceSteps << 0;
+    for (int k = 0; k < m_pendingSteps.size(); ++k)
+        m_faceSteps[k] += m_pendingSteps.at(k);
+    m_pendingSteps.clear();
+}
+
+void PrintThreadObject::dropFaceSteps()
+{
+    m_pendingSteps.clear();
 }
 
 void PrintThreadObject::deleteJobCard()
@@ -519,6 +545,12 @@ void PrintThreadObject::updateObjAfterPrinting(Canvas* scene)
     // The step the screen's counters take after the job, card by card, so
     // the screen then shows what the next card would print.
     stepFaceCounters(scene);
+    const int face = m_jobCard ? m_jobCard->allFaces().indexOf(scene) : -1;
+    if (face < 0)
+        return;
+    while (m_pendingSteps.size() <= face)
+        m_pendingSteps << 0;
+    ++m_pendingSteps[face];
 }
 
 void PrintThreadObject::updateAllAfterPrinting()
@@ -594,7 +626,9 @@ void PrintThreadObject::printFace(bool isFront, bool forUhf, Page& page)
     }
     face->renderToPainter(&m_painter, page.target);
     if (!forUhf) {
-        updateObjAfterPrinting(face);
+        // A face whose content was left out carries none of its counters.
+        if (content)
+            updateObjAfterPrinting(face);
         for (int i = 0; i < pairs; ++i)
             updateObjAfterPrinting(isFront ? m_jobCard->frontOverlayer(i) : m_jobCard->backOverlayer(i));
     }
@@ -672,6 +706,8 @@ void PrintThreadObject::printNormal()
     }
     if (endPainter()) {
         m_deliveredCards = i;
+        m_recordsDone = i;
+        keepFaceSteps();
         if (SqlProtocol* source = m_jobCard->externalSource()) {
             const int row = source->currentRow;
             for (int markRow : qAsConst(m_pendingMarks)) {
@@ -682,6 +718,8 @@ void PrintThreadObject::printNormal()
             }
             source->currentRow = row;
         }
+    } else {
+        dropFaceSteps();
     }
     m_pendingMarks.clear();
     finishJob(m_cardCount + 1);
@@ -744,12 +782,18 @@ bool PrintThreadObject::printCardJob(Page& page, bool forUhf, bool frontOn, bool
         recordPrintHistory();
     if (reportBeforeEnd)
         emit changedCurrentPrintRecord(n);
-    if (!endPainter())
+    if (!endPainter()) {
+        dropFaceSteps();
         return false;
+    }
     ++m_deliveredCards;
+    keepFaceSteps();
     if (!forUhf)
         m_clock->sleep(kSpoolerSettleMs);
-    return waitForEmptyQueue();
+    // The card is the spooler's: a queue that cannot be read ends the job
+    // after it, with the error text.
+    waitForEmptyQueue();
+    return true;
 }
 
 bool PrintThreadObject::writeMagneticTracks(int operation)
@@ -793,6 +837,7 @@ void PrintThreadObject::printWithMagneticWrite()
         createOverlayerDirectory(m_printer->docName());
     int n = 1;
     for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
+        int done = 0;
         for (int c = 0; c < m_copies; ++c) {
             if (pausedUntilStop())
                 break;
@@ -801,21 +846,38 @@ void PrintThreadObject::printWithMagneticWrite()
             m_errorText = m_services->releaseMagneticPrinter();
             if (!m_errorText.isEmpty())
                 break;
+            // A stripe written on a card that is not printed leaves the
+            // record to the next job.
             if (!printCardJob(page, false, frontPrints(), backPrints(), true, false, n))
                 break;
             ++n;
+            ++done;
             emit changedCurrentPrintRecord(n);
+            if (!m_errorText.isEmpty())
+                break;
         }
-        if (!m_errorText.isEmpty()) {
-            m_errorText = articleText(n, m_errorText);
-            break;
-        }
-        if (m_stopRequested)
-            break;
-        if (!stepRecord(i))
+        if (!endRecord(i, done))
             break;
     }
     finishJob(m_cardCount * m_copies + 1);
+}
+
+bool PrintThreadObject::endRecord(int i, int copiesDone)
+{
+    // A record is done with its last copy; the message names the first
+    // card that is not.
+    const int firstNotDone = m_recordsDone * m_copies + copiesDone + 1;
+    if (copiesDone == m_copies) {
+        ++m_recordsDone;
+        markRecord();
+    }
+    if (!m_errorText.isEmpty()) {
+        m_errorText = articleText(firstNotDone, m_errorText);
+        return false;
+    }
+    if (m_stopRequested)
+        return false;
+    return moveToNextRecord(i);
 }
 
 // ----------------------------------------------------------------- mode 6 ---
@@ -829,22 +891,23 @@ void PrintThreadObject::writeMagneticOnly()
         return;
     int n = 1;
     for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
+        int done = 0;
         for (int c = 0; c < m_copies; ++c) {
             if (pausedUntilStop())
                 break;
-            if (!writeMagneticTracks(3))
+            const bool ejected = writeMagneticTracks(3);
+            // A card whose stripe was written is done, also when the
+            // printer was lost before it said the card was out.
+            if (ejected || m_magneticEntity.written) {
+                ++m_deliveredCards;
+                ++n;
+                ++done;
+                emit changedCurrentPrintRecord(n);
+            }
+            if (!ejected)
                 break;
-            ++m_deliveredCards;
-            ++n;
-            emit changedCurrentPrintRecord(n);
         }
-        if (!m_errorText.isEmpty()) {
-            m_errorText = articleText(n, m_errorText);
-            break;
-        }
-        if (m_stopRequested)
-            break;
-        if (!stepRecord(i))
+        if (!endRecord(i, done))
             break;
     }
     finishJob(m_cardCount * m_copies + 1);
@@ -909,7 +972,8 @@ void PrintThreadObject::printWithContactlessUid()
     int n = 1;
     bool sourceRefused = false;
     for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
-        for (int c = 0; c < m_copies;) {
+        int c = 0;
+        while (c < m_copies) {
             if (pausedUntilStop())
                 break;
             QString uid;
@@ -926,6 +990,8 @@ void PrintThreadObject::printWithContactlessUid()
                 ++n;
                 emit changedCurrentPrintRecord(n);
                 ++c;
+                if (!m_errorText.isEmpty())
+                    break;
                 continue;
             }
             requestSkipCardAnswer();
@@ -934,13 +1000,7 @@ void PrintThreadObject::printWithContactlessUid()
             // The same copy again, on the next card.
             m_errorText.clear();
         }
-        if (!m_errorText.isEmpty()) {
-            m_errorText = articleText(n, m_errorText);
-            break;
-        }
-        if (m_stopRequested)
-            break;
-        if (!stepRecord(i))
+        if (!endRecord(i, c))
             break;
     }
     const bool local = m_jobCard->isLocalDb();
@@ -1135,10 +1195,10 @@ void PrintThreadObject::printUhf(bool direct)
     const bool frontOn = direct ? m_frontContent : frontPrints();
     const bool backOn = direct ? m_backContent : backPrints();
     int n = 1;
-    bool painterFailed = false;
-    for (int i = 0; i < m_cardCount && !painterFailed; ++i) {
+    bool jobEnded = false;
+    for (int i = 0; i < m_cardCount && !jobEnded; ++i) {
         // Undone until a card of it reaches the reader: the next job starts with it.
-        m_undoneRecord = jobRecordNumber();
+        bool reached = false;
         for (int c = 0; c < m_copies && !m_printerError && !m_stopRequested; ++c) {
             if (pausedUntilStop())
                 break;
@@ -1146,7 +1206,7 @@ void PrintThreadObject::printUhf(bool direct)
                 break;
             if (m_stopRequested)
                 break;
-            m_undoneRecord = 0;
+            reached = true;
             const bool written = writeUhfData(n);
             if (m_stopRequested)
                 break;
@@ -1174,9 +1234,16 @@ void PrintThreadObject::printUhf(bool direct)
             if (direct)
                 moveCardToPrintPosition();
             if (!printCardJob(page, true, frontOn, backOn, false, true, n)) {
-                // An unopened painter ends the job; a refused or unreadable
-                // queue does as well, with its text.
-                painterFailed = true;
+                // An unopened painter or a refused job ends the job; its
+                // tag was written, its card not printed.
+                jobEnded = true;
+                reached = false;
+                break;
+            }
+            if (!m_errorText.isEmpty()) {
+                // A queue that cannot be read ends the job after this card.
+                jobEnded = true;
+                ++n;
                 break;
             }
             if (direct && m_uhfWorker->isPrinterError()) {
@@ -1186,11 +1253,13 @@ void PrintThreadObject::printUhf(bool direct)
             }
             ++n;
         }
-        if (painterFailed || m_undoneRecord)
+        if (!reached)
             break;
+        ++m_recordsDone;
         const bool next = stepRecord(i);
         advanceUhfCounters();
         updateAllAfterPrinting();
+        keepFaceSteps();
         if (!next)
             break;
     }

@@ -393,6 +393,7 @@ bool PrinterProcess::confirmBarcodes()
         return true;
     // No card went out, so no counter moves on.
     m_printCount = 0;
+    m_faceSteps.clear();
     return false;
 }
 
@@ -482,6 +483,7 @@ void PrinterProcess::process(Print_Mode mode)
         m_printer->setCopyCount(m_printDialog->copies());
     const int copies = m_printDialog->copies();
     m_printCount = cardsToPrint();
+    m_faceSteps.clear();
     // Modes that repeat each card themselves count every copy; mode 7 does
     // as well, or its monitor would close in the middle of the job.
     const bool perCopy = mode == 5 || mode == 6 || mode == 7;
@@ -527,6 +529,7 @@ void PrinterProcess::refuseRequest(const QString& error)
     m_lastError = error;
     // No card went out, so no counter moves on.
     m_printCount = 0;
+    m_faceSteps.clear();
     m_message(tr("Tips"), m_lastError, Warning, false);
 }
 
@@ -588,6 +591,7 @@ void PrinterProcess::UHFProcess()
     m_card->backCanvas()->clearSelection();
     const int copies = m_printDialog->copies();
     m_printCount = cardsToPrint();
+    m_faceSteps.clear();
     m_monitor->setTotal(m_printCount * copies);
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, m_printCount, copies, m_printFailureCard, 1,
                         m_uhfItem, m_uhfWorker);
@@ -629,12 +633,17 @@ void PrinterProcess::onPrintThreadFinished()
     m_monitor->hide();
     m_monitor->accept();
     setBarcodeEncoding(true);
-    // The GUI card advances by the cards that reached the spooler.
+    // The GUI card advances by the cards that reached the spooler, each face
+    // as often as the job stepped it.
     m_printCount = m_worker->deliveredCards();
+    m_faceSteps = m_worker->faceSteps();
+    // The window on the first record the job did not do: the next job's first.
+    if (m_worker->nextRecord() > 0) {
+        showRecord(m_worker->nextRecord());
+        if (!m_showDialog && !m_printDialog->isCurrentRecordOnly())
+            m_printWidget->followJobRange(m_printDialog->startRecord(), m_printDialog->endRecord());
+    }
     if (m_uhfJob) {
-        // The record the job could not do is the next job's first.
-        if (m_worker->undoneRecord() > 0)
-            showRecord(m_worker->undoneRecord());
         if (m_uhfJobFinished)
             m_uhfJobFinished();
         // A printer error stops the batch part-way: said also without the log.
@@ -704,6 +713,7 @@ void PrinterProcess::onClickedEmployeePrint()
         m_empDialog->addDialogPrintRecord();
     m_uhfJob = false;
     m_printCount = 1;
+    m_faceSteps.clear();
     m_monitor->setTotal(1);
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, 1, 1, false, 0, nullptr, nullptr);
     runJob(0);

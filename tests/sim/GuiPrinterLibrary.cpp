@@ -87,6 +87,11 @@ const VTPQ5xSimControl kControl = {
         g_rig->mag.requests.clear();
         g_rig->Fresh();
     },
+    [](const char* command) {
+        vtsim::FaultSpec drop;
+        drop.fault = vtsim::Fault::Drop;
+        g_rig->printer.QueueFaultFor(command, drop);
+    },
 };
 
 }  // namespace

@@ -27,6 +27,9 @@ struct VTPQ5xSimControl {
     int (*magRequestCount)(void);
     // Back to a fresh printer: no requests, default state, empty card.
     void (*reset)(void);
+    // The next request of that command is carried out, and the connection
+    // dropped instead of its answer: a printer lost at that moment.
+    void (*dropAnswer)(const char* command);
 };
 
 typedef const VTPQ5xSimControl* (*VTPQ5xSimControlFn)(void);

@@ -538,12 +538,14 @@ void TestPrintWorker::stopDuringSpoolerPoll()
     QCOMPARE(rig.services.queuePolls, 3);
     QCOMPARE(rig.reports.last(), 4);
 
-    // A queue that cannot be read ends the job with a text.
+    // A queue that cannot be read ends the job with a text, after the card
+    // the spooler took: the text names the first card not printed.
     rig.clock.onSleep = nullptr;
     rig.services.queueCounts = {1, -1};
     rig.services.queuePolls = 0;
     QVERIFY(rig.run(3, 1, 5));
-    QVERIFY2(rig.worker.errorText().startsWith(QStringLiteral("Article 1 Record:The print queue")), qPrintable(rig.worker.errorText()));
+    QVERIFY2(rig.worker.errorText().startsWith(QStringLiteral("Article 2 Record:The print queue")), qPrintable(rig.worker.errorText()));
+    QCOMPARE(rig.worker.deliveredCards(), 1);
 }
 
 void TestPrintWorker::printMarksAfterHandOver()
