@@ -11,6 +11,7 @@
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
+#include "encoding/printer/CardPrinterPQ5X.h"
 #include "encoding/printer/PrinterJobServices.h"
 #include "printing/PrintClock.h"
 #include "printing/PrintDialog_Design.h"
@@ -762,10 +763,11 @@ bool PrintThreadObject::writeMagneticTracks(int operation)
     const bool wanted[3] = {m_magneticEntity.track1, m_magneticEntity.track2, m_magneticEntity.track3};
     const QString data[3] = {m_magneticEntity.trackData1, m_magneticEntity.trackData2, m_magneticEntity.trackData3};
     for (int t = 0; t < 3; ++t) {
-        if (wanted[t] && data[t].isEmpty()) {
-            m_errorText = QStringLiteral("Track %1 data is empty").arg(t + 1);
+        m_errorText = !wanted[t] ? QString()
+            : data[t].isEmpty()  ? QStringLiteral("Track %1 data is empty").arg(t + 1)
+                                 : CardPrinterPQ5X::trackRefusal(t + 1, data[t]);
+        if (!m_errorText.isEmpty())
             return false;
-        }
     }
     waitForSignal(m_services, &PrinterJobServices::writeAndPrintMagneticCardCompleted,
                   [this] { m_services->writeAndPrintMagneticCard(&m_magneticEntity); });

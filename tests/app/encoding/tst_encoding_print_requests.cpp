@@ -74,7 +74,8 @@ struct Rig
     ScenixPicture* item = nullptr;
     QStringList messages;
 
-    Rig(const VTPQ5xSimControl* sim, bool withUhf)
+    // The second record's track 1 may be given.
+    Rig(const VTPQ5xSimControl* sim, bool withUhf, const QString& secondTrack1 = QStringLiteral("%A2?"))
     {
         services.sim = sim;
         spooler.names = QStringList{kPrinter};
@@ -94,8 +95,9 @@ struct Rig
         info.DB_Type = QStringLiteral("SQLite3");
         info.DB_Name = env.path(QStringLiteral("people.db"));
         sqlite3(info.DB_Name, QStringLiteral("CREATE TABLE people (id TEXT, t1 TEXT, t2 TEXT);"
-                                             "INSERT INTO people VALUES ('1', '%A1?', ';11?'), ('2', '%A2?', ';22?'),"
-                                             " ('3', '%A3?', ';33?');"));
+                                             "INSERT INTO people VALUES ('1', '%A1?', ';11?'), ('2', '%1', ';22?'),"
+                                             " ('3', '%A3?', ';33?');")
+                                  .arg(secondTrack1));
         db = openSqlite(info.DB_Name);
         bool landscape = true;
         ws = std::make_unique<WorkSpace>(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true,
@@ -191,6 +193,8 @@ private Q_SLOTS:
 
     void magneticRequestOnACardWithAUhfObject_data();
     void magneticRequestOnACardWithAUhfObject();
+    void trackSeparatorEndsTheBatchBeforeItsCard_data();
+    void trackSeparatorEndsTheBatchBeforeItsCard();
 };
 
 void TestEncodingPrintRequests::magneticRequestOnACardWithAUhfObject_data()
@@ -275,6 +279,34 @@ void TestEncodingPrintRequests::magneticRequestOnACardWithAUhfObject()
         QCOMPARE(cardOutTrack(sim, n - 1, 2), QStringLiteral(";%1%1?").arg(n).toLatin1());
         QCOMPARE(cardOutTrack(sim, n - 1, 3), QByteArray());
     }
+}
+
+void TestEncodingPrintRequests::trackSeparatorEndsTheBatchBeforeItsCard_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("batch write") << 3;
+    QTest::newRow("batch print") << 2;
+}
+
+// A record whose track holds the "~" that the module's read parts the
+// tracks with: the batch ends there with a text naming the track, before
+// that record's card is fed; the cards before it carry their tracks.
+void TestEncodingPrintRequests::trackSeparatorEndsTheBatchBeforeItsCard()
+{
+    QFETCH(int, kind);
+    Rig rig(sim, false, QStringLiteral("%MARIA ~{}?"));
+    QVERIFY(rig.db);
+    Tools::currentPrinterName = kPrinter;
+    rig.request(kind, nullptr);
+    QVERIFY(!rig.controller->isJobRunning());
+    QCOMPARE(rig.messages,
+             QStringList{QStringLiteral("Tips: Article 2 Record:Track 1 holds \"~\", which the magnetic encoder cannot "
+                                        "read back (it parts the tracks with it): remove it from the track.")});
+    QCOMPARE(rig.controller->printCount(), 1);
+    QCOMPARE(sim->requestCount("LoadCard"), 1);
+    QCOMPARE(sim->cardsOutCount(), 1);
+    QCOMPARE(cardOutTrack(sim, 0, 1), QByteArray("%A1?"));
+    QCOMPARE(cardOutTrack(sim, 0, 2), QByteArray(";11?"));
 }
 
 QTEST_MAIN(TestEncodingPrintRequests)
