@@ -495,8 +495,8 @@ void TestCardPages::malformedCommandNeverReachesTheCard_data()
 
 // A command the chip cannot be sent as typed (an odd digit would be dropped,
 // "00840000045" reaching the card as "0084000004") is refused with a box;
-// nothing goes to the card, no job starts, the fields stay. The same page
-// then sends a well-formed one.
+// nothing goes to the card, no job starts, the command stays and the last
+// answer goes. The same page then sends a well-formed one.
 void TestCardPages::malformedCommandNeverReachesTheCard()
 {
     QFETCH(bool, contactless);
@@ -527,7 +527,8 @@ void TestCardPages::malformedCommandNeverReachesTheCard()
     QCOMPARE(DialogAnswers::asked(), QStringList{message});
     for (int i = 0; i < 4; ++i)
         QVERIFY(dlg->button(i)->isEnabled());
-    QCOMPARE(dlg->receiveEdit()->text(), QStringLiteral("earlier answer"));
+    // The earlier answer does not stand beside the refused command.
+    QCOMPARE(dlg->receiveEdit()->text(), QString());
     QCOMPARE(dlg->commandEdit()->text(), command);
     QCOMPARE(exchanges(), before);
 
@@ -537,6 +538,14 @@ void TestCardPages::malformedCommandNeverReachesTheCard()
     QTRY_VERIFY_WITH_TIMEOUT(dlg->button(2)->isEnabled(), 120000);
     QCOMPARE(exchanges(), before + 1);
     QVERIFY2(dlg->receiveEdit()->text().endsWith(QLatin1String("9000")), qPrintable(lastAsked()));
+
+    // Nor beside one the card refuses.
+    dc.setup("fail=dc_cpuapduInt_hex;fail=dc_cpuapduInt;fail=dc_pro_commandlinkInt_hex;fail=dc_pro_commandlinkInt");
+    answerBoxes();
+    dlg->button(2)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->button(2)->isEnabled(), 120000);
+    QVERIFY(!lastAsked().isEmpty());
+    QCOMPARE(dlg->receiveEdit()->text(), QString());
 }
 
 void TestCardPages::contactlessResetShowsUidAndFailureKeepsFields()
