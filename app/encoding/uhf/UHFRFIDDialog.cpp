@@ -219,17 +219,17 @@ void UHFRFIDDialog::showTagSuccess()
     m_tagStatus->setText(tr("Operation Success"));
 }
 
-void UHFRFIDDialog::showTagError(const QString &text)
+void UHFRFIDDialog::showTagError(const QString &status, const QString &text)
 {
     m_tagStatus->setStyleSheet(QStringLiteral("QLabel{color: #d74044;}"));
-    m_tagStatus->setText(text);
-    showTips(text);
+    m_tagStatus->setText(status);
+    showTips(text.isEmpty() ? status : text);
 }
 
-void UHFRFIDDialog::showDeviceMessage(const QString &text)
+void UHFRFIDDialog::showDeviceMessage(const QString &status, const QString &text)
 {
-    m_deviceStatus->setText(text);
-    showTips(text);
+    m_deviceStatus->setText(status);
+    showTips(text.isEmpty() ? status : text);
 }
 
 void UHFRFIDDialog::onClickedNavListItem()
@@ -306,7 +306,7 @@ void UHFRFIDDialog::onClickedPrint()
     // Bytes the job could not write as typed never reach the item.
     for (const QString &refusal : {sourceHexRefusal(m_epcSource, true), sourceHexRefusal(m_userSource, false)}) {
         if (!refusal.isEmpty()) {
-            showDeviceMessage(refusal);
+            showDeviceMessage(refusal, refusal + QLatin1Char(' ') + hexBytesHint());
             return;
         }
     }
@@ -384,7 +384,8 @@ bool UHFRFIDDialog::typedHexBytes(const QString &text, const QString &field, QBy
     QString refusal;
     if (hexBytesOf(text, field, bytes, &refusal))
         return true;
-    showTagError(refusal);
+    // The status line has room for the refusal; the box says what to type.
+    showTagError(refusal, refusal + QLatin1Char(' ') + hexBytesHint());
     return false;
 }
 

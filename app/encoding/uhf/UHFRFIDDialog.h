@@ -207,8 +207,9 @@ private:
     void showTips(const QString &text);
     void showReaderMissing();
     void showTagSuccess();
-    void showTagError(const QString &text);
-    void showDeviceMessage(const QString &text);
+    // The status line shows status, the Tips box text (the status when empty).
+    void showTagError(const QString &status, const QString &text = QString());
+    void showDeviceMessage(const QString &status, const QString &text = QString());
 
     // The bytes of a hex field; false, after showing why, when the text is
     // not whole hexadecimal bytes.

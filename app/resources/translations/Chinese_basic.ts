@@ -1542,16 +1542,20 @@ Refresh to read it again.</source>
 <context>
     <name>HexBytes</name>
     <message>
-        <source>%1: &quot;%2&quot; is not a hexadecimal digit. Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
-        <translation>%1：“%2”不是十六进制数字。每个字节输入两个 0-9 或 A-F 字符，字节之间可用空格分隔。</translation>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1：“%2”不是十六进制数字。</translation>
     </message>
     <message>
-        <source>%1 is empty. Type two of 0-9 and A-F for each byte.</source>
-        <translation>%1为空。每个字节输入两个 0-9 或 A-F 字符。</translation>
+        <source>%1 is empty.</source>
+        <translation>%1为空。</translation>
     </message>
     <message>
-        <source>%1: %2 hexadecimal digits, an odd number. Each byte takes two.</source>
-        <translation>%1：共 %2 个十六进制数字，为奇数。每个字节需要两个。</translation>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1：共 %2 个十六进制数字，为奇数。</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>每个字节输入两个 0-9 或 A-F 字符，字节之间可用空格分隔。</translation>
     </message>
 </context>
 <context>

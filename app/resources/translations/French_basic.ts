@@ -1542,16 +1542,20 @@ Actualiser pour la relire.</translation>
 <context>
     <name>HexBytes</name>
     <message>
-        <source>%1: &quot;%2&quot; is not a hexadecimal digit. Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
-        <translation>%1 : « %2 » n&apos;est pas un chiffre hexadécimal. Saisissez deux caractères parmi 0-9 et A-F pour chaque octet ; des espaces peuvent les séparer.</translation>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1 : « %2 » n&apos;est pas un chiffre hexadécimal.</translation>
     </message>
     <message>
-        <source>%1 is empty. Type two of 0-9 and A-F for each byte.</source>
-        <translation>%1 est vide. Saisissez deux caractères parmi 0-9 et A-F pour chaque octet.</translation>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
     </message>
     <message>
-        <source>%1: %2 hexadecimal digits, an odd number. Each byte takes two.</source>
-        <translation>%1 : %2 chiffres hexadécimaux, un nombre impair. Chaque octet en prend deux.</translation>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1 : %2 chiffres hexadécimaux, un nombre impair.</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>Saisissez deux caractères parmi 0-9 et A-F pour chaque octet ; des espaces peuvent les séparer.</translation>
     </message>
 </context>
 <context>

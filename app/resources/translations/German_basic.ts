@@ -1542,16 +1542,20 @@ Aktualisieren, um sie erneut zu lesen.</translation>
 <context>
     <name>HexBytes</name>
     <message>
-        <source>%1: &quot;%2&quot; is not a hexadecimal digit. Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
-        <translation>%1: „%2“ ist keine Hexadezimalziffer. Geben Sie für jedes Byte zwei Zeichen aus 0-9 und A-F ein; Leerzeichen dürfen sie trennen.</translation>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1: „%2“ ist keine Hexadezimalziffer.</translation>
     </message>
     <message>
-        <source>%1 is empty. Type two of 0-9 and A-F for each byte.</source>
-        <translation>%1 ist leer. Geben Sie für jedes Byte zwei Zeichen aus 0-9 und A-F ein.</translation>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
     </message>
     <message>
-        <source>%1: %2 hexadecimal digits, an odd number. Each byte takes two.</source>
-        <translation>%1: %2 Hexadezimalziffern, eine ungerade Anzahl. Jedes Byte braucht zwei.</translation>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1: %2 Hexadezimalziffern, eine ungerade Anzahl.</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>Geben Sie für jedes Byte zwei Zeichen aus 0-9 und A-F ein; Leerzeichen dürfen sie trennen.</translation>
     </message>
 </context>
 <context>

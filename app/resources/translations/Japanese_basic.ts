@@ -1542,16 +1542,20 @@ Refresh to read it again.</source>
 <context>
     <name>HexBytes</name>
     <message>
-        <source>%1: &quot;%2&quot; is not a hexadecimal digit. Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
-        <translation>%1: 「%2」は16進数字ではありません。1バイトごとに0-9とA-Fから2文字を入力してください。空白で区切ってもかまいません。</translation>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1: 「%2」は16進数字ではありません。</translation>
     </message>
     <message>
-        <source>%1 is empty. Type two of 0-9 and A-F for each byte.</source>
-        <translation>%1が空です。1バイトごとに0-9とA-Fから2文字を入力してください。</translation>
+        <source>%1 is empty.</source>
+        <translation>%1が空です。</translation>
     </message>
     <message>
-        <source>%1: %2 hexadecimal digits, an odd number. Each byte takes two.</source>
-        <translation>%1: 16進数字が%2文字で奇数です。1バイトには2文字必要です。</translation>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1: 16進数字が%2文字で奇数です。</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>1バイトごとに0-9とA-Fから2文字を入力してください。空白で区切ってもかまいません。</translation>
     </message>
 </context>
 <context>

@@ -1542,16 +1542,20 @@ Actualizar para leerla de nuevo.</translation>
 <context>
     <name>HexBytes</name>
     <message>
-        <source>%1: &quot;%2&quot; is not a hexadecimal digit. Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
-        <translation>%1: «%2» no es un dígito hexadecimal. Escriba dos de 0-9 y A-F por cada byte; pueden separarse con espacios.</translation>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1: «%2» no es un dígito hexadecimal.</translation>
     </message>
     <message>
-        <source>%1 is empty. Type two of 0-9 and A-F for each byte.</source>
-        <translation>%1 está vacío. Escriba dos de 0-9 y A-F por cada byte.</translation>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacío.</translation>
     </message>
     <message>
-        <source>%1: %2 hexadecimal digits, an odd number. Each byte takes two.</source>
-        <translation>%1: %2 dígitos hexadecimales, un número impar. Cada byte lleva dos.</translation>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1: %2 dígitos hexadecimales, un número impar.</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>Escriba dos de 0-9 y A-F por cada byte; pueden separarse con espacios.</translation>
     </message>
 </context>
 <context>

@@ -398,15 +398,12 @@ void TestUhfDialog::hexFieldsTakeOnlyWholeBytes_data()
         {"uhfEpcSourceHexBox", "", "EPC hex data"},
         {"uhfUserSourceHexBox", "", "User hex data"},
     };
-    const QString notHex = QStringLiteral(
-        "%1: \"%2\" is not a hexadecimal digit. Type two of 0-9 and A-F for each byte; blanks may separate them.");
+    const QString notHex = QStringLiteral("%1: \"%2\" is not a hexadecimal digit.");
     for (const auto &f : fields) {
         const QString field = QString::fromLatin1(f.field);
         const QByteArray name = QByteArray(f.box) + ' ' + f.button;
-        QTest::newRow(name + ", odd count") << f.box << f.button << field << "ABC"
-                                            << QStringLiteral("%1: 3 hexadecimal digits, an odd number. Each byte "
-                                                              "takes two.")
-                                                   .arg(field);
+        QTest::newRow(name + ", odd count")
+            << f.box << f.button << field << "ABC" << QStringLiteral("%1: 3 hexadecimal digits, an odd number.").arg(field);
         QTest::newRow(name + ", letters") << f.box << f.button << field << "XYZ1" << notHex.arg(field, "X");
         QTest::newRow(name + ", G for 6") << f.box << f.button << field << "G0G0" << notHex.arg(field, "G");
         QTest::newRow(name + ", last digit") << f.box << f.button << field << "1234567G" << notHex.arg(field, "G");
@@ -415,7 +412,7 @@ void TestUhfDialog::hexFieldsTakeOnlyWholeBytes_data()
             << f.box << f.button << field << ""
             << (QByteArray(f.button).startsWith("uhfLock")
                     ? QStringLiteral("Please enter the Access password")
-                    : QStringLiteral("%1 is empty. Type two of 0-9 and A-F for each byte.").arg(field));
+                    : QStringLiteral("%1 is empty.").arg(field));
         QTest::newRow(name + ", blanks between bytes") << f.box << f.button << field << "00 00 00 00" << "";
     }
 }
@@ -452,8 +449,12 @@ void TestUhfDialog::hexFieldsTakeOnlyWholeBytes()
 
     const bool printPage = button.isEmpty();
     if (!refusal.isEmpty()) {
-        QCOMPARE(DialogAnswers::asked(), QStringList{refusal});
-        const bool deviceLine = printPage || refusal.startsWith(QLatin1String("Please enter"));
+        // The status line names the field and the fault; the box also says
+        // what to type.
+        const bool ownMessage = refusal.startsWith(QLatin1String("Please enter"));
+        const QString hint = QStringLiteral(" Type two of 0-9 and A-F for each byte; blanks may separate them.");
+        QCOMPARE(DialogAnswers::asked(), QStringList{ownMessage ? refusal : refusal + hint});
+        const bool deviceLine = printPage || ownMessage;
         QCOMPARE(deviceLine ? dlg->deviceStatusText() : dlg->tagStatusText(), refusal);
         QVERIFY(direct.module.requests.isEmpty());
         QCOMPARE(direct.module.tag.epc, before.epc);
@@ -820,7 +821,8 @@ void TestUhfDialog::saveWritesOnlyChosenSource()
     QCOMPARE(item.epcWriteArray(), hex("0A0BCD"));
     QCOMPARE(child<QTextEdit>(*dlg, "uhfEpcSourceHexBox")->toPlainText(), QStringLiteral("0A0BCD"));
     QCOMPARE(DialogAnswers::asked(),
-             QStringList{QStringLiteral("EPC hex data: 5 hexadecimal digits, an odd number. Each byte takes two.")});
+             QStringList{QStringLiteral("EPC hex data: 5 hexadecimal digits, an odd number. Type two of 0-9 and A-F "
+                                        "for each byte; blanks may separate them.")});
     answerBoxes();
 
     // The job advanced the counter: the dialog shows it.
