@@ -203,8 +203,9 @@ void UHFRFIDDialog::timerEvent(QTimerEvent *event)
 
 void UHFRFIDDialog::showTips(const QString &text)
 {
+    // The standard box, taller for a text that would be cut off in it.
     if (!text.isEmpty())
-        showMessageDialog(text, QString(), Tips, false, 416, 188);
+        showMessageDialog(text, QString(), Tips, false, messageDialogSizeFor(text, QString(), Tips, false));
 }
 
 void UHFRFIDDialog::showReaderMissing()

@@ -253,7 +253,8 @@ void UHFRFIDDialog::saveSourceToItem(SourceArea &a, bool epc)
         if (!text.trimmed().isEmpty() && !hexBytesOf(text, epc ? tr("EPC hex data") : tr("User hex data"), &bytes, &refusal)) {
             // The item keeps its bytes, and the box shows them again.
             a.hexBox->setPlainText(hexForm(epc ? item->epcWriteArray() : item->userWriteArray()));
-            showTips(refusal + QLatin1Char(' ') + hexBytesHint());
+            showTips(refusal + QLatin1Char(' ') + tr("The UHF object keeps its earlier data.") + QLatin1Char(' ')
+                     + hexBytesHint());
             break;
         }
         epc ? item->setEpcWriteArray(bytes) : item->setUserWriteArray(bytes);

@@ -5137,6 +5137,10 @@ Please Close Database File and Retry.</source>
         <source>User hex data</source>
         <translation>用户十六进制数据</translation>
     </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>UHF 对象保留原有数据。</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

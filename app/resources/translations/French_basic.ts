@@ -5137,6 +5137,10 @@ Fermez le fichier de base de données et réessayez.</translation>
         <source>User hex data</source>
         <translation>Données hexadécimales utilisateur</translation>
     </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>L&apos;objet UHF garde ses données précédentes.</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

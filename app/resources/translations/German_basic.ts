@@ -5137,6 +5137,10 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
         <source>User hex data</source>
         <translation>Benutzer-Hexdaten</translation>
     </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>Das UHF-Objekt behält seine bisherigen Daten.</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

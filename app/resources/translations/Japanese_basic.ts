@@ -5137,6 +5137,10 @@ Please Close Database File and Retry.</source>
         <source>User hex data</source>
         <translation>ユーザー16進データ</translation>
     </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>UHFオブジェクトは以前のデータのままです。</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

@@ -5137,6 +5137,10 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
         <source>User hex data</source>
         <translation>Datos hexadecimales de usuario</translation>
     </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>El objeto UHF conserva sus datos anteriores.</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>

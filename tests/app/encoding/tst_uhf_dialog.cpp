@@ -821,8 +821,9 @@ void TestUhfDialog::saveWritesOnlyChosenSource()
     QCOMPARE(item.epcWriteArray(), hex("0A0BCD"));
     QCOMPARE(child<QTextEdit>(*dlg, "uhfEpcSourceHexBox")->toPlainText(), QStringLiteral("0A0BCD"));
     QCOMPARE(DialogAnswers::asked(),
-             QStringList{QStringLiteral("EPC hex data: 5 hexadecimal digits, an odd number. Type two of 0-9 and A-F "
-                                        "for each byte; blanks may separate them.")});
+             QStringList{QStringLiteral("EPC hex data: 5 hexadecimal digits, an odd number. The UHF object keeps "
+                                        "its earlier data. Type two of 0-9 and A-F for each byte; blanks may "
+                                        "separate them.")});
     answerBoxes();
 
     // The job advanced the counter: the dialog shows it.
