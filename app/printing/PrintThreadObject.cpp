@@ -2,21 +2,23 @@
 
 #include "binding/CounterStep.h"
 #include "binding/DecimalStrings.h"
+#include "common/tools/HexBytes.h"
 #include "common/tools/TextUtilities.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
 #include "database/external/SqlProtocolFactory.h"
-#include "database/local/InfoTableService.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
+#include "encoding/printer/CardPrinterPQ5X.h"
 #include "encoding/printer/PrinterJobServices.h"
 #include "printing/PrintClock.h"
 #include "printing/PrintDialog_Design.h"
 #include "printing/PrintRecordCheck.h"
 #include "printing/PrinterDriverOverlayStore.h"
 #include "printing/UhfJobMode.h"
+#include "printing/UhfRecordValue.h"
 
 #include "AbstractUHFWorker.h"
 #include "UHFDirectWorker.h"
@@ -70,7 +72,8 @@ QString articleText(int n, const QString& error)
     return QStringLiteral("Article ") + QString::number(n) + QStringLiteral(" Record:") + error;
 }
 
-// Hexadecimal digits as bytes; the digits of an odd count end in a nibble.
+// Hexadecimal digits as bytes, other characters skipped (a date's
+// separators); an odd count starts with a nibble, as a number does.
 QByteArray hexBytes(const QByteArray& digits)
 {
     return QByteArray::fromHex(digits);
@@ -804,10 +807,11 @@ bool PrintThreadObject::writeMagneticTracks(int operation)
     const bool wanted[3] = {m_magneticEntity.track1, m_magneticEntity.track2, m_magneticEntity.track3};
     const QString data[3] = {m_magneticEntity.trackData1, m_magneticEntity.trackData2, m_magneticEntity.trackData3};
     for (int t = 0; t < 3; ++t) {
-        if (wanted[t] && data[t].isEmpty()) {
-            m_errorText = QStringLiteral("Track %1 data is empty").arg(t + 1);
+        m_errorText = !wanted[t] ? QString()
+            : data[t].isEmpty()  ? QStringLiteral("Track %1 data is empty").arg(t + 1)
+                                 : CardPrinterPQ5X::trackRefusal(t + 1, data[t]);
+        if (!m_errorText.isEmpty())
             return false;
-        }
     }
     waitForSignal(m_services, &PrinterJobServices::writeAndPrintMagneticCardCompleted,
                   [this] { m_services->writeAndPrintMagneticCard(&m_magneticEntity); });
@@ -1056,28 +1060,12 @@ QString PrintThreadObject::uhfDatabaseValue(const QString& table, const QString&
 {
     if (!m_dialog || !m_dialog->hasDataSource())
         return QString();
-    // Names from the card file go to the source only when it lists them.
-    if (m_dialog->externalSource()) {
-        SqlProtocol* source = m_jobCard ? m_jobCard->externalSource() : nullptr;
-        if (!source || !source->tableNames().contains(table))
-            return QString();
-        bool known = false;
-        for (const auto& column : source->fieldTypes(table))
-            known = known || column.first == field;
-        if (!known)
-            return QString();
-        return source->value(table, field, m_uhfVernier).toString().trimmed();
-    }
-    if (m_dialog->isLocalSource()) {
-        std::unique_ptr<InfoTableService> service(createInfoTableService());
-        if (!service || !service->tableNames().contains(table) || !service->columnNames(table).contains(field))
-            return QString();
-        return service->value(table, field, m_uhfVernier).toString();
-    }
-    return QString();
+    if (m_dialog->externalSource())
+        return uhfRecordValue(m_jobCard ? m_jobCard->externalSource() : nullptr, false, table, field, m_uhfVernier);
+    return uhfRecordValue(nullptr, m_dialog->isLocalSource(), table, field, m_uhfVernier);
 }
 
-QByteArray PrintThreadObject::bankData(bool epc)
+QByteArray PrintThreadObject::bankData(bool epc, QString* refusal)
 {
     if (!m_uhfItem || !(epc ? m_uhfItem->isEpcCheck() : m_uhfItem->isUserCheck()))
         return QByteArray();
@@ -1102,10 +1090,15 @@ QByteArray PrintThreadObject::bankData(bool epc)
         break;
     }
     case UHF_SOURCE_DATABASE: {
-        const QString value = epc ? uhfDatabaseValue(m_uhfItem->epcTableName(), m_uhfItem->epcFiledName())
-                                  : uhfDatabaseValue(m_uhfItem->userTableName(), m_uhfItem->userFiledName());
-        const bool hex = epc ? m_uhfItem->isEpcDBHexData() : m_uhfItem->isUserDBHexData();
-        bytes = hex ? hexBytes(value.toLatin1()) : value.toLocal8Bit();
+        const QString table = epc ? m_uhfItem->epcTableName() : m_uhfItem->userTableName();
+        const QString field = epc ? m_uhfItem->epcFiledName() : m_uhfItem->userFiledName();
+        const QString value = uhfDatabaseValue(table, field);
+        // A record's value that is not whole bytes is not guessed at.
+        QString why;
+        if (!(epc ? m_uhfItem->isEpcDBHexData() : m_uhfItem->isUserDBHexData()))
+            bytes = value.toLocal8Bit();
+        else if (!hexBytesOf(value, table + QLatin1Char('.') + field, &bytes, &why) && refusal)
+            *refusal = why;
         break;
     }
     default:
@@ -1131,14 +1124,22 @@ bool PrintThreadObject::writeUhfData(int n)
     m_uhfWorker->clearErrMsg();
     m_epcError.clear();
     m_userError.clear();
-    bool ok = true;
     const bool epc = m_uhfItem && m_uhfItem->isEpcCheck();
     const bool user = m_uhfItem && m_uhfItem->isUserCheck();
-    if (epc && !m_uhfWorker->writeEPC(epcData(), 2, true)) {
+    const QByteArray epcBytes = bankData(true, &m_epcError);
+    const QByteArray userBytes = bankData(false, &m_userError);
+    // Data that cannot be written as it is leaves the whole tag as it came.
+    const bool refused = !m_epcError.isEmpty() || !m_userError.isEmpty();
+    for (QString* error : {&m_epcError, &m_userError}) {
+        if (refused && error->isEmpty())
+            *error = tr("Not written.");
+    }
+    bool ok = !refused;
+    if (!refused && epc && !m_uhfWorker->writeEPC(epcBytes, 2, true)) {
         m_epcError = m_uhfWorker->errMsg();
         ok = false;
     }
-    if (user && !m_uhfWorker->writeUser(userData(), 0, true)) {
+    if (!refused && user && !m_uhfWorker->writeUser(userBytes, 0, true)) {
         m_userError = m_uhfWorker->errMsg();
         ok = false;
     }

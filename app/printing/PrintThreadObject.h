@@ -188,7 +188,8 @@ private:
     bool waitCardForRfid(bool direct);
     bool moveCardToPrintPosition();
     bool writeUhfData(int n);
-    QByteArray bankData(bool epc);
+    // Empty, with *refusal set, when the bank's data is not whole bytes.
+    QByteArray bankData(bool epc, QString* refusal = nullptr);
     void stepUhfVernier();
     void advanceUhfCounters();
     QString uhfDatabaseValue(const QString& table, const QString& field);

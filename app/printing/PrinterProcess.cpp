@@ -397,8 +397,32 @@ bool PrinterProcess::confirmBarcodes()
     return false;
 }
 
+QString PrinterProcess::uhfEncodingConflict() const
+{
+    // The tag is written only by the UHF job, which has no track or UID
+    // step; a print of the encoding modes would leave it unwritten.
+    switch (m_card->encodeFlag()) {
+    case 1:
+    case 2:
+        return tr("This card holds a UHF RFID object and magnetic tracks: one print cannot write both. "
+                  "Nothing was written or printed.");
+    case 4:
+        return tr("This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write "
+                  "its tag. Nothing was read or printed.");
+    default:
+        return QString();
+    }
+}
+
 bool PrinterProcess::startPrint(bool isUniquePrintMode)
 {
+    if (m_showDialog && isUniquePrintMode && m_uhfItem) {
+        const QString conflict = uhfEncodingConflict();
+        if (!conflict.isEmpty()) {
+            refuseRequest(conflict);
+            return false;
+        }
+    }
     // The first step that reads the source asks it: one that does not
     // answer ends the request before a dialog shows no tables.
     if (!sourceAnswers())
@@ -411,6 +435,12 @@ bool PrinterProcess::startPrint(bool isUniquePrintMode)
             return false;
         if (!confirmBarcodes())
             return false;
+        // A batch write encodes the tracks only; the UHF object's tag is
+        // written when the card is printed.
+        if (isUniquePrintMode && m_card->encodeFlag() == 3) {
+            process(6);
+            return true;
+        }
         if (m_uhfItem) {
             UHFProcess();
             return true;

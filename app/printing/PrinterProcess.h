@@ -157,6 +157,9 @@ private:
     void forgetSourceAnswer();
     // Ends the request before its job, saying why.
     void refuseRequest(const QString& error);
+    // Why an encoding request of the card's encode kind cannot run on a card
+    // with a UHF object; empty when it can.
+    QString uhfEncodingConflict() const;
     QString tableFor(CardType* card) const;
     void applyTableOf(CardType* card);
     void onTableChosen(const QString& table);

@@ -723,6 +723,10 @@ Open it now?</source>
         <source>contactAPDU open error: </source>
         <translation>contactAPDU 打开错误： </translation>
     </message>
+    <message>
+        <source>Track %1 holds &quot;~&quot;, which the magnetic encoder cannot read back (it parts the tracks with it): remove it from the track.</source>
+        <translation>磁道%1含有“~”，磁条编码器读回时用它分隔磁道，无法读回：请从磁道中删除。</translation>
+    </message>
 </context>
 <context>
     <name>CardType</name>
@@ -1537,6 +1541,25 @@ Refresh to read it again.</source>
     <message>
         <source>Duplicate ID.</source>
         <translation>ID重复。</translation>
+    </message>
+</context>
+<context>
+    <name>HexBytes</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1：“%2”不是十六进制数字。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1为空。</translation>
+    </message>
+    <message>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1：共 %2 个十六进制数字，为奇数。</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>每个字节输入两个 0-9 或 A-F 字符，字节之间可用空格分隔。</translation>
     </message>
 </context>
 <context>
@@ -2860,10 +2883,6 @@ and not be empty!</source>
         <translation>清除驱动选项</translation>
     </message>
     <message>
-        <source>Note: Single card track Data has been written</source>
-        <translation>注意：单张卡片的磁道数据已写入</translation>
-    </message>
-    <message>
         <source>Amount of
 Cards:</source>
         <translation>卡片
@@ -2939,6 +2958,18 @@ Copies:</source>
         <source>Content</source>
         <translation>内容</translation>
     </message>
+    <message>
+        <source>Note: the tracks are written to the card, then it is printed.</source>
+        <translation>注意：先将磁道写入卡片，然后打印。</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is printed.</source>
+        <translation>注意：先写入每张卡片的磁道，然后打印该卡片。</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is ejected; nothing is printed.</source>
+        <translation>注意：先写入每张卡片的磁道，然后出卡；不打印。</translation>
+    </message>
 </context>
 <context>
     <name>PrintLogDialog</name>
@@ -3008,6 +3039,10 @@ Copies:</source>
     <message>
         <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
         <translation>打印机“%1”的 UHF 读写器没有响应：%2</translation>
+    </message>
+    <message>
+        <source>Not written.</source>
+        <translation>未写入。</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3145,14 @@ Print anyway?</source>
     <message>
         <source>Records not listed: %1</source>
         <translation>未列出的记录: %1</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object and magnetic tracks: one print cannot write both. Nothing was written or printed.</source>
+        <translation>此卡片含有 UHF RFID 对象和磁道：一次打印无法同时写入两者。未写入也未打印任何内容。</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write its tag. Nothing was read or printed.</source>
+        <translation>此卡片含有 UHF RFID 对象：采集非接触 UID 的打印无法同时写入其标签。未读取也未打印任何内容。</translation>
     </message>
 </context>
 <context>
@@ -4839,6 +4882,10 @@ Please Close Database File and Retry.</source>
         <source>set region error.</source>
         <translation>设置区域错误。</translation>
     </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>打印机没有响应。</translation>
+    </message>
 </context>
 <context>
     <name>UHFEraseWorker</name>
@@ -4945,6 +4992,10 @@ Please Close Database File and Retry.</source>
     <message>
         <source>set region error.</source>
         <translation>设置区域错误。</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>打印机没有响应。</translation>
     </message>
 </context>
 <context>
@@ -5212,6 +5263,34 @@ Please Close Database File and Retry.</source>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>超过 %1 位的计数器无法写入该存储区。</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>Kill password</source>
+        <translation>Kill 密码</translation>
+    </message>
+    <message>
+        <source>Access password</source>
+        <translation>访问密码</translation>
+    </message>
+    <message>
+        <source>EPC hex data</source>
+        <translation>EPC 十六进制数据</translation>
+    </message>
+    <message>
+        <source>User hex data</source>
+        <translation>用户十六进制数据</translation>
+    </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>UHF 对象保留原有数据。</translation>
     </message>
 </context>
 <context>

@@ -723,6 +723,10 @@ L&apos;ouvrir maintenant ?</translation>
         <source>contactAPDU open error: </source>
         <translation>erreur d&apos;ouverture contactAPDU : </translation>
     </message>
+    <message>
+        <source>Track %1 holds &quot;~&quot;, which the magnetic encoder cannot read back (it parts the tracks with it): remove it from the track.</source>
+        <translation>La piste %1 contient « ~ », que l&apos;encodeur magnétique ne peut pas relire (il s&apos;en sert pour séparer les pistes) : retirez-le de la piste.</translation>
+    </message>
 </context>
 <context>
     <name>CardType</name>
@@ -1537,6 +1541,25 @@ Actualiser pour la relire.</translation>
     <message>
         <source>Duplicate ID.</source>
         <translation>ID en double.</translation>
+    </message>
+</context>
+<context>
+    <name>HexBytes</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1 : « %2 » n&apos;est pas un chiffre hexadécimal.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1 : %2 chiffres hexadécimaux, un nombre impair.</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>Saisissez deux caractères parmi 0-9 et A-F pour chaque octet ; des espaces peuvent les séparer.</translation>
     </message>
 </context>
 <context>
@@ -2860,10 +2883,6 @@ et ne pas être vide !</translation>
         <translation>Effacer les options du pilote</translation>
     </message>
     <message>
-        <source>Note: Single card track Data has been written</source>
-        <translation>Remarque : les données de piste d&apos;une seule carte ont été écrites</translation>
-    </message>
-    <message>
         <source>Amount of
 Cards:</source>
         <translation>Nombre de
@@ -2939,6 +2958,18 @@ copies :</translation>
         <source>Content</source>
         <translation>Contenu</translation>
     </message>
+    <message>
+        <source>Note: the tracks are written to the card, then it is printed.</source>
+        <translation>Remarque : les pistes sont écrites sur la carte, puis elle est imprimée.</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is printed.</source>
+        <translation>Remarque : les pistes de chaque carte sont écrites, puis la carte est imprimée.</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is ejected; nothing is printed.</source>
+        <translation>Remarque : les pistes de chaque carte sont écrites, puis la carte est éjectée ; rien n&apos;est imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>PrintLogDialog</name>
@@ -3008,6 +3039,10 @@ copies :</translation>
     <message>
         <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
         <translation>Le lecteur UHF de l&apos;imprimante « %1 » ne répond pas : %2</translation>
+    </message>
+    <message>
+        <source>Not written.</source>
+        <translation>Non écrit.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3145,14 @@ Imprimer quand même ?</translation>
     <message>
         <source>Records not listed: %1</source>
         <translation>Enregistrements non listés : %1</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object and magnetic tracks: one print cannot write both. Nothing was written or printed.</source>
+        <translation>Cette carte contient un objet RFID UHF et des pistes magnétiques : une seule impression ne peut pas écrire les deux. Rien n&apos;a été écrit ni imprimé.</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write its tag. Nothing was read or printed.</source>
+        <translation>Cette carte contient un objet RFID UHF : une impression qui relève les UID sans contact ne peut pas aussi écrire son tag. Rien n&apos;a été lu ni imprimé.</translation>
     </message>
 </context>
 <context>
@@ -4839,6 +4882,10 @@ Fermez le fichier de base de données et réessayez.</translation>
         <source>set region error.</source>
         <translation>erreur de réglage de la région.</translation>
     </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>L&apos;imprimante ne répond pas.</translation>
+    </message>
 </context>
 <context>
     <name>UHFEraseWorker</name>
@@ -4945,6 +4992,10 @@ Fermez le fichier de base de données et réessayez.</translation>
     <message>
         <source>set region error.</source>
         <translation>erreur de réglage de la région.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>L&apos;imprimante ne répond pas.</translation>
     </message>
 </context>
 <context>
@@ -5212,6 +5263,34 @@ Fermez le fichier de base de données et réessayez.</translation>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>Un compteur de plus de %1 chiffres ne tient pas dans la banque mémoire.</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>Kill password</source>
+        <translation>Mot de passe Kill</translation>
+    </message>
+    <message>
+        <source>Access password</source>
+        <translation>Mot de passe d&apos;accès</translation>
+    </message>
+    <message>
+        <source>EPC hex data</source>
+        <translation>Données hexadécimales EPC</translation>
+    </message>
+    <message>
+        <source>User hex data</source>
+        <translation>Données hexadécimales utilisateur</translation>
+    </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>L&apos;objet UHF garde ses données précédentes.</translation>
     </message>
 </context>
 <context>

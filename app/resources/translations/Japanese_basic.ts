@@ -723,6 +723,10 @@ Open it now?</source>
         <source>contactAPDU open error: </source>
         <translation>contactAPDU オープンエラー： </translation>
     </message>
+    <message>
+        <source>Track %1 holds &quot;~&quot;, which the magnetic encoder cannot read back (it parts the tracks with it): remove it from the track.</source>
+        <translation>トラック%1に「~」が含まれています。磁気エンコーダーはこれでトラックを区切るため読み戻せません。トラックから取り除いてください。</translation>
+    </message>
 </context>
 <context>
     <name>CardType</name>
@@ -1537,6 +1541,25 @@ Refresh to read it again.</source>
     <message>
         <source>Duplicate ID.</source>
         <translation>IDが重複しています。</translation>
+    </message>
+</context>
+<context>
+    <name>HexBytes</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1: 「%2」は16進数字ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1が空です。</translation>
+    </message>
+    <message>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1: 16進数字が%2文字で奇数です。</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>1バイトごとに0-9とA-Fから2文字を入力してください。空白で区切ってもかまいません。</translation>
     </message>
 </context>
 <context>
@@ -2860,10 +2883,6 @@ and not be empty!</source>
         <translation>ドライバーオプションを消去</translation>
     </message>
     <message>
-        <source>Note: Single card track Data has been written</source>
-        <translation>注意：1枚のカードのトラックデータが書き込まれました</translation>
-    </message>
-    <message>
         <source>Amount of
 Cards:</source>
         <translation>カード
@@ -2939,6 +2958,18 @@ Copies:</source>
         <source>Content</source>
         <translation>内容</translation>
     </message>
+    <message>
+        <source>Note: the tracks are written to the card, then it is printed.</source>
+        <translation>注意: トラックをカードに書き込んだ後、カードを印刷します。</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is printed.</source>
+        <translation>注意: 各カードのトラックを書き込んだ後、カードを印刷します。</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is ejected; nothing is printed.</source>
+        <translation>注意: 各カードのトラックを書き込んだ後、カードを排出します。印刷はしません。</translation>
+    </message>
 </context>
 <context>
     <name>PrintLogDialog</name>
@@ -3008,6 +3039,10 @@ Copies:</source>
     <message>
         <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
         <translation>プリンター「%1」の UHF リーダーが応答しません: %2</translation>
+    </message>
+    <message>
+        <source>Not written.</source>
+        <translation>書き込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3145,14 @@ Print anyway?</source>
     <message>
         <source>Records not listed: %1</source>
         <translation>一覧にないレコード: %1</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object and magnetic tracks: one print cannot write both. Nothing was written or printed.</source>
+        <translation>このカードにはUHF RFIDオブジェクトと磁気トラックがあります。1回の印刷で両方は書き込めません。何も書き込み・印刷していません。</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write its tag. Nothing was read or printed.</source>
+        <translation>このカードにはUHF RFIDオブジェクトがあります。非接触UIDを取得する印刷ではそのタグを書き込めません。何も読み取り・印刷していません。</translation>
     </message>
 </context>
 <context>
@@ -4839,6 +4882,10 @@ Please Close Database File and Retry.</source>
         <source>set region error.</source>
         <translation>地域の設定エラー。</translation>
     </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>プリンターが応答しません。</translation>
+    </message>
 </context>
 <context>
     <name>UHFEraseWorker</name>
@@ -4945,6 +4992,10 @@ Please Close Database File and Retry.</source>
     <message>
         <source>set region error.</source>
         <translation>地域の設定エラー。</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>プリンターが応答しません。</translation>
     </message>
 </context>
 <context>
@@ -5212,6 +5263,34 @@ Please Close Database File and Retry.</source>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>%1 桁を超えるカウンターはメモリバンクに収まりません。</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>Kill password</source>
+        <translation>Killパスワード</translation>
+    </message>
+    <message>
+        <source>Access password</source>
+        <translation>アクセスパスワード</translation>
+    </message>
+    <message>
+        <source>EPC hex data</source>
+        <translation>EPC 16進データ</translation>
+    </message>
+    <message>
+        <source>User hex data</source>
+        <translation>ユーザー16進データ</translation>
+    </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>UHFオブジェクトは以前のデータのままです。</translation>
     </message>
 </context>
 <context>

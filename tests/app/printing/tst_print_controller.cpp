@@ -1070,7 +1070,8 @@ void TestPrintController::frozenServerHoldsAPrintOnce()
 
 void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_data()
 {
-    QTest::addColumn<bool>("batchWrite");
+    // The design page's Print action, or the print page's.
+    QTest::addColumn<bool>("designPage");
     QTest::addColumn<bool>("displayLog");
     // No reader at all, or one whose printer reports an error before a card
     // reaches it.
@@ -1079,8 +1080,8 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_d
     QTest::addColumn<int>("cardsDone");
     // The records from an SQLite file in place of the local store.
     QTest::addColumn<bool>("external");
-    QTest::newRow("batch write of the tracks") << true << false << false << 0 << false;
-    QTest::newRow("batch write, log shown") << true << true << false << 0 << false;
+    QTest::newRow("design page") << true << false << false << 0 << false;
+    QTest::newRow("design page, log shown") << true << true << false << 0 << false;
     QTest::newRow("print page") << false << false << false << 0 << false;
     QTest::newRow("printer error, log off") << true << false << true << 0 << false;
     QTest::newRow("printer error before the second card") << true << false << true << 1 << false;
@@ -1089,14 +1090,14 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_d
 }
 
 // A card of three records with a UHF object and magnetic tracks, on a
-// printer whose UHF reader does not answer: the request takes the UHF
+// printer whose UHF reader does not answer: a print request takes the UHF
 // path, writes nothing, says why once, counts no card as done and leaves
 // the work space on its record and the counter as it was. A printer error
 // that stops the batch is said as well, the log shown or not, and only the
 // cards before it count: the work space shows the first record not done.
 void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
 {
-    QFETCH(bool, batchWrite);
+    QFETCH(bool, designPage);
     QFETCH(bool, displayLog);
     QFETCH(bool, printerError);
     QFETCH(int, cardsDone);
@@ -1188,8 +1189,8 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
         dialog.findChild<QCheckBox*>(QStringLiteral("uhfDisplayLogFile"))->setChecked(displayLog);
         QStringList logs;
         controller->setPrintLogFunction([&](const QString& text) { logs << text; });
-        // The Card Writing dialog answered as the operator does: all three
-        // records, then its Write button.
+        // The Card Printing dialog answered as the operator does: all three
+        // records, then its Print button.
         QStringList boxes;
         QTimer operatorHand;
         QObject::connect(&operatorHand, &QTimer::timeout, [&] {
@@ -1211,7 +1212,7 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
         const QString pdf = controller->printer()->outputFileName();
         QFile::remove(pdf);
 
-        controller->prepareJob(card, QStringLiteral("/cards/uhf.plx"), batchWrite, 1, &dialog, batchWrite);
+        controller->prepareJob(card, QStringLiteral("/cards/uhf.plx"), designPage, 1, &dialog, false);
         operatorHand.stop();
         QVERIFY(!controller->isJobRunning());
         QCOMPARE(rig.messages.size() + boxes.size(), 1);
