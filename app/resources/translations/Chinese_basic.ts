@@ -1630,6 +1630,10 @@ recovered!</source>
         <source>Cannot Read ID Card</source>
         <translation>无法读取身份证</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -5061,6 +5065,34 @@ Please Close Database File and Retry.</source>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>超过 %1 位的计数器无法写入该存储区。</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>没有可用的读卡器。</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>用户区</translation>
     </message>
 </context>
 <context>

@@ -1630,6 +1630,10 @@ recovered!</source>
         <source>Cannot Read ID Card</source>
         <translation>IDカードを読み取れません</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -5061,6 +5065,34 @@ Please Close Database File and Retry.</source>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>%1 桁を超えるカウンターはメモリバンクに収まりません。</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>使用できるリーダーがありません。</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>16進</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>ユーザー</translation>
     </message>
 </context>
 <context>
