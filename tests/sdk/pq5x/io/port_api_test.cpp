@@ -329,7 +329,9 @@ TEST(NetworkRead, UnknownLengthAnswersStayInTheCallersBuffer) {
     uint8_t out[64];
     std::memset(out, 0xEE, sizeof out);
     int32_t rLen = -1;
-    EXPECT_EQ(NetExchange(&pkg, nullptr, 0, out, 0, &rLen, &c.info, nullptr, 300, 300, nullptr, false), c.code);
+    // Every answer ends with the peer's hang-up: the read waits for the
+    // bytes and the close, and its time-out is a bound only a hung peer meets.
+    EXPECT_EQ(NetExchange(&pkg, nullptr, 0, out, 0, &rLen, &c.info, nullptr, 60000, 60000, nullptr, false), c.code);
     EXPECT_EQ(rLen, c.rLen);
     if (c.code != 0) {
       EXPECT_EQ(out[c.info.bufSize < 64 ? c.info.bufSize : 63], 0xEE);
