@@ -521,6 +521,10 @@ Open it now?</source>
         <source>Save picture</source>
         <translation>保存图片</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>所有支持的格式(*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -4098,6 +4102,153 @@ Please Close Database File and Retry.</source>
     <message>
         <source>Card Format</source>
         <translation>卡片格式</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>保存模板</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>模板另存为</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>打印模板</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>新建模板</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>打开模板</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>一维码</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>一维条码</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>二维条码</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>数据库图片</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>数据库图片</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>摄像头拍照</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>签名采集</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>指纹</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>指纹采集</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>UHF RFID</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>编码设置</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>自适应</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
     </message>
 </context>
 <context>

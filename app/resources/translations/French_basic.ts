@@ -521,6 +521,10 @@ L&apos;ouvrir maintenant ?</translation>
         <source>Save picture</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>Tous les formats pris en charge (*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -4098,6 +4102,153 @@ Fermez le fichier de base de données et réessayez.</translation>
     <message>
         <source>Card Format</source>
         <translation>Format de carte</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Enregistrer le modèle</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>Enregistrer le modèle sous</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>Imprimer le modèle</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Ouvrir un modèle</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>Code 1D</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>Code-barres 1D</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>Code 2D</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>Code-barres 2D</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>Image BD</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>Image de base de données</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>Capture caméra</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>Capture de signature</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>Empreinte</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>Capture d&apos;empreinte</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>RFID UHF</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>Paramètres d&apos;encodage</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>Zoom automatique</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
     </message>
 </context>
 <context>

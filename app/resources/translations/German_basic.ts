@@ -521,6 +521,10 @@ Jetzt öffnen?</translation>
         <source>Save picture</source>
         <translation>Bild speichern</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>Alle unterstützten Formate (*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -4098,6 +4102,153 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
     <message>
         <source>Card Format</source>
         <translation>Kartenformat</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>Vorlage speichern unter</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>Vorlage drucken</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Neue Vorlage</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>1D-Code</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>1D-Barcode</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>2D-Code</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>2D-Barcode</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>DB-Bild</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>Datenbankbild</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>Kameraaufnahme</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>Unterschrift erfassen</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>Fingerabdruck</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>Fingerabdruck erfassen</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>UHF-RFID</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>Kodierungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>Automatisch zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
     </message>
 </context>
 <context>

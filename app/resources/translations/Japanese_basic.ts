@@ -521,6 +521,10 @@ Open it now?</source>
         <source>Save picture</source>
         <translation>画像を保存</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>サポートされているすべての形式(*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -4098,6 +4102,153 @@ Please Close Database File and Retry.</source>
     <message>
         <source>Card Format</source>
         <translation>カードの書式</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>テンプレートを保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>別名保存</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>テンプレートに名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>テンプレートを印刷</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>新規テンプレート</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>テンプレートを開く</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>1次元コード</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>1次元バーコード</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>2次元コード</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>2次元バーコード</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>DB画像</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>データベース画像</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>カメラ撮影</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>カウンター</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>署名の取り込み</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>指紋</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>指紋の取り込み</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>UHF RFID</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>エンコード</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>エンコード設定</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>自動ズーム</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
     </message>
 </context>
 <context>

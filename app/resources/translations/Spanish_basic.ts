@@ -521,6 +521,10 @@ Open it now?</source>
         <source>Save picture</source>
         <translation>Guardar imagen</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>Todos los formatos admitidos (*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -4098,6 +4102,153 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
     <message>
         <source>Card Format</source>
         <translation>Formato de tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Guardar plantilla</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>Guardar plantilla como</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>Imprimir plantilla</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Abrir plantilla</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Selector</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>Código 1D</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>Código de barras 1D</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>Código 2D</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>Código de barras 2D</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>Imagen de BD</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>Imagen de base de datos</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>Captura de cámara</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>Captura de firma</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>Huella</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>Captura de huella</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>RFID UHF</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>Ajustes de codificación</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>Zoom automático</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
     </message>
 </context>
 <context>
