@@ -284,7 +284,45 @@ void DatabaseInfoExpandable::clearBinding()
             list->clear();
         w->blockSignals(blocked);
     }
-    updateDBTableValue(QString());
+    takeObjectOffColumn();
+}
+
+void DatabaseInfoExpandable::takeObjectOffColumn()
+{
+    // A card without a source: the selected object leaves its table and
+    // column; only one that read a column keeps its value as typed text,
+    // a counter, a date and typed text keep their source and content.
+    if (!obj)
+        return;
+    switch (obj->objShape()) {
+    case SHAPE_SIMPLE_TEXT:
+        if (auto* text = qobject_cast<ScenixText*>(obj)) {
+            if (text->textSource() == 3)
+                text->setTextSource(2);
+            text->setFontTable(QString());
+            text->setFontField(QString());
+        }
+        break;
+    case SHAPE_BARCODE_1D:
+    case SHAPE_BARCODE_2D:
+        if (auto* barcode = qobject_cast<ScenixBarcode*>(obj)) {
+            if (barcode->textScource() == 3)
+                barcode->setTextScource(2);
+            barcode->setTable(QString());
+            barcode->setField(QString());
+        }
+        break;
+    case SHAPE_DATABASE_PICTURE:
+        if (auto* picture = qobject_cast<ScenixPicture*>(obj)) {
+            picture->setPictureTable(QString());
+            picture->setPictureField(QString());
+        }
+        break;
+    default:
+        return;
+    }
+    if (m_recordWorkSpace)
+        m_recordWorkSpace->recountRecords();
 }
 
 bool DatabaseInfoExpandable::tableListed(const QString& table) const

@@ -97,6 +97,9 @@ private:
     QStringList localColumnNames(const QString& table);
     void fillColumnList(const QStringList& names);
     void fillTableCombo(const QStringList& names);
+    // The selected object off its table and column, its source kept unless
+    // it read a column.
+    void takeObjectOffColumn();
     void fillRowList(const QList<QVariant>& values);
     void fillRowSlice();
     void addRowsUpTo(int end);

@@ -42,6 +42,8 @@ inline QTextEdit *createTextBox(double width, double height)
     return box;
 }
 
+// The read box's text form only: other characters are skipped, as Qt does.
+// What is written to a tag goes through hexBytesOf.
 inline QByteArray fromHexText(const QString &text)
 {
     return QByteArray::fromHex(text.toLatin1());

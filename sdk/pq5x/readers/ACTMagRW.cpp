@@ -158,6 +158,8 @@ uint32_t ReadLocked(uint32_t tracks, MagTracksData* data, uint32_t* errCode) {
         return MagLogResult(rc, nullptr);
     }
     std::string gathered(reinterpret_cast<const char*>(head), strnlen(reinterpret_cast<const char*>(head), sizeof(head)));
+    // Data holding the separator would be split under another track.
+    bool separatorInData = gathered.find('~') != std::string::npos;
 
     uint32_t* trackErr[3] = {&data->track1Err, &data->track2Err, &data->track3Err};
     uint32_t pending = 0;
@@ -178,13 +180,18 @@ uint32_t ReadLocked(uint32_t tracks, MagTracksData* data, uint32_t* errCode) {
                 if (r != kCmdFail || known == 1) pending = r;
                 *trackErr[i] = *errCode;
             } else {
-                gathered.append(reinterpret_cast<const char*>(answer),
-                                strnlen(reinterpret_cast<const char*>(answer), answerLen));
+                const size_t n = strnlen(reinterpret_cast<const char*>(answer), answerLen);
+                if (std::memchr(answer, '~', n)) separatorInData = true;
+                gathered.append(reinterpret_cast<const char*>(answer), n);
             }
         }
         if (i < 2) gathered.push_back('~');
     }
 
+    if (separatorInData) {
+        VT_LOG_ERROR("[Func]:%s a track holds the track separator '~'.", kFunc);
+        return MagLogResult(kTracksInvalid, nullptr);
+    }
     const size_t first = gathered.find('~');
     const size_t second = first == std::string::npos ? std::string::npos : gathered.find('~', first + 1);
     if (gathered.empty() || second == std::string::npos) {
@@ -229,6 +236,15 @@ uint32_t WriteLocked(uint32_t tracks, MagTracksData* data, uint32_t* errCode) {
         if (tracks & (1u << i)) {
             ++selected;
             only = i;
+        }
+    }
+    // The read parts the tracks with '~': a track holding one could not be
+    // read back as written.
+    for (int i = 0; i < 3; ++i) {
+        const bool sent = selected == 1 ? i == only : lengths[i] != 0;
+        if (sent && std::memchr(fields[i], '~', lengths[i])) {
+            VT_LOG_ERROR("[Func]:%s track[%d] holds the track separator '~'.", kFunc, i + 1);
+            return MagLogResult(kInvalidParam, nullptr);
         }
     }
     uint8_t resp[ACT_ANSWER_LEN_MAX + 8] = {};
