@@ -131,6 +131,9 @@ Save_Dlg_Choices CardLifecycle::onDesignTabClose(QString card)
     m_switcher.onDesignTabClicked(card);
     CardWidget *widget = m_pages.designWorkSpace->findCard(card);
     WorkSpace *space = widget ? widget->designWorkSpace() : nullptr;
+    // The batch dialog lets go of its card before the question, whatever the answer.
+    if (m_pages.designWorkSpace->rfidSettings() && m_pages.rfidSettings)
+        m_pages.rfidSettings->magStripeBatchPage()->detachWorkSpace();
     Save_Dlg_Choices answer = DontSave_Choice;
     if (space && !space->isSaved()) {
         switch (askSaveChanges()) {
@@ -148,9 +151,6 @@ Save_Dlg_Choices CardLifecycle::onDesignTabClose(QString card)
             return Cancel_Choice;
         }
     }
-    // The batch dialog lets go of the work space only when the tab goes.
-    if (m_pages.designWorkSpace->rfidSettings() && m_pages.rfidSettings)
-        m_pages.rfidSettings->magStripeBatchPage()->detachWorkSpace();
     m_pages.designTab->removeCardTab(card);
     m_pages.designWorkSpace->closeCard(card);
     return answer;

@@ -142,7 +142,8 @@ void MagStripeDlg::initialize()
         if (m_spooler && m_spooler->open(name, &error))
             m_printerNames << name;
         else
-            qWarning("initialize: OpenPrinter failed %s", qPrintable(error));
+            // In the form of qErrnoWarning: the text, then the system's reason.
+            qWarning("initialize: OpenPrinter failed (%s)", qPrintable(error));
     }
 }
 

@@ -342,7 +342,8 @@ bool CardPrinterPQ5X::openChipReader(const QString& prefix)
 
 bool CardPrinterPQ5X::cpuReset(int mode, int cardType, QString* answerToReset, QString* uid)
 {
-    if (!m_binding->isLibraryInitialised()) {
+    if (!checkLibrary()) {
+        // The chip operations say it in words of their own.
         setLastError(tr("cardprinter library uninit!"));
         return false;
     }
@@ -385,7 +386,8 @@ bool CardPrinterPQ5X::contactlessCpuReset(QString* answerToReset, QString* uid)
 
 bool CardPrinterPQ5X::apdu(int cardType, const QString& openPrefix, const QString& command, QString* response)
 {
-    if (!m_binding->isLibraryInitialised()) {
+    if (!checkLibrary()) {
+        // The chip operations say it in words of their own.
         setLastError(tr("cardprinter library uninit!"));
         return false;
     }

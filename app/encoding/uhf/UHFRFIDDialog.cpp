@@ -123,7 +123,7 @@ void UHFRFIDDialog::showInsertButtons()
 bool UHFRFIDDialog::openForItem()
 {
     if (!m_item) {
-        showStandardWarning(this, QStringLiteral("Warnning"),
+        showStandardWarning(this, tr("Warnning"),
                             tr("Please create a UHF RFID object from the top toolbar first. "));
         return false;
     }
@@ -210,8 +210,9 @@ void UHFRFIDDialog::showTips(const QString &text)
 
 void UHFRFIDDialog::showReaderMissing()
 {
-    m_deviceStatus->setText(kReaderMissing);
-    showTips(kReaderMissing);
+    const QString text = tr("No available reader.");
+    m_deviceStatus->setText(text);
+    showTips(text);
 }
 
 void UHFRFIDDialog::showTagSuccess()
@@ -300,7 +301,7 @@ void UHFRFIDDialog::onClickedEjectCard()
 void UHFRFIDDialog::onClickedPrint()
 {
     if (!m_item) {
-        showStandardWarning(this, QStringLiteral("Warnning"),
+        showStandardWarning(this, tr("Warnning"),
                             tr("Please create a UHF object from the advanced tool first. "));
         return;
     }
@@ -459,7 +460,7 @@ void UHFRFIDDialog::addressChanged(PavoSpinbox *box, int &member, bool standardB
     }
     const QString text = tr("Need to enter an integer multiple of 16.");
     if (standardBox)
-        showStandardWarning(this, QStringLiteral("tips"), text);
+        showStandardWarning(this, tr("tips"), text);
     else
         showTagError(text);
     const QSignalBlocker blocker(box);

@@ -10,8 +10,6 @@
 // Helpers the UHF dialog's sources share: sizes, regions and byte forms.
 namespace uhfdialog {
 
-inline const QString kReaderMissing = QStringLiteral("No available reader.");
-
 struct Region
 {
     const char *name;

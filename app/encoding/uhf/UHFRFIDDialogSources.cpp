@@ -360,12 +360,12 @@ void UHFRFIDDialog::updateItemToolTip()
     };
     QString tip = m_item->objID();
     if (m_item->isEpcCheck())
-        tip += QStringLiteral("\nEPC\n") + lines(m_item->epcSourceType(), m_item->epcWriteArray(),
-                                                 m_item->epcDateTime(), m_item->epcCounterText(),
-                                                 m_item->epcTableName(), m_item->epcFiledName());
+        tip += QLatin1Char('\n') + tr("EPC") + QLatin1Char('\n')
+            + lines(m_item->epcSourceType(), m_item->epcWriteArray(), m_item->epcDateTime(),
+                    m_item->epcCounterText(), m_item->epcTableName(), m_item->epcFiledName());
     if (m_item->isUserCheck())
-        tip += QStringLiteral("\nUSER\n") + lines(m_item->userSourceType(), m_item->userWriteArray(),
-                                                  m_item->userDateTime(), m_item->userCounterText(),
-                                                  m_item->userTableName(), m_item->userFiledName());
+        tip += QLatin1Char('\n') + tr("USER") + QLatin1Char('\n')
+            + lines(m_item->userSourceType(), m_item->userWriteArray(), m_item->userDateTime(),
+                    m_item->userCounterText(), m_item->userTableName(), m_item->userFiledName());
     m_item->setToolTip(tip);
 }

@@ -1657,6 +1657,10 @@ recovered!</source>
         <source>Cannot Read ID Card</source>
         <translation>无法读取身份证</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -5265,6 +5269,26 @@ Please Close Database File and Retry.</source>
         <translation>超过 %1 位的计数器无法写入该存储区。</translation>
     </message>
     <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>没有可用的读卡器。</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
         <source>EPC</source>
         <translation>EPC</translation>
     </message>
@@ -5291,6 +5315,7 @@ Please Close Database File and Retry.</source>
     <message>
         <source>The UHF object keeps its earlier data.</source>
         <translation>UHF 对象保留原有数据。</translation>
+        <translation>用户区</translation>
     </message>
 </context>
 <context>

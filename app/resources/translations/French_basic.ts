@@ -1657,6 +1657,10 @@ ne peut pas être récupéré !</translation>
         <source>Cannot Read ID Card</source>
         <translation>Impossible de lire la carte d&apos;identité</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -5263,6 +5267,26 @@ Fermez le fichier de base de données et réessayez.</translation>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>Un compteur de plus de %1 chiffres ne tient pas dans la banque mémoire.</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>Aucun lecteur disponible.</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>Conseils</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
     </message>
     <message>
         <source>EPC</source>

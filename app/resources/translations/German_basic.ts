@@ -1657,6 +1657,10 @@ nicht wiederhergestellt werden!</translation>
         <source>Cannot Read ID Card</source>
         <translation>Ausweis kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -5263,6 +5267,26 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>Ein Zähler mit mehr als %1 Stellen passt nicht in die Speicherbank.</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>Kein Lesegerät verfügbar.</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
     </message>
     <message>
         <source>EPC</source>

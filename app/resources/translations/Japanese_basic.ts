@@ -1657,6 +1657,10 @@ recovered!</source>
         <source>Cannot Read ID Card</source>
         <translation>IDカードを読み取れません</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -5265,6 +5269,26 @@ Please Close Database File and Retry.</source>
         <translation>%1 桁を超えるカウンターはメモリバンクに収まりません。</translation>
     </message>
     <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>使用できるリーダーがありません。</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>16進</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
         <source>EPC</source>
         <translation>EPC</translation>
     </message>
@@ -5291,6 +5315,7 @@ Please Close Database File and Retry.</source>
     <message>
         <source>The UHF object keeps its earlier data.</source>
         <translation>UHFオブジェクトは以前のデータのままです。</translation>
+        <translation>ユーザー</translation>
     </message>
 </context>
 <context>

@@ -1657,6 +1657,10 @@ no se puede recuperar.</translation>
         <source>Cannot Read ID Card</source>
         <translation>No se puede leer el documento de identidad</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>
@@ -5263,6 +5267,26 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>Un contador de más de %1 dígitos no cabe en el banco de memoria.</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>No hay ningún lector disponible.</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
     </message>
     <message>
         <source>EPC</source>

@@ -37,6 +37,9 @@ constexpr uint32_t kAckRecvFailMax = 2;
 constexpr uint32_t kRespRecvFailMax = 2;
 constexpr uint32_t kOddByteBudget = 20;
 constexpr uint64_t kStxWindowUs = 19000000ULL;
+// The exchange's answer buffer: an answer of more than 256 bytes in all is
+// refused by its reception (90103).
+constexpr uint32_t kAnswerBuffer = 256;
 
 // Process-wide module state: the bound transport and the message language.
 struct ModuleState {
@@ -524,7 +527,7 @@ uint32_t SendCmdAndRecvResp(const uint8_t* cmd, uint32_t cmdLen, uint8_t* resp, 
     }
     *respLen = 0;
     uint32_t ackFails = 0, naks = 0, recvFails = 0, budget = kOddByteBudget;
-    uint8_t answer[ACT_ANSWER_LEN_MAX + 5] = {};
+    uint8_t answer[kAnswerBuffer] = {};
     uint32_t answerLen = 0;
     uint32_t rc = 0;
     for (;;) {

@@ -2,6 +2,7 @@
 // libVTPQ5x.so: tracks on the simulated card, APDUs as the simulated chip
 // reader got them, and the buttons held off from request to completion.
 #include "encoding_fixture.h"
+#include "translation_probe.h"
 
 #include "common/dialogs/DialogAnswers.h"
 #include "common/tools/Tools.h"
@@ -586,6 +587,14 @@ void TestCardPages::idCardReadAndPhotoKept()
     dlg.readButton()->click();
     QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("No Available ID Card!")});
     QCOMPARE(dlg.field(0)->text(), QString());
+    // The box's title is the translator's too.
+    {
+        ContextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        DialogAnswers::clear();
+        QCOMPARE(messageBoxTitle([&] { dlg.readButton()->click(); }), QStringLiteral("ID_Card_Dlg|Warning"));
+        QCoreApplication::removeTranslator(&translator);
+    }
 
     dcsim_setup("idcard");
     dlg.readButton()->click();

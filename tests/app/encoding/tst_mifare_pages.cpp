@@ -445,7 +445,9 @@ void TestMifarePages::ultralightPageChecks()
     dcsim_setup("reset;ultralight");
     UltraLightDlg page;
     page.show();
-    for (const QString& bad : {QStringLiteral("48"), QStringLiteral("-1")}) {
+    // Judged by value: a number past what 32 bits hold is far above 47.
+    for (const QString& bad : {QStringLiteral("48"), QStringLiteral("-1"), QStringLiteral("4294967344"),
+                               QStringLiteral("99999999999999999999999")}) {
         DialogAnswers::clear();
         DialogAnswers::queue(true);
         page.pageField()->setText(bad);
@@ -453,7 +455,7 @@ void TestMifarePages::ultralightPageChecks()
         QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Invalid Page Number.")});
     }
     QCOMPARE(dcsim_calls("dc_request"), 0);
-    page.pageField()->setText(QStringLiteral("47"));
+    page.pageField()->setText(QStringLiteral("0000000047"));
     page.onClickedRead();
     QCOMPARE(page.dataField()->text(), QStringLiteral("2F 00 00 00"));
     page.pageField()->setText(QStringLiteral("abc"));

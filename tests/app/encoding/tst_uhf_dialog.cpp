@@ -27,6 +27,7 @@
 #include "pavo/LenConverter.h"
 #include "scenix/scenixpicture.h"
 #include "sqlite_source.h"
+#include "translation_probe.h"
 
 using uhfsim::hex;
 using uhfsim::Kind;
@@ -158,6 +159,7 @@ private Q_SLOTS:
     void cardMoves();
     void languageWidths_data();
     void languageWidths();
+    void textsPassTheTranslator();
 };
 
 void TestUhfDialog::workerChoice_data()
@@ -950,6 +952,44 @@ void TestUhfDialog::languageWidths()
     QCOMPARE(child<QLabel>(dlg, "uhfAccessPwdCaption")->width(), LenConverter::iniRemToPx(access));
     QCOMPARE(child<QLabel>(dlg, "uhfLockCaption4")->width(), LenConverter::iniRemToPx(access));
     QCOMPARE(child<QLabel>(dlg, "uhfEpcSourceCaption")->width(), LenConverter::iniRemToPx(source));
+}
+
+// Only the region names, "dBm" and the Print page's area check boxes are
+// fixed; the area and format lists, titles, status texts and tool-tip
+// labels are the translator's.
+void TestUhfDialog::textsPassTheTranslator()
+{
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    ScenixPicture item(SHAPE_UHF_RFID);
+    item.setIsEpcCheck(true);
+    item.setEpcSourceType(UHF_SOURCE_HEX);
+    auto dlg = openDialog(QStringLiteral("Laser"), &item);
+    const QString ctx = QStringLiteral("UHFRFIDDialog|");
+    QCOMPARE(dlg->deviceStatusText(), ctx + QStringLiteral("No available reader."));
+    auto *areas = child<QComboBox>(*dlg, "uhfAreaList");
+    QCOMPARE(areas->itemText(0), ctx + QStringLiteral("EPC"));
+    QCOMPARE(areas->itemText(1), ctx + QStringLiteral("USER"));
+    for (const char *list : {"uhfEpcReadFormat", "uhfEpcWriteFormat", "uhfUserReadFormat", "uhfUserWriteFormat"}) {
+        QCOMPARE(child<QComboBox>(*dlg, list)->itemText(0), ctx + QStringLiteral("hex"));
+        QCOMPARE(child<QComboBox>(*dlg, list)->itemText(1), ctx + QStringLiteral("text"));
+    }
+    QCOMPARE(item.toolTip().split(QLatin1Char('\n')).value(1), ctx + QStringLiteral("EPC"));
+    QCOMPARE(child<QComboBox>(*dlg, "uhfRegionList")->itemText(0), QStringLiteral("PRC"));
+    QCOMPARE(child<QCheckBox>(*dlg, "uhfEpcSourceCheck")->text(), QStringLiteral("EPC"));
+    QCOMPARE(child<QCheckBox>(*dlg, "uhfUserSourceCheck")->text(), QStringLiteral("User"));
+
+    DialogAnswers::clear();
+    auto *readAddress = child<QSpinBox>(*dlg, "uhfEpcReadAddress");
+    const QString tips = messageBoxTitle([&] {
+        readAddress->setValue(40);
+        emit readAddress->editingFinished();
+    });
+    QCOMPARE(tips, ctx + QStringLiteral("tips"));
+    UHFRFIDDialog bare;
+    QCOMPARE(messageBoxTitle([&] { bare.onClickedPrint(); }), ctx + QStringLiteral("Warnning"));
+    QCOMPARE(messageBoxTitle([&] { bare.openForItem(); }), ctx + QStringLiteral("Warnning"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestUhfDialog::cardMoves_data()

@@ -139,6 +139,21 @@ TEST_F(MagProtocol, PositiveAnswerWithoutDataIsOneAck) {
     EXPECT_EQ(data, "%B123?");
 }
 
+// The exchange takes an answer of at most 256 bytes: a longer one is a failed
+// reception (sent again), the second time 90103.
+TEST_F(MagProtocol, AnswerLongerThanTheExchangeBufferIsRefused) {
+    std::string data;
+    mag.AnswerData("61", std::string(246, 'A'));  // LEN 251, 256 bytes in all
+    EXPECT_EQ(Exchange(Pack('6', '1'), false, &data), 0u);
+    EXPECT_EQ(data, std::string(246, 'A'));
+    mag.requests.clear();
+    mag.AnswerData("61", std::string(247, 'B'));  // 257 bytes
+    mag.AnswerData("61", std::string(247, 'B'));
+    EXPECT_EQ(Exchange(Pack('6', '1'), false, &data), 90103u);
+    EXPECT_EQ(mag.requests.size(), 2u);
+    EXPECT_EQ(respLen, 0u);
+}
+
 // How many times the request goes out for each handshake fault sequence.
 TEST_F(MagProtocol, HandshakeCounters) {
     struct Case {
