@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/dialogs/BaseInteractDlg.h"
+#include "common/dialogs/ModeButton.h"
 
-class ModeButton;
 class QButtonGroup;
 class QPushButton;
 
