@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "SimTransports.h"
 #include "io/T710Comm.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710CardFilm.h"
@@ -237,7 +238,8 @@ TEST_F(CardFilm, BackWaitsForTheTurnOversOwnAnswer) {
 TEST_F(CardFilm, ParallelPortTakesTheTurnOverOnTrust) {
     // The port answers nothing by design: the back goes out all the same.
     CxImage colour = Uniform(1016, 656, 0x40), mask = Uniform(1016, 656, 0);
-    ASSERT_EQ(t710::VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    vtsim::SimParallelPort port;
+    ASSERT_EQ(t710::VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
     SetCardExchange(&PortExchange);
     auto film = Film(10);
     EXPECT_EQ(film->procedure(&colour, &mask, &colour, &mask), 0);
