@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,7 +46,9 @@ int FilmOption(const ImgUtilJobParam& job, unsigned key, const char** text = nul
     auto it = job.filmOptions.find(key);
     if (it == job.filmOptions.end()) return -1;
     if (text) *text = it->second.c_str();
-    return static_cast<int>(std::strtol(it->second.c_str(), nullptr, 10));
+    // By value: a number past int keeps its sign rather than its low bits.
+    const long v = std::strtol(it->second.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
 bool SidesValid(Img* fc, Img* fm, Img* bc, Img* bm) { return fc && fm && (!bc || bm); }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SimTransports.h"
@@ -277,9 +278,15 @@ TEST_F(CardFilm, WatermarkOverlayTable) {
     EXPECT_EQ(card::ParseMaskView2WaterMark(wm, plane.data(), *job_), kJobInvalidParameter);
     EXPECT_EQ(card::ParseMaskView2WaterMark(wm, nullptr, *job_), kJobInvalidPointer);
     CxImage good = Uniform(1016, 656, 0);
-    job_->filmOptions[2] = "300";  // outside 0-255: 200
-    EXPECT_EQ(card::ParseMaskView2WaterMark(good, plane.data(), *job_), 0);
-    EXPECT_EQ(plane[0], 200);
+    // The option is read by its value: outside 0-255 gives 200.
+    const std::pair<const char*, int> values[] = {{"300", 200}, {"4294967296", 200}, {"-4294967196", 200},
+                                                  {"00000000100", 100}};
+    for (const auto& [text, value] : values) {
+        job_->filmOptions[2] = text;
+        EXPECT_EQ(card::ParseMaskView2WaterMark(good, plane.data(), *job_), 0);
+        EXPECT_EQ(plane[0], value) << text;
+    }
+    job_->filmOptions[2] = "300";
     CxImage colour = Uniform(1016, 656, 0xFF), mask = Uniform(1016, 656, 0xFF);
     auto film = Film(19);
     ASSERT_EQ(film->procedureEx(&colour, &mask, nullptr, nullptr, false), 0);
@@ -342,14 +349,19 @@ TEST_F(CardFilm, HalfPanelChangesAreUndone) {
 
 TEST_F(CardFilm, YmckokOptionGivesTheBackOneBlackPanel) {
     CxImage colour = Uniform(1016, 656, 0x40), mask = Uniform(1016, 656, 0);
-    job_->filmOptions[3] = "1";
-    auto film = Film(12);
-    ASSERT_EQ(film->procedure(&colour, &mask, &colour, &mask), 0);
-    EXPECT_EQ(Tokens(), "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort R rgnK Black2");
-    EXPECT_EQ(g_rec.sent.back()[22], 1);  // the two-black marker
-    uint32_t front = 0, back = 0;
-    film->SetPrtProcStatus(&front, &back);
-    EXPECT_EQ(back, 0x08u);
+    // Any value but 0, also one past 32 bits.
+    for (const char* option : {"1", "4294967296"}) {
+        SCOPED_TRACE(option);
+        job_->filmOptions[3] = option;
+        g_rec = Recorder{};
+        auto film = Film(12);
+        ASSERT_EQ(film->procedure(&colour, &mask, &colour, &mask), 0);
+        EXPECT_EQ(Tokens(), "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort R rgnK Black2");
+        EXPECT_EQ(g_rec.sent.back()[22], 1);  // the two-black marker
+        uint32_t front = 0, back = 0;
+        film->SetPrtProcStatus(&front, &back);
+        EXPECT_EQ(back, 0x08u);
+    }
     // Without the option both sides get every panel.
     job_->filmOptions.erase(3);
     g_rec = Recorder{};
