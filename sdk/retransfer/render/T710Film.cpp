@@ -919,10 +919,8 @@ int FilmYMCKXXX::printXXXImage(Img* colour, Img* mask) {
                 PrepareXXXHead();
                 const int f = FillXXXInsData(m_xxxImage, sl.value);
                 m_xxxImage = nullptr;
-                if (f != 0) {
-                    PrtLogPrintf(kLogInfo, "FillXXXInsData:%d", f);
-                    continue;
-                }
+                // A refused layer ends the print: a blank panel in its place is not the card.
+                if (f != 0) return PrtLogFail(f, "");
                 if (int r = SendOData()) return PrtLogFail(r, "");
             }
         }

@@ -467,6 +467,17 @@ TEST_F(Film, ConfiguredPanelsFollowTheLetterSequence) {
             }
         }
     }
+    // A layer the fill refuses (not of the watermark size) ends the print
+    // with the fill's code: no blank panel goes out in its place, no transfer.
+    job_->waterMarkWidth = 2111;
+    {
+        job_->ribbonType = 9999;
+        std::unique_ptr<FilmFactory> film(FilmFactoryCreate());
+        job_->ribbonType = 71;
+        EXPECT_EQ(film->procedureXXX(withLayer, mask), 0x1000001);
+        EXPECT_EQ(Tokens(Sent()), "");
+    }
+    job_->waterMarkWidth = 2112;
     // Two blacks on type 1: the first print sends colour and black, the
     // second (the back) only "Black2", and the job counter starts again.
     job_->filmOptions[2] = "1";
