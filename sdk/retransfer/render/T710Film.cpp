@@ -265,6 +265,7 @@ int FilmFactory::SendPlane(std::vector<uint8_t>& plane, const std::vector<uint8_
         PrtLogPrintf(kLogInfo, letter == 'C' ? "    Current thread Prt device is null. Prt:[%s]."
                                              : "Current thread Prt device is null. Prt:[%s].",
                      conn);
+        PrtLogPrintf(kLogInfo, "%s", failLine);
         return PrtLogFail(SDK_libVTImgUtils_COMM_InvalidParameter, failLine);
     }
     conn[255] = 0;
@@ -285,11 +286,11 @@ int FilmFactory::SendPlane(std::vector<uint8_t>& plane, const std::vector<uint8_
         code = Exchange(buf->data() + sent, static_cast<int>(len - sent), nullptr, 0, nullptr, &w);
         if (code == 0) {
             vtpq5x::VTSleep(5);
-            int got = 0;
-            code = Exchange(nullptr, 0, reply, sizeof reply, &got, nullptr);
+            int got = 0, readWritten = 0;
+            code = Exchange(nullptr, 0, reply, sizeof reply, &got, &readWritten);
             if (code != 0) return PrtLogFail(code, failLine);
             PrtLogPrintf(kLogInfo, "continue Send PData [%d]st times succsed! nSentDataLen:[%u];iSentDataLenNew:[%d];",
-                         attempt, sent, got);
+                         attempt, sent, readWritten);
             PrtLogPrintf(kLogInfo, "%s", okLine);
             return 0;
         }

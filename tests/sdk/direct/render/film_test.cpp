@@ -42,12 +42,14 @@ struct Recorder {
 } g_rec;
 
 // The printer's answer: the command's head and a count of 0.
-int Record(const void* in, int inLen, void* out, int outCap, int* outLen) {
+int Record(const void* in, int inLen, void* out, int outCap, int* outLen, int* written) {
     const int n = g_rec.calls++;
     if (n == g_rec.failAt) {
         if (outLen) *outLen = 0;
+        if (written) *written = 0;
         return 0x5020003;
     }
+    if (written) *written = inLen;
     const uint8_t* b = static_cast<const uint8_t*>(in);
     g_rec.sent.emplace_back(b, b + inLen);
     Bytes answer(8, 0);
@@ -62,10 +64,10 @@ int Record(const void* in, int inLen, void* out, int outCap, int* outLen) {
 }
 
 // The library's own port call on the thread's connection, recorded.
-int PortExchange(const void* in, int inLen, void* out, int outCap, int* outLen) {
+int PortExchange(const void* in, int inLen, void* out, int outCap, int* outLen, int* written) {
     const uint8_t* b = static_cast<const uint8_t*>(in);
     g_rec.sent.emplace_back(b, b + inLen);
-    return m420::VTPortWriteAndRead_EX(in, inLen, out, outCap, outLen, nullptr);
+    return m420::VTPortWriteAndRead(in, inLen, out, outCap, outLen, nullptr, written, nullptr);
 }
 
 std::string Token(const Bytes& b) {
