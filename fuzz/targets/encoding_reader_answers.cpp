@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   printer.contactlessCpuReset(&atr, &uid);
   if (uid.size() > 64 || atr.size() > 240) __builtin_trap();
   printer.contactlessApdu(QStringLiteral("0084000004"), &response);
-  if (response.size() > 256) __builtin_trap();
+  if (response.size() > CardPrinterPQ5X::kApduAnswerChars) __builtin_trap();
   printer.closeAll();
 
   static SinReaderLibraryBinding sin(QStringLiteral("/nonexistent/SINCardReaderInternal_VT"));

@@ -7,6 +7,7 @@
 #include "common/dialogs/MessageDialogs.h"
 #include "encoding/EncodingMessages.h"
 #include "encoding/pages/CpuCardLayout.h"
+#include "encoding/printer/CardPrinterPQ5X.h"
 
 CpuCardDlg::CpuCardDlg(QWidget *parent, bool withUid) : QDialog(parent)
 {
@@ -17,6 +18,7 @@ CpuCardDlg::CpuCardDlg(QWidget *parent, bool withUid) : QDialog(parent)
     m_resetInfoEdit = CpuCardLayout::addFieldRow(rows, tr("Reset Info:"));
     m_commandEdit = CpuCardLayout::addFieldRow(rows, tr("Commd:"));
     m_receiveEdit = CpuCardLayout::addFieldRow(rows, tr("Recv:"));
+    m_receiveEdit->setMaxLength(CardPrinterPQ5X::kApduAnswerChars); // a line edit keeps 32767 by default
     main->addLayout(rows);
     m_commandEdit->setText(QStringLiteral("0084000004")); // get challenge, 4 bytes
     main->addStretch(1);

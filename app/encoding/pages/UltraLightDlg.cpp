@@ -2,17 +2,18 @@
 
 #include "common/dialogs/MessageDialogs.h"
 #include "common/style/StyleSheets.h"
-#include "encoding/pages/BlockEditDlg.h"
 #include "encoding/reader/Card_Encoder_DeCard.h"
 
 #include "pavo/LenConverter.h"
 
+#include <QByteArray>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -102,6 +103,40 @@ bool UltraLightDlg::checkPageNumber()
     return true;
 }
 
+bool UltraLightDlg::typedPageBytes(QByteArray* bytes, QString* refusal) const
+{
+    // Read byte by byte from the mask's groups: the field's text drops the
+    // blanks, so a half typed or skipped byte would shift the ones after it.
+    const QStringList groups = m_data->displayText().split(QLatin1Char(' '));
+    QByteArray digits;
+    int firstEmpty = -1;
+    for (int i = 0; i < groups.size(); ++i) {
+        QString group = groups.at(i);
+        group.remove(QLatin1Char('_'));
+        if (group.size() == 1) {
+            *refusal = tr("Data: byte %1 holds one digit; type both digits of it, or leave it empty.").arg(i + 1);
+            return false;
+        }
+        if (group.isEmpty()) {
+            if (firstEmpty < 0)
+                firstEmpty = i;
+            continue;
+        }
+        if (firstEmpty >= 0) {
+            *refusal = tr("Data: byte %1 is empty while a later byte is typed; fill it, or empty the bytes after it.")
+                           .arg(firstEmpty + 1);
+            return false;
+        }
+        digits += group.toLatin1();
+    }
+    if (digits.isEmpty()) {
+        *refusal = tr("Data is empty: type the bytes of the page.");
+        return false;
+    }
+    *bytes = QByteArray::fromHex(digits);
+    return true;
+}
+
 bool UltraLightDlg::findCard()
 {
     if (reader->selectUltralight())
@@ -128,7 +163,17 @@ void UltraLightDlg::onClickedRead()
 
 void UltraLightDlg::onClickedWrite()
 {
-    if (!checkPageNumber() || !findCard())
+    if (!checkPageNumber())
+        return;
+    // The bytes left empty at the end are written as zeros (the reader pads
+    // the block); anything else not typed whole writes nothing.
+    QByteArray bytes;
+    QString refusal;
+    if (!typedPageBytes(&bytes, &refusal)) {
+        warn(tr("Warning"), refusal);
+        return;
+    }
+    if (!findCard())
         return;
     const int page = pageNumber();
     // The lock and one-time bits of pages 2 and 3 cannot be undone.
@@ -139,7 +184,6 @@ void UltraLightDlg::onClickedWrite()
                                   .arg(page),
                               3, true, 416, 188))
         return;
-    const QByteArray bytes = BlockEditDlg::fieldBytes(m_data->text());
     if (reader->writeBlock(bytes, quint8(page)))
         reader->beep();
     else

@@ -31,6 +31,10 @@ public:
     QPushButton* ejectButton() const { return m_ejectBtn; }
     // The page field as a number: text that is not one counts as 0.
     int pageNumber() const;
+    // The bytes the data field shows, whole bytes from the first on; false
+    // with *refusal for a byte with one digit, an empty byte before a typed
+    // one, or no byte at all.
+    bool typedPageBytes(QByteArray* bytes, QString* refusal) const;
 
 private:
     void initUi();

@@ -401,13 +401,15 @@ bool CardPrinterPQ5X::apdu(int cardType, const QString& openPrefix, const QStrin
     unsigned char commandBuffer[kApduBuffer];
     std::memset(commandBuffer, 0, sizeof commandBuffer);
     std::memcpy(commandBuffer, text.constData(), size_t(text.size()));
-    unsigned char responseBuffer[kApduBuffer];
-    std::memset(responseBuffer, 0, sizeof responseBuffer);
-    unsigned int capacity = sizeof responseBuffer;
+    // Room for the longest answer and its terminator: the library refuses an
+    // answer that does not fit rather than cut it.
+    QByteArray responseBuffer(kApduAnswerChars + 1, '\0');
+    unsigned int capacity = kApduAnswerChars;
     const int rc = m_binding->fnRwCpuApdu(chipReaderKey, 1, static_cast<unsigned char>(cardType), commandBuffer,
-                                          static_cast<unsigned int>(command.size() / 2), responseBuffer, &capacity);
+                                          static_cast<unsigned int>(command.size() / 2),
+                                          reinterpret_cast<unsigned char*>(responseBuffer.data()), &capacity);
     if (response)
-        *response = QString::fromLatin1(bytesOf(reinterpret_cast<const char*>(responseBuffer), sizeof responseBuffer));
+        *response = QString::fromLatin1(bytesOf(responseBuffer.constData(), int(responseBuffer.size())));
     if (rc != 0) {
         setLastError(failure(tr("rW_CPU_APDU error: "), rc));
         if (m_binding->fnRwClose)

@@ -40,6 +40,10 @@ public:
     bool writeMagneticTracks(unsigned char timeout, bool write1, const QString& track1, bool write2,
                              const QString& track2, bool write3, const QString& track3);
 
+    // The longest APDU answer the library hands back, in hexadecimal
+    // characters (its dcrf32 reader's answer buffer).
+    static constexpr int kApduAnswerChars = 262144;
+
     bool contactCpuReset(QString* answerToReset);
     bool contactlessCpuReset(QString* answerToReset, QString* uid);
     bool contactApdu(const QString& command, QString* response);

@@ -400,11 +400,18 @@ void UHFRFIDDialog::writeArea(TagArea &area, bool epc)
     if (!workerFree())
         return;
     const QString text = area.writeBox->toPlainText();
+    const QString field = epc ? tr("EPC") : tr("USER");
     QByteArray bytes;
-    if (area.writeFormat->currentIndex() == 1)
+    if (area.writeFormat->currentIndex() == 1) {
+        // No text would write no words over the bank (an EPC of nothing).
+        if (text.isEmpty()) {
+            showTagError(tr("%1 is empty.").arg(field));
+            return;
+        }
         bytes = text.toLocal8Bit();
-    else if (!typedHexBytes(text, epc ? tr("EPC") : tr("USER"), &bytes))
+    } else if (!typedHexBytes(text, field, &bytes)) {
         return;
+    }
     const bool fromAddress = area.writeFromAddress->isChecked();
     const int address = epc ? m_epcWriteAddress : m_userWriteAddress;
     const uint word = fromAddress ? uint(address / 16) : (epc ? 2u : 0u);

@@ -5294,7 +5294,7 @@ Please Close Database File and Retry.</source>
     </message>
     <message>
         <source>USER</source>
-        <translation>USER</translation>
+        <translation>用户区</translation>
     </message>
     <message>
         <source>Kill password</source>
@@ -5315,7 +5315,10 @@ Please Close Database File and Retry.</source>
     <message>
         <source>The UHF object keeps its earlier data.</source>
         <translation>UHF 对象保留原有数据。</translation>
-        <translation>用户区</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1为空。</translation>
     </message>
 </context>
 <context>
@@ -5371,6 +5374,18 @@ Please Close Database File and Retry.</source>
     <message>
         <source>Write Page Error!</source>
         <translation>写入页错误！</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 holds one digit; type both digits of it, or leave it empty.</source>
+        <translation>数据：第 %1 个字节只有一位数字；请输入它的两位数字，或将其留空。</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 is empty while a later byte is typed; fill it, or empty the bytes after it.</source>
+        <translation>数据：第 %1 个字节为空，但其后的字节已输入；请填写它，或清空其后的字节。</translation>
+    </message>
+    <message>
+        <source>Data is empty: type the bytes of the page.</source>
+        <translation>数据为空：请输入该页的字节。</translation>
     </message>
 </context>
 <context>

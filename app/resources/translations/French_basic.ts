@@ -5316,6 +5316,10 @@ Fermez le fichier de base de données et réessayez.</translation>
         <source>The UHF object keeps its earlier data.</source>
         <translation>L&apos;objet UHF garde ses données précédentes.</translation>
     </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>
@@ -5370,6 +5374,18 @@ Fermez le fichier de base de données et réessayez.</translation>
     <message>
         <source>Write Page Error!</source>
         <translation>Erreur d&apos;écriture de la page !</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 holds one digit; type both digits of it, or leave it empty.</source>
+        <translation>Données : l&apos;octet %1 n&apos;a qu&apos;un chiffre ; tapez ses deux chiffres ou laissez-le vide.</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 is empty while a later byte is typed; fill it, or empty the bytes after it.</source>
+        <translation>Données : l&apos;octet %1 est vide alors qu&apos;un octet suivant est saisi ; remplissez-le ou videz les octets qui le suivent.</translation>
+    </message>
+    <message>
+        <source>Data is empty: type the bytes of the page.</source>
+        <translation>Les données sont vides : tapez les octets de la page.</translation>
     </message>
 </context>
 <context>

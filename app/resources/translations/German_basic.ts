@@ -5316,6 +5316,10 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
         <source>The UHF object keeps its earlier data.</source>
         <translation>Das UHF-Objekt behält seine bisherigen Daten.</translation>
     </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>
@@ -5370,6 +5374,18 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
     <message>
         <source>Write Page Error!</source>
         <translation>Fehler beim Schreiben der Seite!</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 holds one digit; type both digits of it, or leave it empty.</source>
+        <translation>Daten: Byte %1 hat nur eine Ziffer; geben Sie beide Ziffern ein oder lassen Sie es leer.</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 is empty while a later byte is typed; fill it, or empty the bytes after it.</source>
+        <translation>Daten: Byte %1 ist leer, aber ein späteres Byte ist eingegeben; füllen Sie es aus oder leeren Sie die Bytes danach.</translation>
+    </message>
+    <message>
+        <source>Data is empty: type the bytes of the page.</source>
+        <translation>Die Daten sind leer: Geben Sie die Bytes der Seite ein.</translation>
     </message>
 </context>
 <context>

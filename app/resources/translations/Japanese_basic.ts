@@ -5294,7 +5294,7 @@ Please Close Database File and Retry.</source>
     </message>
     <message>
         <source>USER</source>
-        <translation>USER</translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Kill password</source>
@@ -5315,7 +5315,10 @@ Please Close Database File and Retry.</source>
     <message>
         <source>The UHF object keeps its earlier data.</source>
         <translation>UHFオブジェクトは以前のデータのままです。</translation>
-        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1が空です。</translation>
     </message>
 </context>
 <context>
@@ -5371,6 +5374,18 @@ Please Close Database File and Retry.</source>
     <message>
         <source>Write Page Error!</source>
         <translation>ページの書き込みエラー！</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 holds one digit; type both digits of it, or leave it empty.</source>
+        <translation>データ：バイト %1 の桁が 1 つだけです。2 桁とも入力するか、空のままにしてください。</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 is empty while a later byte is typed; fill it, or empty the bytes after it.</source>
+        <translation>データ：バイト %1 が空ですが、その後のバイトが入力されています。入力するか、その後のバイトを空にしてください。</translation>
+    </message>
+    <message>
+        <source>Data is empty: type the bytes of the page.</source>
+        <translation>データが空です。ページのバイトを入力してください。</translation>
     </message>
 </context>
 <context>

@@ -5316,6 +5316,10 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
         <source>The UHF object keeps its earlier data.</source>
         <translation>El objeto UHF conserva sus datos anteriores.</translation>
     </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacío.</translation>
+    </message>
 </context>
 <context>
     <name>UltraLightDlg</name>
@@ -5370,6 +5374,18 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
     <message>
         <source>Write Page Error!</source>
         <translation>¡Error al escribir la página!</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 holds one digit; type both digits of it, or leave it empty.</source>
+        <translation>Datos: el byte %1 tiene un solo dígito; escriba sus dos dígitos o déjelo vacío.</translation>
+    </message>
+    <message>
+        <source>Data: byte %1 is empty while a later byte is typed; fill it, or empty the bytes after it.</source>
+        <translation>Datos: el byte %1 está vacío y hay un byte posterior escrito; rellénelo o vacíe los bytes siguientes.</translation>
+    </message>
+    <message>
+        <source>Data is empty: type the bytes of the page.</source>
+        <translation>Los datos están vacíos: escriba los bytes de la página.</translation>
     </message>
 </context>
 <context>

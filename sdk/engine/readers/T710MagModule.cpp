@@ -261,7 +261,9 @@ int SendCmdAndRecvResp(const uint8_t* cmd, uint32_t cmdLen, uint8_t* resp, uint3
     if (cmdLen == 0) return Fail(MAG_RW_MDL_ERR_INVALID_PARAM, Fmt("[Func]:%s there is invalid params.", kFunc));
     *respLen = 0;
     uint32_t ackFails = 0, naks = 0, respFails = 0, budget = kOddBudget;
-    uint8_t answer[vtreader::kAnswerLenMax + 5] = {};
+    // The exchange takes answers of at most 256 bytes in all; a longer one
+    // fails its reception (the frame itself may be 261).
+    uint8_t answer[256] = {};
     uint32_t answerLen = 0;
     for (;;) {
         int rc = send(cmd, cmdLen, 0);

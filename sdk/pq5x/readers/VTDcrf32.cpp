@@ -70,6 +70,7 @@ struct Dcrf32Lib {
 
 constexpr VTRESULT kNullPoint = VTMakeResult(100);
 constexpr VTRESULT kOutOfRange = VTMakeResult(103);
+constexpr VTRESULT kBufferShort = VTMakeResult(105);
 
 Dcrf32Entries* Fn(void* lib) { return lib ? &static_cast<Dcrf32Lib*>(lib)->fn : nullptr; }
 bool BadHandle(Handle h) { return h == 0 || h == -1; }
@@ -85,6 +86,14 @@ void Resolve(void* module, const char* name, F& place) {
 VTRESULT Fail(const char* function, VTRESULT code, const char* text) {
     VTLogError(VT_LOG_SOURCE, function, __LINE__, "%s", text);
     return code;
+}
+
+// An answer goes to the caller whole or not at all: one that does not fit
+// the caller's capacity is refused rather than cut and reported done.
+VTRESULT TooLong(const char* function, size_t need, uint32_t capacity) {
+    VTLogError(VT_LOG_SOURCE, function, __LINE__, "Buffer length is not enough; need:%zu, capacity:%u; RtnCode:%lld;",
+               need, capacity, static_cast<long long>(kBufferShort));
+    return kBufferShort;
 }
 
 // Every operation ends with its result in the log.
@@ -411,17 +420,16 @@ VTRESULT SetCardModeBody(void* lib, int64_t dev, int32_t mode, int32_t isStrHex,
                      hex ? "dc_card_n_hex" : "dc_card_n", s, 50307LL);
         return VTMakeResult(50307);
     }
-    if (n > sizeof bytes) n = sizeof bytes;
     if (hex) {
         const uint32_t chars = static_cast<uint32_t>(strnlen(text, sizeof text));
-        const uint32_t c = chars < *snrLen ? chars : *snrLen;
-        std::memcpy(snr, text, c);
-        if (c < *snrLen) snr[c] = 0;
-        *snrLen = c;
+        if (chars > *snrLen) return TooLong("DC_SetCardMode", chars, *snrLen);
+        std::memcpy(snr, text, chars);
+        if (chars < *snrLen) snr[chars] = 0;
+        *snrLen = chars;
     } else {
-        const uint32_t c = n < *snrLen ? n : *snrLen;
-        std::memcpy(snr, bytes, c);
-        *snrLen = c;
+        if (n > sizeof bytes || n > *snrLen) return TooLong("DC_SetCardMode", n, *snrLen);
+        std::memcpy(snr, bytes, n);
+        *snrLen = n;
     }
     return 0;
 }
@@ -437,12 +445,13 @@ VTRESULT CPUResetUserCardBody(void* lib, int64_t dev, int32_t isStrHex, uint8_t 
                      50301LL);
         return VTMakeResult(50301);
     }
-    std::memset(resetInfo, 0, *resetInfoLen);
+    const uint8_t capacity = *resetInfoLen;
+    std::memset(resetInfo, 0, capacity);
     const Handle h = static_cast<Handle>(dev);
     const bool hex = isStrHex == 1;
     uint8_t len = 0;
     // The answers are gathered in a buffer of our own (the library does not
-    // know the caller's capacity), then handed over as far as they fit.
+    // know the caller's capacity), then handed over when they fit.
     std::vector<char> buf(1024, 0);
     int16_t s = 0;
     size_t outBytes = 0;
@@ -493,7 +502,7 @@ VTRESULT CPUResetUserCardBody(void* lib, int64_t dev, int32_t isStrHex, uint8_t 
     // Text answers of the contact and type A resets come as characters.
     size_t copy = outBytes;
     if (hex && !(cardType == 2 && contextCardType == 'B')) copy = strnlen(buf.data(), buf.size());
-    if (copy > *resetInfoLen) copy = *resetInfoLen;
+    if (copy > capacity) return TooLong("DC_CPU_ResetUserCard", copy, capacity);
     std::memcpy(resetInfo, buf.data(), copy);
     *resetInfoLen = len;
     return 0;
@@ -536,12 +545,12 @@ VTRESULT CPUExchangeAPDUBody(void* lib, int64_t dev, int32_t isStrHex, uint8_t c
         VT_LOG_ERROR("ucCardtype Parameter out of range; RtnCode:%d;", 103);
         return kOutOfRange;
     }
-    if (n > 262144 / 2) n = 262144 / 2;
-    // In text mode the capacity counts characters: two for every byte.
-    const uint32_t fitBytes = hex ? *rLen / 2 : *rLen;
-    if (n > fitBytes) n = fitBytes;
-    std::memcpy(rApdu, answer.get(), hex ? n * 2 : n);
-    if (hex && n * 2 < *rLen) rApdu[n * 2] = 0;
+    // In text mode the capacity counts characters: two for every byte. A
+    // count past our own buffer is not an answer we hold.
+    const uint64_t need = hex ? 2ull * n : n;
+    if (need > 262144 || need > *rLen) return TooLong("DC_CPU_ExchangeAPDU", need, *rLen);
+    std::memcpy(rApdu, answer.get(), need);
+    if (hex && need < *rLen) rApdu[need] = 0;
     *rLen = n;
     return 0;
 }

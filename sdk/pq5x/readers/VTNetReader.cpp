@@ -101,6 +101,19 @@ int64_t ToBytes(const char* function, const std::string& hex, uint8_t* out, uint
 
 std::string Dec(int v) { return std::to_string(v); }
 
+// A text answer goes to the caller whole or not at all: one longer than the
+// capacity is refused (105), the buffer as it was, rather than cut and
+// reported done.
+int64_t CopyText(const char* function, const std::string& text, char* out, uint32_t capacity) {
+    if (text.size() > capacity) {
+        const std::string line = "Buffer length is not enough, need:" + std::to_string(text.size()) +
+                                 " capacity:" + std::to_string(capacity);
+        return FailLog(function, line.c_str(), 105);
+    }
+    std::memcpy(out, text.data(), text.size());
+    return 0;
+}
+
 }  // namespace
 
 int64_t Marigold_TCP_RW_Open(char cVendor, char cConnMode, char cIsOpenBeep, const char* pSzCustomInfo, char* pSzKey) {
@@ -148,9 +161,8 @@ int64_t Marigold_TCP_RW_FindCard(const char* pSzKey, int iMode, int iIsStrHex, u
     if (r != 0 || !pSnr || !pUiSnrLen) return r;
     const std::string snr = Str(reply, "Snr");
     if (iIsStrHex == 1) {
-        const uint32_t n = snr.size() < *pUiSnrLen ? static_cast<uint32_t>(snr.size()) : *pUiSnrLen;
-        std::memcpy(pSnr, snr.data(), n);
-        *pUiSnrLen = n;
+        if (const int64_t c = CopyText(kFn, snr, pSnr, *pUiSnrLen)) return c;
+        *pUiSnrLen = static_cast<unsigned int>(snr.size());
         return 0;
     }
     const int64_t n = ToBytes(kFn, snr, reinterpret_cast<uint8_t*>(pSnr), *pUiSnrLen);
@@ -173,9 +185,8 @@ int64_t Marigold_TCP_RW_CPU_Reset(const char* pSzKey, int iIsStrHex, unsigned ch
     if (r != 0) return r;
     const std::string info = Str(reply, "ResetInfo");
     if (iIsStrHex == 1) {
-        const size_t n = info.size() < *pUcResetInfolen ? info.size() : *pUcResetInfolen;
-        std::memcpy(pResetInfo, info.data(), n);
-        *pUcResetInfolen = static_cast<unsigned char>(n);
+        if (const int64_t c = CopyText(kFn, info, pResetInfo, *pUcResetInfolen)) return c;
+        *pUcResetInfolen = static_cast<unsigned char>(info.size());
         return 0;
     }
     const int64_t n = ToBytes(kFn, info, reinterpret_cast<uint8_t*>(pResetInfo), *pUcResetInfolen);
@@ -205,9 +216,8 @@ int64_t Marigold_TCP_RW_CPU_APDU(const char* pSzKey, int iIsStrHex, unsigned cha
     if (r != 0) return r;
     const std::string resp = Str(reply, "ApduRespHex");
     if (iIsStrHex == 1) {
-        const uint32_t n = resp.size() < *pUiRAPDULen ? static_cast<uint32_t>(resp.size()) : *pUiRAPDULen;
-        std::memcpy(pUcRAPDU, resp.data(), n);
-        *pUiRAPDULen = n / 2;
+        if (const int64_t c = CopyText(kFn, resp, reinterpret_cast<char*>(pUcRAPDU), *pUiRAPDULen)) return c;
+        *pUiRAPDULen = static_cast<unsigned int>(resp.size() / 2);
         return 0;
     }
     const int64_t n = ToBytes(kFn, resp, pUcRAPDU, *pUiRAPDULen);
@@ -246,10 +256,7 @@ int64_t Marigold_TCP_RW_M1_Read(const char* pSzKey, int iIsStrHex, unsigned char
                                reply);
     if (r != 0) return r;
     const std::string data = Str(reply, "DataHex");
-    if (iIsStrHex == 1) {
-        std::memcpy(pSzData, data.data(), data.size() < 32 ? data.size() : 32);
-        return 0;
-    }
+    if (iIsStrHex == 1) return CopyText(kFn, data, pSzData, 32);
     return ToBytes(kFn, data, reinterpret_cast<uint8_t*>(pSzData), 16) < 0 ? 204 : 0;
 }
 

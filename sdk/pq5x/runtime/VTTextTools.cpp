@@ -470,12 +470,25 @@ int32_t VTStrToInt(const std::string& text, int32_t defaultValue) {
     return ClampToInt<int32_t>(d);
 }
 
+// Read as a 32-bit strtoul reads: a leading minus gives the two's-complement
+// pattern, and a value whose size is past 32 bits stops at the largest one
+// rather than wrap into a small number a range check would let through.
 uint32_t VTStrToUInt(const std::string& text) {
     if (text.empty()) return 0;
-    if (text.find('.') == std::string::npos)
-        return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
-    const double d = std::strtod(text.c_str(), nullptr) + 0.5;
-    return static_cast<uint32_t>(ClampToInt<int64_t>(d));
+    if (text.find('.') == std::string::npos) {
+        const char* p = text.c_str();
+        while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+        const bool minus = *p == '-';
+        if (minus || *p == '+') ++p;
+        if (!std::isdigit(static_cast<unsigned char>(*p))) return 0;
+        const unsigned long long size = std::strtoull(p, nullptr, 10);  // saturates at its own maximum
+        if (size > UINT32_MAX) return UINT32_MAX;
+        const uint32_t v = static_cast<uint32_t>(size);
+        return minus ? 0u - v : v;
+    }
+    const double d = std::trunc(std::strtod(text.c_str(), nullptr) + 0.5);
+    if (std::isnan(d) || std::fabs(d) > static_cast<double>(UINT32_MAX)) return UINT32_MAX;
+    return static_cast<uint32_t>(static_cast<int64_t>(d));
 }
 
 uint64_t VTStrToUInt64(const std::string& text) {

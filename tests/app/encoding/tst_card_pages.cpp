@@ -123,6 +123,8 @@ private Q_SLOTS:
     void failedReadUsesTheWideBox();
     void frenchWidths();
     void contactApduAsTheCardGotIt();
+    void longAnswerIsShownWhole_data();
+    void longAnswerIsShownWhole();
     void malformedCommandNeverReachesTheCard_data();
     void malformedCommandNeverReachesTheCard();
     void contactlessResetShowsUidAndFailureKeepsFields();
@@ -473,6 +475,36 @@ void TestCardPages::contactApduAsTheCardGotIt()
     dlg.button(3)->click();        // eject
     QTRY_VERIFY_WITH_TIMEOUT(dlg.button(3)->isEnabled(), 120000);
     QCOMPARE(lastAsked(), QStringLiteral("Eject card success"));
+}
+
+void TestCardPages::longAnswerIsShownWhole_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("300 bytes") << 300;
+    QTest::newRow("an extended answer, 65536 bytes and the status word") << 65538;
+}
+
+// An answer longer than the page used to ask for reaches Recv whole, not as
+// its first 128 bytes reported a success.
+void TestCardPages::longAnswerIsShownWhole()
+{
+    QFETCH(int, bytes);
+    Dcrf32Sim dc(libraryDir(QStringLiteral("PQ5X")) + QStringLiteral("/libdcrf32.so"));
+    QVERIFY(dc.setup);
+    dc.setup("reset");
+    ContactDlg dlg;
+    dlg.button(1)->click(); // full reset
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.button(1)->isEnabled(), 120000);
+    QVERIFY2(!dlg.resetInfoEdit()->text().isEmpty(), qPrintable(lastAsked()));
+    dc.setup(QByteArray("apdu_len=" + QByteArray::number(bytes)).constData());
+    answerBoxes();
+    dlg.button(2)->click(); // send
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.button(2)->isEnabled(), 120000);
+    QByteArray answer;
+    for (int i = 0; i < bytes; ++i)
+        answer.append(char(i));
+    QCOMPARE(dlg.receiveEdit()->text().size(), 2 * bytes);
+    QCOMPARE(dlg.receiveEdit()->text(), QString::fromLatin1(answer.toHex().toUpper()));
 }
 
 void TestCardPages::malformedCommandNeverReachesTheCard_data()

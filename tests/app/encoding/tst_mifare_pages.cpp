@@ -107,6 +107,8 @@ private Q_SLOTS:
 
     void ultralightPageChecks();
     void ultralightReadAndWrite();
+    void ultralightWriteTakesWholeBytes_data();
+    void ultralightWriteTakesWholeBytes();
     void ultralightLockPagesAskFirst();
     void ultralightRefreshMarks();
 
@@ -488,6 +490,62 @@ void TestMifarePages::ultralightReadAndWrite()
     page.onClickedWrite();
     QCOMPARE(pageBytes(6), QByteArray::fromHex("01020000"));
     QCOMPARE(dcsim_calls("dc_beep"), 2);
+}
+
+void TestMifarePages::ultralightWriteTakesWholeBytes_data()
+{
+    QTest::addColumn<QString>("typed"); // the digits typed into each byte, bytes parted by ","
+    QTest::addColumn<QByteArray>("page"); // the page after Write
+    QTest::addColumn<QString>("refusal"); // empty: written
+    const QByteArray before = QByteArray::fromHex("A1B2C3D4");
+    QTest::newRow("whole") << "ab,cd,ef,01" << QByteArray::fromHex("ABCDEF01") << QString();
+    // The bytes left empty at the end are zeros on the page.
+    QTest::newRow("first two bytes") << "01,02" << QByteArray::fromHex("01020000") << QString();
+    QTest::newRow("lone last digit") << "01,02,A" << before
+                                     << QStringLiteral("Data: byte 3 holds one digit; type both digits of it, or "
+                                                       "leave it empty.");
+    QTest::newRow("lone first digit") << "5" << before
+                                      << QStringLiteral("Data: byte 1 holds one digit; type both digits of it, or "
+                                                        "leave it empty.");
+    QTest::newRow("byte left out") << "01,,03" << before
+                                   << QStringLiteral("Data: byte 2 is empty while a later byte is typed; fill it, or "
+                                                     "empty the bytes after it.");
+    QTest::newRow("empty") << "" << before << QStringLiteral("Data is empty: type the bytes of the page.");
+}
+
+// What Write puts on the page is what the field shows: a byte half typed or
+// left out before a typed one is refused before the reader is asked
+// anything, and the page keeps its bytes.
+void TestMifarePages::ultralightWriteTakesWholeBytes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, page);
+    QFETCH(QString, refusal);
+    dcsim_setup("reset;ultralight");
+    const QByteArray before = QByteArray::fromHex("A1B2C3D4");
+    dcsim_set_page(6, reinterpret_cast<const uint8_t*>(before.constData()));
+    UltraLightDlg dlg;
+    dlg.show();
+    dlg.pageField()->setText(QStringLiteral("6"));
+    QLineEdit* data = dlg.dataField();
+    data->clear();
+    data->setFocus();
+    const QStringList bytes = typed.split(QLatin1Char(','));
+    for (int i = 0; i < bytes.size(); ++i) {
+        data->setCursorPosition(3 * i);
+        QTest::keyClicks(data, bytes.at(i));
+    }
+    DialogAnswers::queue(true);
+    dlg.onClickedWrite();
+    QCOMPARE(pageBytes(6), page);
+    if (refusal.isEmpty()) {
+        QCOMPARE(DialogAnswers::asked(), QStringList());
+        QCOMPARE(dcsim_calls("dc_write"), 1);
+        return;
+    }
+    QCOMPARE(DialogAnswers::asked(), QStringList{refusal});
+    QCOMPARE(dcsim_calls("dc_request"), 0);
+    QCOMPARE(dcsim_calls("dc_write"), 0);
 }
 
 void TestMifarePages::ultralightLockPagesAskFirst()

@@ -136,6 +136,8 @@ private Q_SLOTS:
     void writeEpcAndUser();
     void hexFieldsTakeOnlyWholeBytes_data();
     void hexFieldsTakeOnlyWholeBytes();
+    void textWriteOfAnEmptyBoxSendsNothing_data();
+    void textWriteOfAnEmptyBoxSendsNothing();
     void addressesInMultiplesOf16_data();
     void addressesInMultiplesOf16();
     void hexAndTextForms_data();
@@ -481,6 +483,53 @@ void TestUhfDialog::hexFieldsTakeOnlyWholeBytes()
         QCOMPARE(direct.module.tag.user.left(4), hex("00000000"));
     else if (box != QLatin1String("uhfAccessPwdRead"))
         QCOMPARE(direct.module.tag.reserved, hex("00000000 00000000"));
+}
+
+void TestUhfDialog::textWriteOfAnEmptyBoxSendsNothing_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // empty: written
+    for (const char *area : {"Epc", "User"}) {
+        const QString field = QString::fromLatin1(area) == QLatin1String("Epc") ? QStringLiteral("EPC") : QStringLiteral("USER");
+        QTest::addRow("%s, empty", area) << area << "" << QStringLiteral("%1 is empty.").arg(field);
+        // Blanks are characters of the text: written as typed.
+        QTest::addRow("%s, two blanks", area) << area << "  " << QString();
+    }
+}
+
+// A text-format write of an empty box would write nothing over the bank (an
+// EPC of no words): refused before the reader is asked, the tag as it was.
+void TestUhfDialog::textWriteOfAnEmptyBoxSendsNothing()
+{
+    uhfsim::Printer &direct = *directPrinter;
+    QFETCH(QString, area);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    ScenixPicture item(SHAPE_UHF_RFID);
+    auto dlg = openDialog(kDirect, &item);
+    QVERIFY(dlg->isDeviceOpen());
+    const QByteArray prefix = "uhf" + area.toLatin1();
+    child<QComboBox>(*dlg, prefix + "WriteFormat")->setCurrentIndex(1);
+    child<QTextEdit>(*dlg, prefix + "WriteBox")->setPlainText(typed);
+    const uhfsim::Tag before = direct.module.tag;
+    direct.module.requests.clear();
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    child<QPushButton>(*dlg, prefix + "WriteButton")->click();
+    if (refusal.isEmpty()) {
+        QCOMPARE(dlg->tagStatusText(), QStringLiteral("Operation Success"));
+        if (area == QLatin1String("Epc"))
+            QCOMPARE(direct.module.tag.epc.mid(4, 2), QByteArray("  "));
+        else
+            QCOMPARE(direct.module.tag.user.left(2), QByteArray("  "));
+        return;
+    }
+    QCOMPARE(DialogAnswers::asked(), QStringList{refusal});
+    QCOMPARE(dlg->tagStatusText(), refusal);
+    QVERIFY(direct.module.requests.isEmpty());
+    QCOMPARE(direct.module.tag.epc, before.epc);
+    QCOMPARE(direct.module.tag.user, before.user);
 }
 
 void TestUhfDialog::addressesInMultiplesOf16_data()

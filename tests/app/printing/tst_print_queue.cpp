@@ -23,6 +23,7 @@
 #include "scenix/scenixpicture.h"
 #include "sqlite_source.h"
 
+#include <QSignalSpy>
 #include <QSpinBox>
 
 namespace {
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void newQueuesAreListed();
     void refusedRecordOfARange_data();
     void refusedRecordOfARange();
+    void jobTheSpoolerRefusesKeepsTheStartRecord();
 
 private:
     std::unique_ptr<CupsServer> server;
@@ -76,6 +78,13 @@ void TestPrintQueue::initTestCase()
     QCOMPARE(server->addQueue(QStringLiteral("Card_Mono"),
                               QStringLiteral("pdfout:") + server->path(QStringLiteral("out/mono.pdf")), CupsServer::GreyOnly),
              QString());
+    // A queue that is there but takes no job.
+    QCOMPARE(server->addQueue(QStringLiteral("Card_Refusing"),
+                              QStringLiteral("pdfout:") + server->path(QStringLiteral("out/refusing.pdf"))),
+             QString());
+    int code = -1;
+    CupsServer::run(QStringLiteral("cupsreject"), {QStringLiteral("Card_Refusing")}, &code);
+    QCOMPARE(code, 0);
 }
 
 void TestPrintQueue::colourFollowsTheQueue_data()
@@ -248,6 +257,88 @@ void TestPrintQueue::refusedRecordOfARange()
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(code->contentText(), QStringLiteral("P1"));
         QCOMPARE(db->currentRow, 0);
+    }
+    db->close();
+}
+
+// Records 2 to 4 of an SQLite file to a queue that refuses the job: no card
+// reached the spooler, so the card stays on record 2, nothing counts as
+// printed, and the same range printed next starts there: P2 P3 P4.
+void TestPrintQueue::jobTheSpoolerRefusesKeepsTheStartRecord()
+{
+    PrintEnvironment env;
+    FakeSheet sheet;
+    FakeClock clock;
+    FakeServices services;
+    PrinterProcess controller(nullptr, nullptr, &sheet);
+    QStringList messages;
+    controller.setMessageFunction([&](const QString& title, const QString& detail, int, bool) {
+        messages << title + QStringLiteral(": ") + detail;
+        return true;
+    });
+    controller.setJobServices(&services);
+    controller.setClock(&clock);
+    const QString file = env.path(QStringLiteral("people.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT, name TEXT); INSERT INTO people VALUES ('k1', 'P1'), "
+                                 "('k2', 'P2'), ('k3', 'P3'), ('k4', 'P4'), ('k5', 'P5');"));
+    std::unique_ptr<SqlQtDatabase> db = openSqlite(file);
+    QVERIFY(db);
+    CardType card;
+    card.setSize(QSizeF(85.6, 53.98));
+    card.setOrientation(0);
+    card.setSceneSize(QSizeF(856, 539.8));
+    auto* code = qobject_cast<ScenixBarcode*>(makeObject(card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D,
+                                                         QRectF(5, 5, 30, 30)));
+    QVERIFY(code);
+    card.frontCanvas()->objManage()->registerItem(code);
+    card.frontCanvas()->addItem(code);
+    code->setTextScource(3);
+    code->setTable(QStringLiteral("people"));
+    code->setField(QStringLiteral("name"));
+    card.setExternalSource(db.get());
+    db->currentRow = 1;
+    QVERIFY(card.refreshRecord());
+    QCOMPARE(code->contentText(), QStringLiteral("P2"));
+    controller.setDataSource(db.get(), false);
+    controller.setPrinter(&card);
+    // The record mover of the page, as the shell connects it.
+    QObject::connect(&controller, &PrinterProcess::NextRecordClick, &card, [&card] { card.nextRecord(); });
+    PrintWidget_Print* panel = controller.printWidget();
+    panel->currentRecordBox()->setChecked(false);
+    panel->startRecordBox()->setValue(2);
+    panel->endRecordBox()->setValue(4);
+
+    for (const QString& queue : {QStringLiteral("Card_Refusing"), QStringLiteral("Card_Raw")}) {
+        panel->printerBox()->setCurrentText(queue);
+        messages.clear();
+        const QString pdf = server->path(queue == QLatin1String("Card_Raw") ? QStringLiteral("out/raw.pdf")
+                                                                            : QStringLiteral("out/refusing.pdf"));
+        QFile::remove(pdf);
+        QSignalSpy finished(&controller, &PrinterProcess::jobFinished);
+        // The Print Card page's Print: the panel's start goes with the request.
+        QVERIFY(controller.prepareJob(&card, QStringLiteral("/cards/People.plx"), false, panel->startRecord(), false));
+        QVERIFY(finished.count() > 0 || finished.wait(120000));
+        if (queue == QLatin1String("Card_Refusing")) {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().startsWith(QStringLiteral("Tips: The printer refused the print job: "))
+                         && messages.first().contains(QStringLiteral("not accepting jobs")),
+                     qPrintable(messages.first()));
+            QCOMPARE(controller.printCount(), 0);
+            QCOMPARE(db->currentRow, 1);
+            QCOMPARE(code->contentText(), QStringLiteral("P2"));
+            QCOMPARE(panel->startRecordBox()->value(), 2);
+            QCOMPARE(panel->endRecordBox()->value(), 4);
+            QVERIFY(server->idle(queue));
+            QVERIFY(!QFileInfo::exists(pdf));
+            continue;
+        }
+        QCOMPARE(messages, QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(server->idle(queue) && QFileInfo(pdf).size() > 0, 60000);
+        QStringList codes;
+        for (int page = 1; page <= pdfPageCount(pdf); ++page)
+            codes << pdfPageCodes(pdf, page, env.dir.path());
+        QCOMPARE(codes, (QStringList{"P2", "P3", "P4"}));
+        QFile::remove(pdf);
     }
     db->close();
 }

@@ -304,6 +304,8 @@ TEST_F(Exports, LibraryGroupCommands) {
         {R"({"Cmd":"TranslateRtnCode","MainStatus":"1","ErrorStatus":"3"})", "ErrorStatus_Desc", ""},
         {R"({"Cmd":"TranslateRtnCode","MainStatus":"0"})", "MainStatus_Desc", "<none>"},
         {R"({"Cmd":"TranslateRtnCode","MainStatus":"999"})", "MainStatus_Desc", ""},
+        // A status past 32 bits is not read as the status 0 (none) it wraps to.
+        {R"({"Cmd":"TranslateRtnCode","MainStatus":"4294967296"})", "MainStatus_Desc", ""},
     };
     for (const auto& c : cases) {
         r = Call(c.request);

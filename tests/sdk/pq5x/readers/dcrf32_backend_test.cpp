@@ -160,26 +160,50 @@ TEST_F(Dcrf32, CpuCardsResetAndApdu) {
     EXPECT_EQ(static_cast<uint8_t>(atr[0]), 0x50);
     EXPECT_EQ(TheSim().calls("dc_card_b"), 1);
 
-    // Answers are cut to the capacity: bytes in byte mode, characters in
-    // text mode, never beyond the caller's buffer.
+    // An answer comes back whole, or is refused with nothing of it in the
+    // caller's buffer (bytes in byte mode, characters in text mode): never cut
+    // to the capacity and reported done.
     ASSERT_EQ(TheSim().setup("apdu_len=300"), 0);
-    uint8_t out[600];
-    std::memset(out, 0xEE, sizeof out);
-    uint32_t outLen = 256;
     const uint8_t cmd[] = {0x00, 0x84, 0x00, 0x00, 0x08};
-    ASSERT_EQ(VTCPUExecuteAPDU(ctx, 0, 1, cmd, 5, out, &outLen), 0u);
-    EXPECT_EQ(outLen, 256u);
-    EXPECT_EQ(out[255], 255);
-    EXPECT_EQ(out[256], 0xEE);
-    std::memset(out, 0xEE, sizeof out);
-    outLen = 256;
-    ASSERT_EQ(VTCPUExecuteAPDU(ctx, 1, 2, reinterpret_cast<const uint8_t*>("0084000008"), 5, out, &outLen), 0u);
-    EXPECT_EQ(outLen, 128u);
-    EXPECT_EQ(out[255], 'F');
-    EXPECT_EQ(out[256], 0xEE);
-
+    const uint8_t* textCmd = reinterpret_cast<const uint8_t*>("0084000008");
+    struct ApduCase {
+        int32_t text;
+        uint8_t type;
+        uint32_t capacity;
+        VTRESULT rc;
+    } apdus[] = {{0, 1, 256, 105}, {0, 1, 300, 0}, {1, 2, 256, 105}, {1, 2, 599, 105}, {1, 2, 600, 0}};
+    for (const ApduCase& c : apdus) {
+        SCOPED_TRACE(std::to_string(c.text) + " into " + std::to_string(c.capacity));
+        uint8_t out[700];
+        std::memset(out, 0xEE, sizeof out);
+        uint32_t outLen = c.capacity;
+        EXPECT_EQ(VTCPUExecuteAPDU(ctx, c.text, c.type, c.text ? textCmd : cmd, 5, out, &outLen), c.rc);
+        const uint32_t shown = c.text ? 600 : 300;
+        if (c.rc == 0) {
+            EXPECT_EQ(outLen, 300u);
+            EXPECT_EQ(out[shown - 1], c.text ? 'B' : 0x2B);  // byte 299 is 0x2B
+            EXPECT_EQ(out[shown], 0xEE);
+        } else {
+            EXPECT_EQ(outLen, c.capacity);
+            EXPECT_EQ(out[0], 0xEE);
+        }
+    }
+    // The serial number likewise.
     ASSERT_EQ(TheSim().setup("apdu_len=-1"), 0);
-    outLen = sizeof out;
+    for (const uint32_t capacity : {7u, 8u}) {
+        char snr[16];
+        std::memset(snr, '-', sizeof snr);
+        uint32_t snrLen = capacity;
+        EXPECT_EQ(VTFindCard(ctx, 2, 1, 0, 'A', snr, &snrLen), capacity == 8 ? 0u : 105u) << capacity;
+        EXPECT_EQ(std::string(snr, 8), capacity == 8 ? "8A1B2C3D" : "--------");
+        EXPECT_EQ(snrLen, capacity);
+    }
+    uint8_t raw[4];
+    uint32_t rawLen = 3;
+    EXPECT_EQ(VTFindCard(ctx, 2, 0, 0, 'A', reinterpret_cast<char*>(raw), &rawLen), 105u);
+
+    uint8_t out[600];
+    uint32_t outLen = sizeof out;
     ASSERT_EQ(VTCPUExecuteAPDU(ctx, 1, 1, reinterpret_cast<const uint8_t*>("0084000004"), 5, out, &outLen), 0u);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(out), outLen * 2), "112233449000");
     EXPECT_EQ(VTCPUExecuteAPDU(ctx, 1, 3, cmd, 5, out, &outLen), 103u);

@@ -195,6 +195,55 @@ TEST_F(NetReader, RefusalsAndBadReplies) {
     EXPECT_EQ(CloseCardReader(key), 0u);
 }
 
+// A text answer comes back whole, or is refused with nothing of it in the
+// caller's buffer: never cut to the capacity and reported done.
+TEST_F(NetReader, TextAnswersLongerThanTheCallersBufferAreRefused) {
+    char key[64] = "PRINTERKEY";
+    enum Op { kFind, kReset, kApdu, kBlock };
+    struct Case {
+        Op op;
+        std::string answer;
+        unsigned capacity;
+        uint64_t rc;
+        unsigned length;  // reported on success
+    };
+    const std::string block(32, 'B');
+    const Case cases[] = {
+        {kFind, "8A1B2C3D", 8, 0, 8},          {kFind, "8A1B2C3D", 7, 105, 0},
+        {kReset, "3B6A0000", 8, 0, 8},         {kReset, "3B6A0000", 7, 105, 0},
+        {kApdu, "12349000", 8, 0, 4},          {kApdu, "12349000", 7, 105, 0},
+        {kBlock, block, 32, 0, 0},             {kBlock, block + "CC", 32, 105, 0},
+    };
+    const char* keys[] = {"Snr", "ResetInfo", "ApduRespHex", "DataHex"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(keys[c.op]) + " " + c.answer + " into " + std::to_string(c.capacity));
+        service.Reply(std::string(R"({"Code":"0",")") + keys[c.op] + R"(":")" + c.answer + R"("})");
+        char out[64];
+        std::memset(out, '-', sizeof out);
+        unsigned int len = c.capacity;
+        unsigned char resetLen = static_cast<unsigned char>(c.capacity);
+        uint64_t rc = 0;
+        switch (c.op) {
+            case kFind: rc = CardReaderFindCard(key, 2, 1, 0, 'A', out, &len); break;
+            case kReset: rc = CardReaderResetCPUCard(key, 1, 1, out, &resetLen), len = resetLen; break;
+            case kApdu: {
+                unsigned char cmd[] = "0084000002";
+                rc = CardReaderCPUExecuteAPDU(key, 1, 1, cmd, 5, reinterpret_cast<unsigned char*>(out), &len);
+                break;
+            }
+            case kBlock: rc = CardReaderM1CardRead(key, 1, 4, out); break;
+        }
+        EXPECT_EQ(rc, c.rc);
+        if (c.rc == 0) {
+            EXPECT_EQ(std::string(out, c.answer.size()), c.answer);
+            if (c.op != kBlock) EXPECT_EQ(len, c.length);
+        } else {
+            EXPECT_EQ(std::string(out, sizeof out), std::string(sizeof out, '-'));
+            if (c.op != kBlock) EXPECT_EQ(len, c.capacity);
+        }
+    }
+}
+
 TEST_F(NetReader, PrinterOnUsbRunsLocally) {
     GetTlsThreadParam(0)->m_strPrtName = "usb://some printer";
     char key[64] = {};

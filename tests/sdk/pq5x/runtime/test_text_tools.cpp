@@ -198,6 +198,15 @@ TEST(Numbers, TextToNumberRules) {
     EXPECT_EQ(VTStrToUInt("2.5"), 3u);
     EXPECT_EQ(VTStrToUInt(""), 0u);
     EXPECT_EQ(VTStrToUInt("-64") & 0xFF, 0xC0u);
+    // Past 32 bits a value stops at the largest one, as a 32-bit strtoul does:
+    // it never wraps into a small number that a range would admit.
+    struct {
+        const char* text;
+        uint32_t value;
+    } wide[] = {{"4294967295", UINT32_MAX}, {"4294967296", UINT32_MAX}, {"4294967297", UINT32_MAX},
+                {"18446744073709551617", UINT32_MAX}, {"4294967297.2", UINT32_MAX}, {"4294967294.6", UINT32_MAX},
+                {"-4294967297", UINT32_MAX}, {"-4294967295", 1u}, {"0000000000015", 15u}, {" 7", 7u}};
+    for (const auto& c : wide) EXPECT_EQ(VTStrToUInt(c.text), c.value) << c.text;
     EXPECT_EQ(VTStrToUInt64("12345678901"), 12345678901ull);
     EXPECT_DOUBLE_EQ(VTStrToDouble("", 1.5), 1.5);
     EXPECT_DOUBLE_EQ(VTStrToDouble("3.25x", 0), 3.25);

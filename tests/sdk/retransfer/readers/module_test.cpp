@@ -205,6 +205,27 @@ TEST_F(Module, WritesDirectlyOrThroughTheCacheOfTheSelection) {
     EXPECT_EQ(mag_.commands, (std::vector<std::string>{"66", "79"}));
 }
 
+// The exchange takes answers of up to 256 bytes; a longer one fails its
+// reception, the command goes out again, and the second refusal ends it.
+TEST_F(Module, AnswerLongerThanTheExchangeBufferIsRefused) {
+    uint8_t frame[16];
+    uint32_t len = 0;
+    ASSERT_EQ(PackData(frame, &len, '6', '1', nullptr, 0), 0);
+    uint8_t resp[384];
+    uint32_t respLen = 0;
+    uint16_t err = 0;
+    mag_.AnswerData("61", std::string(246, 'A'));  // LEN 251, 256 bytes in all
+    ASSERT_EQ(SendCmdAndRecvResp(frame, len, resp, &respLen, &err, nullptr), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(resp), respLen), std::string(246, 'A'));
+    mag_.requests.clear();
+    mag_.AnswerData("61", std::string(247, 'B'));  // 257 bytes
+    mag_.AnswerData("61", std::string(247, 'B'));
+    EXPECT_EQ(SendCmdAndRecvResp(frame, len, resp, &respLen, &err, nullptr),
+              static_cast<int>(MAG_RW_MDL_ERR_BUF_SIZE_TOO_SMALL));
+    EXPECT_EQ(mag_.requests.size(), 2u);
+    EXPECT_EQ(respLen, 0u);
+}
+
 // The read parts the tracks with '~': a track holding one fails the read
 // rather than show its data under another track, and a write of one is
 // refused before any frame goes out.
