@@ -589,6 +589,14 @@ void TstCardFileHandleRunnable::folderListPreviews()
                                   0));
         for (int i = 0; i < 2; ++i)
             QVERIFY(cards->insertCard(QStringLiteral("f%1").arg(i), m_home, folder, cardWithPreviews(flat, flat), 0));
+        // A later DatabaseInfo, after the faces, names the database.
+        QVERIFY(cards->insertCard(QStringLiteral("rebound"), m_home, folder,
+                                  cardWithPreviews(flat, flat).replace(
+                                      "</PlaquetteDoc>",
+                                      "<surface itemCount=\"0\" layerId=\"-1\" surfaceId=\"front\"/>"
+                                      "<DatabaseInfo><DB_Name>C:\\cards\\Later.db</DB_Name></DatabaseInfo>"
+                                      "</PlaquetteDoc>"),
+                                  0));
     }
     FolderCardCache cache;
     auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
@@ -600,10 +608,11 @@ void TstCardFileHandleRunnable::folderListPreviews()
     QTRY_COMPARE_WITH_TIMEOUT(cache.folderNames().size(), 1, 60000);
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     const QList<CardTileRecord> tiles = cache.table(QStringLiteral("Same"))->unpinned;
-    QCOMPARE(tiles.size(), 7);
+    QCOMPARE(tiles.size(), 8);
     QHash<QString, CardTileRecord> byName;
     for (const CardTileRecord &t : tiles)
         byName.insert(t.cardName, t);
+    QCOMPARE(byName.value(QStringLiteral("rebound")).databaseName, QStringLiteral("Later.db"));
     const auto idOf = [this](const QString &name) {
         return sql(QStringLiteral("SELECT id FROM card_detail WHERE card_name='%1';").arg(name)).toInt();
     };
