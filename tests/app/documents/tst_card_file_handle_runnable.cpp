@@ -106,6 +106,8 @@ private slots:
     void exportFolderGroup();
     void saveAndLoad();
     void saveWritesTheObjectsOfItsPreparation();
+    void loadCountsTheChildrenOfTheFacesItFills_data();
+    void loadCountsTheChildrenOfTheFacesItFills();
     void folderList();
     void folderListPreviews();
 
@@ -446,6 +448,47 @@ void TstCardFileHandleRunnable::saveAndLoad()
     QThreadPool::globalInstance()->start(&idle);
     QVERIFY(idle.waitForFinished(60000));
     QVERIFY(!idle.isStarted());
+}
+
+void TstCardFileHandleRunnable::loadCountsTheChildrenOfTheFacesItFills_data()
+{
+    QTest::addColumn<QList<int>>("layers");
+    QTest::addColumn<int>("counted");
+    // front: 2 items and a note; back: 1 item; layer 3: 3 items; layer 7: 4.
+    QTest::newRow("every surface has its face") << QList<int>{3, 7} << 2 + 1 + 1 + 3 + 4;
+    QTest::newRow("a layer the card lacks") << QList<int>{3} << 2 + 1 + 1 + 3;
+    QTest::newRow("no layers") << QList<int>{} << 2 + 1 + 1;
+}
+
+// The bar of a load counts one step after each child of a surface it reads
+// into a face; a surface no face takes is skipped uncounted. The total sums
+// every surface's itemCount as written.
+void TstCardFileHandleRunnable::loadCountsTheChildrenOfTheFacesItFills()
+{
+    QFETCH(QList<int>, layers);
+    QFETCH(int, counted);
+    const QString path = m_fx.dir->filePath(QStringLiteral("counted.plx"));
+    writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                    "<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\" height=\"54\" isLandscape=\"true\">\n"
+                    "<surface itemCount=\"2\" layerId=\"-1\" surfaceId=\"front\">"
+                    "<item shapeType=\"1\"/><note/><item shapeType=\"2\"/></surface>\n"
+                    "<surface itemCount=\"3\" layerId=\"3\" surfaceId=\"front_P\">"
+                    "<item shapeType=\"1\"/><item shapeType=\"1\"/><item shapeType=\"1\"/></surface>\n"
+                    "<surface itemCount=\"1\" layerId=\"-1\" surfaceId=\"back\"><item shapeType=\"1\"/></surface>\n"
+                    "<surface itemCount=\"4\" layerId=\"7\" surfaceId=\"back_UV\"><item shapeType=\"1\"/>"
+                    "<item shapeType=\"1\"/><item shapeType=\"1\"/><item shapeType=\"1\"/></surface>\n"
+                    "<surface itemCount=\"-2\" layerId=\"9\" surfaceId=\"front_H\"/>\n"
+                    "</PlaquetteDoc>\n");
+    CardType loaded;
+    for (int id : layers)
+        loaded.addOverlayer(id, 1);
+    CardFileHandleRunnable load(3, QString(), &loaded, path, QString(), QString());
+    load.setFromStore(false);
+    QVERIFY(runJob(load));
+    QCOMPARE(load.currentCount(), counted);
+    QCOMPARE(load.total(), 2 + 3 + 1 + 4 - 2);
+    QVERIFY(load.applyLoaded());
+    QCOMPARE(loaded.frontCanvas()->objManage()->objList().size(), 2);
 }
 
 // A save job on the pool reads the objects copied when it was prepared on
