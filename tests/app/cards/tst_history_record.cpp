@@ -30,6 +30,7 @@
 #include <QWaitCondition>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -740,14 +741,33 @@ void TstHistoryRecord::damagedFiles_data()
     const QByteArray nullString("\xff\xff\xff\xff", 4);
     QTest::newRow("empty") << QByteArray() << 0 << QStringList();
     QTest::newRow("whole") << one + one << 2 << QStringList{"c1", "F", "T"};
-    QTest::newRow("ends between strings") << one + str(QStringLiteral("c2")) << 2 << QStringList{"c2", "", ""};
     QTest::newRow("null strings") << one + nullString + nullString + nullString << 2 << QStringList{"", "", ""};
     QTest::newRow("null card gets no tile") << nullString + nullString + nullString + one << 2 << QStringList{"c1", "F", "T"};
     QTest::newRow("odd count") << one + QByteArray("\0\0\0\3abc", 7) << 1 << QStringList{"c1", "F", "T"};
-    QTest::newRow("count past the end") << one + str(QStringLiteral("b")) + QByteArray("\0\0\1\0ab", 6) << 1
-                                        << QStringList{"c1", "F", "T"};
-    QTest::newRow("huge count") << one + QByteArray("\x7f\xff\xff\xfe", 4) << 1 << QStringList{"c1", "F", "T"};
-    QTest::newRow("short count") << one + QByteArray("\0\0", 2) << 1 << QStringList{"c1", "F", "T"};
+    QTest::newRow("count past the end") << one + str(QStringLiteral("b")) + QByteArray("\0\0\1\0ab", 6) << 2
+                                        << QStringList{"b", "", ""};
+    QTest::newRow("huge count") << one + QByteArray("\x7f\xff\xff\xfe", 4) << 2 << QStringList{"", "", ""};
+    // The second entry cut at every byte: the strings it holds whole stay,
+    // the one it ends in and those after it are empty.
+    const QStringList second{"c2", "F2", "T2"};
+    QByteArray entry;
+    QList<int> ends;
+    for (const QString &part : second) {
+        entry += str(part);
+        ends << entry.size();
+    }
+    for (int cut = 1; cut < entry.size(); ++cut) {
+        QStringList last;
+        for (int i = 0; i < second.size(); ++i)
+            last << (cut >= ends.at(i) ? second.at(i) : QString());
+        const int in = int(std::count_if(ends.begin(), ends.end(), [cut](int end) { return end <= cut; }));
+        const int at = cut - (in == 0 ? 0 : ends.at(in - 1));
+        const QString where = at == 0 ? QStringLiteral("after string %1").arg(in)
+                              : at < 4 ? QStringLiteral("in the count of string %1").arg(in + 1)
+                                       : QStringLiteral("in the text of string %1").arg(in + 1);
+        QTest::newRow(qPrintable(QStringLiteral("cut at %1, %2").arg(cut).arg(where)))
+            << one + entry.left(cut) << 2 << last;
+    }
 }
 
 void TstHistoryRecord::damagedFiles()
@@ -773,6 +793,8 @@ void TstHistoryRecord::damagedFiles()
                                                                   h.cardName != QLatin1String("c2"); }),
                 shown.end());
     QCOMPARE(toEntries(panel.entries()), toEntries(shown));
+    // A card whose name the file holds whole has its tile.
+    QCOMPARE(panel.hasCard(QStringLiteral("c2")), last.value(0) == QLatin1String("c2"));
 }
 
 QTEST_MAIN(TstHistoryRecord)
