@@ -183,7 +183,7 @@ private slots:
     void thirtyRule();
     void goneCardsLeaveOnlyTheMemory();
     void columnsAndExpanding();
-    void expandKeepsTheFirstRow();
+    void expandAndCollapseRebuildTheTiles();
     void expandingMakesARowATurn();
     void tileReadsTheStoredCard();
     void columnsByScreenWidth();
@@ -352,48 +352,59 @@ void TstHistoryRecord::columnsAndExpanding()
     QCOMPARE(panel.expandButton()->text(), QStringLiteral("Expand"));
 }
 
-// Expanding adds the tiles of the later entries, dropping a gone card's,
-// and collapsing takes them away again: the first row's tiles stay.
-void TstHistoryRecord::expandKeepsTheFirstRow()
+// Expanding and collapsing rebuild the tiles from scratch: a checked tile
+// is no longer checked, and the store is asked again, so a card deleted
+// since the refresh leaves even the first row.
+void TstHistoryRecord::expandAndCollapseRebuildTheTiles()
 {
-    QVERIFY(writeFile(path(), cards(1, 5) + Entries{e(QStringLiteral("gone"))} + cards(6, 7)));
+    {
+        std::unique_ptr<CardDetailService> store(createCardDetailService());
+        std::unique_ptr<FolderService> folders(createFolderService());
+        QVERIFY(store->insertCard(QStringLiteral("brief"), folders->folderByName(QStringLiteral("User template")),
+                                  folders->folderByName(QStringLiteral("F1")), "<PlaquetteDoc/>", 0));
+    }
+    QVERIFY(writeFile(path(), Entries{e(QStringLiteral("brief"))} + cards(1, 5) + Entries{e(QStringLiteral("gone"))} +
+                                  cards(6, 7)));
     HistoryRecord panel;
     panel.refresh();
-    QList<QPointer<Card>> row;
-    for (Card *tile : panel.tiles())
-        row.append(tile);
-    QCOMPARE(row.size(), 5);
-    const auto namesAndRow = [&] {
-        QStringList names;
-        for (int i = 0; i < panel.tiles().size(); ++i) {
-            Card *tile = panel.tiles().at(i);
-            if (i < row.size() && tile != row.at(i))
-                return QStringList{QStringLiteral("tile %1 was made again").arg(i)};
-            names.append(tile->cardName());
-        }
-        return names;
+    const auto names = [&] {
+        QStringList list;
+        for (Card *tile : panel.tiles())
+            list.append(tile->cardName());
+        return list;
     };
-    for (int round = 0; round < 2; ++round) {
-        panel.expandButton()->click();
-        QVERIFY(panel.isExpanded());
-        QTRY_COMPARE(panel.tilesWaiting(), 0);
-        QCOMPARE(namesAndRow(), (QStringList{"c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
-        QCOMPARE(panel.countLabel()->text(), QStringLiteral("7"));
-        QCOMPARE(toEntries(panel.entries()), cards(1, 7));
-        QCOMPARE(panel.recordWidget()->height(),
-                 2 * (LenConverter::iniRemToPx(84) + LenConverter::iniRemToPx(330)));
-        panel.expandButton()->click();
-        QVERIFY(!panel.isExpanded());
-        QCOMPARE(namesAndRow(), (QStringList{"c1", "c2", "c3", "c4", "c5"}));
+    QCOMPARE(names(), (QStringList{"brief", "c1", "c2", "c3", "c4"}));
+    {
+        std::unique_ptr<CardDetailService> store(createCardDetailService());
+        QVERIFY(store->deleteCard(QStringLiteral("brief")));
     }
-    // The next tile after the first row still goes to the second row.
+    const auto checkTile = [&](const QString &name) {
+        for (Card *tile : panel.tiles())
+            if (tile->cardName() == name)
+                tile->setChecked(true);
+        return panel.selectedCard() != nullptr;
+    };
+
+    QVERIFY(checkTile(QStringLiteral("c2")));
     panel.expandButton()->click();
+    QVERIFY(panel.isExpanded());
     QTRY_COMPARE(panel.tilesWaiting(), 0);
-    QGridLayout *grid = qobject_cast<QGridLayout *>(panel.tiles().last()->parentWidget()->layout());
+    QVERIFY(!panel.selectedCard());
+    QCOMPARE(names(), (QStringList{"c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
+    QCOMPARE(panel.countLabel()->text(), QStringLiteral("7"));
+    QCOMPARE(panel.recordWidget()->height(), 2 * (LenConverter::iniRemToPx(84) + LenConverter::iniRemToPx(330)));
+    // The next tile after the first row goes to the second row.
+    QGridLayout *grid = qobject_cast<QGridLayout *>(panel.recordWidget()->layout());
     QVERIFY(grid);
     int r = -1, c = -1, rs = 0, cs = 0;
     grid->getItemPosition(grid->indexOf(panel.tiles().at(5)), &r, &c, &rs, &cs);
     QCOMPARE(qMakePair(r, c), qMakePair(1, 0));
+
+    QVERIFY(checkTile(QStringLiteral("c1")));
+    panel.expandButton()->click();
+    QVERIFY(!panel.isExpanded());
+    QVERIFY(!panel.selectedCard());
+    QCOMPARE(names(), (QStringList{"c1", "c2", "c3", "c4", "c5"}));
 }
 
 // A full history expanded makes its tiles a row per turn of the event loop,
