@@ -596,18 +596,6 @@ void DatabaseInfoExpandable::loadPlaceholder()
         m_pictureTarget->loadPicture(QString::fromLatin1(placeholderPicture));
 }
 
-QString DatabaseInfoExpandable::findRuleFile(const QString& key, const QString& folder)
-{
-    if (key.isEmpty())
-        return QString();
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    for (const QString& name : names)
-        if (name.contains(key, Qt::CaseSensitive))
-            return name;
-    return QString();
-}
-
 QString DatabaseInfoExpandable::rulePicturePath()
 {
     if (!m_pictureTarget || !m_recordWorkSpace || !m_recordWorkSpace->cardType())
@@ -619,14 +607,10 @@ QString DatabaseInfoExpandable::rulePicturePath()
     std::unique_ptr<InfoTableService> service(m_isLocal ? createInfoTableService() : nullptr);
     const QString value = m_recordWorkSpace->cardType()->fieldValue(m_pictureTarget->pictureTable(),
                                                                     m_pictureTarget->pictureField(), service.get());
-    QString key = value;
-    if (source == PICTURE_SOURCE_FILE_RULE) {
-        bool ok = false;
-        const int digits = m_pictureTarget->pictureRuleNumDigits().toInt(&ok);
-        key = ok && digits >= 0 ? value.right(digits) : QString();
-    }
-    const QString name = findRuleFile(key, folder);
-    return folder + QLatin1Char('/') + name;
+    // Found as the card's refill finds it, so the design shows the file the
+    // printed card will carry.
+    const QString key = folderRuleKey(source, value, m_pictureTarget->pictureRuleNumDigits());
+    return folder + QLatin1Char('/') + findPictureFile(key, folder);
 }
 
 void DatabaseInfoExpandable::loadPictureFromPath(const QString& path)

@@ -947,6 +947,10 @@ void CardType::fillItemsFromRecord()
 
 QString findPictureFile(const QString& key, const QString& folder)
 {
+    // A blank field would otherwise put the folder's first picture, someone
+    // else's, on the card.
+    if (key.isEmpty())
+        return QString();
     QDir dir(folder);
     // The key is matched literally: wildcard characters in a value match themselves.
     QString pattern = key;
@@ -959,25 +963,27 @@ QString findPictureFile(const QString& key, const QString& folder)
     return names.isEmpty() ? QString() : names.first();
 }
 
+QString folderRuleKey(int source, const QString& value, const QString& digits)
+{
+    if (source == PICTURE_SOURCE_TABLE_FIELD)
+        return value;
+    if (source != PICTURE_SOURCE_FILE_RULE)
+        return QString();
+    bool ok = false;
+    const int count = digits.toInt(&ok);
+    return ok && count >= 0 && count < value.size() ? value.right(count) : value;
+}
+
 void CardType::fillPictureByFolderRule(ScenixPicture* picture, InfoTableService* service)
 {
     if (!picture)
         return;
     const QString folder = picture->pictureRuleFolderPath();
-    QString value;
-    QString key;
     const int source = picture->pictureScourceType();
-    if (source == PICTURE_SOURCE_FILE_RULE) {
-        value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
-        bool ok = false;
-        const int digits = picture->pictureRuleNumDigits().toInt(&ok);
-        key = ok && digits >= 0 && digits < value.size() ? value.right(digits) : value;
-    } else if (source == PICTURE_SOURCE_TABLE_FIELD) {
-        value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
-        key = value;
-    } else {
+    if (source != PICTURE_SOURCE_FILE_RULE && source != PICTURE_SOURCE_TABLE_FIELD)
         return;
-    }
+    const QString value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
+    const QString key = folderRuleKey(source, value, picture->pictureRuleNumDigits());
     const QString name = findPictureFile(key, folder);
     if (m_pictureCropCache.contains(value)) {
         putPictureFile(picture, m_pictureCropCache.picturePath(value), false);

@@ -474,7 +474,9 @@ void ObjManage::onClickedCropRequested(ScenixPicture* pictureObj)
     const CropDialog& dialog = m_cropDialog ? m_cropDialog : defaultCropDialog();
     if (!pictureObj || !dialog)
         return;
-    const QRectF r = pictureObj->storedRect();
+    // The shape the picture shows, also when dragged past its opposite side:
+    // the crop's proportion has no negative side.
+    const QRectF r = pictureObj->boundingRect();
     QImage cropped;
     if (dialog(pictureObj->pictureImage(), QSize(qRound(r.width()), qRound(r.height())), &cropped))
         emit imageObjCropped(pictureObj, cropped);
