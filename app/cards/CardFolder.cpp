@@ -580,8 +580,22 @@ void CardFolder::setCardTopping(bool pinned, const QString &cardName, const QStr
 
     int position;
     if (!isAllPage()) {
-        position = pinned ? clampedPosition(prefix, prefix, order.size(), ":7 不够数")
-                          : clampedPosition(prefix + m_pinnedCount - 1, prefix, order.size(), ":8 不够数");
+        // The new order is made of runs of places the counts give (the
+        // tile's own, the pinned tiles, the unpinned ones); a run that
+        // reaches past the tiles in the grid is cut there and says so.
+        const int available = order.size();
+        const auto cutRun = [available](int end, const char *tag) {
+            if (end > available)
+                qDebug() << tag;
+        };
+        if (pinned) {
+            position = clampedPosition(prefix, prefix, available, ":7 不够数");
+            cutRun(prefix + m_pinnedCount, ":8 不够数");
+            cutRun(prefix + m_pinnedCount + m_unpinnedCount - 1, ":9 不够数");
+        } else {
+            position = clampedPosition(prefix + m_pinnedCount - 1, prefix, available, ":10 不够数");
+            cutRun(prefix + m_pinnedCount - 1 + m_unpinnedCount, ":11 不够数");
+        }
     } else {
         position = pinned
                        ? clampedPosition(prefix + pinnedBefore, prefix, order.size(), ":3 不够数")

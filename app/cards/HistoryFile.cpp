@@ -22,6 +22,14 @@ QList<HistoryEntry> HistoryFile::read(QIODevice *device)
             if (in.atEnd())
                 break;
             in >> *part;
+            if (in.status() == QDataStream::ReadPastEnd) {
+                // The file ends inside this string: it and the strings
+                // after it are empty, and the entry is the last.
+                part->clear();
+                entries.append(entry);
+                return entries;
+            }
+            // An odd count: what follows is no string.
             if (in.status() != QDataStream::Ok)
                 return entries;
         }

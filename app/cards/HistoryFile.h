@@ -17,10 +17,11 @@ class HistoryFile
 public:
     HistoryFile() = delete;
 
-    // Reads entries until the end. A file that ends between the strings of
-    // an entry gives that entry with the missing strings empty; a damaged
-    // string (odd byte count, a count beyond the end) ends the reading
-    // there and keeps the entries before its entry.
+    // Reads entries until the end. A file that ends inside an entry (between
+    // its strings, inside a count or inside a string's bytes) gives that
+    // entry with the strings it did not hold whole empty; a string of an odd
+    // byte count ends the reading there and keeps the entries before its
+    // entry.
     static QList<HistoryEntry> read(QIODevice *device);
     static QList<HistoryEntry> fromBytes(const QByteArray &bytes);
     static QByteArray toBytes(const QList<HistoryEntry> &entries);

@@ -557,17 +557,19 @@ void HistoryRecord::onClickedExpand()
     settleRead();
     if (m_entries.size() <= m_columns)
         return;
-    // The first row's tiles stay as they are; a refresh reads them again.
+    // Rebuilt from scratch, the store asked again: no check survives.
+    clearTiles();
     if (m_expanded) {
         m_expandButton->setText(tr("Expand"));
         m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/expand.svg")));
-        removeTilesFrom(m_columns);
-        layOutFirstRow();
+        showFirstRow();
         Q_EMIT historyRecordUnexpanded();
     } else {
         m_expandButton->setText(tr("Unexpand"));
         m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/unexpand.svg")));
-        addRecordTiles(m_entries.mid(madeTiles().size()));
+        // A copy: entries whose cards are gone leave the list meanwhile.
+        const QList<HistoryEntry> all = m_entries;
+        addRecordTiles(all);
         layOutAllRecords();
     }
     m_expanded = !m_expanded;

@@ -44,7 +44,9 @@ struct BackgroundImgLoadRunnable::Shared
     std::deque<Entry> toStore;
     int storing = 0;
     QAtomicInt next{0};
-    PictureThumbnailCache cache;
+    // Named at the start of the listing, off the GUI thread: its colour key
+    // reads the profiles. Until then it keeps nothing.
+    PictureThumbnailCache cache{QString(), QString()};
     std::atomic<bool> stopped{false};
     QMutex lock;
     QWaitCondition changed;
@@ -151,6 +153,7 @@ void BackgroundImgLoadRunnable::doWork()
                         QStringLiteral("*.tiff")});
     s.folder = m_folder;
     s.size = m_thumbnailSize;
+    s.cache = PictureThumbnailCache();
     s.names = s.stopped ? QStringList() : dir.entryList();
     const int count = s.names.size();
     s.thumbnails.resize(size_t(count));
@@ -170,6 +173,7 @@ void BackgroundImgLoadRunnable::doWork()
     // served from the cache makes no folder.
     std::unique_ptr<QTemporaryDir> scratch;
     std::unique_ptr<ColourSession> colours;
+    bool stored = false;
     int sent = 0;
     while (sent < count && !s.stopped) {
         QVector<int> group;
@@ -213,6 +217,7 @@ void BackgroundImgLoadRunnable::doWork()
                 s.thumbnails[size_t(made.at(k))] = converted.at(k);
                 s.toStore.push_back({s.pathOf(made.at(k)), converted.at(k)});
             }
+            stored = true;
             s.changed.wakeAll();
         }
         QVector<BackgroundThumbnail> ready;
@@ -236,6 +241,8 @@ void BackgroundImgLoadRunnable::doWork()
         while (s.storing > 0)
             s.changed.wait(&s.lock);
     }
+    if (stored && !s.stopped)
+        s.cache.trim();
     QMutexLocker l(&s.sending);
     if (!s.stopped)
         emit listingFinished(m_type);

@@ -575,10 +575,11 @@ Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared, bool comp
         return t;
     }
     t.cardSize = sizeText(xml.attributes());
-    bool database = false;
     bool front = false;
     bool back = false;
-    while (!(database && front && back) && xml.readNextStartElement()) {
+    // To the end of the root: a later DatabaseInfo names the database, as
+    // in databaseName().
+    while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("DatabaseInfo")) {
             // The last DB_Name wins, as in databaseName().
             while (xml.readNextStartElement()) {
@@ -587,8 +588,7 @@ Tile tile(QIODevice *device, const QSize &box, SharedPreviews *shared, bool comp
                 else
                     xml.skipCurrentElement();
             }
-            database = true;
-        } else if (xml.name() == QLatin1String("screenShot")) {
+        } else if (!(front && back) && xml.name() == QLatin1String("screenShot")) {
             // The first of each name wins, as in screenShot().
             while (xml.readNextStartElement()) {
                 const bool isFront = !front && xml.name() == QLatin1String("frontScreenShot");

@@ -167,9 +167,10 @@ struct PreviewWant
 // not decode. Reading stops once every face asked for is in.
 QList<QImage> previewImages(QIODevice *device, const QVector<PreviewWant> &wanted);
 
-// What a card list tile shows, read in one pass that ends once it has all:
-// the size and database name as above, and both previews decoded to fit
-// box (kept as stored when smaller or when box is not valid). A preview
+// What a card list tile shows, read in one pass to the end of the root (a
+// later DatabaseInfo names the database): the size and database name as
+// above, and both previews decoded to fit box (kept as stored when smaller
+// or when box is not valid). A preview
 // with no transparent pixel comes in 24 bits, any other premultiplied, the
 // forms a pixmap can take over without a copy.
 struct Tile

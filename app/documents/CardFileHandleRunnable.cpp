@@ -302,7 +302,8 @@ void CardFileHandleRunnable::loadDocument()
         setTotal(CardXmlSerializer::countItems(&buffer));
         buffer.seek(0);
         serializer.setProgress(&m_counter);
-        ok = serializer.checkDocument(&buffer);
+        // The layer pairs were made before the load and stay while it runs.
+        ok = serializer.checkDocument(&buffer, m_card->overlayerIds());
     }
     if (m_loaded && onGuiThread())
         ok = applyLoaded() && ok;

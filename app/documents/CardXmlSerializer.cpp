@@ -361,8 +361,7 @@ public:
     {
         if (++m_depth == 2 && std::strcmp(name, "surface") == 0) {
             const int items = intOf(QString::fromUtf8(CardXmlParse::attribute(attributes, count, "itemCount")));
-            if (items > 0)
-                total = qMin<qint64>(total + items, INT_MAX);
+            total = qBound<qint64>(INT_MIN, total + items, INT_MAX);
         }
         return true;
     }
@@ -456,11 +455,36 @@ bool rootAccepted(const char *name, const CardXmlParse::Attribute *attributes, i
            && judgeVersion(*version, CardXmlSerializer::displayName()) != VersionVerdict::Rejected;
 }
 
-// The document read through to its root's end, items counted as they start.
+// The face a surface names: 0 the front, 1 the back, 2 + 2i and 3 + 2i the
+// front and back overlayer of pair i of ids; -1 none.
+int surfaceSlot(const CardXmlParse::Attribute *attributes, int count, const QList<int> &ids)
+{
+    const QString surfaceId = QString::fromUtf8(CardXmlParse::attribute(attributes, count, "surfaceId"));
+    if (surfaceId == QLatin1String("front"))
+        return 0;
+    if (surfaceId == QLatin1String("back"))
+        return 1;
+    const QString layerId = QString::fromUtf8(CardXmlParse::attribute(attributes, count, "layerId"));
+    for (int i = 0; i < ids.size(); ++i) {
+        if (QString::number(ids.at(i)) != layerId)
+            continue;
+        if (surfaceId.contains(QLatin1String("front")))
+            return 2 + 2 * i;
+        if (surfaceId.contains(QLatin1String("back")))
+            return 3 + 2 * i;
+    }
+    return -1;
+}
+
+// The document read through to its root's end, counting as the reader does:
+// one step after each child of a surface that names a face.
 class DocumentChecker : public CardXmlParse::Handler
 {
 public:
-    explicit DocumentChecker(std::atomic<int> *progress) : m_progress(progress) {}
+    DocumentChecker(std::atomic<int> *progress, const QList<int> &layerIds)
+        : m_progress(progress), m_layerIds(layerIds)
+    {
+    }
     bool accepted = false;
     bool start(const char *name, const CardXmlParse::Attribute *attributes, int count) override
     {
@@ -469,31 +493,41 @@ public:
             QString version;
             return rootAccepted(name, attributes, count, &version);
         }
-        // Items are children of the surfaces, themselves children of the root.
-        if (m_depth == 3 && std::strcmp(name, "item") == 0 && m_progress)
-            m_progress->fetch_add(1, std::memory_order_relaxed);
+        if (m_depth == 2)
+            m_inFace = std::strcmp(name, "surface") == 0 && surfaceSlot(attributes, count, m_layerIds) >= 0;
         return true;
     }
     bool end() override
     {
-        if (--m_depth > 0)
+        const int depth = m_depth--;
+        if (depth == 3 && m_inFace && m_progress)
+            m_progress->fetch_add(1, std::memory_order_relaxed);
+        if (depth > 1)
             return true;
         accepted = true;
         return false;
     }
     void text(const char *, int) override {}
+    // A child cut short counts, as in the read.
+    void failed() override
+    {
+        if (m_depth >= 3 && m_inFace && m_progress)
+            m_progress->fetch_add(1, std::memory_order_relaxed);
+    }
 
 private:
     std::atomic<int> *m_progress;
+    QList<int> m_layerIds;
     int m_depth = 0;
+    bool m_inFace = false;
 };
 } // namespace
 
-bool CardXmlSerializer::checkDocument(QIODevice *device)
+bool CardXmlSerializer::checkDocument(QIODevice *device, const QList<int> &layerIds)
 {
     if (!device)
         return false;
-    DocumentChecker checker(m_progress);
+    DocumentChecker checker(m_progress, m_card ? m_card->overlayerIds() : layerIds);
     const CardXmlParse::Outcome outcome = CardXmlParse::parse(device, checker);
     return outcome == CardXmlParse::Outcome::Stopped && checker.accepted;
 }
@@ -697,23 +731,14 @@ private:
 
     Canvas *surfaceFace(const CardXmlParse::Attribute *attributes, int count)
     {
-        const QString surfaceId = QString::fromUtf8(CardXmlParse::attribute(attributes, count, "surfaceId"));
         CardType *card = s.m_card;
-        if (surfaceId == QLatin1String("front"))
-            return card->frontCanvas();
-        if (surfaceId == QLatin1String("back"))
-            return card->backCanvas();
-        const QString layerId = QString::fromUtf8(CardXmlParse::attribute(attributes, count, "layerId"));
-        const QList<int> ids = card->overlayerIds();
-        for (int i = 0; i < ids.size(); ++i) {
-            if (QString::number(ids.at(i)) != layerId)
-                continue;
-            if (surfaceId.contains(QLatin1String("front")))
-                return card->frontOverlayer(i);
-            if (surfaceId.contains(QLatin1String("back")))
-                return card->backOverlayer(i);
-        }
-        return nullptr;
+        const int slot = surfaceSlot(attributes, count, card->overlayerIds());
+        if (slot < 0)
+            return nullptr;
+        if (slot < 2)
+            return slot == 0 ? card->frontCanvas() : card->backCanvas();
+        const int pair = (slot - 2) / 2;
+        return slot % 2 == 0 ? card->frontOverlayer(pair) : card->backOverlayer(pair);
     }
 
     void surfaceAttributes(const CardXmlParse::Attribute *attributes, int count)

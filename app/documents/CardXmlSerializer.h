@@ -67,9 +67,10 @@ public:
     // well-formed or breaks off (what was read up to there stays applied).
     bool readDocument(QIODevice *device);
     // The whole document read through without a card: false where
-    // readDocument would fail. Counts each item into the progress counter.
-    // Any thread.
-    bool checkDocument(QIODevice *device);
+    // readDocument would fail. Counts into the progress counter as
+    // readDocument does: each child of a surface that names a face, the
+    // overlayers being those of layerIds. Any thread.
+    bool checkDocument(QIODevice *device, const QList<int> &layerIds = QList<int>());
     // The bytes readFromFile or readFromStore would read; false when there
     // are none to read. Any thread.
     bool documentBytes(bool fromStore, QByteArray *bytes) const;

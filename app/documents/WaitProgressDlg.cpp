@@ -47,11 +47,10 @@ void WaitProgressDlg::timerEvent(QTimerEvent *event)
     }
     if (!work->isStarted())
         return;
-    // A job may learn its total only after it started (an import once its
-    // source is open): until then the busy indicator stays up.
-    const int total = work->total();
-    if (!m_rangeSet || total != m_progressBar->maximum()) {
-        m_progressBar->setRange(0, total);
+    // The range is taken once, at the first tick after the start: a total
+    // still 0 then keeps the busy indicator for the rest of the wait.
+    if (!m_rangeSet) {
+        m_progressBar->setRange(0, work->total());
         m_rangeSet = true;
     }
     m_progressBar->setValue(work->currentCount());

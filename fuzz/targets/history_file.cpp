@@ -11,8 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
   const QList<HistoryEntry> entries = HistoryFile::fromBytes(bytes);
-  // Every entry takes at least four bytes of the input.
-  if (qint64(entries.size()) * 4 > qint64(size)) __builtin_trap();
+  // Every entry takes at least one byte of the input; only the last, which
+  // the input ends inside, takes fewer than four.
+  if (qint64(entries.size()) > qint64(size)) __builtin_trap();
+  if (entries.size() > 1 && qint64(entries.size() - 1) * 4 > qint64(size)) __builtin_trap();
   if (HistoryFile::fromBytes(HistoryFile::toBytes(entries)) != entries) __builtin_trap();
 
   static QTemporaryDir dir;

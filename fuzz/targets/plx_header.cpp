@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const XmlDatabaseSource source(QString(), 1);
   source.isLandscape(record);
   const QString sizeText = source.cardSize(record);
-  source.databaseName(record);
+  const QString databaseName = source.databaseName(record);
   for (const char* which : {"frontScreenShot", "backScreenShot"}) {
     const QImage image = source.screenShotImage(record, QString::fromLatin1(which));
     if (qint64(image.width()) * image.height() > CardXmlValues::MaxImagePixels) __builtin_trap();
@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   const CardDocumentHeader::Tile whole = tileOf(bytes);
   if (whole.cardSize != sizeText) __builtin_trap();
+  // The tile reads to the end of the root, as the database name does.
+  if (whole.databaseName != databaseName) __builtin_trap();
   for (const QImage* shot : {&whole.frontShot, &whole.backShot})
     if (shot->width() > 25 || shot->height() > 20) __builtin_trap();
   // The compact read keeps small previews as stored: the same sizes, and

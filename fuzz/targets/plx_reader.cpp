@@ -41,13 +41,12 @@ QString readOnce(const QByteArray& bytes) {
   QBuffer buffer(&copy);
   buffer.open(QIODevice::ReadOnly | QIODevice::Text);
   const int total = CardXmlSerializer::countItems(&buffer);
-  if (total < 0) __builtin_trap();
   buffer.seek(0);
   std::atomic<int> checked{0};
   CardXmlSerializer checker(nullptr, false, DatabaseInfo(), QString(), QString(), QString(), QString(),
                             CardXmlSerializer::RenderedPreviews);
   checker.setProgress(&checked);
-  const bool checks = checker.checkDocument(&buffer);
+  const bool checks = checker.checkDocument(&buffer, {1, 2});
   buffer.seek(0);
 
   CardType card;
@@ -59,6 +58,8 @@ QString readOnce(const QByteArray& bytes) {
                            CardXmlSerializer::RenderedPreviews);
   reader.setProgress(&progress);
   const bool read = reader.readDocument(&buffer);
+  // The load's bar counts on the check as the read counts.
+  if (checks && read && checked.load() != progress.load()) __builtin_trap();
   QString summary = QStringLiteral("%1 %2 %3 %4 %5 %6x%7 %8 [%9] %10 %11")
                         .arg(total).arg(checks).arg(checked.load()).arg(read).arg(progress.load())
                         .arg(card.cardSize().width()).arg(card.cardSize().height()).arg(card.orientation())

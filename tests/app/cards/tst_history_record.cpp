@@ -30,6 +30,7 @@
 #include <QWaitCondition>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -182,7 +183,7 @@ private slots:
     void thirtyRule();
     void goneCardsLeaveOnlyTheMemory();
     void columnsAndExpanding();
-    void expandKeepsTheFirstRow();
+    void expandAndCollapseRebuildTheTiles();
     void expandingMakesARowATurn();
     void tileReadsTheStoredCard();
     void columnsByScreenWidth();
@@ -351,48 +352,59 @@ void TstHistoryRecord::columnsAndExpanding()
     QCOMPARE(panel.expandButton()->text(), QStringLiteral("Expand"));
 }
 
-// Expanding adds the tiles of the later entries, dropping a gone card's,
-// and collapsing takes them away again: the first row's tiles stay.
-void TstHistoryRecord::expandKeepsTheFirstRow()
+// Expanding and collapsing rebuild the tiles from scratch: a checked tile
+// is no longer checked, and the store is asked again, so a card deleted
+// since the refresh leaves even the first row.
+void TstHistoryRecord::expandAndCollapseRebuildTheTiles()
 {
-    QVERIFY(writeFile(path(), cards(1, 5) + Entries{e(QStringLiteral("gone"))} + cards(6, 7)));
+    {
+        std::unique_ptr<CardDetailService> store(createCardDetailService());
+        std::unique_ptr<FolderService> folders(createFolderService());
+        QVERIFY(store->insertCard(QStringLiteral("brief"), folders->folderByName(QStringLiteral("User template")),
+                                  folders->folderByName(QStringLiteral("F1")), "<PlaquetteDoc/>", 0));
+    }
+    QVERIFY(writeFile(path(), Entries{e(QStringLiteral("brief"))} + cards(1, 5) + Entries{e(QStringLiteral("gone"))} +
+                                  cards(6, 7)));
     HistoryRecord panel;
     panel.refresh();
-    QList<QPointer<Card>> row;
-    for (Card *tile : panel.tiles())
-        row.append(tile);
-    QCOMPARE(row.size(), 5);
-    const auto namesAndRow = [&] {
-        QStringList names;
-        for (int i = 0; i < panel.tiles().size(); ++i) {
-            Card *tile = panel.tiles().at(i);
-            if (i < row.size() && tile != row.at(i))
-                return QStringList{QStringLiteral("tile %1 was made again").arg(i)};
-            names.append(tile->cardName());
-        }
-        return names;
+    const auto names = [&] {
+        QStringList list;
+        for (Card *tile : panel.tiles())
+            list.append(tile->cardName());
+        return list;
     };
-    for (int round = 0; round < 2; ++round) {
-        panel.expandButton()->click();
-        QVERIFY(panel.isExpanded());
-        QTRY_COMPARE(panel.tilesWaiting(), 0);
-        QCOMPARE(namesAndRow(), (QStringList{"c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
-        QCOMPARE(panel.countLabel()->text(), QStringLiteral("7"));
-        QCOMPARE(toEntries(panel.entries()), cards(1, 7));
-        QCOMPARE(panel.recordWidget()->height(),
-                 2 * (LenConverter::iniRemToPx(84) + LenConverter::iniRemToPx(330)));
-        panel.expandButton()->click();
-        QVERIFY(!panel.isExpanded());
-        QCOMPARE(namesAndRow(), (QStringList{"c1", "c2", "c3", "c4", "c5"}));
+    QCOMPARE(names(), (QStringList{"brief", "c1", "c2", "c3", "c4"}));
+    {
+        std::unique_ptr<CardDetailService> store(createCardDetailService());
+        QVERIFY(store->deleteCard(QStringLiteral("brief")));
     }
-    // The next tile after the first row still goes to the second row.
+    const auto checkTile = [&](const QString &name) {
+        for (Card *tile : panel.tiles())
+            if (tile->cardName() == name)
+                tile->setChecked(true);
+        return panel.selectedCard() != nullptr;
+    };
+
+    QVERIFY(checkTile(QStringLiteral("c2")));
     panel.expandButton()->click();
+    QVERIFY(panel.isExpanded());
     QTRY_COMPARE(panel.tilesWaiting(), 0);
-    QGridLayout *grid = qobject_cast<QGridLayout *>(panel.tiles().last()->parentWidget()->layout());
+    QVERIFY(!panel.selectedCard());
+    QCOMPARE(names(), (QStringList{"c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
+    QCOMPARE(panel.countLabel()->text(), QStringLiteral("7"));
+    QCOMPARE(panel.recordWidget()->height(), 2 * (LenConverter::iniRemToPx(84) + LenConverter::iniRemToPx(330)));
+    // The next tile after the first row goes to the second row.
+    QGridLayout *grid = qobject_cast<QGridLayout *>(panel.recordWidget()->layout());
     QVERIFY(grid);
     int r = -1, c = -1, rs = 0, cs = 0;
     grid->getItemPosition(grid->indexOf(panel.tiles().at(5)), &r, &c, &rs, &cs);
     QCOMPARE(qMakePair(r, c), qMakePair(1, 0));
+
+    QVERIFY(checkTile(QStringLiteral("c1")));
+    panel.expandButton()->click();
+    QVERIFY(!panel.isExpanded());
+    QVERIFY(!panel.selectedCard());
+    QCOMPARE(names(), (QStringList{"c1", "c2", "c3", "c4", "c5"}));
 }
 
 // A full history expanded makes its tiles a row per turn of the event loop,
@@ -740,14 +752,33 @@ void TstHistoryRecord::damagedFiles_data()
     const QByteArray nullString("\xff\xff\xff\xff", 4);
     QTest::newRow("empty") << QByteArray() << 0 << QStringList();
     QTest::newRow("whole") << one + one << 2 << QStringList{"c1", "F", "T"};
-    QTest::newRow("ends between strings") << one + str(QStringLiteral("c2")) << 2 << QStringList{"c2", "", ""};
     QTest::newRow("null strings") << one + nullString + nullString + nullString << 2 << QStringList{"", "", ""};
     QTest::newRow("null card gets no tile") << nullString + nullString + nullString + one << 2 << QStringList{"c1", "F", "T"};
     QTest::newRow("odd count") << one + QByteArray("\0\0\0\3abc", 7) << 1 << QStringList{"c1", "F", "T"};
-    QTest::newRow("count past the end") << one + str(QStringLiteral("b")) + QByteArray("\0\0\1\0ab", 6) << 1
-                                        << QStringList{"c1", "F", "T"};
-    QTest::newRow("huge count") << one + QByteArray("\x7f\xff\xff\xfe", 4) << 1 << QStringList{"c1", "F", "T"};
-    QTest::newRow("short count") << one + QByteArray("\0\0", 2) << 1 << QStringList{"c1", "F", "T"};
+    QTest::newRow("count past the end") << one + str(QStringLiteral("b")) + QByteArray("\0\0\1\0ab", 6) << 2
+                                        << QStringList{"b", "", ""};
+    QTest::newRow("huge count") << one + QByteArray("\x7f\xff\xff\xfe", 4) << 2 << QStringList{"", "", ""};
+    // The second entry cut at every byte: the strings it holds whole stay,
+    // the one it ends in and those after it are empty.
+    const QStringList second{"c2", "F2", "T2"};
+    QByteArray entry;
+    QList<int> ends;
+    for (const QString &part : second) {
+        entry += str(part);
+        ends << entry.size();
+    }
+    for (int cut = 1; cut < entry.size(); ++cut) {
+        QStringList last;
+        for (int i = 0; i < second.size(); ++i)
+            last << (cut >= ends.at(i) ? second.at(i) : QString());
+        const int in = int(std::count_if(ends.begin(), ends.end(), [cut](int end) { return end <= cut; }));
+        const int at = cut - (in == 0 ? 0 : ends.at(in - 1));
+        const QString where = at == 0 ? QStringLiteral("after string %1").arg(in)
+                              : at < 4 ? QStringLiteral("in the count of string %1").arg(in + 1)
+                                       : QStringLiteral("in the text of string %1").arg(in + 1);
+        QTest::newRow(qPrintable(QStringLiteral("cut at %1, %2").arg(cut).arg(where)))
+            << one + entry.left(cut) << 2 << last;
+    }
 }
 
 void TstHistoryRecord::damagedFiles()
@@ -773,6 +804,8 @@ void TstHistoryRecord::damagedFiles()
                                                                   h.cardName != QLatin1String("c2"); }),
                 shown.end());
     QCOMPARE(toEntries(panel.entries()), toEntries(shown));
+    // A card whose name the file holds whole has its tile.
+    QCOMPARE(panel.hasCard(QStringLiteral("c2")), last.value(0) == QLatin1String("c2"));
 }
 
 QTEST_MAIN(TstHistoryRecord)

@@ -241,6 +241,8 @@ private slots:
     void manyPicturesKeepFolderOrder();
     void emptyAndMissingFolders();
     void cachedThumbnailsOnlyForUnchangedFiles();
+    void thumbnailFollowsAChangedColourProfile();
+    void cacheKeepsWithinItsBound();
     void repeatListingMatchesFirst();
 
 private:
@@ -378,6 +380,87 @@ void TstBackgroundImgLoadRunnable::cachedThumbnailsOnlyForUnchangedFiles()
     }
     QCOMPARE(QDir(cache.folder()).entryList(QDir::Files).size(), 2);
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+}
+
+// A thumbnail kept from a listing under one press profile is not shown
+// once the profile file changed: the next listing gives what the colour
+// library gives under the new profile, and the entry then holds that.
+void TstBackgroundImgLoadRunnable::thumbnailFollowsAChangedColourProfile()
+{
+    const QString savedAppDir = Tools::applicationDirectory;
+    QTemporaryDir appDir;
+    for (const QString &name : {QStringLiteral("liblcms_DLL32.so"), QStringLiteral("sRGB Color Space Profile.icm"),
+                                QStringLiteral("USWebUncoated.icc")})
+        QVERIFY(QFile::copy(QStringLiteral(APP_DIR "/") + name, appDir.filePath(name)));
+    Tools::applicationDirectory = appDir.path();
+    QTemporaryDir home;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bright.png"));
+    QImage picture(200, 120, QImage::Format_RGB32);
+    picture.fill(QColor(0, 255, 0));
+    QVERIFY(picture.save(path, "PNG"));
+    const QSize size(100, 60);
+
+    const auto press = load(dir.path(), this, size);
+    QTRY_COMPARE_WITH_TIMEOUT(press->finished, 1, 60000);
+    QCOMPARE(press->thumbnails.size(), 1);
+    QVERIFY(samePixels(press->thumbnails.at(0), wholeReadThumbnail(path, size)));
+
+    // The press profile is now the screen's own: the round trip keeps the
+    // bright green the press profile dulled.
+    const QString out = appDir.filePath(QStringLiteral("USWebUncoated.icc"));
+    QVERIFY(QFile::remove(out));
+    QVERIFY(QFile::copy(appDir.filePath(QStringLiteral("sRGB Color Space Profile.icm")), out));
+    const QImage screen = wholeReadThumbnail(path, size);
+    QVERIFY(!samePixels(screen, press->thumbnails.at(0)));
+    const auto again = load(dir.path(), this, size);
+    QTRY_COMPARE_WITH_TIMEOUT(again->finished, 1, 60000);
+    QCOMPARE(again->thumbnails.size(), 1);
+    QVERIFY(samePixels(again->thumbnails.at(0), screen));
+    QVERIFY(samePixels(PictureThumbnailCache().find(path, size), screen));
+
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+    Tools::applicationDirectory = savedAppDir;
+}
+
+// The cache folder stays within its bytes: a trim removes the entries used
+// longest ago, a found entry counting as used when it was found.
+void TstBackgroundImgLoadRunnable::cacheKeepsWithinItsBound()
+{
+    QTemporaryDir dir, folder;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QImage thumbnail = picture.scaled(32, 32);
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+        paths << dir.filePath(QStringLiteral("p%1.png").arg(i));
+        QVERIFY(picture.save(paths.last(), "PNG"));
+    }
+    const QSize size(32, 32);
+    PictureThumbnailCache probe(folder.path(), QStringLiteral("colours"));
+    probe.store(paths.at(0), size, thumbnail);
+    const QFileInfoList one = QDir(folder.path()).entryInfoList(QDir::Files);
+    QCOMPARE(one.size(), 1);
+    // Room for three entries of this size.
+    const PictureThumbnailCache cache(folder.path(), QStringLiteral("colours"), 3 * one.first().size() + 10);
+    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-10);
+    for (int i = 0; i < paths.size(); ++i) {
+        cache.store(paths.at(i), size, thumbnail);
+        const QFileInfoList entries = QDir(folder.path()).entryInfoList(QDir::Files, QDir::Time);
+        QFile entry(entries.first().filePath());
+        QVERIFY(entry.open(QIODevice::Append));
+        QVERIFY(entry.setFileTime(past.addSecs(i), QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 5);
+    // p0 is used again; p1 and p2 are the ones used longest ago.
+    QVERIFY(!cache.find(paths.at(0), size).isNull());
+    cache.trim();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+    for (int i = 0; i < paths.size(); ++i)
+        QCOMPARE(cache.find(paths.at(i), size).isNull(), i == 1 || i == 2);
+    // Another colour key finds none of them.
+    QVERIFY(PictureThumbnailCache(folder.path(), QStringLiteral("other")).find(paths.at(0), size).isNull());
 }
 
 // The second listing is served from the cache (no picture is decoded or

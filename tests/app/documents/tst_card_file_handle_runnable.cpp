@@ -106,6 +106,8 @@ private slots:
     void exportFolderGroup();
     void saveAndLoad();
     void saveWritesTheObjectsOfItsPreparation();
+    void loadCountsTheChildrenOfTheFacesItFills_data();
+    void loadCountsTheChildrenOfTheFacesItFills();
     void folderList();
     void folderListPreviews();
 
@@ -448,6 +450,47 @@ void TstCardFileHandleRunnable::saveAndLoad()
     QVERIFY(!idle.isStarted());
 }
 
+void TstCardFileHandleRunnable::loadCountsTheChildrenOfTheFacesItFills_data()
+{
+    QTest::addColumn<QList<int>>("layers");
+    QTest::addColumn<int>("counted");
+    // front: 2 items and a note; back: 1 item; layer 3: 3 items; layer 7: 4.
+    QTest::newRow("every surface has its face") << QList<int>{3, 7} << 2 + 1 + 1 + 3 + 4;
+    QTest::newRow("a layer the card lacks") << QList<int>{3} << 2 + 1 + 1 + 3;
+    QTest::newRow("no layers") << QList<int>{} << 2 + 1 + 1;
+}
+
+// The bar of a load counts one step after each child of a surface it reads
+// into a face; a surface no face takes is skipped uncounted. The total sums
+// every surface's itemCount as written.
+void TstCardFileHandleRunnable::loadCountsTheChildrenOfTheFacesItFills()
+{
+    QFETCH(QList<int>, layers);
+    QFETCH(int, counted);
+    const QString path = m_fx.dir->filePath(QStringLiteral("counted.plx"));
+    writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                    "<PlaquetteDoc version=\"5 Plaquette\" width=\"85.6\" height=\"54\" isLandscape=\"true\">\n"
+                    "<surface itemCount=\"2\" layerId=\"-1\" surfaceId=\"front\">"
+                    "<item shapeType=\"1\"/><note/><item shapeType=\"2\"/></surface>\n"
+                    "<surface itemCount=\"3\" layerId=\"3\" surfaceId=\"front_P\">"
+                    "<item shapeType=\"1\"/><item shapeType=\"1\"/><item shapeType=\"1\"/></surface>\n"
+                    "<surface itemCount=\"1\" layerId=\"-1\" surfaceId=\"back\"><item shapeType=\"1\"/></surface>\n"
+                    "<surface itemCount=\"4\" layerId=\"7\" surfaceId=\"back_UV\"><item shapeType=\"1\"/>"
+                    "<item shapeType=\"1\"/><item shapeType=\"1\"/><item shapeType=\"1\"/></surface>\n"
+                    "<surface itemCount=\"-2\" layerId=\"9\" surfaceId=\"front_H\"/>\n"
+                    "</PlaquetteDoc>\n");
+    CardType loaded;
+    for (int id : layers)
+        loaded.addOverlayer(id, 1);
+    CardFileHandleRunnable load(3, QString(), &loaded, path, QString(), QString());
+    load.setFromStore(false);
+    QVERIFY(runJob(load));
+    QCOMPARE(load.currentCount(), counted);
+    QCOMPARE(load.total(), 2 + 3 + 1 + 4 - 2);
+    QVERIFY(load.applyLoaded());
+    QCOMPARE(loaded.frontCanvas()->objManage()->objList().size(), 2);
+}
+
 // A save job on the pool reads the objects copied when it was prepared on
 // the GUI thread, never a face's own list, which the GUI thread may change
 // (or detach, by iterating it) while the job runs.
@@ -589,6 +632,14 @@ void TstCardFileHandleRunnable::folderListPreviews()
                                   0));
         for (int i = 0; i < 2; ++i)
             QVERIFY(cards->insertCard(QStringLiteral("f%1").arg(i), m_home, folder, cardWithPreviews(flat, flat), 0));
+        // A later DatabaseInfo, after the faces, names the database.
+        QVERIFY(cards->insertCard(QStringLiteral("rebound"), m_home, folder,
+                                  cardWithPreviews(flat, flat).replace(
+                                      "</PlaquetteDoc>",
+                                      "<surface itemCount=\"0\" layerId=\"-1\" surfaceId=\"front\"/>"
+                                      "<DatabaseInfo><DB_Name>C:\\cards\\Later.db</DB_Name></DatabaseInfo>"
+                                      "</PlaquetteDoc>"),
+                                  0));
     }
     FolderCardCache cache;
     auto *job = new CardFileHandleRunnable(6, QString(), nullptr, QString(), QString(), QString());
@@ -600,10 +651,11 @@ void TstCardFileHandleRunnable::folderListPreviews()
     QTRY_COMPARE_WITH_TIMEOUT(cache.folderNames().size(), 1, 60000);
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     const QList<CardTileRecord> tiles = cache.table(QStringLiteral("Same"))->unpinned;
-    QCOMPARE(tiles.size(), 7);
+    QCOMPARE(tiles.size(), 8);
     QHash<QString, CardTileRecord> byName;
     for (const CardTileRecord &t : tiles)
         byName.insert(t.cardName, t);
+    QCOMPARE(byName.value(QStringLiteral("rebound")).databaseName, QStringLiteral("Later.db"));
     const auto idOf = [this](const QString &name) {
         return sql(QStringLiteral("SELECT id FROM card_detail WHERE card_name='%1';").arg(name)).toInt();
     };

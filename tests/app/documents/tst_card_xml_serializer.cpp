@@ -694,7 +694,8 @@ QString readSummary(const QByteArray &bytes)
     std::atomic<int> checked{0};
     CardXmlSerializer checker(nullptr, false, DatabaseInfo(), QString(), QString(), QString(), QString(), 2);
     checker.setProgress(&checked);
-    const bool checks = checker.checkDocument(&buffer);
+    // The check counts as the read does, for the layer pairs the card has.
+    const bool checks = checker.checkDocument(&buffer, {1, 2});
 
     Card c;
     c.card.setSize(QSizeF(33, 44));

@@ -227,7 +227,11 @@ void TstHeaderReaders::tileInOnePass()
     const QByteArray split = "<PlaquetteDoc width=\"10\" height=\"20\"><screenShot><frontScreenShot/></screenShot>"
                              "<screenShot><backScreenShot>"
         + CardXmlValues::imageText(preview(40, 20, Qt::red)).toLatin1() + "</backScreenShot></screenShot></PlaquetteDoc>";
-    for (const QByteArray &content : {document(), document(false), split, QByteArray("not a card")}) {
+    // A second DatabaseInfo after the surfaces names the database.
+    QByteArray later = cardWith(base64Of(preview(4, 2, Qt::red)), base64Of(preview(2, 4, Qt::blue)));
+    later.replace("</PlaquetteDoc>", "<DatabaseInfo><DB_Name>/srv/later.db</DB_Name></DatabaseInfo></PlaquetteDoc>");
+    QCOMPARE(source.databaseName(recordWith(later)), QStringLiteral("later.db"));
+    for (const QByteArray &content : {document(), document(false), split, later, QByteArray("not a card")}) {
         const CardDetailRecord record = recordWith(content);
         for (const QSize &box : {QSize(), QSize(13, 13), QSize(100, 100)}) {
             QByteArray bytes = content;

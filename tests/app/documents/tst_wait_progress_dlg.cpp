@@ -41,7 +41,7 @@ private slots:
     void jobEndedBeforeExecGivesItsResult_data();
     void jobEndedBeforeExecGivesItsResult();
     void barFollowsTheCounterWithTheFirstTotal();
-    void totalPublishedLateSetsTheRange();
+    void totalPublishedLateKeepsTheBusyIndicator();
     void counterNotPublishedShowsZero();
     void jobThatNeverStartsLeavesTheBarAlone();
     void escapeAndCloseAskTheJobToStopAndWaitForIt_data();
@@ -147,11 +147,11 @@ void TstWaitProgressDlg::barFollowsTheCounterWithTheFirstTotal()
     QCOMPARE(maximumSeen, 10);
 }
 
-void TstWaitProgressDlg::totalPublishedLateSetsTheRange()
+void TstWaitProgressDlg::totalPublishedLateKeepsTheBusyIndicator()
 {
-    // Holds the job between started and its total until the bar has shown
-    // the busy indicator, then lets it publish a total of 10 and count: an
-    // import learns its total only once its source is open.
+    // Holds the job between started and its total until the bar has taken
+    // its range (0: the busy indicator), then lets it publish a total of 10
+    // and count: the range is taken once, so the indicator stays.
     class LateTotalJob : public RunnablePrototype
     {
     public:
@@ -184,7 +184,8 @@ void TstWaitProgressDlg::totalPublishedLateSetsTheRange()
     QThreadPool::globalInstance()->start(job, 0);
     QCOMPARE(dlg.exec(), 1);
     QCOMPARE(maximumAtZero, 0);
-    QCOMPARE(maximumAtThree, 10);
+    QCOMPARE(maximumAtThree, 0);
+    QCOMPARE(bar->minimum(), 0);
 }
 
 void TstWaitProgressDlg::counterNotPublishedShowsZero()
