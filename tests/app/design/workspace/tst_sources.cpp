@@ -295,6 +295,25 @@ void TestSources::signature()
     ws->setPictureSources(s);
     ws->openSignature(p);
     QCOMPARE(p->pictureImage().size(), QSize(50, 25));
+
+    // A picture dragged past its opposite side: the pad is asked for the
+    // shape the picture shows.
+    const QRectF box = p->boundingRect();
+    p->setBoundingRect(QRectF(box.x(), box.bottom(), box.width() / 2, -box.height()));
+    asked = QSize();
+    s.penSignature = [&](const QSize& size, QImage* image) {
+        asked = size;
+        *image = filled(50, 25, Qt::black);
+        return true;
+    };
+    ws->setPictureSources(s);
+    ws->openSignature(p);
+    QCOMPARE(asked, QSize(qRound(box.width() / 2), qRound(box.height())));
+    s.hasDigitizer = [] { return false; };
+    ws->setPictureSources(s);
+    asked = QSize();
+    ws->openSignature(p);
+    QCOMPARE(asked, QSize(qRound(box.width() / 2), qRound(box.height())));
 }
 
 void TestSources::fingerprint()
@@ -350,6 +369,12 @@ void TestSources::camera()
     answer = 1;
     ws->openCamera(p);
     QCOMPARE(p->pictureImage().size(), QSize(64, 48));
+
+    // A picture dragged past its opposite side: the camera frames the shape
+    // the picture shows, which has no negative side.
+    p->setBoundingRect(QRectF(box.right(), box.y(), -box.width(), box.height() / 2));
+    ws->openCamera(p);
+    QCOMPARE(asked, QSize(qRound(box.width()), qRound(box.height() / 2)));
 }
 
 void TestSources::cropAndReloadWithoutDatabase()
