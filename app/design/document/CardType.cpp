@@ -701,8 +701,7 @@ void CardType::fillTextOutput(ScenixPrototype* item)
         return;
     if (text->fontOutputType() == TEXT_OUTPUT_PINYIN) {
         const QString t = text->fontText();
-        text->setFontText(m_pinyinConverter.containsTone(t) ? m_pinyinConverter.lookup(t)
-                                                            : m_pinyinConverter.toPinyin(t));
+        text->setFontText(m_pinyinConverter.pinyinOutput(t));
     }
     text->updateContentTextDsp();
     text->resizeToByLineType();
@@ -759,7 +758,7 @@ public:
                     continue;
                 if (m_row >= rowCount(picture->pictureTable()))
                     continue;
-                if (picture->isReadImgPath())
+                if (picture->isReadImgPath() || picture->pictureScourceType() != PICTURE_SOURCE_DATABASE)
                     value(picture->pictureTable(), picture->pictureField());
                 else
                     image(picture->pictureTable(), picture->pictureField());
@@ -826,11 +825,15 @@ void CardType::fillFaceFromExternalRecord(Canvas* face, ExternalRecordReader& re
             dropPendingRead(picture);
             m_currentTable = picture->pictureTable();
             const int c = record.rowCount(picture->pictureTable());
-            if (r < c && picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
+            // A rule finds its file by the field's value whatever the path
+            // flag: the rule's path box is checked and cannot be cleared,
+            // and the flag it kept from "Database field" decoded the value
+            // as picture bytes, an empty picture on screen and card.
+            if (r < c && source != PICTURE_SOURCE_DATABASE) {
+                fillPictureByFolderRule(picture);
+            } else if (r < c && picture->isReadImgPath()) {
                 const QString p = record.value(picture->pictureTable(), picture->pictureField()).trimmed();
                 fillPictureFromPath(picture, p, true);
-            } else if (r < c && picture->isReadImgPath()) {
-                fillPictureByFolderRule(picture);
             } else if (r < c) {
                 const QVariant v = record.image(picture->pictureTable(), picture->pictureField());
                 if (v.isNull())
@@ -915,10 +918,15 @@ void CardType::fillItemsFromRecord()
                 dropPendingRead(picture);
                 const QVariant raw = record.value(picture->pictureTable(), picture->pictureField());
                 if (c < record.rowCount(picture->pictureTable())) {
-                    if (picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
-                        fillPictureFromPath(picture, raw.toString(), false);
-                    } else if (picture->isReadImgPath()) {
+                    // A rule whatever the path flag, as for an external record.
+                    if (source != PICTURE_SOURCE_DATABASE) {
                         fillPictureByFolderRule(picture, service.get());
+                    } else if (picture->isReadImgPath()) {
+                        fillPictureFromPath(picture, raw.toString(), false);
+                    } else if (raw.toByteArray().isEmpty()) {
+                        // A record without a picture, as the binding panel
+                        // and an external record show it.
+                        loadPlaceholder(picture);
                     } else {
                         QImage image;
                         image.loadFromData(raw.toByteArray());

@@ -178,14 +178,19 @@ void TestRecords::folderRule_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("last 2") << QStringLiteral("2") << QStringLiteral("b_B2.png");
-    QTest::newRow("all of it") << QStringLiteral("9") << QStringLiteral("c_A1B2.png");
+    QTest::addColumn<bool>("pathFlag");
+    QTest::newRow("last 2") << QStringLiteral("2") << QStringLiteral("b_B2.png") << true;
+    QTest::newRow("all of it") << QStringLiteral("9") << QStringLiteral("c_A1B2.png") << true;
+    // The rule's own path box is checked and cannot be cleared; a flag
+    // cleared while the source was "Database field" changes nothing.
+    QTest::newRow("last 2, path flag off") << QStringLiteral("2") << QStringLiteral("b_B2.png") << false;
 }
 
 void TestRecords::folderRule()
 {
     QFETCH(QString, digits);
     QFETCH(QString, expected);
+    QFETCH(bool, pathFlag);
     QTemporaryDir pictures;
     auto write = [&](const QString& name, QColor colour) {
         QImage image(8, 8, QImage::Format_RGB32);
@@ -204,7 +209,7 @@ void TestRecords::folderRule()
     card.setExternalSource(db.get());
     auto* p = addTo<ScenixPicture>(card.frontCanvas(), OBJ_PICTURE, SHAPE_DATABASE_PICTURE, QRectF(5, 5, 20, 25));
     p->setPictureSourceType(PICTURE_SOURCE_FILE_RULE);
-    p->setIsReadImgPath(true);
+    p->setIsReadImgPath(pathFlag);
     p->setPictureTable(QStringLiteral("P"));
     p->setPictureField(QStringLiteral("code"));
     p->setPictureRuleFolderPath(pictures.path());
