@@ -454,6 +454,11 @@ void CardType::copyFrom(const CardType* other)
     m_uidKeyField = other->m_uidKeyField;
     m_uidField = other->m_uidField;
     m_uidKeyValues = other->m_uidKeyValues;
+    // The operator's crops and pinyin corrections, so the printed card is
+    // what the design showed; a copy of their state when the job starts.
+    m_pinyinConverter = other->m_pinyinConverter;
+    if (!m_pictureCropCache.copyCropsOf(other->m_pictureCropCache))
+        qWarning() << "print copy: a cropped picture could not be copied";
 }
 
 // ------------------------------------------------------------------- counts ---
@@ -832,8 +837,9 @@ void CardType::fillFaceFromExternalRecord(Canvas* face, ExternalRecordReader& re
             if (r < c && source != PICTURE_SOURCE_DATABASE) {
                 fillPictureByFolderRule(picture);
             } else if (r < c && picture->isReadImgPath()) {
-                const QString p = record.value(picture->pictureTable(), picture->pictureField()).trimmed();
-                fillPictureFromPath(picture, p, true);
+                if (!fillPictureFromCrop(picture, nullptr))
+                    fillPictureFromPath(picture,
+                                        record.value(picture->pictureTable(), picture->pictureField()).trimmed(), true);
             } else if (r < c) {
                 const QVariant v = record.image(picture->pictureTable(), picture->pictureField());
                 if (v.isNull())
@@ -922,7 +928,8 @@ void CardType::fillItemsFromRecord()
                     if (source != PICTURE_SOURCE_DATABASE) {
                         fillPictureByFolderRule(picture, service.get());
                     } else if (picture->isReadImgPath()) {
-                        fillPictureFromPath(picture, raw.toString(), false);
+                        if (!fillPictureFromCrop(picture, service.get()))
+                            fillPictureFromPath(picture, raw.toString(), false);
                     } else if (raw.toByteArray().isEmpty()) {
                         // A record without a picture, as the binding panel
                         // and an external record show it.
@@ -980,6 +987,18 @@ QString folderRuleKey(int source, const QString& value, const QString& digits)
     bool ok = false;
     const int count = digits.toInt(&ok);
     return ok && count >= 0 && count < value.size() ? value.right(count) : value;
+}
+
+bool CardType::fillPictureFromCrop(ScenixPicture* picture, InfoTableService* service)
+{
+    // No crop, no question to the record.
+    if (m_pictureCropCache.keys().isEmpty())
+        return false;
+    const QString value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
+    if (!m_pictureCropCache.contains(value))
+        return false;
+    putPictureFile(picture, m_pictureCropCache.picturePath(value), false);
+    return true;
 }
 
 void CardType::fillPictureByFolderRule(ScenixPicture* picture, InfoTableService* service)

@@ -437,6 +437,14 @@ void TestSources::cropAndReloadWithDatabase()
     QVERIFY(cache->contains(QString()));
     QVERIFY(QFile::exists(QDir(cache->directory()).filePath(QStringLiteral(".png"))));
     QCOMPARE(ws->cardType()->frontCanvas()->objManage()->undoStack()->count(), 0);
+    // The record shown again (a step, a print) shows the crop, not the
+    // stored picture.
+    ws->cardType()->refreshRecord();
+    if (PoolImageTask::of(bound)->isPending()) {
+        QSignalSpy applied(PoolImageTask::of(bound), &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
+    QCOMPARE(bound->pictureImage().size(), QSize(7, 7));
 
     ws->onReloadFromDirectoryRequested(bound);
     QVERIFY(!cache->contains(photo));
