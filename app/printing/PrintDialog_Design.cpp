@@ -35,7 +35,8 @@ QLabel* rowLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("QLabel{color:#6F6F6F; font-size:14px;}"));
+    // The common label style: sizes in rem, as the dialog's own.
+    label->setStyleSheet(QStringLiteral("QLabel{color:#6F6F6F; font-size:%1px;}").arg(LenConverter::iniRemToPx(14)));
     return label;
 }
 
@@ -76,7 +77,7 @@ void PrintDialog_Design::buildWidgets()
     layout->setContentsMargins(40, 0, 40, 20);
 
     m_title = new QLabel(tr("Card Printing"), centerWidget());
-    m_title->setStyleSheet(QStringLiteral("QLabel{color:#5D5D5D; font-size:26px;}"));
+    m_title->setStyleSheet(QStringLiteral("QLabel{color:#5D5D5D; font-size:%1px;}").arg(LenConverter::iniRemToPx(26)));
     layout->addWidget(m_title);
 
     auto* printerRow = new QHBoxLayout;
@@ -113,7 +114,7 @@ void PrintDialog_Design::buildWidgets()
     // Its text comes with the encoding job that shows it (prepare).
     m_note = new QLabel(centerWidget());
     m_note->hide();
-    m_note->setStyleSheet(QStringLiteral("QLabel{color:#FF9900; font-size:14px;}"));
+    m_note->setStyleSheet(QStringLiteral("QLabel{color:#FF9900; font-size:%1px;}").arg(LenConverter::iniRemToPx(14)));
     layout->addWidget(m_note);
 
     m_cardCountRow = new QWidget(centerWidget());
@@ -139,7 +140,7 @@ void PrintDialog_Design::buildWidgets()
     auto* startLabel = new QLabel(tr("Start Record"), m_rangeArea);
     m_endLabel = new QLabel(tr("End Record"), m_rangeArea);
     for (QLabel* label : {guideLabel, startLabel, m_endLabel})
-        label->setStyleSheet(QStringLiteral("QLabel{font-size:%1px;}").arg(rangeFont));
+        label->setStyleSheet(QStringLiteral("QLabel{font-size:%1px;}").arg(LenConverter::iniRemToPx(rangeFont)));
     grid->addWidget(guideLabel, 0, 0);
     grid->addWidget(startLabel, 0, 1);
     grid->addWidget(m_endLabel, 0, 2);
@@ -163,7 +164,8 @@ void PrintDialog_Design::buildWidgets()
     auto makeGroup = [this, layout](const QString& title, bool isFront) {
         auto* group = new QGroupBox(title, centerWidget());
         group->setFixedWidth(LenConverter::iniRemToPx(360));
-        group->setStyleSheet(QStringLiteral("QGroupBox{color:#6F6F6F; font-size:14px;}"));
+        group->setStyleSheet(
+            QStringLiteral("QGroupBox{color:#6F6F6F; font-size:%1px;}").arg(LenConverter::iniRemToPx(14)));
         auto* groupLayout = new QVBoxLayout(group);
         auto* area = new PavoScrollArea(QStringLiteral("0"), QStringLiteral("#d3d3d3"), QStringLiteral("#ffffff"), group);
         area->setWidgetResizable(true);

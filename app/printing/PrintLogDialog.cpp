@@ -1,5 +1,6 @@
 #include "printing/PrintLogDialog.h"
 
+#include "common/style/StyleSheets.h"
 #include "common/style/UIFormat.h"
 
 #include "pavo/LenConverter.h"
@@ -29,7 +30,7 @@ PrintLogDialog::PrintLogDialog(QWidget* parent)
     innerLayout->setContentsMargins(LenConverter::iniRemToPx(40), LenConverter::iniRemToPx(20), 0,
                                     LenConverter::iniRemToPx(40));
     m_label = new QLabel(inner);
-    m_label->setStyleSheet(QStringLiteral("QLabel{font-size:14px; color:#000;}"));
+    applyLabelStyle(m_label, 14, QStringLiteral("#000"));
     m_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     innerLayout->addWidget(m_label, 0, Qt::AlignTop);
     m_area->setWidget(inner);
@@ -37,12 +38,11 @@ PrintLogDialog::PrintLogDialog(QWidget* parent)
 
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* close = new QPushButton(tr("Close"), centerWidget());
+    QPushButton* close = createColouredButton(90, 30, 14, tr("Close"), QStringLiteral("#08a174"),
+                                              QStringLiteral("#13b585"), QStringLiteral("#138765"),
+                                              QStringLiteral("#FFFFFF"), 4);
+    close->setParent(centerWidget());
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setFixedSize(LenConverter::iniRemToPxSz(90, 30));
-    close->setStyleSheet(QStringLiteral("QPushButton{background:#08a174; color:#FFFFFF; font-size:14px; border:none;}"
-                                        "QPushButton:hover{background:#13b585;}"
-                                        "QPushButton:pressed{background:#138765;}"));
     row->addWidget(close, 0, Qt::AlignRight | Qt::AlignBottom);
     row->addSpacing(LenConverter::iniRemToPx(40));
     layout->addLayout(row);

@@ -189,8 +189,9 @@ bool InfoWidget::askName(NameKind kind, const QString &initial, const std::funct
 int InfoWidget::onCreateNewFolder()
 {
     InfoTabWidget *local = browser->localInfoTabWidget();
-    bool created = false;
-    const bool asked = askName(NameKind::CreateTable, QString(), [&](const NameAnswer &a) {
+    // A refused create asks again, so only Cancel leaves without a table;
+    // no caller reads the answer.
+    askName(NameKind::CreateTable, QString(), [&](const NameAnswer &a) {
         InfoSummaryRecord record;
         record.setInfoName(a.name);
         record.setColumnName(QStringLiteral("id"));
@@ -204,11 +205,9 @@ int InfoWidget::onCreateNewFolder()
         local->setCurrentIndex(index);
         local->updateLockIcon(index);
         connectTablePage(page);
-        created = true;
         return true;
     });
-    // A create that did not happen is not a success.
-    return asked && created ? Success : Failed;
+    return Success;
 }
 
 void InfoWidget::onCopyTable()

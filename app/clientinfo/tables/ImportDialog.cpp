@@ -1,6 +1,7 @@
 #include "clientinfo/tables/ImportDialog.h"
 
 #include "clientinfo/ClientInfoResources.h"
+#include "common/dialogs/ModeButton.h"
 #include "common/style/StyleSheets.h"
 
 #include "pavo/LenConverter.h"
@@ -15,25 +16,14 @@
 namespace {
 const QString kPicture = QStringLiteral(":/Info/Files/Images/Info_Import_%1_%2.svg");
 
-// A checkable button with a picture, a caption and a description line.
-QPushButton *modeButton(const QString &caption, const QString &description)
+// The common choice button, narrowed to this dialog's width.
+ModeButton *modeButton(const QString &caption, const QString &description)
 {
-    auto *b = new QPushButton(caption + QLatin1Char('\n') + description);
-    b->setCheckable(true);
-    // Wide enough for the description beside the icon, low enough for
-    // both to fit the frame with the buttons below.
+    auto *b = new ModeButton(caption, description, QString());
     b->setFixedSize(LenConverter::iniRemToPxSz(330, 58));
-    b->setIconSize(LenConverter::iniRemToPxSz(40, 40));
+    // A longer translation takes a second line rather than running out.
+    b->subtitleLabel()->setWordWrap(true);
     return b;
-}
-
-void setContent(QPushButton *b, const QString &picture, const QString &colour)
-{
-    b->setIcon(QIcon(picture));
-    b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;color:%1;font-size:%2px;background:#FFFFFF;"
-                                    "border:1px solid #DEDEDE;border-radius:4px;}")
-                         .arg(colour)
-                         .arg(LenConverter::iniRemToPx(14)));
 }
 } // namespace
 
@@ -98,8 +88,8 @@ ImportDialog::ImportDialog(const QString &text, QWidget *parent)
 void ImportDialog::showChoice(int id)
 {
     const bool append = id == Append;
-    setContent(appendBtn, kPicture.arg(QStringLiteral("Append"), append ? QStringLiteral("Select") : QStringLiteral("UnSelect")),
-               append ? QStringLiteral("#08A274") : QStringLiteral("#595959"));
-    setContent(coverBtn, kPicture.arg(QStringLiteral("Cover"), append ? QStringLiteral("UnSelect") : QStringLiteral("Select")),
-               append ? QStringLiteral("#595959") : QStringLiteral("#08A274"));
+    appendBtn->setContent(kPicture.arg(QStringLiteral("Append"), append ? QStringLiteral("Select") : QStringLiteral("UnSelect")),
+                          append ? QStringLiteral("#08A274") : QStringLiteral("#595959"));
+    coverBtn->setContent(kPicture.arg(QStringLiteral("Cover"), append ? QStringLiteral("UnSelect") : QStringLiteral("Select")),
+                         append ? QStringLiteral("#595959") : QStringLiteral("#08A274"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/dialogs/BaseInteractDlg.h"
+#include "common/dialogs/ModeButton.h"
 
 class QButtonGroup;
 class QPushButton;
@@ -17,8 +18,8 @@ public:
     explicit ImportDialog(const QString &question, QWidget *parent = nullptr);
     int mode() const { return chosenMode; }
 
-    QPushButton *appendButton() const { return appendBtn; }
-    QPushButton *coverButton() const { return coverBtn; }
+    ModeButton *appendButton() const { return appendBtn; }
+    ModeButton *coverButton() const { return coverBtn; }
     QPushButton *okButton() const { return okBtn; }
     QPushButton *cancelButton() const { return cancelBtn; }
 
@@ -28,8 +29,8 @@ private:
     QString question;
     int chosenMode = Append;
     QButtonGroup *group = nullptr;
-    QPushButton *appendBtn = nullptr;
-    QPushButton *coverBtn = nullptr;
+    ModeButton *appendBtn = nullptr;
+    ModeButton *coverBtn = nullptr;
     QPushButton *okBtn = nullptr;
     QPushButton *cancelBtn = nullptr;
 };

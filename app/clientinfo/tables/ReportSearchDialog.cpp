@@ -79,7 +79,6 @@ void ReportSearchDialog::clearInputs()
     preciseBox->setChecked(false);
     allColumnsBox->setChecked(false);
     columnBox->clear();
-    columnBox->setEnabled(false);
     replaceButton->setEnabled(true);
     for (QWidget *w : std::initializer_list<QWidget *>{searchEdit, replaceEdit, preciseBox, allColumnsBox, columnBox})
         w->blockSignals(false);

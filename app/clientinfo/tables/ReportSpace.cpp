@@ -267,8 +267,10 @@ void ReportSpace::fitRowHeader()
 {
     if (!verticalHeader)
         return;
+    // The number's width follows the screen's scale; the 30 pixels of room
+    // beside it do not.
     const int text = view->fontMetrics().horizontalAdvance(QString::number(totalRows));
-    verticalHeader->setFixedWidth(LenConverter::iniRemToPx(text + 30));
+    verticalHeader->setFixedWidth(LenConverter::iniRemToPx(text) + 30);
 }
 
 void ReportSpace::prefetchRows()

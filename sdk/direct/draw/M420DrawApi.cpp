@@ -31,9 +31,10 @@ VTDirectDrawEngine* Engine(PDHandle h) { return static_cast<VTDirectDrawEngine*>
     t710::T710OpFrame frame(name);       \
     if (frame.status() != 0) return
 
-// The ribbon objects write their commands and planes through the port call.
-int CardExchange(const void* in, int inLen, void* out, int outCap, int* outLen) {
-    return VTPortWriteAndRead_EX(in, inLen, out, outCap, outLen, nullptr);
+// The ribbon objects write their commands and planes through the port call,
+// without time-outs of their own; they log the exchange themselves.
+int CardExchange(const void* in, int inLen, void* out, int outCap, int* outLen, int* written) {
+    return VTPortWriteAndRead(in, inLen, out, outCap, outLen, nullptr, written, nullptr);
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ int Transfer(t710::PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out,
         // Declared before the closer: the flag is cleared after the port is closed.
         PortClaim claim(PortKey(c->device, com));
         if (!claim.held()) return t710::sdk_cloud_device_is_busy;
-        const int fd = com ? t710::ComOpen(c->device) : t710::LptOpen(c->device);
+        // Opened unshared: a port another program holds is refused as a failed open.
+        const int fd = com ? t710::ComOpen(c->device) : t710::LptOpenUnshared(c->device);
         if (fd < 0) return com ? t710::SDK_libVTPrtIO_Com_OpenDeviceError : t710::SDK_libVTPrtIO_Lpt_OpenDeviceError;
         struct Closer {
             int fd;

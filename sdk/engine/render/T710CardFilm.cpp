@@ -17,23 +17,24 @@ namespace card {
 
 namespace {
 
-int NoExchange(const void*, int, void*, int, int* outLen) {
+int NoExchange(const void*, int, void*, int, int* outLen, int* written) {
     if (outLen) *outLen = 0;
+    if (written) *written = 0;
     return kJobNoImplement;
 }
 std::atomic<CardExchangeFn> g_exchange{&NoExchange};
 
 constexpr int kReplyBytes = 8;
 
-// VTPortWriteAndReadEx: one exchange with an 8-byte reply, one log line. The
-// reply and its length go to the caller that asks for them.
+// VTPortWriteAndReadEx: one exchange with an 8-byte reply, one log line with
+// the bytes written and read. The reply and its length go to the caller that
+// asks for them.
 int ExchangeEx(const void* in, int inLen, const char* what, uint8_t* answer = nullptr, int* answerLen = nullptr) {
     uint8_t reply[kReplyBytes] = {};
-    int got = -1;
-    const int code = g_exchange.load()(in, inLen, reply, sizeof reply, &got);
+    int got = -1, written = 0;
+    const int code = g_exchange.load()(in, inLen, reply, sizeof reply, &got, &written);
     if (answer) std::memcpy(answer, reply, sizeof reply);
     if (answerLen) *answerLen = got;
-    const int written = code == 0 ? inLen : 0;
     if (written < inLen)
         PrtLogPrintf(kLogError, "%s:[ActuallyWriteLen:%d; ActuallyReadBytes:%d]", "LVL_ERROR", written, got);
     else

@@ -18,8 +18,9 @@ namespace t710 {
 namespace VTDRAW {
 namespace card {
 
-// One command or plane and its reply; the card library's port call.
-using CardExchangeFn = int (*)(const void* in, int inLen, void* out, int outCap, int* outLen);
+// One command or plane and its reply; the card library's port call, which
+// also reports the bytes written (on failure too).
+using CardExchangeFn = int (*)(const void* in, int inLen, void* out, int outCap, int* outLen, int* written);
 CardExchangeFn SetCardExchange(CardExchangeFn fn);
 
 using Img = cximage::CxImage;

@@ -1,6 +1,8 @@
 #include "render/T710CardJobParam.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -157,7 +159,8 @@ int FilmOptionNumber(const ImgUtilJobParam& job, unsigned key, int fallback) {
     char* end = nullptr;
     const long v = std::strtol(it->second.c_str(), &end, 10);
     if (end == it->second.c_str()) return fallback;
-    return static_cast<int>(v);
+    // By value: a number past int keeps its sign rather than its low bits.
+    return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
 }  // namespace card

@@ -90,7 +90,7 @@ int VTDirectDrawEngine::gdiDrawWaterMark(const char* path, int x, int y, int w, 
     }
     TurnClockwise(*img, waterMarkRotation);
     HalftoneLayerImage(*img);
-    img->AlphaDelete();
+    // Drawn through its alpha: clear parts leave the layer as it was.
     if (tw > 0 && th > 0 && img->Resample(tw, th, 1)) img->Draw(*m_waterMark, px, py, tw, th, false);
     return PrtLogFail(0, "\xCC\xED\xBC\xD3\xCB\xAE\xD3\xA1\xB2\xE3\xB3\xC9\xB9\xA6");
 }

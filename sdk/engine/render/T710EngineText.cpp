@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string>
 
 #include "render/T710CanvasEngine.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
+#include "runtime/T710LocalText.h"
 #include "textsurface/VTFontList.h"
 #include "textsurface/VTGlyphRaster.h"
 
@@ -54,8 +56,12 @@ int VTDirectDrawEngine::setFont(float size, const std::u16string& face) {
     T710OpFrame frame("VTDRAW::VTDirectDraw::setFont");
     if (frame.status() != 0) return frame.status();
     if (!(size > 0.0f) || size > 62.0f) return PrtLogFail(SDK_libVTPrtDraw_GDI_FontSizeFail, "\xD7\xD6\xBA\xC5\xB7\xB6\xCE\xA7(0,62]");
-    if (!std::binary_search(m_fonts.begin(), m_fonts.end(), face))
-        return PrtLogFail(SDK_libVTPrtDraw_GDI_HaveNotFont, vttext::ToUtf8(face).c_str());
+    if (!std::binary_search(m_fonts.begin(), m_fonts.end(), face)) {
+        // The face name in the log's own code set, as its other texts are.
+        std::string name;
+        if (!Utf16ToLocal(face, name)) name = vttext::ToUtf8(face);
+        return PrtLogFail(SDK_libVTPrtDraw_GDI_HaveNotFont, name.c_str());
+    }
     fontSize = size;
     fontName = face;
     return PrtLogFail(0, "\xC9\xE8\xD6\xC3\xD7\xD6\xCC\xE5\xB3\xC9\xB9\xA6");

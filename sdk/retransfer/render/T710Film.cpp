@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,7 +46,9 @@ int FilmOption(const ImgUtilJobParam& job, unsigned key, const char** text = nul
     auto it = job.filmOptions.find(key);
     if (it == job.filmOptions.end()) return -1;
     if (text) *text = it->second.c_str();
-    return static_cast<int>(std::strtol(it->second.c_str(), nullptr, 10));
+    // By value: a number past int keeps its sign rather than its low bits.
+    const long v = std::strtol(it->second.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
 }
 
 bool SidesValid(Img* fc, Img* fm, Img* bc, Img* bm) { return fc && fm && (!bc || bm); }
@@ -262,6 +265,7 @@ int FilmFactory::SendPlane(std::vector<uint8_t>& plane, const std::vector<uint8_
         PrtLogPrintf(kLogInfo, letter == 'C' ? "    Current thread Prt device is null. Prt:[%s]."
                                              : "Current thread Prt device is null. Prt:[%s].",
                      conn);
+        PrtLogPrintf(kLogInfo, "%s", failLine);
         return PrtLogFail(SDK_libVTImgUtils_COMM_InvalidParameter, failLine);
     }
     conn[255] = 0;
@@ -282,11 +286,11 @@ int FilmFactory::SendPlane(std::vector<uint8_t>& plane, const std::vector<uint8_
         code = Exchange(buf->data() + sent, static_cast<int>(len - sent), nullptr, 0, nullptr, &w);
         if (code == 0) {
             vtpq5x::VTSleep(5);
-            int got = 0;
-            code = Exchange(nullptr, 0, reply, sizeof reply, &got, nullptr);
+            int got = 0, readWritten = 0;
+            code = Exchange(nullptr, 0, reply, sizeof reply, &got, &readWritten);
             if (code != 0) return PrtLogFail(code, failLine);
             PrtLogPrintf(kLogInfo, "continue Send PData [%d]st times succsed! nSentDataLen:[%u];iSentDataLenNew:[%d];",
-                         attempt, sent, got);
+                         attempt, sent, readWritten);
             PrtLogPrintf(kLogInfo, "%s", okLine);
             return 0;
         }
@@ -916,10 +920,8 @@ int FilmYMCKXXX::printXXXImage(Img* colour, Img* mask) {
                 PrepareXXXHead();
                 const int f = FillXXXInsData(m_xxxImage, sl.value);
                 m_xxxImage = nullptr;
-                if (f != 0) {
-                    PrtLogPrintf(kLogInfo, "FillXXXInsData:%d", f);
-                    continue;
-                }
+                // A refused layer ends the print: a blank panel in its place is not the card.
+                if (f != 0) return PrtLogFail(f, "");
                 if (int r = SendOData()) return PrtLogFail(r, "");
             }
         }

@@ -9,6 +9,7 @@
 #include "common/dialogs/DialogAnswers.h"
 #include "common/tools/Tools.h"
 
+#include "pavo/LenConverter.h"
 #include "pavo/PavoInputs.h"
 
 #include <QApplication>
@@ -249,6 +250,28 @@ private slots:
                             + "')"),
                  QStringLiteral("id,Name,Photo"));
         QVERIFY(!p.renameColumn(QStringLiteral("Missing"), QStringLiteral("X")));
+    }
+
+    void rowHeaderFitsTheLargestNumber_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("scale 1, 45 rows") << 1.0 << 45;
+        QTest::newRow("scale 1.5, 45 rows") << 1.5 << 45;
+        QTest::newRow("scale 2, 1234 rows") << 2.0 << 1234;
+    }
+    void rowHeaderFitsTheLargestNumber()
+    {
+        // The number's width, converted, and 30 pixels of room beside it.
+        QFETCH(double, scale);
+        QFETCH(int, rows);
+        LenConverter::setRemScale(scale);
+        QVERIFY(ClientInfoFixture::makeTable("T", kNameCols, rows));
+        InfoTabPage p(QStringLiteral("T"));
+        const int text = p.tableView()->fontMetrics().horizontalAdvance(QString::number(rows));
+        const int expected = LenConverter::iniRemToPx(text) + 30;
+        LenConverter::setRemScale(1.0);
+        QCOMPARE(p.tableView()->verticalHeader()->width(), expected);
     }
 
     void digitColumnCanBeRenamed()

@@ -7,10 +7,16 @@
 #include "clientinfo/browser/InfoTabWidget.h"
 #include "clientinfo/page/InfoWidget.h"
 #include "clientinfo/tables/InfoTabPage.h"
+#include "clientinfo/tables/ReportSearchDialog.h"
 #include "clientinfo/tables/ReportTableView.h"
 #include "common/dialogs/DialogAnswers.h"
 #include "common/dialogs/MessageDialogs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlTableModel>
 #include <QtTest>
 
@@ -119,9 +125,9 @@ private slots:
         QCOMPARE(local->tabTitles(), QStringList({"1abc", "Second"}));
         QCOMPARE(local->currentIndex(), 1);
 
-        // Cancel creates nothing and is not reported as success.
+        // Cancel creates nothing; the slot answers 0 whatever happened.
         DialogAnswers::queue(cancelled());
-        QCOMPARE(w.onCreateNewFolder(), 17);
+        QCOMPARE(w.onCreateNewFolder(), 0);
         QCOMPARE(local->count(), 2);
     }
 
@@ -305,6 +311,43 @@ private slots:
         w.onReplaceInfoContent("zzz", "y");
         QCOMPARE(DialogAnswers::asked(), QStringList{"Can not find a match record!"});
         DialogAnswers::clear();
+    }
+
+    void searchDialogSendsWhatItShows()
+    {
+        QVERIFY(ClientInfoFixture::makeTable("T", {"Name", "Phone"}, 2));
+        InfoWidget w;
+        ReportSearchDialog *d = w.searchDialog();
+        QSignalSpy search(d, &ReportSearchDialog::doSearchContent);
+        QSignalSpy replaceAll(d, &ReportSearchDialog::doReplaceAllContent);
+        d->setTableName(w.currentTableName());
+        d->reset(true);
+        QVERIFY(!d->columnComboBox()->isEnabled());
+        d->allColumnsCheckBox()->click();
+        QVERIFY(d->columnComboBox()->isEnabled());
+        QVERIFY(!d->replaceBtn()->isEnabled());
+        QStringList columns;
+        for (int i = 0; i < d->columnComboBox()->count(); ++i)
+            columns << d->columnComboBox()->itemText(i);
+        QCOMPARE(columns, QStringList({"Name", "Phone"}));
+        d->columnComboBox()->setCurrentIndex(1);
+        QTest::keyClicks(d->searchLineEdit(), "a");
+        QTest::keyClicks(d->replaceLineEdit(), "b");
+        d->replaceAllBtn()->click();
+        QCOMPARE(replaceAll.takeFirst(), (QVariantList{true, "Phone", "a", "b"}));
+
+        // Reset empties the texts, the boxes and the column list; the column
+        // list keeps its state, Replace is enabled again.
+        d->reset(true);
+        QVERIFY(d->searchLineEdit()->text().isEmpty());
+        QVERIFY(!d->allColumnsCheckBox()->isChecked());
+        QCOMPARE(d->columnComboBox()->count(), 0);
+        QVERIFY(d->columnComboBox()->isEnabled());
+        QVERIFY(d->replaceBtn()->isEnabled());
+        d->searchBtn()->click();
+        QCOMPARE(search.takeFirst(), (QVariantList{false, QString()}));
+        d->replaceAllBtn()->click();
+        QCOMPARE(replaceAll.takeFirst(), (QVariantList{false, QString(), QString(), QString()}));
     }
 
     void leavingAsksPerModifiedTable()

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void recordRangeFromTable();
     void rangeAreaAtTheSizeOfItsTexts_data();
     void rangeAreaAtTheSizeOfItsTexts();
+    void textsFollowTheScale_data();
+    void textsFollowTheScale();
     void refreshMakesDefaultCurrent();
     void okAppliesRecordAndPage();
     void panelPrint();
@@ -360,6 +362,51 @@ void TestPrintDialog::rangeAreaAtTheSizeOfItsTexts()
     }
     Tools::languageIndex = saved;
     db->close();
+}
+
+void TestPrintDialog::textsFollowTheScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+void TestPrintDialog::textsFollowTheScale()
+{
+    // The dialog is sized in rem; its title, row labels, note, range labels
+    // and group titles grow with it, and it still holds them all.
+    QFETCH(double, scale);
+    struct RestoreScale
+    {
+        ~RestoreScale() { LenConverter::setRemScale(1.0); }
+    } restore;
+    LenConverter::setRemScale(scale);
+    Rig rig;
+    PrintDialog_Design& d = *rig.dialog;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const auto size = [](QWidget* w) {
+        w->ensurePolished();
+        return QFontInfo(w->font()).pixelSize();
+    };
+    QCOMPARE(size(d.titleLabel()), LenConverter::iniRemToPx(26));
+    QCOMPARE(size(d.noteLabel()), LenConverter::iniRemToPx(14));
+    QCOMPARE(size(d.rangeLabel()), LenConverter::iniRemToPx(14));
+    QCOMPARE(size(d.endRecordLabel()), LenConverter::iniRemToPx(14));
+    QCOMPARE(size(d.frontGroup()), LenConverter::iniRemToPx(14));
+    int rowLabels = 0;
+    for (QLabel* label : d.centerWidget()->findChildren<QLabel*>()) {
+        if (!QStringList{QStringLiteral("Printer:"), QStringLiteral("Number of\nCopies:")}.contains(label->text()))
+            continue;
+        ++rowLabels;
+        QCOMPARE(size(label), LenConverter::iniRemToPx(14));
+    }
+    QCOMPARE(rowLabels, 2);
+    const QSize least = d.centerWidget()->layout()->minimumSize();
+    QVERIFY2(least.height() <= d.centerWidget()->height() && least.width() <= d.centerWidget()->width(),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4").arg(least.width()).arg(least.height())
+                            .arg(d.centerWidget()->width()).arg(d.centerWidget()->height())));
 }
 
 void TestPrintDialog::refreshMakesDefaultCurrent()

@@ -7,6 +7,7 @@
 #include "pavo/PavoButton.h"
 #include "printing/BatchPrintMonitorDialog.h"
 #include "printing/PrintLogDialog.h"
+#include "pavo/LenConverter.h"
 
 class TestPrintMonitor : public QObject
 {
@@ -15,6 +16,7 @@ class TestPrintMonitor : public QObject
 private Q_SLOTS:
     void closesAfterLastCard();
     void pauseResumeStop();
+    void printLog_data();
     void printLog();
 };
 
@@ -88,9 +90,32 @@ void TestPrintMonitor::pauseResumeStop()
     QCOMPARE(monitor.start(0), 1);
 }
 
+void TestPrintMonitor::printLog_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+}
+
 void TestPrintMonitor::printLog()
 {
+    QFETCH(double, scale);
+    struct RestoreScale
+    {
+        ~RestoreScale() { LenConverter::setRemScale(1.0); }
+    } restore;
+    LenConverter::setRemScale(scale);
     PrintLogDialog dialog(nullptr);
+    // The entries and the common green Close, sized in rem as the dialog.
+    auto* close = dialog.findChild<QPushButton*>(QStringLiteral("closeButton"));
+    QVERIFY(close);
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog.textLabel(), close}) {
+        w->ensurePolished();
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), LenConverter::iniRemToPx(14));
+    }
+    QCOMPARE(close->size(), LenConverter::iniRemToPxSz(90, 30));
+    QVERIFY(close->styleSheet().contains(QStringLiteral("background-color: #08a174")));
+    QVERIFY(close->styleSheet().contains(QStringLiteral("#13b585")));
     QString text;
     for (int n = 1; n <= 3; ++n)
         text += QStringLiteral("Card %1\n Epc: Success  \n\r\n").arg(n) + QLatin1Char('\n');

@@ -1,6 +1,6 @@
 // Ribbon page kit, the settings ribbon page and the mode button.
 
-#include "shell/ModeButton.h"
+#include "common/dialogs/ModeButton.h"
 #include "shell/TabPageSystemSettings.h"
 #include "shell/ToolBarPushButton.h"
 

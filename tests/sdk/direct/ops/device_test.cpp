@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DirectFixture.h"
+#include "SimTransports.h"
 #include "VTDirect420QeApp.h"
 #include "ops/M420DeviceOps.h"
 
@@ -249,6 +250,7 @@ TEST_F(DeviceOps, TurnOverNeedsItsOwnWholeAnswer) {
 
 TEST_F(DeviceOps, TurnOverOnAParallelPortIsTakenOnTrust) {
     // The port never answers: nothing to check the turn-over by.
-    ASSERT_EQ(t710::VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    vtsim::SimParallelPort port;
+    ASSERT_EQ(t710::VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
     EXPECT_EQ(M420QeCardTurnover(), 0u);
 }

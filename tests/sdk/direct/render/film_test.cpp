@@ -13,8 +13,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "SimTransports.h"
 #include "io/T710Comm.h"
 #include "render/T710CanvasEngine.h"
 #include "render/T710CardFilm.h"
@@ -40,12 +42,14 @@ struct Recorder {
 } g_rec;
 
 // The printer's answer: the command's head and a count of 0.
-int Record(const void* in, int inLen, void* out, int outCap, int* outLen) {
+int Record(const void* in, int inLen, void* out, int outCap, int* outLen, int* written) {
     const int n = g_rec.calls++;
     if (n == g_rec.failAt) {
         if (outLen) *outLen = 0;
+        if (written) *written = 0;
         return 0x5020003;
     }
+    if (written) *written = inLen;
     const uint8_t* b = static_cast<const uint8_t*>(in);
     g_rec.sent.emplace_back(b, b + inLen);
     Bytes answer(8, 0);
@@ -60,10 +64,10 @@ int Record(const void* in, int inLen, void* out, int outCap, int* outLen) {
 }
 
 // The library's own port call on the thread's connection, recorded.
-int PortExchange(const void* in, int inLen, void* out, int outCap, int* outLen) {
+int PortExchange(const void* in, int inLen, void* out, int outCap, int* outLen, int* written) {
     const uint8_t* b = static_cast<const uint8_t*>(in);
     g_rec.sent.emplace_back(b, b + inLen);
-    return m420::VTPortWriteAndRead_EX(in, inLen, out, outCap, outLen, nullptr);
+    return m420::VTPortWriteAndRead(in, inLen, out, outCap, outLen, nullptr, written, nullptr);
 }
 
 std::string Token(const Bytes& b) {
@@ -237,7 +241,8 @@ TEST_F(CardFilm, BackWaitsForTheTurnOversOwnAnswer) {
 TEST_F(CardFilm, ParallelPortTakesTheTurnOverOnTrust) {
     // The port answers nothing by design: the back goes out all the same.
     CxImage colour = Uniform(1016, 656, 0x40), mask = Uniform(1016, 656, 0);
-    ASSERT_EQ(t710::VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    vtsim::SimParallelPort port;
+    ASSERT_EQ(t710::VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
     SetCardExchange(&PortExchange);
     auto film = Film(10);
     EXPECT_EQ(film->procedure(&colour, &mask, &colour, &mask), 0);
@@ -275,9 +280,15 @@ TEST_F(CardFilm, WatermarkOverlayTable) {
     EXPECT_EQ(card::ParseMaskView2WaterMark(wm, plane.data(), *job_), kJobInvalidParameter);
     EXPECT_EQ(card::ParseMaskView2WaterMark(wm, nullptr, *job_), kJobInvalidPointer);
     CxImage good = Uniform(1016, 656, 0);
-    job_->filmOptions[2] = "300";  // outside 0-255: 200
-    EXPECT_EQ(card::ParseMaskView2WaterMark(good, plane.data(), *job_), 0);
-    EXPECT_EQ(plane[0], 200);
+    // The option is read by its value: outside 0-255 gives 200.
+    const std::pair<const char*, int> values[] = {{"300", 200}, {"4294967296", 200}, {"-4294967196", 200},
+                                                  {"00000000100", 100}};
+    for (const auto& [text, value] : values) {
+        job_->filmOptions[2] = text;
+        EXPECT_EQ(card::ParseMaskView2WaterMark(good, plane.data(), *job_), 0);
+        EXPECT_EQ(plane[0], value) << text;
+    }
+    job_->filmOptions[2] = "300";
     CxImage colour = Uniform(1016, 656, 0xFF), mask = Uniform(1016, 656, 0xFF);
     auto film = Film(19);
     ASSERT_EQ(film->procedureEx(&colour, &mask, nullptr, nullptr, false), 0);
@@ -340,14 +351,19 @@ TEST_F(CardFilm, HalfPanelChangesAreUndone) {
 
 TEST_F(CardFilm, YmckokOptionGivesTheBackOneBlackPanel) {
     CxImage colour = Uniform(1016, 656, 0x40), mask = Uniform(1016, 656, 0);
-    job_->filmOptions[3] = "1";
-    auto film = Film(12);
-    ASSERT_EQ(film->procedure(&colour, &mask, &colour, &mask), 0);
-    EXPECT_EQ(Tokens(), "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort R rgnK Black2");
-    EXPECT_EQ(g_rec.sent.back()[22], 1);  // the two-black marker
-    uint32_t front = 0, back = 0;
-    film->SetPrtProcStatus(&front, &back);
-    EXPECT_EQ(back, 0x08u);
+    // Any value but 0, also one past 32 bits.
+    for (const char* option : {"1", "4294967296"}) {
+        SCOPED_TRACE(option);
+        job_->filmOptions[3] = option;
+        g_rec = Recorder{};
+        auto film = Film(12);
+        ASSERT_EQ(film->procedure(&colour, &mask, &colour, &mask), 0);
+        EXPECT_EQ(Tokens(), "rgnC Yellow Magenta Cyan rgnK Black rgnO OverCort R rgnK Black2");
+        EXPECT_EQ(g_rec.sent.back()[22], 1);  // the two-black marker
+        uint32_t front = 0, back = 0;
+        film->SetPrtProcStatus(&front, &back);
+        EXPECT_EQ(back, 0x08u);
+    }
     // Without the option both sides get every panel.
     job_->filmOptions.erase(3);
     g_rec = Recorder{};

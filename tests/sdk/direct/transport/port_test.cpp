@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -249,7 +250,8 @@ TEST_F(DirectUsb, NoSelectionAndParallelPortPause) {
     }).join();
 
     vtpq5x::VTSetClock(clock_.get());
-    ASSERT_EQ(t710::VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    vtsim::SimParallelPort port;
+    ASSERT_EQ(t710::VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
     const uint8_t cmd[8] = {0x1B, 0x49};
     int written = 0;
     const int pause[2] = {200, 0};
@@ -267,9 +269,10 @@ TEST_F(DirectUsb, NoSelectionAndParallelPortPause) {
     t710::VTCloseSelectPrt();
 
     // A connection text of 256 bytes or more does not fit the caller's buffer.
-    std::string longPath = "lpt:///dev";
+    const std::string& path = port.DevicePath();
+    std::string longPath = "lpt://" + path.substr(0, path.rfind('/'));
     while (longPath.size() < 260) longPath += "/.";
-    longPath += "/null";
+    longPath += path.substr(path.rfind('/'));
     ASSERT_EQ(t710::VTSelectPrt(longPath.c_str(), nullptr, nullptr), 0);
     char conn[kConnTextSize];
     EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, conn, nullptr, nullptr), 0x1800000);
@@ -440,6 +443,24 @@ TEST_F(DirectUsb, PortHeldByAnExchangeIsRefusedToAnother) {
         EXPECT_EQ(port.Read(8), 8u);
         t710::VTCloseSelectPrt();
     }
+}
+
+// Another program (or another open of the port) that holds the parallel port
+// keeps it: the exchange's open is refused, as a failed open.
+TEST_F(DirectUsb, ParallelPortHeldElsewhereIsRefused) {
+    vtsim::SimParallelPort port;
+    ASSERT_EQ(t710::VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
+    const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    const uint8_t cmd[8] = {0x1B, 0x49};
+    int written = -1;
+    EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0x1810000);
+    EXPECT_EQ(written, -1);  // nothing was written
+    close(held);
+    EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0);
+    EXPECT_EQ(written, 8);
+    t710::VTCloseSelectPrt();
 }
 
 TEST(DirectWorker, JobResultsAndReleaseDuringReEnumeration) {

@@ -873,6 +873,28 @@ TEST_F(Engine, WatermarkAndSpecialPanelLayers) {
     EXPECT_TRUE(GetTLSLayerStore()->panels.empty());
 }
 
+// A watermark picture is drawn through its alpha: its clear parts leave the
+// layer as it was, whatever colour their pixels carry.
+TEST_F(Engine, WatermarkPicturesKeepTheirTransparency) {
+    ASSERT_EQ(e_->gdiReadyCanvas(), 0);
+    CxImage pic;
+    pic.Create(10, 10, 24);
+    pic.Clear(0);
+    pic.AlphaCreate();
+    for (int y = 0; y < 10; ++y)
+        for (int x = 5; x < 10; ++x) pic.AlphaSet(x, y, 0);  // black, fully clear
+    const std::string path = File("clear-half.png");
+    ASSERT_TRUE(pic.Save(path.c_str(), cximage::CXIMAGE_FORMAT_PNG));
+    ASSERT_EQ(e_->gdiDrawWaterMark(path.c_str(), 0, 0, 100, 100), 0);
+    std::unique_ptr<CxImage> layer;
+    ASSERT_EQ(e_->GetWaterMarkFromHBitmap(layer), 0);
+    layer->IncreaseBpp(24);
+    // Mirrored for the film: the opaque half is on the right of the layer.
+    const int left = 2112 - 45 - 100;
+    EXPECT_EQ(Px(*layer, left + 25, 25 + 50), 0xFFFFFF);  // the clear half
+    EXPECT_EQ(Px(*layer, left + 75, 25 + 50), 0x000000);  // the opaque half
+}
+
 TEST_F(Engine, DebugImagesAreScrambledWithTheSharedSetting) {
     auto scrambled = [this](const char* setting) {
         if (setting) setenv("VTSDK_SECRET_SETTING", setting, 1);

@@ -223,6 +223,8 @@ TEST_F(Film, EveryRibbonSendsItsPanelsInOrderWithItsHeads) {
         {26, nullptr, nullptr, 0, false, 0, "Yellow Magenta Cyan Black T", 2112, 0, 0, 0},
         {1, nullptr, "1", 0, true, 0, "Yellow Magenta Cyan Black T R Black2 T", 2112, 0, 1, 0},
         {1, nullptr, "0", 0, true, 0, "Yellow Magenta Cyan Black T R Yellow Magenta Cyan Black T", 2112, 0, 0, 0},
+        // Read by value: a number past 32 bits is not 0 either.
+        {1, nullptr, "4294967296", 0, true, 0, "Yellow Magenta Cyan Black T R Black2 T", 2112, 0, 1, 0},
         {2, nullptr, nullptr, 100, false, 0, "Yellow Magenta Cyan Black T", 1056, 956, 0, 0},
         {10, nullptr, nullptr, 0, true, 0, "Black T R Black T", 2112, 0, 0, 0},
         {27, nullptr, nullptr, 0, false, 0, "White T", 2112, 0, 0, 0},
@@ -465,6 +467,17 @@ TEST_F(Film, ConfiguredPanelsFollowTheLetterSequence) {
             }
         }
     }
+    // A layer the fill refuses (not of the watermark size) ends the print
+    // with the fill's code: no blank panel goes out in its place, no transfer.
+    job_->waterMarkWidth = 2111;
+    {
+        job_->ribbonType = 9999;
+        std::unique_ptr<FilmFactory> film(FilmFactoryCreate());
+        job_->ribbonType = 71;
+        EXPECT_EQ(film->procedureXXX(withLayer, mask), 0x1000001);
+        EXPECT_EQ(Tokens(Sent()), "");
+    }
+    job_->waterMarkWidth = 2112;
     // Two blacks on type 1: the first print sends colour and black, the
     // second (the back) only "Black2", and the job counter starts again.
     job_->filmOptions[2] = "1";

@@ -1,4 +1,4 @@
-#include "shell/ModeButton.h"
+#include "common/dialogs/ModeButton.h"
 
 #include "common/style/StyleSheets.h"
 
@@ -15,6 +15,8 @@ ModeButton::ModeButton(const QString &titleText, const QString &subtitleText, co
     , subtitle(new QLabel)
 {
     auto *row = new QHBoxLayout(this);
+    // The two text lines take the button's whole height and width.
+    row->setContentsMargins(0, 2, 0, 2);
     row->addSpacing(LenConverter::iniRemToPx(10));
     row->addWidget(picture);
     setupUi(titleText, subtitleText);
@@ -44,8 +46,7 @@ void ModeButton::setupUi(const QString &titleText, const QString &subtitleText)
     applyFontHinting(subtitle);
     captions->addWidget(title);
     captions->addWidget(subtitle);
-    static_cast<QHBoxLayout *>(layout())->addLayout(captions);
-    static_cast<QHBoxLayout *>(layout())->addStretch();
+    static_cast<QHBoxLayout *>(layout())->addLayout(captions, 1);
 }
 
 void ModeButton::setContent(const QString &picturePath, const QString &color)
