@@ -454,6 +454,11 @@ void CardType::copyFrom(const CardType* other)
     m_uidKeyField = other->m_uidKeyField;
     m_uidField = other->m_uidField;
     m_uidKeyValues = other->m_uidKeyValues;
+    // The operator's crops and pinyin corrections, so the printed card is
+    // what the design showed; a copy of their state when the job starts.
+    m_pinyinConverter = other->m_pinyinConverter;
+    if (!m_pictureCropCache.copyCropsOf(other->m_pictureCropCache))
+        qWarning() << "print copy: a cropped picture could not be copied";
 }
 
 // ------------------------------------------------------------------- counts ---
@@ -701,8 +706,7 @@ void CardType::fillTextOutput(ScenixPrototype* item)
         return;
     if (text->fontOutputType() == TEXT_OUTPUT_PINYIN) {
         const QString t = text->fontText();
-        text->setFontText(m_pinyinConverter.containsTone(t) ? m_pinyinConverter.lookup(t)
-                                                            : m_pinyinConverter.toPinyin(t));
+        text->setFontText(m_pinyinConverter.pinyinOutput(t));
     }
     text->updateContentTextDsp();
     text->resizeToByLineType();
@@ -759,7 +763,7 @@ public:
                     continue;
                 if (m_row >= rowCount(picture->pictureTable()))
                     continue;
-                if (picture->isReadImgPath())
+                if (picture->isReadImgPath() || picture->pictureScourceType() != PICTURE_SOURCE_DATABASE)
                     value(picture->pictureTable(), picture->pictureField());
                 else
                     image(picture->pictureTable(), picture->pictureField());
@@ -826,11 +830,16 @@ void CardType::fillFaceFromExternalRecord(Canvas* face, ExternalRecordReader& re
             dropPendingRead(picture);
             m_currentTable = picture->pictureTable();
             const int c = record.rowCount(picture->pictureTable());
-            if (r < c && picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
-                const QString p = record.value(picture->pictureTable(), picture->pictureField()).trimmed();
-                fillPictureFromPath(picture, p, true);
-            } else if (r < c && picture->isReadImgPath()) {
+            // A rule finds its file by the field's value whatever the path
+            // flag: the rule's path box is checked and cannot be cleared,
+            // and the flag it kept from "Database field" decoded the value
+            // as picture bytes, an empty picture on screen and card.
+            if (r < c && source != PICTURE_SOURCE_DATABASE) {
                 fillPictureByFolderRule(picture);
+            } else if (r < c && picture->isReadImgPath()) {
+                if (!fillPictureFromCrop(picture, nullptr))
+                    fillPictureFromPath(picture,
+                                        record.value(picture->pictureTable(), picture->pictureField()).trimmed(), true);
             } else if (r < c) {
                 const QVariant v = record.image(picture->pictureTable(), picture->pictureField());
                 if (v.isNull())
@@ -915,10 +924,16 @@ void CardType::fillItemsFromRecord()
                 dropPendingRead(picture);
                 const QVariant raw = record.value(picture->pictureTable(), picture->pictureField());
                 if (c < record.rowCount(picture->pictureTable())) {
-                    if (picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
-                        fillPictureFromPath(picture, raw.toString(), false);
-                    } else if (picture->isReadImgPath()) {
+                    // A rule whatever the path flag, as for an external record.
+                    if (source != PICTURE_SOURCE_DATABASE) {
                         fillPictureByFolderRule(picture, service.get());
+                    } else if (picture->isReadImgPath()) {
+                        if (!fillPictureFromCrop(picture, service.get()))
+                            fillPictureFromPath(picture, raw.toString(), false);
+                    } else if (raw.toByteArray().isEmpty()) {
+                        // A record without a picture, as the binding panel
+                        // and an external record show it.
+                        loadPlaceholder(picture);
                     } else {
                         QImage image;
                         image.loadFromData(raw.toByteArray());
@@ -972,6 +987,18 @@ QString folderRuleKey(int source, const QString& value, const QString& digits)
     bool ok = false;
     const int count = digits.toInt(&ok);
     return ok && count >= 0 && count < value.size() ? value.right(count) : value;
+}
+
+bool CardType::fillPictureFromCrop(ScenixPicture* picture, InfoTableService* service)
+{
+    // No crop, no question to the record.
+    if (m_pictureCropCache.keys().isEmpty())
+        return false;
+    const QString value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
+    if (!m_pictureCropCache.contains(value))
+        return false;
+    putPictureFile(picture, m_pictureCropCache.picturePath(value), false);
+    return true;
 }
 
 void CardType::fillPictureByFolderRule(ScenixPicture* picture, InfoTableService* service)

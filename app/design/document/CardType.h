@@ -163,6 +163,11 @@ private:
     void connectLayerIds(Overlayer* layer);
     void applyFaceSize(Canvas* first, Canvas* second);
     void fillPictureFromPath(ScenixPicture* picture, const QString& path, bool checkNull);
+    // The operator's crop of the picture a path field names, kept under the
+    // path; false when there is none. Pictures held as bytes have no such
+    // key: their bytes read as text stop at the first zero byte, the same
+    // for every photo.
+    bool fillPictureFromCrop(ScenixPicture* picture, InfoTableService* service);
     void fillTextOutput(ScenixPrototype* item);
     void pictureMessage(const QString& headline, const QString& detail);
 

@@ -111,7 +111,8 @@ void WorkSpace::openSignature(ScenixPicture* pictureObj)
 {
     if (!pictureObj)
         return;
-    const QSize size = pictureObj->storedRect().size().toSize();
+    // The shape the picture shows, also when dragged past its opposite side.
+    const QSize size = pictureObj->boundingRect().size().toSize();
     QImage image;
     if (m_sources.hasDigitizer && m_sources.hasDigitizer()) {
         if (m_sources.penSignature && m_sources.penSignature(size, &image))
@@ -162,7 +163,9 @@ void WorkSpace::openCamera(ScenixPicture* pictureObj)
 {
     if (!pictureObj)
         return;
-    const QRectF box = pictureObj->storedRect();
+    // The shape the picture shows, also when dragged past its opposite side:
+    // the head frame has no negative side.
+    const QRectF box = pictureObj->boundingRect();
     QImage image;
     if (m_sources.camera && m_sources.camera(QSize(qRound(box.width()), qRound(box.height())), &image) == 1)
         pictureObj->setPictureImage(image);

@@ -166,6 +166,25 @@
     </message>
 </context>
 <context>
+    <name>BarcodeCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>La valeur ne doit pas dépasser la valeur max.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>La valeur ne doit pas être inférieure à la valeur min.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>La valeur min ne doit pas dépasser la valeur max.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>La valeur max ne doit pas être inférieure à la valeur min.</translation>
+    </message>
+</context>
+<context>
     <name>BarcodePart</name>
     <message>
         <source>Barcode</source>
@@ -847,22 +866,6 @@ de la base de données existe !</translation>
     <message>
         <source>Num. Digit</source>
         <translation>Nb chiffres</translation>
-    </message>
-    <message>
-        <source>Value should not be larger than Max value.</source>
-        <translation>La valeur ne doit pas dépasser la valeur max.</translation>
-    </message>
-    <message>
-        <source>Value should not be smaller than Min value.</source>
-        <translation>La valeur ne doit pas être inférieure à la valeur min.</translation>
-    </message>
-    <message>
-        <source>Min value should not be larger than Max value.</source>
-        <translation>La valeur min ne doit pas dépasser la valeur max.</translation>
-    </message>
-    <message>
-        <source>Max value should not be smaller than Min value.</source>
-        <translation>La valeur max ne doit pas être inférieure à la valeur min.</translation>
     </message>
 </context>
 <context>
@@ -4480,6 +4483,25 @@ Fermez le fichier de base de données et réessayez.</translation>
     <message>
         <source>New Folder</source>
         <translation>Nouveau dossier</translation>
+    </message>
+</context>
+<context>
+    <name>TextCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>La valeur ne doit pas dépasser la valeur max.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>La valeur ne doit pas être inférieure à la valeur min.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>La valeur min ne doit pas dépasser la valeur max.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>La valeur max ne doit pas être inférieure à la valeur min.</translation>
     </message>
 </context>
 <context>

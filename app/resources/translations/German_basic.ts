@@ -166,6 +166,25 @@
     </message>
 </context>
 <context>
+    <name>BarcodeCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>Der Wert darf nicht größer als der Höchstwert sein.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>Der Wert darf nicht kleiner als der Mindestwert sein.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>Der Mindestwert darf nicht größer als der Höchstwert sein.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>Der Höchstwert darf nicht kleiner als der Mindestwert sein.</translation>
+    </message>
+</context>
+<context>
     <name>BarcodePart</name>
     <message>
         <source>Barcode</source>
@@ -847,22 +866,6 @@ der Datenbank existiert!</translation>
     <message>
         <source>Num. Digit</source>
         <translation>Stellenzahl</translation>
-    </message>
-    <message>
-        <source>Value should not be larger than Max value.</source>
-        <translation>Der Wert darf nicht größer als der Höchstwert sein.</translation>
-    </message>
-    <message>
-        <source>Value should not be smaller than Min value.</source>
-        <translation>Der Wert darf nicht kleiner als der Mindestwert sein.</translation>
-    </message>
-    <message>
-        <source>Min value should not be larger than Max value.</source>
-        <translation>Der Mindestwert darf nicht größer als der Höchstwert sein.</translation>
-    </message>
-    <message>
-        <source>Max value should not be smaller than Min value.</source>
-        <translation>Der Höchstwert darf nicht kleiner als der Mindestwert sein.</translation>
     </message>
 </context>
 <context>
@@ -4480,6 +4483,25 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
     <message>
         <source>New Folder</source>
         <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>TextCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>Der Wert darf nicht größer als der Höchstwert sein.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>Der Wert darf nicht kleiner als der Mindestwert sein.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>Der Mindestwert darf nicht größer als der Höchstwert sein.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>Der Höchstwert darf nicht kleiner als der Mindestwert sein.</translation>
     </message>
 </context>
 <context>

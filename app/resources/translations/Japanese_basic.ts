@@ -166,6 +166,25 @@
     </message>
 </context>
 <context>
+    <name>BarcodeCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>値は最大値より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>値は最小値より小さくできません。</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>最小値は最大値より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>最大値は最小値より小さくできません。</translation>
+    </message>
+</context>
+<context>
     <name>BarcodePart</name>
     <message>
         <source>Barcode</source>
@@ -847,22 +866,6 @@ the database does not exist!</source>
     <message>
         <source>Num. Digit</source>
         <translation>桁数</translation>
-    </message>
-    <message>
-        <source>Value should not be larger than Max value.</source>
-        <translation>値は最大値より大きくできません。</translation>
-    </message>
-    <message>
-        <source>Value should not be smaller than Min value.</source>
-        <translation>値は最小値より小さくできません。</translation>
-    </message>
-    <message>
-        <source>Min value should not be larger than Max value.</source>
-        <translation>最小値は最大値より大きくできません。</translation>
-    </message>
-    <message>
-        <source>Max value should not be smaller than Min value.</source>
-        <translation>最大値は最小値より小さくできません。</translation>
     </message>
 </context>
 <context>
@@ -4480,6 +4483,25 @@ Please Close Database File and Retry.</source>
     <message>
         <source>New Folder</source>
         <translation>新しいフォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>TextCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>値は最大値より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>値は最小値より小さくできません。</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>最小値は最大値より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>最大値は最小値より小さくできません。</translation>
     </message>
 </context>
 <context>

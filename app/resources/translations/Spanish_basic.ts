@@ -166,6 +166,25 @@
     </message>
 </context>
 <context>
+    <name>BarcodeCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>El valor no debe ser mayor que el valor máximo.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>El valor no debe ser menor que el valor mínimo.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>El valor mínimo no debe ser mayor que el máximo.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>El valor máximo no debe ser menor que el mínimo.</translation>
+    </message>
+</context>
+<context>
     <name>BarcodePart</name>
     <message>
         <source>Barcode</source>
@@ -847,22 +866,6 @@ de la base de datos existe!</translation>
     <message>
         <source>Num. Digit</source>
         <translation>Núm. dígitos</translation>
-    </message>
-    <message>
-        <source>Value should not be larger than Max value.</source>
-        <translation>El valor no debe ser mayor que el valor máximo.</translation>
-    </message>
-    <message>
-        <source>Value should not be smaller than Min value.</source>
-        <translation>El valor no debe ser menor que el valor mínimo.</translation>
-    </message>
-    <message>
-        <source>Min value should not be larger than Max value.</source>
-        <translation>El valor mínimo no debe ser mayor que el máximo.</translation>
-    </message>
-    <message>
-        <source>Max value should not be smaller than Min value.</source>
-        <translation>El valor máximo no debe ser menor que el mínimo.</translation>
     </message>
 </context>
 <context>
@@ -4480,6 +4483,25 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
     <message>
         <source>New Folder</source>
         <translation>Carpeta nueva</translation>
+    </message>
+</context>
+<context>
+    <name>TextCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>El valor no debe ser mayor que el valor máximo.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>El valor no debe ser menor que el valor mínimo.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>El valor mínimo no debe ser mayor que el máximo.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>El valor máximo no debe ser menor que el mínimo.</translation>
     </message>
 </context>
 <context>

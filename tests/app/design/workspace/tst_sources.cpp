@@ -295,6 +295,25 @@ void TestSources::signature()
     ws->setPictureSources(s);
     ws->openSignature(p);
     QCOMPARE(p->pictureImage().size(), QSize(50, 25));
+
+    // A picture dragged past its opposite side: the pad is asked for the
+    // shape the picture shows.
+    const QRectF box = p->boundingRect();
+    p->setBoundingRect(QRectF(box.x(), box.bottom(), box.width() / 2, -box.height()));
+    asked = QSize();
+    s.penSignature = [&](const QSize& size, QImage* image) {
+        asked = size;
+        *image = filled(50, 25, Qt::black);
+        return true;
+    };
+    ws->setPictureSources(s);
+    ws->openSignature(p);
+    QCOMPARE(asked, QSize(qRound(box.width() / 2), qRound(box.height())));
+    s.hasDigitizer = [] { return false; };
+    ws->setPictureSources(s);
+    asked = QSize();
+    ws->openSignature(p);
+    QCOMPARE(asked, QSize(qRound(box.width() / 2), qRound(box.height())));
 }
 
 void TestSources::fingerprint()
@@ -350,6 +369,12 @@ void TestSources::camera()
     answer = 1;
     ws->openCamera(p);
     QCOMPARE(p->pictureImage().size(), QSize(64, 48));
+
+    // A picture dragged past its opposite side: the camera frames the shape
+    // the picture shows, which has no negative side.
+    p->setBoundingRect(QRectF(box.right(), box.y(), -box.width(), box.height() / 2));
+    ws->openCamera(p);
+    QCOMPARE(asked, QSize(qRound(box.width()), qRound(box.height() / 2)));
 }
 
 void TestSources::cropAndReloadWithoutDatabase()
@@ -412,6 +437,14 @@ void TestSources::cropAndReloadWithDatabase()
     QVERIFY(cache->contains(QString()));
     QVERIFY(QFile::exists(QDir(cache->directory()).filePath(QStringLiteral(".png"))));
     QCOMPARE(ws->cardType()->frontCanvas()->objManage()->undoStack()->count(), 0);
+    // The record shown again (a step, a print) shows the crop, not the
+    // stored picture.
+    ws->cardType()->refreshRecord();
+    if (PoolImageTask::of(bound)->isPending()) {
+        QSignalSpy applied(PoolImageTask::of(bound), &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
+    QCOMPARE(bound->pictureImage().size(), QSize(7, 7));
 
     ws->onReloadFromDirectoryRequested(bound);
     QVERIFY(!cache->contains(photo));
