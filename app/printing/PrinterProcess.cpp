@@ -393,11 +393,36 @@ bool PrinterProcess::confirmBarcodes()
         return true;
     // No card went out, so no counter moves on.
     m_printCount = 0;
+    m_faceSteps.clear();
     return false;
+}
+
+QString PrinterProcess::uhfEncodingConflict() const
+{
+    // The tag is written only by the UHF job, which has no track or UID
+    // step; a print of the encoding modes would leave it unwritten.
+    switch (m_card->encodeFlag()) {
+    case 1:
+    case 2:
+        return tr("This card holds a UHF RFID object and magnetic tracks: one print cannot write both. "
+                  "Nothing was written or printed.");
+    case 4:
+        return tr("This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write "
+                  "its tag. Nothing was read or printed.");
+    default:
+        return QString();
+    }
 }
 
 bool PrinterProcess::startPrint(bool isUniquePrintMode)
 {
+    if (m_showDialog && isUniquePrintMode && m_uhfItem) {
+        const QString conflict = uhfEncodingConflict();
+        if (!conflict.isEmpty()) {
+            refuseRequest(conflict);
+            return false;
+        }
+    }
     // The first step that reads the source asks it: one that does not
     // answer ends the request before a dialog shows no tables.
     if (!sourceAnswers())
@@ -410,6 +435,12 @@ bool PrinterProcess::startPrint(bool isUniquePrintMode)
             return false;
         if (!confirmBarcodes())
             return false;
+        // A batch write encodes the tracks only; the UHF object's tag is
+        // written when the card is printed.
+        if (isUniquePrintMode && m_card->encodeFlag() == 3) {
+            process(6);
+            return true;
+        }
         if (m_uhfItem) {
             UHFProcess();
             return true;
@@ -482,6 +513,7 @@ void PrinterProcess::process(Print_Mode mode)
         m_printer->setCopyCount(m_printDialog->copies());
     const int copies = m_printDialog->copies();
     m_printCount = cardsToPrint();
+    m_faceSteps.clear();
     // Modes that repeat each card themselves count every copy; mode 7 does
     // as well, or its monitor would close in the middle of the job.
     const bool perCopy = mode == 5 || mode == 6 || mode == 7;
@@ -527,6 +559,7 @@ void PrinterProcess::refuseRequest(const QString& error)
     m_lastError = error;
     // No card went out, so no counter moves on.
     m_printCount = 0;
+    m_faceSteps.clear();
     m_message(tr("Tips"), m_lastError, Warning, false);
 }
 
@@ -588,6 +621,7 @@ void PrinterProcess::UHFProcess()
     m_card->backCanvas()->clearSelection();
     const int copies = m_printDialog->copies();
     m_printCount = cardsToPrint();
+    m_faceSteps.clear();
     m_monitor->setTotal(m_printCount * copies);
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, m_printCount, copies, m_printFailureCard, 1,
                         m_uhfItem, m_uhfWorker);
@@ -629,12 +663,17 @@ void PrinterProcess::onPrintThreadFinished()
     m_monitor->hide();
     m_monitor->accept();
     setBarcodeEncoding(true);
-    // The GUI card advances by the cards that reached the spooler.
+    // The GUI card advances by the cards that reached the spooler, each face
+    // as often as the job stepped it.
     m_printCount = m_worker->deliveredCards();
+    m_faceSteps = m_worker->faceSteps();
+    // The window on the first record the job did not do: the next job's first.
+    if (m_worker->nextRecord() > 0) {
+        showRecord(m_worker->nextRecord());
+        if (!m_showDialog && !m_printDialog->isCurrentRecordOnly())
+            m_printWidget->followJobRange(m_printDialog->startRecord(), m_printDialog->endRecord());
+    }
     if (m_uhfJob) {
-        // The record the job could not do is the next job's first.
-        if (m_worker->undoneRecord() > 0)
-            showRecord(m_worker->undoneRecord());
         if (m_uhfJobFinished)
             m_uhfJobFinished();
         // A printer error stops the batch part-way: said also without the log.
@@ -704,6 +743,7 @@ void PrinterProcess::onClickedEmployeePrint()
         m_empDialog->addDialogPrintRecord();
     m_uhfJob = false;
     m_printCount = 1;
+    m_faceSteps.clear();
     m_monitor->setTotal(1);
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, 1, 1, false, 0, nullptr, nullptr);
     runJob(0);

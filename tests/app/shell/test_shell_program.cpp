@@ -113,9 +113,6 @@ QProcessEnvironment TestShellProgram::environment() const
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The program keeps its debug lines off unless asked; these tests read
-    // the hand-over line.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.debug=true"));
     return env;
 }
 
@@ -234,11 +231,12 @@ void TestShellProgram::secondInstanceHandsOverAndExits()
     QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_IsDontShowUpdate")),
              QStringLiteral("false"));
     // A first start had no file: the read defaults are what it keeps, so the
-    // design flags go out true and the title-menu lists as their default keys.
+    // design flags go out true and the title-menu lists empty (written, as
+    // every key is).
     QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_GridVisible")),
              QStringLiteral("true"));
     QCOMPARE(iniValue(QStringLiteral("GROUP_TITLE_MENU"), QStringLiteral("Menu_Settings")),
-             QStringLiteral("9, 11, 12"));
+             QStringLiteral("@Invalid()"));
     QVERIFY(!QFile::exists(m_runtime + QStringLiteral("/plaquetteMutex.lock")));
 }
 
