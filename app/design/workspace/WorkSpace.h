@@ -27,6 +27,7 @@ class Overlayer;
 class PictureCropCache;
 class PinyinConverter;
 class PrintCanvasView;
+class RecordFailure;
 class QBoxLayout;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -275,7 +276,8 @@ private:
     void addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local);
     bool refill();
     bool refillRecord();
-    void reportLostSource(const QString& reason);
+    // The one box of a record that cannot be read (while reporting is on).
+    void reportRecordFailure(const RecordFailure& failure);
     void fitScene();
     void moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst);
     QList<Canvas*> facesInSaveOrder() const;

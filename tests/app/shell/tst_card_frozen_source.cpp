@@ -7,7 +7,7 @@
 // wait for the server fails the test instead of holding it. The database
 // browser's table of a bound card's source, directly and through ODBC,
 // after the server was killed and started again, and while it is frozen.
-#include "CardLifecycleFixture.h"
+#include "MariaCardFixture.h"
 
 #include "binding/CardInfoExpandable.h"
 #include "clientinfo/browser/BrowseWidget.h"
@@ -46,65 +46,11 @@
 #include <QTabBar>
 
 using namespace lifecycle;
+using namespace mariacards;
 
 namespace {
 
-const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
 const QString failed = QStringLiteral("Failed to connect!");
-
-// The golden card bound to the data source (or, with a port, to the
-// server's database "cards" directly), its first front text reading column
-// "name" of "people".
-QByteArray boundContent(quint16 mysqlPort = 0)
-{
-    QFile f(QStringLiteral(GOLDEN_CARD));
-    f.open(QIODevice::ReadOnly);
-    QByteArray bytes = f.readAll();
-    if (mysqlPort) {
-        bytes.replace("<DB_Name>clients.db</DB_Name>", "<DB_Name>cards</DB_Name>");
-        bytes.replace("<DB_Type>QSQLITE</DB_Type>", "<DB_Type>MySQL</DB_Type>");
-        bytes.replace("<port>-1</port>", "<port>" + QByteArray::number(mysqlPort) + "</port>");
-    } else {
-        bytes.replace("<DB_Name>clients.db</DB_Name>", "<DB_Name>MariaSource</DB_Name>");
-        bytes.replace("<DB_Type>QSQLITE</DB_Type>", "<DB_Type>ODBC</DB_Type>");
-    }
-    bytes.replace("<usr></usr>", "<usr>op</usr>");
-    bytes.replace("<passwd></passwd>", "<passwd>secret</passwd>");
-    const int text = bytes.indexOf("<sourceType>2</sourceType>");
-    bytes.replace(text, int(qstrlen("<sourceType>2</sourceType>")), "<sourceType>3</sourceType>");
-    const int table = bytes.indexOf("<tableDB></tableDB>", text);
-    bytes.replace(table, int(qstrlen("<tableDB></tableDB>")), "<tableDB>people</tableDB>");
-    const int column = bytes.indexOf("<columnDB></columnDB>", text);
-    bytes.replace(column, int(qstrlen("<columnDB></columnDB>")), "<columnDB>name</columnDB>");
-    return bytes;
-}
-
-bool storeCard(const QString &name, const QByteArray &content)
-{
-    std::unique_ptr<CardDetailService> cards(createCardDetailService());
-    std::unique_ptr<FolderService> folders(createFolderService());
-    return cards->insertCard(name, folders->folderByName(QStringLiteral("User template")),
-                             folders->folderByName(QStringLiteral("U1")), content, 0);
-}
-
-ScenixText *boundText(WorkSpace *space)
-{
-    for (QGraphicsItem *item : space->cardType()->frontCanvas()->items())
-        if (auto *t = dynamic_cast<ScenixText *>(item))
-            if (t->textSource() == 3)
-                return t;
-    return nullptr;
-}
-
-ScenixText *counterText(WorkSpace *space)
-{
-    for (Canvas *face : space->cardType()->allFaces())
-        for (ScenixPrototype *object : face->objManage()->objList())
-            if (auto *t = dynamic_cast<ScenixText *>(object))
-                if (t->objShape() == SHAPE_COUNTER)
-                    return t;
-    return nullptr;
-}
 
 // Fills in the wizard for the ODBC data source with its login and clicks
 // OK; the wizard's result after OK goes to the counter, and a wizard that
@@ -183,33 +129,6 @@ QLabel *unreadNote(ExInfoTabPage *page)
     return page->findChild<QLabel *>(QStringLiteral("unreadNote"));
 }
 
-// Accepts every modal box as soon as it shows and keeps the texts of its
-// labels, one line each.
-class BoxCloser : public QObject
-{
-public:
-    BoxCloser()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || qobject_cast<SqlConnectDialog *>(box))
-                return;
-            QStringList labels;
-            for (QLabel *label : box->findChildren<QLabel *>())
-                if (!label->text().isEmpty())
-                    labels << label->text();
-            texts << labels.join(QLatin1Char('\n'));
-            box->accept();
-        });
-        m_timer.start(20);
-    }
-
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
 } // namespace
 
 class TstCardFrozenSource : public QObject, public CardLifecycleFixture
@@ -268,7 +187,7 @@ private:
 void TstCardFrozenSource::initTestCase()
 {
     QVERIFY(setUpStore());
-    if (!MariaDbServer::available() || !QFile::exists(QLatin1String(mariaOdbc)))
+    if (!MariaDbServer::available() || !QFile::exists(QLatin1String(mariaOdbc())))
         QSKIP("MariaDB server or its ODBC driver not installed");
     maria = std::make_unique<MariaDbServer>();
     const QString started = maria->start();
@@ -282,18 +201,7 @@ void TstCardFrozenSource::initTestCase()
              QStringLiteral("made"));
     // The ODBC driver manager reads these files of the test's own.
     QVERIFY(odbcDir.isValid());
-    QFile drivers(odbcDir.filePath(QStringLiteral("odbcinst.ini")));
-    QVERIFY(drivers.open(QIODevice::WriteOnly));
-    drivers.write(QStringLiteral("[MariaDB Unicode]\nDriver=%1\n").arg(QLatin1String(mariaOdbc)).toUtf8());
-    drivers.close();
-    QFile sources(odbcDir.filePath(QStringLiteral("odbc.ini")));
-    QVERIFY(sources.open(QIODevice::WriteOnly));
-    sources.write(QStringLiteral("[MariaSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%1\nDatabase=cards\n")
-                      .arg(maria->port)
-                      .toUtf8());
-    sources.close();
-    qputenv("ODBCSYSINI", odbcDir.path().toUtf8());
-    qputenv("ODBCINI", odbcDir.filePath(QStringLiteral("odbc.ini")).toUtf8());
+    QVERIFY(writeOdbcFiles(odbcDir.path(), maria->port));
 }
 
 void TstCardFrozenSource::cleanupTestCase()
@@ -587,8 +495,8 @@ void TstCardFrozenSource::printWaitsOnce()
     QVERIFY2(!thawer.fired(), "the print waited for the server");
     QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
     QCOMPARE(process->preparedCount(), prepared + 1);
-    // The controller's one box, "Tips" over its text.
-    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Tips")});
+    // The one box of a source that does not answer.
+    QCOMPARE(DialogAnswers::asked(), QStringList{failed});
     QVERIFY2(process->lastErrorText().startsWith(failed + QLatin1Char('\n')), qPrintable(process->lastErrorText()));
     QVERIFY2(process->lastErrorText().contains(QStringLiteral("Lost connection")), qPrintable(process->lastErrorText()));
     QVERIFY(!dialogShown);
