@@ -43,6 +43,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 
 using namespace lifecycle;
@@ -51,6 +52,7 @@ using namespace mariacards;
 namespace {
 
 const QString failed = QStringLiteral("Failed to connect!");
+const QString saveQuestion = QStringLiteral("Do you want to save the changes \nmade to the document?");
 
 // Fills in the wizard for the ODBC data source with its login and clicks
 // OK; the wizard's result after OK goes to the counter, and a wizard that
@@ -150,6 +152,10 @@ private slots:
     void printWaitsOnce();
     void quitAfterStepsUnbindAndBindAgain_data();
     void quitAfterStepsUnbindAndBindAgain();
+    void quitWithBoundCardsWaitsOnce_data();
+    void quitWithBoundCardsWaitsOnce();
+    void tabChangeWaitsOnceAndSaysWhy_data();
+    void tabChangeWaitsOnceAndSaysWhy();
     void browserReadsAfterTheServerCameBack_data();
     void browserReadsAfterTheServerCameBack();
     void browserRefreshWhileTheServerIsFrozen_data();
@@ -171,6 +177,9 @@ private:
     }
 
     PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
+    // Cards "bound" and "second" opened on the design page (the second on
+    // the print page with `secondOnPrintPage`), both bound to the source.
+    bool openTwoBoundCards(const QString &kind, bool secondOnPrintPage);
 
     InfoTabWidget *sourceTabs(const QString &source) const
     {
@@ -592,6 +601,118 @@ void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain()
     QVERIFY2(!thawer.fired(), "the quit waited for the server");
     QVERIFY(noThreadWaits());
     QVERIFY2(!thawer.fired(), "a thread waited for the server");
+}
+
+bool TstCardFrozenSource::openTwoBoundCards(const QString &kind, bool secondOnPrintPage)
+{
+    const QByteArray content = boundContent(kind == QLatin1String("MySQL") ? maria->port : 0);
+    if (!storeCard(QStringLiteral("bound"), content) || !storeCard(QStringLiteral("second"), content))
+        return false;
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("second"), secondOnPrintPage ? 0 : 2);
+    WorkSpace *first = designCard(QStringLiteral("bound"));
+    WorkSpace *second = secondOnPrintPage ? printSpace()->currentFrontWorkSpace() : designCard(QStringLiteral("second"));
+    return first && second && first->externalSource() && second->externalSource()
+        && boundText(first)->fontText() == QLatin1String("P1") && boundText(second)->fontText() == QLatin1String("P1");
+}
+
+void TstCardFrozenSource::quitWithBoundCardsWaitsOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("secondOnPrintPage");
+    for (const char *kind : {"MySQL", "ODBC"}) {
+        QTest::addRow("%s, two design cards", kind) << QString::fromLatin1(kind) << false;
+        QTest::addRow("%s, a design and a print card", kind) << QString::fromLatin1(kind) << true;
+    }
+}
+
+// Quitting with two changed cards bound to a server that stopped answering:
+// the cards closing on the way out ask the server nothing, or once in all,
+// and a wait says why; the save questions come and the program may close.
+// Counted by the requests the frozen server never read, not by time.
+void TstCardFrozenSource::quitWithBoundCardsWaitsOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, secondOnPrintPage);
+    QVERIFY(openTwoBoundCards(kind, secondOnPrintPage));
+    markChanged(designCard(QStringLiteral("bound")));
+    markChanged(secondOnPrintPage ? printSpace()->currentFrontWorkSpace() : designCard(QStringLiteral("second")));
+
+    maria->freeze();
+    Thawer thawer(*maria, 90000);
+    const int unread = maria->unreadRequests();
+    // The real boxes, each running its own event loop as the operator's do.
+    BoxCloser closer;
+    closer.press.insert(saveQuestion, QStringLiteral("Don't Save"));
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(m_widget->canClose());
+    qInfo() << "the quit took" << took.elapsed() << "ms";
+    QVERIFY2(!thawer.fired(), "the quit waited for the server");
+    QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
+    QCOMPARE(closer.texts.filter(saveQuestion).size(), 2);
+    const QStringList others = closer.texts.filter(QRegularExpression(QStringLiteral("^(?!Do you want to save)")));
+    QVERIFY2(others.size() <= 1, qPrintable(others.join(QLatin1Char('|'))));
+    for (const QString &box : others)
+        QVERIFY2(box.split(QLatin1Char('\n')).contains(failed), qPrintable(box));
+    QVERIFY(designBar()->cardNames().isEmpty());
+    QVERIFY(printBar()->cardNames().isEmpty());
+}
+
+void TstCardFrozenSource::tabChangeWaitsOnceAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("action");
+    for (const char *kind : {"MySQL", "ODBC"}) {
+        for (const char *action : {"a click on a design tab", "a design tab closed", "the print page chosen"})
+            QTest::addRow("%s, %s", kind, action) << QString::fromLatin1(kind) << QString::fromLatin1(action);
+    }
+}
+
+// A card tab that becomes current hands its card's source to the print
+// controller, which asks the server: on a frozen server a click on a tab,
+// the close of a changed card (the next card becomes current) and the print
+// page chosen with a card each wait for it once and say why in one "Failed
+// to connect!" box.
+void TstCardFrozenSource::tabChangeWaitsOnceAndSaysWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, action);
+    const bool printPage = action == QLatin1String("the print page chosen");
+    QVERIFY(openTwoBoundCards(kind, printPage));
+    navigate(QStringLiteral("Create_Card"));
+    if (action == QLatin1String("a design tab closed"))
+        markChanged(designCard(QStringLiteral("bound")));
+
+    maria->freeze();
+    Thawer thawer(*maria, 90000);
+    const int unread = maria->unreadRequests();
+    BoxCloser closer;
+    closer.press.insert(saveQuestion, QStringLiteral("Don't Save"));
+    QElapsedTimer took;
+    took.start();
+    if (action == QLatin1String("a click on a design tab")) {
+        int tab = -1;
+        for (int i = 1; i < designBar()->count(); ++i)
+            if (designBar()->tabText(i) == QLatin1String("bound"))
+                tab = i;
+        QVERIFY(tab > 0 && designBar()->currentIndex() != tab);
+        QTest::mouseClick(designBar(), Qt::LeftButton, Qt::NoModifier, designBar()->tabRect(tab).center());
+        QCOMPARE(designBar()->currentIndex(), tab);
+    } else if (action == QLatin1String("a design tab closed")) {
+        QCOMPARE(closeDesign(QStringLiteral("bound")), DontSave_Choice);
+        QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("second")});
+    } else {
+        navigate(QStringLiteral("Print_Card"));
+        QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("second")});
+    }
+    qInfo() << action << "took" << took.elapsed() << "ms";
+    QVERIFY2(!thawer.fired(), "the tab waited for the server");
+    QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
+    const QStringList others = closer.texts.filter(QRegularExpression(QStringLiteral("^(?!Do you want to save)")));
+    QCOMPARE(others.size(), 1);
+    QVERIFY2(others.first().split(QLatin1Char('\n')).contains(failed), qPrintable(others.first()));
+    QVERIFY2(others.first().contains(QStringLiteral("Lost connection")), qPrintable(others.first()));
 }
 
 ExInfoTabPage *TstCardFrozenSource::browseBoundSource(const QString &kind, WorkSpace **space)
