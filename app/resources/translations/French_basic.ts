@@ -3323,19 +3323,19 @@ La carte %1 est ouverte.</translation>
     <name>RecordFailure</name>
     <message>
         <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
-        <translation>La base de données « %1 » n’a pas de table « %2 ».</translation>
+        <translation>La base de données « %1 » n’a pas de table « %2 ».</translation>
     </message>
     <message>
         <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
-        <translation>La table « %1 » de la base de données « %2 » n’a pas de colonne « %3 ».</translation>
+        <translation>La table « %1 » de la base de données « %2 » n’a pas de colonne « %3 ».</translation>
     </message>
     <message>
         <source>Table not found!</source>
-        <translation>Table introuvable !</translation>
+        <translation>Table introuvable !</translation>
     </message>
     <message>
         <source>Column not found!</source>
-        <translation>Colonne introuvable !</translation>
+        <translation>Colonne introuvable !</translation>
     </message>
 </context>
 <context>
