@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 namespace mariacards {
 
 inline const char *mariaOdbc() { return "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so"; }
@@ -112,6 +114,8 @@ public:
             if (!box || !box->isVisible() || box->inherits("SqlConnectDialog") || box->inherits("PrintDialog_Design")
                 || box->inherits("BatchPrintMonitorDialog"))
                 return;
+            if (onBox)
+                onBox();
             QStringList labels;
             for (QLabel *label : box->findChildren<QLabel *>())
                 if (!label->text().isEmpty())
@@ -141,6 +145,8 @@ public:
 
     QStringList texts;
     QHash<QString, QString> press;
+    // Runs while each box is up, before it is answered.
+    std::function<void()> onBox;
 
 private:
     QTimer m_timer;

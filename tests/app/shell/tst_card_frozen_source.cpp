@@ -883,8 +883,12 @@ void TstCardFrozenSource::browserRefreshWhileTheServerIsDown()
     QVERIFY(maria->server.waitForFinished(60000));
     {
         BoxCloser closer;
+        // The note behind the box gives the box's reason.
+        QString noteBehind;
+        closer.onBox = [&] { noteBehind = unreadNote(page)->isVisible() ? unreadNote(page)->text() : QString(); };
         dispatch(51);
         QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(noteBehind.contains(QStringLiteral("Can't connect")), qPrintable(noteBehind));
         const QString box = closer.texts.first();
         QVERIFY2(box.split(QLatin1Char('\n')).contains(failed), qPrintable(box));
         QVERIFY2(box.contains(QStringLiteral("Can't connect")), qPrintable(box));
