@@ -31,6 +31,7 @@
 
 #include <QDebug>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 using namespace channel;
 
@@ -298,6 +299,18 @@ void PageSwitcher::onDbHomeTabClicked(const QString &title)
         m_pages.subTabBar->showHomeTab();
     m_pages.browseWidget->setCurrentIndex(0);
     m_pages.toolBar->clientsInfoEdit->showLocalSections();
+}
+
+void PageSwitcher::onDbTabPressed(int index)
+{
+    if (!m_pages.subTabBar || index <= 0)
+        return;
+    const QString title = m_pages.subTabBar->tabText(index);
+    if (!m_pages.subTabBar->containsTable(title))
+        return;
+    // The press comes before the tab bar shows the tab's page.
+    BrowseWidget *browse = m_pages.browseWidget;
+    QTimer::singleShot(0, browse, [browse, title] { browse->showCurrentSheetOf(title); });
 }
 
 void PageSwitcher::onDbTabClicked(const QString &title)

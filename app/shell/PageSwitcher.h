@@ -81,6 +81,9 @@ public:
     void onFolderTabClicked(int index);
     void onDbHomeTabClicked(const QString &title);
     void onDbTabClicked(const QString &title);
+    // A database tab pressed by the operator: once it is shown, its table
+    // page asks the source, as a click on its sheet does.
+    void onDbTabPressed(int index);
     void rememberPrintLayers(const QString &card, const QList<QPair<int, int>> &layers);
 
     // Cards that close are not handed to the print controller: a hand-over

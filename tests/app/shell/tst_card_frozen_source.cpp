@@ -162,6 +162,8 @@ private slots:
     void browserRefreshWhileTheServerIsFrozen();
     void browserRefreshWhileTheServerIsDown_data();
     void browserRefreshWhileTheServerIsDown();
+    void databaseTabShownAgain_data();
+    void databaseTabShownAgain();
 
 private:
     SubTabBar *tabs() const
@@ -903,6 +905,82 @@ void TstCardFrozenSource::browserRefreshWhileTheServerIsDown()
     dispatch(51);
     QCOMPARE(closer.texts, QStringList());
     QCOMPARE(shownRows(page), people);
+    QVERIFY(!unreadNote(page)->isVisible());
+}
+
+void TstCardFrozenSource::databaseTabShownAgain_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("frozen");
+    for (const char *kind : {"MySQL", "ODBC"}) {
+        QTest::addRow("%s tab, server restarted", kind) << QString::fromLatin1(kind) << false;
+        QTest::addRow("%s tab, server frozen", kind) << QString::fromLatin1(kind) << true;
+    }
+}
+
+// Two database tabs of the server, one straight ("cards") and one through
+// ODBC ("MariaSource"), each showing its table. The server is killed and
+// started again three times, a row added each time, while the other tab is
+// refreshed. A click on the tab brings its page back: its source is asked
+// as by a click on its sheet, so the connection that went is opened again
+// and the table read with the added rows, no message. On a frozen server
+// the click waits for it once, says so once and leaves the rows as they were.
+void TstCardFrozenSource::databaseTabShownAgain()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, frozen);
+    QVERIFY(storeCard(QStringLiteral("bound"), boundContent(maria->port)));
+    QVERIFY(storeCard(QStringLiteral("second"), boundContent(0)));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("second"), 2);
+    QVERIFY(designCard(QStringLiteral("bound"))->externalSource());
+    QVERIFY(designCard(QStringLiteral("second"))->externalSource());
+    navigate(channel::kDatabaseKey);
+    const QString shown = kind == QLatin1String("MySQL") ? QStringLiteral("cards") : QStringLiteral("MariaSource");
+    const QString other = kind == QLatin1String("MySQL") ? QStringLiteral("MariaSource") : QStringLiteral("cards");
+    // A click on a database tab, as the operator makes it; the page reads
+    // once the click has been handled.
+    auto click = [&](const QString &name) {
+        int index = -1;
+        for (int i = 1; i < tabs()->count(); ++i)
+            if (tabs()->tabText(i) == name)
+                index = i;
+        QTest::mouseClick(tabs(), Qt::LeftButton, Qt::NoModifier, tabs()->tabRect(index).center());
+        QCoreApplication::processEvents();
+        return tabs()->currentIndex() == index;
+    };
+    QVERIFY(click(shown));
+    ExInfoTabPage *page = sourceTabs(shown)->exInfoTabPageAt(0);
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(shownRows(page), people);
+    QVERIFY(click(other));
+
+    BoxCloser closer;
+    if (frozen) {
+        maria->freeze();
+        Thawer thawer(*maria, 90000);
+        const int unread = maria->unreadRequests();
+        QVERIFY(click(shown));
+        QVERIFY2(!thawer.fired(), "the click waited for the server");
+        QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
+        QVERIFY2(closer.oneWith(failed), qPrintable(closer.texts.join(QLatin1Char('|'))));
+        QCOMPARE(shownRows(page), people);
+        return;
+    }
+    QStringList added = people;
+    for (int restart = 5; restart <= 7; ++restart) {
+        maria->server.kill();
+        QVERIFY(maria->server.waitForFinished(60000));
+        QCOMPARE(maria->launch(), QString());
+        QCOMPARE(maria->sql(QStringLiteral("INSERT INTO cards.people VALUES (%1, 'R%1'); SELECT 'added';").arg(restart)),
+                 QStringLiteral("added"));
+        added << QStringLiteral("%1|R%1").arg(restart);
+        dispatch(51);
+    }
+    QVERIFY(click(shown));
+    QVERIFY2(QTest::qWaitFor([&] { return shownRows(page) == added; }, 30000),
+             qPrintable(shownRows(page).join(QLatin1Char(';'))));
+    QCOMPARE(closer.texts, QStringList());
     QVERIFY(!unreadNote(page)->isVisible());
 }
 
