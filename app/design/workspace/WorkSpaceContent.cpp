@@ -14,6 +14,7 @@
 #include "common/tools/PinyinConverter.h"
 #include "design/commands/ImageCommand.h"
 #include "design/document/CardType.h"
+#include "design/document/RecordFailure.h"
 #include "design/document/PictureCropCache.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
@@ -256,8 +257,8 @@ void WorkSpace::onReloadFromDirectoryRequested(ScenixPicture* pictureObj)
     m_card->pictureCropCache()->dropCrop(key);
     if (m_isLocalDb)
         m_card->fillItemsFromRecord();
-    else
-        m_card->refreshRecord();
+    else if (!m_card->refreshRecord())
+        reportRecordFailure(m_card->recordFailure());
 }
 
 void WorkSpace::startReadSalvia()
