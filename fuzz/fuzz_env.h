@@ -5,6 +5,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <limits.h>
 #include <ftw.h>
 #include <net/if.h>
 #include <sched.h>
@@ -48,7 +49,10 @@ inline std::string PrivateTempDir() {
     std::perror("mkdtemp");
     std::exit(1);
   }
-  dir = tmpl;
+  // The canonical path: a target compares the folders an input names with
+  // it as the libraries will resolve them.
+  char real[PATH_MAX];
+  dir = realpath(tmpl.c_str(), real) ? real : tmpl;
   owner = getpid();
   setenv("TMPDIR", dir.c_str(), 1);
   // A child made by fork and exiting leaves the tree to its parent.
@@ -106,6 +110,10 @@ inline bool PrivateSdkFolders() {
   PrivateTempDir();
   return OwnLockDirectory();
 }
+
+// Folders outside every run's private root that corpus inputs name (as a
+// log folder, a picture folder): a replay checks that nothing came there.
+constexpr const char* kOutsideProbes[] = {"/plaquette-fuzz-outside", "/tmp/plaquette-fuzz-outside"};
 
 // Exit code by which ctest marks a replay as skipped.
 constexpr int kSkip = 77;

@@ -1,22 +1,45 @@
 // The direct-to-card library's stored files as start-up reads them: the
 // first byte picks the settings file, "M420.img", "M420_Cfg" or the library
-// file with its appended block; the rest is the file as stored.
+// file with its appended block; the rest is the file as stored. A log folder
+// the settings name outside the run's temp root is pointed inside it first.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "fuzz_env.h"
+#include "log_paths_inside.h"
 #include "runtime/M420Config.h"
 #include "runtime/M420Images.h"
+#include "runtime/VTTools.h"
+#include "runtime/VTXmlText.h"
+
+namespace {
+
+// Text that is not UTF-8 leaves the library's folder empty, and an empty
+// one is "M420Log" in the current folder.
+fuzzenv::LogText DirectLogText(const std::string& text) {
+  return text.empty() || !vtpq5x::VTIsUtf8String(text) ? fuzzenv::LogText::CurrentFolder : fuzzenv::LogText::Taken;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string dir = fuzzenv::PrivateTempDir() + "/";
+  static const std::string root = fuzzenv::PrivateTempDir();
+  static const std::string dir = root + "/";
   if (size < 1) return 0;
   const int kind = data[0] % 4;
-  const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
   m420::CPrtFunCommData ctx;
   ctx.moduleDir = dir;
   if (kind == 0) {
+    const fuzzenv::SettingsRead read = [&body](TiXmlDocument& doc) {
+      return vtpq5x::XmlParseText(doc, body, TIXML_ENCODING_UTF8);
+    };
+    const std::string inside = fuzzenv::LogPathsPointedInside(read, root, DirectLogText);
+    if (!inside.empty()) {
+      body = inside;
+      if (!fuzzenv::LogPathsStayInside(read, root, DirectLogText)) return 0;
+    }
     m420::InitXmlText(ctx, body);
     return 0;
   }

@@ -352,6 +352,36 @@ SimSerial::~SimSerial() {
   close(m_master);
 }
 
+SimParallelPort::SimParallelPort() {
+  m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
+    throw std::runtime_error("simulated parallel port: no pseudo-terminal");
+  char name[128];
+  if (ptsname_r(m_master, name, sizeof name) != 0) throw std::runtime_error("simulated parallel port: no pty name");
+  m_slave = name;
+  m_thread = std::thread(&SimParallelPort::Loop, this);
+}
+
+SimParallelPort::~SimParallelPort() {
+  m_stop = true;
+  if (m_thread.joinable()) m_thread.join();
+  close(m_master);
+}
+
+void SimParallelPort::Loop() {
+  uint8_t buf[4096];
+  while (!m_stop) {
+    pollfd p{m_master, POLLIN, 0};
+    if (poll(&p, 1, 20) <= 0) continue;
+    if (p.revents & (POLLHUP | POLLERR)) {
+      // No slave open at present.
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    if (read(m_master, buf, sizeof buf) < 0 && errno != EAGAIN && errno != EINTR) break;
+  }
+}
+
 std::string SimSerial::ConnString(const std::string& settings) const { return "com://" + m_slave + "," + settings; }
 
 void SimSerial::Loop() {

@@ -143,6 +143,25 @@ class SimSerial {
   std::thread m_thread;
 };
 
+// A parallel port of a test's own: the slave side of a pseudo-terminal pair,
+// whose master takes and drops whatever is written. Unlike /dev/null, no
+// other program on the machine opens it.
+class SimParallelPort {
+ public:
+  SimParallelPort();
+  ~SimParallelPort();
+  const std::string& DevicePath() const { return m_slave; }
+  // "lpt://<slave path>"
+  std::string ConnString() const { return "lpt://" + m_slave; }
+
+ private:
+  void Loop();
+  int m_master = -1;
+  std::string m_slave;
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
+
 // Answers discovery datagrams on UDP port 1901 with the given reply bytes and
 // accepts TCP connections on port 9100, both on the given address.
 class SimDiscoveryResponder {

@@ -42,9 +42,8 @@ BaseInteractDlg::~BaseInteractDlg() = default;
 void BaseInteractDlg::setSize(const QSize &size)
 {
     dialogSize = size;
-    // Negative sides are not sizes: they count as 0.
-    const int width = qMax(0, size.width());
-    const int height = qMax(0, size.height());
+    const int width = size.width();
+    const int height = size.height();
     // Room for the shadow only where the shadow can be seen, and only as
     // much as the screen leaves: the frame itself always stays whole.
     // The window is the frame plus 76 x 98.8 rem, converted as one length:
@@ -60,12 +59,13 @@ void BaseInteractDlg::setSize(const QSize &size)
         if (frameHeight <= area.height())
             roomY = qMin(roomY, area.height() - frameHeight);
     }
+    // Only a side of 0 is left free; no side goes below 0 pixels.
     if (width != 0)
-        setFixedWidth(LenConverter::iniRemToPx(width) + roomX);
+        setFixedWidth(qMax(0, LenConverter::iniRemToPx(width) + roomX));
     if (height != 0)
-        setFixedHeight(LenConverter::iniRemToPx(height) + roomY);
-    frameWidget->setFixedWidth(LenConverter::iniRemToPx(width));
-    frameWidget->setFixedHeight(LenConverter::iniRemToPx(height));
+        setFixedHeight(qMax(0, LenConverter::iniRemToPx(height) + roomY));
+    frameWidget->setFixedWidth(qMax(0, LenConverter::iniRemToPx(width)));
+    frameWidget->setFixedHeight(qMax(0, LenConverter::iniRemToPx(height)));
 }
 
 void BaseInteractDlg::buildFrame()

@@ -90,5 +90,6 @@ void TipsDialog::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QColor("#000000"));
     painter.setBrush(QColor("#000000"));
-    painter.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), 4, 4);
+    // From pixel (0, 0) to pixel (width - 1, height - 1), both included.
+    painter.drawRoundedRect(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1)), 4, 4);
 }

@@ -13,13 +13,6 @@ const QString groupTitleMenu = QStringLiteral("GROUP_TITLE_MENU");
 const QString groupNavigation = QStringLiteral("GROUP_NAVIGATION_LIST");
 const QString groupPrintDialog = QStringLiteral("GROUP_PRINTDIALOG_OPTIONS");
 
-// A missing key gives the initial list (a first start shows the default
-// quick buttons); a stored empty list stays empty.
-QStringList menuList(const QSettings &s, const QString &key, const QStringList &initial)
-{
-    return s.contains(key) ? s.value(key).toStringList() : initial;
-}
-
 QString existingOrPictures(const QString &path)
 {
     if (!path.isEmpty() && QFileInfo::exists(path))
@@ -62,14 +55,15 @@ void ConfigParser::readSettings()
     record.isRunFirstTime = s.value(QStringLiteral("Ss_IsRunFirstTime"), true).toBool();
     s.endGroup();
 
+    // A missing key replaces the initial list with an empty one: a first
+    // start shows no quick buttons.
     s.beginGroup(groupTitleMenu);
-    const ConfigSettings initial;
-    record.menuPrintFolder = menuList(s, QStringLiteral("Menu_Print_Folder"), initial.menuPrintFolder);
-    record.menuPrintCard = menuList(s, QStringLiteral("Menu_Print_Card"), initial.menuPrintCard);
-    record.menuDesignFolder = menuList(s, QStringLiteral("Menu_Design_Folder"), initial.menuDesignFolder);
-    record.menuDesignCard = menuList(s, QStringLiteral("Menu_Design_Card"), initial.menuDesignCard);
-    record.menuDatabase = menuList(s, QStringLiteral("Menu_Database"), initial.menuDatabase);
-    record.menuSettings = menuList(s, QStringLiteral("Menu_Settings"), initial.menuSettings);
+    record.menuPrintFolder = s.value(QStringLiteral("Menu_Print_Folder")).toStringList();
+    record.menuPrintCard = s.value(QStringLiteral("Menu_Print_Card")).toStringList();
+    record.menuDesignFolder = s.value(QStringLiteral("Menu_Design_Folder")).toStringList();
+    record.menuDesignCard = s.value(QStringLiteral("Menu_Design_Card")).toStringList();
+    record.menuDatabase = s.value(QStringLiteral("Menu_Database")).toStringList();
+    record.menuSettings = s.value(QStringLiteral("Menu_Settings")).toStringList();
     s.endGroup();
 
     s.beginGroup(groupNavigation);

@@ -18,20 +18,21 @@ struct ConfigSettings
     int workspaceColor = 5;
     bool isDontShowUpdate = false;
     bool isRunFirstTime = false;
-    // GROUP_TITLE_MENU: the quick-button keys (1-9, 11-13) chosen for each
-    // title-bar page mode, as decimal text. The *Text fields are the initial
-    // values, never stored; a missing key reads as that initial list.
-    QString menuPrintFolderText = QStringLiteral("9,11,12");
+    // GROUP_TITLE_MENU: the positions (1-13) of the quick-toolbar entries
+    // chosen for each title-bar page mode, as decimal text; 10 names no
+    // entry and is ignored. The *Text fields are the initial values, never
+    // stored; a missing key reads as an empty list.
+    QString menuPrintFolderText = QStringLiteral("9,10,11,12");
     QStringList menuPrintFolder = menuPrintFolderText.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    QString menuPrintCardText = QStringLiteral("1,2,7,9,11,12");
+    QString menuPrintCardText = QStringLiteral("1,2,7,9,10,11,12");
     QStringList menuPrintCard = menuPrintCardText.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    QString menuDesignFolderText = QStringLiteral("3,9,11,12");
+    QString menuDesignFolderText = QStringLiteral("3,9,10,11,12");
     QStringList menuDesignFolder = menuDesignFolderText.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    QString menuDesignCardText = QStringLiteral("4,7,8,3,9,11,12");
+    QString menuDesignCardText = QStringLiteral("4,7,8,3,9,10,11,12");
     QStringList menuDesignCard = menuDesignCardText.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    QString menuDatabaseText = QStringLiteral("5,7,6,9,11,12");
+    QString menuDatabaseText = QStringLiteral("5,7,6,9,10,11,12");
     QStringList menuDatabase = menuDatabaseText.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    QString menuSettingsText = QStringLiteral("9,11,12");
+    QString menuSettingsText = QStringLiteral("9,10,11,12");
     QStringList menuSettings = menuSettingsText.split(QLatin1Char(','), Qt::KeepEmptyParts);
     // GROUP_NAVIGATION_LIST: page keys in display order
     QStringList navList = QStringList{QString()};

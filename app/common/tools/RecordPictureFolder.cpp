@@ -15,9 +15,8 @@ QString RecordPictureFolder::picturePath(const QString &name) const
     if (directory.isEmpty())
         return QString();
     // A record value is outside input: it names a file in the folder, never
-    // a path.
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QLatin1String("..")) || name.contains(QChar(0)))
+    // a path. Without a separator it cannot leave the folder, dots or not.
+    if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
         return QString();
     return directory + QLatin1Char('/') + name + QLatin1String(".png");
 }

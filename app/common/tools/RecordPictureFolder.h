@@ -14,7 +14,7 @@ public:
 
     bool contains(const QString &name) const;
     // directory + "/" + name + ".png"; a null text when no directory is set
-    // or the name could leave the folder (a separator or "..").
+    // or the name holds a separator (it would leave the folder).
     QString picturePath(const QString &name) const;
     // Forgets the names and removes the working folder with its pictures.
     // Only a folder that holds nothing but PNG files is removed, and never

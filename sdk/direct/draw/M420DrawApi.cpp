@@ -518,8 +518,7 @@ void ApplyCanvasSettings() {
         card::SetRibbonSpePrint(ctx->speedPrint);
         SharedEngineConfig().prnOutput = ctx->prnOutput != 0;
         SharedEngineConfig().compressPanels = ctx->printDataCompress != 0;
-        if (ctx->contrast || ctx->lightness || ctx->saturation)
-            VTDirectDrawEngine::SetColorAdjust(ctx->contrast, ctx->lightness, ctx->saturation);
+        VTDirectDrawEngine::SetColorAdjust(ctx->contrast, ctx->lightness, ctx->saturation);
     }
     PDInitDRAW_PARStls();
 }

@@ -400,8 +400,9 @@ int M420QeClearCacheOrg() {
 int M420QeDataTransmitOrg(const void* send, int sendLen, void* recv, int* recvLen) {
     M420_OP("M420QeDataTransmitOrg");
     if (!LibraryInitialised()) return NotInit();
-    // Without this check a null buffer or length would be written through.
-    if (!send || !recv || !recvLen) return NullPointer();
+    // Without this check a null buffer or length would be written through; no
+    // command bytes make the exchange a pure read.
+    if (!recv || !recvLen) return NullPointer();
     std::vector<uint8_t> reply(2048, 0);
     int got = 0;
     if (int code = VTPortWriteAndRead_EX(send, sendLen, reply.data(), static_cast<int>(reply.size()), &got, nullptr))

@@ -82,7 +82,7 @@ int M420QePrtInjInn3In1(unsigned char destination) {
     int refused = VTInjectCardReader(9);
     int moveCode = 0;
     if (refused != 0) {
-        t710::PrtLogPrintf(t710::kLogError, "3In1 Reader Error: Fail to inject card to stop pos (0x%x)", refused);
+        PrtLogFail(refused, "3In1 Reader Error: Fail to inject card to stop pos");
     } else if ((refused = StationStep(1, 1)) == 0 && destination >= 2) {
         vtpq5x::VTSleep(600);
         const unsigned char mode = destination == 2 ? 1 : destination == 3 ? 2 : 0;

@@ -219,8 +219,8 @@ int M420QeCardMoveOrg(unsigned char mode) {
         ReaderSession reader;
         if (reader.openCode() != 0) return PrtLogFail(reader.openCode(), "");
         if (mode == 0) {
-            bool have = false;
-            M420_TRY(VTReaderHaveCard(&have));
+            char have = 0;
+            M420_TRY(M420QeReaderHaveCardOrg(&have, true));
             if (!have) return PrtLogFail(SDK_libVTDirect420_Status_ReaderNotHadCard, "");
             int last = 0;
             for (int attempt = 0; attempt < 2; ++attempt) {

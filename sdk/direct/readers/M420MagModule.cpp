@@ -27,15 +27,19 @@ std::string Hex(const uint8_t* frame, uint32_t len) {
     return out;
 }
 
-// A failure line goes to the log and to standard output.
+// A failure line goes to the log and, ended by a line feed, to standard output.
 int Fail(int code, const std::string& text) {
     std::printf("%s\n", text.c_str());
     std::fflush(stdout);
     return t710::PrtLogFail(code, text.c_str());
 }
 
+// This text carries its own line feed, in the log and on standard output.
 int CallFail(const char* func, const char* call, int code) {
-    return Fail(code, Fmt("[Func]:%s [Call]:%s fail.", func, call));
+    const std::string text = Fmt("[Func]:%s [Call]:%s fail.\n", func, call);
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    return t710::PrtLogFail(code, text.c_str());
 }
 
 // Drains the receive side and sends the 66 command: both operations begin so.

@@ -4,6 +4,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "runtime/M420Error.h"
@@ -57,19 +59,27 @@ bool AllDigits(const std::string& t, size_t from) {
     return true;
 }
 
+// The value of digits t[from..], saturated just above INT32_MAX: leading
+// zeros cost nothing, and only a number too large for an int is refused.
+int64_t DigitsValue(const std::string& t, size_t from) {
+    int64_t v = 0;
+    for (size_t i = from; i < t.size(); ++i) v = std::min<int64_t>(v * 10 + (t[i] - '0'), int64_t(INT32_MAX) + 1);
+    return v;
+}
+
 bool Legal(const Key& key, const std::string& t) {
     switch (key.rule) {
     case Rule::None: return true;
     case Rule::Flag: return t == "0" || t == "1";
     case Rule::Level:
         return t == "-1" || t == "0" || t == "1" || t == "2" || t == "3" || t == "4";
-    case Rule::ClearDay: return t != "0" && AllDigits(t, 0) && t.size() <= 9;
+    case Rule::ClearDay: return t != "0" && AllDigits(t, 0) && DigitsValue(t, 0) <= INT32_MAX;
     case Rule::Vendor: return t == "none" || t == "0";
     case Rule::Model: return t == "0" || t == "1" || t == "2";
     case Rule::Range: {
         const size_t from = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-        if (!AllDigits(t, from) || t.size() - from > 9) return false;
-        const long v = std::strtol(t.c_str(), nullptr, 10);
+        if (!AllDigits(t, from)) return false;
+        const int64_t v = t[0] == '-' ? -DigitsValue(t, from) : DigitsValue(t, from);
         return v >= key.lo && v <= key.hi;
     }
     }
@@ -101,12 +111,9 @@ int ReadRoot(CPrtFunCommData& ctx, TiXmlElement* root) {
     TiXmlElement* log = Section(root, "Log");
     const std::string logPath = Text(log, "LogPath");
     ctx.logDir.clear();
-    // File paths stay UTF-8 here (never the GBK of a Windows code page); one
-    // that is not UTF-8 leaves the folder empty.
-    if (vtpq5x::VTIsUtf8String(logPath))
-        ctx.logDir = logPath;
-    else if (!logPath.empty())
-        t710::PrtLogText(t710::kLogError, "XML\xC8\xD5\xD6\xBE\xC2\xB7\xBE\xB6Utf8\xD7\xAAGBK\xCA\xA7\xB0\xDC");
+    // File paths stay UTF-8 here (never the GBK of a Windows code page), so
+    // no conversion can fail; one that is not UTF-8 leaves the folder empty.
+    if (vtpq5x::VTIsUtf8String(logPath)) ctx.logDir = logPath;
     t710::setLogOpt(ctx.logWriteMode, LogDirFor(ctx.logDir).c_str());
     ctx.logLevel = Number(log, "Level");
     t710::PrtLogSetMaxLevel(ctx.logLevel);

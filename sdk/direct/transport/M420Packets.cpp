@@ -46,7 +46,8 @@ int Check(const uint8_t* reply, int len, int need) {
     return 0;
 }
 
-// A byte of the reply, 0 past its reported length.
+// A byte of the reply, 0 past its reported length: a parser's minimum is the
+// printer's, and the fields a shorter reply lacks read as 0.
 uint8_t B(const uint8_t* r, int len, int at) { return at < len ? r[at] : 0; }
 uint16_t U16(const uint8_t* r, int len, int at) {
     return static_cast<uint16_t>(B(r, len, at) | B(r, len, at + 1) << 8);
@@ -237,7 +238,7 @@ int VQPLParsePrtInfo(const uint8_t* r, int len, char* bufs[6], int* lens[6]) {
 }
 
 int VQPLParseSensorStatus(const uint8_t* r, int len, uint32_t* sensor) {
-    if (int code = Check(r, len, 13)) return code;
+    if (int code = Check(r, len, 10)) return code;
     if (sensor) *sensor = U32(r, len, 9);
     return 0;
 }
@@ -278,7 +279,7 @@ int VQPLParseVerInfo(const uint8_t* r, int len, const char* series, uint32_t* he
 }
 
 int VQPLParseFilmRW(const uint8_t* r, int len, int16_t* ribbonType, int16_t* nearEnd) {
-    if (int code = Check(r, len, 16)) return code;
+    if (int code = Check(r, len, 1)) return code;
     if (ribbonType) *ribbonType = static_cast<int16_t>(U16(r, len, 10));
     if (nearEnd) *nearEnd = static_cast<int16_t>(U16(r, len, 14));
     return 0;
@@ -310,8 +311,8 @@ int VQPLParseSetCard(const uint8_t* r, int len, uint16_t* cardType, uint16_t* st
 }
 
 int VQPLParseRibbonSurplus(const uint8_t* r, int len, int16_t* remaining) {
-    if (int code = Check(r, len, 27)) return code;
-    if (remaining) *remaining = static_cast<int8_t>(r[26]);
+    if (int code = Check(r, len, 1)) return code;
+    if (remaining) *remaining = static_cast<int8_t>(B(r, len, 26));
     return 0;
 }
 
@@ -322,12 +323,12 @@ int VQPLParseCardInfo(const uint8_t* r, int len, uint32_t* /*unused1*/, uint32_t
 }
 
 int VQPLParseUphold4(const uint8_t* r, int len, uint8_t* bytes12, uint16_t* word34, uint8_t* byte38) {
-    if (int code = Check(r, len, 39)) return code;
+    if (int code = Check(r, len, 1)) return code;
     static const int at[12] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 28, 31};
     if (bytes12)
-        for (int i = 0; i < 12; ++i) bytes12[i] = r[at[i]];
+        for (int i = 0; i < 12; ++i) bytes12[i] = B(r, len, at[i]);
     if (word34) *word34 = U16(r, len, 34);
-    if (byte38) *byte38 = r[38];
+    if (byte38) *byte38 = B(r, len, 38);
     return 0;
 }
 

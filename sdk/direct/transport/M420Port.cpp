@@ -1,12 +1,15 @@
 #include "transport/M420Port.h"
 
 #include <errno.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "io/IoRuntime.h"
@@ -55,6 +58,52 @@ void ReopenTrampoline(const char* conn, int32_t value, const char* factory, cons
     }
     if (cb) cb(conn, state, factory, series, machine, name, list);
 }
+
+// The in-use flags of serial and parallel ports: a port one exchange holds is
+// refused to another (whatever device string names it) until it is closed.
+struct PortsInUse {
+    std::mutex lock;
+    std::set<std::string> held;
+};
+PortsInUse& InUse() {
+    static PortsInUse* ports = new PortsInUse();
+    return *ports;
+}
+
+// The port a "com://" or "lpt://" string names, as one name per device.
+std::string PortKey(const std::string& device, bool com) {
+    std::string path;
+    if (com) {
+        ComSettings s;
+        path = ParseComConn(device, &s) ? ComDevicePath(s.port) : device;
+    } else {
+        path = device.substr(6);
+    }
+    char real[PATH_MAX];
+    return realpath(path.c_str(), real) ? std::string(real) : path;
+}
+
+// Holds a port's in-use flag while it lives; held() is false when another
+// exchange had it already.
+class PortClaim {
+public:
+    explicit PortClaim(std::string key) : key_(std::move(key)) {
+        std::lock_guard<std::mutex> g(InUse().lock);
+        held_ = InUse().held.insert(key_).second;
+    }
+    ~PortClaim() {
+        if (!held_) return;
+        std::lock_guard<std::mutex> g(InUse().lock);
+        InUse().held.erase(key_);
+    }
+    PortClaim(const PortClaim&) = delete;
+    PortClaim& operator=(const PortClaim&) = delete;
+    bool held() const { return held_; }
+
+private:
+    std::string key_;
+    bool held_ = false;
+};
 
 struct BusyGuard {
     explicit BusyGuard(std::atomic<uint8_t>& f) : flag(f) {}
@@ -156,6 +205,9 @@ int Transfer(t710::PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out,
     }
     if (c->scheme == "com" || c->scheme == "lpt") {
         const bool com = c->scheme == "com";
+        // Declared before the closer: the flag is cleared after the port is closed.
+        PortClaim claim(PortKey(c->device, com));
+        if (!claim.held()) return t710::sdk_cloud_device_is_busy;
         const int fd = com ? t710::ComOpen(c->device) : t710::LptOpen(c->device);
         if (fd < 0) return com ? t710::SDK_libVTPrtIO_Com_OpenDeviceError : t710::SDK_libVTPrtIO_Lpt_OpenDeviceError;
         struct Closer {

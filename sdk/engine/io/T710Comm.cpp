@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,7 +207,7 @@ int ConnOpen(std::unique_ptr<PrtConnection>* out, const char* device, PortCallba
         if (fd < 0) return SDK_libVTPrtIO_Com_OpenDeviceError;
         io_com::_com_close(fd);
     } else if (scheme == "lpt") {
-        int fd = LptOpen(device);
+        int fd = LptOpenUnshared(device);
         if (fd < 0) return SDK_libVTPrtIO_Lpt_OpenDeviceError;
         close(fd);
     } else {
@@ -333,7 +334,7 @@ int ConnTransfer(PrtConnection* c, const uint8_t* in, int inLen, uint8_t* out, i
     }
     if (c->scheme == "com" || c->scheme == "lpt") {
         const bool com = c->scheme == "com";
-        int fd = com ? ComOpen(c->device) : LptOpen(c->device);
+        int fd = com ? ComOpen(c->device) : LptOpenUnshared(c->device);
         if (fd < 0) return com ? SDK_libVTPrtIO_Com_OpenDeviceError : SDK_libVTPrtIO_Lpt_OpenDeviceError;
         struct Closer {
             int fd;
@@ -564,11 +565,9 @@ int VTPortWriteAndRead(const void* in, int inLen, void* out, int outLen, int* rL
                  0);
     const uint8_t* bin = static_cast<const uint8_t*>(in);
     uint8_t* bout = static_cast<uint8_t*>(out);
-    // Without in only a read is done, which needs both out and rLen; the two
-    // come together or not at all.
-    int code = ((out == nullptr) != (rLen == nullptr)) || (!in && !out)
-                   ? static_cast<int>(SDK_libVTPrtIO_COMM_IsInvalidParameter)
-                   : ConnExchange(bin, inLen, bout, outLen, rLen, wLen);
+    // A call with nothing to do gets the code of its connection's scheme
+    // from the transfer.
+    int code = ConnExchange(bin, inLen, bout, outLen, rLen, wLen);
     if (code == 0 && g_headMate && in && rLen) {
         PrtConnection* c = CurrentConn();
         if (c && c->device.compare(0, 3, "usb") == 0) {
@@ -689,8 +688,11 @@ int PrtCommSetIsNeedWhiteListCheck(bool usbopen, bool netopen) {
 
 // ---- serial and parallel ports ----
 
-int ComOpen(const std::string& device) {
-    if (device.compare(0, 6, "com://") != 0) return -1;
+int ComOpen(const std::string& whole) {
+    if (whole.compare(0, 6, "com://") != 0) return -1;
+    // The fields are read from the first 255 characters; what follows the
+    // fifth is never looked at, however long.
+    std::string device = whole.substr(0, 255);
     // A field of 63 characters or more ends the fields: nothing opens.
     size_t start = 6;
     for (int field = 0; field < 5; ++field) {
@@ -698,6 +700,7 @@ int ComOpen(const std::string& device) {
         size_t len = (comma == std::string::npos ? device.size() : comma) - start;
         if (len >= 63) return -1;
         if (comma == std::string::npos) break;
+        if (field == 4) device.resize(comma);
         start = comma + 1;
     }
     ComSettings s;
@@ -709,6 +712,15 @@ int ComOpen(const std::string& device) {
 int LptOpen(const std::string& device) {
     if (device.compare(0, 6, "lpt://") != 0 || !IsCharDevice(device.substr(6))) return -1;
     return io_com::_lpt_open(device);
+}
+
+int LptOpenUnshared(const std::string& device) {
+    const int fd = LptOpen(device);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool ComRead(int fd, uint8_t* buf, int64_t capacity, int64_t* count) {

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "io/basic/iosock.h"
 #include "io/basic/iosupport.h"
 
 namespace t710 {
@@ -69,6 +71,9 @@ bool WhiteListCheck(const char* mode, const char* device, std::string* factory, 
 std::string NetEnumDevice(int32_t* count, bool (*accept)(const char*, const char*, std::string*, std::string*,
                                                           std::string*, std::string*));
 bool NetSelectDevice(const std::string& device, uint8_t* address);
+// The printers' records in the replies to one discovery request: first those
+// headed FF 21 01, then those headed FF 24 01, each in the order they came.
+std::vector<vtpq5x::io_comm::DiscoveryRecord> ReadDiscoveryReply(const uint8_t* data, size_t len);
 // Puts a printer on the discovered-device list as discovery would (for hosts
 // that know their printer's address, and for tests on one machine).
 std::string NetAddDiscovered(const std::string& mac, const std::string& name, const std::string& ip, int port,
@@ -77,6 +82,10 @@ std::string NetAddDiscovered(const std::string& mac, const std::string& name, co
 // Opening serial and parallel ports: character devices only.
 int ComOpen(const std::string& device);
 int LptOpen(const std::string& device);
+// As LptOpen, and no sharing: while one opener holds the port (this process
+// through another device string naming it, or another program), the open
+// is refused.
+int LptOpenUnshared(const std::string& device);
 // One reply from a serial port: the first byte within 30 s (tried twice), the
 // next ones within 50 ms each.
 bool ComRead(int fd, uint8_t* buf, int64_t capacity, int64_t* count);

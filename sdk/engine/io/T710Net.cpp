@@ -3,12 +3,14 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
 #include "io/T710Comm.h"
 #include "io/basic/iosock.h"
+#include "io/basic/iosupport.h"
 
 namespace t710 {
 namespace {
@@ -51,7 +53,65 @@ size_t Collect(NetHandle& h, uint8_t* buf, size_t cap) {
 
 void AddressFor(uint8_t* address, const std::string& ip, int port) { NetInfoSet(address, port, kUdpPort, ip.c_str()); }
 
+constexpr size_t kNone = static_cast<size_t>(-1);
+constexpr size_t kRecordMax = 36;
+const uint8_t kHeads[2][3] = {{0xFF, 0x21, 0x01}, {0xFF, 0x24, 0x01}};
+
+size_t FindHead(const uint8_t* data, size_t len, const uint8_t* head, size_t from) {
+    for (size_t at = from; at + 3 <= len; ++at)
+        if (std::memcmp(data + at, head, 3) == 0) return at;
+    return kNone;
+}
+
+// One record of a form: its last byte is the check byte of the bytes before
+// it, the fields it does not reach read as zero.
+bool ReadRecord(const uint8_t* bytes, size_t length, int form, io_comm::DiscoveryRecord* out) {
+    uint8_t rec[kRecordMax] = {};
+    std::memcpy(rec, bytes, length);
+    uint8_t sum = 0;
+    for (size_t k = 0; k + 1 < length; ++k) sum = static_cast<uint8_t>(sum + rec[k]);
+    const uint8_t check = form == 0 ? sum : static_cast<uint8_t>(-sum);
+    if (rec[length - 1] != check) return false;
+    char ip[32];
+    if (form == 0)
+        std::snprintf(ip, sizeof ip, "%u.%u.%u.%u", rec[8], rec[7], rec[6], rec[5]);
+    else
+        std::snprintf(ip, sizeof ip, "%u.%u.%u.%u", rec[5], rec[6], rec[7], rec[8]);
+    out->ip = ip;
+    out->mac = VTHexMacText(rec + 9);
+    out->value = static_cast<uint32_t>(rec[15]) | static_cast<uint32_t>(rec[16]) << 8 |
+                 static_cast<uint32_t>(rec[17]) << 16 | static_cast<uint32_t>(rec[18]) << 24;
+    // The name stops before the check byte.
+    size_t nameEnd = length - 1 < 19 + 16 ? length - 1 : 19 + 16;
+    size_t from = 19;
+    if (from < nameEnd && rec[from] == ';') ++from;
+    out->name.clear();
+    for (size_t k = from; k < nameEnd && rec[k] != 0; ++k) out->name += static_cast<char>(rec[k]);
+    return true;
+}
+
 }  // namespace
+
+std::vector<io_comm::DiscoveryRecord> ReadDiscoveryReply(const uint8_t* data, size_t len) {
+    std::vector<io_comm::DiscoveryRecord> out;
+    if (!data) return out;
+    for (int form = 0; form < 2; ++form) {
+        for (size_t at = FindHead(data, len, kHeads[form], 0); at != kNone;
+             at = FindHead(data, len, kHeads[form], at + 3)) {
+            // The nearer next head ends the record; one directly after the
+            // head ends nothing.
+            size_t end = len;
+            for (const uint8_t* head : kHeads) {
+                const size_t next = FindHead(data, len, head, at + 3);
+                if (next != kNone && next != at + 3 && next < end) end = next;
+            }
+            const size_t length = end - at < kRecordMax ? end - at : kRecordMax;
+            io_comm::DiscoveryRecord r;
+            if (ReadRecord(data + at, length, form, &r)) out.push_back(r);
+        }
+    }
+    return out;
+}
 
 std::string NetEnumDevice(int32_t* count, bool (*accept)(const char*, const char*, std::string*, std::string*,
                                                           std::string*, std::string*)) {
@@ -75,7 +135,7 @@ std::string NetEnumDevice(int32_t* count, bool (*accept)(const char*, const char
             got = Collect(h, reply, sizeof reply);
         io_comm::_net_close(&h);
         if (got < 7) continue;
-        for (const io_comm::DiscoveryRecord& r : io_comm::ParseDiscoveryReply(reply, got)) {
+        for (const io_comm::DiscoveryRecord& r : ReadDiscoveryReply(reply, got)) {
             NetHandle test;
             if (!io_comm::_net_connect_2(&test, 1, r.ip.c_str(), kTcpPort)) continue;
             io_comm::_net_close(&test);

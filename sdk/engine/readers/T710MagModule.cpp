@@ -172,15 +172,15 @@ int PollData(uint8_t* buffer, uint32_t* count, uint32_t timeoutMs) {
         // A callback that claims more than was asked gets no more than that.
         if (got > todo - total) got = todo - total;
         Log(2, "    [Func]:%s; RecvData成功; unRet:[%d]; unRecvLenTotal:[%d]; unRecvLenTodo:[%d]", kFunc, rc,
-                     static_cast<int>(total + got), static_cast<int>(todo));
+            static_cast<int>(total), static_cast<int>(todo));
         vtpq5x::VTSleep(15);
         total += got;
         if (NowMs() - start >= timeoutMs) break;
     }
     *count = total;
     if (total < todo)
-        return PrtLogFail(MAG_RW_MDL_ERR_RECV_LEN_LESS_THAN_EXPECTED,
-                          Fmt("[Func]:%s unRecvLenTotal:%u < unRecvLenTodo:%u .", kFunc, total, todo).c_str());
+        return Fail(MAG_RW_MDL_ERR_RECV_LEN_LESS_THAN_EXPECTED,
+                    Fmt("[Func]:%s unRecvLenTotal:%u < unRecvLenTodo:%u .", kFunc, total, todo));
     return PrtLogFail(0, "");
 }
 
@@ -348,12 +348,15 @@ int ACTMagReadTracksData(uint32_t tracks, MagTracks* data, uint16_t* errCode) {
             const int r = Command(kFunc, "    [Func]:%s; 开始读轨道[%d]信息; cmd:[%s]", 0x36, static_cast<uint8_t>(0x30 + t),
                                   nullptr, 0, text, &textLen, errCode, false, &step, t);
             if (r != 0) {
-                // A failed fetch fails the read with its code; the module's
-                // error text never stands in for the track.
-                Log(0, "[Func]:%s, 读轨道[%d]fail, err_code:[0x%04x], err_msg:[%s]; Ret:%d", kFunc, t,
-                             Swapped(*errCode), ErrMessage(*errCode).c_str(), r);
-                pending = r;
+                // The module's text for its code stands in for the track. A
+                // failure without one fails the read all the same: dropping
+                // it would report an empty track as read.
                 textLen = 0;
+                if (ACTGetErr_CDMessage(*errCode, reinterpret_cast<char*>(text)) == 1)
+                    textLen = static_cast<uint32_t>(std::strlen(reinterpret_cast<char*>(text)));
+                Log(0, "[Func]:%s, 读轨道[%d]fail, err_code:[0x%04x], err_msg:[%s]; Ret:%d", kFunc, t,
+                    Swapped(*errCode), std::string(reinterpret_cast<char*>(text), textLen).c_str(), r);
+                pending = r;
             }
             last = r;
             joined.append(reinterpret_cast<char*>(text), textLen);

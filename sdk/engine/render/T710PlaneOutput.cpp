@@ -57,7 +57,9 @@ int PrnOutput(const uint8_t* data, size_t length, bool openFailureFails) {
     if (!GetTLSEngine(true)) return PrtLogFail(SDK_libVTImgUtils_COMM_VTDirectDrawIsNull, "directDraw\xD6\xB8\xD5\xEB\xCE\xAA\xBF\xD5");
     const std::string root = EngineTempRoot();
     const int failed = openFailureFails ? 1 : 0;
-    if (root.empty()) return PrtLogFail(failed, "GetTempPathA \xB5\xF7\xD3\xC3\xB3\xF6\xB4\xED");
+    if (root.empty())
+        return PrtLogFailSys(failed, "GetTempPathA \xB5\xF7\xD3\xC3\xB3\xF6\xB4\xED",
+                             PrtLogFailLine("GetTempPathA", __LINE__).c_str());
     const std::string dir = root + "libVTPrtDrawImage/";
     mkdir(dir.c_str(), 0700);
     const std::string path = PrnOutputPath();

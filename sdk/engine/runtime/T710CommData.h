@@ -48,7 +48,6 @@ public:
     bool usbWhiteListOn = true, netWhiteListOn = true;
     int isCloseBeep = 1;
     bool isOpenMag = false;
-    bool commandHeadMate = false;  // handed to the connection layer when it lands
     uint8_t magReadRetries = 2;
     uint8_t magWriteRetries = 2;
 };

@@ -11,14 +11,15 @@
 namespace vtpq5x {
 namespace iort {
 
-void Log(int level, const char* /*file*/, const char* func, int line, const char* fmt, ...) {
+// The transports' lines as their texts stand, without the place they come from.
+void Log(int level, const char* /*file*/, const char* /*func*/, int /*line*/, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
     char buf[1024];
     std::vsnprintf(buf, sizeof buf, fmt, args);
     va_end(args);
     const int ours = level <= kError ? t710::kLogError : level == kWarn ? t710::kLogWarning : t710::kLogInfo;
-    t710::PrtLogPrintf(ours, "%s:%d %s", func, line, buf);
+    t710::PrtLogPrintf(ours, "%s", buf);
 }
 
 // Every line goes to this library's log, which sorts by its own level.

@@ -121,7 +121,7 @@ VTRESULT EnumTcpPrt(CJsonDoc& request, std::string& reply) {
     if (rc != 0) return ReplyCode(cmd, VTMakeResult(rc), reply);
     std::vector<std::string> kept;
     for (const std::string& e : SplitList(buf.data()))
-        if (!e.empty() && IsPrtInSeriesList(e)) kept.push_back(e);
+        if (IsPrtInSeriesList(e)) kept.push_back(e);
     if (kept.empty()) {
         const VTRESULT r = VTMakeResult(10701);
         VTSetDetailMsgF("EnumTcpInfo [%s]", buf.data());

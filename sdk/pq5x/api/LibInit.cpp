@@ -13,7 +13,6 @@
 #include <string>
 #include <thread>
 
-#include "api/Handles.h"
 #include "api/PrtFun.h"
 #include "api/ReaderTransportJoin.h"
 #include "api/TextOut.h"
@@ -175,10 +174,6 @@ VTRESULT InitLibrary(const char* pSzInitInfo, int nInitInfoLen, char* szResult, 
             return Fail(szResult, pResultLen, "Failed to new CPrtFunCommData", "Failed to new CPrtFunCommData",
                         VTMakeResult(101));
         InstallLayerHooks(g_commData);
-        // Handles still registered were opened before a clear: the new set-up
-        // does not know their printers, so they answer as unknown from here on
-        // (until then their calls meet the cleared library).
-        VTCommonPara().m_registry.ReleaseAll();
         // The default reader back end; a missing dcrf32 only fails its readers.
         GetReaderModule("DECARD");
     }

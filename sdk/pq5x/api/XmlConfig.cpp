@@ -2,6 +2,7 @@
 #define VT_LOG_SOURCE "VTPQ5xFun"
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -26,13 +27,17 @@ bool IsDigits(const std::string& t) {
     return true;
 }
 
-// Optional sign, then digits; a lone sign counts as 0.
+// Optional sign, then digits; a lone sign counts as 0. Judged by value,
+// however many leading zeros write it: a magnitude past every range stops
+// growing rather than overflowing.
 bool SignedInRange(const std::string& t, long lo, long hi) {
     std::string d = t;
     if (!d.empty() && (d[0] == '+' || d[0] == '-')) d = d.substr(1);
     if (d.empty()) return t.size() == 1 && 0 >= lo && 0 <= hi;
-    if (!IsDigits(d) || d.size() > 9) return false;
-    long v = std::stol(d);
+    if (!IsDigits(d)) return false;
+    constexpr long kPastAnyRange = 1000000;
+    long v = 0;
+    for (char c : d) v = std::min(kPastAnyRange, v * 10 + (c - '0'));
     if (t[0] == '-') v = -v;
     return v >= lo && v <= hi;
 }

@@ -644,13 +644,15 @@ void ClearPrtLocks() {
 }
 
 void CPrtLock::LockSendColor() {
-  PQ5X_LOG(iort::kDebug, ">>LockSendColor");
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CPrtLock::LockSendColor");
+  scope.Enter();
   m_nCounter.fetch_add(1);
   m_pOwner = GetTlsThreadParam(0);
 }
 
 void CPrtLock::UnLockSendColor() {
-  PQ5X_LOG(iort::kDebug, ">>UnLockSendColor");
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CPrtLock::UnLockSendColor");
+  scope.Enter();
   m_pOwner = nullptr;
   m_nCounter.fetch_sub(1);
 }
@@ -659,7 +661,8 @@ void CPrtLock::WaitForSendColor(CThreadParam* context) {
   if (!m_pOwner.load()) return;
   if (!context) context = GetTlsThreadParam(1);
   if (!context || context == m_pOwner.load()) return;
-  PQ5X_LOG(iort::kDebug, ">>WaitForSendColor");
+  VTLogStackHelper scope(VT_LOG_LEVEL_DEBUG, "CPrtLock::WaitForSendColor");
+  scope.Enter("context", static_cast<void*>(context));
   for (int i = 0; i < 300; ++i) {
     if (m_nCounter.load() != 1) return;
     iort::SleepMs(20);

@@ -125,18 +125,18 @@ uint32_t VTPortWriteAndRead(const uint8_t* in, int32_t inLen, uint8_t* out, int3
 
 uint32_t VTPortLock() {
   TlsPkg* p = TlsPkgGet(nullptr);
-  if (!p) return 20511;
+  if (!p) return Exit(__func__, 20511);
   auto l = _get_devs_locker(p->conn);
-  if (!l) return 20512;
-  return l->Lock() == 0 ? 0 : 20510;
+  if (!l) return Exit(__func__, 20512);
+  return Exit(__func__, l->Lock() == 0 ? 0 : 20510);
 }
 
 uint32_t VTPortUnlock() {
   TlsPkg* p = TlsPkgGet(nullptr);
-  if (!p) return 20511;
+  if (!p) return Exit(__func__, 20511);
   auto l = _get_devs_locker(p->conn);
-  if (!l) return 20512;
-  return l->Unlock() == 0 ? 0 : 20510;
+  if (!l) return Exit(__func__, 20512);
+  return Exit(__func__, l->Unlock() == 0 ? 0 : 20510);
 }
 
 uint32_t VTSelectPrt(const char* device, PortCallback open_cb, PortCallback close_cb) {
@@ -220,7 +220,8 @@ uint32_t VTWriteAndRead_New(const char* szConnInfo, const uint8_t* in, int32_t i
   return Exit(__func__, r);
 }
 
-int32_t VTGetNewConnType(const char* szConnInfo) {
+namespace {
+int32_t NewConnType(const char* szConnInfo) {
   if (!szConnInfo || !std::strstr(szConnInfo, "_New")) return 0;
   TlsPkg* p = TlsPkgFind(szConnInfo);
   if (!p) return 0;
@@ -231,6 +232,15 @@ int32_t VTGetNewConnType(const char* szConnInfo) {
   if (k == "hid") return 4;
   if (k == "lpt") return 5;
   return 0;
+}
+}  // namespace
+
+int32_t VTGetNewConnType(const char* szConnInfo) {
+  const int32_t type = NewConnType(szConnInfo);
+  // A transport number is no failure: its exit line is the success form.
+  if (iort::LogWanted(iort::kInfo))
+    iort::Log(iort::kInfo, PQ5X_IO_FILE, __func__, __LINE__, "[Rtn]:%d [Msg]:%s", static_cast<int>(type), "");
+  return type;
 }
 
 TlsPkg* FindConnByInfo(const char* conn) { return TlsPkgGet(conn); }

@@ -359,8 +359,7 @@ VTRESULT DrawContextImpl::DrawImageFromBase64(CanvasContext* canvas, int32_t iX,
     if (const char* comma = std::strchr(szBase64, ',')) {
         const size_t pos = static_cast<size_t>(comma - szBase64);
         if (pos >= 64) {
-            // The text is quoted only in part: it may be megabytes long.
-            std::string msg = VTFormatString("The string is not standard base64. Base64:%.64s.", szBase64);
+            std::string msg = VTFormatString("The string is not standard base64. Base64:%s.", szBase64);
             VT_DETAIL_ERROR(msg.c_str(), static_cast<VTRESULT>(COMM_ERROR_CODE_OUT_OF_RANGE));
             return COMM_ERROR_CODE_OUT_OF_RANGE;
         }

@@ -265,13 +265,12 @@ VTRESULT RenderBox(const CanvasContext* c, int32_t boxW, int32_t boxH, const std
             };
             if (!c->m_iIsReverse) {
                 if (x + cx > boxW2) {
-                    if (!c->m_iIsAutoLineFeed) break;
-                    x = 0;
-                    if (newLine()) break;
+                    if (!c->m_iIsAutoLineFeed) stop = true;
+                    else {
+                        x = 0;
+                        stop = newLine();
+                    }
                 }
-                raster.Draw(*s.img, x, y, cps[i], color, raster.Underline(), pairs[i] ? cx : cx);
-                x += cx;
-                usedW = wrapped ? boxW2 + 2 * ref : x;
             } else {
                 acc += cx;
                 x = boxW2 - acc;
@@ -283,11 +282,19 @@ VTRESULT RenderBox(const CanvasContext* c, int32_t boxW, int32_t boxH, const std
                         if (x < 0 || newLine()) stop = true;
                     }
                 }
-                if (stop) break;
-                raster.Draw(*s.img, x, y, cps[i], color, raster.Underline(), cx);
+            }
+            // The height counts the glyph measured last, also the one whose
+            // new line no longer fits: a line feed that stops at the box's
+            // bottom leaves the picture as high as the box.
+            usedH = y + cy;
+            if (stop) break;
+            raster.Draw(*s.img, x, y, cps[i], color, raster.Underline(), cx);
+            if (!c->m_iIsReverse) {
+                x += cx;
+                usedW = wrapped ? boxW2 + 2 * ref : x;
+            } else {
                 usedW = boxW2 + 2 * ref;
             }
-            usedH = y + cy;
         }
     } else {
         int32_t x = 0, y = 0, acc = 0;

@@ -32,6 +32,12 @@ VTRESULT Fail(uint32_t code, const std::string& detail) {
     return r;
 }
 
+VTRESULT DirFailed(const std::string& path, VTRESULT r) {
+    VT_LOG_ERROR("Failed to create the directory [%s] [SysErr:%d ErrCode:%d]", path.c_str(),
+                 static_cast<int>(VTResultSysErr(r)), static_cast<int>(VTResultCode(r)));
+    return r;
+}
+
 bool IsYmc(const std::string& id) { return id == "Y" || id == "M" || id == "C"; }
 
 double ReadSide(const std::string& text, double emptyValue) {
@@ -459,8 +465,18 @@ VTRESULT CFilmFactory::SavePrnFile(std::string* path, const SendItems& items, in
     scope.Enter();
     if (items.empty()) return Fail(40204, "No image data can be send");
     std::string dir;
-    if (VTGetPrivateDrawImgDir(dir) != 0 || dir.empty()) return Fail(40205, "Failed to get PRN file path");
-    if (!dir.empty() && dir.back() != '/') dir += '/';
+    if (const VTRESULT r = VTGetPrivateDrawImgDir(dir)) {
+        // A folder that cannot be made gives the making's own word; no
+        // temporary root (or one that is not the user's own) is 40205.
+        if (VTResultCode(r) != PRTTOOLS_ERROR_GET_TEMP_PATH_FAILED) {
+            std::string root = VTGetPreViewPath();
+            if (!root.empty() && root.back() != '/' && root.back() != '\\') root += '/';
+            return DirFailed(root + "DrawImg/", r);
+        }
+        return Fail(40205, "Failed to get PRN file path");
+    }
+    if (dir.empty()) return Fail(40205, "Failed to get PRN file path");
+    if (dir.back() != '/') dir += '/';
     const std::string pid = SafeFileNamePart(pidText && *pidText ? pidText : VTGetProcessIdStr().c_str());
     const std::string tid = SafeFileNamePart(tidText && *tidText ? tidText : VTGetThreadIdStr().c_str());
     std::string file;
@@ -477,15 +493,11 @@ VTRESULT CFilmFactory::SavePrnFile(std::string* path, const SendItems& items, in
             VTFormatString("%02d%02d%02d%02d%02d%02d%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
                            tm.tm_min, tm.tm_sec, static_cast<int>(ms % 1000));
         const std::string sub = dir + date + "-pid" + pid + "/";
-        if (mkdir(sub.c_str(), 0700) != 0 && errno != EEXIST) return Fail(40206, "Failed to create the job directory");
-        struct stat st{};
-        if (lstat(sub.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
-            return Fail(40206, "The job directory is not the user's own");
+        if (VTIsPathExist(sub) != 0) {
+            if (const VTRESULT r = VTCreateDir(sub, 0700)) return DirFailed(sub, r);
+        }
         file = sub + date + "_pid" + pid + "_tid" + tid + "_VTPQ5x_" + stamp + ".prn";
     }
-    // The file's size before this job: a failed write cuts the file back to it,
-    // so later jobs appended to the same file do not follow a torn frame.
-    off_t before = -1;
     for (const auto& item : items) {
         if (!item || item->data.empty()) {
             VT_LOG_WARN("parameter 'pSendData'is null");
@@ -498,10 +510,11 @@ VTRESULT CFilmFactory::SavePrnFile(std::string* path, const SendItems& items, in
             return Fail(40206, VTFormatString("Save Prn <%s> color fail. file:%p, SysCode:%d.", item->panelId.c_str(),
                                               static_cast<void*>(nullptr), err));
         }
-        if (before < 0) {
-            struct stat fst{};
-            before = fstat(fd, &fst) == 0 ? fst.st_size : 0;
-        }
+        // A failed write cuts the file back to the frame's start: the frames
+        // before it stay, as when the file cannot be opened, and later jobs
+        // appended to the same file do not follow a torn frame.
+        struct stat fst{};
+        const off_t before = fstat(fd, &fst) == 0 ? fst.st_size : 0;
         size_t done = 0;
         while (done < item->data.size()) {
             const ssize_t w = write(fd, item->data.data() + done, item->data.size() - done);

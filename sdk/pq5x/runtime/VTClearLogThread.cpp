@@ -335,7 +335,13 @@ bool VTClearLogThread::CompressFile(const std::string& path, bool isDir) {
     std::vector<unsigned char> data;
     const bool readOk = ReadFd(in, data);
     close(in);
-    if (!readOk || data.empty() || data.size() > UINT32_MAX / 2 - 1024) return false;
+    if (readOk && data.empty()) {
+        // Nothing to compress: an empty container stands for it.
+        const int efd = OpenNoFollow(target, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (efd >= 0) close(efd);
+        return false;
+    }
+    if (!readOk || data.size() > UINT32_MAX / 2 - 1024) return false;
     // Twice the length, plus room for the header and the coder's overhead on
     // small files.
     const uint32_t cap = static_cast<uint32_t>(data.size() * 2 + 1024);
@@ -373,8 +379,12 @@ void VTClearLogThread::ClearLogFiles() {
             if (age >= m_deleteAge) {
                 VTRemovePath(path);
             } else if (!EndsWith(name, ".ex")) {
-                // A log that cannot be compressed stays until its delete age.
-                CompressFile(path, isDir);
+                // A log that cannot be compressed stays until its delete age;
+                // an empty one holds nothing to keep.
+                struct stat st;
+                if (!CompressFile(path, isDir) && !isDir && lstat(path.c_str(), &st) == 0 &&
+                    S_ISREG(st.st_mode) && st.st_size == 0)
+                    VTRemovePath(path);
             }
         }
         VTGetClock().SleepMs(10);

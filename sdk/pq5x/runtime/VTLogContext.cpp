@@ -87,7 +87,7 @@ std::string VTLogContext::LogDir() {
     return VTGetTempPath(temp, &len) == 0 ? std::string(temp) : std::string();
 }
 
-VTRESULT VTLogContext::ApplyConfig(const VTLogConfig* config, bool useDefaultBase) {
+VTRESULT VTLogContext::ApplyConfig(const VTLogConfig* config) {
     char temp[256];
     int32_t len = sizeof temp;
     const VTRESULT tr = VTGetTempPath(temp, &len);
@@ -106,7 +106,7 @@ VTRESULT VTLogContext::ApplyConfig(const VTLogConfig* config, bool useDefaultBas
     } else {
         m_level = config->level == 0 ? 5 : config->level;
         // An empty base path means "not configured": the per-user default.
-        if (!useDefaultBase && config->basePath && config->basePath[0]) base = config->basePath;
+        if (config->basePath && config->basePath[0]) base = config->basePath;
         m_writeMode = config->writeMode == 0 ? 1 : config->writeMode;
         m_compressAge = config->compressAge < 1 ? 3 : config->compressAge;
         m_deleteAge = config->deleteAge < 1 ? 10 : config->deleteAge;
@@ -138,7 +138,7 @@ VTRESULT VTLogContext::Init(const VTLogConfig* config) {
     if (config && config->basePath && config->basePath[0] && !VTIsUtf8String(config->basePath))
         return COMM_ERROR_CODE_NOT_UTF8_STRING;
     std::unique_lock<std::shared_mutex> state(m_stateLock);
-    VTRESULT r = ApplyConfig(config, false);
+    VTRESULT r = ApplyConfig(config);
     if (r) return r;
     {
         const char* setting = std::getenv("VTSDK_DEBUG_OUTPUT");
@@ -146,15 +146,9 @@ VTRESULT VTLogContext::Init(const VTLogConfig* config) {
         m_debuggerChecked = false;
     }
     if (m_outputs & VT_LOG_OUT_FILE) {
-        VTRESULT made = VTCreateDir(m_logDir, 0700);
-        if (made == 0 && VTIsPathWritable(m_logDir) != 0) made = PRTLOGGER_ERROR_PATH_NO_PRIVILEGE;
-        if (made != 0 && config && config->basePath && config->basePath[0]) {
-            // A configured base that cannot be used falls back to the
-            // per-user default instead of failing start-up.
-            r = ApplyConfig(config, true);
-            if (r) return r;
-            made = VTCreateDir(m_logDir, 0700);
-        }
+        // A configured folder that cannot be made or written fails the start:
+        // the host asked for its logs there.
+        const VTRESULT made = VTCreateDir(m_logDir, 0700);
         if (made) return made;
         if (VTIsPathWritable(m_logDir) != 0) return PRTLOGGER_ERROR_PATH_NO_PRIVILEGE;
     }
@@ -415,16 +409,19 @@ VTRESULT VTLogContext::WriteShared(const std::string& line, VTLogTlsContext* tls
     }
     const VTRESULT r = WriteRecord(m_sharedFile, line);
     std::fflush(m_sharedFile);
-    if (VTResultCode(r) == COMM_ERROR_CODE_ALLOC_MEMORY_FAILED) {
-        // The line is lost; say so in the file, in the clear form of the
-        // library's allocation-failure line.
-        const std::string note = VTGetDateTimeText() + Head(LevelName(VT_LOG_LEVEL_ERROR)) +
-                                 VTFormatString("[%llu,Alloc memory failed.][%s,%d]\n", 101ULL,
-                                                __FILE__, __LINE__);
-        WriteRecord(m_sharedFile, note);
-        std::fflush(m_sharedFile);
-    }
+    if (VTResultCode(r) == COMM_ERROR_CODE_ALLOC_MEMORY_FAILED) NoteLostLine(m_sharedFile);
     return r;
+}
+
+void VTLogContext::NoteLostLine(FILE* fp) {
+    // The line is lost; say so in the file with the library's
+    // allocation-failure line (writing it through the level writers would
+    // come back here under the same lock).
+    const std::string note = VTGetDateTimeText() + Head(LevelName(VT_LOG_LEVEL_ERROR)) +
+                             VTFormatString("[%llu,Alloc memory failed.][%s,%d]\n", 101ULL, __FILE__,
+                                            __LINE__);
+    WriteRecord(fp, note);
+    std::fflush(fp);
 }
 
 VTRESULT VTLogContext::WriteMulti(const std::string& line, VTLogTlsContext* tls) {
@@ -446,6 +443,7 @@ VTRESULT VTLogContext::WriteMulti(const std::string& line, VTLogTlsContext* tls)
     }
     const VTRESULT r = WriteRecord(tls->m_file, line);
     std::fflush(tls->m_file);
+    if (VTResultCode(r) == COMM_ERROR_CODE_ALLOC_MEMORY_FAILED) NoteLostLine(tls->m_file);
     return r;
 }
 

@@ -62,10 +62,11 @@ public:
 
 private:
     VTLogContext() = default;
-    VTRESULT ApplyConfig(const VTLogConfig* config, bool useDefaultBase);
+    VTRESULT ApplyConfig(const VTLogConfig* config);
     std::string FormatLine(const char* file, const char* function, int line, const char* format,
                            va_list args, int32_t level, VTLogTlsContext* tls, VTRESULT& result);
     VTRESULT Output(const std::string& line, VTLogTlsContext* tls);
+    void NoteLostLine(FILE* fp);
     // Whether the debugger output is written now (see Output).
     bool DebuggerOutputWanted();
     VTRESULT WriteShared(const std::string& line, VTLogTlsContext* tls, int32_t mode);

@@ -27,6 +27,17 @@ void StoreHundredths(CCustomData* item, const std::string& text) {
     CSettingFrame::Store(item, b, 2);
 }
 
+// The integer part of the hundredfold, low 16 bits. A product within a
+// rounding error of a whole number is that number: 0.29 x 100 comes out
+// just below 29 in binary and would lose a hundredth.
+void StoreWholeHundredths(CCustomData* item, const std::string& text) {
+    const double scaled = VTStrToDouble(text) * 100;
+    const double nearest = std::round(scaled);
+    const int64_t h = static_cast<int64_t>(std::fabs(scaled - nearest) < 1e-6 ? nearest : std::trunc(scaled));
+    const uint8_t b[2] = {static_cast<uint8_t>(h), static_cast<uint8_t>(h >> 8)};
+    CSettingFrame::Store(item, b, 2);
+}
+
 std::string ReadHundredths(const CCustomData* item) {
     const float v = static_cast<float>(VTStrToInt(item ? item->ToString(4) : std::string())) / 100.0f;
     return VTFormatString("%.2f", v);
@@ -215,7 +226,7 @@ VTRESULT RWMaintenanceSettings5(CHandlerIo& io, std::string& reply) {
         if (f.Refused(0, c, "RecvCardBoxFullCheck_F", &r)) return r;
         if (!c.empty()) CSettingFrame::SetInt(full, c);
         if (f.Refused(56, a, "HoidingCardPosAdj", &r)) return r;
-        if (!a.empty()) StoreHundredths(adj, a);
+        if (!a.empty()) StoreWholeHundredths(adj, a);
         if (f.Refused(0, open, "PreHeat", &r)) return r;
         if (!open.empty()) CSettingFrame::SetInt(preheat, open);
         if (!open.empty() && open != "0") {

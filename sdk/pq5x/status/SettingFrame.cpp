@@ -47,8 +47,9 @@ std::string CSettingFrame::Input(const std::string& key) const { return m_io.Val
 bool CSettingFrame::Refused(int32_t rule, const std::string& value, const std::string& key, VTRESULT* r,
                             bool logged, bool withHex) {
     if (value.empty() || !IsValueOutOfRange(rule, value, key)) return false;
-    if (logged) VTLogError("VTPQ5xFun", m_handler, __LINE__, "Key Value Out of Range");
-    *r = Fail(VTMakeResult(10700), withHex);
+    *r = VTMakeResult(10700);
+    if (logged) frame::LogFailure(m_handler, "Key Value Out of Range", *r);
+    *r = Fail(*r, withHex);
     return true;
 }
 

@@ -69,9 +69,6 @@ VTRESULT FuncMagReadTracksData(CThreadParam* thread, VTReaderContext* reader, ui
         } else {
             result = rc;
         }
-        // The encoder call failed: nothing in the record was read.
-        std::memset(&record, 0, sizeof record);
-        for (auto& st : record.status) st = 1;
         break;
     }
     bool anyRead = false;
@@ -83,7 +80,10 @@ VTRESULT FuncMagReadTracksData(CThreadParam* thread, VTReaderContext* reader, ui
             *lengths[i] = n;
             VT_LOG_INFO("Track%dData: %s", i + 1, VTMaskSecret(buffers[i], n).c_str());
         }
-        if (result == 0 && record.status[i] == 0) anyRead = true;
+        // The record is zeroed before each call, so after a failed call a
+        // status of 0 alone may be a track the encoder never reached: such a
+        // track counts as read only when data came back with it.
+        if (record.status[i] == 0 && (result == 0 || record.length[i] > 0)) anyRead = true;
     }
     if (anyRead) {
         VT_LOG_INFO("A certain magnetic stripe card track has data");

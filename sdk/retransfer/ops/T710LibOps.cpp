@@ -65,7 +65,6 @@ int T710InitLibraryOrg() {
     VTDRAW::SetSharedPrintArea(area);
     VTDRAW::SetSharedMirrorOutput(true);
     VTDRAW::SetSharedSharpenMode(0);
-    VTCommSetHeadMate(g_commData->commandHeadMate);
     g_isLibInit = true;
     // The magnetic module's tunnel: the callbacks are fixed, so this cannot fail.
     T710MagInit();

@@ -26,6 +26,12 @@ void RetryLine(const char* format, int n) {
     std::fflush(stdout);
 }
 
+// A track's data for the log: its length only, the data being the card's;
+// an empty one by its blank text.
+std::string TrackForLog(unsigned length, const char* blank) {
+    return length == 0 ? std::string(blank) : std::to_string(length) + " bytes";
+}
+
 std::string ErrText(uint16_t code) {
     char text[32];
     std::snprintf(text, sizeof text, " unErrCode:0x%04x", static_cast<unsigned>(((code & 0xFF) << 8) | (code >> 8)));
@@ -152,6 +158,8 @@ int T710MAGCardWriteOrg(unsigned char* t1, unsigned int s1, unsigned char* t2, u
     static const char* kOk[3] = {"磁道1校验成功", "磁道2校验成功", "磁道3校验成功"};
     static const char* kBad[3] = {"磁道1校验失败, WriteData:%s, ReadData:%s", "磁道2校验失败, WriteData:%s, ReadData:%s",
                                   "磁道3校验失败, WriteData:%s, ReadData:%s"};
+    static const char* kBlankWrite[3] = {"blank track1 write data", "blank track2 write data", "blank track3 write data"};
+    static const char* kBlankRead[3] = {"blank track1 read data", "blank track2 read data", "blank track3 read data"};
     for (int tried = 0;; ++tried) {
         int code = T710CardMoveImprOrg(6);
         if (code != 0) return PrtLogFail(code, T710_GBK("移卡磁条预刷位失败"));
@@ -165,8 +173,12 @@ int T710MAGCardWriteOrg(unsigned char* t1, unsigned int s1, unsigned char* t2, u
         unsigned int backLen[3] = {127, 127, 127};
         int verify = T710MAGCardReadOrg(0, back[0], &backLen[0], back[1], &backLen[1], back[2], &backLen[2], false);
         if (verify != 0) {
-            // Track data stays out of the log: only the code is written.
-            PrtLogPrintf(0, "%s Ret:%d", T710_GBK("写磁过程中, 校验磁条卡轨道信息失败！"), verify);
+            char line[512];
+            std::snprintf(line, sizeof line,
+                          Utf8ToAnsi("写磁过程中, 校验磁条卡轨道信息失败！Ret:%d, 磁道1信息:%s, 磁道2信息:%s, 磁道3信息:%s;").c_str(),
+                          verify, TrackForLog(backLen[0], "").c_str(), TrackForLog(backLen[1], "").c_str(),
+                          TrackForLog(backLen[2], "").c_str());
+            PrtLogPrintf(0, "%s", line);
             verify = SDK_libVTRetransfer710_CardReader_MagCardTrackCheckFail;
         }
         bool mismatch = false;
@@ -177,10 +189,9 @@ int T710MAGCardWriteOrg(unsigned char* t1, unsigned int s1, unsigned char* t2, u
                 sel &= ~(1u << t);
             } else {
                 mismatch = true;
-                // The texts themselves are secrets: the log gets their lengths.
                 char line[256];
-                std::snprintf(line, sizeof line, Utf8ToAnsi(kBad[t]).c_str(),
-                              (std::to_string(lens[t]) + " bytes").c_str(), (std::to_string(backLen[t]) + " bytes").c_str());
+                std::snprintf(line, sizeof line, Utf8ToAnsi(kBad[t]).c_str(), TrackForLog(lens[t], kBlankWrite[t]).c_str(),
+                              TrackForLog(backLen[t], kBlankRead[t]).c_str());
                 PrtLogPrintf(0, "%s", line);
             }
         }

@@ -189,7 +189,8 @@ int T710PrintImageImprOrg(const char* face) {
 
 int T710PrePrintImageOrg(const char* front, const char* back) {
     T710_OP_BEGIN("T710PrePrintImageOrg");
-    if (!g_commData || g_commData->enablePrePrintDraw == 0) return SDK_libVTRetransfer710_Status_FunctionNotSupport;
+    if (!g_commData || g_commData->enablePrePrintDraw == 0)
+        return PrtLogFail(SDK_libVTRetransfer710_Status_FunctionNotSupport, "");
     if (!front && !back) return T710_NULL_FAIL("传入指针为空");
     int code = PreCheck(false);
     if (code != 0) return code;

@@ -3,9 +3,11 @@
 #include <tinyxml.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
+#include "io/T710Comm.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710Log.h"
 #include "runtime/T710XmlText.h"
@@ -58,9 +60,10 @@ public:
             throw Fail{SDK_libVTRetransfer710_XML_InitValueError};
         return static_cast<int>(v);
     }
-    // The leading integer; none counts as 0.
-    int Leading(TiXmlElement* parent, const char* name) const {
-        return static_cast<int>(std::strtol(Text(parent, name).c_str(), nullptr, 10));
+    // The leading integer; none counts as 0. Compared as it stands: cut to
+    // 32 bits, a large one could read as 0.
+    long Leading(TiXmlElement* parent, const char* name) const {
+        return std::strtol(Text(parent, name).c_str(), nullptr, 10);
     }
     TiXmlElement* root() const { return root_; }
 
@@ -97,8 +100,9 @@ void ReadLogGroup(const Reader& r, CPrtFunCommData& ctx, int* resultOut) {
                               "XML\xC8\xD5\xD6\xBE\xC2\xB7\xBE\xB6\xD7\xAA\xBB\xBB\xD7\xD6\xB7\xFB\xCA\xA7\xB0\xDC")};
     }
     ctx.logPath = path;
-    ctx.logClearDays = r.Leading(log, "SetLogClearDay");
-    if (ctx.logClearDays < 1) throw Fail{SDK_libVTRetransfer710_XML_InitValueError};
+    const long days = r.Leading(log, "SetLogClearDay");
+    if (days < 1) throw Fail{SDK_libVTRetransfer710_XML_InitValueError};
+    ctx.logClearDays = days > INT_MAX ? INT_MAX : static_cast<int>(days);
     PrtLogSetRetentionDays(ctx.logClearDays);
     std::string dir = ctx.logPath == "%temp%" ? TempRoot() : ctx.logPath;
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
@@ -159,13 +163,13 @@ int ReadReaderAndRest(const Reader& r, CPrtFunCommData& ctx) {
     ctx.readerVendor = vendor.substr(0, 49);
     ctx.readerModel = model.substr(0, 49);
     ctx.isCloseBeep = r.Leading(reader, "IsCloseBeep") != 0 ? 1 : 0;
+    ReaderHooks().isCloseBeep(static_cast<unsigned char>(ctx.isCloseBeep));
     if (TiXmlElement* mate = r.root()->FirstChildElement("CommandHeadMate")) {
         TiXmlElement* m = mate->FirstChildElement("Model");
-        if (m && m->GetText() && *m->GetText()) ctx.commandHeadMate = std::atoi(m->GetText()) == 1;
+        if (m && m->GetText() && *m->GetText()) VTCommSetHeadMate(std::strtol(m->GetText(), nullptr, 10) == 1);
     }
     if (TiXmlElement* mag = r.root()->FirstChildElement("MagReader"))
         ctx.isOpenMag = r.Leading(mag, "IsOpenMag") != 0;
-    ReaderHooks().isCloseBeep(static_cast<unsigned char>(ctx.isCloseBeep));
     if (ctx.readerVendor == "0") {
         const int code = ReaderHooks().load("DeCard");
         ctx.isReaderLibLoaded = code == 0;
@@ -183,7 +187,8 @@ int ReadReaderAndRest(const Reader& r, CPrtFunCommData& ctx) {
     if (ctx.readerVendor == "none") {
         ctx.isThreeInOneReader = false;
         ctx.isReaderLibLoaded = false;
-        return ReaderHooks().load("none");
+        ReaderHooks().load("none");
+        return 0;
     }
     ctx.isThreeInOneReader = false;
     ctx.isReaderLibLoaded = false;
@@ -205,8 +210,9 @@ int InitLogPath() {
     const std::string root = TempRoot();
     if (root.empty()) {
         // "GetTempPathA 调用出错"
-        return PrtLogFail(SDK_libVTRetransfer710_COMM_SystemApiCallFail,
-                          "GetTempPathA \xB5\xF7\xD3\xC3\xB3\xF6\xB4\xED");
+        return PrtLogFailSys(SDK_libVTRetransfer710_COMM_SystemApiCallFail,
+                             "GetTempPathA \xB5\xF7\xD3\xC3\xB3\xF6\xB4\xED",
+                             PrtLogFailLine("GetTempPathA", __LINE__).c_str());
     }
     const int code = setLogOpt(0, (root + "/T710Log/").c_str());
     // "setLogOpt 出错"

@@ -1,5 +1,6 @@
 #include "runtime/T710Images.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -56,7 +57,7 @@ bool ExtractTag(const std::string& hay, const std::string& item, std::string* ou
 std::string NoBlanks(std::string s) {
     std::string out;
     for (char c : s)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out += c;
+        if (c != ' ') out += c;
     return out;
 }
 
@@ -276,8 +277,8 @@ int load_config(CPrtFunCommData& ctx, const char* name, int type) {
     const std::string path = ctx.moduleDir + name;
     std::ifstream f(path, std::ios::binary);
     if (!f) {
-        PrtLogFail(SDK_libVTRetransfer710_COMM_SystemApiCallFail,
-                   ("fopen_path:" + path + ";strErrInfo:" + std::strerror(errno)).c_str());
+        PrtLogFailSys(SDK_libVTRetransfer710_COMM_SystemApiCallFail, "fopen",
+                      ("fopen_path:" + path + ";strErrInfo:" + std::strerror(errno)).c_str());
         return preset;
     }
     std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

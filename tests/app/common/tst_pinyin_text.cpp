@@ -159,9 +159,13 @@ void TestPinyinText::picturePathStaysInFolder()
     QVERIFY(f.contains(QStringLiteral("A001")));
     QVERIFY(!f.contains(QStringLiteral("a001")));
     QCOMPARE(f.picturePath(QStringLiteral("A001")), QStringLiteral("/tmp/work/A001.png"));
-    for (const QString &bad : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral(".."),
-                               QStringLiteral("a\\b"), QStringLiteral("/etc/passwd")})
+    for (const QString &bad : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("/etc/passwd"),
+                               QStringLiteral("a") + QChar(0) + QStringLiteral("b")})
         QVERIFY2(f.picturePath(bad).isNull(), qPrintable(bad));
+    // Without a separator a value names a file in the folder, dots and all.
+    QCOMPARE(f.picturePath(QStringLiteral("Smith..Jr")), QStringLiteral("/tmp/work/Smith..Jr.png"));
+    QCOMPARE(f.picturePath(QStringLiteral("..")), QStringLiteral("/tmp/work/...png"));
+    QCOMPARE(f.picturePath(QStringLiteral("a\\b")), QStringLiteral("/tmp/work/a\\b.png"));
 }
 
 void TestPinyinText::purgeRemovesOnlyPictureFolders()

@@ -116,15 +116,11 @@ void TestSettings::defaultsWithoutFile()
     QCOMPARE(s.workspaceColor, 5);
     QVERIFY(!s.isDontShowUpdate);
     QVERIFY(s.isRunFirstTime);
-    for (const QStringList &list : {s.navList, s.printFrontLayers, s.printBackLayers})
+    // Missing lists, the six title-menu lists among them, read as empty.
+    for (const QStringList &list : {s.navList, s.printFrontLayers, s.printBackLayers, s.menuPrintFolder,
+                                    s.menuPrintCard, s.menuDesignFolder, s.menuDesignCard, s.menuDatabase,
+                                    s.menuSettings})
         QVERIFY(list.isEmpty());
-    // Missing title-menu keys read as the default keys of each page mode.
-    QCOMPARE(s.menuPrintFolder, QStringList({"9", "11", "12"}));
-    QCOMPARE(s.menuPrintCard, QStringList({"1", "2", "7", "9", "11", "12"}));
-    QCOMPARE(s.menuDesignFolder, QStringList({"3", "9", "11", "12"}));
-    QCOMPARE(s.menuDesignCard, QStringList({"4", "7", "8", "3", "9", "11", "12"}));
-    QCOMPARE(s.menuDatabase, QStringList({"5", "7", "6", "9", "11", "12"}));
-    QCOMPARE(s.menuSettings, QStringList({"9", "11", "12"}));
     QVERIFY(s.printFrontContent && s.printBackContent);
     // Reading creates nothing.
     QVERIFY(!QFile::exists(iniPath()));
@@ -144,7 +140,7 @@ void TestSettings::damagedFileGivesDefaults()
         const ConfigSettings s = parser.settings();
         QCOMPARE(s.workspaceColor, 5);
         QVERIFY(s.gridVisible);
-        QCOMPARE(s.menuSettings, QStringList({"9", "11", "12"}));
+        QVERIFY(s.menuSettings.isEmpty());
         QVERIFY(parser.isRunFirstTime());
     }
     // A directory where the file should be: defaults, and writing neither
@@ -179,12 +175,13 @@ void TestSettings::freshRecordWritesEveryKey()
     QCOMPARE(sys.value("Ss_WorkspaceColor").toString(), QStringLiteral("5"));
 
     const QJsonObject menu = ini.value("GROUP_TITLE_MENU").toObject();
-    QCOMPARE(menu.value("Menu_Print_Folder").toString(), QStringLiteral("9, 11, 12"));
-    QCOMPARE(menu.value("Menu_Print_Card").toString(), QStringLiteral("1, 2, 7, 9, 11, 12"));
-    QCOMPARE(menu.value("Menu_Design_Folder").toString(), QStringLiteral("3, 9, 11, 12"));
-    QCOMPARE(menu.value("Menu_Design_Card").toString(), QStringLiteral("4, 7, 8, 3, 9, 11, 12"));
-    QCOMPARE(menu.value("Menu_Database").toString(), QStringLiteral("5, 7, 6, 9, 11, 12"));
-    QCOMPARE(menu.value("Menu_Settings").toString(), QStringLiteral("9, 11, 12"));
+    // The initial lists keep 10, a position the title bar ignores.
+    QCOMPARE(menu.value("Menu_Print_Folder").toString(), QStringLiteral("9, 10, 11, 12"));
+    QCOMPARE(menu.value("Menu_Print_Card").toString(), QStringLiteral("1, 2, 7, 9, 10, 11, 12"));
+    QCOMPARE(menu.value("Menu_Design_Folder").toString(), QStringLiteral("3, 9, 10, 11, 12"));
+    QCOMPARE(menu.value("Menu_Design_Card").toString(), QStringLiteral("4, 7, 8, 3, 9, 10, 11, 12"));
+    QCOMPARE(menu.value("Menu_Database").toString(), QStringLiteral("5, 7, 6, 9, 10, 11, 12"));
+    QCOMPARE(menu.value("Menu_Settings").toString(), QStringLiteral("9, 10, 11, 12"));
 
     // A list of one empty string is an empty value, not an empty list.
     const QJsonObject nav = ini.value("GROUP_NAVIGATION_LIST").toObject();
@@ -204,7 +201,7 @@ void TestSettings::freshRecordWritesEveryKey()
     const ConfigSettings initial;
     QCOMPARE(s.dirBrowseImg, pictures());
     QCOMPARE(s.menuPrintCard, initial.menuPrintCard);
-    QCOMPARE(s.menuSettings, QStringList({"9", "11", "12"}));
+    QCOMPARE(s.menuSettings, QStringList({"9", "10", "11", "12"}));
     QCOMPARE(s.navList, QStringList{QString()});
     QCOMPARE(s.printFrontLayers, QStringList{QString()});
     QVERIFY(!s.gridVisible && !s.metrics && !s.isRunFirstTime);
@@ -232,7 +229,7 @@ void TestSettings::readsWhatPythonWrote()
     QCOMPARE(s.menuSettings, QStringList({"12", "3"}));
     QCOMPARE(s.menuDatabase, QStringList({"5"}));
     QVERIFY(s.menuPrintCard.isEmpty());   // stored empty: stays empty
-    QCOMPARE(s.menuDesignCard, ConfigSettings().menuDesignCard);   // missing: the defaults
+    QVERIFY(s.menuDesignCard.isEmpty());   // missing: empty as well
     QCOMPARE(s.navList, QStringList({"Settings", "Print_Card", "a, b"}));
     QVERIFY(!s.printBackContent);
     QVERIFY(s.printFrontContent);
@@ -275,8 +272,11 @@ void TestSettings::programSettingsSurviveRestart()
 {
     // First start: no file.
     auto *first = new ConfigOperating;
-    QCOMPARE(programSettings.menuSettings, QStringList({"9", "11", "12"}));
-    programSettings.menuPrintFolder.clear();
+    // No quick buttons at a first start: every title-menu list is empty.
+    for (const QStringList *list : {&programSettings.menuPrintFolder, &programSettings.menuPrintCard,
+                                    &programSettings.menuDesignFolder, &programSettings.menuDesignCard,
+                                    &programSettings.menuDatabase, &programSettings.menuSettings})
+        QVERIFY(list->isEmpty());
     QVERIFY(programSettings.navList.isEmpty());
     programSettings.menuSettings = QStringList({"11", "12"});
     programSettings.menuDesignCard = QStringList({"4", "8"});
@@ -293,8 +293,9 @@ void TestSettings::programSettingsSurviveRestart()
              QStringLiteral("false"));
     QCOMPARE(ini.value("GROUP_SYSTEMSETTING").toObject().value("Ss_IsDontShowUpdate").toString(),
              QStringLiteral("true"));
-    QCOMPARE(ini.value("GROUP_TITLE_MENU").toObject().value("Menu_Print_Folder").toString(),
-             QStringLiteral("@Invalid()")); // empty list stays empty
+    // The lists the user left alone go out empty.
+    for (const char *key : {"Menu_Print_Folder", "Menu_Print_Card", "Menu_Design_Folder", "Menu_Database"})
+        QCOMPARE(ini.value("GROUP_TITLE_MENU").toObject().value(key).toString(), QStringLiteral("@Invalid()"));
     QCOMPARE(ini.value("GROUP_PRINTDIALOG_OPTIONS").toObject().value("Print_Back_Layers").toString(),
              QStringLiteral("UV"));
 

@@ -31,6 +31,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QPropertyAnimation>
 #include <QStackedWidget>
 #include <QThreadPool>
 #include <QtTest>
@@ -138,7 +139,29 @@ public:
         m_widget = std::make_unique<MainWidget>();
         m_widget->resize(1600, 1000);
         m_widget->show();
-        return QTest::qWaitForWindowExposed(m_widget.get());
+        return QTest::qWaitForWindowExposed(m_widget.get()) && laidOut();
+    }
+
+    // The window has its lasting layout: the navigation bar's width
+    // animation, which moves every page's frame while it runs (the bar opens
+    // with one), has ended, and the layouts it asked for are done; with a
+    // card, its scene follows its frame's width.
+    bool laidOut(WorkSpace *space = nullptr) const
+    {
+        const QPropertyAnimation *animation = m_widget->navigationBar()->widthAnimation();
+        return QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                if (animation->state() != QAbstractAnimation::Stopped)
+                    return false;
+                if (!space)
+                    return true;
+                const QSizeF face = space->faceSize();
+                const int k = WorkSpace::unitsPerMm(space->width(), face, space->mode());
+                return space->cardType()->frontCanvas()->sceneRect().size()
+                    == QSizeF(face.width() * k, face.height() * k);
+            },
+            30000);
     }
 
     void closeWidget()

@@ -234,11 +234,12 @@ void TestShellProgram::secondInstanceHandsOverAndExits()
     QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_IsDontShowUpdate")),
              QStringLiteral("false"));
     // A first start had no file: the read defaults are what it keeps, so the
-    // design flags go out true and the title-menu lists as their default keys.
+    // design flags go out true and the title-menu lists empty (written, as
+    // every key is).
     QCOMPARE(iniValue(QStringLiteral("GROUP_SYSTEMSETTING"), QStringLiteral("Ss_GridVisible")),
              QStringLiteral("true"));
     QCOMPARE(iniValue(QStringLiteral("GROUP_TITLE_MENU"), QStringLiteral("Menu_Settings")),
-             QStringLiteral("9, 11, 12"));
+             QStringLiteral("@Invalid()"));
     QVERIFY(!QFile::exists(m_runtime + QStringLiteral("/plaquetteMutex.lock")));
 }
 

@@ -110,14 +110,9 @@ void TstCardLifecycle::openFromStoreOnceWithItsRealFolder()
 }
 
 namespace {
-// Each face's objects as type, place and size, in the face's order, once
-// the page has laid the card out (the scene follows the view's size).
+// Each face's objects as type, place and size, in the face's order.
 QStringList objectsOf(WorkSpace *space)
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
     QStringList objects;
     const QList<Canvas *> faces = space->cardType()->allFaces();
     for (int f = 0; f < faces.size(); ++f)
@@ -145,6 +140,8 @@ void TstCardLifecycle::storedCardOpensOverTurnsAsAtOnce()
     // Asked for again it is shown, at the page's size.
     request(user, QStringLiteral("U1"), QStringLiteral("a2"), 2);
     QVERIFY(atOnce->isVisible());
+    // Compared once the page has laid the card out.
+    QVERIFY(laidOut(atOnce));
     const QStringList expected = objectsOf(atOnce);
     QVERIFY(expected.size() > 1);
     const QSizeF size = atOnce->cardSize();
@@ -162,6 +159,7 @@ void TstCardLifecycle::storedCardOpensOverTurnsAsAtOnce()
     QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("a2")});
     WorkSpace *stepped = designCard(QStringLiteral("a2"));
     QVERIFY(stepped);
+    QVERIFY(laidOut(stepped));
     QCOMPARE(objectsOf(stepped), expected);
     QCOMPARE(stepped->cardSize(), size);
     QCOMPARE(stepped->orientation(), orientation);

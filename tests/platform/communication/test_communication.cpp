@@ -147,8 +147,11 @@ public:
                 const QByteArray req(buf, int(n));
                 if (req == "quiet")
                     continue;
-                if (req == "bye")
-                    break;
+                if (req == "bye") {
+                    ::close(c);
+                    closed = true;
+                    return;
+                }
                 if (req == "late") {
                     // Answered only once the client's read has given up.
                     {
@@ -167,6 +170,7 @@ public:
                     break;
                 }
                 ::send(c, "ans-", 4, 0);
+                ++firstPieces;
                 ::usleep(5000);
                 ::send(c, req.constData(), size_t(req.size()), 0);
             }
@@ -190,6 +194,9 @@ public:
     quint16 port = 0;
     // On loopback a sent answer is in the client's receive queue.
     std::atomic<bool> lateSent{false};
+    // Answers whose first piece is sent, and whether the server hung up.
+    std::atomic<int> firstPieces{0};
+    std::atomic<bool> closed{false};
 
 private:
     int m_fd;
@@ -198,6 +205,18 @@ private:
     bool m_lateReleased = false;
     std::thread m_thread;
 };
+
+// Polls a condition of the peer's thread; the bound only keeps a broken
+// build from hanging the suite.
+template <class F>
+bool waitFor(F done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 120000)
+        ::usleep(2000);
+    return done();
+}
 
 } // namespace
 
@@ -212,9 +231,11 @@ TEST(TcpPort, AnswersTimeoutsAndClosedPeers)
     ASSERT_TRUE(port.open());
     port.setReadTimeout(300);
     // The peer's two pieces are 5 ms apart; a gap far above that keeps them
-    // one answer however late a loaded machine runs the peer.
+    // one answer however late a loaded machine runs the peer. The read starts
+    // once the first piece is out, so the time-out is not what it waits for.
     port.setAnswerGap(1000);
     EXPECT_EQ(port.write("status"), 6);
+    ASSERT_TRUE(waitFor([&] { return server.firstPieces == 1; }));
     EXPECT_EQ(port.read(), QByteArray("ans-status")); // both pieces make one answer
 
     EXPECT_EQ(port.write("quiet"), 5);
@@ -224,6 +245,7 @@ TEST(TcpPort, AnswersTimeoutsAndClosedPeers)
     EXPECT_GE(t.elapsed(), 250);
 
     EXPECT_EQ(port.write("bye"), 3);
+    ASSERT_TRUE(waitFor([&] { return server.closed.load(); }));
     EXPECT_TRUE(port.read().isEmpty());
     EXPECT_FALSE(port.isOpen()); // the peer went away
 }
@@ -237,16 +259,12 @@ TEST(TcpPort, LateAnswersAndFloodsStayOutOfTheNextAnswer)
     EXPECT_EQ(port.write("late"), 4);
     EXPECT_TRUE(port.read().isEmpty());
     server.releaseLate();
-    // Wait for the late answer itself; the bound only keeps a broken build
-    // from hanging the suite.
-    QElapsedTimer waited;
-    waited.start();
-    while (!server.lateSent && waited.elapsed() < 120000)
-        ::usleep(2000);
-    ASSERT_TRUE(server.lateSent);
+    // Wait for the late answer itself.
+    ASSERT_TRUE(waitFor([&] { return server.lateSent.load(); }));
     port.setReadTimeout(2000);
     port.setAnswerGap(1000);
     EXPECT_EQ(port.write("status"), 6);
+    ASSERT_TRUE(waitFor([&] { return server.firstPieces == 1; }));
     EXPECT_EQ(port.read(), QByteArray("ans-status"));
 
     EXPECT_EQ(port.write("flood"), 5);

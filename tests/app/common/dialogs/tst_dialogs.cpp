@@ -123,6 +123,7 @@ private slots:
     void answerSeam();
     void searchWidget();
     void tipsCloseThemselves();
+    void tipPlateFillsItsWindow();
 };
 
 void TestDialogs::frameSizes_data()
@@ -139,6 +140,9 @@ void TestDialogs::frameSizes_data()
     QTest::newRow("standard 1.1") << 1.1 << QSize(416, 188) << 541 << 315 << QSize(458, 207);
     QTest::newRow("no width") << 1.0 << QSize(0, 188) << -1 << 287 << QSize(0, 188);
     QTest::newRow("no height") << 1.5 << QSize(550, 0) << 939 << -1 << QSize(825, 0);
+    // Only 0 leaves a side free: a negative side still fixes the window
+    // (the frame's own side cannot go below 0).
+    QTest::newRow("negative width") << 1.0 << QSize(-6, 188) << 70 << 287 << QSize(0, 188);
 }
 
 void TestDialogs::frameSizes()
@@ -628,6 +632,26 @@ void TestDialogs::tipsCloseThemselves()
     QCOMPARE(finished.count(), 1);
     QVERIFY(!select.iconLabel()->isHidden());
     QVERIFY(!select.isVisible());
+}
+
+// The dark plate runs from the first to the last pixel on every side: the
+// right and bottom edges as solid as the left and top ones.
+void TestDialogs::tipPlateFillsItsWindow()
+{
+    TipsDialog tip(2, "Copied");
+    tip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tip));
+    QImage plate(tip.size(), QImage::Format_ARGB32_Premultiplied);
+    plate.fill(Qt::transparent);
+    tip.render(&plate, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const int w = plate.width(), h = plate.height();
+    QCOMPARE(qAlpha(plate.pixel(0, h / 2)), 255);
+    QCOMPARE(qAlpha(plate.pixel(w - 1, h / 2)), 255);
+    QCOMPARE(qAlpha(plate.pixel(w / 2, 0)), 255);
+    QCOMPARE(qAlpha(plate.pixel(w / 2, h - 1)), 255);
+    // The corners stay rounded.
+    QVERIFY(qAlpha(plate.pixel(w - 1, h - 1)) < 255);
+    QVERIFY(qAlpha(plate.pixel(0, 0)) < 255);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -112,7 +112,8 @@ TEST_F(CardPath, Block4AndSensors) {
     EXPECT_EQ(M420QeGetSensorPosStatusOrg(0, &state), 0x80000A);
     EXPECT_EQ(M420QeGetSensorPosStatusOrg(9, &state), 0x80000A);
     EXPECT_EQ(M420QeGetSensorPosStatusOrg(1, nullptr), 0x800000);
-    prt_->QueueFault({vtsim::PacketFault::ShortReply, 1});
+    // Below the sensor reply's 10 bytes (the 13-byte answer cut by 4).
+    prt_->QueueFault({vtsim::PacketFault::ShortReply, 4});
     EXPECT_EQ(M420QeGetSensorPosStatusOrg(1, &state), 0x6000001);
 }
 

@@ -113,7 +113,9 @@ TEST_F(DeviceOps, RawDataTransfer) {
     ASSERT_EQ(M420QeDataTransmitOrg(cmd, 8, reply, &len), 0);
     EXPECT_EQ(len, 40);
     EXPECT_EQ(static_cast<uint8_t>(reply[0]), 0x1C);
-    EXPECT_EQ(M420QeDataTransmitOrg(nullptr, 8, reply, &len), 0x800000);
+    // No command bytes: a pure read, which the silent printer lets time out.
+    ASSERT_EQ(VTTcpSetTimeOutOrg(50, 50), 0);
+    EXPECT_EQ(M420QeDataTransmitOrg(nullptr, 0, reply, &len), 0x180800C);
     EXPECT_EQ(M420QeDataTransmitOrg(cmd, 8, nullptr, &len), 0x800000);
     EXPECT_EQ(M420QeDataTransmitOrg(cmd, 8, reply, nullptr), 0x800000);
 }

@@ -171,6 +171,30 @@ TEST(M420Lib, EntireRotate180ReachesTheEngineAndTheRegions) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << shipped;
 }
 
+// The three image adjustments reach the engine together at every start-up,
+// zeros included: a file set back to 0 does not keep the values of before.
+TEST(M420Lib, ColourAdjustmentsReachTheEngineEvenWhenZero) {
+    ClockGuard clock;
+    CPrtFunCommData probe;
+    const std::string path = probe.moduleDir + kSettingsFile;
+    const std::string shipped = ReadFile(path);
+    const std::string adjusted = Replace(Replace(Replace(shipped, "<Contrast>0", "<Contrast>20"), "<Lightness>0",
+                                                 "<Lightness>-30"),
+                                         "<Saturation>0", "<Saturation>5");
+    struct Step { const std::string* file; int contrast, lightness, saturation; };
+    for (const Step& step : {Step{&adjusted, 20, -30, 5}, Step{&shipped, 0, 0, 0}}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << *step.file;
+        ASSERT_EQ(M420QeInitLibraryOrg(), 0);
+        const t710::VTDRAW::ColorAdjust got = t710::VTDRAW::SharedColorAdjust();
+        EXPECT_TRUE(got.set);
+        EXPECT_EQ(got.contrast, step.contrast);
+        EXPECT_EQ(got.lightness, step.lightness);
+        EXPECT_EQ(got.saturation, step.saturation);
+        EXPECT_EQ(M420QeExitLibraryOrg(), 0);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << shipped;
+}
+
 // A host that exits without the release: the worker, the context and the
 // threads' canvas objects meet the statics' destruction without a fault.
 TEST(M420LibDeathTest, HostExitingWithoutTheReleaseEndsCleanly) {
@@ -212,6 +236,14 @@ TEST(M420Settings, FixturesAsOneTable) {
         {"clear day 0", Replace(s, "<SetLogClearDay>7", "<SetLogClearDay>0"), 0x81000A},
         {"clear day 00", Replace(s, "<SetLogClearDay>7", "<SetLogClearDay>00"), 0},
         {"clear day sign", Replace(s, "<SetLogClearDay>7", "<SetLogClearDay>+7"), 0x81000A},
+        // Numbers are refused by value, not by their count of digits.
+        {"clear day leading zeros", Replace(s, "<SetLogClearDay>7", "<SetLogClearDay>00000000100"), 0},
+        {"clear day int max", Replace(s, "<SetLogClearDay>7", "<SetLogClearDay>2147483647"), 0},
+        {"clear day too large", Replace(s, "<SetLogClearDay>7", "<SetLogClearDay>2147483648"), 0x81000A},
+        {"clear day far too large", Replace(s, "<SetLogClearDay>7", "<SetLogClearDay>99999999999999999999999"), 0x81000A},
+        {"contrast leading zeros", Replace(s, "<Contrast>0", "<Contrast>+0000000000100"), 0},
+        {"lightness leading zeros", Replace(s, "<Lightness>0", "<Lightness>-000000000000255"), 0},
+        {"saturation many digits", Replace(s, "<Saturation>0", "<Saturation>-99999999999999999999"), 0x81000A},
         {"contrast +100", Replace(s, "<Contrast>0", "<Contrast>+100"), 0},
         {"contrast 101", Replace(s, "<Contrast>0", "<Contrast>101"), 0x81000A},
         {"contrast 1.5", Replace(s, "<Contrast>0", "<Contrast>1.5"), 0x81000A},
@@ -232,6 +264,12 @@ TEST(M420Settings, FixturesAsOneTable) {
         CPrtFunCommData ctx;
         EXPECT_EQ(InitXmlText(ctx, c.text), c.code) << c.name;
     }
+    CPrtFunCommData days;
+    ASSERT_EQ(InitXmlText(days, Replace(Replace(s, "<SetLogClearDay>7", "<SetLogClearDay>00000000100"), "<Contrast>0",
+                                        "<Contrast>+0000000000100")),
+              0);
+    EXPECT_EQ(days.logClearDays, 100);
+    EXPECT_EQ(days.contrast, 100);
     CPrtFunCommData ctx;
     ASSERT_EQ(InitXmlText(ctx, Replace(s, "<SpeedPrint>0", "<SpeedPrint>300")), 0);
     EXPECT_EQ(ctx.speedPrint, 300 & 0xFF);

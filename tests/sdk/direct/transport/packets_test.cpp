@@ -106,30 +106,32 @@ TEST(M420Packets, PrinterSettingsOffsetGroups) {
     }
 }
 
-TEST(M420Packets, ParsersRequireTheBytesTheyRead) {
-    // Each parser at exactly the bytes it reads, one byte fewer, and empty.
+TEST(M420Packets, ParsersRefuseRepliesBelowTheirMinimum) {
+    // Each parser at its minimum, one byte fewer, and empty. A parser without
+    // a minimum (0) takes any reply that is not empty; the bytes it lacks read
+    // as 0.
     struct Case { const char* name; int need; int (*parse)(const uint8_t*, int); };
     const Case cases[] = {
-        {"sensor", 13, [](const uint8_t* r, int n) { uint32_t v; return VQPLParseSensorStatus(r, n, &v); }},
+        {"sensor", 10, [](const uint8_t* r, int n) { uint32_t v; return VQPLParseSensorStatus(r, n, &v); }},
         {"card pos", 7, [](const uint8_t* r, int n) { uint8_t v; return VQPLParseCardPos(r, n, &v); }},
         {"status", 34, [](const uint8_t* r, int n) {
              return VQPLParseCheckStatus(r, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }},
         {"version", 34, [](const uint8_t* r, int n) { uint32_t v; return VQPLParseVerInfo(r, n, "M420Qe", &v, &v, &v, &v); }},
-        {"film", 16, [](const uint8_t* r, int n) { int16_t v; return VQPLParseFilmRW(r, n, &v, &v); }},
+        {"film", 0, [](const uint8_t* r, int n) { int16_t v; return VQPLParseFilmRW(r, n, &v, &v); }},
         {"settings", 40, [](const uint8_t* r, int n) {
              return VQPLParseAdvancedConfig(r, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr); }},
         {"card settings", 25, [](const uint8_t* r, int n) { uint16_t v; return VQPLParseSetCard(r, n, &v, &v, &v, &v); }},
-        {"ribbon left", 27, [](const uint8_t* r, int n) { int16_t v; return VQPLParseRibbonSurplus(r, n, &v); }},
+        {"ribbon left", 0, [](const uint8_t* r, int n) { int16_t v; return VQPLParseRibbonSurplus(r, n, &v); }},
         {"card info", 40, [](const uint8_t* r, int n) { uint32_t v; return VQPLParseCardInfo(r, n, nullptr, &v, nullptr); }},
-        {"block 4", 39, [](const uint8_t* r, int n) { uint8_t b[12]; uint16_t w; uint8_t x; return VQPLParseUphold4(r, n, b, &w, &x); }},
+        {"block 4", 0, [](const uint8_t* r, int n) { uint8_t b[12]; uint16_t w; uint8_t x; return VQPLParseUphold4(r, n, b, &w, &x); }},
         {"block 5", 44, [](const uint8_t* r, int n) { uint8_t h; uint16_t v; return VQPLParseUphold5(r, n, &h, &v, &v); }},
         {"clean info", 133, [](const uint8_t* r, int n) { uint32_t v; char t[91]; return VQPLParseCleanInfo(r, n, &v, &v, &v, &v, t); }},
     };
     for (const Case& c : cases) {
         Bytes r = Reply(140, {});
         r[1] = 0x99;  // a foreign head is not refused
-        EXPECT_EQ(c.parse(r.data(), c.need), 0) << c.name;
-        EXPECT_EQ(c.parse(r.data(), c.need - 1), 0x6000001) << c.name;
+        EXPECT_EQ(c.parse(r.data(), c.need > 0 ? c.need : 1), 0) << c.name;
+        if (c.need > 0) EXPECT_EQ(c.parse(r.data(), c.need - 1), 0x6000001) << c.name;
         EXPECT_EQ(c.parse(r.data(), 0), 0x6000000) << c.name;
         r[0] = 0;
         EXPECT_EQ(c.parse(r.data(), c.need), 0x6000000) << c.name;
@@ -190,6 +192,11 @@ TEST(M420Packets, ParsedFields) {
     uint32_t word = 0;
     ASSERT_EQ(VQPLParseSensorStatus(sensor.data(), 13, &word), 0);
     EXPECT_EQ(word, 0x12345678u);
+    // The printer's minimum of 10 bytes: the word's bytes past the reply are 0.
+    ASSERT_EQ(VQPLParseSensorStatus(sensor.data(), 10, &word), 0);
+    EXPECT_EQ(word, 0x78u);
+    ASSERT_EQ(VQPLParseRibbonSurplus(ribbon.data(), 26, &left), 0);
+    EXPECT_EQ(left, 0);
 }
 
 TEST(M420Packets, SerialAndIdentityTextsStayInsideTheReply) {

@@ -2,9 +2,14 @@
 // close events and the odd-job worker, in process on the test clock with the
 // direct-to-card printer behind the fake USB backend.
 #include <gtest/gtest.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -306,6 +311,135 @@ TEST_F(DirectUsb, ReopenDuringAnExchangeProbesWithoutTheLock) {
     ASSERT_EQ(VTPortWriteAndRead_EX(cmd, 8, reply, sizeof reply, &got, nullptr), 0);
     EXPECT_EQ(got, 40);
     EXPECT_EQ(StatusQueries(), 2u);  // the exchange's own and the probe
+}
+
+namespace {
+
+// A pseudo-terminal whose far end stands in for a serial or parallel port.
+struct PtyPort {
+    PtyPort() {
+        master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        char name[128] = {};
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0 && ptsname_r(master, name, sizeof name) == 0)
+            path = name;
+    }
+    ~PtyPort() {
+        if (master >= 0) close(master);
+    }
+    // The same device under another name.
+    std::string OtherName() const {
+        const size_t slash = path.rfind('/');
+        return path.substr(0, slash) + "/." + path.substr(slash);
+    }
+    // Waits until n bytes came from the port's user. While no one has the
+    // port open the master reads as hung up (EIO): that is waited out too.
+    size_t Read(size_t n) {
+        std::vector<uint8_t> buf(4096);
+        size_t got = 0;
+        while (got < n) {
+            const ssize_t r = read(master, buf.data(), std::min(buf.size(), n - got));
+            if (r > 0) {
+                got += static_cast<size_t>(r);
+            } else if (r < 0 && (errno == EIO || errno == EINTR)) {
+                std::this_thread::yield();
+            } else {
+                break;
+            }
+        }
+        return got;
+    }
+    int master = -1;
+    std::string path;
+};
+
+}  // namespace
+
+// The system clock, except that a sleep of kGateMs waits until the test
+// opens the gate: a parallel-port exchange paused for it holds its port.
+class GateClock : public vtpq5x::VTSystemClock {
+public:
+    static constexpr uint32_t kGateMs = 4242;
+    void SleepMs(uint32_t ms) override {
+        if (ms != kGateMs) return VTSystemClock::SleepMs(ms);
+        std::unique_lock<std::mutex> g(lock_);
+        sleeping_ = true;
+        cv_.notify_all();
+        cv_.wait(g, [this] { return open_; });
+    }
+    void WaitUntilSleeping() {
+        std::unique_lock<std::mutex> g(lock_);
+        cv_.wait(g, [this] { return sleeping_; });
+    }
+    void Open() {
+        std::lock_guard<std::mutex> g(lock_);
+        open_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable cv_;
+    bool sleeping_ = false, open_ = false;
+};
+
+// A serial or parallel port one exchange holds is refused to another with
+// 0x1818005, whatever device string names it, and is free again after it.
+TEST_F(DirectUsb, PortHeldByAnExchangeIsRefusedToAnother) {
+    struct Case { const char* scheme; const char* settings; };
+    for (const Case& c : {Case{"com", ",9600,8,1,N"}, Case{"lpt", ""}}) {
+        SCOPED_TRACE(c.scheme);
+        PtyPort port;
+        ASSERT_FALSE(port.path.empty());
+        const bool com = std::string(c.scheme) == "com";
+        const std::string mine = std::string(c.scheme) + "://" + port.path + c.settings;
+        const std::string other = std::string(c.scheme) + "://" + port.OtherName() + (com ? ",19200,8,1,N" : "");
+        ASSERT_EQ(t710::VTSelectPrt(mine.c_str(), nullptr, nullptr), 0);
+        // The holder waits for an answer on the serial port, and in the pause
+        // after its write on the parallel one.
+        GateClock gate;
+        vtpq5x::VTSetClock(&gate);
+        std::atomic<int> holderCode{-1};
+        std::thread holder([&] {
+            if (t710::VTSelectPrt(other.c_str(), nullptr, nullptr) != 0) {
+                // Let the waiting side go on to fail on the code.
+                const int fd = open(port.path.c_str(), O_WRONLY | O_NOCTTY);
+                ssize_t ignored = write(fd, "unselect", 8);
+                (void)ignored;
+                close(fd);
+                gate.Open();
+                return;
+            }
+            const uint8_t cmd[8] = {0x1B, 0x44, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
+            uint8_t reply[16];
+            int got = 0;
+            const int pause[2] = {static_cast<int>(GateClock::kGateMs), 0};
+            holderCode = com ? VTPortWriteAndRead(cmd, 8, reply, sizeof reply, &got, nullptr, nullptr, nullptr)
+                             : VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, nullptr, pause);
+            t710::VTCloseSelectPrt();
+        });
+        ASSERT_EQ(port.Read(8), 8u);  // the holder is inside its exchange
+        if (!com) gate.WaitUntilSleeping();
+        const uint8_t cmd[8] = {0x1B, 0x49, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
+        int written = 0;
+        EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0x1818005);
+        EXPECT_EQ(written, 0);
+        // Bytes that went through all the same are taken off the port.
+        if (written > 0) ASSERT_EQ(port.Read(static_cast<size_t>(written)), static_cast<size_t>(written));
+        if (com) {
+            const uint8_t answer = 0x06;
+            ASSERT_EQ(write(port.master, &answer, 1), 1);
+        } else {
+            gate.Open();
+        }
+        holder.join();
+        vtpq5x::VTSetClock(nullptr);
+        EXPECT_EQ(holderCode.load(), 0);
+        // Released: the next exchange has the port.
+        EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0);
+        EXPECT_EQ(written, 8);
+        EXPECT_EQ(port.Read(8), 8u);
+        t710::VTCloseSelectPrt();
+    }
 }
 
 TEST(DirectWorker, JobResultsAndReleaseDuringReEnumeration) {

@@ -1,7 +1,7 @@
 // A host thread drawing, previewing and printing a face on its own simulated
 // printer while another releases the real library and initialises it again:
 // every call either runs on state that lives until it returns, or finds the
-// library cleared (10323) or its handles gone with the release; a release
+// library cleared (10323) or its printer closed by the release; a release
 // while calls run is refused (10321) and tried again.
 #include <dlfcn.h>
 #include <gtest/gtest.h>

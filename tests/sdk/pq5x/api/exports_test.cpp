@@ -53,6 +53,7 @@ struct Lib {
     PQ5X_FN(VTPQ5x_Export_File)
     PQ5X_FN(VTPQ5x_CreateCardFaceContext)
     PQ5X_FN(VTPQ5x_DeleteCardFaceContext)
+    PQ5X_FN(VTPQ5x_CFCDraw_SetTextFontSize)
     PQ5X_FN(VTPQ5x_Json_LoadString)
     PQ5X_FN(VTPQ5x_Json_CreateJson)
     PQ5X_FN(VTPQ5x_Json_DeleteRoot)
@@ -125,6 +126,7 @@ protected:
         BIND(VTPQ5x_Export_File);
         BIND(VTPQ5x_CreateCardFaceContext);
         BIND(VTPQ5x_DeleteCardFaceContext);
+        BIND(VTPQ5x_CFCDraw_SetTextFontSize);
         BIND(VTPQ5x_Json_LoadString);
         BIND(VTPQ5x_Json_CreateJson);
         BIND(VTPQ5x_Json_DeleteRoot);
@@ -538,6 +540,25 @@ TEST_F(Exports, PrinterOnTheNetworkEndToEnd) {
     EXPECT_EQ(g_lib->VTPQ5x_Lib_Clear(), 0u);
     EXPECT_EQ(g_lib->VTPQ5x_ResetPrt(dev, 0), 10323);
     EXPECT_EQ(g_lib->VTPQ5x_DisconnDev(dev), 10323);
+}
+
+TEST_F(Exports, HandlesLiveFromTheirCreationToTheirEnd) {
+    vtsim::PrinterSim sim;
+    vtsim::SimTcpServer server(sim);
+    Init();
+    const std::string ipPort = "127.0.0.1:" + std::to_string(server.Port());
+    VTPQ5x_HANDLE dev = 0, face = 0;
+    ASSERT_EQ(g_lib->VTPQ5x_ConnNetworkDev(0, ipPort.c_str(), &dev), 0);
+    ASSERT_EQ(g_lib->VTPQ5x_CreateCardFaceContext(0, 0, &face), 0);
+    EXPECT_EQ(g_lib->VTPQ5x_Lib_Clear(), 0u);
+    Init();
+    // A clear and a new set-up end neither: the face draws on, and the device
+    // handle answers that its printer is not open to this set-up.
+    EXPECT_EQ(g_lib->VTPQ5x_CFCDraw_SetTextFontSize(face, 0, 12), 0);
+    EXPECT_EQ(g_lib->VTPQ5x_DeleteCardFaceContext(face), 0);
+    EXPECT_EQ(g_lib->VTPQ5x_ResetPrt(dev, 0), 10302);
+    EXPECT_EQ(g_lib->VTPQ5x_DisconnDev(dev), 0);
+    EXPECT_EQ(g_lib->VTPQ5x_DisconnDev(dev), 113);
 }
 
 TEST_F(Exports, EnumerationOutputs) {

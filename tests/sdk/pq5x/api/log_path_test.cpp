@@ -3,6 +3,8 @@
 // previews and print files of a face there too, and nothing under $TMPDIR.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -82,6 +84,28 @@ TEST(LogPath, PreviewsAndPrintFilesFollowTheConfiguredLogFolder) {
   EXPECT_TRUE(logged);
   for (const std::string& f : FilesBelow(lib.dir + "/tmp"))
     EXPECT_TRUE(f.find("/DrawImg/") == std::string::npos && fs::path(f).extension() != ".prn") << f;
+#undef VT
+  std::error_code ec;
+  fs::remove_all(tmpl, ec);
+}
+
+TEST(LogPath, AFolderThatCannotBeMadeFailsTheStart) {
+  simnet::OwnLockDirectory();
+  char tmpl[] = "/tmp/pq5x_logpath_XXXXXX";
+  ASSERT_TRUE(mkdtemp(tmpl));
+  // A file stands where the log tree's first folder must go.
+  const std::string blocked = std::string(tmpl) + "/afile";
+  { std::FILE* f = std::fopen(blocked.c_str(), "w"); ASSERT_TRUE(f); std::fclose(f); }
+  apitest::PrivateLib lib({std::make_pair(std::string("<LogPath></LogPath>"), "<LogPath>" + blocked + "</LogPath>")});
+  ASSERT_TRUE(lib.so);
+#define VT(name) lib.Sym<decltype(&::name)>(#name)
+  char msg[256] = {};
+  int len = sizeof msg;
+  const uint64_t r = VT(VTPQ5x_Lib_Init)("", 0, msg, &len);
+  EXPECT_EQ(r, (static_cast<uint64_t>(ENOTDIR) << 32) | 80105u);
+  EXPECT_EQ(std::string(msg, static_cast<size_t>(len)),
+            "Failed to call VTLogInit. Lib error code:80105. System error code:" + std::to_string(ENOTDIR) + ".");
+  VT(VTPQ5x_Lib_Clear)();
 #undef VT
   std::error_code ec;
   fs::remove_all(tmpl, ec);

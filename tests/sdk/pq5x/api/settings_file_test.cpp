@@ -39,6 +39,7 @@ TEST_F(SettingsFile, ValuesWrittenAreTheValuesStored) {
     t = apitest::Replace(t, "<WlIsOpen>0</WlIsOpen>", "<WlIsOpen>1</WlIsOpen>");
     t = apitest::Replace(t, "<WlTop>0</WlTop>", "<WlTop>25</WlTop>");
     t = apitest::Replace(t, "<WlDown>0</WlDown>", "<WlDown>+3</WlDown>");
+    t = apitest::Replace(t, "<WlLeft>0</WlLeft>", "<WlLeft>0000000000045</WlLeft>");
     t = apitest::Replace(t, "<WlRight>0</WlRight>", "<WlRight>+45</WlRight>");
     t = apitest::Replace(t, "<PrtTcpPortEx>-1</PrtTcpPortEx>", "<PrtTcpPortEx>9200</PrtTcpPortEx>");
     t = apitest::Replace(t, "<Tcp_ConnectKeep>0</Tcp_ConnectKeep>", "<Tcp_ConnectKeep>1</Tcp_ConnectKeep>");
@@ -53,6 +54,7 @@ TEST_F(SettingsFile, ValuesWrittenAreTheValuesStored) {
     EXPECT_EQ(d->m_wlIsOpen, 1);
     EXPECT_EQ(d->m_wlTop, 25);
     EXPECT_EQ(d->m_wlDown, 3);
+    EXPECT_EQ(d->m_wlLeft, 45);
     EXPECT_EQ(d->m_wlRight, 45);
     EXPECT_EQ(d->m_prtTcpPortEx, 9200);
     EXPECT_NE(d->m_options.load() & VT_OPT_TCP_CONNECT_KEEP, 0u);
@@ -71,6 +73,16 @@ TEST_F(SettingsFile, ElementChecks) {
         {"<WlLeft>0</WlLeft>", "<WlLeft>4x</WlLeft>", 10204},
         {"<WlLeft>0</WlLeft>", "<WlLeft>-</WlLeft>", 0},
         {"<WlLeft>0</WlLeft>", "<WlLeft>-1</WlLeft>", 10204},
+        // Values by value, however many digits write them.
+        {"<WlTop>0</WlTop>", "<WlTop>0000000025</WlTop>", 0},
+        {"<WlTop>0</WlTop>", "<WlTop>+00000000000000000000025</WlTop>", 0},
+        {"<WlTop>0</WlTop>", "<WlTop>-0000000000</WlTop>", 0},
+        {"<WlTop>0</WlTop>", "<WlTop>0000000026</WlTop>", 10204},
+        {"<WlTop>0</WlTop>", "<WlTop>4294967321</WlTop>", 10204},
+        {"<WlTop>0</WlTop>", "<WlTop>99999999999999999999</WlTop>", 10204},
+        {"<WlDown>0</WlDown>", "<WlDown>-18446744073709551616</WlDown>", 10204},
+        {"<WlRight>0</WlRight>", "<WlRight>00000000000045</WlRight>", 0},
+        {"<SetLogClearDay>7</SetLogClearDay>", "<SetLogClearDay>0000000000007</SetLogClearDay>", 0},
         {"<SetTcpMtuSize>0</SetTcpMtuSize>", "<SetTcpMtuSize>1400</SetTcpMtuSize>", 0},
         {"<SetTcpMtuSize>0</SetTcpMtuSize>", "<SetTcpMtuSize>1399</SetTcpMtuSize>", 10204},
         {"<SetTcpMtuSize>0</SetTcpMtuSize>", "<SetTcpMtuSize>-1400</SetTcpMtuSize>", 10204},

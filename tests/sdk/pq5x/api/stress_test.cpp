@@ -160,14 +160,17 @@ TEST(Stress, HostThreadsWithTheirOwnPrintersAndAHandleCloser) {
   EXPECT_EQ(rect(face, "K", 1, 1, 10, 10), 113);
   EXPECT_EQ(remove(face), 113);
 
-  // Handles still open at the clear are gone after it, also once set up again.
+  // Handles still open at the clear outlive it until their own end: the
+  // device's printer is not open to the new set-up, the face draws on.
   ASSERT_EQ(conn(0, ipPort.c_str(), &dev), 0);
   ASSERT_EQ(create(0, 0, &face), 0);
   ASSERT_EQ(VT(VTPQ5x_Lib_Clear)(), 0u);
   len = sizeof msg;
   ASSERT_EQ(VT(VTPQ5x_Lib_Init)("|LogInit:2|", 11, msg, &len), 0u) << msg;
-  EXPECT_EQ(pos(dev, &p), 113);
-  EXPECT_EQ(rect(face, "K", 1, 1, 10, 10), 113);
+  EXPECT_EQ(pos(dev, &p), 10302);
+  EXPECT_EQ(rect(face, "K", 1, 1, 10, 10), 0);
+  EXPECT_EQ(remove(face), 0);
+  EXPECT_EQ(disconn(dev), 0);
   EXPECT_EQ(VT(VTPQ5x_Lib_Clear)(), 0u);
   servers.clear();
   sims.clear();

@@ -74,6 +74,23 @@ TEST(PortApi, FunctionsLogTheirArgumentsAndResult) {
        {"[EnumWhiteIsNotPass]mode:usb, device:usb://refused\n",
         "[EnumWhiteIsNotPass]this deivce not in white list:[usb://refused]\n",
         "[EnumWhiteIsNotPass][Rtn]:0 [Msg]:\n"}},
+      // A thread that never selected a printer has no lock to take.
+      {"VTPortLock",
+       [] {
+         uint32_t r = 0;
+         std::thread([&r] { r = VTPortLock(); }).join();
+         return r;
+       },
+       20511, {"[VTPortLock][Rtn]:20511, [Msg]:\n"}},
+      {"VTPortUnlock",
+       [] {
+         uint32_t r = 0;
+         std::thread([&r] { r = VTPortUnlock(); }).join();
+         return r;
+       },
+       20511, {"[VTPortUnlock][Rtn]:20511, [Msg]:\n"}},
+      {"VTGetNewConnType", [] { return static_cast<uint32_t>(VTGetNewConnType("tcp://none._New")); }, 0,
+       {"[VTGetNewConnType][Rtn]:0 [Msg]:\n"}},
       {"VTTcpSetMut", [] { return VTTcpSetMut(1400, 20); }, 0,
        {"[VTTcpSetMut]size:1400, us:20\n", "[VTTcpSetMut][Rtn]:0 [Msg]:\n"}},
       // A network device object that was never made (or is closed already).
@@ -312,7 +329,9 @@ TEST(NetworkRead, UnknownLengthAnswersStayInTheCallersBuffer) {
     uint8_t out[64];
     std::memset(out, 0xEE, sizeof out);
     int32_t rLen = -1;
-    EXPECT_EQ(NetExchange(&pkg, nullptr, 0, out, 0, &rLen, &c.info, nullptr, 300, 300, nullptr, false), c.code);
+    // Every answer ends with the peer's hang-up: the read waits for the
+    // bytes and the close, and its time-out is a bound only a hung peer meets.
+    EXPECT_EQ(NetExchange(&pkg, nullptr, 0, out, 0, &rLen, &c.info, nullptr, 60000, 60000, nullptr, false), c.code);
     EXPECT_EQ(rLen, c.rLen);
     if (c.code != 0) {
       EXPECT_EQ(out[c.info.bufSize < 64 ? c.info.bufSize : 63], 0xEE);

@@ -190,4 +190,18 @@ TEST_F(MagPrinter, ModuleFaultsAndRefusalsComeThrough) {
   EXPECT_GE(MovePositions().size() - movesBefore, 3u);
 }
 
+TEST_F(MagPrinter, TracksReadComeBackWhenTheModuleRefusesAnother) {
+  // All three tracks asked, as the encoding page asks; the card's third
+  // track cannot be read on any pass. The two read are the answer.
+  mag.card = {"%B1234567890?", ";1234=5678?", "0123456789"};
+  mag.Refuse("63", "26", 3);
+  unsigned char t1[128] = {}, t2[128] = {}, t3[128] = {};
+  unsigned l1 = 127, l2 = 127, l3 = 127;
+  EXPECT_EQ(g_lib.read(key, 10, t1, &l1, t2, &l2, t3, &l3), 0);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(t1), l1), "%B1234567890?");
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(t2), l2), ";1234=5678?");
+  EXPECT_EQ(l3, 127u) << "the refused track is left as the caller gave it";
+  EXPECT_EQ(t3[0], 0);
+}
+
 }  // namespace

@@ -257,7 +257,7 @@ TEST_F(Images, Base64AndDataUrls) {
     EXPECT_EQ(C(c)->m_vecDrawElemets.size(), 3u);
     const std::string longHeader = "data:image/png;" + std::string(60, 'x') + "," + b64;
     EXPECT_EQ(m_draw.DrawImageFromBase64(c, 0, 0, 4, 3, longHeader.c_str(), 0, &idx), 103u);
-    EXPECT_NE(VTGetDetailMsg().find("The string is not standard base64"), std::string::npos);
+    EXPECT_EQ(VTGetDetailMsg(), "The string is not standard base64. Base64:" + longHeader + ".");
     EXPECT_EQ(m_draw.DrawImageFromBase64(c, 0, 0, 4, 3, "iVBO*w0K", 0, &idx), 103u);
     EXPECT_EQ(m_draw.DrawImageFromBase64(c, 0, 0, 4, 3, nullptr, 0, &idx), 100u);
     const std::vector<uint8_t> png = ReadFile(Fixture("rgb.png"));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -28,6 +29,7 @@
 #include "render/VTPrtDrawImpl.h"
 #include "render/VTPrtPrnDataAux.h"
 #include "runtime/PrtFunCommData.h"
+#include "runtime/VTClock.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTThreadParam.h"
 #include "runtime/VTTools.h"
@@ -780,8 +782,8 @@ TEST(SavedJobsDeathTest, ReleaseFromAnEarlierExitHandlerFindsTheQueue) {
         ::testing::ExitedWithCode(0), "");
 }
 
-// A job whose write fails part way is cut back out of the thread's .prn file:
-// the next job follows the last whole one.
+// A frame whose write fails part way is cut back out of the thread's .prn
+// file: the whole frames before it stay, and the next job follows them.
 TEST_F(PrintData, FailedPrnWriteLeavesNoTornJob) {
     char tmpl[] = "/tmp/pq5x_prn_XXXXXX";
     ASSERT_TRUE(mkdtemp(tmpl));
@@ -815,12 +817,13 @@ TEST_F(PrintData, FailedPrnWriteLeavesNoTornJob) {
     ASSERT_EQ(job({{50, 'c'}}).first, 0u);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, std::string(100, 'a') + std::string(50, 'c'));
+    EXPECT_EQ(text, std::string(100, 'a') + std::string(30, 'b') + std::string(50, 'c'));
     std::system(("rm -rf " + std::string(tmpl)).c_str());
     DrawContext::SetPreViewPath(nullptr);
 }
 
-// The .prn writer's refusals carry their own detail texts.
+// The .prn writer's refusals: its own detail texts, and a folder that cannot
+// be made gives the making's code and system error.
 TEST_F(PrintData, PrnFileRefusalsTellWhy) {
     char tmpl[] = "/tmp/pq5x_prn_XXXXXX";
     ASSERT_TRUE(mkdtemp(tmpl));
@@ -830,31 +833,49 @@ TEST_F(PrintData, PrnFileRefusalsTellWhy) {
     item->panelId = "K";
     item->data.assign(10, 1);
     items.push_back(item);
+    // Job files go into a folder named by the day of this clock.
+    VTTestClock clock(true);
+    VTClock* previous = VTSetClock(&clock);
+    const std::time_t secs = static_cast<std::time_t>(clock.WallMs() / 1000);
+    std::tm tm{};
+    localtime_r(&secs, &tm);
+    const std::string day =
+        VTFormatString("%02d-%02d-%02d-pid77", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    auto file = [](const std::string& path) { std::ofstream(path) << "x"; };
     struct Case {
         const char* what;
+        std::string preview;
+        int jobMode;
         std::function<void()> arrange;
-        uint32_t code;
+        uint32_t code, sysErr;
         std::string detail;
     } cases[] = {
-        {"the image folder is a link", [&] { ASSERT_EQ(symlink("/tmp", (root + "DrawImg").c_str()), 0); }, 40205,
-         "Failed to get PRN file path"},
-        {"the file cannot be opened",
+        {"the image folder is a link", root, 0, [&] { ASSERT_EQ(symlink("/tmp", (root + "DrawImg").c_str()), 0); },
+         40205, 0, "Failed to get PRN file path"},
+        {"the image folder cannot be made", root + "plain/", 0, [&] { file(root + "plain"); }, 80105, ENOTDIR, ""},
+        {"the day's job folder cannot be made", root, 1,
          [&] {
              ASSERT_EQ(unlink((root + "DrawImg").c_str()), 0);
              ASSERT_EQ(mkdir((root + "DrawImg").c_str(), 0700), 0);
-             ASSERT_EQ(mkdir((root + "DrawImg/VTPQ5x_pid77_tid5.prn").c_str(), 0700), 0);
+             file(root + "DrawImg/" + day);
          },
-         40206, VTFormatString("Save Prn <K> color fail. file:%p, SysCode:%d.", static_cast<void*>(nullptr), EISDIR)},
+         80105, 0, ""},
+        {"the file cannot be opened", root, 0,
+         [&] { ASSERT_EQ(mkdir((root + "DrawImg/VTPQ5x_pid77_tid5.prn").c_str(), 0700), 0); }, 40206, 0,
+         VTFormatString("Save Prn <K> color fail. file:%p, SysCode:%d.", static_cast<void*>(nullptr), EISDIR)},
     };
-    DrawContext::SetPreViewPath(root.c_str());
     for (const Case& c : cases) {
+        DrawContext::SetPreViewPath(c.preview.c_str());
         c.arrange();
         VTGetDetailMsg();
         std::string path;
-        EXPECT_EQ(VTResultCode(CFilmFactory::SavePrnFile(&path, items, 0, "77", "5")), c.code) << c.what;
+        const VTRESULT r = CFilmFactory::SavePrnFile(&path, items, c.jobMode, "77", "5");
+        EXPECT_EQ(VTResultCode(r), c.code) << c.what;
+        if (c.sysErr) EXPECT_EQ(VTResultSysErr(r), c.sysErr) << c.what;
         EXPECT_EQ(VTGetDetailMsg(), c.detail) << c.what;
         EXPECT_TRUE(path.empty()) << c.what;
     }
+    VTSetClock(previous);
     std::system(("rm -rf " + root).c_str());
     DrawContext::SetPreViewPath(nullptr);
 }

@@ -238,6 +238,42 @@ TEST_F(TextCode, BoxLayoutEdgeCases) {
     ASSERT_EQ(m_draw.CommitCanvas(c), 0u);
 }
 
+TEST_F(TextCode, LineFeedStoppedAtTheBoxBottomKeepsTheBoxHeight) {
+    // One "W" a line in a box 60 wide that holds one line and a half: the
+    // second line feed no longer fits, yet its glyph was measured, so the
+    // picture is as high as the box (and a rotation turns about its middle).
+    void* c = Canvas(1000, 400);
+    ASSERT_EQ(m_draw.SetTextFont(c, "Liberation Sans", 12.0f), 0u);
+    m_draw.SetTextSpacing(c, 1.0, 0.0);
+    int idx = -1;
+    auto height = [&](const char* text, int boxH) {
+        const size_t n = C(c)->m_vecDrawElemets.size();
+        EXPECT_EQ(m_draw.DrawText(c, 0, 0, 60, boxH, text, &idx), 0u);
+        return C(c)->m_vecDrawElemets[n].iDrawH;
+    };
+    const int line = height("W", 80);
+    ASSERT_LT(line, 80);
+    ASSERT_GT(2 * line, 80);
+    struct Case {
+        int reverse, autoFeed, boxH, expected;
+        const char* what;
+    } cases[] = {
+        {0, 1, 80, 80, "wrap stopped at the bottom"},
+        {1, 1, 80, 80, "reversed wrap stopped at the bottom"},
+        {0, 0, 80, line, "no line feed: the first line only"},
+        {1, 0, 80, line, "reversed, no line feed"},
+    };
+    for (const Case& k : cases) {
+        m_draw.SetTextDecorate(c, 1, k.reverse, k.autoFeed, 0);
+        EXPECT_EQ(height("WWWW", k.boxH), k.expected) << k.what;
+    }
+    // A wrap that fits draws both lines and is as high as the two.
+    m_draw.SetTextDecorate(c, 1, 0, 1, 0);
+    const int two = height("WW", 400);
+    EXPECT_GT(two, line);
+    EXPECT_LT(two, 400);
+}
+
 TEST_F(TextCode, ItalicPictureWidensByTheLastGlyph) {
     // Italic text's picture grows by the last glyph's width, in columns as in lines.
     void* c = Canvas(2000, 1000);

@@ -90,7 +90,7 @@ TEST_F(ClearTest, LogPassCompressesDeletesAndLeavesByAge) {
     rt::WriteFile(logDir + "2024-03-14.txt.ex", "kept");  // compressed already: left
     rt::WriteFile(logDir + "2024-03-25.txt", text);       // future: left
     rt::WriteFile(logDir + "notes.txt", text);            // not dated: left
-    rt::WriteFile(logDir + "2024-03-15-empty.txt", "");   // cannot be compressed: kept
+    rt::WriteFile(logDir + "2024-03-15-empty.txt", "");   // nothing to compress: deleted
     ASSERT_EQ(VTCreateDir(logDir + "2024-03-15-pid77/sub", 0700), 0u);
     rt::WriteFile(logDir + "2024-03-15-pid77/2024-03-15.txt", text);
     rt::WriteFile(logDir + "2024-03-15-pid77/sub/x.txt", "inner");
@@ -109,8 +109,10 @@ TEST_F(ClearTest, LogPassCompressesDeletesAndLeavesByAge) {
     EXPECT_EQ(rt::ReadFile(logDir + "2024-03-14.txt.ex"), "kept");
     EXPECT_TRUE(rt::Exists(logDir + "2024-03-25.txt"));
     EXPECT_TRUE(rt::Exists(logDir + "notes.txt"));
-    EXPECT_TRUE(rt::Exists(logDir + "2024-03-15-empty.txt"));
-    EXPECT_FALSE(rt::Exists(logDir + "2024-03-15-empty.txt.ex"));
+    // The empty log goes; its empty container stays until the delete age.
+    EXPECT_FALSE(rt::Exists(logDir + "2024-03-15-empty.txt"));
+    EXPECT_TRUE(rt::Exists(logDir + "2024-03-15-empty.txt.ex"));
+    EXPECT_EQ(rt::ReadFile(logDir + "2024-03-15-empty.txt.ex"), "");
     EXPECT_FALSE(rt::Exists(logDir + "2024-03-15-pid77"));
     EXPECT_EQ(PyLzma(logDir + "2024-03-15-pid77.ex/2024-03-15.txt.ex"), text);
     EXPECT_EQ(PyLzma(logDir + "2024-03-15-pid77.ex/sub.ex/x.txt.ex"), "inner");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -143,17 +144,21 @@ TEST_F(LogTest, BasePathForms) {
     EXPECT_EQ(VTLogInit(&cfg), 102u);
 }
 
-TEST_F(LogTest, UnusableBasePathFallsBackToThePerUserDefault) {
+TEST_F(LogTest, UnusableBasePathFailsTheStart) {
+    // A file where a folder of the tree must go: the folder cannot be made.
     rt::WriteFile(tmp / "afile", "x");
     const std::string blocked = tmp / "afile";
     cfg.basePath = blocked.c_str();
-    ASSERT_EQ(VTLogInit(&cfg), 0u);
+    const VTRESULT r = VTLogInit(&cfg);
+    EXPECT_EQ(VTResultCode(r), static_cast<uint32_t>(PRTTOOLS_ERROR_MAKE_DIR_FAILED));
+    EXPECT_EQ(VTResultSysErr(r), static_cast<uint32_t>(ENOTDIR));
+    EXPECT_FALSE(VTLogIsInited());
+    EXPECT_EQ(VTLogDebug("", "f", -1, "%s", "not logging"), static_cast<VTRESULT>(PRTLOGGER_ERROR_LOG_HAD_NOT_INITED));
+    // Nothing went to the per-user default either.
     char temp[256];
     int32_t len = sizeof temp;
     ASSERT_EQ(VTGetTempPath(temp, &len), 0u);
-    EXPECT_EQ(VTLogGetLogDirStr(), std::string(temp) + "VTSDKTemp/VTPQ5xLog/");
-    EXPECT_EQ(VTLogDebug("", "f", -1, "%s", "still logging"), 0u);
-    EXPECT_TRUE(rt::Exists(DayFile()));
+    EXPECT_FALSE(rt::Exists(std::string(temp) + "VTSDKTemp/VTPQ5xLog"));
 }
 
 TEST_F(LogTest, PlainLineIsExactlyStampHeadMessage) {

@@ -232,7 +232,12 @@ TEST_F(StatusTest, ModulesAndMaintenanceGroups) {
                {R"({"EncryptPrintTotal":"0"})", 10700, "The key[EncryptPrintTotal]:value[0] out of range.", {}, false},
                {R"({"RbnInfoUpdate":"2"})", 10700, "The key[RbnInfoUpdate]:value[2] out of range.", {}, false}});
     RunWrites(sim, "RWMaintenanceSettings5",
-              {{R"({"HoidingCardPosAdj":"-1.25"})", 0, "", {{"HoidingCardPosAdj", PyPack("<h", "-125")}}, true},
+              {// The integer part of the hundredfold, whatever the double's last bit makes of 0.29.
+               {R"({"HoidingCardPosAdj":"1.257"})", 0, "", {{"HoidingCardPosAdj", PyPack("<h", "125")}}, true},
+               {R"({"HoidingCardPosAdj":"-1.257"})", 0, "", {{"HoidingCardPosAdj", PyPack("<h", "-125")}}, true},
+               {R"({"HoidingCardPosAdj":"0.29"})", 0, "", {{"HoidingCardPosAdj", PyPack("<h", "29")}}, true},
+               {R"({"HoidingCardPosAdj":"-4.35"})", 0, "", {{"HoidingCardPosAdj", PyPack("<h", "-435")}}, true},
+               {R"({"HoidingCardPosAdj":"-1.25"})", 0, "", {{"HoidingCardPosAdj", PyPack("<h", "-125")}}, true},
                {R"({"HoidingCardPosAdj":"20.01"})", 10700, "The key[HoidingCardPosAdj]:value[20.01] out of range.",
                 {}, false},
                {R"({"PreHeat":{"Open":"1","BeginTemp":"15","EndTemp":"40"}})", 0, "",

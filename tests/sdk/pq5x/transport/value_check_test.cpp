@@ -26,6 +26,8 @@ TEST_F(ValueCheck, RuleTable) {
       {50, "CreateMask", false}, {56, "-20", false},  {56, "20.01", true},    {23, "0.99", true},
       {3, "5.0000001", false}, {30, "101", true},     {39, "-64", false},     {39, "-65", true},
       {51, "180", false},     {18, "180", false},     {44, "3", true},        {99, "7", false},
+      // Unsigned readings by value: past 32 bits is out of range, not wrapped.
+      {30, "4294967297", true}, {32, "4294967296", true}, {32, "0000000000015", false}, {35, "-1", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsValueOutOfRange(c.rule, c.value, "Key"), c.refused) << c.rule << " " << c.value;

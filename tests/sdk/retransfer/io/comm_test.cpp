@@ -1,6 +1,9 @@
 // The connection layer and the command channel against the packet printer.
 #include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -254,7 +257,8 @@ TEST_F(T710Comm, ThreadsShareOneDevice) {
 }
 
 TEST_F(T710Comm, ParallelPortWritesAndNeverReads) {
-    ASSERT_EQ(VTSelectPrt("lpt:///dev/null", RecordOpen, nullptr), 0);
+    vtsim::SimParallelPort port;
+    ASSERT_EQ(VTSelectPrt(port.ConnString().c_str(), RecordOpen, nullptr), 0);
     Bytes out(16, 0xEE);
     int got = -1, written = 0;
     EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, out.data(), 16, &got, &written), 0);
@@ -263,6 +267,25 @@ TEST_F(T710Comm, ParallelPortWritesAndNeverReads) {
     got = -1;
     EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, out.data(), 16, &got), 0);
     EXPECT_EQ(got, 0);
+}
+
+// A parallel port is not shared: while another opener holds it (here the
+// test, as another program would), its selection and its exchanges are
+// refused; they succeed again once it is let go.
+TEST_F(T710Comm, ParallelPortHeldElsewhereIsRefused) {
+    vtsim::SimParallelPort port;
+    const std::string dev = port.ConnString();
+    ASSERT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
+    const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    int written = 0;
+    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, nullptr, 0, nullptr, &written), 0x1810000);
+    EXPECT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0x1810000);
+    close(held);
+    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, nullptr, 0, nullptr, &written), 0);
+    EXPECT_EQ(written, 8);
+    EXPECT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
 }
 
 // A selection looks its device up in the white list of its scheme only to
@@ -274,10 +297,11 @@ TEST_F(T710Comm, SelectionLooksUpTheWhiteListOfItsScheme) {
     const std::string net = NetAddDiscovered("00AABBCCDDEE", "VT710", "127.0.0.1", tcp.Port(), 7);
     ASSERT_EQ(PrtCommSetIsNeedWhiteListCheck(true, true), 0);
     ASSERT_EQ(VTCommWhiteList("NoSuchModel", "net"), 0);
+    vtsim::SimParallelPort port;
     struct Case {
         std::string device;
         size_t refusals;
-    } cases[] = {{"lpt:///dev/null", 0}, {net, 1}};
+    } cases[] = {{port.ConnString(), 0}, {net, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         const t710test::LogMark mark;
@@ -297,7 +321,7 @@ TEST_F(T710Comm, SerialExchangeAndPortSettings) {
     const std::string slave = serial.SlavePath();
     // A pseudo-terminal keeps 8 bits without parity enable whatever is set;
     // speed, stop bits and the odd and mark/space flags stay as set.
-    struct { const char* settings; std::vector<const char*> want; } cases[] = {
+    struct { std::string settings; std::vector<const char*> want; } cases[] = {
         {"9600,8,1,N", {" speed 9600 baud", " -cstopb", " -parodd", " -cmspar"}},
         {"19200,7,2,Even", {" speed 19200 baud", " cstopb", " -parodd", " -cmspar"}},
         {"4800,8,1,O,extra", {" speed 4800 baud", " -cstopb", " parodd", " -cmspar"}},
@@ -305,6 +329,7 @@ TEST_F(T710Comm, SerialExchangeAndPortSettings) {
         {"9600,8,1,s", {" -parodd", " cmspar"}},
         {"9600,8,1.5,N", {" cstopb"}},  // termios has no 1.5: two stop bits
         {"9600,8,3,X", {" cstopb", " -parodd"}},  // unknown texts leave the last values
+        {"4800,8,1,N," + std::string(300, 'x'), {" speed 4800 baud"}},  // what follows the fifth field is ignored
     };
     for (const auto& c : cases) {
         const std::string dev = "com://" + slave + "," + c.settings;
@@ -318,6 +343,51 @@ TEST_F(T710Comm, SerialExchangeAndPortSettings) {
             if (ch == '\n' || ch == ';' || ch == '\t') ch = ' ';
         for (const char* w : c.want)
             EXPECT_NE(stty.find(std::string(w) + " "), std::string::npos) << c.settings << ":" << w << "\n" << stty;
+    }
+}
+
+// Discovery replies cut into records: heads FF 21 01 first, then FF 24 01;
+// a record ends where the nearer next head begins, unless that head stands
+// directly after its own.
+TEST(T710Discovery, RepliesCutIntoRecords) {
+    const uint8_t ip[4] = {192, 168, 7, 1}, mac[6] = {0, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE};
+    auto record = [&](int kind, uint32_t value, const std::string& name) {
+        return vtsim::DiscoveryRecord(kind, ip, mac, value, name);
+    };
+    // A first-form record whose unread bytes 3-4 and its last octet read FF 24 01.
+    Bytes headAfterHead = record(1, 5, "HEAD");
+    headAfterHead[3] = 0xFF, headAfterHead[4] = 0x24;
+    headAfterHead[35] = static_cast<uint8_t>(headAfterHead[35] + 0xFF + 0x24);
+    auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    Bytes badCheck = record(1, 3, "BAD");
+    badCheck[35] ^= 0xFF;
+    struct Case {
+        const char* name;
+        Bytes reply;
+        std::vector<std::string> found;  // ip, name, value of each record
+    } cases[] = {
+        {"first form", record(1, 17, "PRT-A"), {"192.168.7.1 PRT-A 17"}},
+        {"second form", record(2, 18, "PRT-B"), {"192.168.7.1 PRT-B 18"}},
+        {"wrong check byte", badCheck, {}},
+        {"semicolon", record(1, 2, ";PRT-C"), {"192.168.7.1 PRT-C 2"}},
+        {"second form before first",
+         join({record(2, 1, "TWO"), record(1, 2, "ONE")}),
+         {"192.168.7.1 ONE 2", "192.168.7.1 TWO 1"}},
+        {"head right after the head", headAfterHead, {"192.168.7.1 HEAD 5"}},
+        {"short record before the next head",
+         join({Bytes{0xFF, 0x21, 0x01, 0x21}, record(1, 9, "NEXT")}),
+         {"0.0.0.0  0", "192.168.7.1 NEXT 9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> found;
+        for (const auto& r : ReadDiscoveryReply(c.reply.data(), c.reply.size()))
+            found.push_back(r.ip + " " + r.name + " " + std::to_string(r.value));
+        EXPECT_EQ(found, c.found);
     }
 }
 
@@ -463,6 +533,43 @@ TEST_F(T710Usb, Unplugged) {
     Bytes reply;
     const int code = Exchange(kStatus, &reply);
     EXPECT_TRUE(code == 0x1804009 || code == 0x1804002 || code == 0x1804000) << std::hex << code;
+}
+
+// An exchange with nothing to do, or with a reply buffer but no length to
+// read it into, reaches the transfer, which answers by the connection's scheme.
+TEST_F(T710Usb, NothingToDoAnswersTheCodeOfTheScheme) {
+    vtsim::PacketPrinterSim netPrt, comPrt;
+    vtsim::SimTcpServer tcp(netPrt);
+    vtsim::SimSerial serial(comPrt);
+    vtsim::SimParallelPort port;
+    struct Case {
+        std::string device;
+        const char* scheme;  // set on the connection after the selection
+        int code;
+    } cases[] = {
+        {Enumerate(), nullptr, 0x5000003},
+        {NetAddDiscovered("00AABBCCDDEE", "VT710", "127.0.0.1", tcp.Port(), 7), nullptr, 0x1808004},
+        {"com://" + serial.SlavePath() + ",9600,8,1,N", nullptr, 0x180C007},
+        {port.ConnString(), nullptr, 0x1810008},
+        {port.ConnString(), "xyz", 0x5010000},  // no selection makes another scheme
+    };
+    Bytes out(16, 0xEE);
+    int got = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        ASSERT_EQ(VTSelectPrt(c.device.c_str(), nullptr, nullptr), 0);
+        if (c.scheme) ConnRegistryGet()->scheme = c.scheme;
+        EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, nullptr, 0, nullptr), c.code);
+        EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, out.data(), 16, nullptr), c.code);
+        EXPECT_EQ(VTPortWriteAndRead(nullptr, 0, nullptr, 16, &got), c.code);
+        EXPECT_EQ(got, -1);
+    }
+    // With in given, a reply buffer without a length only writes.
+    ASSERT_EQ(VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
+    int written = 0;
+    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, out.data(), 16, nullptr, &written), 0);
+    EXPECT_EQ(written, 8);
+    EXPECT_EQ(out[0], 0xEE);
 }
 
 // MC of each identity, one per line, as Python computes it.

@@ -11,6 +11,7 @@
 
 #include "MagModuleSim.h"
 #include "OpsFixture.h"
+#include "SimTransports.h"
 #include "T710LogFiles.h"
 #include "VTRetransfer710App.h"
 #include "ops/T710MagOps.h"
@@ -343,7 +344,8 @@ TEST_F(Moves, TurnOverNeedsItsOwnWholeAnswer) {
         EXPECT_EQ(sent[0].bytes, (std::vector<uint8_t>{0x1B, 0x52, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     }
     // A parallel port never answers: nothing to check the turn-over by.
-    ASSERT_EQ(VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    vtsim::SimParallelPort port;
+    ASSERT_EQ(VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
     EXPECT_EQ(T710CardTurnover(), 0);
 }
 

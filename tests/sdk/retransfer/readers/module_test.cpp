@@ -168,12 +168,21 @@ TEST_F(Module, ReadsOnlyTheSelectedTracks) {
     ASSERT_EQ(ACTMagReadTracksData(7, &t, &err), 0);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(t.track1), t.track1Len), "%TRACK1?");
     EXPECT_EQ(std::string(reinterpret_cast<char*>(t.track3), t.track3Len), ";3333?");
-    // A failed fetch fails the read with its code and no error text as data.
-    MagTracks u{};
-    mag_.Refuse("63", "20");
-    EXPECT_EQ(ACTMagReadTracksData(7, &u, &err), static_cast<int>(MAG_RW_MDL_ERR_CMD_EXECUTE_FAIL));
-    EXPECT_EQ(u.track3Len, 0);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(u.track1), u.track1Len), "%TRACK1?");
+    // A failed fetch fails the read; the module's text for its code stands in
+    // for the track, and a code without a text leaves the track empty.
+    struct Case {
+        const char* code;
+        const char* track3;
+    } cases[] = {{"20", "Track check error"}, {"99", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        MagTracks u{};
+        err = 0;
+        mag_.Refuse("63", c.code);
+        EXPECT_EQ(ACTMagReadTracksData(7, &u, &err), static_cast<int>(MAG_RW_MDL_ERR_CMD_EXECUTE_FAIL));
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(u.track3), u.track3Len), c.track3);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(u.track1), u.track1Len), "%TRACK1?");
+    }
 }
 
 TEST_F(Module, WritesDirectlyOrThroughTheCacheOfTheSelection) {
@@ -240,6 +249,18 @@ TEST_F(Module, StepsLeaveTheirLinesInTheLog) {
             if (found != std::string::npos) at = found + line.size();
         }
     }
+}
+
+// A start byte that comes late: each short wait for it is a failure of its
+// own, written to the standard output as well as to the log.
+TEST_F(Module, ShortWaitsAreWrittenToTheStandardOutput) {
+    uint16_t err = 0;
+    g_holdMs = 250;
+    testing::internal::CaptureStdout();
+    const int code = Exchange("66", &err);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0);
+    EXPECT_NE(out.find("[Func]:PollData unRecvLenTotal:0 < unRecvLenTodo:1 .\n"), std::string::npos) << out;
 }
 
 TEST_F(Module, StartByteWindowOnTheClock) {

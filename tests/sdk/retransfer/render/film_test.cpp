@@ -280,7 +280,8 @@ TEST_F(Film, EveryRibbonSendsItsPanelsInOrderWithItsHeads) {
 TEST_F(Film, ParallelPortTakesTheTurnOverOnTrust) {
     // The port answers nothing by design: the back goes out all the same.
     cximage::CxImage colour = Uniform(0, 255, 128), mask = Uniform(0, 0, 0);
-    ASSERT_EQ(VTSelectPrt("lpt:///dev/null", nullptr, nullptr), 0);
+    vtsim::SimParallelPort port;
+    ASSERT_EQ(VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
     g_portSent.clear();
     SetPlaneExchange(&RecordingExchange);
     EXPECT_EQ(Print(10, &colour, &mask, &colour, &mask), 0);

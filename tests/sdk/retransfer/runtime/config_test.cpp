@@ -154,6 +154,41 @@ TEST(T710Settings, ReaderModels) {
     ReaderHooks() = saved;
 }
 
+// The reader's beep is handed on as soon as it is read, so a later value that
+// fails leaves it applied; a large leading integer is not cut to 0.
+TEST(T710Settings, BeepAppliedBeforeALaterFailure) {
+    char tmpl[] = "/tmp/t710beepXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    setenv("TMPDIR", tmpl, 1);
+    const std::string shipped = Slurp(T710_SETTINGS_SOURCE);
+    static int beep = -1;
+    const ReaderLoadHooks saved = ReaderHooks();
+    ReaderHooks().isCloseBeep = [](unsigned char b) -> int {
+        beep = b;
+        return 0;
+    };
+    const struct {
+        const char* beepText;
+        bool magValue;
+        unsigned code;
+        int beep;
+    } cases[] = {{"0", false, 0x810002, 0}, {"4294967296", true, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.beepText);
+        const std::string dir = std::string(tmpl) + "/" + std::to_string(&c - cases) + "/";
+        ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+        std::string text = Replace(shipped, "<IsCloseBeep>1<", std::string("<IsCloseBeep>") + c.beepText + "<");
+        if (!c.magValue) text = Replace(text, "<IsOpenMag>0</IsOpenMag>", "");
+        std::ofstream(dir + "Retransfer710_SDKCfg.xml", std::ios::binary) << text;
+        CPrtFunCommData ctx;
+        ctx.moduleDir = dir;
+        beep = -1;
+        EXPECT_EQ(static_cast<unsigned>(InitXmlFile(ctx)), c.code);
+        EXPECT_EQ(beep, c.beep);
+    }
+    ReaderHooks() = saved;
+}
+
 TEST(T710Settings, Utf8AndHex) {
     struct { const char* text; bool utf8; } cases[] = {
         {"", true}, {"abc", true}, {"\xE4\xB8\xAD", true}, {"\xC0\x80", true},  // overlong accepted
