@@ -622,20 +622,25 @@ void TstCardFrozenSource::quitWithBoundCardsWaitsOnce_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("secondOnPrintPage");
+    QTest::addColumn<bool>("closeAll");
     for (const char *kind : {"MySQL", "ODBC"}) {
-        QTest::addRow("%s, two design cards", kind) << QString::fromLatin1(kind) << false;
-        QTest::addRow("%s, a design and a print card", kind) << QString::fromLatin1(kind) << true;
+        QTest::addRow("%s, two design cards", kind) << QString::fromLatin1(kind) << false << false;
+        QTest::addRow("%s, a design and a print card", kind) << QString::fromLatin1(kind) << true << false;
+        // "Close all" on the design tab bar: one action as well.
+        QTest::addRow("%s, two design cards closed all", kind) << QString::fromLatin1(kind) << false << true;
     }
 }
 
-// Quitting with two changed cards bound to a server that stopped answering:
-// the cards closing on the way out ask the server nothing, or once in all,
-// and a wait says why; the save questions come and the program may close.
-// Counted by the requests the frozen server never read, not by time.
+// Quitting (or "close all") with two changed cards bound to a server that
+// stopped answering: the cards closing on the way out ask the server
+// nothing, or once in all, and a wait says why; the save questions come and
+// every card closes. Counted by the requests the frozen server never read,
+// not by time.
 void TstCardFrozenSource::quitWithBoundCardsWaitsOnce()
 {
     QFETCH(QString, kind);
     QFETCH(bool, secondOnPrintPage);
+    QFETCH(bool, closeAll);
     QVERIFY(openTwoBoundCards(kind, secondOnPrintPage));
     markChanged(designCard(QStringLiteral("bound")));
     markChanged(secondOnPrintPage ? printSpace()->currentFrontWorkSpace() : designCard(QStringLiteral("second")));
@@ -648,12 +653,16 @@ void TstCardFrozenSource::quitWithBoundCardsWaitsOnce()
     closer.press.insert(saveQuestion, QStringLiteral("Don't Save"));
     QElapsedTimer took;
     took.start();
-    QVERIFY(m_widget->canClose());
-    qInfo() << "the quit took" << took.elapsed() << "ms";
+    if (closeAll)
+        QMetaObject::invokeMethod(channel(), "onDesignTabCloseAll", Qt::DirectConnection);
+    else
+        QVERIFY(m_widget->canClose());
+    qInfo() << "the closes took" << took.elapsed() << "ms";
     QVERIFY2(!thawer.fired(), "the quit waited for the server");
     QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
     QCOMPARE(closer.texts.filter(saveQuestion).size(), 2);
-    const QStringList others = closer.texts.filter(QRegularExpression(QStringLiteral("^(?!Do you want to save)")));
+    const QStringList others = closer.texts.filter(
+        QRegularExpression(QStringLiteral("^(?!Do you want to save|Close All Card Labels)")));
     QVERIFY2(others.size() <= 1, qPrintable(others.join(QLatin1Char('|'))));
     for (const QString &box : others)
         QVERIFY2(box.split(QLatin1Char('\n')).contains(failed), qPrintable(box));
