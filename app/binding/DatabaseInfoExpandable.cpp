@@ -284,7 +284,45 @@ void DatabaseInfoExpandable::clearBinding()
             list->clear();
         w->blockSignals(blocked);
     }
-    updateDBTableValue(QString());
+    takeObjectOffColumn();
+}
+
+void DatabaseInfoExpandable::takeObjectOffColumn()
+{
+    // A card without a source: the selected object leaves its table and
+    // column; only one that read a column keeps its value as typed text,
+    // a counter, a date and typed text keep their source and content.
+    if (!obj)
+        return;
+    switch (obj->objShape()) {
+    case SHAPE_SIMPLE_TEXT:
+        if (auto* text = qobject_cast<ScenixText*>(obj)) {
+            if (text->textSource() == 3)
+                text->setTextSource(2);
+            text->setFontTable(QString());
+            text->setFontField(QString());
+        }
+        break;
+    case SHAPE_BARCODE_1D:
+    case SHAPE_BARCODE_2D:
+        if (auto* barcode = qobject_cast<ScenixBarcode*>(obj)) {
+            if (barcode->textScource() == 3)
+                barcode->setTextScource(2);
+            barcode->setTable(QString());
+            barcode->setField(QString());
+        }
+        break;
+    case SHAPE_DATABASE_PICTURE:
+        if (auto* picture = qobject_cast<ScenixPicture*>(obj)) {
+            picture->setPictureTable(QString());
+            picture->setPictureField(QString());
+        }
+        break;
+    default:
+        return;
+    }
+    if (m_recordWorkSpace)
+        m_recordWorkSpace->recountRecords();
 }
 
 bool DatabaseInfoExpandable::tableListed(const QString& table) const
@@ -558,18 +596,6 @@ void DatabaseInfoExpandable::loadPlaceholder()
         m_pictureTarget->loadPicture(QString::fromLatin1(placeholderPicture));
 }
 
-QString DatabaseInfoExpandable::findRuleFile(const QString& key, const QString& folder)
-{
-    if (key.isEmpty())
-        return QString();
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    for (const QString& name : names)
-        if (name.contains(key, Qt::CaseSensitive))
-            return name;
-    return QString();
-}
-
 QString DatabaseInfoExpandable::rulePicturePath()
 {
     if (!m_pictureTarget || !m_recordWorkSpace || !m_recordWorkSpace->cardType())
@@ -581,14 +607,10 @@ QString DatabaseInfoExpandable::rulePicturePath()
     std::unique_ptr<InfoTableService> service(m_isLocal ? createInfoTableService() : nullptr);
     const QString value = m_recordWorkSpace->cardType()->fieldValue(m_pictureTarget->pictureTable(),
                                                                     m_pictureTarget->pictureField(), service.get());
-    QString key = value;
-    if (source == PICTURE_SOURCE_FILE_RULE) {
-        bool ok = false;
-        const int digits = m_pictureTarget->pictureRuleNumDigits().toInt(&ok);
-        key = ok && digits >= 0 ? value.right(digits) : QString();
-    }
-    const QString name = findRuleFile(key, folder);
-    return folder + QLatin1Char('/') + name;
+    // Found as the card's refill finds it, so the design shows the file the
+    // printed card will carry.
+    const QString key = folderRuleKey(source, value, m_pictureTarget->pictureRuleNumDigits());
+    return folder + QLatin1Char('/') + findPictureFile(key, folder);
 }
 
 void DatabaseInfoExpandable::loadPictureFromPath(const QString& path)

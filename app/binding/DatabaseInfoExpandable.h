@@ -44,9 +44,6 @@ public:
     // Large files are refused before they are decoded.
     static constexpr qint64 maxPictureFileBytes = 64 * 1024 * 1024;
     static constexpr qint64 maxPicturePixels = 100 * 1000 * 1000;
-    // The first entry of the folder, by name, whose name contains the key as
-    // it is; an empty key finds nothing.
-    static QString findRuleFile(const QString& key, const QString& folder);
 
     // Where the panel's messages go; the program's message box unless set.
     using MessageHandler = std::function<void(const QString& text, const QString& detail, int kind)>;
@@ -100,6 +97,9 @@ private:
     QStringList localColumnNames(const QString& table);
     void fillColumnList(const QStringList& names);
     void fillTableCombo(const QStringList& names);
+    // The selected object off its table and column, its source kept unless
+    // it read a column.
+    void takeObjectOffColumn();
     void fillRowList(const QList<QVariant>& values);
     void fillRowSlice();
     void addRowsUpTo(int end);

@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +38,51 @@ QLabel *styledLabel(const QString &text, double size, const char *colour)
     applyFontHinting(label);
     applyLabelStyle(label, size, QString::fromLatin1(colour));
     return label;
+}
+
+// The tiles of the entries: a stored card's from the store (or the reader
+// given), a card file's from its file; found tells which could be read.
+std::vector<CardTileRecord> readEntryTiles(const QList<HistoryEntry> &entries, const QSize &box,
+                                           std::vector<bool> *found, const HistoryRecord::TileReader &reader)
+{
+    QStringList stored;
+    QList<int> storedAt;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!isCardFileEntry(entries.at(i))) {
+            stored << entries.at(i).cardName;
+            storedAt << i;
+        }
+    }
+    std::vector<bool> storedFound;
+    std::vector<CardTileRecord> storedTiles =
+        reader ? reader(stored, box, &storedFound) : CardFileHandleRunnable::readStoredTiles(stored, box, &storedFound, true);
+    std::vector<CardTileRecord> tiles(size_t(entries.size()));
+    found->assign(size_t(entries.size()), false);
+    for (int k = 0; k < storedAt.size(); ++k) {
+        if (size_t(k) < storedTiles.size() && size_t(k) < storedFound.size()) {
+            tiles[size_t(storedAt.at(k))] = std::move(storedTiles[size_t(k)]);
+            (*found)[size_t(storedAt.at(k))] = storedFound[size_t(k)];
+        }
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!isCardFileEntry(entries.at(i)))
+            continue;
+        // The card as its file holds it: what a print of the tile prints.
+        QFile file(entries.at(i).cardName);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const CardDocumentHeader::Tile header = CardDocumentHeader::tile(&file, box, nullptr, true);
+        if (header.cardSize.isNull())
+            continue;
+        CardTileRecord &tile = tiles[size_t(i)];
+        tile.cardName = entries.at(i).cardName;
+        tile.frontShot = header.front;
+        tile.backShot = header.back;
+        tile.cardSize = header.cardSize;
+        tile.databaseName = header.databaseName;
+        (*found)[size_t(i)] = true;
+    }
+    return tiles;
 }
 
 // A tile holds a landscape card's frame with a little room on either side.
@@ -173,17 +219,12 @@ void HistoryRecord::startRead(const QList<HistoryEntry> &entries, bool all)
     m_readOut = true;
     m_readAll = all;
     m_readEntries = entries;
-    QStringList names;
-    for (const HistoryEntry &entry : entries)
-        names.append(entry.cardName);
     const QSize box = LenConverter::iniRemToPxSz(250, 207);
     const TileReader reader = m_reader;
     const QPointer<HistoryRecord> self(this);
-    QThreadPool::globalInstance()->start([self, generation, names, box, reader] {
+    QThreadPool::globalInstance()->start([self, generation, entries, box, reader] {
         auto found = std::make_shared<std::vector<bool>>();
-        auto read = std::make_shared<std::vector<CardTileRecord>>(
-            reader ? reader(names, box, found.get())
-                   : CardFileHandleRunnable::readStoredTiles(names, box, found.get(), true));
+        auto read = std::make_shared<std::vector<CardTileRecord>>(readEntryTiles(entries, box, found.get(), reader));
         QCoreApplication *app = QCoreApplication::instance();
         if (!app)
             return;
@@ -404,16 +445,13 @@ void HistoryRecord::addRecordTiles(const QList<HistoryEntry> &entries)
 std::vector<CardTileRecord> HistoryRecord::readTiles(const QList<HistoryEntry> &entries,
                                                      std::vector<bool> *found) const
 {
-    QStringList names;
-    for (const HistoryEntry &entry : entries)
-        names.append(entry.cardName);
     // One pass over the start of each stored content, the cards side by
     // side; small previews kept to fit the largest tile frame of either
     // orientation (Card::setTileSize), larger ones (photos) left in the
     // store and read back on the pool where a tile paints, so a paint of
     // the panel decodes and scales none of them on this thread.
     const QSize box = LenConverter::iniRemToPxSz(250, 207);
-    return m_reader ? m_reader(names, box, found) : CardFileHandleRunnable::readStoredTiles(names, box, found, true);
+    return readEntryTiles(entries, box, found, m_reader);
 }
 
 void HistoryRecord::placeTiles(const QList<HistoryEntry> &entries, const std::vector<CardTileRecord> &read,

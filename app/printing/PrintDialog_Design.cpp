@@ -110,7 +110,9 @@ void PrintDialog_Design::buildWidgets()
     optionsRow->addWidget(clear);
     layout->addLayout(optionsRow);
 
-    m_note = new QLabel(tr("Note: Single card track Data has been written"), centerWidget());
+    // Its text comes with the encoding job that shows it (prepare).
+    m_note = new QLabel(centerWidget());
+    m_note->hide();
     m_note->setStyleSheet(QStringLiteral("QLabel{color:#FF9900; font-size:14px;}"));
     layout->addWidget(m_note);
 
@@ -364,6 +366,13 @@ void PrintDialog_Design::prepare(bool isUniquePrintMode, CardType* card)
     m_frontGroup->setVisible(!writing);
     m_backGroup->setVisible(!writing);
     m_blackBox->setVisible(!writing);
+    // Said before anything is written: what the job will do with the tracks.
+    if (kind == 1)
+        m_note->setText(tr("Note: the tracks are written to the card, then it is printed."));
+    else if (kind == 2)
+        m_note->setText(tr("Note: each card's tracks are written, then the card is printed."));
+    else if (kind == 3)
+        m_note->setText(tr("Note: each card's tracks are written, then the card is ejected; nothing is printed."));
     m_note->setVisible(kind >= 1 && kind <= 3);
 
     const bool singleCount = kind == 1 || kind == 4;

@@ -2,22 +2,24 @@
 
 #include "binding/CounterStep.h"
 #include "binding/DecimalStrings.h"
+#include "common/tools/HexBytes.h"
 #include "common/tools/TextUtilities.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
 #include "database/external/SqlProtocolFactory.h"
-#include "database/local/InfoTableService.h"
 #include "design/document/CardType.h"
 #include "design/document/RecordFailure.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
+#include "encoding/printer/CardPrinterPQ5X.h"
 #include "encoding/printer/PrinterJobServices.h"
 #include "printing/PrintClock.h"
 #include "printing/PrintDialog_Design.h"
 #include "printing/PrintRecordCheck.h"
 #include "printing/PrinterDriverOverlayStore.h"
 #include "printing/UhfJobMode.h"
+#include "printing/UhfRecordValue.h"
 
 #include "AbstractUHFWorker.h"
 #include "UHFDirectWorker.h"
@@ -71,7 +73,8 @@ QString articleText(int n, const QString& error)
     return QStringLiteral("Article ") + QString::number(n) + QStringLiteral(" Record:") + error;
 }
 
-// Hexadecimal digits as bytes; the digits of an odd count end in a nibble.
+// Hexadecimal digits as bytes, other characters skipped (a date's
+// separators); an odd count starts with a nibble, as a number does.
 QByteArray hexBytes(const QByteArray& digits)
 {
     return QByteArray::fromHex(digits);
@@ -199,7 +202,10 @@ void PrintThreadObject::run()
         return;
     }
     m_deliveredCards = 0;
-    m_undoneRecord = 0;
+    m_recordsDone = 0;
+    m_nextRecord = 0;
+    m_faceSteps.clear();
+    m_pendingSteps.clear();
     m_recordsFailed = false;
     m_pendingMarks.clear();
     switch (m_jobMode) {
@@ -339,15 +345,19 @@ bool PrintThreadObject::openJobRecords(bool uhf)
     return true;
 }
 
+void PrintThreadObject::markRecord()
+{
+    const QString error = m_jobCard->writeBackPrintFlag();
+    if (!error.isEmpty())
+        qWarning() << "print mark:" << error;
+}
+
 bool PrintThreadObject::stepRecord(int i, bool markNow)
 {
-    if (markNow) {
-        const QString error = m_jobCard->writeBackPrintFlag();
-        if (!error.isEmpty())
-            qWarning() << "print mark:" << error;
-    } else if (SqlProtocol* source = m_jobCard->externalSource()) {
+    if (markNow)
+        markRecord();
+    else if (SqlProtocol* source = m_jobCard->externalSource())
         m_pendingMarks << source->currentRow;
-    }
     return moveToNextRecord(i);
 }
 
@@ -442,9 +452,28 @@ bool PrintThreadObject::setUpJob(bool uhf)
 void PrintThreadObject::finishJob(int reported)
 {
     emit changedCurrentPrintRecord(reported);
-    if (m_dialog && m_dialog->hasDataSource() && !m_recordsFailed && !m_undoneRecord)
-        m_jobCard->stepRecordForPrint();
+    // The window goes to the first record not done, which after a whole
+    // range is the one after its last: none is skipped, none done twice.
+    if (m_dialog && m_dialog->hasDataSource() && !m_recordsFailed) {
+        const int start = m_dialog->startRecord();
+        const int step = m_dialog->endRecord() < start ? -1 : 1;
+        m_nextRecord = qMax(1, start + step * m_recordsDone);
+    }
     deleteJobCard();
+}
+
+void PrintThreadObject::keepFaceSteps()
+{
+    while (m_faceSteps.size() < m_pendingSteps.size())
+        m_faceSteps << 0;
+    for (int k = 0; k < m_pendingSteps.size(); ++k)
+        m_faceSteps[k] += m_pendingSteps.at(k);
+    m_pendingSteps.clear();
+}
+
+void PrintThreadObject::dropFaceSteps()
+{
+    m_pendingSteps.clear();
 }
 
 void PrintThreadObject::deleteJobCard()
@@ -520,6 +549,12 @@ void PrintThreadObject::updateObjAfterPrinting(Canvas* scene)
     // The step the screen's counters take after the job, card by card, so
     // the screen then shows what the next card would print.
     stepFaceCounters(scene);
+    const int face = m_jobCard ? m_jobCard->allFaces().indexOf(scene) : -1;
+    if (face < 0)
+        return;
+    while (m_pendingSteps.size() <= face)
+        m_pendingSteps << 0;
+    ++m_pendingSteps[face];
 }
 
 void PrintThreadObject::updateAllAfterPrinting()
@@ -595,7 +630,9 @@ void PrintThreadObject::printFace(bool isFront, bool forUhf, Page& page)
     }
     face->renderToPainter(&m_painter, page.target);
     if (!forUhf) {
-        updateObjAfterPrinting(face);
+        // A face whose content was left out carries none of its counters.
+        if (content)
+            updateObjAfterPrinting(face);
         for (int i = 0; i < pairs; ++i)
             updateObjAfterPrinting(isFront ? m_jobCard->frontOverlayer(i) : m_jobCard->backOverlayer(i));
     }
@@ -673,6 +710,8 @@ void PrintThreadObject::printNormal()
     }
     if (endPainter()) {
         m_deliveredCards = i;
+        m_recordsDone = i;
+        keepFaceSteps();
         if (SqlProtocol* source = m_jobCard->externalSource()) {
             const int row = source->currentRow;
             for (int markRow : qAsConst(m_pendingMarks)) {
@@ -683,6 +722,8 @@ void PrintThreadObject::printNormal()
             }
             source->currentRow = row;
         }
+    } else {
+        dropFaceSteps();
     }
     m_pendingMarks.clear();
     finishJob(m_cardCount + 1);
@@ -745,12 +786,18 @@ bool PrintThreadObject::printCardJob(Page& page, bool forUhf, bool frontOn, bool
         recordPrintHistory();
     if (reportBeforeEnd)
         emit changedCurrentPrintRecord(n);
-    if (!endPainter())
+    if (!endPainter()) {
+        dropFaceSteps();
         return false;
+    }
     ++m_deliveredCards;
+    keepFaceSteps();
     if (!forUhf)
         m_clock->sleep(kSpoolerSettleMs);
-    return waitForEmptyQueue();
+    // The card is the spooler's: a queue that cannot be read ends the job
+    // after it, with the error text.
+    waitForEmptyQueue();
+    return true;
 }
 
 bool PrintThreadObject::writeMagneticTracks(int operation)
@@ -761,10 +808,11 @@ bool PrintThreadObject::writeMagneticTracks(int operation)
     const bool wanted[3] = {m_magneticEntity.track1, m_magneticEntity.track2, m_magneticEntity.track3};
     const QString data[3] = {m_magneticEntity.trackData1, m_magneticEntity.trackData2, m_magneticEntity.trackData3};
     for (int t = 0; t < 3; ++t) {
-        if (wanted[t] && data[t].isEmpty()) {
-            m_errorText = QStringLiteral("Track %1 data is empty").arg(t + 1);
+        m_errorText = !wanted[t] ? QString()
+            : data[t].isEmpty()  ? QStringLiteral("Track %1 data is empty").arg(t + 1)
+                                 : CardPrinterPQ5X::trackRefusal(t + 1, data[t]);
+        if (!m_errorText.isEmpty())
             return false;
-        }
     }
     waitForSignal(m_services, &PrinterJobServices::writeAndPrintMagneticCardCompleted,
                   [this] { m_services->writeAndPrintMagneticCard(&m_magneticEntity); });
@@ -794,6 +842,7 @@ void PrintThreadObject::printWithMagneticWrite()
         createOverlayerDirectory(m_printer->docName());
     int n = 1;
     for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
+        int done = 0;
         for (int c = 0; c < m_copies; ++c) {
             if (pausedUntilStop())
                 break;
@@ -802,21 +851,38 @@ void PrintThreadObject::printWithMagneticWrite()
             m_errorText = m_services->releaseMagneticPrinter();
             if (!m_errorText.isEmpty())
                 break;
+            // A stripe written on a card that is not printed leaves the
+            // record to the next job.
             if (!printCardJob(page, false, frontPrints(), backPrints(), true, false, n))
                 break;
             ++n;
+            ++done;
             emit changedCurrentPrintRecord(n);
+            if (!m_errorText.isEmpty())
+                break;
         }
-        if (!m_errorText.isEmpty()) {
-            m_errorText = articleText(n, m_errorText);
-            break;
-        }
-        if (m_stopRequested)
-            break;
-        if (!stepRecord(i))
+        if (!endRecord(i, done))
             break;
     }
     finishJob(m_cardCount * m_copies + 1);
+}
+
+bool PrintThreadObject::endRecord(int i, int copiesDone)
+{
+    // A record is done with its last copy; the message names the first
+    // card that is not.
+    const int firstNotDone = m_recordsDone * m_copies + copiesDone + 1;
+    if (copiesDone == m_copies) {
+        ++m_recordsDone;
+        markRecord();
+    }
+    if (!m_errorText.isEmpty()) {
+        m_errorText = articleText(firstNotDone, m_errorText);
+        return false;
+    }
+    if (m_stopRequested)
+        return false;
+    return moveToNextRecord(i);
 }
 
 // ----------------------------------------------------------------- mode 6 ---
@@ -830,22 +896,23 @@ void PrintThreadObject::writeMagneticOnly()
         return;
     int n = 1;
     for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
+        int done = 0;
         for (int c = 0; c < m_copies; ++c) {
             if (pausedUntilStop())
                 break;
-            if (!writeMagneticTracks(3))
+            const bool ejected = writeMagneticTracks(3);
+            // A card whose stripe was written is done, also when the
+            // printer was lost before it said the card was out.
+            if (ejected || m_magneticEntity.written) {
+                ++m_deliveredCards;
+                ++n;
+                ++done;
+                emit changedCurrentPrintRecord(n);
+            }
+            if (!ejected)
                 break;
-            ++m_deliveredCards;
-            ++n;
-            emit changedCurrentPrintRecord(n);
         }
-        if (!m_errorText.isEmpty()) {
-            m_errorText = articleText(n, m_errorText);
-            break;
-        }
-        if (m_stopRequested)
-            break;
-        if (!stepRecord(i))
+        if (!endRecord(i, done))
             break;
     }
     finishJob(m_cardCount * m_copies + 1);
@@ -910,7 +977,8 @@ void PrintThreadObject::printWithContactlessUid()
     int n = 1;
     bool sourceRefused = false;
     for (int i = 0; i < m_cardCount && !m_stopRequested; ++i) {
-        for (int c = 0; c < m_copies;) {
+        int c = 0;
+        while (c < m_copies) {
             if (pausedUntilStop())
                 break;
             QString uid;
@@ -927,6 +995,8 @@ void PrintThreadObject::printWithContactlessUid()
                 ++n;
                 emit changedCurrentPrintRecord(n);
                 ++c;
+                if (!m_errorText.isEmpty())
+                    break;
                 continue;
             }
             requestSkipCardAnswer();
@@ -935,13 +1005,7 @@ void PrintThreadObject::printWithContactlessUid()
             // The same copy again, on the next card.
             m_errorText.clear();
         }
-        if (!m_errorText.isEmpty()) {
-            m_errorText = articleText(n, m_errorText);
-            break;
-        }
-        if (m_stopRequested)
-            break;
-        if (!stepRecord(i))
+        if (!endRecord(i, c))
             break;
     }
     const bool local = m_jobCard->isLocalDb();
@@ -997,28 +1061,12 @@ QString PrintThreadObject::uhfDatabaseValue(const QString& table, const QString&
 {
     if (!m_dialog || !m_dialog->hasDataSource())
         return QString();
-    // Names from the card file go to the source only when it lists them.
-    if (m_dialog->externalSource()) {
-        SqlProtocol* source = m_jobCard ? m_jobCard->externalSource() : nullptr;
-        if (!source || !source->tableNames().contains(table))
-            return QString();
-        bool known = false;
-        for (const auto& column : source->fieldTypes(table))
-            known = known || column.first == field;
-        if (!known)
-            return QString();
-        return source->value(table, field, m_uhfVernier).toString().trimmed();
-    }
-    if (m_dialog->isLocalSource()) {
-        std::unique_ptr<InfoTableService> service(createInfoTableService());
-        if (!service || !service->tableNames().contains(table) || !service->columnNames(table).contains(field))
-            return QString();
-        return service->value(table, field, m_uhfVernier).toString();
-    }
-    return QString();
+    if (m_dialog->externalSource())
+        return uhfRecordValue(m_jobCard ? m_jobCard->externalSource() : nullptr, false, table, field, m_uhfVernier);
+    return uhfRecordValue(nullptr, m_dialog->isLocalSource(), table, field, m_uhfVernier);
 }
 
-QByteArray PrintThreadObject::bankData(bool epc)
+QByteArray PrintThreadObject::bankData(bool epc, QString* refusal)
 {
     if (!m_uhfItem || !(epc ? m_uhfItem->isEpcCheck() : m_uhfItem->isUserCheck()))
         return QByteArray();
@@ -1043,10 +1091,15 @@ QByteArray PrintThreadObject::bankData(bool epc)
         break;
     }
     case UHF_SOURCE_DATABASE: {
-        const QString value = epc ? uhfDatabaseValue(m_uhfItem->epcTableName(), m_uhfItem->epcFiledName())
-                                  : uhfDatabaseValue(m_uhfItem->userTableName(), m_uhfItem->userFiledName());
-        const bool hex = epc ? m_uhfItem->isEpcDBHexData() : m_uhfItem->isUserDBHexData();
-        bytes = hex ? hexBytes(value.toLatin1()) : value.toLocal8Bit();
+        const QString table = epc ? m_uhfItem->epcTableName() : m_uhfItem->userTableName();
+        const QString field = epc ? m_uhfItem->epcFiledName() : m_uhfItem->userFiledName();
+        const QString value = uhfDatabaseValue(table, field);
+        // A record's value that is not whole bytes is not guessed at.
+        QString why;
+        if (!(epc ? m_uhfItem->isEpcDBHexData() : m_uhfItem->isUserDBHexData()))
+            bytes = value.toLocal8Bit();
+        else if (!hexBytesOf(value, table + QLatin1Char('.') + field, &bytes, &why) && refusal)
+            *refusal = why;
         break;
     }
     default:
@@ -1072,14 +1125,22 @@ bool PrintThreadObject::writeUhfData(int n)
     m_uhfWorker->clearErrMsg();
     m_epcError.clear();
     m_userError.clear();
-    bool ok = true;
     const bool epc = m_uhfItem && m_uhfItem->isEpcCheck();
     const bool user = m_uhfItem && m_uhfItem->isUserCheck();
-    if (epc && !m_uhfWorker->writeEPC(epcData(), 2, true)) {
+    const QByteArray epcBytes = bankData(true, &m_epcError);
+    const QByteArray userBytes = bankData(false, &m_userError);
+    // Data that cannot be written as it is leaves the whole tag as it came.
+    const bool refused = !m_epcError.isEmpty() || !m_userError.isEmpty();
+    for (QString* error : {&m_epcError, &m_userError}) {
+        if (refused && error->isEmpty())
+            *error = tr("Not written.");
+    }
+    bool ok = !refused;
+    if (!refused && epc && !m_uhfWorker->writeEPC(epcBytes, 2, true)) {
         m_epcError = m_uhfWorker->errMsg();
         ok = false;
     }
-    if (user && !m_uhfWorker->writeUser(userData(), 0, true)) {
+    if (!refused && user && !m_uhfWorker->writeUser(userBytes, 0, true)) {
         m_userError = m_uhfWorker->errMsg();
         ok = false;
     }
@@ -1136,10 +1197,10 @@ void PrintThreadObject::printUhf(bool direct)
     const bool frontOn = direct ? m_frontContent : frontPrints();
     const bool backOn = direct ? m_backContent : backPrints();
     int n = 1;
-    bool painterFailed = false;
-    for (int i = 0; i < m_cardCount && !painterFailed; ++i) {
+    bool jobEnded = false;
+    for (int i = 0; i < m_cardCount && !jobEnded; ++i) {
         // Undone until a card of it reaches the reader: the next job starts with it.
-        m_undoneRecord = jobRecordNumber();
+        bool reached = false;
         for (int c = 0; c < m_copies && !m_printerError && !m_stopRequested; ++c) {
             if (pausedUntilStop())
                 break;
@@ -1147,7 +1208,7 @@ void PrintThreadObject::printUhf(bool direct)
                 break;
             if (m_stopRequested)
                 break;
-            m_undoneRecord = 0;
+            reached = true;
             const bool written = writeUhfData(n);
             if (m_stopRequested)
                 break;
@@ -1175,9 +1236,16 @@ void PrintThreadObject::printUhf(bool direct)
             if (direct)
                 moveCardToPrintPosition();
             if (!printCardJob(page, true, frontOn, backOn, false, true, n)) {
-                // An unopened painter ends the job; a refused or unreadable
-                // queue does as well, with its text.
-                painterFailed = true;
+                // An unopened painter or a refused job ends the job; its
+                // tag was written, its card not printed.
+                jobEnded = true;
+                reached = false;
+                break;
+            }
+            if (!m_errorText.isEmpty()) {
+                // A queue that cannot be read ends the job after this card.
+                jobEnded = true;
+                ++n;
                 break;
             }
             if (direct && m_uhfWorker->isPrinterError()) {
@@ -1187,11 +1255,13 @@ void PrintThreadObject::printUhf(bool direct)
             }
             ++n;
         }
-        if (painterFailed || m_undoneRecord)
+        if (!reached)
             break;
+        ++m_recordsDone;
         const bool next = stepRecord(i);
         advanceUhfCounters();
         updateAllAfterPrinting();
+        keepFaceSteps();
         if (!next)
             break;
     }

@@ -65,9 +65,13 @@ public:
     // Cards of the last job whose print job reached the spooler (written
     // cards in mode 6).
     int deliveredCards() const { return m_deliveredCards; }
-    // The record (from 1) a UHF job stopped on before a card of it reached
-    // the reader; 0 when it left none undone.
-    int undoneRecord() const { return m_undoneRecord; }
+    // The record (from 1) the window stands on after the job: the first one
+    // the job left undone, or the one after the last it did, in the range's
+    // direction; 0 when the window stays (no data source, records unread).
+    int nextRecord() const { return m_nextRecord; }
+    // How often the job stepped each face's counters for cards it
+    // delivered, in CardType::allFaces order.
+    QList<int> faceSteps() const { return m_faceSteps; }
 
     // The job's error text; empty means success. The GUI thread writes it
     // while the worker waits for its answer.
@@ -134,6 +138,15 @@ private:
     int jobRecordNumber() const;
 
     bool setUpJob(bool uhf);
+    // The steps of the cards since the last call are kept, or forgotten
+    // when those cards never reached the spooler.
+    void keepFaceSteps();
+    void dropFaceSteps();
+    void markRecord();
+    // After the copies of record i, copiesDone of them done: marks a record
+    // done, wraps an error in the number of the first card not done, and
+    // moves on; false when the job ends here.
+    bool endRecord(int i, int copiesDone);
     // The job's card on the first record of its range; false, with the
     // error text, when its records cannot be read.
     bool openJobRecords(bool uhf);
@@ -142,6 +155,8 @@ private:
     bool recordsRead();
     void finishJob(int reported);
     void printFace(bool isFront, bool forUhf, Page& page);
+    // One card as a print job of its own; false when it did not reach the
+    // spooler. A queue that cannot be read afterwards leaves the error text.
     bool printCardJob(Page& page, bool forUhf, bool frontOn, bool backOn, bool history, bool reportBeforeEnd, int n);
     bool endPainter();
     bool waitForEmptyQueue();
@@ -173,7 +188,8 @@ private:
     bool waitCardForRfid(bool direct);
     bool moveCardToPrintPosition();
     bool writeUhfData(int n);
-    QByteArray bankData(bool epc);
+    // Empty, with *refusal set, when the bank's data is not whole bytes.
+    QByteArray bankData(bool epc, QString* refusal = nullptr);
     void stepUhfVernier();
     void advanceUhfCounters();
     QString uhfDatabaseValue(const QString& table, const QString& field);
@@ -209,7 +225,11 @@ private:
     bool m_descending = false;
     bool m_printerError = false;
     int m_deliveredCards = 0;
-    int m_undoneRecord = 0;
+    // Records of the range whose every card was done.
+    int m_recordsDone = 0;
+    int m_nextRecord = 0;
+    QList<int> m_faceSteps;
+    QList<int> m_pendingSteps;
     // The job ended because its records could not be read: the window's
     // card is not stepped after it.
     bool m_recordsFailed = false;

@@ -283,3 +283,12 @@ void PrintWidget_Print::setStartRecordValue(const int& record, bool quiet)
     const QSignalBlocker blocker(quiet ? m_startBox : nullptr);
     m_startBox->setValue(record);
 }
+
+void PrintWidget_Print::followJobRange(int jobStart, int jobEnd)
+{
+    const int start = m_startBox->value();
+    const int end = m_endBox->value();
+    const bool passed = jobEnd < jobStart ? end > start : end < start;
+    if (passed)
+        m_endBox->setValue(start + (jobEnd - jobStart));
+}

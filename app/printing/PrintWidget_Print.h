@@ -37,6 +37,11 @@ public:
     void setTableName(const QString& table) { m_tableName = table; }
     void setLayerList(const PrintLayerList& layers);
     void setStartRecordValue(const int& record, bool quiet);
+    // After a job of the range jobStart..jobEnd, with the Start box on the
+    // record the window shows now: an End the job has passed moves on with
+    // the Start, so the range offers the next records in the job's
+    // direction and never runs back over those just printed.
+    void followJobRange(int jobStart, int jobEnd);
 
     int startRecord() const;
     int endRecord() const;

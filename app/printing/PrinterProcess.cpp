@@ -390,7 +390,7 @@ bool PrinterProcess::confirmBarcodes()
         // The job would end with it before its first card: its headline,
         // then why.
         const int lineEnd = unread.indexOf(QLatin1Char('\n'));
-        refuseRequest(unread.left(lineEnd), lineEnd < 0 ? QString() : unread.mid(lineEnd + 1));
+        refuseForSource(unread.left(lineEnd), lineEnd < 0 ? QString() : unread.mid(lineEnd + 1));
         return false;
     }
     if (refused.isEmpty())
@@ -400,11 +400,36 @@ bool PrinterProcess::confirmBarcodes()
         return true;
     // No card went out, so no counter moves on.
     m_printCount = 0;
+    m_faceSteps.clear();
     return false;
+}
+
+QString PrinterProcess::uhfEncodingConflict() const
+{
+    // The tag is written only by the UHF job, which has no track or UID
+    // step; a print of the encoding modes would leave it unwritten.
+    switch (m_card->encodeFlag()) {
+    case 1:
+    case 2:
+        return tr("This card holds a UHF RFID object and magnetic tracks: one print cannot write both. "
+                  "Nothing was written or printed.");
+    case 4:
+        return tr("This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write "
+                  "its tag. Nothing was read or printed.");
+    default:
+        return QString();
+    }
 }
 
 bool PrinterProcess::startPrint(bool isUniquePrintMode)
 {
+    if (m_showDialog && isUniquePrintMode && m_uhfItem) {
+        const QString conflict = uhfEncodingConflict();
+        if (!conflict.isEmpty()) {
+            refuseRequest(conflict);
+            return false;
+        }
+    }
     // The first step that reads the source asks it: one that does not
     // answer ends the request before a dialog shows no tables.
     if (!sourceAnswers() || !boundDataServed())
@@ -417,6 +442,12 @@ bool PrinterProcess::startPrint(bool isUniquePrintMode)
             return false;
         if (!confirmBarcodes())
             return false;
+        // A batch write encodes the tracks only; the UHF object's tag is
+        // written when the card is printed.
+        if (isUniquePrintMode && m_card->encodeFlag() == 3) {
+            process(6);
+            return true;
+        }
         if (m_uhfItem) {
             UHFProcess();
             return true;
@@ -489,6 +520,7 @@ void PrinterProcess::process(Print_Mode mode)
         m_printer->setCopyCount(m_printDialog->copies());
     const int copies = m_printDialog->copies();
     m_printCount = cardsToPrint();
+    m_faceSteps.clear();
     // Modes that repeat each card themselves count every copy; mode 7 does
     // as well, or its monitor would close in the middle of the job.
     const bool perCopy = mode == 5 || mode == 6 || mode == 7;
@@ -505,7 +537,7 @@ bool PrinterProcess::sourceAnswers()
     const QString lost = sourceSilence();
     if (lost.isEmpty())
         return true;
-    refuseRequest(QObject::tr("Failed to connect!"), lost);
+    refuseForSource(QObject::tr("Failed to connect!"), lost);
     return false;
 }
 
@@ -521,7 +553,7 @@ bool PrinterProcess::boundDataServed()
         m_sourceSilence = failure.detail();
         QTimer::singleShot(0, this, &PrinterProcess::forgetSourceAnswer);
     }
-    refuseRequest(failure.headline(), failure.detail());
+    refuseForSource(failure.headline(), failure.detail());
     return false;
 }
 
@@ -545,11 +577,20 @@ void PrinterProcess::forgetSourceAnswer()
     m_sourceSilence.clear();
 }
 
-void PrinterProcess::refuseRequest(const QString& headline, const QString& detail)
+void PrinterProcess::refuseRequest(const QString& error)
 {
-    m_lastError = detail.isEmpty() ? headline : headline + QLatin1Char('\n') + detail;
+    m_lastError = error;
     // No card went out, so no counter moves on.
     m_printCount = 0;
+    m_faceSteps.clear();
+    m_message(tr("Tips"), m_lastError, Warning, false);
+}
+
+void PrinterProcess::refuseForSource(const QString& headline, const QString& detail)
+{
+    m_lastError = detail.isEmpty() ? headline : headline + QLatin1Char('\n') + detail;
+    m_printCount = 0;
+    m_faceSteps.clear();
     m_sourceFailure(headline, detail);
 }
 
@@ -611,6 +652,7 @@ void PrinterProcess::UHFProcess()
     m_card->backCanvas()->clearSelection();
     const int copies = m_printDialog->copies();
     m_printCount = cardsToPrint();
+    m_faceSteps.clear();
     m_monitor->setTotal(m_printCount * copies);
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, m_printCount, copies, m_printFailureCard, 1,
                         m_uhfItem, m_uhfWorker);
@@ -652,12 +694,17 @@ void PrinterProcess::onPrintThreadFinished()
     m_monitor->hide();
     m_monitor->accept();
     setBarcodeEncoding(true);
-    // The GUI card advances by the cards that reached the spooler.
+    // The GUI card advances by the cards that reached the spooler, each face
+    // as often as the job stepped it.
     m_printCount = m_worker->deliveredCards();
+    m_faceSteps = m_worker->faceSteps();
+    // The window on the first record the job did not do: the next job's first.
+    if (m_worker->nextRecord() > 0) {
+        showRecord(m_worker->nextRecord());
+        if (!m_showDialog && !m_printDialog->isCurrentRecordOnly())
+            m_printWidget->followJobRange(m_printDialog->startRecord(), m_printDialog->endRecord());
+    }
     if (m_uhfJob) {
-        // The record the job could not do is the next job's first.
-        if (m_worker->undoneRecord() > 0)
-            showRecord(m_worker->undoneRecord());
         if (m_uhfJobFinished)
             m_uhfJobFinished();
         // A printer error stops the batch part-way: said also without the log.
@@ -727,6 +774,7 @@ void PrinterProcess::onClickedEmployeePrint()
         m_empDialog->addDialogPrintRecord();
     m_uhfJob = false;
     m_printCount = 1;
+    m_faceSteps.clear();
     m_monitor->setTotal(1);
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, 1, 1, false, 0, nullptr, nullptr);
     runJob(0);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -84,6 +85,9 @@ public:
     UpdateEmpInfoDialog* employeeDialog() const { return m_empDialog.get(); }
     QPrinter* printer() const { return m_printer.get(); }
     int printCount() const { return m_printCount; }
+    // How often the last job stepped each face's counters, in
+    // CardType::allFaces order: the GUI card steps its own as often.
+    QList<int> faceSteps() const { return m_faceSteps; }
     int printerResolution() const;
     bool isJobRunning() const;
     QString lastJobName() const { return m_jobName; }
@@ -162,9 +166,14 @@ private:
     // False, after saying why, when the source no longer has a table or
     // column the card's objects read: the job would print blank cards.
     bool boundDataServed();
-    // Ends the request before its job, saying why in the one box of a
-    // source that cannot serve it.
-    void refuseRequest(const QString& headline, const QString& detail);
+    // Ends the request before its job, saying why.
+    void refuseRequest(const QString& error);
+    // The same for a source that cannot serve the job, in the one box of
+    // such a source.
+    void refuseForSource(const QString& headline, const QString& detail);
+    // Why an encoding request of the card's encode kind cannot run on a card
+    // with a UHF object; empty when it can.
+    QString uhfEncodingConflict() const;
     QString tableFor(CardType* card) const;
     void applyTableOf(CardType* card);
     void onTableChosen(const QString& table);
@@ -202,6 +211,7 @@ private:
     std::unique_ptr<UpdateEmpInfoDialog> m_empDialog;
     printspool::Spooler* m_spooler = nullptr;
     int m_printCount = 1;
+    QList<int> m_faceSteps;
     bool m_showDialog = false;
     bool m_printFailureCard = false;
     bool m_displayLogFile = false;

@@ -376,7 +376,9 @@ void PicturePart::onClickedCropPicture()
     ScenixPicture* p = picture();
     if (!p || !m_cropRunner)
         return;
-    const QRectF r = p->storedRect();
+    // The shape the picture shows, also when dragged past its opposite side:
+    // the crop's proportion has no negative side.
+    const QRectF r = p->boundingRect();
     QImage cropped;
     if (!m_cropRunner(p->pictureImage(), QSize(qRound(r.width()), qRound(r.height())), &cropped))
         return;

@@ -4,6 +4,7 @@
 #include "cards/CardManagementWidget.h"
 #include "cards/CardPrintWidget.h"
 #include "cards/FolderTabWidget.h"
+#include "cards/HistoryEntry.h"
 #include "cards/HistoryRecord.h"
 #include "cards/NewCardByDefine.h"
 #include "cards/PickupCard.h"
@@ -151,6 +152,9 @@ Save_Dlg_Choices CardLifecycle::onDesignTabClose(QString card)
     m_switcher.onDesignTabClicked(card);
     CardWidget *widget = m_pages.designWorkSpace->findCard(card);
     WorkSpace *space = widget ? widget->designWorkSpace() : nullptr;
+    // The batch dialog lets go of its card before the question, whatever the answer.
+    if (m_pages.designWorkSpace->rfidSettings() && m_pages.rfidSettings)
+        m_pages.rfidSettings->magStripeBatchPage()->detachWorkSpace();
     Save_Dlg_Choices answer = DontSave_Choice;
     if (space && !space->isSaved()) {
         switch (askSaveChanges()) {
@@ -168,9 +172,6 @@ Save_Dlg_Choices CardLifecycle::onDesignTabClose(QString card)
             return Cancel_Choice;
         }
     }
-    // The batch dialog lets go of the work space only when the tab goes.
-    if (m_pages.designWorkSpace->rfidSettings() && m_pages.rfidSettings)
-        m_pages.rfidSettings->magStripeBatchPage()->detachWorkSpace();
     m_pages.designTab->removeCardTab(card);
     m_pages.designWorkSpace->closeCard(card);
     return answer;
@@ -615,10 +616,22 @@ bool CardLifecycle::openPrintCard(const QString &temp, const QString &folder, co
 CardLifecycle::StepResult CardLifecycle::openPrintTab(const QString &temp, const QString &folder,
                                                       const QString &card)
 {
-    XmlDatabaseSource header(card, 0);
-    const CardDetailRecord record = header.cardNamesWithDatabase(card);
-    const bool landscape = header.isLandscape(record);
-    const QList<QPair<int, int>> layers = header.layerNames();
+    // A card file (from the History) prints from its file.
+    const bool file = isCardFileEntry(temp, folder, card);
+    bool landscape = true;
+    QList<QPair<int, int>> layers;
+    if (file) {
+        XmlFileSource header(card);
+        if (header.fileKind() == 27)
+            return StepResult::Unreadable;
+        landscape = header.isLandscape();
+        layers = header.layerNames();
+    } else {
+        XmlDatabaseSource header(card, 0);
+        const CardDetailRecord record = header.cardNamesWithDatabase(card);
+        landscape = header.isLandscape(record);
+        layers = header.layerNames();
+    }
     const int index = m_pages.printWorkSpace->openCard(folder, temp, card, landscape,
                                                        m_pages.designWorkSpace->rfidSettings());
     m_pages.printWorkSpace->setCurrentIndex(index);
@@ -631,6 +644,12 @@ CardLifecycle::StepResult CardLifecycle::openPrintTab(const QString &temp, const
     if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_pages.bottomToolPagePrint))
         bottom->setSaveButtonVisible(isUserTemplateFolderName(temp));
     WorkSpace *front = m_pages.printWorkSpace->currentFrontWorkSpace();
+    if (file) {
+        for (WorkSpace *face : {front, m_pages.printWorkSpace->currentBackWorkSpace()}) {
+            if (face)
+                face->setFromStore(false);
+        }
+    }
     if (!m_binding.setUpPrintWorkSpace(front, true, layers)) {
         // Nothing was read: no empty tab is left, and the operator is told.
         {
@@ -688,13 +707,14 @@ void CardLifecycle::onDesignFromPrintRequested()
     const QString card = front->cardPath();
     const QString temp = front->cardName();
     const QString folder = front->cardFolder();
+    const bool fromStore = front->isFromStore();
     {
         ClosingCardsHold hold(m_switcher);
         if (onPrintTabClose(card) == Cancel_Choice)
             return;
         hold.handOverAtEnd(false);
     }
-    showDesignCard(temp, folder, card, true);
+    showDesignCard(fromStore ? temp : QString(), fromStore ? folder : QString(), card, fromStore);
 }
 
 // ------------------------------------------------------------- saving cards
@@ -811,6 +831,14 @@ bool CardLifecycle::savePrintCard()
     WorkSpace *front = m_pages.printWorkSpace->currentFrontWorkSpace();
     if (!front)
         return false;
+    if (!front->isFromStore()) {
+        // A card file is saved into its file.
+        if (!saveCardInPlace(front))
+            return false;
+        if (WorkSpace *back = m_pages.printWorkSpace->currentBackWorkSpace())
+            back->setSaved(true);
+        return true;
+    }
     if (!isUserTemplateFolderName(front->cardName())) {
         showMessageDialog(tr("Save failed"), tr("System template cannot be changed!"), Tips, false, 416, 188);
         return false;

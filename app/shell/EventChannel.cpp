@@ -2,6 +2,7 @@
 
 #include "cards/CardManagementWidget.h"
 #include "cards/CardPrintWidget.h"
+#include "cards/HistoryEntry.h"
 #include "cards/PickupCard.h"
 #include "cards/TabPageCardManagementHead.h"
 #include "clientinfo/browser/BrowseWidget.h"
@@ -99,6 +100,7 @@ EventChannel::EventChannel(MainWidget *parent, ParentTabBar *designTab, ParentTa
     printPages.printWorkSpace = m_ptrPrintWorkSpace;
     printPages.printerProcess = m_ptrPrinterProcess;
     printPages.rfidSettings = m_ptrRFIDSettings;
+    printPages.historyRecord = m_ptrHistoryRecord;
     m_print = new PrintRequests(printPages, this);
 
     PageSwitcher::Pages switcherPages;
@@ -388,20 +390,7 @@ void EventChannel::onToolBarToggled(MENU_SIGNAL_TYPE type)
         {74, [](EventChannel &c) { c.m_ptrDesignWorkSpace->onZoomInRequested(); }},
         {75, [](EventChannel &c) { c.m_ptrDesignWorkSpace->onZoomOutRequested(); }},
         {76, [](EventChannel &c) { c.m_ptrDesignWorkSpace->onZoomAutoRequested(); }},
-        {77, [](EventChannel &c) {
-             // The counters advance only for a job that ran.
-             WorkSpace *front = c.m_ptrPrintWorkSpace->currentFrontWorkSpace();
-             if (!front || !c.m_ptrPrinterProcess)
-                 return;
-             UHFRFIDDialog *uhf = c.m_ptrRFIDSettings ? c.m_ptrRFIDSettings->uhfDialog() : nullptr;
-             c.m_ptrPrinterProcess->setPrinter(front->cardType());
-             // The panel's start record follows the record on screen.
-             const int start = c.m_ptrPrinterProcess->printWidget() ? c.m_ptrPrinterProcess->printWidget()->startRecord()
-                                                                     : front->currentRecordNumber();
-             if (c.m_ptrPrinterProcess->prepareJob(front->cardType(), c.m_ptrPrintWorkSpace->currentCardPath(),
-                                                   false, start, uhf, false))
-                 front->advanceCounters(c.m_ptrPrinterProcess->printCount());
-         }},
+        {77, [](EventChannel &c) { c.m_print->onPrintPagePrintRequested(); }},
         {78, [](EventChannel &c) { c.onDesignFromPrintRequested(); }},
         {79, [](EventChannel &c) { c.m_ptrPrintWorkSpace->onZoomInRequested(); }},
         {80, [](EventChannel &c) { c.m_ptrPrintWorkSpace->onZoomOutRequested(); }},
@@ -428,7 +417,8 @@ void EventChannel::onCardRequested(QString temp, QString folder, QString Card, i
 {
     switch (option) {
     case 0: showPrintCard(temp, folder, Card); break;
-    case 2: showDesignCard(temp, folder, Card, true); break;
+    // A card file of the History opens from its file.
+    case 2: showDesignCard(temp, folder, Card, !isCardFileEntry(temp, folder, Card)); break;
     case 4: onCopyCardRequested(); break;
     case 5: onCutCardRequested(); break;
     case 6: onRenameCardByQuickBarRequested(temp, folder, Card); break;

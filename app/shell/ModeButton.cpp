@@ -27,10 +27,11 @@ void ModeButton::setupUi(const QString &titleText, const QString &subtitleText)
     setCheckable(true);
     setFixedSize(LenConverter::iniRemToPxSz(435, 58));
     applyFontHinting(this);
-    // The frame's sizes are device pixels.
-    setStyleSheet(QStringLiteral("QPushButton{color: #595959;font-size: 14px;background: #F5F5F5;"
-                                 "border: 1px solid #D2D2D2;border-radius: 3px;padding-right: 50px;}"
-                                 "QPushButton:hover{color: #08A274;border-bottom: 2px solid #08A274;"
+    // The text size follows the screen's scale; the frame's sizes are device pixels.
+    setStyleSheet(QStringLiteral("QPushButton{color: #595959;font-size: ") + LenConverter::iniRemToStrPx(14)
+                  + QStringLiteral("px;background: #F5F5F5;"
+                                   "border: 1px solid #D2D2D2;border-radius: 3px;padding-right: 50px;}"
+                                   "QPushButton:hover{color: #08A274;border-bottom: 2px solid #08A274;"
                                    "background: #F5F5F5;border: 1px solid #08A274;border-radius: 3px;}"
                                    "QPushButton:checked{color: #08A274;border-bottom: 2px solid #08A274;"
                                    "background: #F5FFF6;border: 1px solid #08A274;border-radius: 3px;}"));

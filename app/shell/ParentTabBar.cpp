@@ -79,8 +79,9 @@ int ParentTabBar::addCardTab(const QString &data, const QString &card)
     auto *tag = new QPushButton(tr("Template "));
     applyFontHinting(tag);
     tag->setFixedSize(LenConverter::iniRemToPxSz(Tools::languageIndex == 1 ? 60 : 80, 22));
-    tag->setStyleSheet(QStringLiteral("QPushButton{ font-size:12px; color:#227547; background:#f6ffed; border:none; "
-                                      "border-radius: 4px }"));
+    tag->setStyleSheet(QStringLiteral("QPushButton{ font-size:") + px(12)
+                       + QStringLiteral("px; color:#227547; background:#f6ffed; border:none; border-radius: ") + px(4)
+                       + QStringLiteral("px }"));
     setTabButton(index, QTabBar::LeftSide, tag);
     bindButtons(index);
     return index;

@@ -1,5 +1,6 @@
 #include "shell/PrintRequests.h"
 
+#include "cards/HistoryRecord.h"
 #include "design/widgets/CardWorkSpace.h"
 #include "design/workspace/WorkSpace.h"
 #include "encoding/RFIDSettings.h"
@@ -68,9 +69,42 @@ void PrintRequests::printCurrentDesignCard(bool isUniquePrintMode)
     const int record = space->currentRecordNumber();
     const QString key = m_pages.designWorkSpace->currentCardPath();
     UHFRFIDDialog *uhf = m_pages.rfidSettings ? m_pages.rfidSettings->uhfDialog() : nullptr;
+    const bool saved = space->isSaved();
     if (m_pages.printerProcess->prepareJob(m_pages.designWorkSpace->currentCardType(), key, true, record, uhf,
-                                           isUniquePrintMode))
-        space->advanceCounters(m_pages.printerProcess->printCount());
+                                           isUniquePrintMode)) {
+        space->advanceCounters(m_pages.printerProcess->faceSteps());
+        rememberPrinted(space, saved);
+    }
+}
+
+void PrintRequests::onPrintPagePrintRequested()
+{
+    // The counters advance only for a job that ran.
+    WorkSpace *front = m_pages.printWorkSpace->currentFrontWorkSpace();
+    PrinterProcess *printer = m_pages.printerProcess;
+    if (!front || !printer)
+        return;
+    UHFRFIDDialog *uhf = m_pages.rfidSettings ? m_pages.rfidSettings->uhfDialog() : nullptr;
+    printer->setPrinter(front->cardType());
+    // The panel's start record follows the record on screen.
+    const int start = printer->printWidget() ? printer->printWidget()->startRecord() : front->currentRecordNumber();
+    const bool saved = front->isSaved();
+    if (printer->prepareJob(front->cardType(), m_pages.printWorkSpace->currentCardPath(), false, start, uhf, false)) {
+        front->advanceCounters(printer->faceSteps());
+        rememberPrinted(front, saved);
+    }
+}
+
+void PrintRequests::rememberPrinted(WorkSpace *space, bool wasSaved)
+{
+    // A tile prints the card as saved: a card printed with changes kept
+    // nowhere gets none, or it would print something else.
+    if (!m_pages.historyRecord || !wasSaved || m_pages.printerProcess->printCount() <= 0)
+        return;
+    if (!space->isFromStore())
+        m_pages.historyRecord->addRecord(QString(), QString(), space->cardPath());
+    else if (!space->isNewCard())
+        m_pages.historyRecord->addRecord(space->cardName(), space->cardFolder(), space->cardPath());
 }
 
 void PrintRequests::setNoPrinterSource()

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class CardWorkSpace;
+class HistoryRecord;
 class NavigationBar;
 class PrinterProcess;
 class RFIDSettings;
@@ -24,6 +25,7 @@ public:
         CardWorkSpace *printWorkSpace = nullptr;
         PrinterProcess *printerProcess = nullptr;
         RFIDSettings *rfidSettings = nullptr;
+        HistoryRecord *historyRecord = nullptr;
     };
 
     PrintRequests(const Pages &pages, QObject *parent);
@@ -32,12 +34,18 @@ public:
     void onEncodingDialogPrintRequested();
     void onDesignPrintRequested();
     void onEncodingPrintRequested();
+    // The Print Card page's Print (dispatcher code 77).
+    void onPrintPagePrintRequested();
     // The record source of the print controller: none, or the card's own.
     void setNoPrinterSource();
     void setPrinterSource(WorkSpace *space);
 
 private:
     void printRequest(bool encoding, bool uniquePrintMode);
+    // After a job that printed cards: the printed card at the head of the
+    // History, as it is saved (its file, or the stored card), when what it
+    // printed was saved.
+    void rememberPrinted(WorkSpace *space, bool wasSaved);
     void printCurrentDesignCard(bool isUniquePrintMode);
 
     const Pages m_pages;

@@ -3,7 +3,6 @@
 #include "common/tools/Tools.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 void assignTemplateFolderRoles(const QStringList &names)
 {
@@ -36,11 +35,4 @@ QString dataReadingErrorText(int languageIndex)
 {
     return languageIndex == 1 ? QStringLiteral("数据读取异常，请联系程序开发商！")
                               : QStringLiteral("Data reading exception, please contact the application developer!");
-}
-
-void installLogRules()
-{
-    // Rules set here rank below QT_LOGGING_CONF and QT_LOGGING_RULES, so a
-    // developer still gets the lines back from the environment.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 }

@@ -15,7 +15,3 @@ bool takeTemplateFolderNamesFromDelivery(bool firstRun);
 // The start-up text of the data-reading failure, by language index.
 QString dataReadingErrorTitle(int languageIndex);
 QString dataReadingErrorText(int languageIndex);
-
-// Debug lines are for developers: the program keeps them off unless
-// QT_LOGGING_RULES (or a logging configuration file) turns them on.
-void installLogRules();

@@ -31,6 +31,8 @@ TabPageCardDesign::TabPageCardDesign(QWidget* parent)
 
 TabPageCardDesign::~TabPageCardDesign() = default;
 
+// Text and tip are the source texts, marked at the call for the translation
+// files and translated here.
 ToolBarToolButton* TabPageCardDesign::addButton(ToolBarSection* section, const char* icon, const char* text,
                                                 const char* tip, int width, int code)
 {
@@ -64,56 +66,70 @@ void TabPageCardDesign::setupUi()
     }
 
     ToolBarSection* file = sections[0];
-    addButton(file, ":/common/Images/Commen_save.svg", "Save", "Save Template", 39, 53);
-    addButton(file, ":/common/Images/Commen_Save_As.svg", "Save As", "Save As Template", 50, 54);
-    addButton(file, ":/CardPrint/Edit/Images/CardPrint_Print.svg", "Print", "Print Template", 39, 55);
-    addButton(file, ":/CardManagement/Design/Images/CardDesign_new.svg", "New", "New Template", 39, 56);
-    addButton(file, ":/CardManagement/Design/Images/CardDesign_open.svg", "Open", "Open Template", 39, 57);
+    addButton(file, ":/common/Images/Commen_save.svg", QT_TR_NOOP("Save"), QT_TR_NOOP("Save Template"), 39,
+              53);
+    addButton(file, ":/common/Images/Commen_Save_As.svg", QT_TR_NOOP("Save As"),
+              QT_TR_NOOP("Save As Template"), 50, 54);
+    addButton(file, ":/CardPrint/Edit/Images/CardPrint_Print.svg", QT_TR_NOOP("Print"),
+              QT_TR_NOOP("Print Template"), 39, 55);
+    addButton(file, ":/CardManagement/Design/Images/CardDesign_new.svg", QT_TR_NOOP("New"),
+              QT_TR_NOOP("New Template"), 39, 56);
+    addButton(file, ":/CardManagement/Design/Images/CardDesign_open.svg", QT_TR_NOOP("Open"),
+              QT_TR_NOOP("Open Template"), 39, 57);
 
     ToolBarSection* draw = sections[1];
-    m_selectorButton = addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Selector.svg", "Selector",
-                                     "Selector", 50, TOOL_SELECTOR);
+    m_selectorButton = addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Selector.svg",
+                                     QT_TR_NOOP("Selector"), QT_TR_NOOP("Selector"), 50, TOOL_SELECTOR);
     m_selectorButton->setChecked(true);
-    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Line.svg", "Line", "Line", 39, TOOL_LINE);
-    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Rectangle.svg", "Rectangle", "Rectangle", 39,
-                  TOOL_RECTANGLE);
-    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Ellipsee.svg", "Ellipse", "Ellipse", 39,
-                  TOOL_ELLIPSE);
-    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Text.svg", "Text", "Text", 39, TOOL_TEXT);
-    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Barcode1D.svg", "1D Code", "Barcode 1D", 50,
-                  TOOL_BARCODE_1D);
-    m_barcode2DButton = addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Barcode2D.svg", "2D Code",
-                                      "Barcode 2D", 50, TOOL_BARCODE_2D);
-    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Image.svg", "Image", "Image", 39,
-                  TOOL_IMAGE_FILE);
-    m_databaseImageButton = addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_DatabaseImg.svg",
-                                          "DB Image", "Database Image", 64, TOOL_DATABASE_IMAGE);
-    m_cameraButton = addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Camera.svg", "Camera",
-                                   "Camera Capture", 39, TOOL_CAMERA);
+    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Line.svg", QT_TR_NOOP("Line"),
+                  QT_TR_NOOP("Line"), 39, TOOL_LINE);
+    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Rectangle.svg", QT_TR_NOOP("Rectangle"),
+                  QT_TR_NOOP("Rectangle"), 39, TOOL_RECTANGLE);
+    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Ellipsee.svg", QT_TR_NOOP("Ellipse"),
+                  QT_TR_NOOP("Ellipse"), 39, TOOL_ELLIPSE);
+    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Text.svg", QT_TR_NOOP("Text"),
+                  QT_TR_NOOP("Text"), 39, TOOL_TEXT);
+    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Barcode1D.svg", QT_TR_NOOP("1D Code"),
+                  QT_TR_NOOP("Barcode 1D"), 50, TOOL_BARCODE_1D);
+    m_barcode2DButton = addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Barcode2D.svg",
+                                      QT_TR_NOOP("2D Code"), QT_TR_NOOP("Barcode 2D"), 50, TOOL_BARCODE_2D);
+    addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Image.svg", QT_TR_NOOP("Image"),
+                  QT_TR_NOOP("Image"), 39, TOOL_IMAGE_FILE);
+    m_databaseImageButton =
+        addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_DatabaseImg.svg",
+                      QT_TR_NOOP("DB Image"), QT_TR_NOOP("Database Image"), 64, TOOL_DATABASE_IMAGE);
+    m_cameraButton = addToolButton(draw, ":/CardManagement/Design/Images/CardDesign_Camera.svg",
+                                   QT_TR_NOOP("Camera"), QT_TR_NOOP("Camera Capture"), 39, TOOL_CAMERA);
 
     ToolBarSection* fill = sections[2];
-    addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_Date.svg", "Date", "Date", 64, TOOL_DATE);
-    m_counterButton = addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_Counter.svg", "Counter",
-                                    "Counter", 64, TOOL_COUNTER);
-    m_signatureButton = addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_Signature.svg", "Signature",
-                                      "Signature Capture", 64, TOOL_SIGNATURE);
-    m_fingerprintButton = addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_Fingerprint.svg", "Fp",
-                                        "Fingerprint Capture", 64, TOOL_FINGERPRINT);
-    m_uhfButton = addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_UHF.svg", "UHF RFID", "UHF RFID", 64,
-                                TOOL_UHF_RFID);
+    addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_Date.svg", QT_TR_NOOP("Date"),
+                  QT_TR_NOOP("Date"), 64, TOOL_DATE);
+    m_counterButton = addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_Counter.svg",
+                                    QT_TR_NOOP("Counter"), QT_TR_NOOP("Counter"), 64, TOOL_COUNTER);
+    m_signatureButton =
+        addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_Signature.svg",
+                      QT_TR_NOOP("Signature"), QT_TR_NOOP("Signature Capture"), 64, TOOL_SIGNATURE);
+    m_fingerprintButton =
+        addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_Fingerprint.svg", QT_TR_NOOP("Fp"),
+                      QT_TR_NOOP("Fingerprint Capture"), 64, TOOL_FINGERPRINT);
+    m_uhfButton = addToolButton(fill, ":/CardManagement/Design/Images/CardDesign_UHF.svg",
+                                QT_TR_NOOP("UHF RFID"), QT_TR_NOOP("UHF RFID"), 64, TOOL_UHF_RFID);
 
     // Checkable in the tool group, so it unchecks the tool, but it runs a
     // command instead of choosing a tool.
     m_encodingSection = sections[3];
-    m_encodingButton = addButton(m_encodingSection, ":/CardPrint/Edit/Images/CardPrint_RFID.svg", "Encoding",
-                                 "Encoding Settings", 64, 87);
+    m_encodingButton = addButton(m_encodingSection, ":/CardPrint/Edit/Images/CardPrint_RFID.svg",
+                                 QT_TR_NOOP("Encoding"), QT_TR_NOOP("Encoding Settings"), 64, 87);
     m_encodingButton->setCheckable(true);
     m_toolGroup->addButton(m_encodingButton);
 
     ToolBarSection* zoom = sections[4];
-    addButton(zoom, ":/common/Images/Commen_Zoom_In.svg", "Zoom In", "Zoom In", 64, 74);
-    addButton(zoom, ":/common/Images/Commen_Zoom_Auto.svg", "Auto Zoom", "Auto Zoom", 64, 76);
-    addButton(zoom, ":/common/Images/Commen_Zoom_Out.svg", "Zoom Out", "Zoom Out", 64, 75);
+    addButton(zoom, ":/common/Images/Commen_Zoom_In.svg", QT_TR_NOOP("Zoom In"), QT_TR_NOOP("Zoom In"), 64,
+              74);
+    addButton(zoom, ":/common/Images/Commen_Zoom_Auto.svg", QT_TR_NOOP("Auto Zoom"), QT_TR_NOOP("Auto Zoom"),
+              64, 76);
+    addButton(zoom, ":/common/Images/Commen_Zoom_Out.svg", QT_TR_NOOP("Zoom Out"), QT_TR_NOOP("Zoom Out"), 64,
+              75);
 
     adjustWidthsForLanguage(AppEnvironment::languageIndex());
 }

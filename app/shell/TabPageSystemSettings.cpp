@@ -30,11 +30,13 @@ void TabPageSystemSettings::setupUi()
     title = new QLabel(tr("System setting"));
     title->setFixedHeight(LenConverter::iniRemToPx(30));
     applyFontHinting(title);
-    title->setStyleSheet(title->styleSheet() + QStringLiteral("QLabel{color: #404040;font-size: 20px;}"));
+    title->setStyleSheet(title->styleSheet() + QStringLiteral("QLabel{color: #404040;font-size: ")
+                         + LenConverter::iniRemToStrPx(20) + QStringLiteral("px;}"));
 
     // The hint line is placed right of the title, so it shows.
     auto *hint = new QLabel(tr("Here you can do some user preferences on the system"));
-    hint->setStyleSheet(QStringLiteral("QLabel{color: #8C8C8C;font-size: 14px;}"));
+    hint->setStyleSheet(QStringLiteral("QLabel{color: #8C8C8C;font-size: ") + LenConverter::iniRemToStrPx(14)
+                        + QStringLiteral("px;}"));
     applyFontHinting(hint);
 
     grid->addWidget(logo, 0, 0);

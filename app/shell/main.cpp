@@ -53,7 +53,6 @@ int main(int argc, char *argv[])
     // Only takes effect before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
-    installLogRules();
     initShellResources();
     installPrintPagePanels();
 

@@ -50,8 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memset(&tr, 0, sizeof tr);
   uint32_t err = 0;
   if (op == 0) {
-    ACTMagReadTracksData(tracks, &tr, &err);
+    const uint32_t rc = ACTMagReadTracksData(tracks, &tr, &err);
     if (tr.track1Len > ACT_TRACK_MAX || tr.track2Len > ACT_TRACK_MAX || tr.track3Len > ACT_TRACK_MAX)
+      __builtin_trap();
+    // The tracks are parted by '~': a read that gives one back has split a
+    // track's data under another.
+    if (rc == 0 && (std::memchr(tr.track1, '~', tr.track1Len) || std::memchr(tr.track2, '~', tr.track2Len) ||
+                    std::memchr(tr.track3, '~', tr.track3Len)))
       __builtin_trap();
   } else if (op == 1) {
     std::memcpy(tr.track1, "%B1234567890^FUZZ^2612?", 23);

@@ -46,8 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memset(&tr, 0, sizeof tr);
   uint16_t err = 0;
   if (!write) {
-    t710::ACTMagReadTracksData(tracks, &tr, &err);
+    const int rc = t710::ACTMagReadTracksData(tracks, &tr, &err);
     if (tr.track1Len > 128 || tr.track2Len > 128 || tr.track3Len > 128) __builtin_trap();
+    // The tracks are parted by '~': a read that gives one back has split a
+    // track's data under another.
+    if (rc == 0 && (std::memchr(tr.track1, '~', tr.track1Len) || std::memchr(tr.track2, '~', tr.track2Len) ||
+                    std::memchr(tr.track3, '~', tr.track3Len)))
+      __builtin_trap();
   } else {
     std::memcpy(tr.track1, "%B1234567890^FUZZ^2612?", 23);
     tr.track1Len = 23;

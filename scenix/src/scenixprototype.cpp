@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QtAlgorithms>
 #include <cmath>
+#include <limits>
 
 #include "geometry_p.h"
 
@@ -315,8 +316,8 @@ int ScenixPrototype::pointSzToPixSz(double pt) const
     const double px = pt * 25.4 / 72.0 / usableRatio(m_props.ratio);
     if (!(px >= 1))
         return 1;
-    // Keeps an absurd size from overflowing the integer.
-    return px > 1.0e6 ? 1000000 : static_cast<int>(px);
+    // Only a size past the integer's range is held at its largest value.
+    return px >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : static_cast<int>(px);
 }
 
 double ScenixPrototype::pixSzToPointSz(int px) const

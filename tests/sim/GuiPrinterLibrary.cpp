@@ -4,8 +4,11 @@
 #include "GuiPrinterLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "MagPrinter.h"
 #include "SimTransports.h"
@@ -18,6 +21,8 @@ struct Rig {
     vtsim::MagModuleSim mag;
     vtsim::SimUsbBackend usb;
     int loadingReads = 0;  // under the printer's lock
+    std::mutex outLock;
+    std::vector<std::array<std::string, 3>> cardsOut;
 
     Rig() {
         Fresh();
@@ -34,7 +39,10 @@ struct Rig {
             loadingReads = 2;
         });
         // An ejected card leaves (0x480); a turned card stops turned (0x380).
-        printer.OnCommand("EjectCard", [](vtsim::SimState& st, const vtsim::Request&) { st["CardStatus"] = 0x480; });
+        printer.OnCommand("EjectCard", [this](vtsim::SimState& st, const vtsim::Request&) {
+            st["CardStatus"] = 0x480;
+            CardOut();
+        });
         printer.OnCommand("TurnoverCard",
                           [](vtsim::SimState& st, const vtsim::Request&) { st["CardStatus"] = 0x380; });
         printer.OnCommand("GetPrtStatus", [this](vtsim::SimState& st, const vtsim::Request&) {
@@ -45,13 +53,30 @@ struct Rig {
     void Fresh() {
         printer.Reset();
         vtsim::AttachMagModule(printer, mag);
+        {
+            std::lock_guard<std::mutex> g(outLock);
+            cardsOut.clear();
+        }
         // A ready printer without a card; a finished move reads 0x280.
         printer.SetState("ErrorStatus", 0x45);
         printer.SetState("CardPos", 0);
         printer.SetState("CardStatus", 0x280);
         mag.card = {"", "", ""};
     }
+    void CardOut() {
+        std::lock_guard<std::mutex> g(outLock);
+        cardsOut.push_back(mag.card);
+    }
 };
+
+int CopyTrack(const std::string& t, char* out, int capacity) {
+    if (out && capacity > 0) {
+        const size_t n = std::min(t.size(), static_cast<size_t>(capacity - 1));
+        std::memcpy(out, t.data(), n);
+        out[n] = 0;
+    }
+    return static_cast<int>(t.size());
+}
 
 // Made on load and never freed: the library stays mapped for the process.
 Rig* g_rig = nullptr;
@@ -72,13 +97,7 @@ const VTPQ5xSimControl kControl = {
     },
     [](int track, char* out, int capacity) -> int {
         if (track < 1 || track > 3) return -1;
-        const std::string& t = g_rig->mag.card[static_cast<size_t>(track - 1)];
-        if (out && capacity > 0) {
-            const size_t n = std::min(t.size(), static_cast<size_t>(capacity - 1));
-            std::memcpy(out, t.data(), n);
-            out[n] = 0;
-        }
-        return static_cast<int>(t.size());
+        return CopyTrack(g_rig->mag.card[static_cast<size_t>(track - 1)], out, capacity);
     },
     [](const char* cp, const char* code, int times) { g_rig->mag.Refuse(cp, code, times); },
     []() { return static_cast<int>(g_rig->mag.commands.size()); },
@@ -86,6 +105,25 @@ const VTPQ5xSimControl kControl = {
         g_rig->mag.commands.clear();
         g_rig->mag.requests.clear();
         g_rig->Fresh();
+    },
+    [](const char* command) {
+        vtsim::FaultSpec drop;
+        drop.fault = vtsim::Fault::Drop;
+        g_rig->printer.QueueFaultFor(command, drop);
+    },
+    []() {
+        g_rig->CardOut();
+        g_rig->printer.SetState("CardPos", 0);
+        g_rig->printer.SetState("CardStatus", 0x480);
+    },
+    []() {
+        std::lock_guard<std::mutex> g(g_rig->outLock);
+        return static_cast<int>(g_rig->cardsOut.size());
+    },
+    [](int n, int track, char* out, int capacity) -> int {
+        std::lock_guard<std::mutex> g(g_rig->outLock);
+        if (n < 0 || n >= static_cast<int>(g_rig->cardsOut.size()) || track < 1 || track > 3) return -1;
+        return CopyTrack(g_rig->cardsOut[static_cast<size_t>(n)][static_cast<size_t>(track - 1)], out, capacity);
     },
 };
 

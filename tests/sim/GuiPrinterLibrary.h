@@ -27,6 +27,17 @@ struct VTPQ5xSimControl {
     int (*magRequestCount)(void);
     // Back to a fresh printer: no requests, default state, empty card.
     void (*reset)(void);
+    // The next request of that command is carried out, and the connection
+    // dropped instead of its answer: a printer lost at that moment.
+    void (*dropAnswer)(const char* command);
+    // The card in the printer is printed and put out, as the printer's
+    // driver does with a print job's card.
+    void (*printCardOut)(void);
+    // Cards that left the printer (ejected, or printed and put out), in
+    // order, with the tracks each carried then.
+    int (*cardsOutCount)(void);
+    // As cardTrack, for the n-th card out (from 0); -1 when there is none.
+    int (*cardOutTrack)(int n, int track, char* out, int capacity);
 };
 
 typedef const VTPQ5xSimControl* (*VTPQ5xSimControlFn)(void);

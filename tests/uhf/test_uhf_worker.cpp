@@ -215,6 +215,52 @@ TEST(UhfWorker, ErrorTextsTranslateInTheSettingClass)
     QCoreApplication::removeTranslator(&translator);
 }
 
+// A printer that has stopped answering is named so, not taken for a busy
+// one; nothing reaches the tag.
+TEST(UhfWorker, SilentPrinterIsNamedAsNotAnswering)
+{
+    uhfsim::Printer directPrinter{Kind::Direct};
+    uhfsim::Printer erasePrinter{Kind::Erase};
+    uhfsim::Bench bench;
+    bench.add(QStringLiteral("D"), &directPrinter);
+    bench.add(QStringLiteral("E"), &erasePrinter);
+    UHFDirectWorker direct;
+    UHFEraseWorker erase;
+    ASSERT_TRUE(direct.openDevicePort(QStringLiteral("D")));
+    ASSERT_TRUE(erase.openDevicePort(QStringLiteral("E")));
+    const struct {
+        AbstractUHFWorker* worker;
+        uhfsim::Printer* printer;
+    } cases[] = {{&direct, &directPrinter}, {&erase, &erasePrinter}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.worker->metaObject()->className());
+        c.printer->position = Position::Read;
+        const uhfsim::Tag before = c.printer->module.tag;
+        c.printer->answerFilter = [](const QByteArray&, const QByteArray&) { return QByteArray(); };
+        c.printer->hidReadFails = true;
+        c.printer->module.requests.clear();
+        EXPECT_TRUE(c.worker->readEPC(4, 2, false).isEmpty());
+        EXPECT_EQ(c.worker->errMsg(), QStringLiteral("The printer does not answer."));
+        EXPECT_FALSE(c.worker->writeEPC(hex("1234"), 2, true));
+        EXPECT_EQ(c.worker->errMsg(), QStringLiteral("The printer does not answer."));
+        EXPECT_FALSE(c.worker->writeUser(hex("0102"), 0, false));
+        EXPECT_TRUE(c.worker->readTID().isEmpty());
+        EXPECT_EQ(c.worker->errMsg(), QStringLiteral("The printer does not answer."));
+        EXPECT_TRUE(c.printer->module.requests.isEmpty());
+        EXPECT_EQ(c.printer->module.tag.epc, before.epc);
+        EXPECT_EQ(c.printer->module.tag.user, before.user);
+        // Answering again and busy: busy it is.
+        c.printer->answerFilter = nullptr;
+        c.printer->hidReadFails = false;
+        c.printer->busy = true;
+        EXPECT_TRUE(c.worker->readEPC(4, 2, false).isEmpty());
+        EXPECT_EQ(c.worker->errMsg(), QStringLiteral("Printer is busy."));
+        c.printer->busy = false;
+    }
+    direct.closePort();
+    erase.closePort();
+}
+
 namespace {
 
 QStringList* g_debugLines = nullptr;

@@ -90,6 +90,9 @@ protected:
     bool lockArea(const LockArea& area, const QByteArray& accessPassword, LockType type);
 
     QString m_errMsg;
+    // Whether the last printer-status query got an answer: a printer that
+    // stays silent is not a busy one.
+    bool m_statusAnswered = true;
     UsbPort* m_port = nullptr;
     UHFReaderModule* m_reader = nullptr;
     UHF_PrinterType m_printerType = UHF_Erase;

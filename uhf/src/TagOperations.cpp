@@ -12,8 +12,9 @@ namespace {
 constexpr ushort kTagTimeout = 2000;
 }
 
-TagOperations::TagOperations(AbstractUHFWorker& worker, UHFReaderModule* reader, QString& errMsg)
-    : m_worker(worker), m_reader(reader), m_errMsg(errMsg)
+TagOperations::TagOperations(AbstractUHFWorker& worker, UHFReaderModule* reader, QString& errMsg,
+                             const bool& statusAnswered)
+    : m_worker(worker), m_reader(reader), m_errMsg(errMsg), m_statusAnswered(statusAnswered)
 {
 }
 
@@ -42,7 +43,7 @@ bool TagOperations::succeeded(ushort code, const char* text)
 bool TagOperations::tagChecks()
 {
     if (!m_worker.isPrinterIdle())
-        return fail("Printer is busy.");
+        return fail(m_statusAnswered ? "Printer is busy." : "The printer does not answer.");
     if (!m_worker.isCardInReadPosition() && m_worker.getNumTag() <= 0)
         return fail("No available tag.");
     return true;

@@ -14,9 +14,12 @@ namespace uhf {
 class TagOperations
 {
 public:
-    TagOperations(AbstractUHFWorker& worker, UHFReaderModule* reader, QString& errMsg);
+    // statusAnswered: the worker's record of whether its last printer-status
+    // query was answered.
+    TagOperations(AbstractUHFWorker& worker, UHFReaderModule* reader, QString& errMsg, const bool& statusAnswered);
 
-    // Printer idle, then a card at the read position or at least one tag in the field.
+    // Printer idle (and answering), then a card at the read position or at
+    // least one tag in the field.
     bool tagChecks();
     // A card at the read position; no idle check, no tag count.
     bool readerOnlyCheck();
@@ -45,6 +48,7 @@ private:
     AbstractUHFWorker& m_worker;
     UHFReaderModule* m_reader;
     QString& m_errMsg;
+    const bool& m_statusAnswered;
 };
 
 } // namespace uhf

@@ -15,6 +15,7 @@ namespace {
 // so that the translation tools find them in this context.
 [[maybe_unused]] const char* const kTagTexts[] = {
     QT_TRANSLATE_NOOP("UHFDirectWorker", "Printer is busy."),
+    QT_TRANSLATE_NOOP("UHFDirectWorker", "The printer does not answer."),
     QT_TRANSLATE_NOOP("UHFDirectWorker", "No available tag."),
     QT_TRANSLATE_NOOP("UHFDirectWorker", "read EPC error. the error code is: 0x"),
     QT_TRANSLATE_NOOP("UHFDirectWorker", "read User data error. the error code is: 0x"),
@@ -155,7 +156,8 @@ static bool askAboutCard(UsbPort* port, const char* commandHex, const char* wher
 bool UHFDirectWorker::isPrinterIdle()
 {
     QByteArray answer;
-    return askPrinter(m_port, kStatus, &answer) && answer.size() >= 20 && uhf::u32le(answer, 16) == kIdle;
+    m_statusAnswered = askPrinter(m_port, kStatus, &answer) && !answer.isEmpty();
+    return m_statusAnswered && answer.size() >= 20 && uhf::u32le(answer, 16) == kIdle;
 }
 
 bool UHFDirectWorker::isPrinterError()
@@ -281,50 +283,50 @@ bool UHFDirectWorker::setRegion(uchar region)
 
 QByteArray UHFDirectWorker::readEPC(int length, uint wordAddress, bool)
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).readEPC(length, wordAddress);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).readEPC(length, wordAddress);
 }
 
 QByteArray UHFDirectWorker::readUser(int length, uint wordAddress, bool)
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).readUser(length, wordAddress);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).readUser(length, wordAddress);
 }
 
 bool UHFDirectWorker::writeEPC(QByteArray epc, uint wordAddress, bool useEpcCommand)
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).writeEPC(epc, wordAddress, useEpcCommand, false);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).writeEPC(epc, wordAddress, useEpcCommand, false);
 }
 
 bool UHFDirectWorker::writeUser(QByteArray data, uint wordAddress, bool)
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).writeUser(data, wordAddress);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).writeUser(data, wordAddress);
 }
 
 QByteArray UHFDirectWorker::readTID()
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).readTID();
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).readTID();
 }
 
 QByteArray UHFDirectWorker::getKillPassword()
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).getKillPassword();
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).getKillPassword();
 }
 
 QByteArray UHFDirectWorker::getAccessPassword()
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).getAccessPassword();
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).getAccessPassword();
 }
 
 bool UHFDirectWorker::setKillPassword(const QByteArray& password)
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).setKillPassword(password);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).setKillPassword(password);
 }
 
 bool UHFDirectWorker::setAccessPassword(const QByteArray& password)
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).setAccessPassword(password);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).setAccessPassword(password);
 }
 
 bool UHFDirectWorker::killTag(const QByteArray& killPassword)
 {
-    return uhf::TagOperations(*this, m_reader, m_errMsg).killTag(killPassword);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).killTag(killPassword);
 }

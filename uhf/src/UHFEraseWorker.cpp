@@ -16,6 +16,7 @@ namespace {
 // so that the translation tools find them in this context.
 [[maybe_unused]] const char* const kTagTexts[] = {
     QT_TRANSLATE_NOOP("UHFEraseWorker", "Printer is busy."),
+    QT_TRANSLATE_NOOP("UHFEraseWorker", "The printer does not answer."),
     QT_TRANSLATE_NOOP("UHFEraseWorker", "No available tag."),
     QT_TRANSLATE_NOOP("UHFEraseWorker", "read EPC error. the error code is: 0x"),
     QT_TRANSLATE_NOOP("UHFEraseWorker", "read User data error. the error code is: 0x"),
@@ -143,6 +144,7 @@ bool UHFEraseWorker::isPrinterIdle()
 {
     bool ok = false;
     const QByteArray answer = hidQuery(kPrinterStatus, false, &ok);
+    m_statusAnswered = ok;
     return ok && answer.size() > 6 && !(uchar(answer[6]) & 0x01);
 }
 
@@ -220,59 +222,59 @@ bool UHFEraseWorker::setRegion(uchar region)
 QByteArray UHFEraseWorker::readEPC(int length, uint wordAddress, bool)
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).readEPC(length, wordAddress);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).readEPC(length, wordAddress);
 }
 
 QByteArray UHFEraseWorker::readUser(int length, uint wordAddress, bool)
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).readUser(length, wordAddress);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).readUser(length, wordAddress);
 }
 
 bool UHFEraseWorker::writeEPC(QByteArray epc, uint wordAddress, bool useEpcCommand)
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).writeEPC(epc, wordAddress, useEpcCommand, true);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).writeEPC(epc, wordAddress, useEpcCommand, true);
 }
 
 bool UHFEraseWorker::writeUser(QByteArray data, uint wordAddress, bool)
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).writeUser(data, wordAddress);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).writeUser(data, wordAddress);
 }
 
 QByteArray UHFEraseWorker::readTID()
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).readTID();
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).readTID();
 }
 
 QByteArray UHFEraseWorker::getKillPassword()
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).getKillPassword();
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).getKillPassword();
 }
 
 QByteArray UHFEraseWorker::getAccessPassword()
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).getAccessPassword();
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).getAccessPassword();
 }
 
 bool UHFEraseWorker::setKillPassword(const QByteArray& password)
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).setKillPassword(password);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).setKillPassword(password);
 }
 
 bool UHFEraseWorker::setAccessPassword(const QByteArray& password)
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).setAccessPassword(password);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).setAccessPassword(password);
 }
 
 bool UHFEraseWorker::killTag(const QByteArray& killPassword)
 {
     clearErrMsg();
-    return uhf::TagOperations(*this, m_reader, m_errMsg).killTag(killPassword);
+    return uhf::TagOperations(*this, m_reader, m_errMsg, m_statusAnswered).killTag(killPassword);
 }

@@ -7,6 +7,7 @@
 #include "pavo/LenConverter.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDataStream>
 #include <QDebug>
@@ -132,8 +133,16 @@ void LanguageSelectDlg::setupUi()
 void LanguageSelectDlg::checkCurrentLanguage()
 {
     const int index = Tools::languageIndex;
-    if (index >= 0 && index < languageGroup->buttons().size())
+    if (index >= 0 && index < languageGroup->buttons().size()) {
         languageGroup->button(index)->setChecked(true);
+        return;
+    }
+    // No language of the list: none checked, whatever an earlier opening left.
+    if (QAbstractButton *checked = languageGroup->checkedButton()) {
+        languageGroup->setExclusive(false);
+        checked->setChecked(false);
+        languageGroup->setExclusive(true);
+    }
 }
 
 void LanguageSelectDlg::onChangeLanguage(int, bool clicked)

@@ -65,7 +65,7 @@ State &state()
     return *s;
 }
 
-std::atomic<quint64> threadSequence{0};
+std::atomic<quint64> localConnectionSequence{0};
 
 // Owned by its thread; closes its connection when the thread ends.
 struct ThreadSlot
@@ -228,7 +228,7 @@ QSqlDatabase handle()
         return slot->db;
     slot->closeLocked();
 
-    slot->name = QStringLiteral("PLDB.ac1@thread#%1").arg(++threadSequence);
+    slot->name = QStringLiteral("PLDB.ac1@thread#%1").arg(++localConnectionSequence);
     slot->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), slot->name);
     slot->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     slot->db.setDatabaseName(filePath);

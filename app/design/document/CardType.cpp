@@ -184,7 +184,8 @@ Overlayer* CardType::backOverlayerById(int id) const { return m_overlayers.value
 
 void CardType::connectLayerIds(Overlayer* layer)
 {
-    // A layer keeps its own ids apart; nothing else answers its questions.
+    // A layer keeps its own ids apart: the print page lists a layer's
+    // objects by id, and of two with one id only the first could be picked.
     ObjManage* manager = layer->objManage();
     connect(layer, &Canvas::isBothSideControlIdExist, this,
             [manager](QString id) { return manager->containsId(id); });
@@ -344,14 +345,25 @@ void CardType::setLocalDb(bool local)
 
 // -------------------------------------------------------------- object ids ---
 
+// The asking face sees its own id list and every id the other face holds:
+// what its own undo history takes off and puts back never meets on it, the
+// other face's history runs apart. A call from no face sees both as held.
 bool CardType::checkIsBothSideControlIdExist(QString strId)
 {
-    return m_front->objManage()->containsId(strId) || m_back->objManage()->containsId(strId);
+    const QObject* asking = sender();
+    ObjManage* front = m_front->objManage();
+    ObjManage* back = m_back->objManage();
+    return (asking == m_front ? front->containsId(strId) : front->containsHeldId(strId))
+           || (asking == m_back ? back->containsId(strId) : back->containsHeldId(strId));
 }
 
 QStringList CardType::calculateBothSideListOfControl(QString cntrlPrefix)
 {
-    return m_front->objManage()->idsMatching(cntrlPrefix) + m_back->objManage()->idsMatching(cntrlPrefix);
+    const QObject* asking = sender();
+    ObjManage* front = m_front->objManage();
+    ObjManage* back = m_back->objManage();
+    return (asking == m_front ? front->idsMatching(cntrlPrefix) : front->heldIdsMatching(cntrlPrefix))
+           + (asking == m_back ? back->idsMatching(cntrlPrefix) : back->heldIdsMatching(cntrlPrefix));
 }
 
 ScenixPicture* CardType::uhfRfidItem() const
@@ -397,7 +409,6 @@ void CardType::copyFace(Canvas* destination, Canvas* source)
         // The print record and the object lists find objects by id.
         clone->setObjID(item->objID());
         clone->setZValue(item->zValue());
-        clone->setVisible(item->isVisible());
         manager->registerItem(clone);
     }
     for (ScenixPrototype* item : manager->objList()) {
@@ -672,15 +683,15 @@ void CardType::fillPictureFromPath(ScenixPicture* picture, const QString& path, 
         loadPlaceholder(picture);
         return;
     }
+    // An external record's file that gives no picture shows the
+    // placeholder; a local record's shows what it gave.
     if (QFileInfo::exists(path)) {
-        putPictureFile(picture, path, true);
+        putPictureFile(picture, path, checkNull);
         return;
     }
     pictureMessage(tr("Image path does not exist!"),
                    tr("Please check if the image path of \nthe database does not exist!"));
     loadPlaceholder(picture);
-    if (checkNull && picture->pictureImage().isNull())
-        loadPlaceholder(picture);
 }
 
 void CardType::fillTextOutput(ScenixPrototype* item)
@@ -1006,6 +1017,10 @@ void CardType::fillItemsFromRecord()
 
 QString findPictureFile(const QString& key, const QString& folder)
 {
+    // A blank field would otherwise put the folder's first picture, someone
+    // else's, on the card.
+    if (key.isEmpty())
+        return QString();
     QDir dir(folder);
     // The key is matched literally: wildcard characters in a value match themselves.
     QString pattern = key;
@@ -1018,25 +1033,27 @@ QString findPictureFile(const QString& key, const QString& folder)
     return names.isEmpty() ? QString() : names.first();
 }
 
+QString folderRuleKey(int source, const QString& value, const QString& digits)
+{
+    if (source == PICTURE_SOURCE_TABLE_FIELD)
+        return value;
+    if (source != PICTURE_SOURCE_FILE_RULE)
+        return QString();
+    bool ok = false;
+    const int count = digits.toInt(&ok);
+    return ok && count >= 0 && count < value.size() ? value.right(count) : value;
+}
+
 void CardType::fillPictureByFolderRule(ScenixPicture* picture, InfoTableService* service)
 {
     if (!picture)
         return;
     const QString folder = picture->pictureRuleFolderPath();
-    QString value;
-    QString key;
     const int source = picture->pictureScourceType();
-    if (source == PICTURE_SOURCE_FILE_RULE) {
-        value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
-        bool ok = false;
-        const int digits = picture->pictureRuleNumDigits().toInt(&ok);
-        key = ok && digits >= 0 && digits < value.size() ? value.right(digits) : value;
-    } else if (source == PICTURE_SOURCE_TABLE_FIELD) {
-        value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
-        key = value;
-    } else {
+    if (source != PICTURE_SOURCE_FILE_RULE && source != PICTURE_SOURCE_TABLE_FIELD)
         return;
-    }
+    const QString value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
+    const QString key = folderRuleKey(source, value, picture->pictureRuleNumDigits());
     const QString name = findPictureFile(key, folder);
     if (m_pictureCropCache.contains(value)) {
         putPictureFile(picture, m_pictureCropCache.picturePath(value), false);

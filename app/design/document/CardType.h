@@ -198,8 +198,15 @@ private:
 };
 
 // The first entry of the folder whose name contains the key (wildcards
-// "*key*", all entries sorted by name, any case); empty when none.
+// "*key*", all entries sorted by name, any case); empty when none, and for
+// an empty key, which would name every file.
 QString findPictureFile(const QString& key, const QString& folder);
+
+// The key a file-name rule looks a picture up by: for "Digital search" the
+// value's last digit-count characters (the whole value when the count is
+// negative, not a number or not below the value's length), for "Keyword
+// search" the whole value; null for any other source.
+QString folderRuleKey(int source, const QString& value, const QString& digits);
 
 // The print-flag group of an INI file; empty when the file or group is missing.
 QMap<QString, QString> readPrintFlagSettings(const QString& path);

@@ -18,6 +18,9 @@ struct MagneticEntity
     QString trackData2;
     QString trackData3;
     QString errorText;
+    // The tracks reached the stripe (operations 2 and 3), whatever the
+    // steps after the write said: the card carries its record.
+    bool written = false;
     int number = 0; // not used by the jobs
 
     void reset() { *this = MagneticEntity(); }

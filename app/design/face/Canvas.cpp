@@ -1,6 +1,5 @@
 #include "design/face/Canvas.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
@@ -91,11 +90,10 @@ void mergeThumbnailAreas(QVector<QRect>& areas)
     }
 }
 
-QString imageFilter(const char* context)
+QString imageFilter()
 {
-    return QCoreApplication::translate(context, "All Supported Formats(*.bmp *.png *.jpg)")
-           + QStringLiteral(";;BMP Files(*.bmp)") + QStringLiteral(";;PNG Files(*.png)")
-           + QStringLiteral(";;JPG FIles(*.jpg)");
+    return Canvas::tr("All Supported Formats(*.bmp *.png *.jpg)") + QStringLiteral(";;BMP Files(*.bmp)")
+           + QStringLiteral(";;PNG Files(*.png)") + QStringLiteral(";;JPG FIles(*.jpg)");
 }
 
 }
@@ -888,7 +886,7 @@ void Canvas::exportImage()
     m_isOversize = oversize;
     const QString name = m_prompts->saveFileName(tr("Export image"),
                                                  QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                                 imageFilter("Canvas"));
+                                                 imageFilter());
     if (!name.isEmpty())
         image.save(name);
 }
@@ -948,7 +946,7 @@ QMenu* Canvas::buildContextMenu()
 
 void Canvas::saveSelectedPicture(ScenixPicture* picture)
 {
-    const QString name = m_prompts->saveFileName(tr("Save picture"), programSettings.dirBrowseImg, imageFilter("Canvas"));
+    const QString name = m_prompts->saveFileName(tr("Save picture"), programSettings.dirBrowseImg, imageFilter());
     if (name.isEmpty())
         return;
     programSettings.dirBrowseImg = name;

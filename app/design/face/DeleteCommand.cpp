@@ -23,6 +23,8 @@ void DeleteCommand::redo()
     m_scene->removeItem(m_object);
     m_scene->update(QRectF());
     manage->onItemRemoved(m_object);
+    // Deleted again after an undo, its id leaves the face's list again.
+    manage->forgetItem(m_object);
     if (m_object->objShape() == SHAPE_UHF_RFID)
         emit manage->UHFObjEnableChanged(true);
     setText(QString());

@@ -54,22 +54,47 @@ QStringList ObjManage::objectIds() const
 
 bool ObjManage::containsId(const QString& id) const
 {
-    for (ScenixPrototype* object : m_objList) {
-        if (object->objID() == id)
-            return true;
-    }
-    for (ScenixPrototype* object : m_removedList) {
-        if (object->objID() == id)
-            return true;
+    for (const QList<ScenixPrototype*>* list : {&m_objList, &m_removedList}) {
+        for (ScenixPrototype* object : *list) {
+            if (object->objID() == id && !m_unlisted.contains(object))
+                return true;
+        }
     }
     return false;
 }
 
 QStringList ObjManage::idsMatching(const QString& text) const
 {
-    QStringList ids = objectIds();
-    for (ScenixPrototype* object : m_removedList)
-        ids.append(object->objID());
+    QStringList ids;
+    for (const QList<ScenixPrototype*>* list : {&m_objList, &m_removedList}) {
+        for (ScenixPrototype* object : *list) {
+            if (!m_unlisted.contains(object))
+                ids.append(object->objID());
+        }
+    }
+    ids.sort(Qt::CaseSensitive);
+    return ids.filter(text, Qt::CaseInsensitive);
+}
+
+bool ObjManage::containsHeldId(const QString& id) const
+{
+    for (const QList<ScenixPrototype*>* list : {&m_objList, &m_removedList}) {
+        for (ScenixPrototype* object : *list) {
+            if (object->objID() == id)
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList ObjManage::heldIdsMatching(const QString& text) const
+{
+    QStringList ids;
+    for (const QList<ScenixPrototype*>* list : {&m_objList, &m_removedList}) {
+        for (ScenixPrototype* object : *list)
+            ids.append(object->objID());
+    }
+    ids.sort(Qt::CaseSensitive);
     return ids.filter(text, Qt::CaseInsensitive);
 }
 
@@ -118,10 +143,7 @@ QString ObjManage::generateObjectId(CanvasShape shape)
     case SHAPE_UHF_RFID: prefix = tr("UHF_RFID_"); break;
     default: break;
     }
-    QStringList taken = emit bothSideListOfControl(prefix);
-    // A face whose questions nobody answers still keeps its own ids apart.
-    if (taken.isEmpty())
-        taken = idsMatching(prefix);
+    const QStringList taken = emit bothSideListOfControl(prefix);
     int n = taken.size();
     QString candidate = prefix + QString::number(n);
     while (taken.contains(candidate, Qt::CaseSensitive))
@@ -134,6 +156,7 @@ void ObjManage::registerItem(ScenixPrototype* item)
     if (!item || m_registered.contains(item))
         return;
     m_registered.insert(item);
+    m_unlisted.remove(item);
     item->setIsGrayscaleMode(m_isOverlayer);
     connectItemSignals(item);
     if (item->objID().isEmpty() && !(emit isBothSideControlIdExist(QString())))
@@ -177,6 +200,9 @@ void ObjManage::assignNextZValue(ScenixPrototype* item)
 
 void ObjManage::onItemAdded(ScenixPrototype* item)
 {
+    // Back on the face, its id is listed again: a new object of this face
+    // must not take it.
+    m_unlisted.remove(item);
     m_removedList.removeOne(item);
     if (!m_objList.contains(item))
         m_objList.append(item);
@@ -191,9 +217,10 @@ void ObjManage::onItemRemoved(ScenixPrototype* item)
 
 void ObjManage::forgetItem(ScenixPrototype* item)
 {
-    // Its id stays held while the object sits in the removed list, so that
-    // undo can bring it back without a clash.
+    // Its id leaves the face's list; the other face still sees it held while
+    // undo can bring the object back.
     m_objList.removeOne(item);
+    m_unlisted.insert(item);
 }
 
 bool ObjManage::changeObjectId(const QString& newId, ScenixPrototype* item)
@@ -201,8 +228,6 @@ bool ObjManage::changeObjectId(const QString& newId, ScenixPrototype* item)
     if (!m_objList.contains(item))
         return false;
     if (emit isBothSideControlIdExist(newId))
-        return false;
-    if (containsId(newId) && item->objID() != newId)
         return false;
     item->setObjID(newId);
     return true;
@@ -213,6 +238,8 @@ void ObjManage::clearAll()
     m_scene->clearSelection();
     m_leadingItem = nullptr;
     m_rememberedSelection.clear();
+    // The id list empties; removed objects wait for deleteRemovedItems.
+    m_unlisted = QSet<ScenixPrototype*>(m_removedList.cbegin(), m_removedList.cend());
     const QList<ScenixPrototype*> objects = m_objList;
     for (ScenixPrototype* object : objects) {
         m_objList.removeOne(object);
@@ -241,6 +268,7 @@ void ObjManage::releaseItem(ScenixPrototype* item)
     if (!m_removedList.removeOne(item))
         return;
     m_registered.remove(item);
+    m_unlisted.remove(item);
     if (m_leadingItem == item)
         m_leadingItem = nullptr;
     m_rememberedSelection.removeAll(item);
@@ -253,6 +281,7 @@ void ObjManage::deleteRemovedItems()
     m_removedList.clear();
     for (ScenixPrototype* object : objects) {
         m_registered.remove(object);
+        m_unlisted.remove(object);
         if (m_leadingItem == object)
             m_leadingItem = nullptr;
         m_rememberedSelection.removeAll(object);
@@ -445,7 +474,9 @@ void ObjManage::onClickedCropRequested(ScenixPicture* pictureObj)
     const CropDialog& dialog = m_cropDialog ? m_cropDialog : defaultCropDialog();
     if (!pictureObj || !dialog)
         return;
-    const QRectF r = pictureObj->storedRect();
+    // The shape the picture shows, also when dragged past its opposite side:
+    // the crop's proportion has no negative side.
+    const QRectF r = pictureObj->boundingRect();
     QImage cropped;
     if (dialog(pictureObj->pictureImage(), QSize(qRound(r.width()), qRound(r.height())), &cropped))
         emit imageObjCropped(pictureObj, cropped);
@@ -533,9 +564,9 @@ void ObjManage::onCutRequested()
         new DeleteCommand(object, m_scene, parent);
     }
     QGuiApplication::clipboard()->setMimeData(new ShapeMimeData(copies), QClipboard::Clipboard);
+    // The face is not marked: the work space counts the step on the undo
+    // stack, and undoing the cut gives the face back as it was.
     pushCommand(parent);
-    // A cut changes the face as much as a delete does.
-    m_scene->setChanged(true);
 }
 
 void ObjManage::onPasteRequested()

@@ -46,11 +46,17 @@ public:
     ScenixPrototype* leadingItem() const { return m_leadingItem; }
     // The ids of the objects on the face, sorted, one entry per object.
     QStringList objectIds() const;
-    // True when an object on the face has the id, or an object that undo can
-    // bring back (so no new object may take it).
+    // The face's id list: the ids of its objects, on the face or taken off by
+    // an undone addition, but not of those a delete or a cut took off, until
+    // undo puts them back. This face's new objects may take the latter: its
+    // own undo history never has both on the face at once.
     bool containsId(const QString& id) const;
-    // The ids, on the face or held for undo, that contain the text (any case).
+    // The listed ids that contain the text (any case).
     QStringList idsMatching(const QString& text) const;
+    // The ids held for the other face: of every object on this face or that
+    // undo can bring back. The other face has an undo history of its own.
+    bool containsHeldId(const QString& id) const;
+    QStringList heldIdsMatching(const QString& text) const;
     ScenixPrototype* objectById(const QString& id) const;
     bool isIdUsedOnEitherFace(const QString& id);
     int paintMode() const { return m_paintMode; }
@@ -128,6 +134,8 @@ private:
     QHash<ScenixPrototype*, int> m_holds;
     // Objects registered once; a redone addition only lists them again.
     QSet<ScenixPrototype*> m_registered;
+    // Objects a delete or a cut took off, whose ids the face no longer lists.
+    QSet<ScenixPrototype*> m_unlisted;
     double m_nextZValue = 0;
     ScenixPrototype* m_leadingItem = nullptr;
     QList<QGraphicsItem*> m_rememberedSelection;

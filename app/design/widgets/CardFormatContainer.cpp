@@ -57,7 +57,7 @@ CardFormatContainer::CardFormatContainer(QWidget* parent)
     // own icon would sit in the middle under the caption.
     auto* picture = new QLabel(m_cardSizeButton);
     picture->setPixmap(QIcon(QStringLiteral(":/CardManagement/Design/Images/CardDesign_CardFormat.svg"))
-                           .pixmap(LenConverter::iniRemToPxSz(27, 21)));
+                           .pixmap(QSize(27, 21)));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* caption = new QLabel(tr("Card Settings"), m_cardSizeButton);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);

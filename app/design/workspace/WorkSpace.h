@@ -175,6 +175,8 @@ public:
     void reconcileLocalBindings();
     void clearItemBindings();
     void advanceCounters(int n);
+    // The same, each face (CardType::allFaces order) its own number of times.
+    void advanceCounters(const QList<int>& stepsPerFace);
     void placeInFirstColumn(ScenixPrototype* item);
     void placeInSecondColumn(ScenixPrototype* item);
     static bool advanceFaceCounters(Canvas* face, int n);

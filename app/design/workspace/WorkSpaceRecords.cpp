@@ -448,14 +448,24 @@ void WorkSpace::clearItemBindings()
 
 void WorkSpace::advanceCounters(int n)
 {
-    // The counters step after a job as its cards did. Stepped values are a
-    // change of the card, to be kept, or the next session prints them again;
-    // a refresh that moves no counter (a date, a record) is no edit.
+    QList<int> steps;
+    for (int k = 0; k < m_card->allFaces().size(); ++k)
+        steps << n;
+    advanceCounters(steps);
+}
+
+void WorkSpace::advanceCounters(const QList<int>& stepsPerFace)
+{
+    // The counters step after a job as its cards did, a face left out of
+    // the job not at all. Stepped values are a change of the card, to be
+    // kept, or the next session prints them again; a refresh that moves no
+    // counter (a date, a record) is no edit.
     const bool wasSaved = isSaved();
     bool stepped = false;
-    for (Canvas* face : m_card->allFaces()) {
-        if (advanceFaceCounters(face, n)) {
-            face->setChanged(true);
+    const QList<Canvas*> faces = m_card->allFaces();
+    for (int k = 0; k < faces.size(); ++k) {
+        if (advanceFaceCounters(faces.at(k), stepsPerFace.value(k))) {
+            faces.at(k)->setChanged(true);
             stepped = true;
         }
     }

@@ -28,6 +28,9 @@ void ContactDlg::onFullResetBtnClick()
 
 void ContactDlg::onSendBtnClick()
 {
+    // An earlier command's answer never stands beside this one, whether it
+    // is refused, fails or is still on its way.
+    m_receiveEdit->clear();
     if (!commandIsWellFormed())
         return;
     resultText.clear();

@@ -29,6 +29,9 @@ void ContactlessDlg::onFullResetBtnClick()
 
 void ContactlessDlg::onSendBtnClick()
 {
+    // An earlier command's answer never stands beside this one, whether it
+    // is refused, fails or is still on its way.
+    m_receiveEdit->clear();
     if (!commandIsWellFormed())
         return;
     resultText.clear();

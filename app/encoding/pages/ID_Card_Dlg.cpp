@@ -120,11 +120,11 @@ ID_Card_Dlg::ID_Card_Dlg(QWidget *parent) : QDialog(parent), m_reader(new Card_E
 void ID_Card_Dlg::onClickedRead()
 {
     if (!m_reader->findIdCard()) {
-        showStandardWarning(this, QStringLiteral("Warning"), tr("No Available ID Card!"));
+        showStandardWarning(this, tr("Warning"), tr("No Available ID Card!"));
         return;
     }
     if (!m_reader->readIdCard(m_info)) {
-        showStandardWarning(this, QStringLiteral("Warning"), tr("Cannot Read ID Card"));
+        showStandardWarning(this, tr("Warning"), tr("Cannot Read ID Card"));
         return;
     }
     showIdCardInfo();

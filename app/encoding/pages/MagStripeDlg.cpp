@@ -15,6 +15,7 @@
 #include "design/document/MagneticEntity.h"
 #include "design/workspace/WorkSpace.h"
 #include "encoding/EncodingMessages.h"
+#include "encoding/printer/CardPrinterPQ5X.h"
 #include "encoding/printer/MagneticService.h"
 #include "pavo/LenConverter.h"
 #include "pavo/PavoInputs.h"
@@ -141,7 +142,8 @@ void MagStripeDlg::initialize()
         if (m_spooler && m_spooler->open(name, &error))
             m_printerNames << name;
         else
-            qWarning("initialize: OpenPrinter failed %s", qPrintable(error));
+            // In the form of qErrnoWarning: the text, then the system's reason.
+            qWarning("initialize: OpenPrinter failed (%s)", qPrintable(error));
     }
 }
 
@@ -268,6 +270,11 @@ bool MagStripeDlg::checkTracks(int operation, bool forPrint)
             continue;
         if (m_edits[i]->text().isEmpty()) {
             showTipsBox(tr("Magnetic track data is empty."), Warning, false);
+            return false;
+        }
+        const QString refusal = CardPrinterPQ5X::trackRefusal(i + 1, m_edits[i]->text());
+        if (!refusal.isEmpty()) {
+            showTipsBox(refusal, Warning, false);
             return false;
         }
         *flags[i] = true;

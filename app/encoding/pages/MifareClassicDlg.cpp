@@ -188,13 +188,21 @@ void MifareClassicDlg::onClickedSecRead()
     const int sector = m_sector->currentIndex();
     const int keyType = m_keyType->currentIndex();
     const QByteArray key = keyBytes();
+    // A read that fails leaves no sector read earlier, with another key or
+    // from another card, beside its message.
+    const auto failed = [this] {
+        m_blocks.clear();
+        refreshTable();
+        m_table->setEnabled(false);
+    };
     if (!reader->findCard()) {
+        failed();
         warn(tr("Tips"), tr("No Available Card."));
         return;
     }
     setWindowTitle(QStringLiteral("UID: ") + QStringLiteral("%1").arg(reader->cardSerial(), 10, 10, QLatin1Char('0')));
     if (!authenticateSector(keyType, sector, key)) {
-        m_table->setEnabled(false);
+        failed();
         return;
     }
     if (readSector(sector))

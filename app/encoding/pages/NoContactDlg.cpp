@@ -229,7 +229,8 @@ void NoContactDlg::on_m_batchPrintBtnClick(bool)
     } else if (SqlProtocol *source = m_workSpace->externalSource()) {
         error = source->checkColumn(c->m_uidTable, key, c->m_uidKeyValues);
     } else {
-        error = QStringLiteral("DataBase open fail.");
+        // The words a closed connection answers with, in their context.
+        error = QObject::tr("DataBase open fail.");
     }
     if (!error.isEmpty()) {
         c->m_uidKeyValues.clear();

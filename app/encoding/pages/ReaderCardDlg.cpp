@@ -44,7 +44,8 @@ QStringList ReaderCardDlg::openablePrinters(printspool::Spooler* spooler)
     for (const QString& name : spooler->printerNames()) {
         QString error;
         if (!spooler->open(name, &error)) {
-            qWarning().noquote() << QStringLiteral("initialize: OpenPrinter failed:") << error;
+            // In the form of qErrnoWarning: the text, then the system's reason.
+            qWarning("initialize: OpenPrinter failed (%s)", qPrintable(error));
             continue;
         }
         if (!out.contains(name))

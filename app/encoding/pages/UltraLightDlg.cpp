@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -76,7 +79,16 @@ void UltraLightDlg::initUi()
 
 int UltraLightDlg::pageNumber() const
 {
-    return m_page->text().toInt();
+    const QString text = m_page->text().trimmed();
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (ok)
+        return int(qBound<qlonglong>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
+    // A number too long for 64 bits is still a number, far past the last page.
+    static const QRegularExpression number(QStringLiteral("^[+-]?\\d+$"));
+    if (number.match(text).hasMatch())
+        return text.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return 0;
 }
 
 bool UltraLightDlg::checkPageNumber()

@@ -267,12 +267,29 @@ bool CardPrinterPQ5X::readMagneticTracks(unsigned char timeout, QString* track1,
     return true;
 }
 
+QString CardPrinterPQ5X::trackRefusal(int track, const QString& data)
+{
+    if (!data.contains(QLatin1Char('~')))
+        return QString();
+    return tr("Track %1 holds \"~\", which the magnetic encoder cannot read back (it parts the tracks with it): "
+              "remove it from the track.")
+        .arg(track);
+}
+
 bool CardPrinterPQ5X::writeMagneticTracks(unsigned char timeout, bool write1, const QString& track1, bool write2,
                                           const QString& track2, bool write3, const QString& track3)
 {
     if (!checkLibrary())
         return false;
     const bool wanted[3] = {write1, write2, write3};
+    const QString texts[3] = {track1, track2, track3};
+    for (int t = 0; t < 3; ++t) {
+        const QString refusal = wanted[t] ? trackRefusal(t + 1, texts[t]) : QString();
+        if (!refusal.isEmpty()) {
+            setLastError(refusal);
+            return false;
+        }
+    }
     const QByteArray data[3] = {track1.toLocal8Bit(), track2.toLocal8Bit(), track3.toLocal8Bit()};
     // Refused before any call: the text and its terminator must fit the buffer.
     for (int t = 0; t < 3; ++t) {
@@ -325,7 +342,8 @@ bool CardPrinterPQ5X::openChipReader(const QString& prefix)
 
 bool CardPrinterPQ5X::cpuReset(int mode, int cardType, QString* answerToReset, QString* uid)
 {
-    if (!m_binding->isLibraryInitialised()) {
+    if (!checkLibrary()) {
+        // The chip operations say it in words of their own.
         setLastError(tr("cardprinter library uninit!"));
         return false;
     }
@@ -368,7 +386,8 @@ bool CardPrinterPQ5X::contactlessCpuReset(QString* answerToReset, QString* uid)
 
 bool CardPrinterPQ5X::apdu(int cardType, const QString& openPrefix, const QString& command, QString* response)
 {
-    if (!m_binding->isLibraryInitialised()) {
+    if (!checkLibrary()) {
+        // The chip operations say it in words of their own.
         setLastError(tr("cardprinter library uninit!"));
         return false;
     }

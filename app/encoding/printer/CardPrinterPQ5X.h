@@ -32,6 +32,10 @@ public:
     bool ejectCard(int exit);
     bool getCardPos(int* position);
 
+    // Why the track's data cannot be written, empty when it can: the
+    // module parts the tracks with "~" when it reads them back, so a track
+    // holding it would be read under another track.
+    static QString trackRefusal(int track, const QString& data);
     bool readMagneticTracks(unsigned char timeout, QString* track1, QString* track2, QString* track3);
     bool writeMagneticTracks(unsigned char timeout, bool write1, const QString& track1, bool write2,
                              const QString& track2, bool write3, const QString& track3);

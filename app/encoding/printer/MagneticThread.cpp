@@ -43,6 +43,7 @@ bool MagneticThread::write()
                                                           entity->track2, entity->trackData2, entity->track3,
                                                           entity->trackData3))
         return fail();
+    entity->written = true;
     return true;
 }
 

@@ -107,7 +107,7 @@ bool Card_Encoder_DeCard::readPage(quint8 page)
     if (dc_read(m_handle, page, buffer) != 0)
         return false;
     m_data = QByteArray(reinterpret_cast<const char*>(buffer), 4);
-    qDebug() << "readBuf sz: " << m_data.size();
+    qDebug().nospace() << "readBuf sz: " << m_data.size();
     return true;
 }
 

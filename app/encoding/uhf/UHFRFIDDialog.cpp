@@ -27,6 +27,7 @@
 #include "UHFEraseWorker.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/style/StyleSheets.h"
+#include "common/tools/HexBytes.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
 #include "database/local/InfoTableService.h"
@@ -122,7 +123,7 @@ void UHFRFIDDialog::showInsertButtons()
 bool UHFRFIDDialog::openForItem()
 {
     if (!m_item) {
-        showStandardWarning(this, QStringLiteral("Warnning"),
+        showStandardWarning(this, tr("Warnning"),
                             tr("Please create a UHF RFID object from the top toolbar first. "));
         return false;
     }
@@ -202,14 +203,16 @@ void UHFRFIDDialog::timerEvent(QTimerEvent *event)
 
 void UHFRFIDDialog::showTips(const QString &text)
 {
+    // The standard box, taller for a text that would be cut off in it.
     if (!text.isEmpty())
-        showMessageDialog(text, QString(), Tips, false, 416, 188);
+        showMessageDialog(text, QString(), Tips, false, messageDialogSizeFor(text, QString(), Tips, false));
 }
 
 void UHFRFIDDialog::showReaderMissing()
 {
-    m_deviceStatus->setText(kReaderMissing);
-    showTips(kReaderMissing);
+    const QString text = tr("No available reader.");
+    m_deviceStatus->setText(text);
+    showTips(text);
 }
 
 void UHFRFIDDialog::showTagSuccess()
@@ -218,17 +221,17 @@ void UHFRFIDDialog::showTagSuccess()
     m_tagStatus->setText(tr("Operation Success"));
 }
 
-void UHFRFIDDialog::showTagError(const QString &text)
+void UHFRFIDDialog::showTagError(const QString &status, const QString &text)
 {
     m_tagStatus->setStyleSheet(QStringLiteral("QLabel{color: #d74044;}"));
-    m_tagStatus->setText(text);
-    showTips(text);
+    m_tagStatus->setText(status);
+    showTips(text.isEmpty() ? status : text);
 }
 
-void UHFRFIDDialog::showDeviceMessage(const QString &text)
+void UHFRFIDDialog::showDeviceMessage(const QString &status, const QString &text)
 {
-    m_deviceStatus->setText(text);
-    showTips(text);
+    m_deviceStatus->setText(status);
+    showTips(text.isEmpty() ? status : text);
 }
 
 void UHFRFIDDialog::onClickedNavListItem()
@@ -298,9 +301,16 @@ void UHFRFIDDialog::onClickedEjectCard()
 void UHFRFIDDialog::onClickedPrint()
 {
     if (!m_item) {
-        showStandardWarning(this, QStringLiteral("Warnning"),
+        showStandardWarning(this, tr("Warnning"),
                             tr("Please create a UHF object from the advanced tool first. "));
         return;
+    }
+    // Bytes the job could not write as typed never reach the item.
+    for (const QString &refusal : {sourceHexRefusal(m_epcSource, true), sourceHexRefusal(m_userSource, false)}) {
+        if (!refusal.isEmpty()) {
+            showDeviceMessage(refusal, refusal + QLatin1Char(' ') + hexBytesHint());
+            return;
+        }
     }
     saveInfoToObj();
     if (!workerFree())
@@ -371,6 +381,16 @@ void UHFRFIDDialog::readArea(TagArea &area, QString &kept, bool epc)
     showTagSuccess();
 }
 
+bool UHFRFIDDialog::typedHexBytes(const QString &text, const QString &field, QByteArray *bytes)
+{
+    QString refusal;
+    if (hexBytesOf(text, field, bytes, &refusal))
+        return true;
+    // The status line has room for the refusal; the box says what to type.
+    showTagError(refusal, refusal + QLatin1Char(' ') + hexBytesHint());
+    return false;
+}
+
 void UHFRFIDDialog::writeArea(TagArea &area, bool epc)
 {
     if (!m_isDeviceOpen) {
@@ -380,7 +400,11 @@ void UHFRFIDDialog::writeArea(TagArea &area, bool epc)
     if (!workerFree())
         return;
     const QString text = area.writeBox->toPlainText();
-    const QByteArray bytes = area.writeFormat->currentIndex() == 1 ? text.toLocal8Bit() : fromHexText(text);
+    QByteArray bytes;
+    if (area.writeFormat->currentIndex() == 1)
+        bytes = text.toLocal8Bit();
+    else if (!typedHexBytes(text, epc ? tr("EPC") : tr("USER"), &bytes))
+        return;
     const bool fromAddress = area.writeFromAddress->isChecked();
     const int address = epc ? m_epcWriteAddress : m_userWriteAddress;
     const uint word = fromAddress ? uint(address / 16) : (epc ? 2u : 0u);
@@ -436,7 +460,7 @@ void UHFRFIDDialog::addressChanged(PavoSpinbox *box, int &member, bool standardB
     }
     const QString text = tr("Need to enter an integer multiple of 16.");
     if (standardBox)
-        showStandardWarning(this, QStringLiteral("tips"), text);
+        showStandardWarning(this, tr("tips"), text);
     else
         showTagError(text);
     const QSignalBlocker blocker(box);
@@ -511,7 +535,9 @@ void UHFRFIDDialog::writePassword(QLineEdit *writeBox, bool kill)
     }
     if (!workerFree())
         return;
-    const QByteArray password = fromHexText(writeBox->text());
+    QByteArray password;
+    if (!typedHexBytes(writeBox->text(), kill ? tr("Kill password") : tr("Access password"), &password))
+        return;
     const bool ok = kill ? m_worker->setKillPassword(password) : m_worker->setAccessPassword(password);
     if (ok)
         showTagSuccess();
@@ -550,7 +576,9 @@ void UHFRFIDDialog::lockArea(const LockRow &row, int area)
         showDeviceMessage(tr("Please enter the Access password"));
         return;
     }
-    const QByteArray password = fromHexText(text);
+    QByteArray password;
+    if (!typedHexBytes(text, tr("Access password"), &password))
+        return;
     const auto type = LockType(row.type->currentIndex());
     bool ok = false;
     switch (area) {

@@ -196,6 +196,9 @@ private:
     void loadFromItem();
     void loadSourceFromItem(SourceArea &area, bool epc);
     void saveSourceToItem(SourceArea &area, bool epc);
+    // Why the area's Hex source cannot go to a printed card (for a checked
+    // area, also when empty); empty when it can.
+    QString sourceHexRefusal(const SourceArea &area, bool epc) const;
     void updateItemToolTip();
     QStringList textColumnsOf(const QString &table) const;
 
@@ -204,9 +207,13 @@ private:
     void showTips(const QString &text);
     void showReaderMissing();
     void showTagSuccess();
-    void showTagError(const QString &text);
-    void showDeviceMessage(const QString &text);
+    // The status line shows status, the Tips box text (the status when empty).
+    void showTagError(const QString &status, const QString &text = QString());
+    void showDeviceMessage(const QString &status, const QString &text = QString());
 
+    // The bytes of a hex field; false, after showing why, when the text is
+    // not whole hexadecimal bytes.
+    bool typedHexBytes(const QString &text, const QString &field, QByteArray *bytes);
     void readArea(TagArea &area, QString &kept, bool epc);
     void writeArea(TagArea &area, bool epc);
     void addressChanged(PavoSpinbox *box, int &member, bool standardBox);

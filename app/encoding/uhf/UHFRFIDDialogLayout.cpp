@@ -232,7 +232,7 @@ QWidget *UHFRFIDDialog::buildAreaPage(TagArea &area, bool epc)
         row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         button = createAccentButton(90, 30, 14, text);
         format = new PavoComboBox(0);
-        format->addItems({QStringLiteral("hex"), QStringLiteral("text")});
+        format->addItems({tr("hex"), tr("text")});
         format->setFixedSize(LenConverter::iniRemToPxSz(80, 24));
         row->addWidget(button);
         row->addWidget(format);
@@ -277,7 +277,7 @@ QWidget *UHFRFIDDialog::buildTagContentPage()
     areaRow->addWidget(createCaptionLabel(tr("Area:"), 16, Tools::languageIndex == 3 ? 60 : 40));
     m_areaList = new PavoComboBox(0);
     m_areaList->setObjectName(QStringLiteral("uhfAreaList"));
-    m_areaList->addItems({QStringLiteral("EPC"), QStringLiteral("USER")});
+    m_areaList->addItems({tr("EPC"), tr("USER")});
     areaRow->addWidget(m_areaList);
     areaRow->addStretch();
     layout->addLayout(areaRow);

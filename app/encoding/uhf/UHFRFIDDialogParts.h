@@ -10,8 +10,6 @@
 // Helpers the UHF dialog's sources share: sizes, regions and byte forms.
 namespace uhfdialog {
 
-inline const QString kReaderMissing = QStringLiteral("No available reader.");
-
 struct Region
 {
     const char *name;
@@ -42,6 +40,8 @@ inline QTextEdit *createTextBox(double width, double height)
     return box;
 }
 
+// The read box's text form only: other characters are skipped, as Qt does.
+// What is written to a tag goes through hexBytesOf.
 inline QByteArray fromHexText(const QString &text)
 {
     return QByteArray::fromHex(text.toLatin1());

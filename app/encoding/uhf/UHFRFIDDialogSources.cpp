@@ -27,6 +27,7 @@
 #include "UHFEraseWorker.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/style/StyleSheets.h"
+#include "common/tools/HexBytes.h"
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
 #include "database/local/InfoTableService.h"
@@ -246,7 +247,16 @@ void UHFRFIDDialog::saveSourceToItem(SourceArea &a, bool epc)
     }
     switch (source) {
     case UHF_SOURCE_HEX: {
-        const QByteArray bytes = fromHexText(a.hexBox->toPlainText());
+        const QString text = a.hexBox->toPlainText();
+        QByteArray bytes;
+        QString refusal;
+        if (!text.trimmed().isEmpty() && !hexBytesOf(text, epc ? tr("EPC hex data") : tr("User hex data"), &bytes, &refusal)) {
+            // The item keeps its bytes, and the box shows them again.
+            a.hexBox->setPlainText(hexForm(epc ? item->epcWriteArray() : item->userWriteArray()));
+            showTips(refusal + QLatin1Char(' ') + tr("The UHF object keeps its earlier data.") + QLatin1Char(' ')
+                     + hexBytesHint());
+            break;
+        }
         epc ? item->setEpcWriteArray(bytes) : item->setUserWriteArray(bytes);
         break;
     }
@@ -289,6 +299,20 @@ void UHFRFIDDialog::saveSourceToItem(SourceArea &a, bool epc)
     default:
         break;
     }
+}
+
+QString UHFRFIDDialog::sourceHexRefusal(const SourceArea &a, bool epc) const
+{
+    if (a.sourceList->currentIndex() != UHF_SOURCE_HEX)
+        return QString();
+    const QString text = a.hexBox->toPlainText();
+    // An area not written may keep an empty box.
+    if (text.trimmed().isEmpty() && !a.check->isChecked())
+        return QString();
+    QByteArray bytes;
+    QString refusal;
+    hexBytesOf(text, epc ? tr("EPC hex data") : tr("User hex data"), &bytes, &refusal);
+    return refusal;
 }
 
 void UHFRFIDDialog::saveInfoToObj()
@@ -336,12 +360,12 @@ void UHFRFIDDialog::updateItemToolTip()
     };
     QString tip = m_item->objID();
     if (m_item->isEpcCheck())
-        tip += QStringLiteral("\nEPC\n") + lines(m_item->epcSourceType(), m_item->epcWriteArray(),
-                                                 m_item->epcDateTime(), m_item->epcCounterText(),
-                                                 m_item->epcTableName(), m_item->epcFiledName());
+        tip += QLatin1Char('\n') + tr("EPC") + QLatin1Char('\n')
+            + lines(m_item->epcSourceType(), m_item->epcWriteArray(), m_item->epcDateTime(),
+                    m_item->epcCounterText(), m_item->epcTableName(), m_item->epcFiledName());
     if (m_item->isUserCheck())
-        tip += QStringLiteral("\nUSER\n") + lines(m_item->userSourceType(), m_item->userWriteArray(),
-                                                  m_item->userDateTime(), m_item->userCounterText(),
-                                                  m_item->userTableName(), m_item->userFiledName());
+        tip += QLatin1Char('\n') + tr("USER") + QLatin1Char('\n')
+            + lines(m_item->userSourceType(), m_item->userWriteArray(), m_item->userDateTime(),
+                    m_item->userCounterText(), m_item->userTableName(), m_item->userFiledName());
     m_item->setToolTip(tip);
 }

@@ -521,6 +521,10 @@ Open it now?</source>
         <source>Save picture</source>
         <translation>保存图片</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>所有支持的格式(*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -718,6 +722,10 @@ Open it now?</source>
     <message>
         <source>contactAPDU open error: </source>
         <translation>contactAPDU 打开错误： </translation>
+    </message>
+    <message>
+        <source>Track %1 holds &quot;~&quot;, which the magnetic encoder cannot read back (it parts the tracks with it): remove it from the track.</source>
+        <translation>磁道%1含有“~”，磁条编码器读回时用它分隔磁道，无法读回：请从磁道中删除。</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1544,25 @@ Refresh to read it again.</source>
     </message>
 </context>
 <context>
+    <name>HexBytes</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1：“%2”不是十六进制数字。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1为空。</translation>
+    </message>
+    <message>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1：共 %2 个十六进制数字，为奇数。</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>每个字节输入两个 0-9 或 A-F 字符，字节之间可用空格分隔。</translation>
+    </message>
+</context>
+<context>
     <name>HistoryRecord</name>
     <message>
         <source>History</source>
@@ -1629,6 +1656,10 @@ recovered!</source>
     <message>
         <source>Cannot Read ID Card</source>
         <translation>无法读取身份证</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -2856,10 +2887,6 @@ and not be empty!</source>
         <translation>清除驱动选项</translation>
     </message>
     <message>
-        <source>Note: Single card track Data has been written</source>
-        <translation>注意：单张卡片的磁道数据已写入</translation>
-    </message>
-    <message>
         <source>Amount of
 Cards:</source>
         <translation>卡片
@@ -2935,6 +2962,18 @@ Copies:</source>
         <source>Content</source>
         <translation>内容</translation>
     </message>
+    <message>
+        <source>Note: the tracks are written to the card, then it is printed.</source>
+        <translation>注意：先将磁道写入卡片，然后打印。</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is printed.</source>
+        <translation>注意：先写入每张卡片的磁道，然后打印该卡片。</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is ejected; nothing is printed.</source>
+        <translation>注意：先写入每张卡片的磁道，然后出卡；不打印。</translation>
+    </message>
 </context>
 <context>
     <name>PrintLogDialog</name>
@@ -3004,6 +3043,10 @@ Copies:</source>
     <message>
         <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
         <translation>打印机“%1”的 UHF 读写器没有响应：%2</translation>
+    </message>
+    <message>
+        <source>Not written.</source>
+        <translation>未写入。</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3149,14 @@ Print anyway?</source>
     <message>
         <source>Records not listed: %1</source>
         <translation>未列出的记录: %1</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object and magnetic tracks: one print cannot write both. Nothing was written or printed.</source>
+        <translation>此卡片含有 UHF RFID 对象和磁道：一次打印无法同时写入两者。未写入也未打印任何内容。</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write its tag. Nothing was read or printed.</source>
+        <translation>此卡片含有 UHF RFID 对象：采集非接触 UID 的打印无法同时写入其标签。未读取也未打印任何内容。</translation>
     </message>
 </context>
 <context>
@@ -4120,6 +4171,153 @@ Please Close Database File and Retry.</source>
     </message>
 </context>
 <context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>保存模板</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>模板另存为</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>打印模板</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>新建模板</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>打开模板</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>一维码</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>一维条码</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>二维条码</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>数据库图片</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>数据库图片</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>摄像头拍照</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>签名采集</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>指纹</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>指纹采集</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>UHF RFID</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>编码设置</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>自适应</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+</context>
+<context>
     <name>TabPageCardManagementHead</name>
     <message>
         <source>Paste</source>
@@ -4707,6 +4905,10 @@ Please Close Database File and Retry.</source>
         <source>set region error.</source>
         <translation>设置区域错误。</translation>
     </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>打印机没有响应。</translation>
+    </message>
 </context>
 <context>
     <name>UHFEraseWorker</name>
@@ -4813,6 +5015,10 @@ Please Close Database File and Retry.</source>
     <message>
         <source>set region error.</source>
         <translation>设置区域错误。</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>打印机没有响应。</translation>
     </message>
 </context>
 <context>
@@ -5080,6 +5286,55 @@ Please Close Database File and Retry.</source>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>超过 %1 位的计数器无法写入该存储区。</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>没有可用的读卡器。</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>Kill password</source>
+        <translation>Kill 密码</translation>
+    </message>
+    <message>
+        <source>Access password</source>
+        <translation>访问密码</translation>
+    </message>
+    <message>
+        <source>EPC hex data</source>
+        <translation>EPC 十六进制数据</translation>
+    </message>
+    <message>
+        <source>User hex data</source>
+        <translation>用户十六进制数据</translation>
+    </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>UHF 对象保留原有数据。</translation>
+        <translation>用户区</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,10 @@ L&apos;ouvrir maintenant ?</translation>
         <source>Save picture</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>Tous les formats pris en charge (*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -718,6 +722,10 @@ L&apos;ouvrir maintenant ?</translation>
     <message>
         <source>contactAPDU open error: </source>
         <translation>erreur d&apos;ouverture contactAPDU : </translation>
+    </message>
+    <message>
+        <source>Track %1 holds &quot;~&quot;, which the magnetic encoder cannot read back (it parts the tracks with it): remove it from the track.</source>
+        <translation>La piste %1 contient « ~ », que l&apos;encodeur magnétique ne peut pas relire (il s&apos;en sert pour séparer les pistes) : retirez-le de la piste.</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1544,25 @@ Actualiser pour la relire.</translation>
     </message>
 </context>
 <context>
+    <name>HexBytes</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1 : « %2 » n&apos;est pas un chiffre hexadécimal.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1 : %2 chiffres hexadécimaux, un nombre impair.</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>Saisissez deux caractères parmi 0-9 et A-F pour chaque octet ; des espaces peuvent les séparer.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryRecord</name>
     <message>
         <source>History</source>
@@ -1629,6 +1656,10 @@ ne peut pas être récupéré !</translation>
     <message>
         <source>Cannot Read ID Card</source>
         <translation>Impossible de lire la carte d&apos;identité</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -2856,10 +2887,6 @@ et ne pas être vide !</translation>
         <translation>Effacer les options du pilote</translation>
     </message>
     <message>
-        <source>Note: Single card track Data has been written</source>
-        <translation>Remarque : les données de piste d&apos;une seule carte ont été écrites</translation>
-    </message>
-    <message>
         <source>Amount of
 Cards:</source>
         <translation>Nombre de
@@ -2935,6 +2962,18 @@ copies :</translation>
         <source>Content</source>
         <translation>Contenu</translation>
     </message>
+    <message>
+        <source>Note: the tracks are written to the card, then it is printed.</source>
+        <translation>Remarque : les pistes sont écrites sur la carte, puis elle est imprimée.</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is printed.</source>
+        <translation>Remarque : les pistes de chaque carte sont écrites, puis la carte est imprimée.</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is ejected; nothing is printed.</source>
+        <translation>Remarque : les pistes de chaque carte sont écrites, puis la carte est éjectée ; rien n&apos;est imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>PrintLogDialog</name>
@@ -3004,6 +3043,10 @@ copies :</translation>
     <message>
         <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
         <translation>Le lecteur UHF de l&apos;imprimante « %1 » ne répond pas : %2</translation>
+    </message>
+    <message>
+        <source>Not written.</source>
+        <translation>Non écrit.</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3149,14 @@ Imprimer quand même ?</translation>
     <message>
         <source>Records not listed: %1</source>
         <translation>Enregistrements non listés : %1</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object and magnetic tracks: one print cannot write both. Nothing was written or printed.</source>
+        <translation>Cette carte contient un objet RFID UHF et des pistes magnétiques : une seule impression ne peut pas écrire les deux. Rien n&apos;a été écrit ni imprimé.</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write its tag. Nothing was read or printed.</source>
+        <translation>Cette carte contient un objet RFID UHF : une impression qui relève les UID sans contact ne peut pas aussi écrire son tag. Rien n&apos;a été lu ni imprimé.</translation>
     </message>
 </context>
 <context>
@@ -4120,6 +4171,153 @@ Fermez le fichier de base de données et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Enregistrer le modèle</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>Enregistrer le modèle sous</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>Imprimer le modèle</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Ouvrir un modèle</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>Code 1D</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>Code-barres 1D</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>Code 2D</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>Code-barres 2D</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>Image BD</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>Image de base de données</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>Capture caméra</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>Capture de signature</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>Empreinte</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>Capture d&apos;empreinte</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>RFID UHF</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>Paramètres d&apos;encodage</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>Zoom automatique</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+</context>
+<context>
     <name>TabPageCardManagementHead</name>
     <message>
         <source>Paste</source>
@@ -4707,6 +4905,10 @@ Fermez le fichier de base de données et réessayez.</translation>
         <source>set region error.</source>
         <translation>erreur de réglage de la région.</translation>
     </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>L&apos;imprimante ne répond pas.</translation>
+    </message>
 </context>
 <context>
     <name>UHFEraseWorker</name>
@@ -4813,6 +5015,10 @@ Fermez le fichier de base de données et réessayez.</translation>
     <message>
         <source>set region error.</source>
         <translation>erreur de réglage de la région.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>L&apos;imprimante ne répond pas.</translation>
     </message>
 </context>
 <context>
@@ -5080,6 +5286,54 @@ Fermez le fichier de base de données et réessayez.</translation>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>Un compteur de plus de %1 chiffres ne tient pas dans la banque mémoire.</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>Aucun lecteur disponible.</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>Conseils</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>Kill password</source>
+        <translation>Mot de passe Kill</translation>
+    </message>
+    <message>
+        <source>Access password</source>
+        <translation>Mot de passe d&apos;accès</translation>
+    </message>
+    <message>
+        <source>EPC hex data</source>
+        <translation>Données hexadécimales EPC</translation>
+    </message>
+    <message>
+        <source>User hex data</source>
+        <translation>Données hexadécimales utilisateur</translation>
+    </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>L&apos;objet UHF garde ses données précédentes.</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,10 @@ Jetzt öffnen?</translation>
         <source>Save picture</source>
         <translation>Bild speichern</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>Alle unterstützten Formate (*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -718,6 +722,10 @@ Jetzt öffnen?</translation>
     <message>
         <source>contactAPDU open error: </source>
         <translation>contactAPDU-Fehler beim Öffnen: </translation>
+    </message>
+    <message>
+        <source>Track %1 holds &quot;~&quot;, which the magnetic encoder cannot read back (it parts the tracks with it): remove it from the track.</source>
+        <translation>Spur %1 enthält „~“, das der Magnetcodierer nicht zurücklesen kann (er trennt damit die Spuren): Entfernen Sie es aus der Spur.</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1544,25 @@ Aktualisieren, um sie erneut zu lesen.</translation>
     </message>
 </context>
 <context>
+    <name>HexBytes</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1: „%2“ ist keine Hexadezimalziffer.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1: %2 Hexadezimalziffern, eine ungerade Anzahl.</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>Geben Sie für jedes Byte zwei Zeichen aus 0-9 und A-F ein; Leerzeichen dürfen sie trennen.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryRecord</name>
     <message>
         <source>History</source>
@@ -1629,6 +1656,10 @@ nicht wiederhergestellt werden!</translation>
     <message>
         <source>Cannot Read ID Card</source>
         <translation>Ausweis kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -2856,10 +2887,6 @@ und nicht leer sein!</translation>
         <translation>Treiberoptionen zurücksetzen</translation>
     </message>
     <message>
-        <source>Note: Single card track Data has been written</source>
-        <translation>Hinweis: Spurdaten einer einzelnen Karte wurden geschrieben</translation>
-    </message>
-    <message>
         <source>Amount of
 Cards:</source>
         <translation>Anzahl
@@ -2935,6 +2962,18 @@ Kopien:</translation>
         <source>Content</source>
         <translation>Inhalt</translation>
     </message>
+    <message>
+        <source>Note: the tracks are written to the card, then it is printed.</source>
+        <translation>Hinweis: Die Spuren werden auf die Karte geschrieben, dann wird sie gedruckt.</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is printed.</source>
+        <translation>Hinweis: Die Spuren jeder Karte werden geschrieben, dann wird die Karte gedruckt.</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is ejected; nothing is printed.</source>
+        <translation>Hinweis: Die Spuren jeder Karte werden geschrieben, dann wird die Karte ausgegeben; es wird nichts gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>PrintLogDialog</name>
@@ -3004,6 +3043,10 @@ Kopien:</translation>
     <message>
         <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
         <translation>Der UHF-Leser des Druckers „%1“ antwortet nicht: %2</translation>
+    </message>
+    <message>
+        <source>Not written.</source>
+        <translation>Nicht geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3149,14 @@ Trotzdem drucken?</translation>
     <message>
         <source>Records not listed: %1</source>
         <translation>Nicht aufgeführte Datensätze: %1</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object and magnetic tracks: one print cannot write both. Nothing was written or printed.</source>
+        <translation>Diese Karte enthält ein UHF-RFID-Objekt und Magnetspuren: Ein Druck kann nicht beides schreiben. Es wurde nichts geschrieben oder gedruckt.</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write its tag. Nothing was read or printed.</source>
+        <translation>Diese Karte enthält ein UHF-RFID-Objekt: Ein Druck, der kontaktlose UIDs erfasst, kann nicht auch dessen Tag schreiben. Es wurde nichts gelesen oder gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -4120,6 +4171,153 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
     </message>
 </context>
 <context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>Vorlage speichern unter</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>Vorlage drucken</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Neue Vorlage</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>1D-Code</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>1D-Barcode</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>2D-Code</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>2D-Barcode</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>DB-Bild</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>Datenbankbild</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>Kameraaufnahme</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>Unterschrift erfassen</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>Fingerabdruck</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>Fingerabdruck erfassen</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>UHF-RFID</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>Kodierungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>Automatisch zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+</context>
+<context>
     <name>TabPageCardManagementHead</name>
     <message>
         <source>Paste</source>
@@ -4707,6 +4905,10 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
         <source>set region error.</source>
         <translation>Fehler beim Setzen der Region.</translation>
     </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>Der Drucker antwortet nicht.</translation>
+    </message>
 </context>
 <context>
     <name>UHFEraseWorker</name>
@@ -4813,6 +5015,10 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
     <message>
         <source>set region error.</source>
         <translation>Fehler beim Setzen der Region.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>Der Drucker antwortet nicht.</translation>
     </message>
 </context>
 <context>
@@ -5080,6 +5286,54 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>Ein Zähler mit mehr als %1 Stellen passt nicht in die Speicherbank.</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>Kein Lesegerät verfügbar.</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>Kill password</source>
+        <translation>Kill-Kennwort</translation>
+    </message>
+    <message>
+        <source>Access password</source>
+        <translation>Zugriffskennwort</translation>
+    </message>
+    <message>
+        <source>EPC hex data</source>
+        <translation>EPC-Hexdaten</translation>
+    </message>
+    <message>
+        <source>User hex data</source>
+        <translation>Benutzer-Hexdaten</translation>
+    </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>Das UHF-Objekt behält seine bisherigen Daten.</translation>
     </message>
 </context>
 <context>

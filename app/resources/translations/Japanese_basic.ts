@@ -521,6 +521,10 @@ Open it now?</source>
         <source>Save picture</source>
         <translation>画像を保存</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>サポートされているすべての形式(*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -718,6 +722,10 @@ Open it now?</source>
     <message>
         <source>contactAPDU open error: </source>
         <translation>contactAPDU オープンエラー： </translation>
+    </message>
+    <message>
+        <source>Track %1 holds &quot;~&quot;, which the magnetic encoder cannot read back (it parts the tracks with it): remove it from the track.</source>
+        <translation>トラック%1に「~」が含まれています。磁気エンコーダーはこれでトラックを区切るため読み戻せません。トラックから取り除いてください。</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1544,25 @@ Refresh to read it again.</source>
     </message>
 </context>
 <context>
+    <name>HexBytes</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1: 「%2」は16進数字ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1が空です。</translation>
+    </message>
+    <message>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1: 16進数字が%2文字で奇数です。</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>1バイトごとに0-9とA-Fから2文字を入力してください。空白で区切ってもかまいません。</translation>
+    </message>
+</context>
+<context>
     <name>HistoryRecord</name>
     <message>
         <source>History</source>
@@ -1629,6 +1656,10 @@ recovered!</source>
     <message>
         <source>Cannot Read ID Card</source>
         <translation>IDカードを読み取れません</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -2856,10 +2887,6 @@ and not be empty!</source>
         <translation>ドライバーオプションを消去</translation>
     </message>
     <message>
-        <source>Note: Single card track Data has been written</source>
-        <translation>注意：1枚のカードのトラックデータが書き込まれました</translation>
-    </message>
-    <message>
         <source>Amount of
 Cards:</source>
         <translation>カード
@@ -2935,6 +2962,18 @@ Copies:</source>
         <source>Content</source>
         <translation>内容</translation>
     </message>
+    <message>
+        <source>Note: the tracks are written to the card, then it is printed.</source>
+        <translation>注意: トラックをカードに書き込んだ後、カードを印刷します。</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is printed.</source>
+        <translation>注意: 各カードのトラックを書き込んだ後、カードを印刷します。</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is ejected; nothing is printed.</source>
+        <translation>注意: 各カードのトラックを書き込んだ後、カードを排出します。印刷はしません。</translation>
+    </message>
 </context>
 <context>
     <name>PrintLogDialog</name>
@@ -3004,6 +3043,10 @@ Copies:</source>
     <message>
         <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
         <translation>プリンター「%1」の UHF リーダーが応答しません: %2</translation>
+    </message>
+    <message>
+        <source>Not written.</source>
+        <translation>書き込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3149,14 @@ Print anyway?</source>
     <message>
         <source>Records not listed: %1</source>
         <translation>一覧にないレコード: %1</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object and magnetic tracks: one print cannot write both. Nothing was written or printed.</source>
+        <translation>このカードにはUHF RFIDオブジェクトと磁気トラックがあります。1回の印刷で両方は書き込めません。何も書き込み・印刷していません。</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write its tag. Nothing was read or printed.</source>
+        <translation>このカードにはUHF RFIDオブジェクトがあります。非接触UIDを取得する印刷ではそのタグを書き込めません。何も読み取り・印刷していません。</translation>
     </message>
 </context>
 <context>
@@ -4120,6 +4171,153 @@ Please Close Database File and Retry.</source>
     </message>
 </context>
 <context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>テンプレートを保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>別名保存</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>テンプレートに名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>テンプレートを印刷</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>新規テンプレート</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>テンプレートを開く</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>1次元コード</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>1次元バーコード</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>2次元コード</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>2次元バーコード</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>DB画像</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>データベース画像</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>カメラ撮影</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>カウンター</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>署名の取り込み</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>指紋</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>指紋の取り込み</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>UHF RFID</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>エンコード</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>エンコード設定</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>自動ズーム</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+</context>
+<context>
     <name>TabPageCardManagementHead</name>
     <message>
         <source>Paste</source>
@@ -4707,6 +4905,10 @@ Please Close Database File and Retry.</source>
         <source>set region error.</source>
         <translation>地域の設定エラー。</translation>
     </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>プリンターが応答しません。</translation>
+    </message>
 </context>
 <context>
     <name>UHFEraseWorker</name>
@@ -4813,6 +5015,10 @@ Please Close Database File and Retry.</source>
     <message>
         <source>set region error.</source>
         <translation>地域の設定エラー。</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>プリンターが応答しません。</translation>
     </message>
 </context>
 <context>
@@ -5080,6 +5286,55 @@ Please Close Database File and Retry.</source>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>%1 桁を超えるカウンターはメモリバンクに収まりません。</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>使用できるリーダーがありません。</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>16進</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>Kill password</source>
+        <translation>Killパスワード</translation>
+    </message>
+    <message>
+        <source>Access password</source>
+        <translation>アクセスパスワード</translation>
+    </message>
+    <message>
+        <source>EPC hex data</source>
+        <translation>EPC 16進データ</translation>
+    </message>
+    <message>
+        <source>User hex data</source>
+        <translation>ユーザー16進データ</translation>
+    </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>UHFオブジェクトは以前のデータのままです。</translation>
+        <translation>ユーザー</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,10 @@ Open it now?</source>
         <source>Save picture</source>
         <translation>Guardar imagen</translation>
     </message>
+    <message>
+        <source>All Supported Formats(*.bmp *.png *.jpg)</source>
+        <translation>Todos los formatos admitidos (*.bmp *.png *.jpg)</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -718,6 +722,10 @@ Open it now?</source>
     <message>
         <source>contactAPDU open error: </source>
         <translation>error de apertura de contactAPDU: </translation>
+    </message>
+    <message>
+        <source>Track %1 holds &quot;~&quot;, which the magnetic encoder cannot read back (it parts the tracks with it): remove it from the track.</source>
+        <translation>La pista %1 contiene «~», que el codificador magnético no puede volver a leer (separa las pistas con él): quítelo de la pista.</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1544,25 @@ Actualizar para leerla de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>HexBytes</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a hexadecimal digit.</source>
+        <translation>%1: «%2» no es un dígito hexadecimal.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1: %2 hexadecimal digits, an odd number.</source>
+        <translation>%1: %2 dígitos hexadecimales, un número impar.</translation>
+    </message>
+    <message>
+        <source>Type two of 0-9 and A-F for each byte; blanks may separate them.</source>
+        <translation>Escriba dos de 0-9 y A-F por cada byte; pueden separarse con espacios.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryRecord</name>
     <message>
         <source>History</source>
@@ -1629,6 +1656,10 @@ no se puede recuperar.</translation>
     <message>
         <source>Cannot Read ID Card</source>
         <translation>No se puede leer el documento de identidad</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
@@ -2856,10 +2887,6 @@ y no estar vacío.</translation>
         <translation>Borrar opciones del controlador</translation>
     </message>
     <message>
-        <source>Note: Single card track Data has been written</source>
-        <translation>Nota: se han escrito los datos de pista de una sola tarjeta</translation>
-    </message>
-    <message>
         <source>Amount of
 Cards:</source>
         <translation>Número de
@@ -2935,6 +2962,18 @@ copias:</translation>
         <source>Content</source>
         <translation>Contenido</translation>
     </message>
+    <message>
+        <source>Note: the tracks are written to the card, then it is printed.</source>
+        <translation>Nota: las pistas se escriben en la tarjeta y después se imprime.</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is printed.</source>
+        <translation>Nota: se escriben las pistas de cada tarjeta y después se imprime la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Note: each card&apos;s tracks are written, then the card is ejected; nothing is printed.</source>
+        <translation>Nota: se escriben las pistas de cada tarjeta y después se expulsa la tarjeta; no se imprime nada.</translation>
+    </message>
 </context>
 <context>
     <name>PrintLogDialog</name>
@@ -3004,6 +3043,10 @@ copias:</translation>
     <message>
         <source>The UHF reader of the printer &quot;%1&quot; does not answer: %2</source>
         <translation>El lector UHF de la impresora «%1» no responde: %2</translation>
+    </message>
+    <message>
+        <source>Not written.</source>
+        <translation>No escrito.</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3149,14 @@ Print anyway?</source>
     <message>
         <source>Records not listed: %1</source>
         <translation>Registros no listados: %1</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object and magnetic tracks: one print cannot write both. Nothing was written or printed.</source>
+        <translation>Esta tarjeta contiene un objeto RFID UHF y pistas magnéticas: una impresión no puede escribir ambos. No se escribió ni imprimió nada.</translation>
+    </message>
+    <message>
+        <source>This card holds a UHF RFID object: a print that captures contactless UIDs cannot also write its tag. Nothing was read or printed.</source>
+        <translation>Esta tarjeta contiene un objeto RFID UHF: una impresión que captura UID sin contacto no puede escribir también su etiqueta. No se leyó ni imprimió nada.</translation>
     </message>
 </context>
 <context>
@@ -4120,6 +4171,153 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
+    <name>TabPageCardDesign</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Guardar plantilla</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save As Template</source>
+        <translation>Guardar plantilla como</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Template</source>
+        <translation>Imprimir plantilla</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>New Template</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Abrir plantilla</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Selector</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>1D Code</source>
+        <translation>Código 1D</translation>
+    </message>
+    <message>
+        <source>Barcode 1D</source>
+        <translation>Código de barras 1D</translation>
+    </message>
+    <message>
+        <source>2D Code</source>
+        <translation>Código 2D</translation>
+    </message>
+    <message>
+        <source>Barcode 2D</source>
+        <translation>Código de barras 2D</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>DB Image</source>
+        <translation>Imagen de BD</translation>
+    </message>
+    <message>
+        <source>Database Image</source>
+        <translation>Imagen de base de datos</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Camera Capture</source>
+        <translation>Captura de cámara</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Signature Capture</source>
+        <translation>Captura de firma</translation>
+    </message>
+    <message>
+        <source>Fp</source>
+        <translation>Huella</translation>
+    </message>
+    <message>
+        <source>Fingerprint Capture</source>
+        <translation>Captura de huella</translation>
+    </message>
+    <message>
+        <source>UHF RFID</source>
+        <translation>RFID UHF</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Encoding Settings</source>
+        <translation>Ajustes de codificación</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Auto Zoom</source>
+        <translation>Zoom automático</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+</context>
+<context>
     <name>TabPageCardManagementHead</name>
     <message>
         <source>Paste</source>
@@ -4707,6 +4905,10 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
         <source>set region error.</source>
         <translation>error al establecer la región.</translation>
     </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>La impresora no responde.</translation>
+    </message>
 </context>
 <context>
     <name>UHFEraseWorker</name>
@@ -4813,6 +5015,10 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
     <message>
         <source>set region error.</source>
         <translation>error al establecer la región.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>La impresora no responde.</translation>
     </message>
 </context>
 <context>
@@ -5080,6 +5286,54 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
     <message>
         <source>A counter of more than %1 digits does not fit the memory bank.</source>
         <translation>Un contador de más de %1 dígitos no cabe en el banco de memoria.</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>No available reader.</source>
+        <translation>No hay ningún lector disponible.</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hex</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>EPC</source>
+        <translation>EPC</translation>
+    </message>
+    <message>
+        <source>USER</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>Kill password</source>
+        <translation>Contraseña Kill</translation>
+    </message>
+    <message>
+        <source>Access password</source>
+        <translation>Contraseña de acceso</translation>
+    </message>
+    <message>
+        <source>EPC hex data</source>
+        <translation>Datos hexadecimales EPC</translation>
+    </message>
+    <message>
+        <source>User hex data</source>
+        <translation>Datos hexadecimales de usuario</translation>
+    </message>
+    <message>
+        <source>The UHF object keeps its earlier data.</source>
+        <translation>El objeto UHF conserva sus datos anteriores.</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,8 @@ int ACTMagReadTracksData(uint32_t tracks, MagTracks* data, uint16_t* errCode) {
                  errCode, true, &step);
     if (rc != 0) return Fail(rc, Fmt("[Func]:%s [Call]:%s fail.", kFunc, step));
     joined.append(reinterpret_cast<char*>(answer), answerLen);
+    // Data holding the separator would be split under another track.
+    bool separatorInData = joined.find('~') != std::string::npos;
     int pending = 0, last = 0;
     for (int t = 1; t <= 3; ++t) {
         if (tracks & (1u << (t - 1))) {
@@ -359,10 +361,13 @@ int ACTMagReadTracksData(uint32_t tracks, MagTracks* data, uint16_t* errCode) {
                 pending = r;
             }
             last = r;
+            if (std::memchr(text, '~', textLen)) separatorInData = true;
             joined.append(reinterpret_cast<char*>(text), textLen);
         }
         if (t < 3) joined += "~";
     }
+    if (separatorInData)
+        return Fail(MAG_RW_MDL_ERR_TRACKS_DATA_INVALID, Fmt("[Func]:%s a track holds the track separator '~'.", kFunc));
     if (joined.size() > 383) joined.resize(383);
     const size_t first = joined.find('~');
     const size_t second = first == std::string::npos ? first : joined.find('~', first + 1);
@@ -385,16 +390,25 @@ int ACTMagWriteTracksData(uint32_t tracks, const MagTracks* data, uint16_t* errC
     T710OpFrame scope(kFunc);
     if (scope.status() != 0) return scope.status();
     if (!data || !errCode) return Fail(MAG_RW_MDL_ERR_NULL_POINTER_PARAM, Fmt("[Func]:%s there are null-pointer params.", kFunc));
+    const uint8_t* bufs[3] = {data->track1, data->track2, data->track3};
+    const uint16_t lens[3] = {data->track1Len, data->track2Len, data->track3Len};
+    const uint32_t sel = tracks & 7u;
+    // The read parts the tracks with '~': a track holding one could not be
+    // read back as written.
+    const bool single = sel == 1 || sel == 2 || sel == 4;
+    for (int t = 0; t < 3; ++t) {
+        const bool sent = (sel & (1u << t)) && (single || lens[t] != 0);
+        if (sent && std::memchr(bufs[t], '~', lens[t] < sizeof data->track1 ? lens[t] : sizeof data->track1))
+            return Fail(MAG_RW_MDL_ERR_INVALID_PARAM,
+                        Fmt("[Func]:%s track[%d] holds the track separator '~'.", kFunc, t + 1));
+    }
     int rc = ACTClearRSBuff();
     if (rc != 0) return PrtLogFail(rc, "");
     Log(2, "    [Func]:%s; 清空RS缓存成功!", kFunc);
     const char* step = "";
-    const uint8_t* bufs[3] = {data->track1, data->track2, data->track3};
-    const uint16_t lens[3] = {data->track1Len, data->track2Len, data->track3Len};
     uint8_t answer[256];
     uint32_t answerLen = 0;
-    const uint32_t sel = tracks & 7u;
-    if (sel == 1 || sel == 2 || sel == 4) {
+    if (single) {
         const int t = sel == 1 ? 0 : sel == 2 ? 1 : 2;
         const uint8_t param = static_cast<uint8_t>(0x31 + t);
         rc = Command(kFunc, "    [Func]:%s; 单写一条轨道信息; cmd:[%s]", 0x37, param, bufs[t], lens[t], answer, &answerLen,

@@ -37,6 +37,9 @@ constexpr uint32_t kAckRecvFailMax = 2;
 constexpr uint32_t kRespRecvFailMax = 2;
 constexpr uint32_t kOddByteBudget = 20;
 constexpr uint64_t kStxWindowUs = 19000000ULL;
+// The exchange's answer buffer: an answer of more than 256 bytes in all is
+// refused by its reception (90103).
+constexpr uint32_t kAnswerBuffer = 256;
 
 // Process-wide module state: the bound transport and the message language.
 struct ModuleState {
@@ -158,6 +161,8 @@ uint32_t ReadLocked(uint32_t tracks, MagTracksData* data, uint32_t* errCode) {
         return MagLogResult(rc, nullptr);
     }
     std::string gathered(reinterpret_cast<const char*>(head), strnlen(reinterpret_cast<const char*>(head), sizeof(head)));
+    // Data holding the separator would be split under another track.
+    bool separatorInData = gathered.find('~') != std::string::npos;
 
     uint32_t* trackErr[3] = {&data->track1Err, &data->track2Err, &data->track3Err};
     uint32_t pending = 0;
@@ -178,13 +183,18 @@ uint32_t ReadLocked(uint32_t tracks, MagTracksData* data, uint32_t* errCode) {
                 if (r != kCmdFail || known == 1) pending = r;
                 *trackErr[i] = *errCode;
             } else {
-                gathered.append(reinterpret_cast<const char*>(answer),
-                                strnlen(reinterpret_cast<const char*>(answer), answerLen));
+                const size_t n = strnlen(reinterpret_cast<const char*>(answer), answerLen);
+                if (std::memchr(answer, '~', n)) separatorInData = true;
+                gathered.append(reinterpret_cast<const char*>(answer), n);
             }
         }
         if (i < 2) gathered.push_back('~');
     }
 
+    if (separatorInData) {
+        VT_LOG_ERROR("[Func]:%s a track holds the track separator '~'.", kFunc);
+        return MagLogResult(kTracksInvalid, nullptr);
+    }
     const size_t first = gathered.find('~');
     const size_t second = first == std::string::npos ? std::string::npos : gathered.find('~', first + 1);
     if (gathered.empty() || second == std::string::npos) {
@@ -229,6 +239,15 @@ uint32_t WriteLocked(uint32_t tracks, MagTracksData* data, uint32_t* errCode) {
         if (tracks & (1u << i)) {
             ++selected;
             only = i;
+        }
+    }
+    // The read parts the tracks with '~': a track holding one could not be
+    // read back as written.
+    for (int i = 0; i < 3; ++i) {
+        const bool sent = selected == 1 ? i == only : lengths[i] != 0;
+        if (sent && std::memchr(fields[i], '~', lengths[i])) {
+            VT_LOG_ERROR("[Func]:%s track[%d] holds the track separator '~'.", kFunc, i + 1);
+            return MagLogResult(kInvalidParam, nullptr);
         }
     }
     uint8_t resp[ACT_ANSWER_LEN_MAX + 8] = {};
@@ -508,7 +527,7 @@ uint32_t SendCmdAndRecvResp(const uint8_t* cmd, uint32_t cmdLen, uint8_t* resp, 
     }
     *respLen = 0;
     uint32_t ackFails = 0, naks = 0, recvFails = 0, budget = kOddByteBudget;
-    uint8_t answer[ACT_ANSWER_LEN_MAX + 5] = {};
+    uint8_t answer[kAnswerBuffer] = {};
     uint32_t answerLen = 0;
     uint32_t rc = 0;
     for (;;) {

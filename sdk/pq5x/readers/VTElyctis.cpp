@@ -5,6 +5,7 @@
 #include <PCSC/winscard.h>
 #include <PCSC/wintypes.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -121,11 +122,22 @@ const std::string& ReaderFor(const CElyReaderContext* r, uint8_t cardType) {
     return cardType == 1 ? r->contactReader : r->contactlessReader;
 }
 
+// An answer longer than the caller's buffer is refused as PC/SC refuses it
+// when handed that buffer: never cut and reported as read.
+VTRESULT LongerThanBuffer(const char* function, const char* call) {
+    LogPcsc(function, call, SCARD_E_INSUFFICIENT_BUFFER);
+    return kSystem;
+}
+
+// False, with the converter's code logged, when the text is no hex.
 bool HexToBytes(const char* text, std::vector<uint8_t>& out) {
     int32_t cap = static_cast<int32_t>(std::strlen(text) / 2 + 1);
     out.assign(static_cast<size_t>(cap), 0);
     const int32_t n = VTHexStrToBin(text, out.data(), &cap);
-    if (n < 0) return false;
+    if (n < 0) {
+        VT_LOG_ERROR("Failed to call 'VTHexStrToBin', RtnCode: %d", static_cast<int>(n));
+        return false;
+    }
     out.resize(static_cast<size_t>(n));
     return true;
 }
@@ -226,14 +238,14 @@ VTRESULT Ely_SetCardMode(void* reader, int32_t mode, int32_t isStrHex, char* snr
             return Done(vtlog, kFn, VTMakeResult(50307));
         }
         if (isStrHex == 1) {
-            const uint32_t n = data.size() < *snrLen ? static_cast<uint32_t>(data.size()) : *snrLen;
-            std::memcpy(snr, data.data(), n);
-            *snrLen = n;
+            if (data.size() > *snrLen) return Done(vtlog, kFn, LongerThanBuffer(kFn, "SCardTransmit"));
+            std::memcpy(snr, data.data(), data.size());
+            *snrLen = static_cast<uint32_t>(data.size());
         } else {
             const uint32_t full = static_cast<uint32_t>(answer.size() - 2);
-            const uint32_t n = full < *snrLen ? full : *snrLen;
-            std::memcpy(snr, answer.data(), n);
-            *snrLen = n;
+            if (full > *snrLen) return Done(vtlog, kFn, LongerThanBuffer(kFn, "SCardTransmit"));
+            std::memcpy(snr, answer.data(), full);
+            *snrLen = full;
         }
     }
     return Done(vtlog, kFn, 0);
@@ -262,20 +274,19 @@ VTRESULT Ely_CPU_ResetUserCard(void* reader, int32_t isStrHex, uint8_t cardType,
         LogPcsc(kFn, "SCardStatusA", rv);
         return Done(vtlog, kFn, kSystem);
     }
-    // Lengths report what was copied, never more than the buffer holds.
     if (isStrHex == 1) {
         const std::string text = VTBinToHexStr(atr, static_cast<int32_t>(atrLen));
         if (text.empty()) {
             VT_LOG_ERROR("Failed to call 'VTBinToHexStr' in reset user card");
             return Done(vtlog, kFn, 0);
         }
-        const size_t n = text.size() < *resetInfoLen ? text.size() : *resetInfoLen;
-        std::memcpy(resetInfo, text.data(), n);
-        *resetInfoLen = static_cast<uint8_t>(n);
+        if (text.size() > *resetInfoLen) return Done(vtlog, kFn, LongerThanBuffer(kFn, "SCardStatusA"));
+        std::memcpy(resetInfo, text.data(), text.size());
+        *resetInfoLen = static_cast<uint8_t>(text.size());
     } else {
-        const size_t n = atrLen < *resetInfoLen ? atrLen : *resetInfoLen;
-        std::memcpy(resetInfo, atr, n);
-        *resetInfoLen = static_cast<uint8_t>(n);
+        if (atrLen > *resetInfoLen) return Done(vtlog, kFn, LongerThanBuffer(kFn, "SCardStatusA"));
+        std::memcpy(resetInfo, atr, atrLen);
+        *resetInfoLen = static_cast<uint8_t>(atrLen);
     }
     return Done(vtlog, kFn, 0);
 }
@@ -296,7 +307,6 @@ VTRESULT Ely_CPU_ExchangeAPDU(void* reader, int32_t isStrHex, uint8_t cardType, 
     std::vector<uint8_t> cmd;
     if (isStrHex == 1) {
         if (!HexToBytes(reinterpret_cast<const char*>(sApdu), cmd)) {
-            VT_LOG_ERROR("Failed to call 'VTHexStrToBin', RtnCode: %d", -2);
             return Done(vtlog, kFn, kHexToBin);
         }
     } else {
@@ -306,21 +316,28 @@ VTRESULT Ely_CPU_ExchangeAPDU(void* reader, int32_t isStrHex, uint8_t cardType, 
         VT_LOG_ERROR("The parameter of 'ucCardType' is out of range");
         return Done(vtlog, kFn, kOutOfRange);
     }
+    // The answer buffer holds the caller's capacity and one byte more, so
+    // PC/SC refuses a longer answer. No PC/SC answer is longer than an
+    // extended APDU's 65,536 bytes and its status: a larger capacity needs
+    // no larger buffer.
+    constexpr uint64_t kLongestAnswer = 65538;
+    const uint64_t room = std::min<uint64_t>(static_cast<uint64_t>(*rLen) + 1, kLongestAnswer);
     std::vector<uint8_t> answer;
-    if (!c.Transmit(cmd, answer, 65538)) return Done(vtlog, kFn, kSystem);
+    if (!c.Transmit(cmd, answer, static_cast<size_t>(room))) return Done(vtlog, kFn, kSystem);
     if (isStrHex == 1) {
         const std::string text = HexOf(answer);
         if (text.empty()) {
             VT_LOG_ERROR("Failed to call 'VTBinToHexStr' in Exchange APDU");
             return Done(vtlog, kFn, 0);
         }
-        const uint32_t n = text.size() < *rLen ? static_cast<uint32_t>(text.size()) : *rLen;
-        std::memcpy(rApdu, text.data(), n);
-        *rLen = n;
+        if (text.size() > *rLen) return Done(vtlog, kFn, LongerThanBuffer(kFn, "SCardTransmit"));
+        std::memcpy(rApdu, text.data(), text.size());
+        *rLen = static_cast<uint32_t>(text.size());
     } else {
-        const uint32_t n = answer.size() < *rLen ? static_cast<uint32_t>(answer.size()) : *rLen;
-        std::memcpy(rApdu, answer.data(), n);
-        *rLen = n;
+        // The one byte of room beyond the capacity is no room of the caller's.
+        if (answer.size() > *rLen) return Done(vtlog, kFn, LongerThanBuffer(kFn, "SCardTransmit"));
+        std::memcpy(rApdu, answer.data(), answer.size());
+        *rLen = static_cast<uint32_t>(answer.size());
     }
     return Done(vtlog, kFn, 0);
 }
@@ -353,7 +370,6 @@ VTRESULT Ely_M1_VerifyCard(void* reader, int32_t isStrHex, uint8_t pwdType, uint
     if (isStrHex == 1) {
         std::vector<uint8_t> given;
         if (!HexToBytes(reinterpret_cast<const char*>(password), given)) {
-            VT_LOG_ERROR("Failed to call 'VTHexStrToBin', RtnCode: %d", -2);
             return Done(vtlog, kFn, kHexToBin);
         }
         std::memcpy(key.data(), given.data(), given.size() < 6 ? given.size() : 6);
@@ -423,7 +439,6 @@ VTRESULT Ely_M1_CardWrite(void* reader, int32_t isStrHex, uint8_t addr, const ch
     if (isStrHex == 1) {
         std::vector<uint8_t> given;
         if (!HexToBytes(data, given)) {
-            VT_LOG_ERROR("Failed to call 'VTHexStrToBin', RtnCode: %d", -2);
             return Done(vtlog, kFn, kHexToBin);
         }
         std::memcpy(bytes.data(), given.data(), given.size() < 16 ? given.size() : 16);

@@ -28,15 +28,21 @@ struct JsonDeleter {
 };
 using Json = std::unique_ptr<cJSON, JsonDeleter>;
 
+// Not served without the SDK context or when the thread's printer is not on
+// TCP; a thread whose record cannot be made is served, and refused.
 bool Served() {
     if (!g_commData) return false;
     CThreadParam* t = GetTlsThreadParam(0);
-    return t && t->GetConnType() == VT_CONN_TCP;
+    return !t || t->GetConnType() == VT_CONN_TCP;
 }
 
 int64_t FailLog(const char* function, const char* text, uint32_t code) {
     VTLogError(VT_LOG_SOURCE, function, __LINE__, "%s [SysErr:%d ErrCode:%d]", text, 0, static_cast<int>(code));
     return code;
+}
+
+int64_t NoThread(const char* function) {
+    return GetTlsThreadParam(0) ? 0 : FailLog(function, "if (0 == pTParam)", 10306);
 }
 
 // Sends the request (keys in the given order) and parses the reply; 0 and
@@ -100,6 +106,7 @@ std::string Dec(int v) { return std::to_string(v); }
 int64_t Marigold_TCP_RW_Open(char cVendor, char cConnMode, char cIsOpenBeep, const char* pSzCustomInfo, char* pSzKey) {
     if (!Served()) return kNotServed;
     VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "Marigold_TCP_RW_Open", VT_ARG(cVendor), VT_ARG(cConnMode));
+    if (const int64_t t = NoThread("Marigold_TCP_RW_Open")) return t;
     if (!pSzKey) return FailLog("Marigold_TCP_RW_Open", "if (0 == pSzKey)", 100);
     Json reply;
     const int64_t r = Exchange("Marigold_TCP_RW_Open",
@@ -118,6 +125,7 @@ int64_t Marigold_TCP_RW_Open(char cVendor, char cConnMode, char cIsOpenBeep, con
 int64_t Marigold_TCP_RW_Close(const char* pSzKey) {
     if (!Served()) return kNotServed;
     VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, "Marigold_TCP_RW_Close");
+    if (const int64_t t = NoThread("Marigold_TCP_RW_Close")) return t;
     Json reply;
     return Exchange("Marigold_TCP_RW_Close", {{"Cmd", "CloseReader"}, {"OpenKey", pSzKey ? pSzKey : ""}}, 1023,
                     10807, reply);
@@ -128,6 +136,7 @@ int64_t Marigold_TCP_RW_FindCard(const char* pSzKey, int iMode, int iIsStrHex, u
     if (!Served()) return kNotServed;
     static const char* kFn = "Marigold_TCP_RW_FindCard";
     VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, kFn, VT_ARG(iMode), VT_ARG(iIsStrHex));
+    if (const int64_t t = NoThread(kFn)) return t;
     Json reply;
     const int64_t r = Exchange(kFn,
                                {{"Cmd", "CardFind"},
@@ -155,6 +164,7 @@ int64_t Marigold_TCP_RW_CPU_Reset(const char* pSzKey, int iIsStrHex, unsigned ch
     if (!Served()) return kNotServed;
     static const char* kFn = "Marigold_TCP_RW_CPU_Reset";
     VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, kFn, VT_ARG(iIsStrHex), VT_ARG(ucCardtype));
+    if (const int64_t t = NoThread(kFn)) return t;
     if (!pSzKey || !pResetInfo || !pUcResetInfolen || *pUcResetInfolen == 0)
         return FailLog(kFn, "if (0 == pSzKey || 0 == pResetInfo || 0 == *pUcResetInfolen)", 100);
     Json reply;
@@ -180,6 +190,7 @@ int64_t Marigold_TCP_RW_CPU_APDU(const char* pSzKey, int iIsStrHex, unsigned cha
     if (!Served()) return kNotServed;
     static const char* kFn = "Marigold_TCP_RW_CPU_APDU";
     VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, kFn, VT_ARG(iIsStrHex), VT_ARG(ucCardtype), VT_ARG(uiSAPDULen));
+    if (const int64_t t = NoThread(kFn)) return t;
     if (!pSzKey || !pUcSAPDU || uiSAPDULen == 0 || !pUcRAPDU || !pUiRAPDULen || *pUiRAPDULen == 0)
         return FailLog(kFn,
                        "if (0 == pSzKey || 0 == pUcSAPDU || 0 == uiSAPDULen || 0 == pUcRAPDU || 0 == pUiRAPDULen || "
@@ -210,6 +221,7 @@ int64_t Marigold_TCP_RW_M1_Verify(const char* pSzKey, int iIsStrHex, unsigned ch
     if (!Served()) return kNotServed;
     static const char* kFn = "Marigold_TCP_RW_M1_Verify";
     VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, kFn, VT_ARG(iIsStrHex), VT_ARG(ucPwdType), VT_ARG(ucAddr));
+    if (const int64_t t = NoThread(kFn)) return t;
     if (!pSzKey || !pSzPassbuff) return FailLog(kFn, "if (0 == pSzKey || 0 == pSzPassbuff)", 100);
     const std::string pwd = iIsStrHex == 1 ? std::string(reinterpret_cast<const char*>(pSzPassbuff))
                                            : VTBinToHexStr(pSzPassbuff, 6);
@@ -227,6 +239,7 @@ int64_t Marigold_TCP_RW_M1_Read(const char* pSzKey, int iIsStrHex, unsigned char
     if (!Served()) return kNotServed;
     static const char* kFn = "Marigold_TCP_RW_M1_Read";
     VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, kFn, VT_ARG(iIsStrHex), VT_ARG(ucAddr));
+    if (const int64_t t = NoThread(kFn)) return t;
     if (!pSzKey || !pSzData) return FailLog(kFn, "if (0 == pSzKey || 0 == pSzData)", 100);
     Json reply;
     const int64_t r = Exchange(kFn, {{"Cmd", "M1_Read"}, {"OpenKey", pSzKey}, {"Addr", Dec(ucAddr)}}, 1023, 50204,
@@ -244,6 +257,7 @@ int64_t Marigold_TCP_RW_M1_Write(const char* pSzKey, int iIsStrHex, unsigned cha
     if (!Served()) return kNotServed;
     static const char* kFn = "Marigold_TCP_RW_M1_Write";
     VT_LOG_FUNC(vtlog, VT_LOG_LEVEL_DEBUG, kFn, VT_ARG(iIsStrHex), VT_ARG(ucAddr));
+    if (const int64_t t = NoThread(kFn)) return t;
     if (!pSzKey || !pSzData) return FailLog(kFn, "if (0 == pSzKey || 0 == pSzData)", 100);
     const std::string data =
         iIsStrHex == 1 ? std::string(pSzData) : VTBinToHexStr(reinterpret_cast<const unsigned char*>(pSzData), 16);

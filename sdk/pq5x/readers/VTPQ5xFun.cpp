@@ -102,8 +102,9 @@ VTReaderTransport& VTGetReaderTransport() {
 VTRESULT GetCardReaderModuleHandle(const char* sVendor, VTReaderModule** module) {
     VT_LOG_DEBUG("GetCardReaderModuleHandle()");
     if (!sVendor) {
+        // The caller reports the missing module.
         VT_LOG_ERROR("sVendor is NULL");
-        return kNullPoint;
+        return 0;
     }
     if (!g_commData) {
         VT_LOG_ERROR("Handle of g_commData is null, RtnCode:%lld", static_cast<long long>(kNullPoint));
@@ -161,7 +162,7 @@ static VTRESULT GetCardReaderHandle(char connMode, char beep, VTReaderContext** 
     VTReaderContext* ctx = nullptr;
     r = VTCreateCardReader(module, &ctx);
     if (r != 0 || !ctx) {
-        if (r == 0) r = kHandleNull;
+        // No context with no failure: the caller reports the missing reader.
         VT_LOG_ERROR("Handle of ReaderHandle is null. RtnCode:%lld", static_cast<long long>(r));
         return r;
     }

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QListWidget>
 #include <QProcess>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include "common/jobs/PoolImageTask.h"
 #include "common/tools/PinyinConverter.h"
 #include "common/tools/Tools.h"
+#include "design/document/CardType.h"
 #include "database/external/SqlQtDatabase.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/InfoTableService.h"
@@ -91,6 +93,8 @@ private Q_SLOTS:
     void ruleKeyMatchesLiterally_data();
     void ruleKeyMatchesLiterally();
     void digitRuleFindsItsFile();
+    void ruleFileAsTheRefillFindsIt_data();
+    void ruleFileAsTheRefillFindsIt();
     void searchAndCompletions();
     void namesTheSourceDoesNotListAreLeftAlone();
     void rebindingOnlyListsAndUnbindingFreesTheObject();
@@ -339,7 +343,8 @@ void TestBindingPanels::ruleKeyMatchesLiterally_data()
     QTest::newRow("star finds no other") << QStringList{"a.png", "b.png"} << "*" << "";
     QTest::newRow("question mark") << QStringList{"ab.png"} << "a?" << "";
     QTest::newRow("empty key") << QStringList{"a.png"} << "" << "";
-    QTest::newRow("case kept") << QStringList{"ABC.png"} << "abc" << "";
+    QTest::newRow("any case") << QStringList{"ABC.png"} << "abc" << "ABC.png";
+    QTest::newRow("order ignores case") << QStringList{"B1.png", "a1.png"} << "1" << "a1.png";
 }
 
 void TestBindingPanels::ruleKeyMatchesLiterally()
@@ -352,7 +357,7 @@ void TestBindingPanels::ruleKeyMatchesLiterally()
         QFile file(folder.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(DatabaseInfoExpandable::findRuleFile(key, folder.path()), found);
+    QCOMPARE(findPictureFile(key, folder.path()), found);
 }
 
 void TestBindingPanels::digitRuleFindsItsFile()
@@ -375,6 +380,75 @@ void TestBindingPanels::digitRuleFindsItsFile()
     }
     QCOMPARE(picture->pictureImage().size(), QSize(5, 5));
     QVERIFY(messages.isEmpty());
+}
+
+void TestBindingPanels::ruleFileAsTheRefillFindsIt_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("found");
+    // Record 1: Name "Ann", Code "A00123", Path empty.
+    const QStringList files{"Photo_ANN.png", "b0123.png", "pA00123.png", "x3.png"};
+    QTest::newRow("keyword in another case") << int(PICTURE_SOURCE_TABLE_FIELD) << "" << "Name" << files
+                                             << "Photo_ANN.png";
+    QTest::newRow("last four digits") << int(PICTURE_SOURCE_FILE_RULE) << "4" << "Code" << files << "b0123.png";
+    QTest::newRow("negative digit count: the whole value")
+        << int(PICTURE_SOURCE_FILE_RULE) << "-1" << "Code" << files << "pA00123.png";
+    QTest::newRow("more digits than the value") << int(PICTURE_SOURCE_FILE_RULE) << "9" << "Code" << files
+                                                << "pA00123.png";
+    QTest::newRow("first in any case") << int(PICTURE_SOURCE_FILE_RULE) << "1" << "Code"
+                                       << QStringList{"B3.png", "a3.png"} << "a3.png";
+    // A blank field names nobody's picture, not the folder's first one.
+    QTest::newRow("empty value") << int(PICTURE_SOURCE_TABLE_FIELD) << "" << "Path" << files << "";
+}
+
+// While designing, the panel shows the file the card's refill (and so the
+// printed card) shows for the same record.
+void TestBindingPanels::ruleFileAsTheRefillFindsIt()
+{
+    QFETCH(int, source);
+    QFETCH(QString, digits);
+    QFETCH(QString, column);
+    QFETCH(QStringList, files);
+    QFETCH(QString, found);
+    QTemporaryDir folder;
+    QHash<QString, QSize> sizes;
+    for (int i = 0; i < files.size(); ++i) {
+        sizes.insert(files.at(i), QSize(7 + i, 5));
+        QVERIFY(QImage(sizes.value(files.at(i)), QImage::Format_RGB32).save(folder.filePath(files.at(i))));
+    }
+    const QSize want = found.isEmpty() ? QImage(QStringLiteral(":/image/image/PictureDatabase.png")).size()
+                                       : sizes.value(found);
+    bindLocal();
+    auto* picture = qobject_cast<ScenixPicture*>(f->add(SHAPE_DATABASE_PICTURE, nullptr, QRectF(40, 5, 20, 20)));
+    picture->setPictureSourceType(Picture_Source(source));
+    picture->setIsReadImgPath(true);
+    picture->setPictureRuleFolderPath(folder.path());
+    picture->setPictureRuleNumDigits(digits);
+    f->select({picture});
+    auto settled = [picture] {
+        PoolImageTask* task = PoolImageTask::of(picture);
+        if (!task->isPending())
+            return true;
+        QSignalSpy applied(task, &PoolImageTask::applied);
+        return applied.wait();
+    };
+    // Picking the column loads the panel's file, and the record shown is
+    // then refilled by the card.
+    QVERIFY(selectColumn(panel->columnList(), column));
+    QVERIFY(settled());
+    QCOMPARE(picture->pictureImage().size(), want);
+    // The panel's own lookup, and the card's alone.
+    picture->setPictureImage(QImage());
+    panel->fieldFromPicture(column);
+    QVERIFY(settled());
+    QCOMPARE(picture->pictureImage().size(), want);
+    picture->setPictureImage(QImage());
+    f->ws->cardType()->fillItemsFromRecord();
+    QVERIFY(settled());
+    QCOMPARE(picture->pictureImage().size(), want);
 }
 
 void TestBindingPanels::searchAndCompletions()

@@ -20,13 +20,20 @@ struct TwoFaces
 
     TwoFaces()
     {
+        // The asking face's own list, and every id the other face holds.
         for (Canvas* face : {&front, &back}) {
             face->setSceneRect(0, 0, 856, 539.8);
-            QObject::connect(face, &Canvas::isBothSideControlIdExist, face, [this](QString id) {
-                return front.objManage()->containsId(id) || back.objManage()->containsId(id);
+            const bool isFront = face == &front;
+            QObject::connect(face, &Canvas::isBothSideControlIdExist, face, [this, isFront](QString id) {
+                ObjManage* f = front.objManage();
+                ObjManage* b = back.objManage();
+                return isFront ? f->containsId(id) || b->containsHeldId(id) : f->containsHeldId(id) || b->containsId(id);
             });
-            QObject::connect(face, &Canvas::bothSideListOfControl, face, [this](QString prefix) {
-                return front.objManage()->idsMatching(prefix) + back.objManage()->idsMatching(prefix);
+            QObject::connect(face, &Canvas::bothSideListOfControl, face, [this, isFront](QString prefix) {
+                ObjManage* f = front.objManage();
+                ObjManage* b = back.objManage();
+                return isFront ? f->idsMatching(prefix) + b->heldIdsMatching(prefix)
+                               : f->heldIdsMatching(prefix) + b->idsMatching(prefix);
             });
         }
     }

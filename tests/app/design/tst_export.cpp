@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QTranslator>
 #include <QtTest>
 #include <QThread>
 
@@ -29,14 +31,18 @@ public:
     QString file;
     int asked = 0;
     int printerDpiSeen = -1;
+    QString caption;
+    QString filter;
     bool chooseResolution(int printerDpi, int* out) override
     {
         printerDpiSeen = printerDpi;
         *out = dpi;
         return accept;
     }
-    QString saveFileName(const QString&, const QString&, const QString&) override
+    QString saveFileName(const QString& c, const QString&, const QString& f) override
     {
+        caption = c;
+        filter = f;
         ++asked;
         return file;
     }
@@ -197,6 +203,59 @@ private slots:
         face.exportImage();
         QCOMPARE(answers->asked, 1);
         QVERIFY(!QFile::exists(dir.filePath("cancelled.png")));
+    }
+
+    // The save dialogs of the face export, the picture save and the layer
+    // export speak the interface language, filter included.
+    void saveDialogsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("dialog");
+        for (const char* language : {"Chinese", "German"}) {
+            QTest::newRow(QByteArray(language) + " face export") << language << 0;
+            QTest::newRow(QByteArray(language) + " picture save") << language << 1;
+            QTest::newRow(QByteArray(language) + " layer export") << language << 2;
+        }
+    }
+
+    void saveDialogsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, dialog);
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("PLAQUETTE_APP_DIR") + QStringLiteral("/translations/") + language
+                                + QStringLiteral("_basic.qm")));
+        QCoreApplication::installTranslator(&translator);
+        auto answers = std::make_shared<Answers>();
+        const char* context = dialog == 2 ? "Overlayer" : "Canvas";
+        const char* caption = dialog == 0 ? "Export image" : dialog == 1 ? "Save picture" : "Save Image";
+        if (dialog == 2) {
+            Overlayer layer(1);
+            layer.setSceneRect(0, 0, 856, 539.8);
+            layer.setPrompts(answers);
+            layer.exportImage();
+        } else {
+            TwoFaces card;
+            card.front.setPrompts(answers);
+            if (dialog == 0) {
+                card.front.exportImage();
+            } else {
+                ScenixPrototype* picture = makeObject(&card.front, OBJ_PICTURE, SHAPE_PICTURE_FILE, QRectF(5, 5, 20, 25));
+                card.front.objManage()->pushCommand(new AddCommand(picture, &card.front));
+                picture->setSelected(true);
+                std::unique_ptr<QMenu> menu(card.front.buildContextMenu());
+                QVERIFY(menu);
+                const QList<QAction*> actions = menu->actions();
+                QVERIFY(!actions.isEmpty());
+                actions.last()->trigger();
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(answers->asked, 1);
+        const QString all = translator.translate(context, "All Supported Formats(*.bmp *.png *.jpg)");
+        QVERIFY(!all.isEmpty());
+        QCOMPARE(answers->caption, translator.translate(context, caption));
+        QCOMPARE(answers->filter, all + QStringLiteral(";;BMP Files(*.bmp);;PNG Files(*.png);;JPG FIles(*.jpg)"));
     }
 
     void layerExportIsOneBitBmp()

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "design/face/AddCommand.h"
+#include "design/commands/ItemCommand.h"
 #include "design/face/DeleteCommand.h"
 #include "face_fixture.h"
 #include "face_text.h"
@@ -68,14 +69,62 @@ private slots:
         QCOMPARE(loaded->objID(), QString("Rect_0"));
     }
 
-    void unansweredFaceKeepsItsOwnIdsApart()
+    // A face whose id questions nobody answers, as an overlay layer, gives
+    // every new object the first number, and lets any id be taken.
+    void unansweredFaceGivesTheFirstNumber()
     {
         Canvas layer;
         layer.setSceneRect(0, 0, 856, 539.8);
-        QCOMPARE(add(&layer, SHAPE_RECT)->objID(), QString("Rect_0"));
-        QCOMPARE(add(&layer, SHAPE_RECT)->objID(), QString("Rect_1"));
+        ScenixPrototype* a = add(&layer, SHAPE_RECT);
+        ScenixPrototype* b = add(&layer, SHAPE_RECT);
+        QCOMPARE(a->objID(), QString("Rect_0"));
+        QCOMPARE(b->objID(), QString("Rect_0"));
+        QVERIFY(layer.objManage()->changeObjectId(QStringLiteral("Mine"), a));
+        QVERIFY(layer.objManage()->changeObjectId(QStringLiteral("Mine"), b));
         layer.objManage()->clearUndoStack();
         layer.objManage()->clearAll();
+    }
+
+    // A deleted object's id leaves its face's list, so that face's next
+    // object takes it (its undo history never has both on the face); the
+    // other face, whose history runs apart, does not.
+    void deletedIdIsFreeOnItsFaceOnly()
+    {
+        TwoFaces card;
+        ObjManage* m = card.front.objManage();
+        ScenixPrototype* a = add(&card.front, SHAPE_RECT);
+        a->setSelected(true);
+        m->onDeleteRequested();
+        ScenixPrototype* b = add(&card.front, SHAPE_RECT);
+        QCOMPARE(b->objID(), QString("Rect_0"));
+        const QString onTheBack = add(&card.back, SHAPE_RECT)->objID();
+        QVERIFY(onTheBack != QString("Rect_0"));
+        // Undo takes the new one off before the deleted one comes back.
+        m->onUndoRequested();
+        m->onUndoRequested();
+        QCOMPARE(m->objList(), QList<ScenixPrototype*>{a});
+        QVERIFY(m->containsId(QStringLiteral("Rect_0")));
+        const QString next = add(&card.front, SHAPE_RECT)->objID();
+        QVERIFY(next != QString("Rect_0") && next != onTheBack);
+
+        // Deleted again by a redo, the id is free again for the steps after
+        // it: a rename to it is redone too.
+        TwoFaces other;
+        ObjManage* o = other.front.objManage();
+        ScenixPrototype* gone = add(&other.front, SHAPE_RECT);
+        ScenixPrototype* kept = add(&other.front, SHAPE_ELLIPSE, QString(), 30);
+        other.front.clearSelection();
+        gone->setSelected(true);
+        o->onDeleteRequested();
+        const QString keptId = kept->objID();
+        QVERIFY(o->changeObjectId(gone->objID(), kept));
+        o->pushCommand(new ItemIdCommand(kept, keptId, gone->objID()));
+        o->onUndoRequested();
+        o->onUndoRequested();
+        QCOMPARE(kept->objID(), keptId);
+        o->onRedoRequested();
+        o->onRedoRequested();
+        QCOMPARE(kept->objID(), gone->objID());
     }
 
     void undoneDeletionKeepsItsId()
@@ -181,9 +230,17 @@ private slots:
                     QVERIFY2(seen.insert(o->objID()).second, qPrintable("shared id " + o->objID()));
                     QCOMPARE(o->scene(), f);
                 }
-                for (ScenixPrototype* o : f->objManage()->removedList())
-                    QVERIFY2(seen.insert(o->objID()).second, qPrintable("held id reused " + o->objID()));
             }
+            // What one face holds, the other face never takes: undo on one
+            // face can then bring nothing back onto an id in use.
+            std::set<QString> held[2];
+            for (int i = 0; i < 2; ++i) {
+                ObjManage* m = (i ? &card.back : &card.front)->objManage();
+                for (ScenixPrototype* o : m->objList() + m->removedList())
+                    held[i].insert(o->objID());
+            }
+            for (const QString& id : held[0])
+                QVERIFY2(!held[1].count(id), qPrintable("held on both faces " + id));
         }
     }
 

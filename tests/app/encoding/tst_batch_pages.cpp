@@ -18,6 +18,7 @@
 #include "design/workspace/WorkSpace.h"
 #include "encoding/pages/MagStripeBatchDlg.h"
 #include "encoding/pages/NoContactDlg.h"
+#include "translation_probe.h"
 #include "pavo/PavoButton.h"
 #include "pavo/PavoInputs.h"
 #include "pavo/PavoLabel.h"
@@ -147,6 +148,7 @@ private Q_SLOTS:
     void uidPrintReadsKeysInTableOrder();
     void uidRefreshAndReset();
     void uidPrintWithClosedConnection();
+    void uidPrintWithoutConnection();
 };
 
 void TestBatchPages::trackColumnsOffered_data()
@@ -569,6 +571,32 @@ void TestBatchPages::uidPrintWithClosedConnection()
     QCOMPARE(card->m_uidField, QStringLiteral("holder"));
     QVERIFY(card->m_uidKeyValues.isEmpty());
     QCOMPARE(card->encodeFlag(), 0);
+    QCOMPARE(print.count(), 0);
+}
+
+// A card kept bound to a source that did not answer has no connection:
+// Print says so in the words a closed connection answers with, translated.
+void TestBatchPages::uidPrintWithoutConnection()
+{
+    ws = printSpace();
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = dir.filePath(QStringLiteral("gone.db"));
+    ws->keepUnreachableBinding(info);
+    NoContactDlg dlg;
+    dlg.setWorkSpace(ws.get());
+    dlg.refreshBinding();
+    dlg.primaryKeyBox()->addItems({MagStripeBatchDlg::noColumn, QStringLiteral("num")});
+    dlg.writeColumnBox()->addItems({MagStripeBatchDlg::noColumn, QStringLiteral("holder")});
+    dlg.primaryKeyBox()->setCurrentText(QStringLiteral("num"));
+    dlg.writeColumnBox()->setCurrentText(QStringLiteral("holder"));
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QSignalSpy print(&dlg, &NoContactDlg::designPrintRequested);
+    answers({true});
+    dlg.batchPrintButton()->click();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("QObject|DataBase open fail.")});
     QCOMPARE(print.count(), 0);
 }
 

@@ -2,6 +2,7 @@
 // libVTPQ5x.so: tracks on the simulated card, APDUs as the simulated chip
 // reader got them, and the buttons held off from request to completion.
 #include "encoding_fixture.h"
+#include "translation_probe.h"
 
 #include "common/dialogs/DialogAnswers.h"
 #include "common/tools/Tools.h"
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void typedTracksStopAtTheirMaximum();
     void storedTracksComeBackWhole();
     void readFillsEveryEdit();
+    void cardHoldingTheTrackSeparatorIsNotReadShifted_data();
+    void cardHoldingTheTrackSeparatorIsNotReadShifted();
     void printPreparesTheCardAfterYes();
     void closeDuringARequestWaitsForItsCompletion();
     void syncOnClosing();
@@ -144,6 +147,17 @@ void TestCardPages::refusalsSendNothing_data()
         << true << QList<bool>{true, true, false} << QStringList{"%A?", "", ""} << empty << true << 3;
     QTest::newRow("print, track 1 empty")
         << false << QList<bool>{true, false, true} << QStringList{"", "", ";3?"} << empty << false << 2;
+    // The module's read parts the tracks with "~".
+    const QString separator = QStringLiteral(
+        "Track %1 holds \"~\", which the magnetic encoder cannot read back (it parts the tracks with it): remove it "
+        "from the track.");
+    QTest::newRow("write, ~ in track 1")
+        << true << QList<bool>{true, false, false} << QStringList{"MARIA ~{}", "", ""} << separator.arg(1) << false
+        << 3;
+    QTest::newRow("write, ~ in track 2")
+        << true << QList<bool>{true, true, false} << QStringList{"%A?", ";1~2?", ""} << separator.arg(2) << true << 3;
+    QTest::newRow("print, ~ in track 3")
+        << false << QList<bool>{false, false, true} << QStringList{"", "", ";3~?"} << separator.arg(3) << false << 2;
 }
 
 void TestCardPages::refusalsSendNothing()
@@ -287,6 +301,35 @@ void TestCardPages::readFillsEveryEdit()
     QCOMPARE(dlg.trackEdit(2)->text(), QStringLiteral(";T2?"));
     QCOMPARE(dlg.trackEdit(3)->text(), QStringLiteral(";T3?"));
     QVERIFY(!dlg.trackEdit(2)->isEnabled()); // unchecked tracks stay off
+}
+
+void TestCardPages::cardHoldingTheTrackSeparatorIsNotReadShifted_data()
+{
+    QTest::addColumn<int>("track");
+    QTest::newRow("track 1") << 1;
+    QTest::newRow("track 2") << 2;
+    QTest::newRow("track 3") << 3;
+}
+
+// A card some other program wrote with "~" in a track: the read fails and
+// says so, and no track's data shows under another.
+void TestCardPages::cardHoldingTheTrackSeparatorIsNotReadShifted()
+{
+    QFETCH(int, track);
+    const char *tracks[3] = {"%T1?", ";T2?", ";T3?"};
+    tracks[track - 1] = "MARIA ~{}";
+    for (int t = 1; t <= 3; ++t)
+        sim->setCardTrack(t, tracks[t - 1]);
+    auto ws = printSpace();
+    MagStripeDlg dlg;
+    dlg.setWorkSpace(ws.get());
+    dlg.readButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isBusy(), 120000);
+    const QString error = ws->cardType()->m_magneticEntity.errorText;
+    QVERIFY2(error.startsWith(QStringLiteral("rW_Mag_Read error: ")), qPrintable(error));
+    QCOMPARE(lastAsked(), error);
+    for (int t = 1; t <= 3; ++t)
+        QCOMPARE(dlg.trackEdit(t)->text(), QString());
 }
 
 void TestCardPages::failedReadUsesTheWideBox()
@@ -453,8 +496,8 @@ void TestCardPages::malformedCommandNeverReachesTheCard_data()
 
 // A command the chip cannot be sent as typed (an odd digit would be dropped,
 // "00840000045" reaching the card as "0084000004") is refused with a box;
-// nothing goes to the card, no job starts, the fields stay. The same page
-// then sends a well-formed one.
+// nothing goes to the card, no job starts, the command stays and the last
+// answer goes. The same page then sends a well-formed one.
 void TestCardPages::malformedCommandNeverReachesTheCard()
 {
     QFETCH(bool, contactless);
@@ -485,7 +528,8 @@ void TestCardPages::malformedCommandNeverReachesTheCard()
     QCOMPARE(DialogAnswers::asked(), QStringList{message});
     for (int i = 0; i < 4; ++i)
         QVERIFY(dlg->button(i)->isEnabled());
-    QCOMPARE(dlg->receiveEdit()->text(), QStringLiteral("earlier answer"));
+    // The earlier answer does not stand beside the refused command.
+    QCOMPARE(dlg->receiveEdit()->text(), QString());
     QCOMPARE(dlg->commandEdit()->text(), command);
     QCOMPARE(exchanges(), before);
 
@@ -495,6 +539,14 @@ void TestCardPages::malformedCommandNeverReachesTheCard()
     QTRY_VERIFY_WITH_TIMEOUT(dlg->button(2)->isEnabled(), 120000);
     QCOMPARE(exchanges(), before + 1);
     QVERIFY2(dlg->receiveEdit()->text().endsWith(QLatin1String("9000")), qPrintable(lastAsked()));
+
+    // Nor beside one the card refuses.
+    dc.setup("fail=dc_cpuapduInt_hex;fail=dc_cpuapduInt;fail=dc_pro_commandlinkInt_hex;fail=dc_pro_commandlinkInt");
+    answerBoxes();
+    dlg->button(2)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->button(2)->isEnabled(), 120000);
+    QVERIFY(!lastAsked().isEmpty());
+    QCOMPARE(dlg->receiveEdit()->text(), QString());
 }
 
 void TestCardPages::contactlessResetShowsUidAndFailureKeepsFields()
@@ -535,6 +587,14 @@ void TestCardPages::idCardReadAndPhotoKept()
     dlg.readButton()->click();
     QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("No Available ID Card!")});
     QCOMPARE(dlg.field(0)->text(), QString());
+    // The box's title is the translator's too.
+    {
+        ContextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        DialogAnswers::clear();
+        QCOMPARE(messageBoxTitle([&] { dlg.readButton()->click(); }), QStringLiteral("ID_Card_Dlg|Warning"));
+        QCoreApplication::removeTranslator(&translator);
+    }
 
     dcsim_setup("idcard");
     dlg.readButton()->click();

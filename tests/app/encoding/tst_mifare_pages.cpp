@@ -96,6 +96,8 @@ private Q_SLOTS:
     void keyFormatIsCheckedBeforeTheReader();
     void keyTypeSelectsTheMode();
     void readFailingAtBlockTwoShowsWhatWasRead();
+    void failedReadClearsTheSectorShown_data();
+    void failedReadClearsTheSectorShown();
     void dataBlockWriteStoresTheBytes();
     void trailerWithOnlyKeyBChangedFollowsTheNewKey();
     void inconsistentAccessBytesAreRefused();
@@ -216,6 +218,36 @@ void TestMifarePages::readFailingAtBlockTwoShowsWhatWasRead()
     QVERIFY(page.table()->item(1, 0));
     QVERIFY(!page.table()->item(2, 0));
     QVERIFY(page.table()->isEnabled()); // stays as it was
+}
+
+void TestMifarePages::failedReadClearsTheSectorShown_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("another key") << "reset;fail=dc_authentication" << QStringList{"Authenticate Error."};
+    QTest::newRow("key not loaded") << "reset;fail=dc_load_key" << QStringList();
+    QTest::newRow("no card") << "reset;nocard" << QStringList{"No Available Card."};
+}
+
+// A sector read with a key, then a read that fails: the grid no longer
+// shows the earlier sector beside the failure.
+void TestMifarePages::failedReadClearsTheSectorShown()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, asked);
+    setBlock(5, QByteArray::fromHex("48656C6C6F2C20736563746F72203121"));
+    MifareClassicDlg page;
+    page.show();
+    page.sectorChooser()->setCurrentIndex(1);
+    QVERIFY(page.table()->item(1, 0));
+    dcsim_setup(setup.toLatin1().constData());
+    DialogAnswers::queue(true);
+    page.onClickedSecRead();
+    QCOMPARE(DialogAnswers::asked(), asked);
+    QCOMPARE(page.blocks().size(), 0);
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(!page.table()->item(row, 0) && !page.table()->item(row, 1));
+    QVERIFY(!page.table()->isEnabled());
 }
 
 void TestMifarePages::dataBlockWriteStoresTheBytes()
@@ -413,7 +445,9 @@ void TestMifarePages::ultralightPageChecks()
     dcsim_setup("reset;ultralight");
     UltraLightDlg page;
     page.show();
-    for (const QString& bad : {QStringLiteral("48"), QStringLiteral("-1")}) {
+    // Judged by value: a number past what 32 bits hold is far above 47.
+    for (const QString& bad : {QStringLiteral("48"), QStringLiteral("-1"), QStringLiteral("4294967344"),
+                               QStringLiteral("99999999999999999999999")}) {
         DialogAnswers::clear();
         DialogAnswers::queue(true);
         page.pageField()->setText(bad);
@@ -421,7 +455,7 @@ void TestMifarePages::ultralightPageChecks()
         QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Invalid Page Number.")});
     }
     QCOMPARE(dcsim_calls("dc_request"), 0);
-    page.pageField()->setText(QStringLiteral("47"));
+    page.pageField()->setText(QStringLiteral("0000000047"));
     page.onClickedRead();
     QCOMPARE(page.dataField()->text(), QStringLiteral("2F 00 00 00"));
     page.pageField()->setText(QStringLiteral("abc"));

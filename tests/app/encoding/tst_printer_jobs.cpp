@@ -157,6 +157,7 @@ private Q_SLOTS:
     void onlyTrackTwoWrittenThenReadBackByteForByte();
     void failedReadNamesTracksButLogsOnlyLengths();
     void ribbonEndStopsTheWriteBeforeAnyMove();
+    void stripeWrittenBeforeThePrinterIsLostIsSaid();
     void trackTooLongForTheLibraryGetsItsRefusal();
     void operationOutsideRangeFailsAndCompletes();
     void everyJobCompletesWithItsSignal_data();
@@ -337,6 +338,37 @@ void TestPrinterJobs::ribbonEndStopsTheWriteBeforeAnyMove()
     QCOMPARE(sim->requestCount("MoveCard"), 0);
     QCOMPARE(sim->requestCount("LoadCard"), 0);
     QCOMPARE(sim->magRequestCount(), 0);
+}
+
+// The printer lost while it ejects a card it has written: the job fails,
+// and says that the stripe was written, so the card counts as done.
+void TestPrinterJobs::stripeWrittenBeforeThePrinterIsLostIsSaid()
+{
+    MagneticEntity write;
+    write.operation = 3;
+    write.track1 = true;
+    write.trackData1 = QStringLiteral("%ABC?");
+    sim->dropAnswer("EjectCard");
+    QVERIFY(runJob(MagneticService::instance(), &MagneticService::writeMagneticCardCompleted,
+                   [&] { MagneticService::writeMagneticCard(&write); }));
+    QVERIFY(!write.errorText.isEmpty());
+    QVERIFY(write.written);
+    char track[512];
+    sim->cardTrack(1, track, sizeof track);
+    QCOMPARE(QByteArray(track), QByteArray("%ABC?"));
+    QCOMPARE(sim->requestCount("EjectCard"), 1);
+
+    // A printer that cannot take the card: nothing written, none said.
+    sim->reset();
+    sim->setState("ErrorStatus", 0x01030045);
+    MagneticEntity refused;
+    refused.operation = 3;
+    refused.track1 = true;
+    refused.trackData1 = QStringLiteral("%DEF?");
+    QVERIFY(runJob(MagneticService::instance(), &MagneticService::writeMagneticCardCompleted,
+                   [&] { MagneticService::writeMagneticCard(&refused); }));
+    QVERIFY(!refused.errorText.isEmpty());
+    QVERIFY(!refused.written);
 }
 
 void TestPrinterJobs::trackTooLongForTheLibraryGetsItsRefusal()

@@ -27,6 +27,7 @@
 #include "pavo/LenConverter.h"
 #include "scenix/scenixpicture.h"
 #include "sqlite_source.h"
+#include "translation_probe.h"
 
 using uhfsim::hex;
 using uhfsim::Kind;
@@ -133,6 +134,8 @@ private Q_SLOTS:
     void readAddresses_data();
     void readAddresses();
     void writeEpcAndUser();
+    void hexFieldsTakeOnlyWholeBytes_data();
+    void hexFieldsTakeOnlyWholeBytes();
     void addressesInMultiplesOf16_data();
     void addressesInMultiplesOf16();
     void hexAndTextForms_data();
@@ -156,6 +159,7 @@ private Q_SLOTS:
     void cardMoves();
     void languageWidths_data();
     void languageWidths();
+    void textsPassTheTranslator();
 };
 
 void TestUhfDialog::workerChoice_data()
@@ -370,6 +374,113 @@ void TestUhfDialog::writeEpcAndUser()
     QVERIFY(!dlg->tagStatusText().isEmpty());
     QVERIFY(dlg->tagStatusText() != QStringLiteral("Operation Success"));
     QCOMPARE(DialogAnswers::asked().last(), dlg->tagStatusText());
+}
+
+// Every hex field of the dialog takes hex digits, two a byte, blanks
+// between them; anything else is refused with a text naming the field
+// before anything is sent, and the tag (or the item) stays as it was.
+void TestUhfDialog::hexFieldsTakeOnlyWholeBytes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("button"); // empty: the Print page's Print
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    const struct
+    {
+        const char *box;
+        const char *button;
+        const char *field;
+    } fields[] = {
+        {"uhfEpcWriteBox", "uhfEpcWriteButton", "EPC"},
+        {"uhfUserWriteBox", "uhfUserWriteButton", "USER"},
+        {"uhfAccessPwdWrite", "uhfAccessPwdWriteButton", "Access password"},
+        {"uhfKillPwdWrite", "uhfKillPwdWriteButton", "Kill password"},
+        {"uhfAccessPwdRead", "uhfLockButton0", "Access password"},
+        {"uhfEpcSourceHexBox", "", "EPC hex data"},
+        {"uhfUserSourceHexBox", "", "User hex data"},
+    };
+    const QString notHex = QStringLiteral("%1: \"%2\" is not a hexadecimal digit.");
+    for (const auto &f : fields) {
+        const QString field = QString::fromLatin1(f.field);
+        const QByteArray name = QByteArray(f.box) + ' ' + f.button;
+        QTest::newRow(name + ", odd count")
+            << f.box << f.button << field << "ABC" << QStringLiteral("%1: 3 hexadecimal digits, an odd number.").arg(field);
+        QTest::newRow(name + ", letters") << f.box << f.button << field << "XYZ1" << notHex.arg(field, "X");
+        QTest::newRow(name + ", G for 6") << f.box << f.button << field << "G0G0" << notHex.arg(field, "G");
+        QTest::newRow(name + ", last digit") << f.box << f.button << field << "1234567G" << notHex.arg(field, "G");
+        // A lock without a password has its own message.
+        QTest::newRow(name + ", empty")
+            << f.box << f.button << field << ""
+            << (QByteArray(f.button).startsWith("uhfLock")
+                    ? QStringLiteral("Please enter the Access password")
+                    : QStringLiteral("%1 is empty.").arg(field));
+        QTest::newRow(name + ", blanks between bytes") << f.box << f.button << field << "00 00 00 00" << "";
+    }
+}
+
+void TestUhfDialog::hexFieldsTakeOnlyWholeBytes()
+{
+    uhfsim::Printer &direct = *directPrinter;
+    QFETCH(QString, box);
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    ScenixPicture item(SHAPE_UHF_RFID);
+    item.setIsEpcCheck(true);
+    item.setIsUserCheck(true);
+    item.setEpcWriteArray(hex("0102"));
+    item.setUserWriteArray(hex("0304"));
+    auto dlg = openDialog(kDirect, &item);
+    QVERIFY(dlg->isDeviceOpen());
+    const uhfsim::Tag before = direct.module.tag;
+    QWidget *edit = dlg->findChild<QWidget *>(box);
+    QVERIFY(edit);
+    if (auto *text = qobject_cast<QTextEdit *>(edit))
+        text->setPlainText(typed);
+    else
+        qobject_cast<QLineEdit *>(edit)->setText(typed);
+    QSignalSpy print(dlg.get(), &UHFRFIDDialog::uhfPrintedRequest);
+    direct.module.requests.clear();
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    if (button.isEmpty())
+        dlg->onClickedPrint();
+    else
+        child<QPushButton>(*dlg, button.toLatin1().constData())->click();
+
+    const bool printPage = button.isEmpty();
+    if (!refusal.isEmpty()) {
+        // The status line names the field and the fault; the box also says
+        // what to type.
+        const bool ownMessage = refusal.startsWith(QLatin1String("Please enter"));
+        const QString hint = QStringLiteral(" Type two of 0-9 and A-F for each byte; blanks may separate them.");
+        QCOMPARE(DialogAnswers::asked(), QStringList{ownMessage ? refusal : refusal + hint});
+        const bool deviceLine = printPage || ownMessage;
+        QCOMPARE(deviceLine ? dlg->deviceStatusText() : dlg->tagStatusText(), refusal);
+        QVERIFY(direct.module.requests.isEmpty());
+        QCOMPARE(direct.module.tag.epc, before.epc);
+        QCOMPARE(direct.module.tag.user, before.user);
+        QCOMPARE(direct.module.tag.reserved, before.reserved);
+        QCOMPARE(direct.module.tag.lockBits, before.lockBits);
+        QCOMPARE(print.count(), 0);
+        QCOMPARE(item.epcWriteArray(), hex("0102"));
+        QCOMPARE(item.userWriteArray(), hex("0304"));
+        return;
+    }
+    QCOMPARE(DialogAnswers::asked(), QStringList());
+    if (printPage) {
+        QCOMPARE(print.count(), 1);
+        QCOMPARE(box.contains(QLatin1String("Epc")) ? item.epcWriteArray() : item.userWriteArray(), hex("00000000"));
+        return;
+    }
+    QCOMPARE(dlg->tagStatusText(), QStringLiteral("Operation Success"));
+    if (box == QLatin1String("uhfEpcWriteBox"))
+        QCOMPARE(direct.module.tag.epc.mid(4), hex("00000000"));
+    else if (box == QLatin1String("uhfUserWriteBox"))
+        QCOMPARE(direct.module.tag.user.left(4), hex("00000000"));
+    else if (box != QLatin1String("uhfAccessPwdRead"))
+        QCOMPARE(direct.module.tag.reserved, hex("00000000 00000000"));
 }
 
 void TestUhfDialog::addressesInMultiplesOf16_data()
@@ -649,6 +760,7 @@ void TestUhfDialog::printNeedsAnArea()
     QCOMPARE(print.count(), 0);
     QCOMPARE(dlg->deviceStatusText(), QStringLiteral("Please select at least one area to write."));
     child<QCheckBox>(*dlg, "uhfUserSourceCheck")->setChecked(true);
+    child<QTextEdit>(*dlg, "uhfUserSourceHexBox")->setPlainText(QStringLiteral("0A0B"));
     dlg->onClickedPrint();
     QCOMPARE(print.count(), 1);
     QVERIFY(item.isUserCheck());
@@ -696,13 +808,25 @@ void TestUhfDialog::saveWritesOnlyChosenSource()
     dlg->show();
     QCOMPARE(child<QLineEdit>(*dlg, "uhfEpcSourceCounterValue")->text(), QStringLiteral("42")); // loaded back
     child<QComboBox>(*dlg, "uhfEpcSourceSourceList")->setCurrentIndex(0);
-    child<QTextEdit>(*dlg, "uhfEpcSourceHexBox")->setPlainText(QStringLiteral("0a0B c"));
+    child<QTextEdit>(*dlg, "uhfEpcSourceHexBox")->setPlainText(QStringLiteral("0a0B cD"));
     child<QComboBox>(*dlg, "uhfUserSourceSourceList")->setCurrentIndex(1);
     child<QTextEdit>(*dlg, "uhfUserSourceTextBox")->setPlainText(QStringLiteral("Zürich"));
     dlg->saveInfoToObj();
-    QCOMPARE(item.epcWriteArray(), QByteArray::fromHex("0a0B c")); // Qt's rules for the odd digit
-    QCOMPARE(item.epcWriteArray(), hex("00A0BC"));
+    QCOMPARE(item.epcWriteArray(), hex("0A0BCD"));
     QCOMPARE(item.userWriteArray(), QStringLiteral("Zürich").toLocal8Bit());
+    // An odd count is not guessed at: the item keeps its bytes, the box
+    // shows them again, and the operator is told.
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    child<QTextEdit>(*dlg, "uhfEpcSourceHexBox")->setPlainText(QStringLiteral("0a0B c"));
+    dlg->saveInfoToObj();
+    QCOMPARE(item.epcWriteArray(), hex("0A0BCD"));
+    QCOMPARE(child<QTextEdit>(*dlg, "uhfEpcSourceHexBox")->toPlainText(), QStringLiteral("0A0BCD"));
+    QCOMPARE(DialogAnswers::asked(),
+             QStringList{QStringLiteral("EPC hex data: 5 hexadecimal digits, an odd number. The UHF object keeps "
+                                        "its earlier data. Type two of 0-9 and A-F for each byte; blanks may "
+                                        "separate them.")});
+    answerBoxes();
 
     // The job advanced the counter: the dialog shows it.
     child<QComboBox>(*dlg, "uhfEpcSourceSourceList")->setCurrentIndex(3);
@@ -828,6 +952,44 @@ void TestUhfDialog::languageWidths()
     QCOMPARE(child<QLabel>(dlg, "uhfAccessPwdCaption")->width(), LenConverter::iniRemToPx(access));
     QCOMPARE(child<QLabel>(dlg, "uhfLockCaption4")->width(), LenConverter::iniRemToPx(access));
     QCOMPARE(child<QLabel>(dlg, "uhfEpcSourceCaption")->width(), LenConverter::iniRemToPx(source));
+}
+
+// Only the region names, "dBm" and the Print page's area check boxes are
+// fixed; the area and format lists, titles, status texts and tool-tip
+// labels are the translator's.
+void TestUhfDialog::textsPassTheTranslator()
+{
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    ScenixPicture item(SHAPE_UHF_RFID);
+    item.setIsEpcCheck(true);
+    item.setEpcSourceType(UHF_SOURCE_HEX);
+    auto dlg = openDialog(QStringLiteral("Laser"), &item);
+    const QString ctx = QStringLiteral("UHFRFIDDialog|");
+    QCOMPARE(dlg->deviceStatusText(), ctx + QStringLiteral("No available reader."));
+    auto *areas = child<QComboBox>(*dlg, "uhfAreaList");
+    QCOMPARE(areas->itemText(0), ctx + QStringLiteral("EPC"));
+    QCOMPARE(areas->itemText(1), ctx + QStringLiteral("USER"));
+    for (const char *list : {"uhfEpcReadFormat", "uhfEpcWriteFormat", "uhfUserReadFormat", "uhfUserWriteFormat"}) {
+        QCOMPARE(child<QComboBox>(*dlg, list)->itemText(0), ctx + QStringLiteral("hex"));
+        QCOMPARE(child<QComboBox>(*dlg, list)->itemText(1), ctx + QStringLiteral("text"));
+    }
+    QCOMPARE(item.toolTip().split(QLatin1Char('\n')).value(1), ctx + QStringLiteral("EPC"));
+    QCOMPARE(child<QComboBox>(*dlg, "uhfRegionList")->itemText(0), QStringLiteral("PRC"));
+    QCOMPARE(child<QCheckBox>(*dlg, "uhfEpcSourceCheck")->text(), QStringLiteral("EPC"));
+    QCOMPARE(child<QCheckBox>(*dlg, "uhfUserSourceCheck")->text(), QStringLiteral("User"));
+
+    DialogAnswers::clear();
+    auto *readAddress = child<QSpinBox>(*dlg, "uhfEpcReadAddress");
+    const QString tips = messageBoxTitle([&] {
+        readAddress->setValue(40);
+        emit readAddress->editingFinished();
+    });
+    QCOMPARE(tips, ctx + QStringLiteral("tips"));
+    UHFRFIDDialog bare;
+    QCOMPARE(messageBoxTitle([&] { bare.onClickedPrint(); }), ctx + QStringLiteral("Warnning"));
+    QCOMPARE(messageBoxTitle([&] { bare.openForItem(); }), ctx + QStringLiteral("Warnning"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestUhfDialog::cardMoves_data()

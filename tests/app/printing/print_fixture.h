@@ -93,6 +93,8 @@ struct FakeServices : PrinterJobServices
 {
     QList<MagneticEntity> writes;
     QStringList magneticErrors;   // per write, empty: success
+    QList<int> writtenBeforeError; // writes (from 0) whose stripe was written before their error
+    QStringList releaseErrors;    // per release, empty: success
     QStringList uidAnswers;       // per read: "!text" fails with text, else the UID
     int ejects = 0;
     QString ejectError;
@@ -101,11 +103,12 @@ struct FakeServices : PrinterJobServices
     int queuePolls = 0;
     int releases = 0;
 
-    QString releaseMagneticPrinter() override { ++releases; return QString(); }
+    QString releaseMagneticPrinter() override { return releaseErrors.value(releases++); }
     QString releaseSdkPrinter() override { ++releases; return QString(); }
     void writeAndPrintMagneticCard(MagneticEntity* entity) override
     {
         entity->errorText = magneticErrors.value(writes.size());
+        entity->written = entity->errorText.isEmpty() || writtenBeforeError.contains(writes.size());
         writes << *entity;
         emit writeAndPrintMagneticCardCompleted();
     }

@@ -137,6 +137,8 @@ private Q_SLOTS:
     void frozenServerHoldsAPrintOnce();
     void uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_data();
     void uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing();
+    void magneticBatchEndedByThePrintersLoss_data();
+    void magneticBatchEndedByThePrintersLoss();
 
 private:
     // The server of the server-bound card, with "aaa" (empty) and "people".
@@ -1118,7 +1120,8 @@ void TestPrintController::frozenServerHoldsAPrintOnce()
 
 void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_data()
 {
-    QTest::addColumn<bool>("batchWrite");
+    // The design page's Print action, or the print page's.
+    QTest::addColumn<bool>("designPage");
     QTest::addColumn<bool>("displayLog");
     // No reader at all, or one whose printer reports an error before a card
     // reaches it.
@@ -1127,8 +1130,8 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_d
     QTest::addColumn<int>("cardsDone");
     // The records from an SQLite file in place of the local store.
     QTest::addColumn<bool>("external");
-    QTest::newRow("batch write of the tracks") << true << false << false << 0 << false;
-    QTest::newRow("batch write, log shown") << true << true << false << 0 << false;
+    QTest::newRow("design page") << true << false << false << 0 << false;
+    QTest::newRow("design page, log shown") << true << true << false << 0 << false;
     QTest::newRow("print page") << false << false << false << 0 << false;
     QTest::newRow("printer error, log off") << true << false << true << 0 << false;
     QTest::newRow("printer error before the second card") << true << false << true << 1 << false;
@@ -1137,14 +1140,14 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing_d
 }
 
 // A card of three records with a UHF object and magnetic tracks, on a
-// printer whose UHF reader does not answer: the request takes the UHF
+// printer whose UHF reader does not answer: a print request takes the UHF
 // path, writes nothing, says why once, counts no card as done and leaves
 // the work space on its record and the counter as it was. A printer error
 // that stops the batch is said as well, the log shown or not, and only the
 // cards before it count: the work space shows the first record not done.
 void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
 {
-    QFETCH(bool, batchWrite);
+    QFETCH(bool, designPage);
     QFETCH(bool, displayLog);
     QFETCH(bool, printerError);
     QFETCH(int, cardsDone);
@@ -1236,8 +1239,8 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
         dialog.findChild<QCheckBox*>(QStringLiteral("uhfDisplayLogFile"))->setChecked(displayLog);
         QStringList logs;
         controller->setPrintLogFunction([&](const QString& text) { logs << text; });
-        // The Card Writing dialog answered as the operator does: all three
-        // records, then its Write button.
+        // The Card Printing dialog answered as the operator does: all three
+        // records, then its Print button.
         QStringList boxes;
         QTimer operatorHand;
         QObject::connect(&operatorHand, &QTimer::timeout, [&] {
@@ -1259,7 +1262,7 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
         const QString pdf = controller->printer()->outputFileName();
         QFile::remove(pdf);
 
-        controller->prepareJob(card, QStringLiteral("/cards/uhf.plx"), batchWrite, 1, &dialog, batchWrite);
+        controller->prepareJob(card, QStringLiteral("/cards/uhf.plx"), designPage, 1, &dialog, false);
         operatorHand.stop();
         QVERIFY(!controller->isJobRunning());
         QCOMPARE(rig.messages.size() + boxes.size(), 1);
@@ -1284,6 +1287,128 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
     db->close();
     store.tearDown();
     Tools::currentPrinterName.clear();
+}
+
+void TestPrintController::magneticBatchEndedByThePrintersLoss_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QStringList>("magneticErrors");
+    QTest::addColumn<QList<int>>("writtenBeforeError");
+    QTest::addColumn<QStringList>("releaseErrors");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("firstJob"); // tracks written, and pages printed
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("secondJob");
+    QTest::newRow("write and print: record 1 written, the printer lost before its print")
+        << 5 << 1 << QStringList() << QList<int>() << QStringList{QStringLiteral("printer gone")}
+        << QStringLiteral("Article 1 Record:printer gone") << QStringList{"T1"} << 1
+        << QStringList{"T1", "P1", "T2", "P2", "T3", "P3"};
+    QTest::newRow("write and print, 2 copies: lost on record 3's second copy")
+        << 5 << 2 << QStringList() << QList<int>()
+        << QStringList{QString(), QString(), QString(), QString(), QString(), QStringLiteral("printer gone")}
+        << QStringLiteral("Article 6 Record:printer gone")
+        << QStringList{"T1", "P1", "T1", "P1", "T2", "P2", "T2", "P2", "T3", "P3", "T3"} << 3
+        << QStringList{"T3", "P3", "T3", "P3"};
+    QTest::newRow("write only: the printer lost before its answer to record 1's eject")
+        << 6 << 1 << QStringList{QStringLiteral("printer gone")} << QList<int>{0} << QStringList()
+        << QStringLiteral("Article 2 Record:printer gone") << QStringList{"T1"} << 2 << QStringList{"T2", "T3"};
+    QTest::newRow("write only: record 2's stripe not written")
+        << 6 << 1 << QStringList{QString(), QStringLiteral("printer gone")} << QList<int>() << QStringList()
+        << QStringLiteral("Article 2 Record:printer gone") << QStringList{"T1", "T2"} << 2 << QStringList{"T2", "T3"};
+}
+
+// A magnetic batch of records 1-3 that the printer's loss ends: the record
+// whose card was not done is the one the message names and the window shows,
+// and the next batch, from there, writes and prints every record once.
+void TestPrintController::magneticBatchEndedByThePrintersLoss()
+{
+    QFETCH(int, mode);
+    QFETCH(int, copies);
+    QFETCH(QStringList, magneticErrors);
+    QFETCH(QList<int>, writtenBeforeError);
+    QFETCH(QStringList, releaseErrors);
+    QFETCH(QString, error);
+    QFETCH(QStringList, firstJob);
+    QFETCH(int, screen);
+    QFETCH(QStringList, secondJob);
+    ControllerRig rig;
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = rig.env.path(QStringLiteral("people.db"));
+    sqlite3(info.DB_Name, QStringLiteral("CREATE TABLE people (name TEXT, t1 TEXT);"
+                                         "INSERT INTO people VALUES ('P1', 'T1'), ('P2', 'T2'), ('P3', 'T3');"));
+    std::unique_ptr<SqlQtDatabase> db = openSqlite(info.DB_Name);
+    QVERIFY(db);
+    {
+        bool landscape = true;
+        WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape,
+                     nullptr, nullptr, nullptr);
+        ws.buildLayout({});
+        CardType* card = ws.cardType();
+        card->setSize(QSizeF(85.6, 53.98));
+        card->setOrientation(0);
+        auto* code = qobject_cast<ScenixBarcode*>(
+            addTo(card->frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+        code->setTextScource(3);
+        code->setTable(QStringLiteral("people"));
+        code->setField(QStringLiteral("name"));
+        card->m_magneticTable = QStringLiteral("people");
+        card->m_trackField1 = QStringLiteral("t1");
+        card->m_magneticEntity.track1 = true;
+        ws.bindExternalSource(info, db.get());
+        PrinterProcess* controller = rig.controller.get();
+        QObject::connect(controller, &PrinterProcess::vernierSignals, &ws, &WorkSpace::setLocalCursor);
+        QObject::connect(controller, &PrinterProcess::NextRecordClick, &ws, &WorkSpace::onNextRecord);
+        QObject::connect(controller, &PrinterProcess::PreviousRecordClick, &ws, &WorkSpace::onPreviousRecord);
+        controller->setDataSource(db.get(), false);
+        controller->setPrinter(card);
+        QCOMPARE(ws.currentRecordNumber(), 1);
+
+        // What each job puts on its cards: a stripe written, a page printed
+        // (each card is a print job of its own, read once the spooler has it).
+        QStringList done;
+        const QString pdf = controller->printer()->outputFileName();
+        int tracksSeen = 0;
+        const auto tracks = [&] {
+            for (; tracksSeen < rig.services.writes.size(); ++tracksSeen)
+                done << rig.services.writes.at(tracksSeen).trackData1;
+        };
+        const auto job = [&](int start) {
+            done.clear();
+            tracksSeen = 0;
+            rig.services.writes.clear();
+            PrintDialog_Design* dialog = controller->printDialog();
+            dialog->setStartRecord(start);
+            dialog->setEndRecord(3);
+            dialog->setCopies(copies);
+            rig.clock.onSleep = [&](int, int ms) {
+                if (ms != 6000)
+                    return;
+                tracks();
+                done << pdfPageCodes(pdf, 1, rig.env.dir.path());
+            };
+            controller->process(mode);
+            tracks();
+            return done;
+        };
+        rig.services.magneticErrors = magneticErrors;
+        rig.services.writtenBeforeError = writtenBeforeError;
+        rig.services.releaseErrors = releaseErrors;
+        QCOMPARE(job(1), firstJob);
+        QCOMPARE(rig.messages, QStringList{QStringLiteral("Tips: ") + error});
+        QCOMPARE(ws.currentRecordNumber(), screen);
+
+        // The printer back: the next batch from the record on screen.
+        rig.messages.clear();
+        rig.services.magneticErrors.clear();
+        rig.services.writtenBeforeError.clear();
+        rig.services.releaseErrors.clear();
+        rig.services.releases = 0;
+        QCOMPARE(job(ws.currentRecordNumber()), secondJob);
+        QCOMPARE(rig.messages, QStringList());
+    }
+    db->close();
 }
 
 QTEST_MAIN(TestPrintController)

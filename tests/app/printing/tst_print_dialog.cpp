@@ -187,6 +187,8 @@ void TestPrintDialog::prepareByEncodeKind()
     card.setEncodeFlag(1);
     d.prepare(true, &card);
     QVERIFY(!d.noteLabel()->isHidden());
+    // The note says what the job is about to do, not what it has done.
+    QCOMPARE(d.noteLabel()->text(), QStringLiteral("Note: the tracks are written to the card, then it is printed."));
     QCOMPARE(d.cardCountBox()->value(), 1);
     QVERIFY(!d.cardCountBox()->isEnabled());
     QCOMPARE(d.copiesBox()->value(), 1);
@@ -196,8 +198,14 @@ void TestPrintDialog::prepareByEncodeKind()
     QVERIFY(d.endRecordLabel()->isHidden());
     QVERIFY(d.endRecordBox()->isHidden());
 
+    card.setEncodeFlag(2);
+    d.prepare(true, &card);
+    QCOMPARE(d.noteLabel()->text(), QStringLiteral("Note: each card's tracks are written, then the card is printed."));
+
     card.setEncodeFlag(3);
     d.prepare(true, &card);
+    QCOMPARE(d.noteLabel()->text(),
+             QStringLiteral("Note: each card's tracks are written, then the card is ejected; nothing is printed."));
     QCOMPARE(d.titleLabel()->text(), QStringLiteral("Card Writing"));
     QCOMPARE(d.printButton()->text(), QStringLiteral("Write"));
     QCOMPARE(d.rangeLabel()->text(), QStringLiteral("Write Range:"));

@@ -187,6 +187,7 @@ struct FakeUhfWorker : AbstractUHFWorker
     int ejects = 0;
     bool cardReady = false;
     QList<QByteArray> epcs;
+    QList<QByteArray> users;
 
     FakeUhfWorker() { setUHFPrinterType(UHF_Erase); }
     void closePort() override {}
@@ -214,7 +215,11 @@ struct FakeUhfWorker : AbstractUHFWorker
         return true;
     }
     QByteArray readUser(int, uint, bool) override { return {}; }
-    bool writeUser(QByteArray, uint, bool) override { return true; }
+    bool writeUser(QByteArray data, uint, bool) override
+    {
+        users << data;
+        return true;
+    }
     QByteArray readTID() override { return {}; }
     QByteArray getKillPassword() override { return {}; }
     bool setKillPassword(const QByteArray&) override { return true; }
@@ -255,6 +260,7 @@ private Q_SLOTS:
     void uhfErase();
     void uhfJobEndedBeforeACardLeavesItsRecord_data();
     void uhfJobEndedBeforeACardLeavesItsRecord();
+    void uhfDatabaseHexThatIsNotWholeBytesWritesNothing();
     void jobKeepsTheRowItWasGiven();
     void sourceThatCannotBeOpenedPrintsNothing_data();
     void sourceThatCannotBeOpenedPrintsNothing();
@@ -538,12 +544,14 @@ void TestPrintWorker::stopDuringSpoolerPoll()
     QCOMPARE(rig.services.queuePolls, 3);
     QCOMPARE(rig.reports.last(), 4);
 
-    // A queue that cannot be read ends the job with a text.
+    // A queue that cannot be read ends the job with a text, after the card
+    // the spooler took: the text names the first card not printed.
     rig.clock.onSleep = nullptr;
     rig.services.queueCounts = {1, -1};
     rig.services.queuePolls = 0;
     QVERIFY(rig.run(3, 1, 5));
-    QVERIFY2(rig.worker.errorText().startsWith(QStringLiteral("Article 1 Record:The print queue")), qPrintable(rig.worker.errorText()));
+    QVERIFY2(rig.worker.errorText().startsWith(QStringLiteral("Article 2 Record:The print queue")), qPrintable(rig.worker.errorText()));
+    QCOMPARE(rig.worker.deliveredCards(), 1);
 }
 
 void TestPrintWorker::printMarksAfterHandOver()
@@ -756,6 +764,61 @@ void TestPrintWorker::uhfJobEndedBeforeACardLeavesItsRecord()
     QCOMPARE(item->epcCounterText(), counter);
     QCOMPARE(next.count() + previous.count() + vernier.count(), 0);
     QCOMPARE(rig.reports.last(), 4);
+    db->close();
+}
+
+// A record whose EPC value, read as hex data, is not whole bytes gets no
+// write to either bank: its card goes out unprinted and its result line
+// names the field; the records around it are written as they are.
+void TestPrintWorker::uhfDatabaseHexThatIsNotWholeBytesWritesNothing()
+{
+    JobRig rig;
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE tags (id TEXT, code TEXT);"
+                                 "INSERT INTO tags VALUES ('k1', 'E2 00 34 12'), ('k2', 'XYZ1'), ('k3', 'ABC'),"
+                                 " ('k4', '3000');"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    // The face's code is bound to the table, which gives the job its records.
+    auto* code = qobject_cast<ScenixBarcode*>(addTo(rig.card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+    code->setTextScource(3);
+    code->setTable(QStringLiteral("tags"));
+    code->setField(QStringLiteral("id"));
+    rig.card.setExternalSource(db.get());
+    rig.dialog->setDataSource(db.get(), false);
+    rig.dialog->setStartRecord(1);
+    rig.dialog->setEndRecord(4);
+    std::unique_ptr<ScenixPicture> item(qobject_cast<ScenixPicture*>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_UHF_RFID)));
+    item->setIsEpcCheck(true);
+    item->setEpcSourceType(UHF_SOURCE_DATABASE);
+    item->setEpcTableName(QStringLiteral("tags"));
+    item->setEpcFiledName(QStringLiteral("code"));
+    item->setIsEpcDBHexData(true);
+    item->setIsUserCheck(true);
+    item->setUserSourceType(UHF_SOURCE_HEX);
+    item->setUserWriteArray(QByteArray::fromHex("0a0b"));
+    FakeUhfWorker uhf;
+    rig.worker.configure(rig.dialog.get(), &rig.printer, &rig.card, 4, 1, false, 1, item.get(), &uhf);
+    rig.thread.start();
+    QVERIFY(QTest::qWaitFor([&] { return rig.finished; }, 240000));
+    rig.thread.quit();
+    rig.thread.wait();
+    QCOMPARE(rig.worker.errorText(), QString());
+    QStringList epcs;
+    for (const QByteArray& epc : qAsConst(uhf.epcs))
+        epcs << QString::fromLatin1(epc.toHex());
+    QCOMPARE(epcs, (QStringList{"e2003412", "3000"}));
+    QCOMPARE(uhf.users.size(), 2);
+    QCOMPARE(uhf.ejects, 2);
+    QCOMPARE(rig.worker.deliveredCards(), 2);
+    const QStringList lines = rig.worker.uhfResultLines();
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(1).contains(QStringLiteral("Epc: Failure  tags.code: \"X\" is not a hexadecimal digit")),
+             qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(1).contains(QStringLiteral("User: Failure  Not written.")), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).contains(QStringLiteral("tags.code: 3 hexadecimal digits, an odd number")),
+             qPrintable(lines.at(2)));
+    QVERIFY2(lines.at(3).contains(QStringLiteral("Epc: Success")), qPrintable(lines.at(3)));
     db->close();
 }
 

@@ -12,6 +12,7 @@
 #include "pavo/PavoColor.h"
 #include "pavo/PavoInputs.h"
 #include "pavo/PavoLabel.h"
+#include "properties/sources/ImageCropper.h"
 #include "scenix/scenixpicture.h"
 #include "scenix/scenixprototype.h"
 
@@ -684,6 +685,25 @@ void TestPanels::pictureCrop()
     QCOMPARE(picture->pictureImage().size(), QSize(10, 10));
     f.undo();
     QCOMPARE(picture->pictureImage().size(), QSize(40, 20));
+
+    // A picture dragged past its opposite side still has its shape: the
+    // dialog is asked for that proportion, which the cropper can fit to
+    // (it has no use for a negative side).
+    picture->setBoundingRect(QRectF(r.x(), r.y(), -r.width(), r.height()));
+    accept = false;
+    p->cropButton()->click();
+    QCOMPARE(asked, QSize(qRound(r.width()), qRound(r.height())));
+    ImageCropper cropper;
+    cropper.setProportion(asked);
+    QCOMPARE(cropper.proportion(), QSizeF(asked));
+    // The face's own Crop (its context menu) asks the same.
+    asked = QSize();
+    f.manage()->setCropDialog([&](const QImage&, const QSize& size, QImage*) {
+        asked = size;
+        return false;
+    });
+    f.manage()->onClickedCropRequested(picture);
+    QCOMPARE(asked, QSize(qRound(r.width()), qRound(r.height())));
 }
 
 void TestPanels::pictureCropDialogOverThePanel()

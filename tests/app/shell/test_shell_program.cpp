@@ -113,9 +113,6 @@ QProcessEnvironment TestShellProgram::environment() const
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The program keeps its debug lines off unless asked; these tests read
-    // the hand-over line.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.debug=true"));
     return env;
 }
 

@@ -22,6 +22,9 @@
 #include "printing/PrinterProcess.h"
 #include "clientinfo/browser/InfoBrowseWidget.h"
 #include "clientinfo/page/InfoWidget.h"
+#include "encoding/RFIDSettings.h"
+#include "encoding/pages/MagStripeBatchDlg.h"
+#include "pavo/PavoButton.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -130,6 +133,7 @@ private slots:
     void wizardStaysOpenAfterAFailedConnection();
     void unbindingAsksBeforeTheColumnsGo();
     void unbindingASharedSourceAsksOnce();
+    void closingLetsTheBatchDialogGoWhateverTheAnswer();
 };
 
 void TstCardNewAndBind::newCardNamesSkipStoredOnes()
@@ -668,6 +672,66 @@ void TstCardNewAndBind::unbindingASharedSourceAsksOnce()
     QVERIFY(designCard(QStringLiteral("first"))->externalSource());
     auto *tabs = qobject_cast<SubTabBar *>(m_widget->infoPage()->infoBrowseWidget()->subTabBar());
     QCOMPARE(tabs->tableNames(), QStringList{QStringLiteral("people")});
+}
+
+
+// Closing a card first lets the batch magnetic dialog go of the card it
+// steps; a Cancel in the save question keeps the tab, not that binding.
+void TstCardNewAndBind::closingLetsTheBatchDialogGoWhateverTheAnswer()
+{
+    {
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord r;
+        r.setInfoName(QStringLiteral("badges"));
+        r.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(r));
+        QVERIFY(service->addColumn(QStringLiteral("badges"), QStringLiteral("name"), QStringLiteral(" VARCHAR(30)")));
+        const QString table = InfoSummaryDAO().physicalTableName(QStringLiteral("badges"));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (%2, 'name%2')").arg(table).arg(i)));
+    }
+    QVERIFY(loadedFolder(designList(), QStringLiteral("User template"), QStringLiteral("U2")));
+    GenerateCardInfo info;
+    info.databaseInfo.DB_Name = QStringLiteral("Local Database");
+    info.databaseInfo.DB_Type = QStringLiteral("SQLite3");
+    info.databaseInfo.isLocalDB = true;
+    info.tableName = QStringLiteral("badges");
+    info.rowCursor = 1;
+    info.faceFields = GenerateCardInfo::makeFaceFields({QStringLiteral("name")}, {},
+                                                       [](const QString &) { return QStringLiteral(" VARCHAR(30)"); });
+    QStringList proposed;
+    channel()->setDialogRunner(newCardRunner({QString()}, &proposed));
+    QVERIFY(QMetaObject::invokeMethod(channel(), "onGenerateCardFromDbTable", Qt::DirectConnection,
+                                      Q_ARG(GenerateCardInfo, info)));
+    QCOMPARE(proposed.size(), 1);
+    const QString card = proposed.first();
+    WorkSpace *space = designCard(card);
+    QVERIFY(space);
+    // The chooser's local database binds the batch dialog to the card.
+    channel()->setDialogRunner([](QDialog *d) {
+        auto *chooser = qobject_cast<DatabaseConnectDialog *>(d);
+        if (!chooser)
+            return 0;
+        chooser->localConnectButton()->click();
+        return chooser->result();
+    });
+    dispatch(52);
+    QVERIFY(m_widget->rfidSettings());
+    MagStripeBatchDlg *batch = m_widget->rfidSettings()->magStripeBatchPage();
+    QCOMPARE(batch->workSpace(), space);
+    QCOMPARE(space->recordCount(), 3);
+    const int record = space->currentRecordNumber();
+    QVERIFY(record < 3);
+
+    markChanged(space);
+    DialogAnswers::queue(int(Cancel_Choice));
+    QCOMPARE(closeDesign(card), Cancel_Choice);
+    QVERIFY(designBar()->containsCard(card));
+    QCOMPARE(designCard(card), space);
+    // The dialog's record buttons no longer step the card that stayed open.
+    QCOMPARE(batch->workSpace(), nullptr);
+    batch->recordButton(2)->click();
+    QCOMPARE(space->currentRecordNumber(), record);
 }
 
 QTEST_MAIN(TstCardNewAndBind)

@@ -8,6 +8,7 @@
 
 #include "binding/CardInfoExpandable.h"
 #include "clientinfo/chooser/DatabaseConnectDialog.h"
+#include "clientinfo/tables/ImportDialog.h"
 #include "database/local/InfoSummaryDAO.h"
 #include "database/local/InfoSummaryRecord.h"
 #include "database/local/InfoTableService.h"
@@ -122,6 +123,21 @@ PageCodes pageCodes(const QString &pdf, int page, const QString &dir)
     return codes;
 }
 
+// Answers the next modal dialog of type T once it is up.
+template <typename T>
+void whenModal(std::function<void(T *)> act)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(d);
+        }
+    });
+    poll->start(5);
+}
+
 QString pageText(const QString &pdf, int page)
 {
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
@@ -151,6 +167,10 @@ private Q_SLOTS:
     void cleanup() { closeWidget(); }
 
     void localCardKeepsItsCounterAndDateBarcodes();
+    void importKeepsTheSelectedBarcodesSource_data();
+    void importKeepsTheSelectedBarcodesSource();
+    void faceLeftOutKeepsItsCounters_data();
+    void faceLeftOutKeepsItsCounters();
     void advancedCountersAreOfferedToBeKept_data();
     void advancedCountersAreOfferedToBeKept();
 
@@ -345,6 +365,108 @@ void TstPrintCounters::advancedCountersAreOfferedToBeKept()
     QCOMPARE(pdfPageCount(second), 2);
     QCOMPARE(pdfPageCodes(second, 1, m_fx.dir->path()), QStringLiteral("000010"));
     QCOMPARE(pdfPageCodes(second, 2, m_fx.dir->path()), QStringLiteral("000011"));
+}
+
+void TstPrintCounters::importKeepsTheSelectedBarcodesSource_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::newRow("counter barcode") << 0;
+    QTest::newRow("date barcode") << 1;
+}
+
+// A table imported while an unbound card is open rebinds every card: the
+// barcode selected on it keeps its counter or its date, and a batch then
+// prints a serial a card and the time of its page.
+void TstPrintCounters::importKeepsTheSelectedBarcodesSource()
+{
+    QFETCH(int, source);
+    QVERIFY(storeCard(QStringLiteral("unbound"), emptyCard(false)));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("unbound"), 2);
+    WorkSpace *space = designCard(QStringLiteral("unbound"));
+    QVERIFY(space);
+    Canvas *face = space->cardType()->frontCanvas();
+    ScenixBarcode *code = addCounterCode(face, QRectF(4, 4, 70, 14), QStringLiteral("12"), 6);
+    if (source == 1) {
+        code->setTextScource(1);
+        code->setDateFormat(kDateFormat);
+        code->updateBarcodeWithContent();
+    }
+    navigate(QStringLiteral("Create_Card"));
+    face->clearSelection();
+    code->setSelected(true);
+
+    const QString workbook = m_fx.dir->filePath(QStringLiteral("visitors.sqlite"));
+    QFile::remove(workbook);
+    QCOMPARE(lifecycle::run(QStringLiteral("/usr/bin/sqlite3"),
+                            {workbook, QStringLiteral("CREATE TABLE visitors(Name TEXT); INSERT INTO visitors VALUES ('Ann');")})
+                 .first,
+             0);
+    DialogAnswers::queue(workbook);
+    whenModal<ImportDialog>([](ImportDialog *d) { d->okButton()->click(); });
+    dispatch(26);
+    DialogAnswers::clear();
+
+    const QDateTime from = QDateTime::currentDateTime();
+    if (!QTest::qWaitFor([from] { return QDateTime::currentDateTime() > from; }))
+        qWarning("the clock stands still");
+    const QString pdf = printFromDesign(QStringLiteral("after-import.pdf"), 3);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(m_said.join(QLatin1Char('\n'))));
+    QCOMPARE(pdfPageCount(pdf), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const PageCodes codes = pageCodes(pdf, page, m_fx.dir->path());
+        if (source == 0) {
+            QCOMPARE(codes.counter, QStringLiteral("0000%1").arg(11 + page));
+        } else {
+            QVERIFY2(codes.date.isValid() && codes.date > from, qPrintable(codes.date.toString(kDateFormat)));
+        }
+    }
+    QCOMPARE(code->textScource(), source);
+}
+
+void TstPrintCounters::faceLeftOutKeepsItsCounters_data()
+{
+    QTest::addColumn<bool>("frontLeftOut");
+    QTest::newRow("back left out") << false;
+    QTest::newRow("front left out") << true;
+}
+
+// A job from the Print Card page with one face's content unticked steps
+// only the face it printed: the next job prints the other face's counter
+// from where it stood, no value skipped.
+void TstPrintCounters::faceLeftOutKeepsItsCounters()
+{
+    QFETCH(bool, frontLeftOut);
+    QVERIFY(storeCard(QStringLiteral("two faces"), emptyCard(false)));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("two faces"), 2);
+    WorkSpace *space = designCard(QStringLiteral("two faces"));
+    QVERIFY(space);
+    addCounterCode(space->cardType()->frontCanvas(), QRectF(4, 4, 44, 14), QStringLiteral("7"), 6);
+    addCounterCode(space->cardType()->backCanvas(), QRectF(4, 4, 44, 14), QStringLiteral("50"), 6);
+    dispatch(53);
+    QVERIFY(space->isSaved());
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("two faces"), 0);
+    QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("two faces")});
+
+    PrintWidget_Print *panel = printer()->printWidget();
+    PavoCheckBox *content = (frontLeftOut ? panel->frontChecks() : panel->backChecks())->contentBox();
+    QVERIFY(content->isChecked());
+    content->click();
+    const QString one = printFromPrintPage(QStringLiteral("one face.pdf"), 3);
+    content->click();
+    QVERIFY2(!one.isEmpty(), qPrintable(m_said.join(QLatin1Char('\n'))));
+    QStringList pages;
+    for (int page = 1; page <= pdfPageCount(one); ++page)
+        pages << pdfPageCodes(one, page, m_fx.dir->path());
+    QCOMPARE(pages, frontLeftOut ? (QStringList{"000050", "000051", "000052"})
+                                 : (QStringList{"000007", "000008", "000009"}));
+
+    const QString both = printFromPrintPage(QStringLiteral("both faces.pdf"), 2);
+    QVERIFY2(!both.isEmpty(), qPrintable(m_said.join(QLatin1Char('\n'))));
+    pages.clear();
+    for (int page = 1; page <= pdfPageCount(both); ++page)
+        pages << pdfPageCodes(both, page, m_fx.dir->path());
+    QCOMPARE(pages, frontLeftOut ? (QStringList{"000007", "000053", "000008", "000054"})
+                                 : (QStringList{"000010", "000050", "000011", "000051"}));
 }
 
 QTEST_MAIN(TstPrintCounters)

@@ -59,6 +59,8 @@ private slots:
     void toolButtonStates();
     void pageLaysOutFromTheLeft();
     void settingsPageHasNoCommands();
+    void settingsTitleScalesWithItsRow_data();
+    void settingsTitleScalesWithItsRow();
     void modeButton();
 };
 
@@ -173,6 +175,31 @@ void TestRibbon::settingsPageHasNoCommands()
     QVERIFY(page.findChildren<QAbstractButton *>().isEmpty());
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("System setting"));
     QCOMPARE(commands.count(), 0);
+}
+
+void TestRibbon::settingsTitleScalesWithItsRow_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("small screen") << 0.5;
+    QTest::newRow("plain") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+}
+
+// The title is sized like the row it sits in: whole on a small screen, not a
+// small print on a large one.
+void TestRibbon::settingsTitleScalesWithItsRow()
+{
+    QFETCH(double, scale);
+    LenConverter::setRemScale(scale);
+    TabPageSystemSettings page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QLabel *title = page.titleLabel();
+    QCOMPARE(title->font().pixelSize(), LenConverter::iniRemToPx(20));
+    const QFontMetrics fm(title->font());
+    QVERIFY2(fm.height() <= title->height(),
+             qPrintable(QStringLiteral("%1 px high text in %2 px").arg(fm.height()).arg(title->height())));
+    QVERIFY(fm.horizontalAdvance(title->text()) <= title->width());
 }
 
 void TestRibbon::modeButton()

@@ -52,6 +52,8 @@ private slots:
     void homeTabColours();
     void tagWidth_data();
     void tagWidth();
+    void tagTextScalesWithItsTag_data();
+    void tagTextScalesWithItsTag();
 };
 
 void TestTabBars::tableTabsAddAndSelect()
@@ -289,6 +291,40 @@ void TestTabBars::tagWidth()
     ParentTabBar bar(0);
     bar.addCardTab(QString(), "A");
     QCOMPARE(tagOf(&bar, 1)->maximumWidth(), width);
+}
+
+void TestTabBars::tagTextScalesWithItsTag_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("language");
+    QTest::newRow("small screen") << 0.5 << 0;
+    QTest::newRow("plain") << 1.0 << 0;
+    QTest::newRow("150 %") << 1.5 << 0;
+    QTest::newRow("150 %, German") << 1.5 << 3;
+    QTest::newRow("200 %") << 2.0 << 0;
+}
+
+// The tag's text is sized like the tag itself, so it neither spills out of a
+// small tag nor shrinks to a dot in a large one.
+void TestTabBars::tagTextScalesWithItsTag()
+{
+    QFETCH(double, scale);
+    QFETCH(int, language);
+    Tools::languageIndex = language;
+    LenConverter::setRemScale(scale);
+    ParentTabBar bar(1);
+    bar.resize(1200, LenConverter::iniRemToPx(40));
+    bar.addCardTab(QString(), "A");
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QPushButton *tag = tagOf(&bar, 1);
+    tag->ensurePolished();
+    QCOMPARE(tag->font().pixelSize(), LenConverter::iniRemToPx(12));
+    const QFontMetrics fm(tag->font());
+    QVERIFY2(fm.horizontalAdvance(tag->text()) <= tag->width(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(fm.horizontalAdvance(tag->text())).arg(tag->width())));
+    QVERIFY2(fm.height() <= tag->height(),
+             qPrintable(QStringLiteral("%1 px high text in %2 px").arg(fm.height()).arg(tag->height())));
 }
 
 QTEST_MAIN(TestTabBars)

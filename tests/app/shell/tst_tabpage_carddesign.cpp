@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include "common/ribbon/ToolBarToolButton.h"
@@ -178,6 +179,53 @@ private Q_SLOTS:
         ToolBarToolButton* b = button(page, text);
         const int need = b->fontMetrics().horizontalAdvance(b->text()) + 2 * ToolBarToolButton::textMargin();
         QCOMPARE(b->width(), qMax(LenConverter::iniRemToPx(width), need));
+    }
+
+    // Under each language's translations every button shows the page's own
+    // translation of its text and tool tip, whole.
+    void textsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("Chinese") << "Chinese" << 1 << QString::fromUtf8("保存");
+        QTest::newRow("Japanese") << "Japanese" << 2 << QString::fromUtf8("保存");
+        QTest::newRow("German") << "German" << 3 << "Speichern";
+        QTest::newRow("French") << "French" << 4 << "Enregistrer";
+        QTest::newRow("Spanish") << "Spanish" << 5 << "Guardar";
+    }
+
+    void textsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, index);
+        QFETCH(QString, save);
+        QList<QPair<QString, QString>> english;
+        {
+            TabPageCardDesign page;
+            for (ToolBarToolButton* b : page.findChildren<ToolBarToolButton*>())
+                english.append({b->text(), b->toolTip()});
+        }
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("PLAQUETTE_APP_DIR") + QStringLiteral("/translations/") + language
+                                + QStringLiteral("_basic.qm")));
+        QCoreApplication::installTranslator(&translator);
+        Language chosen(index);
+        TabPageCardDesign page;
+        QCoreApplication::removeTranslator(&translator);
+        const QList<ToolBarToolButton*> buttons = page.findChildren<ToolBarToolButton*>();
+        QCOMPARE(buttons.size(), english.size());
+        QCOMPARE(buttons.first()->text(), save);
+        for (int i = 0; i < buttons.size(); ++i) {
+            ToolBarToolButton* b = buttons.at(i);
+            const QString text = translator.translate("TabPageCardDesign", english.at(i).first.toUtf8());
+            const QString tip = translator.translate("TabPageCardDesign", english.at(i).second.toUtf8());
+            QVERIFY2(!text.isEmpty() && !tip.isEmpty(), qPrintable(english.at(i).first));
+            QCOMPARE(b->text(), text);
+            QCOMPARE(b->toolTip(), tip);
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->width() - 2 * ToolBarToolButton::textMargin(),
+                     qPrintable(b->text()));
+        }
     }
 
     // Every label fits its button in the font it is drawn in.

@@ -6,8 +6,10 @@
 #include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
+
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "scenix/canvasfactory.h"
@@ -192,7 +194,8 @@ void TestBase::unitConversions_data()
     QTest::newRow("72 pt at 0.0846 mm/px") << 25.4 / 300 << 72.0 << 300;
     QTest::newRow("ratio 0 converts as 1") << 0.0 << 12.0 << 4;
     QTest::newRow("negative ratio converts as 1") << -2.0 << 12.0 << 4;
-    QTest::newRow("absurd size is bounded") << 1e-12 << 1e6 << 1000000;
+    QTest::newRow("large size kept") << 1e-6 << 12.0 << 4233333;
+    QTest::newRow("size past int is bounded") << 1e-12 << 1e6 << std::numeric_limits<int>::max();
 }
 
 void TestBase::unitConversions()

@@ -38,6 +38,8 @@ private slots:
     void refusedQuestionWritesNothing();
     void backToCurrentLanguageStillRestarts();
     void cancelledChangeStillAsksAfterReopening();
+    void unknownLanguageReopensWithNoChoice_data();
+    void unknownLanguageReopensWithNoChoice();
     void unwritableFileWarnsAndStays();
     void failedRestartWarns();
 
@@ -190,6 +192,36 @@ void TestLanguageSelect::cancelledChangeStillAsksAfterReopening()
     QCOMPARE(DialogAnswers::asked(), QStringList{kQuestion});
     QCOMPARE(xxd(), QStringLiteral("00000000"));
     QCOMPARE(m_starts.size(), 1);
+}
+
+void TestLanguageSelect::unknownLanguageReopensWithNoChoice_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("unreadable language.dat") << -1;
+    QTest::newRow("index past the list") << 7;
+}
+
+// An index that names no language checks no language, also after a
+// cancelled choice: Ok then leaves the language as it is.
+void TestLanguageSelect::unknownLanguageReopensWithNoChoice()
+{
+    QFETCH(int, language);
+    Tools::languageIndex = language;
+    LanguageSelectDlg dlg;
+    attachStarter(dlg);
+    dlg.checkCurrentLanguage();
+    dlg.show();
+    QTest::mouseClick(dlg.languageButton(2), Qt::LeftButton);
+    QTest::mouseClick(dlg.cancelButtonWidget(), Qt::LeftButton);
+
+    dlg.checkCurrentLanguage();
+    dlg.show();
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(!dlg.languageButton(i)->isChecked(), qPrintable(QString::number(i)));
+    QTest::mouseClick(dlg.okButtonWidget(), Qt::LeftButton);
+    QVERIFY(DialogAnswers::asked().isEmpty());
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("language.dat"))));
+    QVERIFY(m_starts.isEmpty());
 }
 
 void TestLanguageSelect::unwritableFileWarnsAndStays()

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void layerIdsOwnList();
     void uhfItemOnLayer();
     void copyOnWorkerThread();
+    void copyShowsWhatTheEyesHide();
 };
 
 void TestCardType::sizes_data()
@@ -136,15 +137,18 @@ void TestCardType::idsOverBothFaces()
 
 void TestCardType::layerIdsOwnList()
 {
-    // Two objects of one kind on a layer get different ids.
+    // A layer keeps its own ids apart, apart from the base faces'.
     CardType card;
     card.setSceneSize(QSizeF(856, 539.8));
     card.addOverlayer(2, 1);
-    ScenixPrototype* a = addTo(card.frontOverlayer(0), OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
-    ScenixPrototype* b = addTo(card.frontOverlayer(0), OBJ_SHAPE, SHAPE_RECT, QRectF(20, 5, 10, 10));
-    QVERIFY(!a->objID().isEmpty());
-    QVERIFY(a->objID() != b->objID());
-    QCOMPARE(card.frontOverlayer(0)->objManage()->objectById(b->objID()), b);
+    addTo(card.frontCanvas(), OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
+    Overlayer* layer = card.frontOverlayer(0);
+    ScenixPrototype* a = addTo(layer, OBJ_SHAPE, SHAPE_RECT, QRectF(5, 5, 10, 10));
+    ScenixPrototype* b = addTo(layer, OBJ_SHAPE, SHAPE_RECT, QRectF(20, 5, 10, 10));
+    QCOMPARE(a->objID(), QStringLiteral("Rect_0"));
+    QCOMPARE(b->objID(), QStringLiteral("Rect_1"));
+    QVERIFY(!layer->objManage()->changeObjectId(a->objID(), b));
+    QCOMPARE(layer->objManage()->objectById(b->objID()), b);
 }
 
 void TestCardType::uhfItemOnLayer()
@@ -230,6 +234,26 @@ void TestCardType::copyOnWorkerThread()
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png});
     QVERIFY(zbar.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("PQ12345"));
+}
+
+// A face or layer hidden on screen by its eye is printed all the same: the
+// print copy's objects are shown whatever the source's eyes say.
+void TestCardType::copyShowsWhatTheEyesHide()
+{
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.addOverlayer(4, 2);
+    addTo(card.frontCanvas(), OBJ_SHAPE, SHAPE_RECT, QRectF(10, 10, 20, 10));
+    addTo(card.frontOverlayer(0), OBJ_SHAPE, SHAPE_ELLIPSE, QRectF(10, 10, 20, 10));
+    card.frontCanvas()->setIsVisible(false);
+    card.frontOverlayer(0)->setIsVisible(false);
+    CardType copy;
+    copy.setSceneSize(QSizeF(856, 539.8));
+    copy.copyFrom(&card);
+    for (Canvas* face : {copy.frontCanvas(), static_cast<Canvas*>(copy.frontOverlayer(0))}) {
+        QCOMPARE(face->objManage()->objList().size(), 1);
+        QVERIFY(face->objManage()->objList().first()->isVisible());
+    }
 }
 
 QTEST_MAIN(TestCardType)

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void missingPicturePath();
     void missingPicturePathOnThePrintThread();
     void pictureOfAFifoOrDirectory();
+    void pathToAFileThatIsNoPicture_data();
+    void pathToAFileThatIsNoPicture();
     void localRecords();
     void localRecordReadOncePerTable();
 
@@ -325,6 +327,63 @@ void TestRecords::pictureOfAFifoOrDirectory()
         QVERIFY(!p->pictureImage().isNull()); // the placeholder
     }
     DialogAnswers::clear();
+}
+
+void TestRecords::pathToAFileThatIsNoPicture_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::newRow("external: the placeholder") << false;
+    QTest::newRow("local: what the file gave") << true;
+}
+
+// A record's path names a file that exists but holds no picture: an
+// external record shows the placeholder, a local one the empty picture.
+void TestRecords::pathToAFileThatIsNoPicture()
+{
+    QFETCH(bool, local);
+    const QString junk = dir->filePath(QStringLiteral("junk.png"));
+    QFile f(junk);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    LocalStoreFixture fx;
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    if (local) {
+        QVERIFY(fx.setUp());
+        std::unique_ptr<InfoTableService> service(createInfoTableService());
+        InfoSummaryRecord r;
+        r.setInfoName(QStringLiteral("I"));
+        r.setColumnName(QStringLiteral("id"));
+        QVERIFY(service->createTable(r));
+        QVERIFY(service->addColumn(QStringLiteral("I"), QStringLiteral("path"), QStringLiteral(" VARCHAR(30)")));
+        QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (1, '%2')")
+                                            .arg(InfoSummaryDAO().physicalTableName(QStringLiteral("I")), junk)));
+        card.setLocalDb(true);
+    } else {
+        sqlite3(file, QStringLiteral("CREATE TABLE I (path TEXT); INSERT INTO I VALUES ('%1');").arg(junk));
+        card.setExternalSource(db.get());
+    }
+    auto* p = addTo<ScenixPicture>(card.frontCanvas(), OBJ_PICTURE, SHAPE_DATABASE_PICTURE, QRectF(5, 5, 20, 25));
+    p->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+    p->setIsReadImgPath(true);
+    p->setPictureTable(QStringLiteral("I"));
+    p->setPictureField(QStringLiteral("path"));
+    QImage before(4, 4, QImage::Format_RGB32);
+    before.fill(Qt::red);
+    p->setPictureImage(before);
+    DialogAnswers::clear();
+    if (local)
+        card.fillItemsFromRecord();
+    else
+        card.refreshRecord();
+    settle(p);
+    QCOMPARE(DialogAnswers::asked(), QStringList());
+    QCOMPARE(p->pictureImage().isNull(), local);
+    if (!local)
+        QVERIFY(p->pictureImage() != before);
+    if (local)
+        fx.tearDown();
 }
 
 // The print job refills its copy on its worker thread: nothing is shown

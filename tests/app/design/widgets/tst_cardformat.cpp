@@ -1,9 +1,11 @@
 // The card settings panel shows what it is fed and asks for a new size.
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "design/document/CardType.h"
 #include "design/widgets/CardFormatContainer.h"
+#include "pavo/LenConverter.h"
 #include "pavo/PavoButton.h"
 #include "properties/LayerStack.h"
 
@@ -50,6 +52,34 @@ private Q_SLOTS:
         QCOMPARE(clicked.count(), 1);
         panel.cardSizeButton()->click();
         QCOMPARE(clicked.count(), 2);
+    }
+
+    // The button grows with the screen's scale; its picture keeps its
+    // 27 x 21 pixels.
+    void buttonPictureInPixels_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+
+    void buttonPictureInPixels()
+    {
+        QFETCH(double, scale);
+        LenConverter::setRemScale(scale);
+        CardFormatContainer panel;
+        LenConverter::setRemScale(1.0);
+        QPixmap picture;
+        for (QLabel* label : panel.cardSizeButton()->findChildren<QLabel*>()) {
+            if (label->pixmap() && !label->pixmap()->isNull())
+                picture = *label->pixmap();
+        }
+        QVERIFY(!picture.isNull());
+        const QSize size = picture.size() / picture.devicePixelRatio();
+        QVERIFY2(size.width() <= 27 && size.height() <= 21 && (size.width() == 27 || size.height() == 21),
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QCOMPARE(panel.cardSizeButton()->size(), QSize(qRound(240 * scale), qRound(34 * scale)));
     }
 
     void cardReachesTheLayerStack()

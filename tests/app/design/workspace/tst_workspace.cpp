@@ -114,6 +114,10 @@ void TestWorkSpace::savedState()
     o->setSelected(true);
     ws->cut();
     QVERIFY(!ws->isSaved());
+    ws->undo(); // the cut taken back: the card is as it was saved
+    QVERIFY(ws->isSaved());
+    ws->redo();
+    QVERIFY(!ws->isSaved());
     ws->setSaved(true);
     QVERIFY(ws->isSaved());
     ws->cardType()->backOverlayer(0)->setChanged(true);

@@ -3,6 +3,7 @@
 // answer faults and the read, write and option sequences.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -136,6 +137,21 @@ TEST_F(MagProtocol, PositiveAnswerWithoutDataIsOneAck) {
     mag.AnswerData("61", "%B123?");
     EXPECT_EQ(Exchange(Pack('6', '1'), false, &data), 0u);
     EXPECT_EQ(data, "%B123?");
+}
+
+// The exchange takes an answer of at most 256 bytes: a longer one is a failed
+// reception (sent again), the second time 90103.
+TEST_F(MagProtocol, AnswerLongerThanTheExchangeBufferIsRefused) {
+    std::string data;
+    mag.AnswerData("61", std::string(246, 'A'));  // LEN 251, 256 bytes in all
+    EXPECT_EQ(Exchange(Pack('6', '1'), false, &data), 0u);
+    EXPECT_EQ(data, std::string(246, 'A'));
+    mag.requests.clear();
+    mag.AnswerData("61", std::string(247, 'B'));  // 257 bytes
+    mag.AnswerData("61", std::string(247, 'B'));
+    EXPECT_EQ(Exchange(Pack('6', '1'), false, &data), 90103u);
+    EXPECT_EQ(mag.requests.size(), 2u);
+    EXPECT_EQ(respLen, 0u);
 }
 
 // How many times the request goes out for each handshake fault sequence.
@@ -341,6 +357,52 @@ TEST_F(MagProtocol, WriteSequences) {
     EXPECT_EQ(mag.commands, (std::vector<std::string>{"66", "76"}));
     rec.track2Len = 200;
     EXPECT_EQ(ACTMagWriteTracksData(7, &rec, &err), 90101u);
+}
+
+// The read parts the tracks with '~': a card whose track holds one fails
+// the read rather than show its data under another track, and a write of
+// one is refused before any frame goes out.
+TEST_F(MagProtocol, TrackSeparatorIsNeverReadUnderAnotherTrack) {
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE(t + 1);
+        mag.card = {"%T1?", ";T2?", ";T3?"};
+        mag.card[static_cast<size_t>(t)] = "MARIA ~{}";
+        MagTracksData rec;
+        std::memset(&rec, 0, sizeof(rec));
+        EXPECT_EQ(ACTMagReadTracksData(7, &rec, &err), 90309u);
+        EXPECT_EQ(rec.track1Len + rec.track2Len + rec.track3Len, 0);
+        // A track not asked for is not read, whatever it holds.
+        std::memset(&rec, 0, sizeof(rec));
+        const uint32_t other = t == 0 ? 2u : 1u;
+        EXPECT_EQ(ACTMagReadTracksData(other, &rec, &err), 0u);
+    }
+    const struct {
+        uint32_t tracks;
+        int holder;  // 0-based
+        uint32_t rc;
+    } writes[] = {{1, 0, 90101}, {2, 1, 90101}, {7, 2, 90101}, {0, 1, 90101}, {1, 2, 0}};
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.tracks);
+        mag.card = {"", "", ""};
+        mag.commands.clear();
+        MagTracksData rec;
+        std::memset(&rec, 0, sizeof(rec));
+        uint8_t* fields[3] = {rec.track1, rec.track2, rec.track3};
+        uint16_t* lengths[3] = {&rec.track1Len, &rec.track2Len, &rec.track3Len};
+        for (int t = 0; t < 3; ++t) {
+            const std::string text = t == w.holder ? "MARIA ~{}" : ";1?";
+            std::memcpy(fields[t], text.data(), text.size());
+            *lengths[t] = static_cast<uint16_t>(text.size());
+        }
+        EXPECT_EQ(ACTMagWriteTracksData(w.tracks, &rec, &err), w.rc);
+        if (w.rc == 0) {
+            // Track 1 alone is written; the one holding '~' is not sent.
+            EXPECT_EQ(mag.card, (std::array<std::string, 3>{";1?", "", ""}));
+            continue;
+        }
+        EXPECT_TRUE(mag.commands.empty());
+        EXPECT_EQ(mag.card, (std::array<std::string, 3>{"", "", ""}));
+    }
 }
 
 TEST_F(MagProtocol, CoercivityOption) {

@@ -155,9 +155,6 @@ TEST_F(Pcsc, SerialNumberAndModes) {
     ASSERT_EQ(VTFindCard(ctx, 3, 0, 0, 'A', snr, &len), 0u);
     EXPECT_EQ(len, 4u);
     EXPECT_EQ(static_cast<uint8_t>(snr[0]), 0x8A);
-    len = 3;
-    ASSERT_EQ(VTFindCard(ctx, 2, 0, 0, 'A', snr, &len), 0u);
-    EXPECT_EQ(len, 3u) << "the copied count";
     EXPECT_EQ(VTFindCard(ctx, 1, 1, 0, 'A', snr, &len), 0u);
     EXPECT_EQ(VTFindCard(ctx, 4, 1, 0, 'A', snr, &len), 103u);
 }
@@ -178,15 +175,71 @@ TEST_F(Pcsc, AtrAndApduMatchPyscard) {
     ASSERT_EQ(VTCPUExecuteAPDU(ctx, 1, 1, reinterpret_cast<const uint8_t*>("0084000008"), 5, apdu, &apduLen), 0u);
     EXPECT_EQ(std::string(atr, atrLen) + "\n" + std::string(reinterpret_cast<char*>(apdu), apduLen), theirs);
 
-    uint8_t small = 4;
-    ASSERT_EQ(VTCPUResetUserCard(ctx, 0, 1, atr, &small), 0u);
-    EXPECT_EQ(small, 4) << "the copied count, not the ATR's length";
     const uint8_t cmd[] = {0x00, 0x84, 0x00, 0x00, 0x08};
-    apduLen = 6;
-    ASSERT_EQ(VTCPUExecuteAPDU(ctx, 0, 1, cmd, 5, apdu, &apduLen), 0u);
-    EXPECT_EQ(apduLen, 6u);
+    apduLen = sizeof apdu;
     EXPECT_EQ(VTCPUExecuteAPDU(ctx, 0, 3, cmd, 5, apdu, &apduLen), 103u);
     EXPECT_EQ(VTCPUExecuteAPDU(ctx, 1, 1, reinterpret_cast<const uint8_t*>("008"), 2, apdu, &apduLen), 204u);
+}
+
+// Through the reader exports, as a customer's program calls them: an answer
+// that does not fit the caller's buffer is refused as PC/SC refuses it (109)
+// and the buffer is left as it was; one that fits comes back whole.
+TEST_F(Pcsc, AnswersLongerThanTheCallersBufferAreRefused) {
+    char key[64] = {};
+    ASSERT_EQ(OpenCardReader(2, 0, 0, nullptr, key), 0u);
+    enum Op { kApdu, kReset, kSerial };
+    struct Case {
+        const char* name;
+        Op op;
+        int text;
+        unsigned capacity;
+        VTRESULT result;
+        unsigned length;  // out, on success
+    };
+    // The card's answers: GET CHALLENGE of 8 bytes and 90 00 (10 bytes),
+    // the contact ATR of 14 bytes, a serial number of 4 bytes.
+    const Case cases[] = {
+        {"apdu bytes, exact", kApdu, 0, 10, 0, 10},
+        {"apdu bytes, one short", kApdu, 0, 9, 109, 0},
+        {"apdu bytes, far too short", kApdu, 0, 4, 109, 0},
+        {"apdu text, exact", kApdu, 1, 20, 0, 20},
+        {"apdu text, one short", kApdu, 1, 19, 109, 0},
+        {"apdu text, half", kApdu, 1, 10, 109, 0},
+        {"atr bytes, exact", kReset, 0, 14, 0, 14},
+        {"atr bytes, short", kReset, 0, 4, 109, 0},
+        {"atr text, exact", kReset, 1, 28, 0, 28},
+        {"atr text, short", kReset, 1, 27, 109, 0},
+        {"serial bytes, exact", kSerial, 0, 4, 0, 4},
+        {"serial bytes, short", kSerial, 0, 3, 109, 0},
+        {"serial text, exact", kSerial, 1, 8, 0, 8},
+        {"serial text, short", kSerial, 1, 7, 109, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsigned char out[64];
+        std::memset(out, 0xA5, sizeof out);
+        VTRESULT r = 0;
+        unsigned length = c.capacity;
+        if (c.op == kApdu) {
+            unsigned char bytes[] = {0x00, 0x84, 0x00, 0x00, 0x08};
+            unsigned char text[] = "0084000008";
+            r = CardReaderCPUExecuteAPDU(key, c.text, 1, c.text ? text : bytes, 5, out, &length);
+        } else if (c.op == kReset) {
+            unsigned char l = static_cast<unsigned char>(c.capacity);
+            r = CardReaderResetCPUCard(key, c.text, 1, reinterpret_cast<char*>(out), &l);
+            length = l;
+        } else {
+            r = CardReaderFindCard(key, 2, c.text, 0, 'A', reinterpret_cast<char*>(out), &length);
+        }
+        EXPECT_EQ(r, c.result);
+        if (c.result == 0) {
+            EXPECT_EQ(length, c.length);
+            EXPECT_EQ(out[c.length], 0xA5) << "nothing past the answer";
+        } else {
+            EXPECT_EQ(out[0], 0xA5) << "no part of a refused answer";
+        }
+    }
+    EXPECT_EQ(CloseCardReader(key), 0u);
 }
 
 TEST_F(Pcsc, MifareVerifyReadWrite) {

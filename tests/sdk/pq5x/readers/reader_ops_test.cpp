@@ -259,6 +259,12 @@ TEST_F(ReaderOps, RefusalsAndPassThrough) {
     EXPECT_EQ(OpenCardReader(1, 0, 0, nullptr, nullptr), 100u);
     EXPECT_EQ(CloseCardReader(nullptr), 100u);
     EXPECT_EQ(CardReaderM1CardRead(nullptr, 1, 4, key), 100u);
+    // No vendor: nothing loaded, no module, and no failure of its own (the
+    // caller reports the missing module).
+    VTReaderModule* none = nullptr;
+    EXPECT_EQ(GetCardReaderModuleHandle(nullptr, &none), 0u);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_TRUE(g_commData->m_readerModules.empty());
 
     std::string mag = OpenMag();
     char snr[32];

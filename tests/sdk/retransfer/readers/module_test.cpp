@@ -205,6 +205,31 @@ TEST_F(Module, WritesDirectlyOrThroughTheCacheOfTheSelection) {
     EXPECT_EQ(mag_.commands, (std::vector<std::string>{"66", "79"}));
 }
 
+// The read parts the tracks with '~': a track holding one fails the read
+// rather than show its data under another track, and a write of one is
+// refused before any frame goes out.
+TEST_F(Module, TrackSeparatorIsNeverReadUnderAnotherTrack) {
+    uint16_t err = 0;
+    for (size_t t = 0; t < 3; ++t) {
+        SCOPED_TRACE(t + 1);
+        mag_.card = {"%T1?", ";T2?", ";T3?"};
+        mag_.card[t] = "MARIA ~{}";
+        MagTracks r{};
+        EXPECT_EQ(ACTMagReadTracksData(7, &r, &err), static_cast<int>(MAG_RW_MDL_ERR_TRACKS_DATA_INVALID));
+        EXPECT_EQ(r.track1Len + r.track2Len + r.track3Len, 0);
+    }
+    for (const uint32_t tracks : {1u, 7u}) {
+        SCOPED_TRACE(tracks);
+        mag_.card = {"", "", ""};
+        mag_.commands.clear();
+        MagTracks w{};
+        std::memcpy(w.track1, "MARIA ~{}", 9), w.track1Len = 9;
+        EXPECT_EQ(ACTMagWriteTracksData(tracks, &w, &err), static_cast<int>(MAG_RW_MDL_ERR_INVALID_PARAM));
+        EXPECT_TRUE(mag_.commands.empty());
+        EXPECT_EQ(mag_.card[0], "");
+    }
+}
+
 // The steps of an answer, of a read and of a cache write leave their lines
 // in the log, and so does each retry while the start byte is awaited.
 TEST_F(Module, StepsLeaveTheirLinesInTheLog) {
