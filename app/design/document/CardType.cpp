@@ -786,15 +786,83 @@ private:
     QHash<QPair<QString, QString>, QVariant> m_images;
 };
 
+namespace {
+
+// The database as the operator knows it: a file by its name.
+QString shownDatabaseName(const SqlProtocol* source)
+{
+    if (source->kind == QLatin1String("SQLite3"))
+        return QFileInfo(source->databaseName).completeBaseName();
+    return source->databaseName;
+}
+
+} // namespace
+
+RecordFailure CardType::checkBoundData(SqlProtocol* source) const
+{
+    if (!source)
+        return RecordFailure();
+    const QStringList tables = source->tableNames();
+    if (!source->readError().isEmpty())
+        return RecordFailure::silent(source->readError());
+    QHash<QString, QStringList> columns;
+    // Objects whose binding was cleared (an empty table) read nothing.
+    auto check = [&](const QString& table, const QString& column) {
+        if (table.isEmpty())
+            return RecordFailure();
+        if (!tables.contains(table))
+            return RecordFailure::missing(shownDatabaseName(source), table);
+        if (column.isEmpty())
+            return RecordFailure();
+        auto found = columns.constFind(table);
+        if (found == columns.constEnd())
+            found = columns.insert(table, source->textFieldNames(table));
+        if (!source->readError().isEmpty())
+            return RecordFailure::silent(source->readError());
+        if (!found->contains(column))
+            return RecordFailure::missing(shownDatabaseName(source), table, column);
+        return RecordFailure();
+    };
+    // The base faces' bindings, which binding a source checks and keeps in
+    // step with it; a layer's are kept as they were, whatever the source.
+    for (Canvas* face : {m_front, m_back}) {
+        if (!face)
+            continue;
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            ScenixPrototype* item = asCardObject(object);
+            RecordFailure failure;
+            if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+                if (isDatabasePicture(picture->pictureScourceType()))
+                    failure = check(picture->pictureTable(), picture->pictureField());
+            } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+                if (barcode->textScource() == 3)
+                    failure = check(barcode->table(), barcode->field());
+            } else if (auto* text = qobject_cast<ScenixText*>(item)) {
+                if (text->textSource() == 3)
+                    failure = check(text->fontTable(), text->fontField());
+            }
+            if (!failure.isEmpty())
+                return failure;
+        }
+    }
+    return RecordFailure();
+}
+
 bool CardType::refreshRecord()
 {
-    m_recordError.clear();
+    m_recordFailure = RecordFailure();
     if (!m_externalSource)
         return true;
     SqlProtocol* db = m_externalSource;
     // A source that stopped answering is asked again (and reopened) first.
-    m_recordError = db->checkConnection();
-    if (!m_recordError.isEmpty())
+    const QString silent = db->checkConnection();
+    if (!silent.isEmpty()) {
+        m_recordFailure = RecordFailure::silent(silent);
+        return false;
+    }
+    // A table or column that went would read as a record of empty fields.
+    m_recordFailure = checkBoundData(db);
+    if (!m_recordFailure.isEmpty())
         return false;
     const int n = externalTablesRecordCount();
     skipPrintedRecords();
@@ -806,14 +874,16 @@ bool CardType::refreshRecord()
     const QList<Canvas*> faces = allFaces();
     for (Canvas* face : faces)
         record.readFor(face);
-    m_recordError = db->readError();
-    if (!m_recordError.isEmpty())
+    if (!db->readError().isEmpty()) {
+        m_recordFailure = RecordFailure::silent(db->readError());
         return false;
+    }
     m_currentTable = QString();
     for (Canvas* face : faces)
         fillFaceFromExternalRecord(face, record);
-    m_recordError = db->readError();
-    return m_recordError.isEmpty();
+    if (!db->readError().isEmpty())
+        m_recordFailure = RecordFailure::silent(db->readError());
+    return m_recordFailure.isEmpty();
 }
 
 void CardType::fillFaceFromExternalRecord(Canvas* face, ExternalRecordReader& record)

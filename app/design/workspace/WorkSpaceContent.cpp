@@ -15,6 +15,7 @@
 #include "design/commands/ImageCommand.h"
 #include "design/document/CardType.h"
 #include "design/document/PictureCropCache.h"
+#include "design/document/RecordFailure.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/widgets/EncodingDialogHooks.h"
@@ -259,8 +260,8 @@ void WorkSpace::onReloadFromDirectoryRequested(ScenixPicture* pictureObj)
     m_card->pictureCropCache()->dropCrop(key);
     if (m_isLocalDb)
         m_card->fillItemsFromRecord();
-    else
-        m_card->refreshRecord();
+    else if (!m_card->refreshRecord())
+        reportRecordFailure(m_card->recordFailure());
 }
 
 void WorkSpace::startReadSalvia()

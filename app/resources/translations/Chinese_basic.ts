@@ -3374,6 +3374,25 @@ Because the %1 card is opening.</source>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>数据库“%1”中没有表“%2”。</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>数据库“%2”的表“%1”中没有列“%3”。</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>找不到表！</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>找不到列！</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>

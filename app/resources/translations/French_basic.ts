@@ -3374,6 +3374,25 @@ La carte %1 est ouverte.</translation>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>La base de données « %1 » n’a pas de table « %2 ».</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>La table « %1 » de la base de données « %2 » n’a pas de colonne « %3 ».</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>Table introuvable !</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>Colonne introuvable !</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>

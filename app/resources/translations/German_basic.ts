@@ -3374,6 +3374,25 @@ Die Karte %1 ist geöffnet.</translation>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>Die Datenbank „%1“ hat keine Tabelle „%2“.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>Die Tabelle „%1“ der Datenbank „%2“ hat keine Spalte „%3“.</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>Tabelle nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>Spalte nicht gefunden!</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>

@@ -3374,6 +3374,25 @@ Because the %1 card is opening.</source>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>データベース「%1」にテーブル「%2」がありません。</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>データベース「%2」のテーブル「%1」に列「%3」がありません。</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>テーブルが見つかりません！</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>列が見つかりません！</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>

@@ -3374,6 +3374,25 @@ La tarjeta %1 está abierta.</translation>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>La base de datos «%1» no tiene la tabla «%2».</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>La tabla «%1» de la base de datos «%2» no tiene la columna «%3».</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>¡No se encuentra la tabla!</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>¡No se encuentra la columna!</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "Salvia.h"
+#include "common/dialogs/DialogAnswers.h"
 #include "common/jobs/PoolImageTask.h"
 #include "common/settings/ConfigSettings.h"
 #include "common/tools/PinyinConverter.h"
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void camera();
     void cropAndReloadWithoutDatabase();
     void cropAndReloadWithDatabase();
+    void reloadWhileTheTableIsGone();
     void pinyinEditBecomesCorrection();
     void readerFillsTheFrontFace();
     void readerFailureRemovesThePhoto_data();
@@ -457,6 +459,47 @@ void TestSources::cropAndReloadWithDatabase()
     // Only table pictures reload.
     ws->onReloadFromDirectoryRequested(plain);
     QVERIFY(cache->contains(QString()));
+    ws->unbindDatabase();
+}
+
+// A bound picture reloaded from its folder after its table went from the
+// source: the refill reads nothing, the picture stays, and it says which
+// table is gone.
+void TestSources::reloadWhileTheTableIsGone()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("staff.db"));
+    const QString photo = dir.filePath(QStringLiteral("ada.png"));
+    QVERIFY(filled(9, 9, Qt::green).save(photo));
+    sqlite3(file, QStringLiteral("create table P(name text, photo text);"
+                                 "insert into P values('ada', '%1');").arg(photo));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    auto ws = space();
+    ScenixPicture* bound = picture(ws.get());
+    bound->setPictureTable(QStringLiteral("P"));
+    bound->setPictureField(QStringLiteral("photo"));
+    bound->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+    bound->setIsReadImgPath(true);
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = file;
+    ws->bindExternalSource(info, db.get());
+    if (PoolImageTask::of(bound)->isPending()) {
+        QSignalSpy applied(PoolImageTask::of(bound), &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
+    QCOMPARE(bound->pictureImage().size(), QSize(9, 9));
+    ws->onImageObjCropped(bound, filled(7, 7, Qt::red));
+
+    sqlite3(file, QStringLiteral("drop table P;"));
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    ws->onReloadFromDirectoryRequested(bound);
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Table not found!")});
+    QVERIFY(!PoolImageTask::of(bound)->isPending());
+    QCOMPARE(bound->pictureImage().size(), QSize(7, 7));
+    DialogAnswers::clear();
     ws->unbindDatabase();
 }
 
