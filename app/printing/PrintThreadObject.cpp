@@ -1194,8 +1194,10 @@ void PrintThreadObject::printUhf(bool direct)
     m_printerError = false;
     m_uhfResultLines.clear();
     stepUhfVernier();
+    // The reader in the printer prints the faces' own content only; a back
+    // with nothing on it is no page there either.
     const bool frontOn = direct ? m_frontContent : frontPrints();
-    const bool backOn = direct ? m_backContent : backPrints();
+    const bool backOn = direct ? m_backContent && m_backHasContent : backPrints();
     int n = 1;
     bool jobEnded = false;
     for (int i = 0; i < m_cardCount && !jobEnded; ++i) {

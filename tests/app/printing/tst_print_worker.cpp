@@ -258,6 +258,8 @@ private Q_SLOTS:
     void uhfBytes();
     void refusedRequests();
     void uhfErase();
+    void uhfCardsPrintOnlyTheFacesThatCarrySomething_data();
+    void uhfCardsPrintOnlyTheFacesThatCarrySomething();
     void uhfJobEndedBeforeACardLeavesItsRecord_data();
     void uhfJobEndedBeforeACardLeavesItsRecord();
     void uhfDatabaseHexThatIsNotWholeBytesWritesNothing();
@@ -690,6 +692,49 @@ void TestPrintWorker::uhfErase()
     QCOMPARE(lines.at(0), QString::fromUtf8("第1张\n Epc: Success  \n\r\n"));
     QCOMPARE(lines.at(1), QString::fromUtf8("第2张\n Epc: Failure  tag lost\n\r\n"));
     QCOMPARE(rig.reports.last(), 4);
+}
+
+void TestPrintWorker::uhfCardsPrintOnlyTheFacesThatCarrySomething_data()
+{
+    QTest::addColumn<int>("readerKind");
+    QTest::addColumn<bool>("backObject");
+    QTest::addColumn<int>("pages"); // of the card's own print job
+    QTest::newRow("reader beside the printer, one-sided") << int(UHF_Erase) << false << 1;
+    QTest::newRow("reader in the printer, one-sided") << int(UHF_Direct) << false << 1;
+    QTest::newRow("reader in the printer, two-sided") << int(UHF_Direct) << true << 2;
+}
+
+// A UHF card whose back carries nothing is one page: on a one-sided queue a
+// second page would take a second card from the hopper and print it blank.
+void TestPrintWorker::uhfCardsPrintOnlyTheFacesThatCarrySomething()
+{
+    QFETCH(int, readerKind);
+    QFETCH(bool, backObject);
+    QFETCH(int, pages);
+    JobRig rig;
+    auto* code = qobject_cast<ScenixBarcode*>(addTo(rig.card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
+    code->setContentText(QStringLiteral("TAG-1"));
+    code->updateBarcodeWithContent();
+    if (backObject)
+        addTo(rig.card.backCanvas(), OBJ_SHAPE, SHAPE_RECT, QRectF(10, 10, 30, 20));
+    std::unique_ptr<ScenixPicture> item(qobject_cast<ScenixPicture*>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_UHF_RFID)));
+    item->setIsEpcCheck(true);
+    item->setEpcSourceType(UHF_SOURCE_HEX);
+    item->setEpcWriteArray(QByteArray::fromHex("e2003412"));
+    FakeUhfWorker uhf;
+    uhf.setUHFPrinterType(UHF_PrinterType(readerKind));
+    rig.worker.configure(rig.dialog.get(), &rig.printer, &rig.card, 1, 1, false, 1, item.get(), &uhf);
+    QCOMPARE(rig.worker.jobMode(), readerKind == int(UHF_Direct) ? 3 : 2);
+    rig.thread.start();
+    QVERIFY(QTest::qWaitFor([&] { return rig.finished; }, 240000));
+    rig.thread.quit();
+    rig.thread.wait();
+    QCOMPARE(rig.worker.errorText(), QString());
+    QCOMPARE(uhf.writes, 1);
+    QCOMPARE(rig.worker.deliveredCards(), 1);
+    const QString pdf = rig.printer.outputFileName();
+    QCOMPARE(pdfPageCount(pdf), pages);
+    QCOMPARE(pdfPageCodes(pdf, 1, rig.env.dir.path()), QStringLiteral("TAG-1"));
 }
 
 void TestPrintWorker::uhfJobEndedBeforeACardLeavesItsRecord_data()
