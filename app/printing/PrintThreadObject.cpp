@@ -361,6 +361,17 @@ bool PrintThreadObject::stepRecord(int i, bool markNow)
     return moveToNextRecord(i);
 }
 
+bool PrintThreadObject::rereadRecord()
+{
+    if (!m_dialog || !m_dialog->hasDataSource())
+        return true;
+    if (m_jobCard->externalSource())
+        m_jobCard->refreshRecord();
+    else if (m_jobCard->isLocalDb())
+        m_jobCard->fillItemsFromRecord();
+    return recordsRead();
+}
+
 bool PrintThreadObject::moveToNextRecord(int i)
 {
     if (m_dialog && m_dialog->hasDataSource() && m_cardCount != i + 1) {
@@ -988,6 +999,10 @@ void PrintThreadObject::printWithContactlessUid()
                     break;
                 requestWriteUidToDB(uid);
                 sourceRefused = !m_errorText.isEmpty();
+                if (sourceRefused)
+                    break;
+                // The card carries its record as it is now, with its UID.
+                sourceRefused = !rereadRecord();
                 if (sourceRefused)
                     break;
                 if (!printCardJob(page, false, frontPrints(), backPrints(), true, false, n))

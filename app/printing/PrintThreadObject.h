@@ -172,6 +172,9 @@ private:
     bool stepRecord(int i, bool markNow = true);
     // The record after card i, without a print mark.
     bool moveToNextRecord(int i);
+    // The current record read again; false, with the error text, when it
+    // cannot be read.
+    bool rereadRecord();
     void setOrientation();
     void setPageOptions();
     void setPageSize();

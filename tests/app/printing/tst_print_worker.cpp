@@ -250,6 +250,8 @@ private Q_SLOTS:
     void magneticModes_data();
     void magneticModes();
     void contactlessSkipAndStore();
+    void contactlessCardCarriesTheUidItStored_data();
+    void contactlessCardCarriesTheUidItStored();
     void browserIsRefreshedUnlessTheSourceRefused_data();
     void browserIsRefreshedUnlessTheSourceRefused();
     void stopDuringSpoolerPoll();
@@ -478,6 +480,56 @@ void TestPrintWorker::contactlessSkipAndStore()
     });
     QVERIFY(rig.run(2, 1, 7));
     QCOMPARE(rig.worker.errorText(), QStringLiteral("Article 1 Record:reader gone"));
+    db->close();
+}
+
+void TestPrintWorker::contactlessCardCarriesTheUidItStored_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::newRow("one copy") << 1;
+    QTest::newRow("two copies, each its own card") << 2;
+}
+
+// The UID read from the card goes into its record and is printed on that
+// same card, not the value the record held before.
+void TestPrintWorker::contactlessCardCarriesTheUidItStored()
+{
+    QFETCH(int, copies);
+    JobRig rig;
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT, uid TEXT); INSERT INTO people VALUES ('k1', 'OLD');"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    auto* text = qobject_cast<ScenixText*>(addTo(rig.card.frontCanvas(), OBJ_TEXT, SHAPE_SIMPLE_TEXT, QRectF(5, 5, 60, 10)));
+    text->setFontPtSz(20);
+    text->setTextSource(3);
+    text->setFontTable(QStringLiteral("people"));
+    text->setFontField(QStringLiteral("uid"));
+    rig.card.setExternalSource(db.get());
+    rig.card.refreshRecord();
+    rig.card.m_uidTable = QStringLiteral("people");
+    rig.card.m_uidKeyField = QStringLiteral("id");
+    rig.card.m_uidField = QStringLiteral("uid");
+    rig.card.m_uidKeyValues = {QStringLiteral("k1")};
+    rig.dialog->setDataSource(db.get(), false);
+    rig.dialog->setStartRecord(1);
+    rig.dialog->setEndRecord(1);
+    rig.services.uidAnswers = QStringList{QStringLiteral("04A1B2C3"), QStringLiteral("04D4E5F6")};
+    // Each card's own job overwrites the file: the pages are read per card.
+    QStringList printed;
+    QObject::connect(&rig.worker, &PrintThreadObject::changedCurrentPrintRecord, &rig.worker,
+                     [&](int) { printed << wordsOnPage(rig.printer.outputFileName(), 1).join(QLatin1Char(' ')); },
+                     Qt::DirectConnection);
+    QObject::connect(&rig.worker, &PrintThreadObject::writeUidToDBSignal, &rig.context, [&](const QString& uid) {
+        rig.worker.setErrorText(rig.worker.storeUid(&rig.card, uid));
+        emit rig.worker.writeUidToDBfinish();
+    });
+    QVERIFY(rig.run(1, copies, 7));
+    QCOMPARE(rig.worker.errorText(), QString());
+    const QStringList expected = copies == 1 ? QStringList{QStringLiteral("04A1B2C3")}
+                                             : QStringList{QStringLiteral("04A1B2C3"), QStringLiteral("04D4E5F6")};
+    QCOMPARE(printed.mid(0, copies).join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT uid FROM people")), expected.last());
     db->close();
 }
 
