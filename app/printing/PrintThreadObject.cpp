@@ -1218,6 +1218,9 @@ void PrintThreadObject::printUhf(bool direct)
     for (int i = 0; i < m_cardCount && !jobEnded; ++i) {
         // Undone until a card of it reaches the reader: the next job starts with it.
         bool reached = false;
+        // Marked printed only when a card of it was: one put out with its
+        // tag unwritten is not.
+        bool printed = false;
         for (int c = 0; c < m_copies && !m_printerError && !m_stopRequested; ++c) {
             if (pausedUntilStop())
                 break;
@@ -1259,6 +1262,7 @@ void PrintThreadObject::printUhf(bool direct)
                 reached = false;
                 break;
             }
+            printed = true;
             if (!m_errorText.isEmpty()) {
                 // A queue that cannot be read ends the job after this card.
                 jobEnded = true;
@@ -1275,7 +1279,9 @@ void PrintThreadObject::printUhf(bool direct)
         if (!reached)
             break;
         ++m_recordsDone;
-        const bool next = stepRecord(i);
+        if (printed)
+            markRecord();
+        const bool next = moveToNextRecord(i);
         advanceUhfCounters();
         updateAllAfterPrinting();
         keepFaceSteps();

@@ -264,6 +264,8 @@ private Q_SLOTS:
     void uhfCardsPrintOnlyTheFacesThatCarrySomething();
     void uhfJobEndedBeforeACardLeavesItsRecord_data();
     void uhfJobEndedBeforeACardLeavesItsRecord();
+    void uhfRecordMarkedOnlyWhenACardOfItPrinted_data();
+    void uhfRecordMarkedOnlyWhenACardOfItPrinted();
     void uhfDatabaseHexThatIsNotWholeBytesWritesNothing();
     void jobKeepsTheRowItWasGiven();
     void sourceThatCannotBeOpenedPrintsNothing_data();
@@ -861,6 +863,57 @@ void TestPrintWorker::uhfJobEndedBeforeACardLeavesItsRecord()
     QCOMPARE(item->epcCounterText(), counter);
     QCOMPARE(next.count() + previous.count() + vernier.count(), 0);
     QCOMPARE(rig.reports.last(), 4);
+    db->close();
+}
+
+void TestPrintWorker::uhfRecordMarkedOnlyWhenACardOfItPrinted_data()
+{
+    QTest::addColumn<bool>("printFailureCard");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QList<int>>("failingCards");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("second tag fails, card put out") << false << 1 << QList<int>{2} << QStringLiteral("k1,k3");
+    QTest::newRow("second tag fails, card printed") << true << 1 << QList<int>{2} << QStringLiteral("k1,k2,k3");
+    QTest::newRow("one of two copies fails") << false << 2 << QList<int>{3} << QStringLiteral("k1,k2,k3");
+    QTest::newRow("both copies of record 2 fail") << false << 2 << QList<int>{3, 4} << QStringLiteral("k1,k3");
+}
+
+// A UHF record whose every card went out unprinted (its tag not written) is
+// not marked printed: the next batch that skips printed records takes it.
+void TestPrintWorker::uhfRecordMarkedOnlyWhenACardOfItPrinted()
+{
+    QFETCH(bool, printFailureCard);
+    QFETCH(int, copies);
+    QFETCH(QList<int>, failingCards);
+    QFETCH(QString, marked);
+    JobRig rig;
+    writePrintFlags(rig.env.dir.path());
+    const QString file = rig.env.path(QStringLiteral("ext.db"));
+    sqlite3(file, QStringLiteral("CREATE TABLE people (id TEXT, printed TEXT, at TEXT);"
+                                 "INSERT INTO people VALUES ('k1', NULL, NULL), ('k2', NULL, NULL), ('k3', NULL, NULL);"));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    rig.card.setExternalSource(db.get());
+    rig.dialog->setDataSource(db.get(), false);
+    rig.dialog->setStartRecord(1);
+    rig.dialog->setEndRecord(3);
+    std::unique_ptr<ScenixPicture> item(qobject_cast<ScenixPicture*>(CanvasFactory::factory(OBJ_PICTURE, SHAPE_UHF_RFID)));
+    item->setIsEpcCheck(true);
+    item->setEpcSourceType(UHF_SOURCE_HEX);
+    item->setEpcWriteArray(QByteArray::fromHex("e2003412"));
+    FakeUhfWorker uhf;
+    uhf.failingCards = failingCards;
+    rig.worker.configure(rig.dialog.get(), &rig.printer, &rig.card, 3, copies, printFailureCard, 1, item.get(), &uhf);
+    rig.thread.start();
+    QVERIFY(QTest::qWaitFor([&] { return rig.finished; }, 240000));
+    rig.thread.quit();
+    rig.thread.wait();
+    QCOMPARE(rig.worker.errorText(), QString());
+    QCOMPARE(uhf.writes, 3 * copies);
+    QCOMPARE(sqlite3(file, QStringLiteral("SELECT ifnull(group_concat(id), '') FROM people WHERE printed = 'Y'")),
+             marked);
+    // The job went on past the failed cards, as their result lines say.
+    QCOMPARE(rig.worker.nextRecord(), 4);
     db->close();
 }
 
