@@ -677,10 +677,13 @@ bool PrintThreadObject::pausedUntilStop()
 
 // ----------------------------------------------------------------- mode 0 ---
 
-void PrintThreadObject::printNormal()
+void PrintThreadObject::printNormal(bool stripeWritten)
 {
-    m_pauseRequested = false;
-    m_stopRequested = false;
+    // After a stripe write the monitor's Pause and Stop of that time hold.
+    if (!stripeWritten) {
+        m_pauseRequested = false;
+        m_stopRequested = false;
+    }
     m_errorText = m_services->releaseMagneticPrinter();
     if (!m_errorText.isEmpty())
         return;
@@ -705,7 +708,8 @@ void PrintThreadObject::printNormal()
 
     int i = 0;
     while (i < m_cardCount) {
-        if (pausedUntilStop())
+        // The card whose stripe was written is printed before either holds.
+        if ((i > 0 || !stripeWritten) && pausedUntilStop())
             break;
         if (frontPrints())
             printFace(true, false, page);
@@ -744,6 +748,8 @@ void PrintThreadObject::printNormal()
 
 void PrintThreadObject::startMagneticWriteThenPrint()
 {
+    m_pauseRequested = false;
+    m_stopRequested = false;
     connect(m_services, &PrinterJobServices::writeAndPrintMagneticCardCompleted, this,
             &PrintThreadObject::onWriteAndPrintMagneticCardCompleted, Qt::UniqueConnection);
     m_services->writeAndPrintMagneticCard(&m_card->m_magneticEntity);
@@ -755,7 +761,7 @@ void PrintThreadObject::onWriteAndPrintMagneticCardCompleted()
                &PrintThreadObject::onWriteAndPrintMagneticCardCompleted);
     m_errorText = m_card->m_magneticEntity.errorText;
     if (m_errorText.isEmpty())
-        printNormal();
+        printNormal(true);
     emit finished();
 }
 

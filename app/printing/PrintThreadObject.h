@@ -126,7 +126,8 @@ private:
         bool first = true;
     };
 
-    void printNormal();
+    // After mode 4's stripe write, its first card is the one written.
+    void printNormal(bool stripeWritten = false);
     void startMagneticWriteThenPrint();
     void printWithMagneticWrite();
     void writeMagneticOnly();

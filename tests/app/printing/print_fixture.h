@@ -102,11 +102,14 @@ struct FakeServices : PrinterJobServices
     QList<int> queueCounts;       // per poll; 0 once used up
     int queuePolls = 0;
     int releases = 0;
+    std::function<void(int write)> duringWrite; // while write (from 0) runs
 
     QString releaseMagneticPrinter() override { return releaseErrors.value(releases++); }
     QString releaseSdkPrinter() override { ++releases; return QString(); }
     void writeAndPrintMagneticCard(MagneticEntity* entity) override
     {
+        if (duringWrite)
+            duringWrite(writes.size());
         entity->errorText = magneticErrors.value(writes.size());
         entity->written = entity->errorText.isEmpty() || writtenBeforeError.contains(writes.size());
         writes << *entity;

@@ -249,6 +249,8 @@ private Q_SLOTS:
     void targetSize();
     void magneticModes_data();
     void magneticModes();
+    void stripeThenPrintHonoursWhatWasPressedDuringTheWrite_data();
+    void stripeThenPrintHonoursWhatWasPressedDuringTheWrite();
     void contactlessSkipAndStore();
     void contactlessCardCarriesTheUidItStored_data();
     void contactlessCardCarriesTheUidItStored();
@@ -431,6 +433,44 @@ void TestPrintWorker::magneticModes()
         }
     }
     db->close();
+}
+
+void TestPrintWorker::stripeThenPrintHonoursWhatWasPressedDuringTheWrite_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("delivered");
+    QTest::addColumn<QList<int>>("reports");
+    QTest::addColumn<int>("pauseTurns");
+    QTest::newRow("Stop: the written card prints, no other") << true << 1 << QList<int>{1, 4} << 0;
+    QTest::newRow("Pause: held after the written card") << false << 3 << QList<int>{1, 2, 3, 4} << 2;
+}
+
+// One stripe is written, then the cards print as one job: a Stop or Pause
+// pressed on the monitor while the stripe is written still holds once the
+// printing begins, after the card whose stripe was written.
+void TestPrintWorker::stripeThenPrintHonoursWhatWasPressedDuringTheWrite()
+{
+    QFETCH(bool, stop);
+    QFETCH(int, delivered);
+    QFETCH(QList<int>, reports);
+    QFETCH(int, pauseTurns);
+    JobRig rig;
+    rig.card.m_magneticEntity.track1 = true;
+    rig.card.m_magneticEntity.trackData1 = QStringLiteral("ONCE");
+    rig.dialog->setDifferentCardsNum(3);
+    rig.services.duringWrite = [&](int) { (stop ? rig.worker.stopFlag() : rig.worker.pauseFlag())->store(true); };
+    // Resumed on the second turn of the pause.
+    rig.clock.onSleep = [&](int, int ms) {
+        if (ms == 100 && rig.clock.sleeps.count(100) == pauseTurns)
+            rig.worker.pauseFlag()->store(false);
+    };
+    QVERIFY(rig.run(3, 1, 4));
+    QCOMPARE(rig.worker.errorText(), QString());
+    QCOMPARE(rig.services.writes.size(), 1);
+    QCOMPARE(rig.worker.deliveredCards(), delivered);
+    QCOMPARE(pdfPageCount(rig.printer.outputFileName()), delivered);
+    QCOMPARE(rig.reports, reports);
+    QCOMPARE(rig.clock.sleeps.count(100), pauseTurns);
 }
 
 void TestPrintWorker::contactlessSkipAndStore()
