@@ -295,6 +295,9 @@ bool PrinterProcess::prepareJob(CardType* card, const QString& cardPath, bool sh
     }
     m_card = card;
     m_cardPath = cardPath;
+    // The shell advances the card by what this request printed, not the last.
+    m_printCount = 0;
+    m_faceSteps.clear();
     if (!card)
         return false;
     // The name keys the driver's registry group and the overlay directory:
@@ -471,10 +474,8 @@ bool PrinterProcess::startPrint(bool isUniquePrintMode)
     if (m_requestedStart >= 1)
         m_printDialog->setStartRecord(m_requestedStart);
     if (m_printer->printerName().isEmpty() && m_printer->outputFileName().isEmpty()) {
-        // Nothing could take the job; said without holding the page up.
-        auto* box = new QMessageBox(QMessageBox::Warning, tr("Tips"), tr("No printer is available."));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
+        // Nothing could take the job.
+        refuseRequest(tr("No printer is available."));
         return false;
     }
     if (!confirmBarcodes())

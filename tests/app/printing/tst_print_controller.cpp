@@ -113,6 +113,8 @@ private Q_SLOTS:
     void monitorTotals_data();
     void monitorTotals();
     void refusedWhileRunning();
+    void requestThatStartsNothingCountsNothing_data();
+    void requestThatStartsNothingCountsNothing();
     void errorsShownOnce();
     void employeeFill();
     void uhfRequestTakesTheDialog_data();
@@ -268,6 +270,57 @@ void TestPrintController::refusedWhileRunning()
     QVERIFY(!rig.controller->isJobRunning());
     // Once finished, the next request runs.
     QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("x.plx"), false, 1, false));
+}
+
+void TestPrintController::requestThatStartsNothingCountsNothing_data()
+{
+    QTest::addColumn<bool>("noPrinter");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Print Card page, no printer") << true << QStringLiteral("Tips: No printer is available.");
+    QTest::newRow("encoding request of no encoding kind") << false << QString();
+}
+
+// A request after a job that printed cards, which itself starts no job:
+// it says why in the controller's own box where it refuses, and leaves no
+// card count or counter steps for the shell to advance the card by.
+void TestPrintController::requestThatStartsNothingCountsNothing()
+{
+    QFETCH(bool, noPrinter);
+    QFETCH(QString, message);
+    ControllerRig rig;
+    auto* counter = qobject_cast<ScenixText*>(addTo(rig.card.frontCanvas(), OBJ_TEXT, SHAPE_COUNTER, QRectF(5, 20, 30, 8)));
+    counter->setTextSource(0);
+    counter->setFontCounter(QStringLiteral("1"));
+    counter->setFontIncreaseValue(1);
+    counter->setFontMinValue(QStringLiteral("0"));
+    counter->setFontMaxValue(QStringLiteral("99"));
+    rig.controller->printWidget()->cardCountBox()->setValue(3);
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/Staff.plx"), false, 1, false));
+    QCOMPARE(rig.controller->printCount(), 3);
+    QVERIFY(!rig.controller->faceSteps().isEmpty());
+    const QString pdf = rig.controller->printer()->outputFileName();
+    QVERIFY(QFile::remove(pdf));
+
+    bool started = false;
+    if (noPrinter) {
+        rig.controller->printer()->setOutputFileName(QString());
+        started = rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/Staff.plx"), false, 1, false);
+    } else {
+        rig.card.setEncodeFlag(0);
+        PrintDialog_Design* dialog = rig.controller->printDialog();
+        QTimer::singleShot(0, dialog, [dialog] { dialog->onClicked_OK(); });
+        started = rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/Staff.plx"), true, 1, true);
+        // Nothing to refuse: the request ends as a request that matches no job.
+        QVERIFY(started);
+    }
+    QVERIFY(!started || !noPrinter);
+    QCOMPARE(rig.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(rig.controller->printCount(), 0);
+    QCOMPARE(rig.controller->faceSteps(), QList<int>());
+    QVERIFY(!QFileInfo::exists(pdf));
+    QVERIFY(!rig.controller->isJobRunning());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<QMessageBox*>(widget) || !widget->isVisible(), "a box of its own");
 }
 
 void TestPrintController::errorsShownOnce()
