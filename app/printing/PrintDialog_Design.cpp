@@ -486,7 +486,7 @@ void PrintDialog_Design::loadPrinterOptions()
     for (const QString& name : names) {
         QString error;
         if (!m_spooler->open(name, &error)) {
-            qWarning() << "initialize: OpenPrinter failed" << name << error;
+            qWarning().noquote() << "initialize: OpenPrinter failed" << error;
             continue;
         }
         auto mode = std::make_unique<printspool::DevMode>();
@@ -510,7 +510,7 @@ void PrintDialog_Design::onClicked_AdvOptions(bool isCurrentParent)
         mode->dmCopies = qint16(m_copiesBox->value());
     QString error;
     if (!m_spooler->open(m_printerName, &error)) {
-        qWarning() << "Page_PrintSetting: OpenPrinter failed" << m_printerName << error;
+        qWarning() << "Page_PrintSetting: OpenPrinter failed";
         return;
     }
     // No record to show the sheet on: there is nothing it could change.
@@ -530,7 +530,7 @@ void PrintDialog_Design::onClicked_ClrOptions()
     m_copiesBox->setValue(1);
     QString error;
     if (!m_spooler->open(m_printerName, &error)) {
-        qWarning() << "Page_PrintSetting: OpenPrinter failed" << m_printerName << error;
+        qWarning() << "Page_PrintSetting: OpenPrinter failed";
         return;
     }
     if (printspool::DevMode* mode = currentDevMode()) {
