@@ -131,6 +131,7 @@ void PrintThreadObject::configure(PrintDialog_Design* dialog, QPrinter* printer,
     m_uhfItem = uhfItem;
     m_uhfWorker = uhfWorker;
     m_printFailureCard = printFailureCard;
+    m_recordsHistory = true;
     m_errorText.clear();
     if (mode == 1) {
         // What the last UHF job left is not this request's: a refused one
@@ -517,6 +518,8 @@ QString PrintThreadObject::storeUid(CardType* guiCard, const QString& uid)
 
 void PrintThreadObject::recordPrintHistory()
 {
+    if (!m_recordsHistory)
+        return;
     QString id;
     QString name;
     for (ScenixPrototype* item : m_jobCard->frontCanvas()->objManage()->objList()) {

@@ -73,6 +73,10 @@ public:
     // delivered, in CardType::allFaces order.
     QList<int> faceSteps() const { return m_faceSteps; }
 
+    // Off for the next job only: its card's print record line was written
+    // by whoever asked for the job.
+    void setRecordsHistory(bool records) { m_recordsHistory = records; }
+
     // The job's error text; empty means success. The GUI thread writes it
     // while the worker waits for its answer.
     QString errorText() const { return m_errorText; }
@@ -215,6 +219,7 @@ private:
     bool m_backHasContent = true;
     int m_cardCount = 1;
     bool m_printFailureCard = false;
+    bool m_recordsHistory = true;
     std::atomic<bool> m_pauseRequested{false};
     std::atomic<bool> m_stopRequested{false};
     int m_copies = 1;

@@ -778,6 +778,9 @@ void PrinterProcess::onClickedEmployeePrint()
     m_faceSteps.clear();
     m_monitor->setTotal(1);
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, 1, 1, false, 0, nullptr, nullptr);
+    // The dialog has recorded this card, with its UID: the job adds no
+    // second line for it.
+    m_worker->setRecordsHistory(false);
     runJob(0);
 }
 

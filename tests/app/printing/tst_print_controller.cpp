@@ -360,13 +360,18 @@ void TestPrintController::employeeFill()
     QCOMPARE(name->fontText(), QStringLiteral("Ada"));
     QCOMPARE(id->fontText(), QStringLiteral("ID:42"));
     QCOMPARE(other->fontText(), QStringLiteral("keep"));
-    // The employee print: one card, one copy, history lines offered.
+    // A print offers each card's employee texts to the print record.
     QSignalSpy history(rig.controller.get(), &PrinterProcess::printHistoryRequested);
-    rig.controller->onClickedEmployeePrint();
-    QCOMPARE(rig.controller->monitor()->total(), 1);
+    rig.controller->printDialog()->setDifferentCardsNum(1);
+    rig.controller->process(0);
     QCOMPARE(history.count(), 1);
     QCOMPARE(history.first().at(0).toString(), QStringLiteral("ID:42"));
     QCOMPARE(history.first().at(1).toString(), QStringLiteral("Ada"));
+    // The employee print: one card, one copy; the dialog records it itself.
+    rig.controller->onClickedEmployeePrint();
+    QCOMPARE(rig.controller->monitor()->total(), 1);
+    QCOMPARE(rig.controller->printCount(), 1);
+    QCOMPARE(history.count(), 1);
 
     // The tool itself: made on first show, not modal, and its signals reach
     // the card and the job.
@@ -386,9 +391,27 @@ void TestPrintController::employeeFill()
     QCOMPARE(name->fontText().trimmed(), dialog->employeeName());
     QCOMPARE(id->fontText(), QStringLiteral("ID:") + dialog->employeeId());
     QTRY_VERIFY(!rig.controller->isJobRunning());
+    // Its Print records the card once, with the card's UID, in the day's
+    // print record: the job adds no second line for the same card.
+    dialog->setRecordDirectory(rig.env.dir.path());
+    dialog->setClock([] { return QDateTime(QDate(2026, 12, 17), QTime(7, 0)); });
+    if (!dialog->recordCheckBox()->isChecked())
+        dialog->recordCheckBox()->click();
+    dialog->employeeIdEdit()->setText(QStringLiteral("42"));
     emit dialog->signalClickPrint();
-    QCOMPARE(history.count(), 2);
     QTRY_VERIFY(!rig.controller->isJobRunning());
+    QCOMPARE(rig.controller->printCount(), 1);
+    // A line of the job would have come before its end: one queue, in order.
+    QFile record(rig.env.path(QStringLiteral("EmployeeCardRecord_2026.12.17.csv")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = record.readAll().split('\n');
+    QStringList printed;
+    for (const QByteArray& line : lines) {
+        if (line.contains("07:00:00"))
+            printed << QString::fromUtf8(line.trimmed());
+    }
+    QCOMPARE(printed.size(), 1);
+    QVERIFY2(printed.first().startsWith(QStringLiteral("42,")), qPrintable(printed.first()));
     dialog->close();
     DialogAnswers::clear();
 }
