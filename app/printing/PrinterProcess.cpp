@@ -517,9 +517,11 @@ void PrinterProcess::process(Print_Mode mode)
     m_uhfJob = false;
     m_card->frontCanvas()->clearSelection();
     m_card->backCanvas()->clearSelection();
-    if (mode == 0)
-        m_printer->setCopyCount(m_printDialog->copies());
+    // Modes 5 and 7 send each copy as a print job of their own: a count the
+    // driver's record or an earlier job left on the printer would print
+    // every card again, without its stripe or UID. Mode 4 prints as mode 0.
     const int copies = m_printDialog->copies();
+    m_printer->setCopyCount(mode == 0 || mode == 4 ? copies : 1);
     m_printCount = cardsToPrint();
     m_faceSteps.clear();
     // Modes that repeat each card themselves count every copy; mode 7 does
@@ -651,6 +653,8 @@ void PrinterProcess::UHFProcess()
     m_uhfJob = true;
     m_card->frontCanvas()->clearSelection();
     m_card->backCanvas()->clearSelection();
+    // Each card is a print job of its own, its copies made card by card.
+    m_printer->setCopyCount(1);
     const int copies = m_printDialog->copies();
     m_printCount = cardsToPrint();
     m_faceSteps.clear();
@@ -776,6 +780,8 @@ void PrinterProcess::onClickedEmployeePrint()
     m_uhfJob = false;
     m_printCount = 1;
     m_faceSteps.clear();
+    // One card, whatever count the last job left on the printer.
+    m_printer->setCopyCount(1);
     m_monitor->setTotal(1);
     m_worker->configure(m_printDialog.get(), m_printer.get(), m_card, 1, 1, false, 0, nullptr, nullptr);
     // The dialog has recorded this card, with its UID: the job adds no

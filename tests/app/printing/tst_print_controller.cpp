@@ -112,6 +112,8 @@ private Q_SLOTS:
     void descendingLocalRange();
     void monitorTotals_data();
     void monitorTotals();
+    void eachJobSendsTheCopiesItPrints_data();
+    void eachJobSendsTheCopiesItPrints();
     void refusedWhileRunning();
     void requestThatStartsNothingCountsNothing_data();
     void requestThatStartsNothingCountsNothing();
@@ -250,6 +252,46 @@ void TestPrintController::monitorTotals()
     QVERIFY(!rig.controller->isJobRunning());
     if (mode == 7)
         QCOMPARE(rig.messages.last(), QStringLiteral("Tips: Article 1 Record:no card"));
+}
+
+void TestPrintController::eachJobSendsTheCopiesItPrints_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("copyCount");
+    QTest::newRow("plain print of 2 copies") << QStringLiteral("0") << 2;
+    QTest::newRow("one stripe, then the cards") << QStringLiteral("4") << 1;
+    QTest::newRow("stripe and print card by card") << QStringLiteral("5") << 1;
+    QTest::newRow("UID and print card by card") << QStringLiteral("7") << 1;
+    QTest::newRow("UHF card by card") << QStringLiteral("uhf") << 1;
+    QTest::newRow("employee card") << QStringLiteral("employee") << 1;
+}
+
+// The copy count the printer carries from the driver's record or an earlier
+// job is not sent with a job that makes its copies card by card, or prints
+// one card: each of its print jobs would come out that many times, the
+// copies after the first without their stripe, UID or tag.
+void TestPrintController::eachJobSendsTheCopiesItPrints()
+{
+    QFETCH(QString, request);
+    QFETCH(int, copyCount);
+    ControllerRig rig;
+    rig.services.uidAnswers = QStringList{QStringLiteral("04A1B2C3"), QStringLiteral("04D4E5F6")};
+    rig.card.m_magneticEntity.track1 = true;
+    rig.card.m_magneticEntity.trackData1 = QStringLiteral("ONCE");
+    PrintDialog_Design* dialog = rig.controller->printDialog();
+    dialog->setDifferentCardsNum(1);
+    dialog->setCopies(request == QLatin1String("4") ? 1 : 2);
+    rig.controller->printer()->setCopyCount(3);
+    if (request == QLatin1String("uhf")) {
+        rig.controller->setUhfJob(nullptr, false, false);
+        rig.controller->UHFProcess();
+    } else if (request == QLatin1String("employee")) {
+        rig.controller->onClickedEmployeePrint();
+    } else {
+        rig.controller->process(request.toInt());
+    }
+    QVERIFY(!rig.controller->isJobRunning());
+    QCOMPARE(rig.controller->printer()->copyCount(), copyCount);
 }
 
 void TestPrintController::refusedWhileRunning()
