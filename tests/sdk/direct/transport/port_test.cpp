@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -447,20 +448,38 @@ TEST_F(DirectUsb, PortHeldByAnExchangeIsRefusedToAnother) {
 
 // Another program (or another open of the port) that holds the parallel port
 // keeps it: the exchange's open is refused, as a failed open.
-TEST_F(DirectUsb, ParallelPortHeldElsewhereIsRefused) {
-    vtsim::SimParallelPort port;
-    ASSERT_EQ(t710::VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
-    const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-    const uint8_t cmd[8] = {0x1B, 0x49};
-    int written = -1;
-    EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0x1810000);
-    EXPECT_EQ(written, -1);  // nothing was written
-    close(held);
-    EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0);
-    EXPECT_EQ(written, 8);
-    t710::VTCloseSelectPrt();
+// Another program holding a serial or parallel port (its exclusive lock) is
+// refused as a failed open; a serial holder keeps its port settings.
+TEST_F(DirectUsb, PortHeldElsewhereIsRefused) {
+    struct Case {
+        const char* scheme;
+        const char* settings;
+        int refused;
+    };
+    for (const Case& c : {Case{"com", ",9600,8,1,N", 0x180C000}, Case{"lpt", "", 0x1810000}}) {
+        SCOPED_TRACE(c.scheme);
+        vtsim::SimParallelPort port;
+        const std::string dev = std::string(c.scheme) + "://" + port.DevicePath() + c.settings;
+        ASSERT_EQ(t710::VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
+        const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        termios t{};
+        ASSERT_EQ(tcgetattr(held, &t), 0);
+        cfsetispeed(&t, B19200);
+        cfsetospeed(&t, B19200);
+        ASSERT_EQ(tcsetattr(held, TCSANOW, &t), 0);
+        const uint8_t cmd[8] = {0x1B, 0x49};
+        int written = -1;
+        EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), c.refused);
+        EXPECT_EQ(written, -1);  // nothing was written
+        ASSERT_EQ(tcgetattr(held, &t), 0);
+        EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200)) << "the holder's settings kept";
+        close(held);
+        EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0);
+        EXPECT_EQ(written, 8);
+        t710::VTCloseSelectPrt();
+    }
 }
 
 TEST(DirectWorker, JobResultsAndReleaseDuringReEnumeration) {
