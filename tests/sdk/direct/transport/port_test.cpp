@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -326,8 +327,18 @@ struct PtyPort {
         char name[128] = {};
         if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0 && ptsname_r(master, name, sizeof name) == 0)
             path = name;
+        // A port end of our own stays open, so the master never reads as hung
+        // up between the library's opens and a read waits in poll. Raw: no
+        // echo of what the test answers.
+        if (!path.empty()) slave = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios t{};
+        if (slave >= 0 && tcgetattr(slave, &t) == 0) {
+            cfmakeraw(&t);
+            tcsetattr(slave, TCSANOW, &t);
+        }
     }
     ~PtyPort() {
+        if (slave >= 0) close(slave);
         if (master >= 0) close(master);
     }
     // The same device under another name.
@@ -335,23 +346,26 @@ struct PtyPort {
         const size_t slash = path.rfind('/');
         return path.substr(0, slash) + "/." + path.substr(slash);
     }
-    // Waits until n bytes came from the port's user. While no one has the
-    // port open the master reads as hung up (EIO): that is waited out too.
+    // Waits until n bytes came from the port's user. A minute without a byte
+    // ends the wait, so a failing exchange fails the test instead of hanging it.
     size_t Read(size_t n) {
         std::vector<uint8_t> buf(4096);
         size_t got = 0;
         while (got < n) {
+            pollfd p{master, POLLIN, 0};
+            const int ready = poll(&p, 1, 60000);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0) break;
             const ssize_t r = read(master, buf.data(), std::min(buf.size(), n - got));
             if (r > 0) {
                 got += static_cast<size_t>(r);
-            } else if (r < 0 && (errno == EIO || errno == EINTR)) {
-                std::this_thread::yield();
-            } else {
+            } else if (r < 0 && errno != EINTR) {
                 break;
             }
         }
         return got;
     }
+    int slave = -1;
     int master = -1;
     std::string path;
 };
@@ -446,8 +460,6 @@ TEST_F(DirectUsb, PortHeldByAnExchangeIsRefusedToAnother) {
     }
 }
 
-// Another program (or another open of the port) that holds the parallel port
-// keeps it: the exchange's open is refused, as a failed open.
 // Another program holding a serial or parallel port (its exclusive lock) is
 // refused as a failed open; a serial holder keeps its port settings.
 TEST_F(DirectUsb, PortHeldElsewhereIsRefused) {
