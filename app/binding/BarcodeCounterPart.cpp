@@ -1,7 +1,5 @@
 #include "binding/BarcodeCounterPart.h"
 
-#include <QCoreApplication>
-
 #include "binding/BarcodeCounterCommand.h"
 #include "binding/BarcodeDigitCounterCommand.h"
 #include "binding/BarcodeIncrementCounterCommand.h"
@@ -76,7 +74,17 @@ QUndoCommand* BarcodeCounterPart::justifyCommand(bool o, bool n)
     return new BarcodeJustfyWithZeroCommand(barcode, o, n);
 }
 
-QString BarcodeCounterPart::message(const char* text) const
+QString BarcodeCounterPart::message(Refusal refusal) const
 {
-    return QCoreApplication::translate("BarcodeCounterPart", text);
+    switch (refusal) {
+    case Refusal::ValueAboveMax:
+        return tr("Value should not be larger than Max value.");
+    case Refusal::ValueBelowMin:
+        return tr("Value should not be smaller than Min value.");
+    case Refusal::MinAboveMax:
+        return tr("Min value should not be larger than Max value.");
+    case Refusal::MaxBelowMin:
+        break;
+    }
+    return tr("Max value should not be smaller than Min value.");
 }

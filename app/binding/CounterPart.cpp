@@ -77,12 +77,12 @@ void CounterPart::fill(const Fields& f)
     setRangeSignalsBlocked(false);
 }
 
-void CounterPart::refuse(PavoLineEdit* edit, const QString& storedText, const char* text)
+void CounterPart::refuse(PavoLineEdit* edit, const QString& storedText, Refusal refusal)
 {
     edit->blockSignals(true);
     edit->setText(storedText);
     edit->blockSignals(false);
-    showMessageDialog(message(text), QString(), 0, false, 416, 188);
+    showMessageDialog(message(refusal), QString(), 0, false, 416, 188);
 }
 
 void CounterPart::onCounterValueChanged()
@@ -95,9 +95,9 @@ void CounterPart::onCounterValueChanged()
     const QString v = valueEdit->isModified() ? valueEdit->text() : f.value;
     const QString compared = valueEdit->isModified() ? v : valueEdit->text();
     if (compareDecimalStrings(compared, maxEdit->text()))
-        return refuse(valueEdit, f.value, QT_TR_NOOP("Value should not be larger than Max value."));
+        return refuse(valueEdit, f.value, Refusal::ValueAboveMax);
     if (compareDecimalStrings(minEdit->text(), compared))
-        return refuse(valueEdit, f.value, QT_TR_NOOP("Value should not be smaller than Min value."));
+        return refuse(valueEdit, f.value, Refusal::ValueBelowMin);
     valueEdit->setModified(false);
     push(valueCommand(f.value, v, nullptr));
 }
@@ -109,7 +109,7 @@ void CounterPart::onMinValueChanged()
         return;
     const QString mn = minEdit->text();
     if (compareDecimalStrings(mn, maxEdit->text()))
-        return refuse(minEdit, f.min, QT_TR_NOOP("Min value should not be larger than Max value."));
+        return refuse(minEdit, f.min, Refusal::MinAboveMax);
     auto* macro = new QUndoCommand;
     if (compareDecimalStrings(mn, valueEdit->text())) {
         valueEdit->blockSignals(true);
@@ -135,7 +135,7 @@ void CounterPart::onMaxValueChanged()
         return;
     const QString mx = maxEdit->text();
     if (compareDecimalStrings(minEdit->text(), mx))
-        return refuse(maxEdit, f.max, QT_TR_NOOP("Max value should not be smaller than Min value."));
+        return refuse(maxEdit, f.max, Refusal::MaxBelowMin);
     auto* macro = new QUndoCommand;
     maxCommand(f.max, mx, macro);
     if (compareDecimalStrings(valueEdit->text(), mx)) {

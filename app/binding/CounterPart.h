@@ -53,8 +53,16 @@ protected:
     virtual QUndoCommand* incrementCommand(int o, int n) = 0;
     virtual QUndoCommand* digitsCommand(int o, int n, QUndoCommand* parent) = 0;
     virtual QUndoCommand* justifyCommand(bool o, bool n) = 0;
-    // The message in the form's own translation context.
-    virtual QString message(const char* text) const = 0;
+    enum class Refusal
+    {
+        ValueAboveMax,
+        ValueBelowMin,
+        MinAboveMax,
+        MaxBelowMin
+    };
+    // The refusal's message, translated in the form's own context (each form
+    // writes its tr() calls so the translation files list them under it).
+    virtual QString message(Refusal refusal) const = 0;
 
     void setRangeSignalsBlocked(bool on);
     void fill(const Fields& f);
@@ -63,6 +71,6 @@ protected:
     ScenixBarcode* barcode = nullptr;
 
 private:
-    void refuse(PavoLineEdit* edit, const QString& storedText, const char* text);
+    void refuse(PavoLineEdit* edit, const QString& storedText, Refusal refusal);
     void applyDigitsRule();
 };

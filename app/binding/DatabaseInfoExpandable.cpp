@@ -521,7 +521,7 @@ void DatabaseInfoExpandable::fieldFromText(QString field)
     if (!recordText(table, field, &value, true))
         return;
     if (text->fontOutputType() == TEXT_OUTPUT_PINYIN && m_pinyinConverter)
-        value = m_pinyinConverter->toPinyin(value);
+        value = m_pinyinConverter->pinyinOutput(value);
     text->setFontText(value);
     text->updateContentTextDsp();
     text->resizeToByLineType();

@@ -1,7 +1,5 @@
 #include "binding/TextCounterPart.h"
 
-#include <QCoreApplication>
-
 #include "design/commands/TextSourceCounterCommand.h"
 #include "scenix/scenixtext.h"
 
@@ -71,7 +69,17 @@ QUndoCommand* TextCounterPart::justifyCommand(bool o, bool n)
     return new TextJustfyWithZeroCommand(text, o, n);
 }
 
-QString TextCounterPart::message(const char* text) const
+QString TextCounterPart::message(Refusal refusal) const
 {
-    return QCoreApplication::translate("TextCounterPart", text);
+    switch (refusal) {
+    case Refusal::ValueAboveMax:
+        return tr("Value should not be larger than Max value.");
+    case Refusal::ValueBelowMin:
+        return tr("Value should not be smaller than Min value.");
+    case Refusal::MinAboveMax:
+        return tr("Min value should not be larger than Max value.");
+    case Refusal::MaxBelowMin:
+        break;
+    }
+    return tr("Max value should not be smaller than Min value.");
 }

@@ -25,5 +25,5 @@ protected:
     QUndoCommand* incrementCommand(int o, int n) override;
     QUndoCommand* digitsCommand(int o, int n, QUndoCommand* parent) override;
     QUndoCommand* justifyCommand(bool o, bool n) override;
-    QString message(const char* text) const override;
+    QString message(Refusal refusal) const override;
 };

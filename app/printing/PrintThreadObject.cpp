@@ -8,6 +8,7 @@
 #include "database/external/SqlProtocol.h"
 #include "database/external/SqlProtocolFactory.h"
 #include "design/document/CardType.h"
+#include "design/document/RecordFailure.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
@@ -321,10 +322,10 @@ void PrintThreadObject::setRecordRange(bool uhf)
 
 bool PrintThreadObject::recordsRead()
 {
-    const QString error = m_jobCard ? m_jobCard->recordError() : QString();
-    if (error.isEmpty())
+    const RecordFailure failure = m_jobCard ? m_jobCard->recordFailure() : RecordFailure();
+    if (failure.isEmpty())
         return true;
-    m_errorText = QObject::tr("Failed to connect!") + QLatin1Char('\n') + error;
+    m_errorText = failure.text();
     m_recordsFailed = true;
     return false;
 }

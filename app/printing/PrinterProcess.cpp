@@ -5,6 +5,7 @@
 #include "common/tools/Tools.h"
 #include "database/external/SqlProtocol.h"
 #include "design/document/CardType.h"
+#include "design/document/RecordFailure.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/Overlayer.h"
@@ -50,6 +51,7 @@ PrinterProcess::PrinterProcess(QObject* parent, printspool::Spooler* spooler, pr
         return showMessageDialog(text, detail, kind, withCancel,
                                  messageDialogSizeFor(text, detail, kind, withCancel, QSize(416, 188)));
     };
+    m_sourceFailure = [](const QString& headline, const QString& detail) { showSourceFailure(headline, detail); };
     m_now = [] { return QDateTime::currentDateTime(); };
     m_showPrintLog = [](const QString& text) {
         PrintLogDialog dialog(nullptr);
@@ -154,6 +156,9 @@ bool PrinterProcess::isJobRunning() const
 void PrinterProcess::setMessageFunction(MessageFunction function)
 {
     m_message = std::move(function);
+    m_sourceFailure = [this](const QString& headline, const QString& detail) {
+        m_message(headline, detail, Warning, false);
+    };
 }
 
 void PrinterProcess::setJobServices(PrinterJobServices* services)
@@ -382,8 +387,10 @@ bool PrinterProcess::confirmBarcodes()
     QString unread;
     const QStringList refused = unencodableBarcodes(&unread);
     if (!unread.isEmpty()) {
-        // The job would end with it before its first card.
-        refuseRequest(unread);
+        // The job would end with it before its first card: its headline,
+        // then why.
+        const int lineEnd = unread.indexOf(QLatin1Char('\n'));
+        refuseForSource(unread.left(lineEnd), lineEnd < 0 ? QString() : unread.mid(lineEnd + 1));
         return false;
     }
     if (refused.isEmpty())
@@ -425,7 +432,7 @@ bool PrinterProcess::startPrint(bool isUniquePrintMode)
     }
     // The first step that reads the source asks it: one that does not
     // answer ends the request before a dialog shows no tables.
-    if (!sourceAnswers())
+    if (!sourceAnswers() || !boundDataServed())
         return false;
     updatePrintDialog(isUniquePrintMode);
     m_printDialog->setLayerList(cardLayerList());
@@ -530,7 +537,23 @@ bool PrinterProcess::sourceAnswers()
     const QString lost = sourceSilence();
     if (lost.isEmpty())
         return true;
-    refuseRequest(QObject::tr("Failed to connect!") + QLatin1Char('\n') + lost);
+    refuseForSource(QObject::tr("Failed to connect!"), lost);
+    return false;
+}
+
+bool PrinterProcess::boundDataServed()
+{
+    if (!m_card || !m_externalSource || !m_printDialog->hasDataSource())
+        return true;
+    const RecordFailure failure = m_card->checkBoundData(m_externalSource);
+    if (failure.isEmpty())
+        return true;
+    if (failure.kind() == RecordFailure::Silent && m_sourceSilence.isEmpty()) {
+        // Not asked again in this action.
+        m_sourceSilence = failure.detail();
+        QTimer::singleShot(0, this, &PrinterProcess::forgetSourceAnswer);
+    }
+    refuseForSource(failure.headline(), failure.detail());
     return false;
 }
 
@@ -561,6 +584,14 @@ void PrinterProcess::refuseRequest(const QString& error)
     m_printCount = 0;
     m_faceSteps.clear();
     m_message(tr("Tips"), m_lastError, Warning, false);
+}
+
+void PrinterProcess::refuseForSource(const QString& headline, const QString& detail)
+{
+    m_lastError = detail.isEmpty() ? headline : headline + QLatin1Char('\n') + detail;
+    m_printCount = 0;
+    m_faceSteps.clear();
+    m_sourceFailure(headline, detail);
 }
 
 int PrinterProcess::cardsToPrint()

@@ -105,8 +105,16 @@ public:
     bool isLocalDb() const { return m_isLocalDb; }
     QString lastErrorText() const { return m_lastError; }
 
+    // Why the data source did not answer in the operator's current action
+    // (until the request ends or the event loop next runs); empty when it
+    // answered or was not asked.
+    QString silentSource() const { return m_sourceSilence; }
+
     // Seams for tests: the message boxes, the job services, the worker's
-    // clock and the time that names a job.
+    // clock and the time that names a job. The message function also gets
+    // the refusals of a source that cannot serve the job (headline, detail,
+    // warning kind, no second button), which otherwise show in the one box
+    // of such a source.
     void setMessageFunction(MessageFunction function);
     void setJobServices(PrinterJobServices* services);
     void setClock(PrintClock* clock);
@@ -155,8 +163,14 @@ private:
     // action, so no later step of it waits on it.
     QString sourceSilence();
     void forgetSourceAnswer();
+    // False, after saying why, when the source no longer has a table or
+    // column the card's objects read: the job would print blank cards.
+    bool boundDataServed();
     // Ends the request before its job, saying why.
     void refuseRequest(const QString& error);
+    // The same for a source that cannot serve the job, in the one box of
+    // such a source.
+    void refuseForSource(const QString& headline, const QString& detail);
     // Why an encoding request of the card's encode kind cannot run on a card
     // with a UHF object; empty when it can.
     QString uhfEncodingConflict() const;
@@ -210,6 +224,7 @@ private:
     QString m_jobName;
     QString m_lastError;
     MessageFunction m_message;
+    std::function<void(const QString&, const QString&)> m_sourceFailure;
     std::function<QDateTime()> m_now;
     std::function<void(const QString&)> m_showPrintLog;
 };

@@ -125,8 +125,29 @@ void CardLifecycle::onPrintSaveAsRequested()
 
 // ----------------------------------------------------------- closing, quit
 
+namespace {
+
+// Cards that close are not handed to the print controller on their way out;
+// the card current at the end is, once, unless the hold is told otherwise.
+class ClosingCardsHold
+{
+public:
+    explicit ClosingCardsHold(PageSwitcher &switcher) : m_switcher(switcher) { m_switcher.holdPrintHandOver(); }
+    ~ClosingCardsHold() { m_switcher.releasePrintHandOver(m_handOver); }
+    ClosingCardsHold(const ClosingCardsHold &) = delete;
+    ClosingCardsHold &operator=(const ClosingCardsHold &) = delete;
+    void handOverAtEnd(bool handOver) { m_handOver = handOver; }
+
+private:
+    PageSwitcher &m_switcher;
+    bool m_handOver = true;
+};
+
+} // namespace
+
 Save_Dlg_Choices CardLifecycle::onDesignTabClose(QString card)
 {
+    const ClosingCardsHold hold(m_switcher);
     m_switcher.navigateTo(kDesignKey);
     m_switcher.onDesignTabClicked(card);
     CardWidget *widget = m_pages.designWorkSpace->findCard(card);
@@ -158,6 +179,7 @@ Save_Dlg_Choices CardLifecycle::onDesignTabClose(QString card)
 
 Save_Dlg_Choices CardLifecycle::onPrintTabClose(QString card)
 {
+    const ClosingCardsHold hold(m_switcher);
     m_switcher.navigateTo(kPrintKey);
     m_switcher.activatePrintTab(card);
     CardWidget *widget = m_pages.printWorkSpace->findCard(card);
@@ -190,6 +212,8 @@ bool CardLifecycle::canQuit()
     if (m_pages.subTabBar && m_pages.navigationBar->currentNavigation() == kDatabaseKey
         && m_pages.subTabBar->currentIndex() == 0)
         m_pages.infoWidget->confirmLeave();
+    // Only a quit that stops leaves a card to print from.
+    ClosingCardsHold hold(m_switcher);
     const QStringList designCards = m_pages.designTab->cardNames();
     for (const QString &card : designCards) {
         if (onDesignTabClose(card) == Cancel_Choice)
@@ -200,6 +224,7 @@ bool CardLifecycle::canQuit()
         if (onPrintTabClose(card) == Cancel_Choice)
             return false;
     }
+    hold.handOverAtEnd(false);
     return true;
 }
 
@@ -264,8 +289,13 @@ void CardLifecycle::handToPropertyBar(WorkSpace *space, CardWidget *widget)
 void CardLifecycle::showDesignCard(const QString &temp, const QString &folder, const QString &card,
                                    bool fromStore)
 {
-    if (m_pages.printTab->containsCard(card) && onPrintTabClose(card) == Cancel_Choice)
-        return;
+    if (m_pages.printTab->containsCard(card)) {
+        // The card's design tab hands it over once it is open.
+        ClosingCardsHold hold(m_switcher);
+        if (onPrintTabClose(card) == Cancel_Choice)
+            return;
+        hold.handOverAtEnd(false);
+    }
     const OpeningStart start = openingStart();
     m_switcher.navigateTo(kDesignKey);
     m_pages.title->setPageMode(3);
@@ -291,8 +321,13 @@ void CardLifecycle::showPrintCard(const QString &temp, const QString &folder, co
 {
     // One page at a time: the print page wins over a design opening.
     cancelOpening(card);
-    if (m_pages.designTab->containsCard(card) && onDesignTabClose(card) == Cancel_Choice)
-        return;
+    if (m_pages.designTab->containsCard(card)) {
+        // The card's print tab hands it over once it is open.
+        ClosingCardsHold hold(m_switcher);
+        if (onDesignTabClose(card) == Cancel_Choice)
+            return;
+        hold.handOverAtEnd(false);
+    }
     const OpeningStart start = openingStart();
     m_switcher.navigateTo(kPrintKey);
     m_pages.title->setPageMode(1);
@@ -673,8 +708,12 @@ void CardLifecycle::onDesignFromPrintRequested()
     const QString temp = front->cardName();
     const QString folder = front->cardFolder();
     const bool fromStore = front->isFromStore();
-    if (onPrintTabClose(card) == Cancel_Choice)
-        return;
+    {
+        ClosingCardsHold hold(m_switcher);
+        if (onPrintTabClose(card) == Cancel_Choice)
+            return;
+        hold.handOverAtEnd(false);
+    }
     showDesignCard(fromStore ? temp : QString(), fromStore ? folder : QString(), card, fromStore);
 }
 
@@ -823,6 +862,7 @@ void CardLifecycle::closeAllTabs(bool design)
     if (!showMessageDialog(tr("Close All Card Labels"), tr("Are You Sure You Want To Continue?"), Tips, true,
                            416, 188))
         return;
+    const ClosingCardsHold hold(m_switcher);
     const QStringList cards = (design ? m_pages.designTab : m_pages.printTab)->cardNames();
     for (const QString &card : cards) {
         if (design)

@@ -197,6 +197,7 @@ void EventChannel::connectAll()
     if (m_ptrSubTabBar) {
         connect(m_ptrSubTabBar, &SubTabBar::homeTabClicked, this, &EventChannel::onDbHomeTabClicked);
         connect(m_ptrSubTabBar, &SubTabBar::tabClicked, this, &EventChannel::onDbTabClicked);
+        connect(m_ptrSubTabBar, &QTabBar::tabBarClicked, this, &EventChannel::onDbTabPressed);
         connect(m_ptrSubTabBar, &SubTabBar::tabAboutToClose, this, &EventChannel::onDBTabClose);
     }
     setLockStatus();
@@ -925,4 +926,9 @@ void EventChannel::onDbHomeTabClicked(const QString &title)
 void EventChannel::onDbTabClicked(const QString &title)
 {
     m_switcher->onDbTabClicked(title);
+}
+
+void EventChannel::onDbTabPressed(int index)
+{
+    m_switcher->onDbTabPressed(index);
 }

@@ -107,6 +107,7 @@ public:
     void onFolderTabClicked(int index);
     void onDbHomeTabClicked(const QString &title);
     void onDbTabClicked(const QString &title);
+    void onDbTabPressed(int index);
     void activatePrintTab(const QString &card);
     void updateUhfToolState(WorkSpace *space);
 

@@ -9,6 +9,7 @@
 #include "clientinfo/page/InfoWidget.h"
 #include "clientinfo/page/TabPageClientsInfoEdit.h"
 #include "clientinfo/tables/ReportSearchDialog.h"
+#include "common/dialogs/MessageDialogs.h"
 #include "design/document/CardType.h"
 #include "design/view/PrintCanvasView.h"
 #include "design/widgets/CardWidget.h"
@@ -29,6 +30,8 @@
 #include "shell/ToolBar.h"
 
 #include <QDebug>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 using namespace channel;
 
@@ -159,15 +162,60 @@ void PageSwitcher::onDesignHomeTabClicked()
     m_pages.cardManagementWidget->switchPage(0);
 }
 
+void PageSwitcher::holdPrintHandOver()
+{
+    ++m_printHold;
+}
+
+void PageSwitcher::releasePrintHandOver(bool handOver)
+{
+    if (m_printHold > 0 && --m_printHold > 0)
+        return;
+    const bool owed = m_handOverOwed;
+    m_handOverOwed = false;
+    if (!owed || !handOver)
+        return;
+    const QString page = m_pages.navigationBar->currentNavigation();
+    if (page == kPrintKey && m_pages.printTab->currentIndex() > 0) {
+        if (WorkSpace *front = m_pages.printWorkSpace->currentFrontWorkSpace())
+            handToPrinter(front, true);
+    } else if (page == kDesignKey && m_pages.designTab->currentIndex() > 0) {
+        if (WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace())
+            handToPrinter(space, false);
+    }
+}
+
+void PageSwitcher::handToPrinter(WorkSpace *space, bool printPage)
+{
+    if (m_printHold > 0) {
+        m_handOverOwed = true;
+        return;
+    }
+    PrinterProcess *printer = m_pages.printerProcess;
+    const bool silentBefore = printer && !printer->silentSource().isEmpty();
+    m_print.setPrinterSource(space);
+    // The panel lists this card's table, or the one picked for it.
+    if (printPage && printer)
+        printer->setPrinter(space->cardType());
+    // Said once, where this hand-over found it.
+    if (printer && !silentBefore && !printer->silentSource().isEmpty())
+        showFailedConnection(printer->silentSource());
+}
+
 void PageSwitcher::onPrintTabClicked(const QString &card)
 {
+    if (m_inTabChange)
+        return;
     m_pages.title->setPageMode(1);
     m_pages.toolBar->hide();
     m_pages.printBarWidget->show();
     m_pages.mainWidget->setCurrentPage(0);
     if (!m_pages.printTab->containsCard(card))
         return;
-    m_pages.printTab->setCurrentCardTab(card);
+    {
+        const QScopedValueRollback<bool> once(m_inTabChange, true);
+        m_pages.printTab->setCurrentCardTab(card);
+    }
     m_pages.cardPrintWidget->switchPage(1);
     m_pages.printWorkSpace->showCard(card);
     if (CardWidget *widget = m_pages.printWorkSpace->currentCardWidget())
@@ -184,14 +232,13 @@ void PageSwitcher::onPrintTabClicked(const QString &card)
     }
     if (auto *bottom = qobject_cast<BottomToolPagePrint *>(m_pages.bottomToolPagePrint))
         bottom->setSaveButtonVisible(isUserTemplateFolderName(front->cardName()));
-    m_print.setPrinterSource(front);
-    // The panel lists this card's table, or the one picked for it.
-    if (m_pages.printerProcess)
-        m_pages.printerProcess->setPrinter(front->cardType());
+    handToPrinter(front, true);
 }
 
 void PageSwitcher::onDesignTabClicked(const QString &card)
 {
+    if (m_inTabChange)
+        return;
     m_pages.title->setPageMode(3);
     m_pages.toolBar->show();
     m_pages.toolBar->setCurrentPage(1);
@@ -200,14 +247,17 @@ void PageSwitcher::onDesignTabClicked(const QString &card)
         qDebug() << "design tab of a card not open:" << card;
         return;
     }
-    m_pages.designTab->setCurrentCardTab(card);
+    {
+        const QScopedValueRollback<bool> once(m_inTabChange, true);
+        m_pages.designTab->setCurrentCardTab(card);
+    }
     m_pages.cardManagementWidget->switchPage(1);
     m_pages.designWorkSpace->showCard(card);
     WorkSpace *space = m_pages.designWorkSpace->currentWorkSpace();
     if (!space)
         return;
     space->syncRecordCursor();
-    m_print.setPrinterSource(space);
+    handToPrinter(space, false);
     updateUhfToolState(space);
 }
 
@@ -249,6 +299,18 @@ void PageSwitcher::onDbHomeTabClicked(const QString &title)
         m_pages.subTabBar->showHomeTab();
     m_pages.browseWidget->setCurrentIndex(0);
     m_pages.toolBar->clientsInfoEdit->showLocalSections();
+}
+
+void PageSwitcher::onDbTabPressed(int index)
+{
+    if (!m_pages.subTabBar || index <= 0)
+        return;
+    const QString title = m_pages.subTabBar->tabText(index);
+    if (!m_pages.subTabBar->containsTable(title))
+        return;
+    // The press comes before the tab bar shows the tab's page.
+    BrowseWidget *browse = m_pages.browseWidget;
+    QTimer::singleShot(0, browse, [browse, title] { browse->showCurrentSheetOf(title); });
 }
 
 void PageSwitcher::onDbTabClicked(const QString &title)

@@ -81,11 +81,30 @@ public:
     void onFolderTabClicked(int index);
     void onDbHomeTabClicked(const QString &title);
     void onDbTabClicked(const QString &title);
+    // A database tab pressed by the operator: once it is shown, its table
+    // page asks the source, as a click on its sheet does.
+    void onDbTabPressed(int index);
     void rememberPrintLayers(const QString &card, const QList<QPair<int, int>> &layers);
 
+    // Cards that close are not handed to the print controller: a hand-over
+    // asks the card's source, which may keep the window waiting on a server
+    // that does not answer, once per card. While a hold lasts, a tab that
+    // becomes current only notes that it is owed a hand-over; when the last
+    // hold ends with `handOver`, the card then current is handed over once.
+    void holdPrintHandOver();
+    void releasePrintHandOver(bool handOver);
+
 private:
+    // Hands the card to the print controller (with `printPage`, the print
+    // page's card and its table too); a wait on its silent source says why.
+    void handToPrinter(WorkSpace *space, bool printPage);
+
     const Pages m_pages;
     PrintRequests &m_print;
     const std::function<void()> m_openHelp;
     QHash<QString, QList<QPair<int, int>>> m_printCardLayers;
+    int m_printHold = 0;
+    bool m_handOverOwed = false;
+    // A tab made current here reports itself: this call does its work once.
+    bool m_inTabChange = false;
 };

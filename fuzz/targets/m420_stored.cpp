@@ -10,6 +10,7 @@
 #include "log_paths_inside.h"
 #include "runtime/M420Config.h"
 #include "runtime/M420Images.h"
+#include "runtime/T710Log.h"
 #include "runtime/VTTools.h"
 #include "runtime/VTXmlText.h"
 
@@ -24,7 +25,14 @@ fuzzenv::LogText DirectLogText(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string root = fuzzenv::PrivateTempDir();
+  static const std::string root = [] {
+    const std::string r = fuzzenv::PrivateTempDir();
+    // The library named its log folder for the time before any settings as
+    // it was loaded, under the temp root the process started with; named
+    // again, it lies in the private one.
+    t710::PrtLogSetDefaultFolder("M420Log/");
+    return r;
+  }();
   static const std::string dir = root + "/";
   if (size < 1) return 0;
   const int kind = data[0] % 4;

@@ -116,6 +116,15 @@ void BrowseWidget::showConnection(const QString &name)
     }
 }
 
+void BrowseWidget::showCurrentSheetOf(const QString &name)
+{
+    InfoTabWidget *w = infoTabWidgetByName(name);
+    if (!w)
+        return;
+    if (ExInfoTabPage *page = w->exInfoTabPageAt(w->currentIndex()))
+        page->showSheet();
+}
+
 void BrowseWidget::removeConnection(const QString &name)
 {
     for (int i = 1; i < stack->count(); ++i) {

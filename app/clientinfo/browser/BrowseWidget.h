@@ -26,6 +26,9 @@ public:
     SqlProtocol *sqlProtocolByName(const QString &name) const;
     int addInfoTabWidget(const QString &unused, const QString &name, const DatabaseInfo &info);
     void showConnection(const QString &name);
+    // The operator brought the connection's page up: its sheet on show asks
+    // the source as a click on the sheet does.
+    void showCurrentSheetOf(const QString &name);
     void removeConnection(const QString &name);
     void closeCurrentConnection();
     void refreshExternalPage();

@@ -185,9 +185,11 @@ bool ExInfoTabPage::sourceAnswers()
         return true;
     // Not read now, nor when shown: the server was just found silent.
     reopened = false;
-    // As it was; a page whose connection the source closed says why.
+    // As it was; a page whose connection the source closed says why, the
+    // box's reason already while the box is up.
     if (!unread.isEmpty())
         showUnread(silent);
+    showFailedConnection(silent);
     return false;
 }
 
@@ -199,9 +201,6 @@ QString ExInfoTabPage::askSource()
     checking = true;
     const QString silent = connection->checkConnection();
     checking = false;
-    if (silent.isEmpty())
-        return QString();
-    showFailedConnection(silent);
     return silent;
 }
 

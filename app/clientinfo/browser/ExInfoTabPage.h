@@ -59,11 +59,10 @@ private:
     void buildUi();
     bool isQtSqlKind() const;
     void loadModel();
-    // One check of the source, and one message when it does not answer:
-    // why not, empty when it answers.
+    // One check of the source: why it does not answer, empty when it does.
     QString askSource();
     // askSource, and when it does not answer the page left as it was (its
-    // note saying why, when it shows one).
+    // note saying why, when it shows one) and one message.
     bool sourceAnswers();
     void showUnread(const QString &reason);
     void onConnectionClosing();

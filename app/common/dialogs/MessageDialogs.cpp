@@ -457,6 +457,12 @@ int askReplaceOrRename(const QString &text, bool allowReplace)
 
 void showFailedConnection(const QString &reason)
 {
+    showSourceFailure(QObject::tr("Failed to connect!"), reason);
+}
+
+void showSourceFailure(const QString &headline, const QString &detail)
+{
     const bool wide = Tools::languageIndex == 4 || Tools::languageIndex == 5;
-    showMessageDialog(QObject::tr("Failed to connect!"), reason, Warning, false, 506, wide ? 298 : 248);
+    const QSize size(506, wide ? 298 : 248);
+    showMessageDialog(headline, detail, Warning, false, messageDialogSizeFor(headline, detail, Warning, false, size));
 }

@@ -34,8 +34,12 @@ QSize messageDialogSizeFor(const QString &text, const QString &detail, int kind,
                            QSize size = QSize(416, 188));
 
 // "Failed to connect!" with the source's reason, the one box a source that
-// does not answer gets wherever it is met (taller for the wide languages).
+// does not answer gets wherever it is met (taller for the wide languages,
+// and taller still where the reason would not fit above its button).
 void showFailedConnection(const QString &reason);
+// The same box for a source that answers but cannot serve what is asked of
+// it: the headline says what, the detail names it.
+void showSourceFailure(const QString &headline, const QString &detail);
 
 // Detail and up to two reference links; only the close button ends it, so
 // the result is always false.

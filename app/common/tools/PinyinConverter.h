@@ -31,6 +31,12 @@ public:
     QString lookup(const QString &key) const { return fieldText(key); }
     void addCorrection(const QString &key, const QString &text) { setFieldText(key, text); }
     void clearCorrections() { clearFieldTexts(); }
+    // What a text with pinyin output shows: the user's correction of the
+    // whole text, else its pinyin.
+    QString pinyinOutput(const QString &text) const
+    {
+        return hasFieldText(text) ? fieldText(text) : toPinyin(text);
+    }
 
     int tableSize() const { return pinyinTable.size(); }
 

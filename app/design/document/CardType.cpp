@@ -454,6 +454,11 @@ void CardType::copyFrom(const CardType* other)
     m_uidKeyField = other->m_uidKeyField;
     m_uidField = other->m_uidField;
     m_uidKeyValues = other->m_uidKeyValues;
+    // The operator's crops and pinyin corrections, so the printed card is
+    // what the design showed; a copy of their state when the job starts.
+    m_pinyinConverter = other->m_pinyinConverter;
+    if (!m_pictureCropCache.copyCropsOf(other->m_pictureCropCache))
+        qWarning() << "print copy: a cropped picture could not be copied";
 }
 
 // ------------------------------------------------------------------- counts ---
@@ -701,8 +706,7 @@ void CardType::fillTextOutput(ScenixPrototype* item)
         return;
     if (text->fontOutputType() == TEXT_OUTPUT_PINYIN) {
         const QString t = text->fontText();
-        text->setFontText(m_pinyinConverter.containsTone(t) ? m_pinyinConverter.lookup(t)
-                                                            : m_pinyinConverter.toPinyin(t));
+        text->setFontText(m_pinyinConverter.pinyinOutput(t));
     }
     text->updateContentTextDsp();
     text->resizeToByLineType();
@@ -759,7 +763,7 @@ public:
                     continue;
                 if (m_row >= rowCount(picture->pictureTable()))
                     continue;
-                if (picture->isReadImgPath())
+                if (picture->isReadImgPath() || picture->pictureScourceType() != PICTURE_SOURCE_DATABASE)
                     value(picture->pictureTable(), picture->pictureField());
                 else
                     image(picture->pictureTable(), picture->pictureField());
@@ -782,15 +786,83 @@ private:
     QHash<QPair<QString, QString>, QVariant> m_images;
 };
 
+namespace {
+
+// The database as the operator knows it: a file by its name.
+QString shownDatabaseName(const SqlProtocol* source)
+{
+    if (source->kind == QLatin1String("SQLite3"))
+        return QFileInfo(source->databaseName).completeBaseName();
+    return source->databaseName;
+}
+
+} // namespace
+
+RecordFailure CardType::checkBoundData(SqlProtocol* source) const
+{
+    if (!source)
+        return RecordFailure();
+    const QStringList tables = source->tableNames();
+    if (!source->readError().isEmpty())
+        return RecordFailure::silent(source->readError());
+    QHash<QString, QStringList> columns;
+    // Objects whose binding was cleared (an empty table) read nothing.
+    auto check = [&](const QString& table, const QString& column) {
+        if (table.isEmpty())
+            return RecordFailure();
+        if (!tables.contains(table))
+            return RecordFailure::missing(shownDatabaseName(source), table);
+        if (column.isEmpty())
+            return RecordFailure();
+        auto found = columns.constFind(table);
+        if (found == columns.constEnd())
+            found = columns.insert(table, source->textFieldNames(table));
+        if (!source->readError().isEmpty())
+            return RecordFailure::silent(source->readError());
+        if (!found->contains(column))
+            return RecordFailure::missing(shownDatabaseName(source), table, column);
+        return RecordFailure();
+    };
+    // The base faces' bindings, which binding a source checks and keeps in
+    // step with it; a layer's are kept as they were, whatever the source.
+    for (Canvas* face : {m_front, m_back}) {
+        if (!face)
+            continue;
+        for (ScenixPrototype* object : face->objManage()->objList()) {
+            ScenixPrototype* item = asCardObject(object);
+            RecordFailure failure;
+            if (auto* picture = qobject_cast<ScenixPicture*>(item)) {
+                if (isDatabasePicture(picture->pictureScourceType()))
+                    failure = check(picture->pictureTable(), picture->pictureField());
+            } else if (auto* barcode = qobject_cast<ScenixBarcode*>(item)) {
+                if (barcode->textScource() == 3)
+                    failure = check(barcode->table(), barcode->field());
+            } else if (auto* text = qobject_cast<ScenixText*>(item)) {
+                if (text->textSource() == 3)
+                    failure = check(text->fontTable(), text->fontField());
+            }
+            if (!failure.isEmpty())
+                return failure;
+        }
+    }
+    return RecordFailure();
+}
+
 bool CardType::refreshRecord()
 {
-    m_recordError.clear();
+    m_recordFailure = RecordFailure();
     if (!m_externalSource)
         return true;
     SqlProtocol* db = m_externalSource;
     // A source that stopped answering is asked again (and reopened) first.
-    m_recordError = db->checkConnection();
-    if (!m_recordError.isEmpty())
+    const QString silent = db->checkConnection();
+    if (!silent.isEmpty()) {
+        m_recordFailure = RecordFailure::silent(silent);
+        return false;
+    }
+    // A table or column that went would read as a record of empty fields.
+    m_recordFailure = checkBoundData(db);
+    if (!m_recordFailure.isEmpty())
         return false;
     const int n = externalTablesRecordCount();
     skipPrintedRecords();
@@ -802,14 +874,16 @@ bool CardType::refreshRecord()
     const QList<Canvas*> faces = allFaces();
     for (Canvas* face : faces)
         record.readFor(face);
-    m_recordError = db->readError();
-    if (!m_recordError.isEmpty())
+    if (!db->readError().isEmpty()) {
+        m_recordFailure = RecordFailure::silent(db->readError());
         return false;
+    }
     m_currentTable = QString();
     for (Canvas* face : faces)
         fillFaceFromExternalRecord(face, record);
-    m_recordError = db->readError();
-    return m_recordError.isEmpty();
+    if (!db->readError().isEmpty())
+        m_recordFailure = RecordFailure::silent(db->readError());
+    return m_recordFailure.isEmpty();
 }
 
 void CardType::fillFaceFromExternalRecord(Canvas* face, ExternalRecordReader& record)
@@ -826,11 +900,16 @@ void CardType::fillFaceFromExternalRecord(Canvas* face, ExternalRecordReader& re
             dropPendingRead(picture);
             m_currentTable = picture->pictureTable();
             const int c = record.rowCount(picture->pictureTable());
-            if (r < c && picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
-                const QString p = record.value(picture->pictureTable(), picture->pictureField()).trimmed();
-                fillPictureFromPath(picture, p, true);
-            } else if (r < c && picture->isReadImgPath()) {
+            // A rule finds its file by the field's value whatever the path
+            // flag: the rule's path box is checked and cannot be cleared,
+            // and the flag it kept from "Database field" decoded the value
+            // as picture bytes, an empty picture on screen and card.
+            if (r < c && source != PICTURE_SOURCE_DATABASE) {
                 fillPictureByFolderRule(picture);
+            } else if (r < c && picture->isReadImgPath()) {
+                if (!fillPictureFromCrop(picture, nullptr))
+                    fillPictureFromPath(picture,
+                                        record.value(picture->pictureTable(), picture->pictureField()).trimmed(), true);
             } else if (r < c) {
                 const QVariant v = record.image(picture->pictureTable(), picture->pictureField());
                 if (v.isNull())
@@ -915,10 +994,16 @@ void CardType::fillItemsFromRecord()
                 dropPendingRead(picture);
                 const QVariant raw = record.value(picture->pictureTable(), picture->pictureField());
                 if (c < record.rowCount(picture->pictureTable())) {
-                    if (picture->isReadImgPath() && source == PICTURE_SOURCE_DATABASE) {
-                        fillPictureFromPath(picture, raw.toString(), false);
-                    } else if (picture->isReadImgPath()) {
+                    // A rule whatever the path flag, as for an external record.
+                    if (source != PICTURE_SOURCE_DATABASE) {
                         fillPictureByFolderRule(picture, service.get());
+                    } else if (picture->isReadImgPath()) {
+                        if (!fillPictureFromCrop(picture, service.get()))
+                            fillPictureFromPath(picture, raw.toString(), false);
+                    } else if (raw.toByteArray().isEmpty()) {
+                        // A record without a picture, as the binding panel
+                        // and an external record show it.
+                        loadPlaceholder(picture);
                     } else {
                         QImage image;
                         image.loadFromData(raw.toByteArray());
@@ -972,6 +1057,18 @@ QString folderRuleKey(int source, const QString& value, const QString& digits)
     bool ok = false;
     const int count = digits.toInt(&ok);
     return ok && count >= 0 && count < value.size() ? value.right(count) : value;
+}
+
+bool CardType::fillPictureFromCrop(ScenixPicture* picture, InfoTableService* service)
+{
+    // No crop, no question to the record.
+    if (m_pictureCropCache.keys().isEmpty())
+        return false;
+    const QString value = fieldValue(picture->pictureTable(), picture->pictureField(), service);
+    if (!m_pictureCropCache.contains(value))
+        return false;
+    putPictureFile(picture, m_pictureCropCache.picturePath(value), false);
+    return true;
 }
 
 void CardType::fillPictureByFolderRule(ScenixPicture* picture, InfoTableService* service)

@@ -14,6 +14,7 @@
 #include "design/document/DatabaseInfo.h"
 #include "design/document/MagneticEntity.h"
 #include "design/document/PictureCropCache.h"
+#include "design/document/RecordFailure.h"
 #include "design/face/ObjectPlacement.h"
 
 class Canvas;
@@ -112,12 +113,18 @@ public:
     QString fieldValue(const QString& table, const QString& field, InfoTableService* service = nullptr);
     QByteArray blobValue(InfoTableService* service, const QString& table, const QString& field);
     // Refills the objects from the external record at the cursor. False
-    // when the source does not answer: the objects stay as they were and
-    // recordError() says why.
+    // when the source does not answer, or no longer has a table or column
+    // the objects read: the objects stay as they were and recordFailure()
+    // says why.
     bool refreshRecord();
     // Why the last refill from the external source failed; empty after one
     // that worked.
-    QString recordError() const { return m_recordError; }
+    QString recordError() const { return m_recordFailure.detail(); }
+    RecordFailure recordFailure() const { return m_recordFailure; }
+    // Whether the source still has every table and column the objects of the
+    // two faces read their record from: the first it lacks, or the source's
+    // silence while it lists them.
+    RecordFailure checkBoundData(SqlProtocol* source) const;
     void fillItemsFromRecord();
     void fillPictureByFolderRule(ScenixPicture* picture, InfoTableService* service = nullptr);
     void nextRecord();
@@ -163,6 +170,11 @@ private:
     void connectLayerIds(Overlayer* layer);
     void applyFaceSize(Canvas* first, Canvas* second);
     void fillPictureFromPath(ScenixPicture* picture, const QString& path, bool checkNull);
+    // The operator's crop of the picture a path field names, kept under the
+    // path; false when there is none. Pictures held as bytes have no such
+    // key: their bytes read as text stop at the first zero byte, the same
+    // for every photo.
+    bool fillPictureFromCrop(ScenixPicture* picture, InfoTableService* service);
     void fillTextOutput(ScenixPrototype* item);
     void pictureMessage(const QString& headline, const QString& detail);
 
@@ -187,7 +199,7 @@ private:
     QMap<QString, QString> m_printFlagSettings;
     int m_encodeType = 0;
     int m_encodeFlag = 0;
-    QString m_recordError;
+    RecordFailure m_recordFailure;
 };
 
 // The first entry of the folder whose name contains the key (wildcards

@@ -1,5 +1,6 @@
 #include "design/document/PictureCropCache.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,7 +11,14 @@ PictureCropCache::~PictureCropCache() = default;
 
 QString PictureCropCache::fileStem(const QString& key)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(key, QByteArray(), QByteArrayLiteral(".~")));
+    const QString stem = QString::fromLatin1(QUrl::toPercentEncoding(key, QByteArray(), QByteArrayLiteral(".~")));
+    // A long value (a deep photo path) would pass the system's limit on a
+    // file name: it is kept under its digest, after a "~" that no encoded
+    // stem holds.
+    if (stem.size() <= maxStemLength)
+        return stem;
+    return QLatin1Char('~')
+        + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 bool PictureCropCache::ensureDirectory()
@@ -49,6 +57,21 @@ void PictureCropCache::dropCrop(const QString& key)
     const QString path = picturePath(key);
     if (!path.isEmpty())
         QFile::remove(path);
+}
+
+bool PictureCropCache::copyCropsOf(const PictureCropCache& other)
+{
+    clear();
+    bool copied = true;
+    for (const QString& key : other.m_keys) {
+        if (!ensureDirectory())
+            return false;
+        if (QFile::copy(other.picturePath(key), picturePath(key)))
+            m_keys.append(key);
+        else
+            copied = false;
+    }
+    return copied;
 }
 
 void PictureCropCache::clear()

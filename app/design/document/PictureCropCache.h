@@ -26,9 +26,13 @@ public:
     void dropCrop(const QString& key);
     // Forgets every crop and removes the folder; a later save makes a new one.
     void clear();
+    // This store becomes a copy of the other's crops, files of its own.
+    bool copyCropsOf(const PictureCropCache& other);
 
-    // The file name stem of a key: percent-encoded, dots included.
+    // The file name stem of a key: percent-encoded, dots included; a digest
+    // when that is longer than maxStemLength.
     static QString fileStem(const QString& key);
+    static constexpr int maxStemLength = 200;
 
 private:
     bool ensureDirectory();

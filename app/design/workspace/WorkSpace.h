@@ -30,6 +30,7 @@ class PrintCanvasView;
 class QBoxLayout;
 class QHBoxLayout;
 class QVBoxLayout;
+class RecordFailure;
 class Salvia;
 class SqlProtocol;
 class ScenixText;
@@ -277,7 +278,8 @@ private:
     void addObjsByRowContent(const QString& table, const QHash<bool, QHash<QString, QString>>& hash, bool local);
     bool refill();
     bool refillRecord();
-    void reportLostSource(const QString& reason);
+    // The one box of a record that cannot be read (while reporting is on).
+    void reportRecordFailure(const RecordFailure& failure);
     void fitScene();
     void moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst);
     QList<Canvas*> facesInSaveOrder() const;

@@ -15,6 +15,7 @@
 #include "design/commands/ImageCommand.h"
 #include "design/document/CardType.h"
 #include "design/document/PictureCropCache.h"
+#include "design/document/RecordFailure.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/widgets/EncodingDialogHooks.h"
@@ -111,7 +112,8 @@ void WorkSpace::openSignature(ScenixPicture* pictureObj)
 {
     if (!pictureObj)
         return;
-    const QSize size = pictureObj->storedRect().size().toSize();
+    // The shape the picture shows, also when dragged past its opposite side.
+    const QSize size = pictureObj->boundingRect().size().toSize();
     QImage image;
     if (m_sources.hasDigitizer && m_sources.hasDigitizer()) {
         if (m_sources.penSignature && m_sources.penSignature(size, &image))
@@ -162,7 +164,9 @@ void WorkSpace::openCamera(ScenixPicture* pictureObj)
 {
     if (!pictureObj)
         return;
-    const QRectF box = pictureObj->storedRect();
+    // The shape the picture shows, also when dragged past its opposite side:
+    // the head frame has no negative side.
+    const QRectF box = pictureObj->boundingRect();
     QImage image;
     if (m_sources.camera && m_sources.camera(QSize(qRound(box.width()), qRound(box.height())), &image) == 1)
         pictureObj->setPictureImage(image);
@@ -256,8 +260,8 @@ void WorkSpace::onReloadFromDirectoryRequested(ScenixPicture* pictureObj)
     m_card->pictureCropCache()->dropCrop(key);
     if (m_isLocalDb)
         m_card->fillItemsFromRecord();
-    else
-        m_card->refreshRecord();
+    else if (!m_card->refreshRecord())
+        reportRecordFailure(m_card->recordFailure());
 }
 
 void WorkSpace::startReadSalvia()

@@ -14,6 +14,7 @@
 #include "database/local/InfoTableService.h"
 #include "design/document/CardType.h"
 #include "design/document/PictureCropCache.h"
+#include "design/document/RecordFailure.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "design/face/ObjectPlacement.h"
@@ -147,26 +148,28 @@ bool WorkSpace::refillRecord()
     return true;
 }
 
-void WorkSpace::reportLostSource(const QString& reason)
+void WorkSpace::reportRecordFailure(const RecordFailure& failure)
 {
-    if (!m_reportLoss)
+    if (!m_reportLoss || failure.isEmpty())
         return;
-    showFailedConnection(reason);
+    showSourceFailure(failure.headline(), failure.detail());
 }
 
 void WorkSpace::moveTo(int externalRow, int localCursor, bool fromDesign, bool fromPrint, bool emitFirst)
 {
     if (m_externalSource) {
         // A source that stopped answering is asked again (and reopened)
-        // before anything is counted; one that does not answer leaves the
+        // before anything is counted, and a table or column the objects
+        // read that went is no table of empty records: either leaves the
         // card on the record it shows.
-        QString lost = m_externalSource->checkConnection();
-        const int counted = lost.isEmpty() ? cardRecordCount() : 0;
-        if (lost.isEmpty())
-            lost = m_externalSource->readError();
-        if (!lost.isEmpty()) {
+        const QString lost = m_externalSource->checkConnection();
+        RecordFailure failure = lost.isEmpty() ? m_card->checkBoundData(m_externalSource) : RecordFailure::silent(lost);
+        const int counted = failure.isEmpty() ? cardRecordCount() : 0;
+        if (failure.isEmpty() && !m_externalSource->readError().isEmpty())
+            failure = RecordFailure::silent(m_externalSource->readError());
+        if (!failure.isEmpty()) {
             m_externalSource->currentRow = m_shownRecordIndex;
-            reportLostSource(lost);
+            reportRecordFailure(failure);
             emitRecordChanged(m_shownRecordIndex, fromDesign, fromPrint);
             return;
         }
@@ -181,7 +184,7 @@ void WorkSpace::moveTo(int externalRow, int localCursor, bool fromDesign, bool f
         m_externalSource->currentRow = qBound(0, externalRow, last);
         if (!refill()) {
             m_externalSource->currentRow = m_shownRecordIndex;
-            reportLostSource(m_card->recordError());
+            reportRecordFailure(m_card->recordFailure());
         }
         emitRecordChanged(m_externalSource->currentRow, fromDesign, fromPrint);
     } else if (m_isLocalDb) {
@@ -288,9 +291,13 @@ int WorkSpace::cardRecordCount()
     for (Canvas* face : m_card->allFaces()) {
         for (ScenixPrototype* object : face->objManage()->objList()) {
             for (const QString& table : boundTables(object)) {
-                if (counted.contains(table) || !tables.contains(table))
+                if (table.isEmpty() || counted.contains(table))
                     continue;
+                // A bound table the source does not have counts no records:
+                // the largest table of the source is no stand-in for it.
                 counted.insert(table);
+                if (!tables.contains(table))
+                    continue;
                 const int n = m_externalSource ? m_externalSource->rowCount(table) : service->rowCount(table);
                 largest = qMax(largest, n);
             }

@@ -166,6 +166,25 @@
     </message>
 </context>
 <context>
+    <name>BarcodeCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>值不应大于最大值。</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>值不应小于最小值。</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>最小值不应大于最大值。</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>最大值不应小于最小值。</translation>
+    </message>
+</context>
+<context>
     <name>BarcodePart</name>
     <message>
         <source>Barcode</source>
@@ -847,22 +866,6 @@ the database does not exist!</source>
     <message>
         <source>Num. Digit</source>
         <translation>位数</translation>
-    </message>
-    <message>
-        <source>Value should not be larger than Max value.</source>
-        <translation>值不应大于最大值。</translation>
-    </message>
-    <message>
-        <source>Value should not be smaller than Min value.</source>
-        <translation>值不应小于最小值。</translation>
-    </message>
-    <message>
-        <source>Min value should not be larger than Max value.</source>
-        <translation>最小值不应大于最大值。</translation>
-    </message>
-    <message>
-        <source>Max value should not be smaller than Min value.</source>
-        <translation>最大值不应小于最小值。</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3374,25 @@ Because the %1 card is opening.</source>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>数据库“%1”中没有表“%2”。</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>数据库“%2”的表“%1”中没有列“%3”。</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>找不到表！</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>找不到列！</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>
@@ -4480,6 +4502,25 @@ Please Close Database File and Retry.</source>
     <message>
         <source>New Folder</source>
         <translation>新建文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>TextCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>值不应大于最大值。</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>值不应小于最小值。</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>最小值不应大于最大值。</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>最大值不应小于最小值。</translation>
     </message>
 </context>
 <context>

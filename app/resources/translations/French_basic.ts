@@ -166,6 +166,25 @@
     </message>
 </context>
 <context>
+    <name>BarcodeCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>La valeur ne doit pas dépasser la valeur max.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>La valeur ne doit pas être inférieure à la valeur min.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>La valeur min ne doit pas dépasser la valeur max.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>La valeur max ne doit pas être inférieure à la valeur min.</translation>
+    </message>
+</context>
+<context>
     <name>BarcodePart</name>
     <message>
         <source>Barcode</source>
@@ -847,22 +866,6 @@ de la base de données existe !</translation>
     <message>
         <source>Num. Digit</source>
         <translation>Nb chiffres</translation>
-    </message>
-    <message>
-        <source>Value should not be larger than Max value.</source>
-        <translation>La valeur ne doit pas dépasser la valeur max.</translation>
-    </message>
-    <message>
-        <source>Value should not be smaller than Min value.</source>
-        <translation>La valeur ne doit pas être inférieure à la valeur min.</translation>
-    </message>
-    <message>
-        <source>Min value should not be larger than Max value.</source>
-        <translation>La valeur min ne doit pas dépasser la valeur max.</translation>
-    </message>
-    <message>
-        <source>Max value should not be smaller than Min value.</source>
-        <translation>La valeur max ne doit pas être inférieure à la valeur min.</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3374,25 @@ La carte %1 est ouverte.</translation>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>La base de données « %1 » n’a pas de table « %2 ».</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>La table « %1 » de la base de données « %2 » n’a pas de colonne « %3 ».</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>Table introuvable !</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>Colonne introuvable !</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>
@@ -4480,6 +4502,25 @@ Fermez le fichier de base de données et réessayez.</translation>
     <message>
         <source>New Folder</source>
         <translation>Nouveau dossier</translation>
+    </message>
+</context>
+<context>
+    <name>TextCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>La valeur ne doit pas dépasser la valeur max.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>La valeur ne doit pas être inférieure à la valeur min.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>La valeur min ne doit pas dépasser la valeur max.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>La valeur max ne doit pas être inférieure à la valeur min.</translation>
     </message>
 </context>
 <context>

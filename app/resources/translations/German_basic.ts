@@ -166,6 +166,25 @@
     </message>
 </context>
 <context>
+    <name>BarcodeCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>Der Wert darf nicht größer als der Höchstwert sein.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>Der Wert darf nicht kleiner als der Mindestwert sein.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>Der Mindestwert darf nicht größer als der Höchstwert sein.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>Der Höchstwert darf nicht kleiner als der Mindestwert sein.</translation>
+    </message>
+</context>
+<context>
     <name>BarcodePart</name>
     <message>
         <source>Barcode</source>
@@ -847,22 +866,6 @@ der Datenbank existiert!</translation>
     <message>
         <source>Num. Digit</source>
         <translation>Stellenzahl</translation>
-    </message>
-    <message>
-        <source>Value should not be larger than Max value.</source>
-        <translation>Der Wert darf nicht größer als der Höchstwert sein.</translation>
-    </message>
-    <message>
-        <source>Value should not be smaller than Min value.</source>
-        <translation>Der Wert darf nicht kleiner als der Mindestwert sein.</translation>
-    </message>
-    <message>
-        <source>Min value should not be larger than Max value.</source>
-        <translation>Der Mindestwert darf nicht größer als der Höchstwert sein.</translation>
-    </message>
-    <message>
-        <source>Max value should not be smaller than Min value.</source>
-        <translation>Der Höchstwert darf nicht kleiner als der Mindestwert sein.</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3374,25 @@ Die Karte %1 ist geöffnet.</translation>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>Die Datenbank „%1“ hat keine Tabelle „%2“.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>Die Tabelle „%1“ der Datenbank „%2“ hat keine Spalte „%3“.</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>Tabelle nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>Spalte nicht gefunden!</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>
@@ -4480,6 +4502,25 @@ Bitte schließen Sie die Datenbankdatei und versuchen Sie es erneut.</translatio
     <message>
         <source>New Folder</source>
         <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>TextCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>Der Wert darf nicht größer als der Höchstwert sein.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>Der Wert darf nicht kleiner als der Mindestwert sein.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>Der Mindestwert darf nicht größer als der Höchstwert sein.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>Der Höchstwert darf nicht kleiner als der Mindestwert sein.</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,25 @@
     </message>
 </context>
 <context>
+    <name>BarcodeCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>値は最大値より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>値は最小値より小さくできません。</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>最小値は最大値より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>最大値は最小値より小さくできません。</translation>
+    </message>
+</context>
+<context>
     <name>BarcodePart</name>
     <message>
         <source>Barcode</source>
@@ -847,22 +866,6 @@ the database does not exist!</source>
     <message>
         <source>Num. Digit</source>
         <translation>桁数</translation>
-    </message>
-    <message>
-        <source>Value should not be larger than Max value.</source>
-        <translation>値は最大値より大きくできません。</translation>
-    </message>
-    <message>
-        <source>Value should not be smaller than Min value.</source>
-        <translation>値は最小値より小さくできません。</translation>
-    </message>
-    <message>
-        <source>Min value should not be larger than Max value.</source>
-        <translation>最小値は最大値より大きくできません。</translation>
-    </message>
-    <message>
-        <source>Max value should not be smaller than Min value.</source>
-        <translation>最大値は最小値より小さくできません。</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3374,25 @@ Because the %1 card is opening.</source>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>データベース「%1」にテーブル「%2」がありません。</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>データベース「%2」のテーブル「%1」に列「%3」がありません。</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>テーブルが見つかりません！</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>列が見つかりません！</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>
@@ -4480,6 +4502,25 @@ Please Close Database File and Retry.</source>
     <message>
         <source>New Folder</source>
         <translation>新しいフォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>TextCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>値は最大値より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>値は最小値より小さくできません。</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>最小値は最大値より大きくできません。</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>最大値は最小値より小さくできません。</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,25 @@
     </message>
 </context>
 <context>
+    <name>BarcodeCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>El valor no debe ser mayor que el valor máximo.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>El valor no debe ser menor que el valor mínimo.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>El valor mínimo no debe ser mayor que el máximo.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>El valor máximo no debe ser menor que el mínimo.</translation>
+    </message>
+</context>
+<context>
     <name>BarcodePart</name>
     <message>
         <source>Barcode</source>
@@ -847,22 +866,6 @@ de la base de datos existe!</translation>
     <message>
         <source>Num. Digit</source>
         <translation>Núm. dígitos</translation>
-    </message>
-    <message>
-        <source>Value should not be larger than Max value.</source>
-        <translation>El valor no debe ser mayor que el valor máximo.</translation>
-    </message>
-    <message>
-        <source>Value should not be smaller than Min value.</source>
-        <translation>El valor no debe ser menor que el valor mínimo.</translation>
-    </message>
-    <message>
-        <source>Min value should not be larger than Max value.</source>
-        <translation>El valor mínimo no debe ser mayor que el máximo.</translation>
-    </message>
-    <message>
-        <source>Max value should not be smaller than Min value.</source>
-        <translation>El valor máximo no debe ser menor que el mínimo.</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3374,25 @@ La tarjeta %1 está abierta.</translation>
     </message>
 </context>
 <context>
+    <name>RecordFailure</name>
+    <message>
+        <source>The database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>La base de datos «%1» no tiene la tabla «%2».</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; of the database &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>La tabla «%1» de la base de datos «%2» no tiene la columna «%3».</translation>
+    </message>
+    <message>
+        <source>Table not found!</source>
+        <translation>¡No se encuentra la tabla!</translation>
+    </message>
+    <message>
+        <source>Column not found!</source>
+        <translation>¡No se encuentra la columna!</translation>
+    </message>
+</context>
+<context>
     <name>ReportHeaderView</name>
     <message>
         <source>Save modified data before sort column?</source>
@@ -4480,6 +4502,25 @@ Cierre el archivo de base de datos y vuelva a intentarlo.</translation>
     <message>
         <source>New Folder</source>
         <translation>Carpeta nueva</translation>
+    </message>
+</context>
+<context>
+    <name>TextCounterPart</name>
+    <message>
+        <source>Value should not be larger than Max value.</source>
+        <translation>El valor no debe ser mayor que el valor máximo.</translation>
+    </message>
+    <message>
+        <source>Value should not be smaller than Min value.</source>
+        <translation>El valor no debe ser menor que el valor mínimo.</translation>
+    </message>
+    <message>
+        <source>Min value should not be larger than Max value.</source>
+        <translation>El valor mínimo no debe ser mayor que el máximo.</translation>
+    </message>
+    <message>
+        <source>Max value should not be smaller than Min value.</source>
+        <translation>El valor máximo no debe ser menor que el mínimo.</translation>
     </message>
 </context>
 <context>

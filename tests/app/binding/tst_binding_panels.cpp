@@ -264,6 +264,12 @@ void TestBindingPanels::barcodeAndPinyin()
     QVERIFY(!text->fontText().isEmpty());
     QVERIFY(text->fontText() != QStringLiteral("王"));
     QCOMPARE(text->fontText(), f->ws->textTools()->toPinyin(QStringLiteral("王")));
+    // The operator's correction of that text shows as the card's refill
+    // (and the printed card) shows it, also from the panel's own read.
+    f->ws->textTools()->addCorrection(QStringLiteral("王"), QStringLiteral("Wang"));
+    text->setFontText(QString());
+    panel->fieldFromText(QStringLiteral("Name"));
+    QCOMPARE(text->fontText(), QStringLiteral("Wang"));
 }
 
 void TestBindingPanels::pictureFromBlobAndFromPath()
@@ -303,6 +309,20 @@ void TestBindingPanels::pictureFromBlobAndFromPath()
     }
     QCOMPARE(picture->pictureImage().size(), QSize(17, 11));
     QVERIFY(!panel->rowList()->item(0)->icon().isNull());
+    // A record without a picture (a null cell, an empty one) shows the
+    // placeholder, in the panel's read and in the card's refill that
+    // follows each pick (what is printed).
+    const QImage placeholder(QStringLiteral(":/image/image/PictureDatabase.png"));
+    QVERIFY(q.exec(QStringLiteral("UPDATE %1 SET Photo = X'' WHERE id = 3").arg(storage(QStringLiteral("People")))));
+    for (int record : {2, 3}) {
+        picture->setPictureImage(QImage());
+        showRecord(record);
+        QCOMPARE(picture->pictureImage().size(), placeholder.size());
+        picture->setPictureImage(QImage());
+        panel->fieldFromPicture(QStringLiteral("Photo"));
+        QCOMPARE(picture->pictureImage().size(), placeholder.size());
+    }
+    showRecord(1);
 
     panel->onPathCheckChanged(true);
     QVERIFY(selectColumn(panel->columnList(), QStringLiteral("Path")));
@@ -316,7 +336,6 @@ void TestBindingPanels::pictureFromBlobAndFromPath()
         QVERIFY(applied.wait());
     }
     QCOMPARE(picture->pictureImage().size(), QSize(30, 20));
-    const QImage placeholder(QStringLiteral(":/image/image/PictureDatabase.png"));
     struct Case
     {
         int record;
@@ -389,19 +408,24 @@ void TestBindingPanels::ruleFileAsTheRefillFindsIt_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("pathFlag");
     // Record 1: Name "Ann", Code "A00123", Path empty.
     const QStringList files{"Photo_ANN.png", "b0123.png", "pA00123.png", "x3.png"};
     QTest::newRow("keyword in another case") << int(PICTURE_SOURCE_TABLE_FIELD) << "" << "Name" << files
-                                             << "Photo_ANN.png";
-    QTest::newRow("last four digits") << int(PICTURE_SOURCE_FILE_RULE) << "4" << "Code" << files << "b0123.png";
+                                             << "Photo_ANN.png" << true;
+    QTest::newRow("last four digits") << int(PICTURE_SOURCE_FILE_RULE) << "4" << "Code" << files << "b0123.png" << true;
     QTest::newRow("negative digit count: the whole value")
-        << int(PICTURE_SOURCE_FILE_RULE) << "-1" << "Code" << files << "pA00123.png";
+        << int(PICTURE_SOURCE_FILE_RULE) << "-1" << "Code" << files << "pA00123.png" << true;
     QTest::newRow("more digits than the value") << int(PICTURE_SOURCE_FILE_RULE) << "9" << "Code" << files
-                                                << "pA00123.png";
+                                                << "pA00123.png" << true;
     QTest::newRow("first in any case") << int(PICTURE_SOURCE_FILE_RULE) << "1" << "Code"
-                                       << QStringList{"B3.png", "a3.png"} << "a3.png";
+                                       << QStringList{"B3.png", "a3.png"} << "a3.png" << true;
     // A blank field names nobody's picture, not the folder's first one.
-    QTest::newRow("empty value") << int(PICTURE_SOURCE_TABLE_FIELD) << "" << "Path" << files << "";
+    QTest::newRow("empty value") << int(PICTURE_SOURCE_TABLE_FIELD) << "" << "Path" << files << "" << true;
+    // A picture turned from "Database field" with its path box cleared to a
+    // rule keeps its path flag: the rule still finds its file.
+    QTest::newRow("path flag off") << int(PICTURE_SOURCE_FILE_RULE) << "4" << "Code" << files << "b0123.png"
+                                   << false;
 }
 
 // While designing, the panel shows the file the card's refill (and so the
@@ -413,6 +437,7 @@ void TestBindingPanels::ruleFileAsTheRefillFindsIt()
     QFETCH(QString, column);
     QFETCH(QStringList, files);
     QFETCH(QString, found);
+    QFETCH(bool, pathFlag);
     QTemporaryDir folder;
     QHash<QString, QSize> sizes;
     for (int i = 0; i < files.size(); ++i) {
@@ -424,7 +449,7 @@ void TestBindingPanels::ruleFileAsTheRefillFindsIt()
     bindLocal();
     auto* picture = qobject_cast<ScenixPicture*>(f->add(SHAPE_DATABASE_PICTURE, nullptr, QRectF(40, 5, 20, 20)));
     picture->setPictureSourceType(Picture_Source(source));
-    picture->setIsReadImgPath(true);
+    picture->setIsReadImgPath(pathFlag);
     picture->setPictureRuleFolderPath(folder.path());
     picture->setPictureRuleNumDigits(digits);
     f->select({picture});

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTranslator>
 #include <QtTest>
 
 #include "binding/BarcodeCounterPart.h"
@@ -143,6 +144,59 @@ private slots:
         QCOMPARE(s.f.stack()->count(), 0);
         QCOMPARE(e->text(), QStringList({"5", "-2", "10"}).at(edit));
         QCOMPARE(s.b->counter(), QString("5"));
+    }
+
+    // Each panel's refusals in the language chosen: the translation files
+    // hold them under the panel's own name, where the panel looks them up.
+    void refusalsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "German";
+        QTest::newRow("Chinese") << "Chinese";
+    }
+    void refusalsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("PLAQUETTE_APP_DIR") + "/translations/" + language +
+                                "_basic.qm"));
+        QCoreApplication::installTranslator(&translator);
+        struct Refusal
+        {
+            int edit; // 0 value, 1 min, 2 max
+            const char* typed;
+            const char* text;
+        };
+        const Refusal refusals[] = {{0, "11", "Value should not be larger than Max value."},
+                                    {0, "-3", "Value should not be smaller than Min value."},
+                                    {1, "12", "Min value should not be larger than Max value."},
+                                    {2, "-5", "Max value should not be smaller than Min value."}};
+        PanelFixture f;
+        auto* text = static_cast<ScenixText*>(f.add(SHAPE_COUNTER));
+        text->setFontCounter("5");
+        text->setFontMinValue("-2");
+        text->setFontMaxValue("10");
+        auto* barcode = static_cast<ScenixBarcode*>(f.add(SHAPE_BARCODE_1D, nullptr, QRectF(5, 40, 40, 15)));
+        barcode->setTextScource(0);
+        barcode->setCounter("5");
+        barcode->setMinValue("-2");
+        barcode->setMaxValue("10");
+        const QPair<const char*, ScenixPrototype*> panels[] = {{"TextCounterPart", text},
+                                                              {"BarcodeCounterPart", barcode}};
+        for (const auto& [context, target] : panels) {
+            f.select({target});
+            CounterPart* p = target == text ? static_cast<CounterPart*>(f.container->textCounterPart())
+                                            : f.container->barcodeCounterPart();
+            for (const Refusal& r : refusals) {
+                const QString shown = translator.translate(context, r.text);
+                QVERIFY2(!shown.isEmpty() && shown != QLatin1String(r.text), qPrintable(QString(context) + ": " + r.text));
+                DialogAnswers::clear();
+                DialogAnswers::queue(true);
+                commit(r.edit == 0 ? p->valueEdit : r.edit == 1 ? p->minEdit : p->maxEdit, r.typed);
+                QCOMPARE(DialogAnswers::asked(), QStringList{shown});
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void carriedValuesAreOneStep()

@@ -130,6 +130,8 @@ private Q_SLOTS:
     void cursorStaysOnTheLastRecordPrinted();
     void serverGoneUnderABoundCardPrintsNothing();
     void recordsTheCheckCannotReadEndTheRequest();
+    void aTableTheSourceNoLongerHasPrintsNothing_data();
+    void aTableTheSourceNoLongerHasPrintsNothing();
     void skipCardQuestionAsksYesOrNo();
     void frozenServerHoldsAPrintOnce_data();
     void frozenServerHoldsAPrintOnce();
@@ -951,12 +953,60 @@ void TestPrintController::recordsTheCheckCannotReadEndTheRequest()
     QSignalSpy started(rig.controller->printThreadObject(), &PrintThreadObject::finished);
 
     QVERIFY(!rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
-    QCOMPARE(rig.messages, QStringList{QStringLiteral("Tips: Failed to connect!\nSqlite3 file is not exist")});
+    // The one box of a source that cannot serve the job: headline, reason.
+    QCOMPARE(rig.messages, QStringList{QStringLiteral("Failed to connect!: Sqlite3 file is not exist")});
     QCOMPARE(rig.boxes, (QList<QPair<int, bool>>{{Warning, false}}));
     QCOMPARE(started.count(), 0);
     QCOMPARE(rig.events, QStringList());
     QCOMPARE(rig.controller->printCount(), 0);
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestPrintController::aTableTheSourceNoLongerHasPrintsNothing_data()
+{
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("table dropped") << "DROP TABLE people;"
+                                   << "CREATE TABLE people (id TEXT, name TEXT);"
+                                      "INSERT INTO people VALUES ('k1','P1'),('k2','P2'),('k3','P3'),('k4','P4');"
+                                   << "Table not found!: The database \"people\" has no table \"people\".";
+    QTest::newRow("column dropped") << "ALTER TABLE people DROP COLUMN name;"
+                                    << "ALTER TABLE people ADD COLUMN name TEXT; UPDATE people SET name = 'P' || substr(id, 2);"
+                                    << "Column not found!: The table \"people\" of the database \"people\" has no column \"name\".";
+}
+
+// The card's QR code reads "people"."name" of an SQLite file; the table, or
+// the column, goes. A print asks nothing, starts no job, moves no record and
+// says once what went; with it back the next print prints the records.
+void TestPrintController::aTableTheSourceNoLongerHasPrintsNothing()
+{
+    QFETCH(QString, away);
+    QFETCH(QString, back);
+    QFETCH(QString, said);
+    BoundRig rig;
+    QVERIFY(rig.db);
+    PrintWidget_Print* panel = rig.controller->printWidget();
+    panel->currentRecordBox()->setChecked(false);
+    panel->endRecordBox()->setValue(3);
+    const QString pdf = rig.controller->printer()->outputFileName();
+    QFile::remove(pdf);
+    QSignalSpy finished(rig.controller->printThreadObject(), &PrintThreadObject::finished);
+    sqlite3(rig.db->databaseName, away);
+
+    QVERIFY(!rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QCOMPARE(rig.messages, QStringList{said});
+    QCOMPARE(rig.boxes, (QList<QPair<int, bool>>{{Warning, false}}));
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(rig.events, QStringList());
+    QCOMPARE(rig.controller->printCount(), 0);
+    QVERIFY(!QFileInfo::exists(pdf));
+
+    sqlite3(rig.db->databaseName, back);
+    rig.messages.clear();
+    QVERIFY(rig.controller->prepareJob(&rig.card, QStringLiteral("/cards/People.plx"), false, 1, false));
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(rig.pages(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
 }
 
 // A card the contactless reader cannot read is asked about as a question,
@@ -1050,7 +1100,7 @@ void TestPrintController::frozenServerHoldsAPrintOnce()
         // One wait: one request the frozen server was sent and never read.
         QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
         QCOMPARE(rig.messages.size(), 1);
-        QVERIFY2(rig.messages.first().startsWith(QStringLiteral("Tips: Failed to connect!\n")), qPrintable(rig.messages.first()));
+        QVERIFY2(rig.messages.first().startsWith(QStringLiteral("Failed to connect!: ")), qPrintable(rig.messages.first()));
         QVERIFY2(rig.messages.first().contains(QStringLiteral("Lost connection")), qPrintable(rig.messages.first()));
         QCOMPARE(rig.boxes, (QList<QPair<int, bool>>{{Warning, false}}));
         QCOMPARE(shownTables, QStringList());

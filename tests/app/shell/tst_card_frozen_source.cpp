@@ -7,7 +7,7 @@
 // wait for the server fails the test instead of holding it. The database
 // browser's table of a bound card's source, directly and through ODBC,
 // after the server was killed and started again, and while it is frozen.
-#include "CardLifecycleFixture.h"
+#include "MariaCardFixture.h"
 
 #include "binding/CardInfoExpandable.h"
 #include "clientinfo/browser/BrowseWidget.h"
@@ -43,68 +43,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 
 using namespace lifecycle;
+using namespace mariacards;
 
 namespace {
 
-const char mariaOdbc[] = "/usr/lib/x86_64-linux-gnu/odbc/libmaodbc.so";
 const QString failed = QStringLiteral("Failed to connect!");
-
-// The golden card bound to the data source (or, with a port, to the
-// server's database "cards" directly), its first front text reading column
-// "name" of "people".
-QByteArray boundContent(quint16 mysqlPort = 0)
-{
-    QFile f(QStringLiteral(GOLDEN_CARD));
-    f.open(QIODevice::ReadOnly);
-    QByteArray bytes = f.readAll();
-    if (mysqlPort) {
-        bytes.replace("<DB_Name>clients.db</DB_Name>", "<DB_Name>cards</DB_Name>");
-        bytes.replace("<DB_Type>QSQLITE</DB_Type>", "<DB_Type>MySQL</DB_Type>");
-        bytes.replace("<port>-1</port>", "<port>" + QByteArray::number(mysqlPort) + "</port>");
-    } else {
-        bytes.replace("<DB_Name>clients.db</DB_Name>", "<DB_Name>MariaSource</DB_Name>");
-        bytes.replace("<DB_Type>QSQLITE</DB_Type>", "<DB_Type>ODBC</DB_Type>");
-    }
-    bytes.replace("<usr></usr>", "<usr>op</usr>");
-    bytes.replace("<passwd></passwd>", "<passwd>secret</passwd>");
-    const int text = bytes.indexOf("<sourceType>2</sourceType>");
-    bytes.replace(text, int(qstrlen("<sourceType>2</sourceType>")), "<sourceType>3</sourceType>");
-    const int table = bytes.indexOf("<tableDB></tableDB>", text);
-    bytes.replace(table, int(qstrlen("<tableDB></tableDB>")), "<tableDB>people</tableDB>");
-    const int column = bytes.indexOf("<columnDB></columnDB>", text);
-    bytes.replace(column, int(qstrlen("<columnDB></columnDB>")), "<columnDB>name</columnDB>");
-    return bytes;
-}
-
-bool storeCard(const QString &name, const QByteArray &content)
-{
-    std::unique_ptr<CardDetailService> cards(createCardDetailService());
-    std::unique_ptr<FolderService> folders(createFolderService());
-    return cards->insertCard(name, folders->folderByName(QStringLiteral("User template")),
-                             folders->folderByName(QStringLiteral("U1")), content, 0);
-}
-
-ScenixText *boundText(WorkSpace *space)
-{
-    for (QGraphicsItem *item : space->cardType()->frontCanvas()->items())
-        if (auto *t = dynamic_cast<ScenixText *>(item))
-            if (t->textSource() == 3)
-                return t;
-    return nullptr;
-}
-
-ScenixText *counterText(WorkSpace *space)
-{
-    for (Canvas *face : space->cardType()->allFaces())
-        for (ScenixPrototype *object : face->objManage()->objList())
-            if (auto *t = dynamic_cast<ScenixText *>(object))
-                if (t->objShape() == SHAPE_COUNTER)
-                    return t;
-    return nullptr;
-}
+const QString saveQuestion = QStringLiteral("Do you want to save the changes \nmade to the document?");
 
 // Fills in the wizard for the ODBC data source with its login and clicks
 // OK; the wizard's result after OK goes to the counter, and a wizard that
@@ -183,33 +131,6 @@ QLabel *unreadNote(ExInfoTabPage *page)
     return page->findChild<QLabel *>(QStringLiteral("unreadNote"));
 }
 
-// Accepts every modal box as soon as it shows and keeps the texts of its
-// labels, one line each.
-class BoxCloser : public QObject
-{
-public:
-    BoxCloser()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || qobject_cast<SqlConnectDialog *>(box))
-                return;
-            QStringList labels;
-            for (QLabel *label : box->findChildren<QLabel *>())
-                if (!label->text().isEmpty())
-                    labels << label->text();
-            texts << labels.join(QLatin1Char('\n'));
-            box->accept();
-        });
-        m_timer.start(20);
-    }
-
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
 } // namespace
 
 class TstCardFrozenSource : public QObject, public CardLifecycleFixture
@@ -231,12 +152,18 @@ private slots:
     void printWaitsOnce();
     void quitAfterStepsUnbindAndBindAgain_data();
     void quitAfterStepsUnbindAndBindAgain();
+    void quitWithBoundCardsWaitsOnce_data();
+    void quitWithBoundCardsWaitsOnce();
+    void tabChangeWaitsOnceAndSaysWhy_data();
+    void tabChangeWaitsOnceAndSaysWhy();
     void browserReadsAfterTheServerCameBack_data();
     void browserReadsAfterTheServerCameBack();
     void browserRefreshWhileTheServerIsFrozen_data();
     void browserRefreshWhileTheServerIsFrozen();
     void browserRefreshWhileTheServerIsDown_data();
     void browserRefreshWhileTheServerIsDown();
+    void databaseTabShownAgain_data();
+    void databaseTabShownAgain();
 
 private:
     SubTabBar *tabs() const
@@ -252,6 +179,9 @@ private:
     }
 
     PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
+    // Cards "bound" and "second" opened on the design page (the second on
+    // the print page with `secondOnPrintPage`), both bound to the source.
+    bool openTwoBoundCards(const QString &kind, bool secondOnPrintPage);
 
     InfoTabWidget *sourceTabs(const QString &source) const
     {
@@ -268,7 +198,7 @@ private:
 void TstCardFrozenSource::initTestCase()
 {
     QVERIFY(setUpStore());
-    if (!MariaDbServer::available() || !QFile::exists(QLatin1String(mariaOdbc)))
+    if (!MariaDbServer::available() || !QFile::exists(QLatin1String(mariaOdbc())))
         QSKIP("MariaDB server or its ODBC driver not installed");
     maria = std::make_unique<MariaDbServer>();
     const QString started = maria->start();
@@ -282,18 +212,7 @@ void TstCardFrozenSource::initTestCase()
              QStringLiteral("made"));
     // The ODBC driver manager reads these files of the test's own.
     QVERIFY(odbcDir.isValid());
-    QFile drivers(odbcDir.filePath(QStringLiteral("odbcinst.ini")));
-    QVERIFY(drivers.open(QIODevice::WriteOnly));
-    drivers.write(QStringLiteral("[MariaDB Unicode]\nDriver=%1\n").arg(QLatin1String(mariaOdbc)).toUtf8());
-    drivers.close();
-    QFile sources(odbcDir.filePath(QStringLiteral("odbc.ini")));
-    QVERIFY(sources.open(QIODevice::WriteOnly));
-    sources.write(QStringLiteral("[MariaSource]\nDriver=MariaDB Unicode\nServer=127.0.0.1\nPort=%1\nDatabase=cards\n")
-                      .arg(maria->port)
-                      .toUtf8());
-    sources.close();
-    qputenv("ODBCSYSINI", odbcDir.path().toUtf8());
-    qputenv("ODBCINI", odbcDir.filePath(QStringLiteral("odbc.ini")).toUtf8());
+    QVERIFY(writeOdbcFiles(odbcDir.path(), maria->port));
 }
 
 void TstCardFrozenSource::cleanupTestCase()
@@ -587,8 +506,8 @@ void TstCardFrozenSource::printWaitsOnce()
     QVERIFY2(!thawer.fired(), "the print waited for the server");
     QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
     QCOMPARE(process->preparedCount(), prepared + 1);
-    // The controller's one box, "Tips" over its text.
-    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Tips")});
+    // The one box of a source that does not answer.
+    QCOMPARE(DialogAnswers::asked(), QStringList{failed});
     QVERIFY2(process->lastErrorText().startsWith(failed + QLatin1Char('\n')), qPrintable(process->lastErrorText()));
     QVERIFY2(process->lastErrorText().contains(QStringLiteral("Lost connection")), qPrintable(process->lastErrorText()));
     QVERIFY(!dialogShown);
@@ -684,6 +603,127 @@ void TstCardFrozenSource::quitAfterStepsUnbindAndBindAgain()
     QVERIFY2(!thawer.fired(), "the quit waited for the server");
     QVERIFY(noThreadWaits());
     QVERIFY2(!thawer.fired(), "a thread waited for the server");
+}
+
+bool TstCardFrozenSource::openTwoBoundCards(const QString &kind, bool secondOnPrintPage)
+{
+    const QByteArray content = boundContent(kind == QLatin1String("MySQL") ? maria->port : 0);
+    if (!storeCard(QStringLiteral("bound"), content) || !storeCard(QStringLiteral("second"), content))
+        return false;
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("second"), secondOnPrintPage ? 0 : 2);
+    WorkSpace *first = designCard(QStringLiteral("bound"));
+    WorkSpace *second = secondOnPrintPage ? printSpace()->currentFrontWorkSpace() : designCard(QStringLiteral("second"));
+    return first && second && first->externalSource() && second->externalSource()
+        && boundText(first)->fontText() == QLatin1String("P1") && boundText(second)->fontText() == QLatin1String("P1");
+}
+
+void TstCardFrozenSource::quitWithBoundCardsWaitsOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("secondOnPrintPage");
+    QTest::addColumn<bool>("closeAll");
+    for (const char *kind : {"MySQL", "ODBC"}) {
+        QTest::addRow("%s, two design cards", kind) << QString::fromLatin1(kind) << false << false;
+        QTest::addRow("%s, a design and a print card", kind) << QString::fromLatin1(kind) << true << false;
+        // "Close all" on the design tab bar: one action as well.
+        QTest::addRow("%s, two design cards closed all", kind) << QString::fromLatin1(kind) << false << true;
+    }
+}
+
+// Quitting (or "close all") with two changed cards bound to a server that
+// stopped answering: the cards closing on the way out ask the server
+// nothing, or once in all, and a wait says why; the save questions come and
+// every card closes. Counted by the requests the frozen server never read,
+// not by time.
+void TstCardFrozenSource::quitWithBoundCardsWaitsOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, secondOnPrintPage);
+    QFETCH(bool, closeAll);
+    QVERIFY(openTwoBoundCards(kind, secondOnPrintPage));
+    markChanged(designCard(QStringLiteral("bound")));
+    markChanged(secondOnPrintPage ? printSpace()->currentFrontWorkSpace() : designCard(QStringLiteral("second")));
+
+    maria->freeze();
+    Thawer thawer(*maria, 90000);
+    const int unread = maria->unreadRequests();
+    // The real boxes, each running its own event loop as the operator's do.
+    BoxCloser closer;
+    closer.press.insert(saveQuestion, QStringLiteral("Don't Save"));
+    QElapsedTimer took;
+    took.start();
+    if (closeAll)
+        QMetaObject::invokeMethod(channel(), "onDesignTabCloseAll", Qt::DirectConnection);
+    else
+        QVERIFY(m_widget->canClose());
+    qInfo() << "the closes took" << took.elapsed() << "ms";
+    QVERIFY2(!thawer.fired(), "the quit waited for the server");
+    QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
+    QCOMPARE(closer.texts.filter(saveQuestion).size(), 2);
+    const QStringList others = closer.texts.filter(
+        QRegularExpression(QStringLiteral("^(?!Do you want to save|Close All Card Labels)")));
+    QVERIFY2(others.size() <= 1, qPrintable(others.join(QLatin1Char('|'))));
+    for (const QString &box : others)
+        QVERIFY2(box.split(QLatin1Char('\n')).contains(failed), qPrintable(box));
+    QVERIFY(designBar()->cardNames().isEmpty());
+    QVERIFY(printBar()->cardNames().isEmpty());
+}
+
+void TstCardFrozenSource::tabChangeWaitsOnceAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("action");
+    for (const char *kind : {"MySQL", "ODBC"}) {
+        for (const char *action : {"a click on a design tab", "a design tab closed", "the print page chosen"})
+            QTest::addRow("%s, %s", kind, action) << QString::fromLatin1(kind) << QString::fromLatin1(action);
+    }
+}
+
+// A card tab that becomes current hands its card's source to the print
+// controller, which asks the server: on a frozen server a click on a tab,
+// the close of a changed card (the next card becomes current) and the print
+// page chosen with a card each wait for it once and say why in one "Failed
+// to connect!" box.
+void TstCardFrozenSource::tabChangeWaitsOnceAndSaysWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, action);
+    const bool printPage = action == QLatin1String("the print page chosen");
+    QVERIFY(openTwoBoundCards(kind, printPage));
+    navigate(QStringLiteral("Create_Card"));
+    if (action == QLatin1String("a design tab closed"))
+        markChanged(designCard(QStringLiteral("bound")));
+
+    maria->freeze();
+    Thawer thawer(*maria, 90000);
+    const int unread = maria->unreadRequests();
+    BoxCloser closer;
+    closer.press.insert(saveQuestion, QStringLiteral("Don't Save"));
+    QElapsedTimer took;
+    took.start();
+    if (action == QLatin1String("a click on a design tab")) {
+        int tab = -1;
+        for (int i = 1; i < designBar()->count(); ++i)
+            if (designBar()->tabText(i) == QLatin1String("bound"))
+                tab = i;
+        QVERIFY(tab > 0 && designBar()->currentIndex() != tab);
+        QTest::mouseClick(designBar(), Qt::LeftButton, Qt::NoModifier, designBar()->tabRect(tab).center());
+        QCOMPARE(designBar()->currentIndex(), tab);
+    } else if (action == QLatin1String("a design tab closed")) {
+        QCOMPARE(closeDesign(QStringLiteral("bound")), DontSave_Choice);
+        QCOMPARE(designBar()->cardNames(), QStringList{QStringLiteral("second")});
+    } else {
+        navigate(QStringLiteral("Print_Card"));
+        QCOMPARE(printBar()->cardNames(), QStringList{QStringLiteral("second")});
+    }
+    qInfo() << action << "took" << took.elapsed() << "ms";
+    QVERIFY2(!thawer.fired(), "the tab waited for the server");
+    QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
+    const QStringList others = closer.texts.filter(QRegularExpression(QStringLiteral("^(?!Do you want to save)")));
+    QCOMPARE(others.size(), 1);
+    QVERIFY2(others.first().split(QLatin1Char('\n')).contains(failed), qPrintable(others.first()));
+    QVERIFY2(others.first().contains(QStringLiteral("Lost connection")), qPrintable(others.first()));
 }
 
 ExInfoTabPage *TstCardFrozenSource::browseBoundSource(const QString &kind, WorkSpace **space)
@@ -854,8 +894,12 @@ void TstCardFrozenSource::browserRefreshWhileTheServerIsDown()
     QVERIFY(maria->server.waitForFinished(60000));
     {
         BoxCloser closer;
+        // The note behind the box gives the box's reason.
+        QString noteBehind;
+        closer.onBox = [&] { noteBehind = unreadNote(page)->isVisible() ? unreadNote(page)->text() : QString(); };
         dispatch(51);
         QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(noteBehind.contains(QStringLiteral("Can't connect")), qPrintable(noteBehind));
         const QString box = closer.texts.first();
         QVERIFY2(box.split(QLatin1Char('\n')).contains(failed), qPrintable(box));
         QVERIFY2(box.contains(QStringLiteral("Can't connect")), qPrintable(box));
@@ -870,6 +914,82 @@ void TstCardFrozenSource::browserRefreshWhileTheServerIsDown()
     dispatch(51);
     QCOMPARE(closer.texts, QStringList());
     QCOMPARE(shownRows(page), people);
+    QVERIFY(!unreadNote(page)->isVisible());
+}
+
+void TstCardFrozenSource::databaseTabShownAgain_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("frozen");
+    for (const char *kind : {"MySQL", "ODBC"}) {
+        QTest::addRow("%s tab, server restarted", kind) << QString::fromLatin1(kind) << false;
+        QTest::addRow("%s tab, server frozen", kind) << QString::fromLatin1(kind) << true;
+    }
+}
+
+// Two database tabs of the server, one straight ("cards") and one through
+// ODBC ("MariaSource"), each showing its table. The server is killed and
+// started again three times, a row added each time, while the other tab is
+// refreshed. A click on the tab brings its page back: its source is asked
+// as by a click on its sheet, so the connection that went is opened again
+// and the table read with the added rows, no message. On a frozen server
+// the click waits for it once, says so once and leaves the rows as they were.
+void TstCardFrozenSource::databaseTabShownAgain()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, frozen);
+    QVERIFY(storeCard(QStringLiteral("bound"), boundContent(maria->port)));
+    QVERIFY(storeCard(QStringLiteral("second"), boundContent(0)));
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("bound"), 2);
+    request(QStringLiteral("User template"), QStringLiteral("U1"), QStringLiteral("second"), 2);
+    QVERIFY(designCard(QStringLiteral("bound"))->externalSource());
+    QVERIFY(designCard(QStringLiteral("second"))->externalSource());
+    navigate(channel::kDatabaseKey);
+    const QString shown = kind == QLatin1String("MySQL") ? QStringLiteral("cards") : QStringLiteral("MariaSource");
+    const QString other = kind == QLatin1String("MySQL") ? QStringLiteral("MariaSource") : QStringLiteral("cards");
+    // A click on a database tab, as the operator makes it; the page reads
+    // once the click has been handled.
+    auto click = [&](const QString &name) {
+        int index = -1;
+        for (int i = 1; i < tabs()->count(); ++i)
+            if (tabs()->tabText(i) == name)
+                index = i;
+        QTest::mouseClick(tabs(), Qt::LeftButton, Qt::NoModifier, tabs()->tabRect(index).center());
+        QCoreApplication::processEvents();
+        return tabs()->currentIndex() == index;
+    };
+    QVERIFY(click(shown));
+    ExInfoTabPage *page = sourceTabs(shown)->exInfoTabPageAt(0);
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(shownRows(page), people);
+    QVERIFY(click(other));
+
+    BoxCloser closer;
+    if (frozen) {
+        maria->freeze();
+        Thawer thawer(*maria, 90000);
+        const int unread = maria->unreadRequests();
+        QVERIFY(click(shown));
+        QVERIFY2(!thawer.fired(), "the click waited for the server");
+        QVERIFY2(waitedOnce(*maria, unread), "the server was asked more than once");
+        QVERIFY2(closer.oneWith(failed), qPrintable(closer.texts.join(QLatin1Char('|'))));
+        QCOMPARE(shownRows(page), people);
+        return;
+    }
+    QStringList added = people;
+    for (int restart = 5; restart <= 7; ++restart) {
+        maria->server.kill();
+        QVERIFY(maria->server.waitForFinished(60000));
+        QCOMPARE(maria->launch(), QString());
+        QCOMPARE(maria->sql(QStringLiteral("INSERT INTO cards.people VALUES (%1, 'R%1'); SELECT 'added';").arg(restart)),
+                 QStringLiteral("added"));
+        added << QStringLiteral("%1|R%1").arg(restart);
+        dispatch(51);
+    }
+    QVERIFY(click(shown));
+    QVERIFY2(QTest::qWaitFor([&] { return shownRows(page) == added; }, 30000),
+             qPrintable(shownRows(page).join(QLatin1Char(';'))));
+    QCOMPARE(closer.texts, QStringList());
     QVERIFY(!unreadNote(page)->isVisible());
 }
 

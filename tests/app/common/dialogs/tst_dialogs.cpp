@@ -12,6 +12,7 @@
 
 #include "../../StyleParseGuard.h"
 #include "common/tools/Tools.h"
+#include "design/document/RecordFailure.h"
 
 #include "pavo/LenConverter.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -110,6 +112,8 @@ private slots:
     void messageBox_data();
     void messageBox();
     void messageSizeShowsTheWholeDetail();
+    void sourceFailureShowsItsWholeText_data();
+    void sourceFailureShowsItsWholeText();
     void questions_data();
     void questions();
     void columnEditDialog();
@@ -305,6 +309,95 @@ void TestDialogs::messageSizeShowsTheWholeDetail()
     };
     QVERIFY(!shownWhole(QSize(416, 188)));
     QVERIFY(shownWhole(fitting));
+}
+
+void TestDialogs::sourceFailureShowsItsWholeText_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("reason");
+    // Reasons of the MariaDB ODBC driver as it gives them; the missing
+    // column's text is the program's own, in the language.
+    const QStringList reasons{
+        QStringLiteral("[ma-3.1.15]Lost connection to server at 'handshake: reading initial communication packet', "
+                       "system error: 110"),
+        QStringLiteral("[ma-3.1.15]Can't connect to server on '127.0.0.1' (115)"),
+        QStringLiteral("[ma-3.1.15][10.11.19-MariaDB-0+deb12u1]View 'spoiled.broken' references invalid table(s) or "
+                       "column(s) or function(s) or definer/invoker of view lack rights to use them"),
+        QStringLiteral("column")};
+    const char *const languages[] = {"English", "Chinese", "Japanese", "German", "French", "Spanish"};
+    for (int language = 0; language < 6; ++language) {
+        for (double scale : {1.0, 1.5, 2.0}) {
+            for (int r = 0; r < reasons.size(); ++r)
+                QTest::addRow("%s, %.1f, reason %d", languages[language], scale, r)
+                    << language << scale << reasons.at(r);
+        }
+    }
+}
+
+// The one box of a source that cannot serve the program, in every language
+// and at every scale: the headline and the whole reason are laid out,
+// inside the box's edges and above its Ok button.
+void TestDialogs::sourceFailureShowsItsWholeText()
+{
+    QFETCH(int, language);
+    QFETCH(double, scale);
+    QFETCH(QString, reason);
+    static const QStringList names{QString(), "Chinese", "Japanese", "German", "French", "Spanish"};
+    QTranslator translator;
+    if (language > 0) {
+        const QString qm = qEnvironmentVariable("PLAQUETTE_APP_DIR") + "/translations/" + names.at(language) + "_basic.qm";
+        QVERIFY2(translator.load(qm), qPrintable(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    Tools::languageIndex = language;
+    LenConverter::setRemScale(scale);
+    const bool column = reason == QLatin1String("column");
+    const RecordFailure failure = column
+        ? RecordFailure::missing(QStringLiteral("MariaSource"), QStringLiteral("people"), QStringLiteral("name"))
+        : RecordFailure::silent(reason);
+    const QString headline = failure.headline();
+    const QString detail = failure.detail();
+    if (language > 0)
+        QVERIFY2(!headline.contains(QLatin1String("not found")) && !headline.contains(QLatin1String("connect")),
+                 qPrintable(headline));
+
+    QStringList faults;
+    whenModal([&](QWidget *modal) {
+        auto *base = qobject_cast<BaseInteractDlg *>(modal);
+        QWidget *frame = base ? base->frame() : modal;
+        QLabel *top = nullptr;
+        QLabel *below = nullptr;
+        for (QLabel *l : modal->findChildren<QLabel *>()) {
+            if (l->text() == headline)
+                top = l;
+            else if (l->text() == detail)
+                below = l;
+        }
+        QPushButton *ok = nullptr;
+        for (QPushButton *b : visibleButtons(modal))
+            ok = b;
+        if (!top || !below || !ok) {
+            faults << "a text or the button is missing";
+        } else {
+            for (QLabel *l : {top, below}) {
+                if (l->height() < l->heightForWidth(l->width()))
+                    faults << "cut: " + l->text();
+                const int right = l->mapTo(frame, QPoint(l->width(), 0)).x();
+                if (right > frame->width() - LenConverter::iniRemToPx(10))
+                    faults << QString("at the edge (%1 of %2): ").arg(right).arg(frame->width()) + l->text();
+            }
+            if (below->mapTo(frame, QPoint(0, below->height())).y() > ok->mapTo(frame, QPoint()).y())
+                faults << "on the button: " + detail;
+        }
+        press(modal, ok ? ok->text() : QString("Ok"));
+    });
+    if (column)
+        showSourceFailure(headline, detail);
+    else
+        showFailedConnection(detail);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void TestDialogs::questions_data()

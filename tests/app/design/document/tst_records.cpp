@@ -76,6 +76,7 @@ private Q_SLOTS:
     void pathToAFileThatIsNoPicture();
     void localRecords();
     void localRecordReadOncePerTable();
+    void cropsAndCorrectionsReachThePrintCopy();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -178,14 +179,19 @@ void TestRecords::folderRule_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("last 2") << QStringLiteral("2") << QStringLiteral("b_B2.png");
-    QTest::newRow("all of it") << QStringLiteral("9") << QStringLiteral("c_A1B2.png");
+    QTest::addColumn<bool>("pathFlag");
+    QTest::newRow("last 2") << QStringLiteral("2") << QStringLiteral("b_B2.png") << true;
+    QTest::newRow("all of it") << QStringLiteral("9") << QStringLiteral("c_A1B2.png") << true;
+    // The rule's own path box is checked and cannot be cleared; a flag
+    // cleared while the source was "Database field" changes nothing.
+    QTest::newRow("last 2, path flag off") << QStringLiteral("2") << QStringLiteral("b_B2.png") << false;
 }
 
 void TestRecords::folderRule()
 {
     QFETCH(QString, digits);
     QFETCH(QString, expected);
+    QFETCH(bool, pathFlag);
     QTemporaryDir pictures;
     auto write = [&](const QString& name, QColor colour) {
         QImage image(8, 8, QImage::Format_RGB32);
@@ -204,7 +210,7 @@ void TestRecords::folderRule()
     card.setExternalSource(db.get());
     auto* p = addTo<ScenixPicture>(card.frontCanvas(), OBJ_PICTURE, SHAPE_DATABASE_PICTURE, QRectF(5, 5, 20, 25));
     p->setPictureSourceType(PICTURE_SOURCE_FILE_RULE);
-    p->setIsReadImgPath(true);
+    p->setIsReadImgPath(pathFlag);
     p->setPictureTable(QStringLiteral("P"));
     p->setPictureField(QStringLiteral("code"));
     p->setPictureRuleFolderPath(pictures.path());
@@ -551,6 +557,75 @@ void TestRecords::localRecordReadOncePerTable()
     card.fillItemsFromRecord();
     QCOMPARE(shown(), QStringList({" ", " ", "u3", "ub3", ""}));
     fx.tearDown();
+}
+
+// What the operator made of a record on screen (a crop of its picture, a
+// corrected pinyin text) is what the card's refill shows again, and what
+// the print job's copy of the card prints.
+void TestRecords::cropsAndCorrectionsReachThePrintCopy()
+{
+    // A photo deep in folders: its path, the crop's key, is longer than a
+    // file name may be.
+    const QString folder = dir->filePath(QString(120, QLatin1Char('a')) + QLatin1Char('/') + QString(120, QLatin1Char('b')));
+    QVERIFY(QDir().mkpath(folder));
+    const QString photo = folder + QStringLiteral("/photo.png");
+    QImage face(40, 30, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    QVERIFY(face.save(photo));
+    sqlite3(file, QStringLiteral("CREATE TABLE B (name TEXT, path TEXT); INSERT INTO B VALUES ('%1', '%2');")
+                      .arg(QString::fromUtf8("王"), photo));
+    CardType card;
+    card.setSceneSize(QSizeF(856, 539.8));
+    card.setExternalSource(db.get());
+    auto* p = addTo<ScenixPicture>(card.frontCanvas(), OBJ_PICTURE, SHAPE_DATABASE_PICTURE, QRectF(5, 5, 20, 25));
+    p->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+    p->setIsReadImgPath(true);
+    p->setPictureTable(QStringLiteral("B"));
+    p->setPictureField(QStringLiteral("path"));
+    ScenixText* t = boundText(card.frontCanvas(), QStringLiteral("B"), QStringLiteral("name"));
+    t->setFontOutputType(TEXT_OUTPUT_PINYIN);
+    card.refreshRecord();
+    settle(p);
+    QCOMPARE(p->pictureImage().size(), face.size());
+
+    // The crop is kept under the field's value, as the work space keeps it.
+    QImage crop(12, 9, QImage::Format_RGB32);
+    crop.fill(Qt::yellow);
+    const QString key = card.fieldValue(QStringLiteral("B"), QStringLiteral("path"));
+    QCOMPARE(key, photo);
+    QVERIFY(card.pictureCropCache()->saveCrop(key, crop));
+    QVERIFY(QFileInfo(card.pictureCropCache()->picturePath(key)).isFile());
+    card.pinyinConverter()->addCorrection(QString::fromUtf8("王"), QStringLiteral("Wang"));
+    card.refreshRecord();
+    settle(p);
+    QCOMPARE(p->pictureImage().size(), crop.size());
+    QCOMPARE(t->fontText(), QStringLiteral("Wang"));
+
+    CardType copy;
+    copy.copyFrom(&card);
+    // The job's copy keeps what the card held when the job started.
+    card.pictureCropCache()->dropCrop(key);
+    card.pinyinConverter()->clearCorrections();
+    copy.refreshRecord();
+    ScenixPicture* printed = nullptr;
+    ScenixText* printedText = nullptr;
+    for (ScenixPrototype* o : copy.frontCanvas()->objManage()->objList()) {
+        if (!printed)
+            printed = qobject_cast<ScenixPicture*>(o);
+        if (!printedText)
+            printedText = qobject_cast<ScenixText*>(o);
+    }
+    QVERIFY(printed && printedText);
+    settle(printed);
+    QCOMPARE(printed->pictureImage().size(), crop.size());
+    QCOMPARE(printedText->fontText(), QStringLiteral("Wang"));
+    copy.setExternalSource(nullptr);
+
+    // Without its crop and correction the card shows the record again.
+    card.refreshRecord();
+    settle(p);
+    QCOMPARE(p->pictureImage().size(), face.size());
+    QCOMPARE(t->fontText(), card.pinyinConverter()->toPinyin(QString::fromUtf8("王")));
 }
 
 QTEST_MAIN(TestRecords)

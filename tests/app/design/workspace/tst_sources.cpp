@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "Salvia.h"
+#include "common/dialogs/DialogAnswers.h"
 #include "common/jobs/PoolImageTask.h"
 #include "common/settings/ConfigSettings.h"
 #include "common/tools/PinyinConverter.h"
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void camera();
     void cropAndReloadWithoutDatabase();
     void cropAndReloadWithDatabase();
+    void reloadWhileTheTableIsGone();
     void pinyinEditBecomesCorrection();
     void readerFillsTheFrontFace();
     void readerFailureRemovesThePhoto_data();
@@ -295,6 +297,25 @@ void TestSources::signature()
     ws->setPictureSources(s);
     ws->openSignature(p);
     QCOMPARE(p->pictureImage().size(), QSize(50, 25));
+
+    // A picture dragged past its opposite side: the pad is asked for the
+    // shape the picture shows.
+    const QRectF box = p->boundingRect();
+    p->setBoundingRect(QRectF(box.x(), box.bottom(), box.width() / 2, -box.height()));
+    asked = QSize();
+    s.penSignature = [&](const QSize& size, QImage* image) {
+        asked = size;
+        *image = filled(50, 25, Qt::black);
+        return true;
+    };
+    ws->setPictureSources(s);
+    ws->openSignature(p);
+    QCOMPARE(asked, QSize(qRound(box.width() / 2), qRound(box.height())));
+    s.hasDigitizer = [] { return false; };
+    ws->setPictureSources(s);
+    asked = QSize();
+    ws->openSignature(p);
+    QCOMPARE(asked, QSize(qRound(box.width() / 2), qRound(box.height())));
 }
 
 void TestSources::fingerprint()
@@ -350,6 +371,12 @@ void TestSources::camera()
     answer = 1;
     ws->openCamera(p);
     QCOMPARE(p->pictureImage().size(), QSize(64, 48));
+
+    // A picture dragged past its opposite side: the camera frames the shape
+    // the picture shows, which has no negative side.
+    p->setBoundingRect(QRectF(box.right(), box.y(), -box.width(), box.height() / 2));
+    ws->openCamera(p);
+    QCOMPARE(asked, QSize(qRound(box.width()), qRound(box.height() / 2)));
 }
 
 void TestSources::cropAndReloadWithoutDatabase()
@@ -412,6 +439,14 @@ void TestSources::cropAndReloadWithDatabase()
     QVERIFY(cache->contains(QString()));
     QVERIFY(QFile::exists(QDir(cache->directory()).filePath(QStringLiteral(".png"))));
     QCOMPARE(ws->cardType()->frontCanvas()->objManage()->undoStack()->count(), 0);
+    // The record shown again (a step, a print) shows the crop, not the
+    // stored picture.
+    ws->cardType()->refreshRecord();
+    if (PoolImageTask::of(bound)->isPending()) {
+        QSignalSpy applied(PoolImageTask::of(bound), &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
+    QCOMPARE(bound->pictureImage().size(), QSize(7, 7));
 
     ws->onReloadFromDirectoryRequested(bound);
     QVERIFY(!cache->contains(photo));
@@ -424,6 +459,47 @@ void TestSources::cropAndReloadWithDatabase()
     // Only table pictures reload.
     ws->onReloadFromDirectoryRequested(plain);
     QVERIFY(cache->contains(QString()));
+    ws->unbindDatabase();
+}
+
+// A bound picture reloaded from its folder after its table went from the
+// source: the refill reads nothing, the picture stays, and it says which
+// table is gone.
+void TestSources::reloadWhileTheTableIsGone()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("staff.db"));
+    const QString photo = dir.filePath(QStringLiteral("ada.png"));
+    QVERIFY(filled(9, 9, Qt::green).save(photo));
+    sqlite3(file, QStringLiteral("create table P(name text, photo text);"
+                                 "insert into P values('ada', '%1');").arg(photo));
+    auto db = openSqlite(file);
+    QVERIFY(db);
+    auto ws = space();
+    ScenixPicture* bound = picture(ws.get());
+    bound->setPictureTable(QStringLiteral("P"));
+    bound->setPictureField(QStringLiteral("photo"));
+    bound->setPictureSourceType(PICTURE_SOURCE_DATABASE);
+    bound->setIsReadImgPath(true);
+    SQL_INFO info;
+    info.DB_Type = QStringLiteral("SQLite3");
+    info.DB_Name = file;
+    ws->bindExternalSource(info, db.get());
+    if (PoolImageTask::of(bound)->isPending()) {
+        QSignalSpy applied(PoolImageTask::of(bound), &PoolImageTask::applied);
+        QVERIFY(applied.wait());
+    }
+    QCOMPARE(bound->pictureImage().size(), QSize(9, 9));
+    ws->onImageObjCropped(bound, filled(7, 7, Qt::red));
+
+    sqlite3(file, QStringLiteral("drop table P;"));
+    DialogAnswers::clear();
+    DialogAnswers::queue(true);
+    ws->onReloadFromDirectoryRequested(bound);
+    QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Table not found!")});
+    QVERIFY(!PoolImageTask::of(bound)->isPending());
+    QCOMPARE(bound->pictureImage().size(), QSize(7, 7));
+    DialogAnswers::clear();
     ws->unbindDatabase();
 }
 
