@@ -508,7 +508,7 @@ static int16_t Exchange(const char* name, intptr_t h, uint32_t slen, const uint8
         return -1;
     }
     const std::vector<uint8_t> ans = Apdu(cmd.data(), static_cast<uint32_t>(cmd.size()));
-    if (r) std::memcpy(r, ans.data(), ans.size());
+    if (r && !ans.empty()) std::memcpy(r, ans.data(), ans.size());
     if (rtext) {
         const std::string t = Hex(ans.data(), ans.size());
         std::memcpy(rtext, t.c_str(), t.size() + 1);

@@ -11,7 +11,13 @@ namespace {
 std::string Folder() { return m420::ModuleFolder(); }
 std::string Text(const char* utf8) { return m420::LocalText(utf8); }
 
-constexpr ReaderTraits kTraits{m420::SDK_libVTDirect420_COMM_IsInvalidPointer, true, &Folder, &Text, nullptr};
+constexpr ReaderTraits kTraits{m420::SDK_libVTDirect420_COMM_IsInvalidPointer,
+                               m420::SDK_libVTDirect420_COMM_BufferTooLow,
+                               "接收缓冲区太小",
+                               true,
+                               &Folder,
+                               &Text,
+                               nullptr};
 
 }  // namespace
 

@@ -706,7 +706,8 @@ int ComOpen(const std::string& whole) {
     ComSettings s;
     if (!ParseComConn(device, &s)) return -1;
     if (!IsCharDevice(ComDevicePath(s.port))) return -1;
-    return io_com::_com_open(device);
+    // Unshared, as the parallel port: refused while another opener holds it.
+    return io_com::_com_open(device, true);
 }
 
 int LptOpen(const std::string& device) {

@@ -79,7 +79,8 @@ std::vector<vtpq5x::io_comm::DiscoveryRecord> ReadDiscoveryReply(const uint8_t* 
 std::string NetAddDiscovered(const std::string& mac, const std::string& name, const std::string& ip, int port,
                              uint32_t value);
 
-// Opening serial and parallel ports: character devices only.
+// Opening serial and parallel ports: character devices only. A serial port
+// is opened unshared, as LptOpenUnshared opens a parallel one.
 int ComOpen(const std::string& device);
 int LptOpen(const std::string& device);
 // As LptOpen, and no sharing: while one opener holds the port (this process

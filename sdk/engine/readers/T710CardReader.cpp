@@ -16,6 +16,7 @@
 #include "io/basic/ReaderFrames.h"
 #include "runtime/T710Error.h"
 #include "runtime/T710ExportFrame.h"
+#include "runtime/T710Log.h"
 #include "runtime/VTClock.h"
 
 namespace t710 {
@@ -500,9 +501,14 @@ int VTCPUExchangeAPDU(int slot, unsigned char* capdu, unsigned int capduLen, uns
         if (s != 0) return EndDeep(SDK_CARD_READER_FunctionError, "接触式CPU卡发送命令失败 dc_cpuapduInt", s);
     }
     if (received > buffer.size()) received = static_cast<uint32_t>(buffer.size());
-    const uint32_t n = received < *rapduLen ? received : *rapduLen;
-    std::memcpy(rapdu, buffer.data(), n);
-    *rapduLen = n;
+    // A cut answer would pass for the card's whole answer (its status word
+    // lost): refused, the caller's buffer and length left as they were.
+    if (received > *rapduLen) {
+        PrtLogPrintf(kLogWarning, "answer %u bytes, room %u", received, *rapduLen);
+        return End(LibraryReaderTraits().bufferTooSmall, LibraryReaderTraits().bufferTooSmallText);
+    }
+    std::memcpy(rapdu, buffer.data(), received);
+    *rapduLen = received;
     return End(0, slot == 0 ? "非接CPU卡发送命令成功" : "接触式CPU卡发送命令成功");
 }
 

@@ -1,5 +1,5 @@
 // What the card-reader facade takes from the library it is linked into:
-// that library's invalid-pointer code, folder and texts. Each library defines
+// that library's invalid-pointer and buffer codes, folder and texts. Each library defines
 // LibraryReaderTraits() once.
 #pragma once
 
@@ -9,6 +9,9 @@ namespace t710 {
 
 struct ReaderTraits {
     int invalidPointer;
+    // An answer longer than the caller's buffer, and its log message (UTF-8).
+    int bufferTooSmall;
+    const char* bufferTooSmallText;
     // Whether the load call logs its name.
     bool logParams;
     std::string (*folder)();

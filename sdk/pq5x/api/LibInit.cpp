@@ -7,11 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "api/PrtFun.h"
 #include "api/ReaderTransportJoin.h"
@@ -22,6 +20,7 @@
 #include "readers/VTPQ5xFun.h"
 #include "runtime/EnumThread.h"
 #include "runtime/PrtFunCommData.h"
+#include "runtime/VTClock.h"
 #include "runtime/VTDescTables.h"
 #include "runtime/VTLog.h"
 #include "runtime/VTTools.h"
@@ -275,7 +274,7 @@ VTRESULT ExitLibrary() {
         ReleaseDriverMutex();
         VTDeleteAllTls();
         UsbShutdown();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        VTSleep(300);
         scope.SetResult(0);
     }
     // Readers still open are closed before their modules go.
@@ -283,7 +282,7 @@ VTRESULT ExitLibrary() {
     VTLogUnInit();
     delete g_commData;
     g_commData = nullptr;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    VTSleep(50);
     return 0;
 }
 

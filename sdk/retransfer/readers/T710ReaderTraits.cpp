@@ -23,7 +23,13 @@ void InstallHooks() {
     ReaderHooks().isCloseBeep = &VTIsCloseBeep;
 }
 
-constexpr ReaderTraits kTraits{SDK_libVTRetransfer710_COMM_IsInvalidPointer, false, &Folder, &Text, &InstallHooks};
+constexpr ReaderTraits kTraits{SDK_libVTRetransfer710_COMM_IsInvalidPointer,
+                               SDK_libVTRetransfer710_COMM_BufferTooLow,
+                               "接收缓冲区太小",
+                               false,
+                               &Folder,
+                               &Text,
+                               &InstallHooks};
 
 }  // namespace
 

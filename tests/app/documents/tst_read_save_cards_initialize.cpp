@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
@@ -402,7 +403,7 @@ void TstReadSaveCardsInitialize::killedImportCompletesNextStart()
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForStarted(60000));
-    // Killed once it has stored part of the delivery.
+    // Killed once it has stored part of the delivery (it waits there).
     const QString file = m_fx.file();
     const auto stored = [&file]() {
         QProcess p;
@@ -414,7 +415,7 @@ void TstReadSaveCardsInitialize::killedImportCompletesNextStart()
     QVERIFY2(child.state() == QProcess::Running, "the import ended before it could be killed");
     ::kill(pid_t(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished(60000));
-    QVERIFY(stored() < 2000);
+    QCOMPARE(stored(), 300);
     QCOMPARE(m_fx.sqlite3("PRAGMA integrity_check;"), QStringLiteral("ok"));
     QVERIFY(QFileInfo::exists(m_fx.dir->filePath(QStringLiteral("Templates"))));
 
@@ -429,13 +430,15 @@ void TstReadSaveCardsInitialize::killedImportCompletesNextStart()
 }
 
 // Run as the child of killedImportCompletesNextStart: imports the delivery
-// of that directory and never returns on its own before the kill.
+// of that directory and is held at its 301st card, three batches stored,
+// until the kill; however fast the machine, it never gets further.
 static int importChild(const QString &dir, int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     Tools::applicationDirectory = dir;
     Tools::setSystemTemplateFolderName(QStringLiteral("System template"));
     Tools::setUserTemplateFolderName(QStringLiteral("User template"));
+    StatementGate gate(QDir(dir).filePath(QStringLiteral("PLDB.ac1")), "INSERT INTO card_detail", 301);
     if (!Tools::openLocalDatabase().isEmpty())
         return 2;
     ReadSaveCardsIntializeRunnable job;

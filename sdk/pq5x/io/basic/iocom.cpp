@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -72,12 +73,18 @@ std::string ComDevicePath(const std::string& port) {
 
 namespace io_com {
 
-int _com_open(const std::string& conn) {
+int _com_open(const std::string& conn, bool locked) {
   ComSettings s;
   if (!ParseComConn(conn, &s)) return -1;
   std::string path = ComDevicePath(s.port);
   int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
+  // TIOCEXCL keeps out later opens by other users only; the lock also holds
+  // against root and against a holder that opened the port first.
+  if (locked && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return -1;
+  }
   // No sharing: a second opener of the port is refused.
   ioctl(fd, TIOCEXCL);
   termios t;

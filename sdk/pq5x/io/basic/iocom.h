@@ -23,7 +23,9 @@ std::string ComDevicePath(const std::string& port);
 namespace io_com {
 
 // Handles are file descriptors; -1 is none.
-int _com_open(const std::string& conn);
+// With `locked`, the port is also held with an exclusive flock, taken before
+// its settings are touched: a port another opener holds is refused as it is.
+int _com_open(const std::string& conn, bool locked = false);
 int _lpt_open(const std::string& conn);
 bool _com_send(int fd, const uint8_t* data, int64_t len, int64_t* written);
 bool _com_recv(int fd, uint8_t* byte, int64_t* received, int32_t waitMs);

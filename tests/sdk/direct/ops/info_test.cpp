@@ -190,11 +190,26 @@ TEST_F(Card, ApduExportWithAOneByteReplyLength) {
     dcSetup_("apdu_len=20");
     unsigned char apdu[5] = {0, 0x84, 0, 0, 8};
     char answer[32] = {};
-    unsigned char len = 16;
+    unsigned char len = 20;
     ASSERT_EQ(M420QeCPUCardExchangeAPDU(0, apdu, 5, answer, &len), 0u);
+    EXPECT_EQ(len, 20);
+    EXPECT_EQ(answer[19], 19);
+    EXPECT_EQ(answer[20], 0) << "no more than the answer";
+    // A longer answer than the room is refused whole, not cut: the caller's
+    // bytes and length stay as they were, in both forms.
+    std::memset(answer, 0x5A, sizeof answer);
+    len = 16;
+    EXPECT_EQ(M420QeCPUCardExchangeAPDU(0, apdu, 5, answer, &len), 0x800007u);
     EXPECT_EQ(len, 16);
-    EXPECT_EQ(answer[15], 15);
-    EXPECT_EQ(answer[16], 0) << "no more than the caller's room";
+    unsigned char wide[32];
+    std::memset(wide, 0x5A, sizeof wide);
+    unsigned int wideLen = 19;
+    EXPECT_EQ(M420QeCPUCardExchangeAPDUImpr(11, apdu, 5, wide, &wideLen), 0x800007u);
+    EXPECT_EQ(wideLen, 19u);
+    for (size_t i = 0; i < sizeof answer; ++i) {
+        ASSERT_EQ(answer[i], 0x5A) << i;
+        ASSERT_EQ(wide[i], 0x5A) << i;
+    }
     EXPECT_EQ(M420QeCPUCardExchangeAPDU(0, apdu, 5, answer, nullptr), 0x800000u);
     int flag = -1;
     ASSERT_EQ(M420QeReaderHaveCard(&flag), 0u);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -325,8 +327,18 @@ struct PtyPort {
         char name[128] = {};
         if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0 && ptsname_r(master, name, sizeof name) == 0)
             path = name;
+        // A port end of our own stays open, so the master never reads as hung
+        // up between the library's opens and a read waits in poll. Raw: no
+        // echo of what the test answers.
+        if (!path.empty()) slave = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios t{};
+        if (slave >= 0 && tcgetattr(slave, &t) == 0) {
+            cfmakeraw(&t);
+            tcsetattr(slave, TCSANOW, &t);
+        }
     }
     ~PtyPort() {
+        if (slave >= 0) close(slave);
         if (master >= 0) close(master);
     }
     // The same device under another name.
@@ -334,23 +346,26 @@ struct PtyPort {
         const size_t slash = path.rfind('/');
         return path.substr(0, slash) + "/." + path.substr(slash);
     }
-    // Waits until n bytes came from the port's user. While no one has the
-    // port open the master reads as hung up (EIO): that is waited out too.
+    // Waits until n bytes came from the port's user. A minute without a byte
+    // ends the wait, so a failing exchange fails the test instead of hanging it.
     size_t Read(size_t n) {
         std::vector<uint8_t> buf(4096);
         size_t got = 0;
         while (got < n) {
+            pollfd p{master, POLLIN, 0};
+            const int ready = poll(&p, 1, 60000);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0) break;
             const ssize_t r = read(master, buf.data(), std::min(buf.size(), n - got));
             if (r > 0) {
                 got += static_cast<size_t>(r);
-            } else if (r < 0 && (errno == EIO || errno == EINTR)) {
-                std::this_thread::yield();
-            } else {
+            } else if (r < 0 && errno != EINTR) {
                 break;
             }
         }
         return got;
     }
+    int slave = -1;
     int master = -1;
     std::string path;
 };
@@ -445,22 +460,38 @@ TEST_F(DirectUsb, PortHeldByAnExchangeIsRefusedToAnother) {
     }
 }
 
-// Another program (or another open of the port) that holds the parallel port
-// keeps it: the exchange's open is refused, as a failed open.
-TEST_F(DirectUsb, ParallelPortHeldElsewhereIsRefused) {
-    vtsim::SimParallelPort port;
-    ASSERT_EQ(t710::VTSelectPrt(port.ConnString().c_str(), nullptr, nullptr), 0);
-    const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-    const uint8_t cmd[8] = {0x1B, 0x49};
-    int written = -1;
-    EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0x1810000);
-    EXPECT_EQ(written, -1);  // nothing was written
-    close(held);
-    EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0);
-    EXPECT_EQ(written, 8);
-    t710::VTCloseSelectPrt();
+// Another program holding a serial or parallel port (its exclusive lock) is
+// refused as a failed open; a serial holder keeps its port settings.
+TEST_F(DirectUsb, PortHeldElsewhereIsRefused) {
+    struct Case {
+        const char* scheme;
+        const char* settings;
+        int refused;
+    };
+    for (const Case& c : {Case{"com", ",9600,8,1,N", 0x180C000}, Case{"lpt", "", 0x1810000}}) {
+        SCOPED_TRACE(c.scheme);
+        vtsim::SimParallelPort port;
+        const std::string dev = std::string(c.scheme) + "://" + port.DevicePath() + c.settings;
+        ASSERT_EQ(t710::VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
+        const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        termios t{};
+        ASSERT_EQ(tcgetattr(held, &t), 0);
+        cfsetispeed(&t, B19200);
+        cfsetospeed(&t, B19200);
+        ASSERT_EQ(tcsetattr(held, TCSANOW, &t), 0);
+        const uint8_t cmd[8] = {0x1B, 0x49};
+        int written = -1;
+        EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), c.refused);
+        EXPECT_EQ(written, -1);  // nothing was written
+        ASSERT_EQ(tcgetattr(held, &t), 0);
+        EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200)) << "the holder's settings kept";
+        close(held);
+        EXPECT_EQ(VTPortWriteAndRead(cmd, 8, nullptr, 0, nullptr, nullptr, &written, nullptr), 0);
+        EXPECT_EQ(written, 8);
+        t710::VTCloseSelectPrt();
+    }
 }
 
 TEST(DirectWorker, JobResultsAndReleaseDuringReEnumeration) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -272,20 +273,38 @@ TEST_F(T710Comm, ParallelPortWritesAndNeverReads) {
 // A parallel port is not shared: while another opener holds it (here the
 // test, as another program would), its selection and its exchanges are
 // refused; they succeed again once it is let go.
-TEST_F(T710Comm, ParallelPortHeldElsewhereIsRefused) {
-    vtsim::SimParallelPort port;
-    const std::string dev = port.ConnString();
-    ASSERT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
-    const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
-    int written = 0;
-    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, nullptr, 0, nullptr, &written), 0x1810000);
-    EXPECT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0x1810000);
-    close(held);
-    EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, nullptr, 0, nullptr, &written), 0);
-    EXPECT_EQ(written, 8);
-    EXPECT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
+// Serial and parallel ports are opened unshared: while another opener holds
+// the port's lock, selection and exchange are refused as a failed open, and a
+// refused serial open leaves the holder's port settings alone.
+TEST_F(T710Comm, PortHeldElsewhereIsRefused) {
+    struct Case {
+        const char* scheme;
+        const char* settings;
+        int refused;
+    };
+    for (const Case& c : {Case{"com", ",9600,8,1,N", 0x180C000}, Case{"lpt", "", 0x1810000}}) {
+        SCOPED_TRACE(c.scheme);
+        vtsim::SimParallelPort port;
+        const std::string dev = std::string(c.scheme) + "://" + port.DevicePath() + c.settings;
+        ASSERT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
+        const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        termios t{};
+        ASSERT_EQ(tcgetattr(held, &t), 0);
+        cfsetispeed(&t, B19200);
+        cfsetospeed(&t, B19200);
+        ASSERT_EQ(tcsetattr(held, TCSANOW, &t), 0);
+        int written = 0;
+        EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, nullptr, 0, nullptr, &written), c.refused);
+        EXPECT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), c.refused);
+        ASSERT_EQ(tcgetattr(held, &t), 0);
+        EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200)) << "the holder's settings kept";
+        close(held);
+        EXPECT_EQ(VTPortWriteAndRead(kStatus.data(), 8, nullptr, 0, nullptr, &written), 0);
+        EXPECT_EQ(written, 8);
+        EXPECT_EQ(VTSelectPrt(dev.c_str(), nullptr, nullptr), 0);
+    }
 }
 
 // A selection looks its device up in the white list of its scheme only to

@@ -151,7 +151,7 @@ TEST_F(Facade, SmartCardOperations) {
     EXPECT_EQ(Log().find("FFFF"), std::string::npos) << "no key in the call log";
     EXPECT_EQ(T710M1CardWriteOrg(1, 4, "00112233"), static_cast<int>(SDK_CARD_M1_WriteHexIsNot32Bytes));
 
-    // CPU cards: the serial length is twice the byte count, an answer is cut to the capacity.
+    // CPU cards: the serial length is twice the byte count.
     char atr[256] = {}, uid[32] = {};
     unsigned char atrLen = 200, uidLen = 20;
     ASSERT_EQ(T710CPUResetUserCardOrg(0, atr, &atrLen, uid, &uidLen), 0);
@@ -159,19 +159,45 @@ TEST_F(Facade, SmartCardOperations) {
     EXPECT_STREQ(uid, "8A1B2C3D");
     atrLen = 127;
     EXPECT_EQ(T710CPUResetUserCardOrg(11, atr, &atrLen, uid, &uidLen), static_cast<int>(SDK_CARD_CPU_ResetInfoLengthTooLow));
-    setup_("apdu_len=300");
+    // An APDU answer comes back whole, or is refused with nothing handed over:
+    // a cut answer would pass for the card's whole answer.
     unsigned char cmd[300] = {0x00, 0x84, 0x00, 0x00, 0x08};
-    std::vector<unsigned char> answer(256, 0xEE);
-    unsigned int answerLen = 256;
-    ASSERT_EQ(T710CPUExchangeAPDUOrg(11, cmd, 300, answer.data(), &answerLen), 0);
-    EXPECT_EQ(answerLen, 256u);
-    EXPECT_EQ(answer[255], 255);
-    EXPECT_NE(Log().find("dc_cpuapduInt(slen=300)"), std::string::npos);
-    // The one-byte form: capacity 0 gives 0 bytes; a null length is refused.
-    unsigned char small = 0;
-    char shortAnswer[8];
+    struct ApduCase {
+        int slot;
+        unsigned answer, capacity;
+    };
+    for (const ApduCase& c : {ApduCase{11, 300, 300}, ApduCase{11, 300, 256}, ApduCase{0, 20, 20},
+                              ApduCase{0, 20, 19}, ApduCase{0, 0, 0}, ApduCase{0, 1, 0}}) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot) + ", " + std::to_string(c.answer) + " bytes into " +
+                     std::to_string(c.capacity));
+        setup_(("apdu_len=" + std::to_string(c.answer)).c_str());
+        std::vector<unsigned char> answer(c.capacity + 1, 0xEE);
+        unsigned int answerLen = c.capacity;
+        const int code = T710CPUExchangeAPDUOrg(c.slot, cmd, 300, answer.data(), &answerLen);
+        if (c.answer <= c.capacity) {
+            ASSERT_EQ(code, 0);
+            EXPECT_EQ(answerLen, c.answer);
+            for (unsigned i = 0; i < c.answer; ++i) ASSERT_EQ(answer[i], static_cast<unsigned char>(i));
+        } else {
+            EXPECT_EQ(code, static_cast<int>(SDK_libVTRetransfer710_COMM_BufferTooLow));
+            EXPECT_EQ(answerLen, c.capacity) << "the caller's length untouched";
+            EXPECT_TRUE(std::all_of(answer.begin(), answer.end(), [](unsigned char b) { return b == 0xEE; }))
+                << "nothing of a refused answer in the buffer";
+        }
+        EXPECT_EQ(answer[c.capacity], 0xEE) << "nothing past the caller's room";
+    }
+    EXPECT_NE(Log().find("dc_procommandInt(slen=300)"), std::string::npos);
+    // The one-byte form: an answer that fits comes back with its length, a
+    // longer one is refused with the capacity kept; a null length is refused.
+    setup_("apdu_len=12");
+    unsigned char small = 12;
+    char shortAnswer[16] = {};
     EXPECT_EQ(T710CPUExchangeAPDUShort(0, cmd, 5, shortAnswer, &small), 0);
-    EXPECT_EQ(small, 0);
+    EXPECT_EQ(small, 12);
+    EXPECT_EQ(shortAnswer[11], 11);
+    small = 10;
+    EXPECT_EQ(T710CPUExchangeAPDUShort(0, cmd, 5, shortAnswer, &small), static_cast<int>(SDK_libVTRetransfer710_COMM_BufferTooLow));
+    EXPECT_EQ(small, 10);
     EXPECT_EQ(T710CPUExchangeAPDUShort(0, cmd, 5, shortAnswer, nullptr), static_cast<int>(SDK_libVTRetransfer710_COMM_IsInvalidPointer));
 
     // No card: no serial, presence 0, card type 0.
