@@ -173,7 +173,7 @@ void DatabaseBinding::shareBinding(WorkSpace *space, WorkSpace *bound)
     else if (bound->isLocalDb())
         space->bindLocalDatabase(info);
     else
-        space->bindExternalSource(info, bound->externalSource(), false);
+        space->bindExternalSource(info, bound->externalSource(), false, WorkSpace::BindingOrigin::Stored);
 }
 
 QStringList DatabaseBinding::cardListByConnectDB(bool isPrintTabBar, CardWorkSpace *space, QString dbName)
@@ -451,7 +451,8 @@ void DatabaseBinding::bindCardDatabase(WorkSpace *space)
             m_print.setNoPrinterSource();
             return;
         }
-        space->bindExternalSource(info, source);
+        // The card's own binding, as it was stored: kept whole.
+        space->bindExternalSource(info, source, true, WorkSpace::BindingOrigin::Stored);
         if (m_pages.printerProcess)
             m_pages.printerProcess->setDataSource(source, false);
     }

@@ -145,9 +145,15 @@ public:
     int orientation() const;
     // Binding and records.
     void bindLocalDatabase(const SQL_INFO& info);
+    // How a binding comes to the card: the operator binds it to a source
+    // (bindings the source cannot serve are let go), or the card brings it
+    // as it was stored (a table or column the source lacks now is kept and
+    // said once: it may be away only for a while).
+    enum class BindingOrigin { Chosen, Stored };
     // reportLoss false: a source that does not answer is not reported again
     // (the other face of a print tab shares the card that reported it).
-    void bindExternalSource(const SQL_INFO& info, SqlProtocol* source, bool reportLoss = true);
+    void bindExternalSource(const SQL_INFO& info, SqlProtocol* source, bool reportLoss = true,
+                            BindingOrigin origin = BindingOrigin::Chosen);
     void unbindDatabase();
     // A binding the card document brought whose source cannot be reached
     // now: nothing is read, but the card and its objects keep the binding,
@@ -171,7 +177,7 @@ public:
     int cardRecordCount();
     int externalLargestTableCount();
     int localLargestTableCount();
-    void reconcileExternalBindings();
+    void reconcileExternalBindings(BindingOrigin origin = BindingOrigin::Chosen);
     void reconcileLocalBindings();
     void clearItemBindings();
     void advanceCounters(int n);

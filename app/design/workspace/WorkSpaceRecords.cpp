@@ -49,7 +49,8 @@ void WorkSpace::bindLocalDatabase(const SQL_INFO& info)
     restartRecords();
 }
 
-void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source, bool reportLoss)
+void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source, bool reportLoss,
+                                   BindingOrigin origin)
 {
     m_externalSource = source;
     if (!source)
@@ -59,7 +60,7 @@ void WorkSpace::bindExternalSource(const SQL_INFO& info, SqlProtocol* source, bo
     m_card->setDbBound(true);
     m_isLocalDb = false;
     m_databaseName = QFileInfo(info.DB_Name).completeBaseName();
-    reconcileExternalBindings();
+    reconcileExternalBindings(origin);
     m_recordCount = cardRecordCount();
     m_reportLoss = reportLoss;
     restartRecords();
@@ -383,7 +384,7 @@ void typeInWhatWasBound(ScenixPrototype* item)
 
 } // namespace
 
-void WorkSpace::reconcileExternalBindings()
+void WorkSpace::reconcileExternalBindings(BindingOrigin origin)
 {
     if (!m_externalSource)
         return;
@@ -402,9 +403,13 @@ void WorkSpace::reconcileExternalBindings()
                 b.table += QLatin1Char('$');
                 sheet = true;
             }
-            if (!tables.contains(b.table) || !m_externalSource->textFieldNames(b.table).contains(b.field))
-                changes.append({item, Binding()});
-            else if (sheet)
+            if (!tables.contains(b.table) || !m_externalSource->textFieldNames(b.table).contains(b.field)) {
+                // A stored card's table that is away is no reason to lose
+                // its columns: the first step says what it lacks, and a save
+                // writes them back.
+                if (origin == BindingOrigin::Chosen)
+                    changes.append({item, Binding()});
+            } else if (sheet)
                 changes.append({item, b});
         }
     }

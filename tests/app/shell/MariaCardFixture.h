@@ -110,9 +110,10 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            // The wizard, the print dialog and the job's monitor are the test's to answer.
+            // The wizard, the print dialog and the job's monitor are the test's to answer;
+            // a job's wait dialog closes with its job (accepted, it would fail the job).
             if (!box || !box->isVisible() || box->inherits("SqlConnectDialog") || box->inherits("PrintDialog_Design")
-                || box->inherits("BatchPrintMonitorDialog"))
+                || box->inherits("BatchPrintMonitorDialog") || box->inherits("RunnableWaitDialogPrototype"))
                 return;
             if (onBox)
                 onBox();
