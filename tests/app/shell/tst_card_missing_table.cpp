@@ -92,6 +92,7 @@ private slots:
     void aTableThatWentAway();
     void openedWhileItsTableIsAway_data();
     void openedWhileItsTableIsAway();
+    void cardFileOpenedWhileItsTableIsAway();
     void bindingANewSourceClearsWhatItLacks();
 
 private:
@@ -396,6 +397,9 @@ void TstCardMissingTable::openedWhileItsTableIsAway()
     QMetaObject::invokeMethod(channel(), "onNextRecordRequested", Qt::DirectConnection);
     QCOMPARE(closer.texts, QStringList());
     QCOMPARE(space->recordCount(), 4);
+    // A card that could read no record steps to the first; one that shows
+    // record 1 (its table was there, its column not) to the second.
+    QCOMPARE(space->currentRecordNumber(), column ? 2 : 1);
     QCOMPARE(text->fontText(), QStringLiteral("P%1").arg(space->currentRecordNumber()));
     print(fromDesign, 1, 2);
     QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1Char('|'))));
@@ -405,6 +409,37 @@ void TstCardMissingTable::openedWhileItsTableIsAway()
     for (int i = 0; i < 2; ++i)
         QVERIFY2(pages.at(2 * i).split(QLatin1Char(' ')).contains(QStringLiteral("P%1").arg(i + 1)),
                  qPrintable(pages.join(QLatin1Char('|'))));
+}
+
+// A card file keeps its columns the same way, and is saved with them.
+void TstCardMissingTable::cardFileOpenedWhileItsTableIsAway()
+{
+    QVERIFY(storeCard(QStringLiteral("bound"), sqliteContent(sqliteFile())));
+    const QString path = writeCardFile(QStringLiteral("bound"), QStringLiteral("bound.plx"));
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(sqlite(QStringLiteral("ALTER TABLE people RENAME TO people_old; SELECT 'away';")), QStringLiteral("away"));
+    BoxCloser closer;
+    DialogAnswers::queue(path);
+    dispatch(57);
+    WorkSpace *space = designCard(path);
+    QVERIFY(space && space->externalSource());
+    QCOMPARE(closer.texts.size(), 2);
+    QCOMPARE(closer.texts.first(), QStringLiteral("Read successfully"));
+    QVERIFY2(closer.texts.last().startsWith(QStringLiteral("Table not found!\n")), qPrintable(closer.texts.last()));
+    ScenixText *text = boundText(space);
+    QVERIFY(text);
+    QCOMPARE(text->fontTable(), QStringLiteral("people"));
+
+    QFile::remove(path);
+    markChanged(space);
+    dispatch(53);
+    QVERIFY(space->isSaved());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.contains("<tableDB>people</tableDB>"));
+    QVERIFY(bytes.contains("<columnDB>name</columnDB>"));
+    QCOMPARE(closer.texts.size(), 2);
 }
 
 // Binding the card to another source (here through the wizard) is the
