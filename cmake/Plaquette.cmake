@@ -21,6 +21,27 @@ function(plaquette_deploy target subdir)
     VERBATIM)
 endfunction()
 
+# plaquette_copy_library(<consumer> <library> <dir>): a copy of a shared library
+# target in <dir>, made again whenever the library is rebuilt, before <consumer>
+# builds (a POST_BUILD copy would wait for the consumer to relink). One rule per
+# folder, made by the first consumer that asks for it.
+function(plaquette_copy_library consumer lib dir)
+  file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR} ${dir})
+  string(MAKE_C_IDENTIFIER "copy_${lib}_${rel}" copy)
+  if(NOT TARGET ${copy})
+    get_target_property(prefix ${lib} PREFIX)
+    get_target_property(name ${lib} OUTPUT_NAME)
+    set(out ${dir}/${prefix}${name}${CMAKE_SHARED_LIBRARY_SUFFIX})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${lib}> ${out}
+      DEPENDS ${lib}
+      VERBATIM)
+    add_custom_target(${copy} DEPENDS ${out})
+  endif()
+  add_dependencies(${consumer} ${copy})
+endfunction()
+
 # plaquette_sdk_library(<target> <export prefix>...): a plain C++ SDK library with C exports only.
 # Everything but the exports is hidden, and the library stays mapped after
 # dlclose so a thread that outlives the clear export never runs unmapped code.

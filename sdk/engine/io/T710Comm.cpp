@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <pthread.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -716,12 +715,8 @@ int LptOpen(const std::string& device) {
 }
 
 int LptOpenUnshared(const std::string& device) {
-    const int fd = LptOpen(device);
-    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
+    if (device.compare(0, 6, "lpt://") != 0 || !IsCharDevice(device.substr(6))) return -1;
+    return io_com::_lpt_open(device, true);
 }
 
 bool ComRead(int fd, uint8_t* buf, int64_t capacity, int64_t* count) {

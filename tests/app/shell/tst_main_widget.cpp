@@ -667,10 +667,15 @@ void TstMainWidget::printCountersAdvanceOnlyForAJobThatRan()
     counter->setFontIncreaseValue(1);
     counter->setFontMaxValue(QStringLiteral("100"));
 
-    // No printer takes the job: the request ran, the counter stays.
+    // No printer takes the job: the request ran and was refused in one box
+    // each time, the counter stays.
     const int prepared = printer()->preparedCount();
+    DialogAnswers::queue(true);
+    DialogAnswers::queue(true);
     emit printer()->signalType(77);
     emit printer()->signalType(77);
+    QCOMPARE(DialogAnswers::asked(), (QStringList{QStringLiteral("Tips"), QStringLiteral("Tips")}));
+    DialogAnswers::clear();
     QCOMPARE(printer()->preparedCount(), prepared + 2);
     QCOMPARE(counter->fontCounter(), QStringLiteral("7"));
 

@@ -37,6 +37,15 @@ speed_t BaudConstant(int baud) {
   }
 }
 
+// Holds an open port exclusively; a port held elsewhere is closed and refused.
+int LockedOrClosed(int fd) {
+  if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 bool ParseComConn(const std::string& conn, ComSettings* out) {
@@ -81,10 +90,7 @@ int _com_open(const std::string& conn, bool locked) {
   if (fd < 0) return -1;
   // TIOCEXCL keeps out later opens by other users only; the lock also holds
   // against root and against a holder that opened the port first.
-  if (locked && flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return -1;
-  }
+  if (locked && (fd = LockedOrClosed(fd)) < 0) return -1;
   // No sharing: a second opener of the port is refused.
   ioctl(fd, TIOCEXCL);
   termios t;
@@ -122,11 +128,12 @@ int _com_open(const std::string& conn, bool locked) {
   return fd;
 }
 
-int _lpt_open(const std::string& conn) {
+int _lpt_open(const std::string& conn, bool locked) {
   if (conn.compare(0, 6, "lpt://") != 0) return -1;
   std::string name = conn.substr(6);
   if (name.empty()) return -1;
-  return open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const int fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  return locked ? LockedOrClosed(fd) : fd;
 }
 
 bool _com_send(int fd, const uint8_t* data, int64_t len, int64_t* written) {

@@ -24,9 +24,10 @@ namespace io_com {
 
 // Handles are file descriptors; -1 is none.
 // With `locked`, the port is also held with an exclusive flock, taken before
-// its settings are touched: a port another opener holds is refused as it is.
+// a serial port's settings are touched: a port another opener holds is
+// refused as it is.
 int _com_open(const std::string& conn, bool locked = false);
-int _lpt_open(const std::string& conn);
+int _lpt_open(const std::string& conn, bool locked = false);
 bool _com_send(int fd, const uint8_t* data, int64_t len, int64_t* written);
 bool _com_recv(int fd, uint8_t* byte, int64_t* received, int32_t waitMs);
 bool _com_read(int fd, uint8_t* buf, int64_t len, int64_t* count);

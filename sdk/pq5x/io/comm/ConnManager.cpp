@@ -66,7 +66,8 @@ uint32_t OpenByScheme(const char* conn, PortCallback closeCb, TlsPkg* tmp, bool*
     } else {
       bool wasOpen = mine && mine->portOpen;
       if (mine) mine->portOpen = 1;
-      int fd = scheme == "com" ? io_com::_com_open(c) : io_com::_lpt_open(c);
+      // Unshared: a port another opener holds fails the probe.
+      int fd = scheme == "com" ? io_com::_com_open(c, true) : io_com::_lpt_open(c, true);
       if (mine && !wasOpen) mine->portOpen = 0;
       if (fd < 0) return wasOpen ? 21205 : (scheme == "com" ? 20900 : 21000);
       io_com::_com_close(fd);
@@ -265,7 +266,7 @@ uint32_t ConnDispatch(TlsPkg* pkg, const uint8_t* in, int32_t inLen, uint8_t* ou
   }
   if (kind == "com" || kind == "lpt") {
     const bool com = kind == "com";
-    int fd = com ? io_com::_com_open(pkg->conn) : io_com::_lpt_open(pkg->conn);
+    int fd = com ? io_com::_com_open(pkg->conn, true) : io_com::_lpt_open(pkg->conn, true);
     if (fd < 0) return pkg->portOpen ? 21205 : (com ? 20900 : 21000);
     pkg->portOpen = 1;
     uint32_t result = 0;

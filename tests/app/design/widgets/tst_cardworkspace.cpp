@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "cards/CardProperty.h"
+#include "common/dialogs/DialogAnswers.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
@@ -216,7 +217,12 @@ private Q_SLOTS:
         emit cws.bottomToolPage()->onchangedZoomValue(QStringLiteral("140%"));
         QCOMPARE(front->view()->zoomValue(), back->view()->zoomValue());
 
+        // No printer here: the request is prepared, then refused in one box.
+        DialogAnswers::clear();
+        DialogAnswers::queue(true);
         cws.onPrintRequested();
+        QCOMPARE(DialogAnswers::asked(), QStringList{QStringLiteral("Tips")});
+        DialogAnswers::clear();
         QCOMPARE(printer(cws)->preparedCount(), 1);
         QCOMPARE(printer(cws)->preparedCard(), front->cardType());
         QCOMPARE(printer(cws)->preparedCardPath(), QStringLiteral("p"));

@@ -4,12 +4,14 @@
 // may crash or race (ASan here, ThreadSanitizer in the -DPLAQUETTE_TSAN
 // build); a closed handle answers 113.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -38,8 +40,19 @@ void* Lib() {
 class Published {
  public:
   void Put(VTPQ5x_HANDLE h, bool face) {
-    std::lock_guard<std::mutex> g(m_lock);
-    m_items.push_back({h, face});
+    {
+      std::lock_guard<std::mutex> g(m_lock);
+      m_items.push_back({h, face});
+    }
+    m_changed.notify_all();
+  }
+  // No more handles come: a closer waiting in TakeAny returns.
+  void Finish() {
+    {
+      std::lock_guard<std::mutex> g(m_lock);
+      m_finished = true;
+    }
+    m_changed.notify_all();
   }
   // True when h was still there (the caller closes it).
   bool Take(VTPQ5x_HANDLE h) {
@@ -49,9 +62,11 @@ class Published {
     m_items.erase(it);
     return true;
   }
-  // Any one, for the closer; false when none.
+  // Any one, for the closer, waiting until one is there; false once
+  // finished with none left.
   bool TakeAny(unsigned pick, VTPQ5x_HANDLE* h, bool* face) {
-    std::lock_guard<std::mutex> g(m_lock);
+    std::unique_lock<std::mutex> g(m_lock);
+    m_changed.wait(g, [&] { return !m_items.empty() || m_finished; });
     if (m_items.empty()) return false;
     const size_t at = pick % m_items.size();
     *h = m_items[at].h;
@@ -66,7 +81,9 @@ class Published {
     bool face;
   };
   std::mutex m_lock;
+  std::condition_variable m_changed;
   std::vector<Item> m_items;
+  bool m_finished = false;
 };
 
 TEST(Stress, HostThreadsWithTheirOwnPrintersAndAHandleCloser) {
@@ -105,7 +122,11 @@ TEST(Stress, HostThreadsWithTheirOwnPrintersAndAHandleCloser) {
       VTPQ5x_HANDLE dev = 0, face = 0;
       if (conn(kSeriesNo[t], ipPort.c_str(), &dev) != 0) continue;
       ++connected;
-      ASSERT_EQ(create(0, 0, &face), 0);
+      if (create(0, 0, &face) != 0) {  // not ASSERT: the closer waits for every worker's end
+        ADD_FAILURE() << "no face in round " << round;
+        disconn(dev);
+        continue;
+      }
       published.Put(dev, false);
       published.Put(face, true);
       double a = 0, b = 0, c = 0;
@@ -127,19 +148,13 @@ TEST(Stress, HostThreadsWithTheirOwnPrintersAndAHandleCloser) {
         EXPECT_EQ(remove(face), 0);
       }
     }
-    --working;
+    if (--working == 0) published.Finish();
   };
   std::thread closer([&] {
     unsigned pick = 0;
-    while (working.load() > 0) {
-      VTPQ5x_HANDLE h = 0;
-      bool face = false;
-      if (!published.TakeAny(pick++ * 2654435761u, &h, &face)) {
-        std::this_thread::yield();
-        continue;
-      }
-      EXPECT_EQ(face ? remove(h) : disconn(h), 0);
-    }
+    VTPQ5x_HANDLE h = 0;
+    bool face = false;
+    while (published.TakeAny(pick++ * 2654435761u, &h, &face)) EXPECT_EQ(face ? remove(h) : disconn(h), 0);
   });
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) threads.emplace_back(worker, t);
@@ -190,7 +205,11 @@ TEST(Stress, ExitChild) {
   VTPQ5x_HANDLE dev = 0, face = 0;
   ASSERT_EQ(VT(VTPQ5x_ConnNetworkDev)(0, ipPort.c_str(), &dev), 0);
   ASSERT_EQ(VT(VTPQ5x_CreateCardFaceContext)(0, 0, &face), 0);
-  static std::atomic<int> calls{0};
+  // The thread tells each call through a pipe: nothing the exit tears down,
+  // and a full pipe never stops it calling.
+  int calls[2];
+  ASSERT_EQ(pipe2(calls, O_NONBLOCK), 0);
+  ASSERT_EQ(fcntl(calls[0], F_SETFL, 0), 0);
   const auto pos = VT(VTPQ5x_GetCardPos);
   const auto rect = VT(VTPQ5x_DrawRectangle);
   std::thread([=] {
@@ -198,10 +217,16 @@ TEST(Stress, ExitChild) {
       int p = 0;
       pos(dev, &p);
       rect(face, "K", 1, 1, 2, 2);
-      ++calls;
+      const char one = 1;
+      (void)!write(calls[1], &one, 1);
     }
   }).detach();
-  while (calls.load() < 3) std::this_thread::yield();
+  char seen[3];
+  for (size_t got = 0; got < sizeof seen;) {
+    const ssize_t n = read(calls[0], seen + got, sizeof seen - got);
+    ASSERT_GT(n, 0);
+    got += static_cast<size_t>(n);
+  }
   std::exit(0);
 }
 

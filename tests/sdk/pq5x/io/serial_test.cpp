@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -97,4 +99,50 @@ TEST(ParallelPort, WritesAndReadsNothing) {
   EXPECT_EQ(got, "HELLO");
   unlink(path);
   EXPECT_EQ(VTSelectPrt("lpt:///nonexistent/lp9", nullptr, nullptr), 21000u);
+}
+
+// Serial and parallel ports are opened unshared: while another opener holds
+// the port (here the test, as another program would), a selection and an
+// exchange are refused as a port that cannot be opened, and a refused serial
+// open leaves the holder's line settings alone. Once it lets go, both work.
+TEST(Ports, HeldElsewhereIsRefused) {
+  LibraryEnv env;
+  // A serial string already selected is accepted without an open: the
+  // second selection names the same port with other settings.
+  struct Case {
+    const char* scheme;
+    const char* settings;
+    const char* otherSettings;
+    uint32_t refused;
+  };
+  for (const Case& c : {Case{"com", ",9600,8,1,N", ",4800,8,1,N", 20900u}, Case{"lpt", "", "", 21000u}}) {
+    SCOPED_TRACE(c.scheme);
+    vtsim::SimParallelPort port;
+    const std::string conn = std::string(c.scheme) + "://" + port.DevicePath() + c.settings;
+    const std::string other = std::string(c.scheme) + "://" + port.DevicePath() + c.otherSettings;
+    ASSERT_EQ(VTSelectPrt(conn.c_str(), nullptr, nullptr), 0u);
+    const int held = open(port.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    termios t{};
+    ASSERT_EQ(tcgetattr(held, &t), 0);
+    cfsetispeed(&t, B19200);
+    cfsetospeed(&t, B19200);
+    ASSERT_EQ(tcsetattr(held, TCSANOW, &t), 0);
+    const uint8_t req[8] = {0x1C, 0x41, 0x50, 0x00};
+    int32_t wLen = 0;
+    const auto exchange = [&] {
+      return VTPortWriteAndRead(req, 8, nullptr, 0, nullptr, nullptr, nullptr, &wLen, nullptr, 0, nullptr, nullptr,
+                                -1);
+    };
+    EXPECT_EQ(exchange(), c.refused);
+    EXPECT_EQ(wLen, 0);
+    EXPECT_EQ(VTSelectPrt(other.c_str(), nullptr, nullptr), c.refused);
+    ASSERT_EQ(tcgetattr(held, &t), 0);
+    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200)) << "the holder's settings kept";
+    close(held);
+    EXPECT_EQ(exchange(), 0u);
+    EXPECT_EQ(wLen, 8);
+    EXPECT_EQ(VTSelectPrt(other.c_str(), nullptr, nullptr), 0u);
+  }
 }
