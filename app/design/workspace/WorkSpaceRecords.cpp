@@ -211,7 +211,7 @@ void WorkSpace::onPreviousRecord()
 void WorkSpace::onNextRecord()
 {
     // With no record shown (none could be read), the next one is the first.
-    const int row = !m_externalSource ? 0 : m_shownRecordNumber > 0 ? m_externalSource->currentRow + 1 : 0;
+    const int row = m_externalSource && m_shownRecordNumber > 0 ? m_externalSource->currentRow + 1 : 0;
     moveTo(row, m_localCursor + 1, false, false, false);
 }
 
