@@ -52,51 +52,32 @@ QStringList ObjManage::objectIds() const
     return ids;
 }
 
-bool ObjManage::containsId(const QString& id) const
-{
-    for (const QList<ScenixPrototype*>* list : {&m_objList, &m_removedList}) {
-        for (ScenixPrototype* object : *list) {
-            if (object->objID() == id && !m_unlisted.contains(object))
-                return true;
-        }
-    }
-    return false;
-}
-
-QStringList ObjManage::idsMatching(const QString& text) const
+QStringList ObjManage::heldIds(bool listedOnly) const
 {
     QStringList ids;
     for (const QList<ScenixPrototype*>* list : {&m_objList, &m_removedList}) {
         for (ScenixPrototype* object : *list) {
-            if (!m_unlisted.contains(object))
+            if (!listedOnly || !m_unlisted.contains(object))
                 ids.append(object->objID());
         }
     }
-    ids.sort(Qt::CaseSensitive);
-    return ids.filter(text, Qt::CaseInsensitive);
+    return ids;
 }
 
-bool ObjManage::containsHeldId(const QString& id) const
+QStringList ObjManage::matchingIds(const QString& text, bool listedOnly) const
 {
-    for (const QList<ScenixPrototype*>* list : {&m_objList, &m_removedList}) {
-        for (ScenixPrototype* object : *list) {
-            if (object->objID() == id)
-                return true;
-        }
-    }
-    return false;
+    QStringList ids = heldIds(listedOnly).filter(text, Qt::CaseInsensitive);
+    ids.sort(Qt::CaseSensitive);
+    return ids;
 }
 
-QStringList ObjManage::heldIdsMatching(const QString& text) const
-{
-    QStringList ids;
-    for (const QList<ScenixPrototype*>* list : {&m_objList, &m_removedList}) {
-        for (ScenixPrototype* object : *list)
-            ids.append(object->objID());
-    }
-    ids.sort(Qt::CaseSensitive);
-    return ids.filter(text, Qt::CaseInsensitive);
-}
+bool ObjManage::containsId(const QString& id) const { return heldIds(true).contains(id); }
+
+QStringList ObjManage::idsMatching(const QString& text) const { return matchingIds(text, true); }
+
+bool ObjManage::containsHeldId(const QString& id) const { return heldIds(false).contains(id); }
+
+QStringList ObjManage::heldIdsMatching(const QString& text) const { return matchingIds(text, false); }
 
 ScenixPrototype* ObjManage::objectById(const QString& id) const
 {

@@ -126,6 +126,11 @@ private:
     void updateLeadingItem();
     void distribute(bool vertical);
     QUndoCommand* recordMoved(ScenixPrototype* item, const QRectF& oldRect, QUndoCommand* parent);
+    // The ids of the objects on the face or that undo can bring back;
+    // listedOnly leaves out those a delete or a cut took off.
+    QStringList heldIds(bool listedOnly) const;
+    // Those of them that contain the text (any case), sorted.
+    QStringList matchingIds(const QString& text, bool listedOnly) const;
 
     Canvas* m_scene;
     QUndoStack* m_undoStack;
