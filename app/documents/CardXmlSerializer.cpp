@@ -527,7 +527,7 @@ bool CardXmlSerializer::checkDocument(QIODevice *device, const QList<int> &layer
 {
     if (!device)
         return false;
-    DocumentChecker checker(m_progress, m_card ? m_card->overlayerIds() : layerIds);
+    DocumentChecker checker(m_progress, layerIds);
     const CardXmlParse::Outcome outcome = CardXmlParse::parse(device, checker);
     return outcome == CardXmlParse::Outcome::Stopped && checker.accepted;
 }
