@@ -119,7 +119,6 @@ public:
     bool refreshRecord();
     // Why the last refill from the external source failed; empty after one
     // that worked.
-    QString recordError() const { return m_recordFailure.detail(); }
     RecordFailure recordFailure() const { return m_recordFailure; }
     // Whether the source still has every table and column the objects of the
     // two faces read their record from: the first it lacks, or the source's
