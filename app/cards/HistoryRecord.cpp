@@ -391,18 +391,9 @@ Card *HistoryRecord::tileNamed(const QString &cardName)
 
 void HistoryRecord::clearTiles()
 {
-    removeTilesFrom(0);
-    delete m_emptyRecordWidget;
-    m_emptyRecordWidget = nullptr;
-    m_addButton = nullptr;
-}
-
-void HistoryRecord::removeTilesFrom(int first)
-{
-    // Waiting tiles always come after the made ones.
     m_waiting.clear();
     makeWaitingTiles(0);
-    while (QLayoutItem *item = m_gridLayout->takeAt(qMin(first, m_gridLayout->count()))) {
+    while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
         if (auto *card = qobject_cast<Card *>(item->widget())) {
             m_buttonGroup->removeButton(card);
             // The list is refreshed from inside a tile's own handler too.
@@ -411,9 +402,11 @@ void HistoryRecord::removeTilesFrom(int first)
         }
         delete item;
     }
-    // Where the next tile goes: after the one at first - 1.
-    m_row = first == 0 ? 0 : (first - 1) / m_columns;
-    m_column = first - m_row * m_columns;
+    m_row = 0;
+    m_column = 0;
+    delete m_emptyRecordWidget;
+    m_emptyRecordWidget = nullptr;
+    m_addButton = nullptr;
 }
 
 void HistoryRecord::layOutAllRecords()
@@ -558,7 +551,6 @@ void HistoryRecord::onClickedExpand()
     if (m_entries.size() <= m_columns)
         return;
     // Rebuilt from scratch, the store asked again: no check survives.
-    clearTiles();
     if (m_expanded) {
         m_expandButton->setText(tr("Expand"));
         m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/expand.svg")));
@@ -567,6 +559,7 @@ void HistoryRecord::onClickedExpand()
     } else {
         m_expandButton->setText(tr("Unexpand"));
         m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/unexpand.svg")));
+        clearTiles();
         // A copy: entries whose cards are gone leave the list meanwhile.
         const QList<HistoryEntry> all = m_entries;
         addRecordTiles(all);

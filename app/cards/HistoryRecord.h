@@ -92,6 +92,7 @@ private:
     // The entries held, as tiles in the view state.
     void showEntries();
     int columnsFor(int width) const;
+    // Every tile, waiting ones too, and the empty-record widget.
     void clearTiles();
     void showFirstRow();
     void layOutAllRecords();
@@ -113,8 +114,6 @@ private:
     void showRead(const std::vector<CardTileRecord> &read, const std::vector<bool> &found);
     void makeTile(const HistoryEntry &entry, const CardTileRecord &header, int row, int column);
     void makeWaitingTiles(int count);
-    // The tiles from index first on, in grid order, waiting ones too.
-    void removeTilesFrom(int first);
     void buildEmptyRecordWidget();
     void onClickedExpand();
     Card *tileNamed(const QString &cardName);
