@@ -353,11 +353,9 @@ void PrintThreadObject::markRecord()
         qWarning() << "print mark:" << error;
 }
 
-bool PrintThreadObject::stepRecord(int i, bool markNow)
+bool PrintThreadObject::stepRecordMarkLater(int i)
 {
-    if (markNow)
-        markRecord();
-    else if (SqlProtocol* source = m_jobCard->externalSource())
+    if (SqlProtocol* source = m_jobCard->externalSource())
         m_pendingMarks << source->currentRow;
     return moveToNextRecord(i);
 }
@@ -720,7 +718,7 @@ void PrintThreadObject::printNormal(bool stripeWritten)
             printFace(false, false, page);
         recordPrintHistory();
         // The mark waits until the job has reached the spooler.
-        const bool next = stepRecord(i, false);
+        const bool next = stepRecordMarkLater(i);
         ++i;
         emit changedCurrentPrintRecord(i);
         if (!next)
@@ -734,9 +732,7 @@ void PrintThreadObject::printNormal(bool stripeWritten)
             const int row = source->currentRow;
             for (int markRow : qAsConst(m_pendingMarks)) {
                 source->currentRow = markRow;
-                const QString error = m_jobCard->writeBackPrintFlag();
-                if (!error.isEmpty())
-                    qWarning() << "print mark:" << error;
+                markRecord();
             }
             source->currentRow = row;
         }

@@ -173,8 +173,10 @@ private:
     CardType* createJobCardType();
     void deleteJobCard();
     void setRecordRange(bool uhf);
-    // False when the next record cannot be read; the job then ends.
-    bool stepRecord(int i, bool markNow = true);
+    // The record after card i, its print mark kept for when the job has
+    // reached the spooler; false when the next record cannot be read, and
+    // the job then ends.
+    bool stepRecordMarkLater(int i);
     // The record after card i, without a print mark.
     bool moveToNextRecord(int i);
     // The current record read again; false, with the error text, when it

@@ -143,6 +143,18 @@ private:
     bool m_handOver = true;
 };
 
+// Closes a card's tab for the card to open on the other page, whose tab
+// hands it over once it is open; false when the operator kept the tab.
+template <typename Close>
+bool closedForOtherPage(PageSwitcher &switcher, Close close)
+{
+    ClosingCardsHold hold(switcher);
+    if (close() == Cancel_Choice)
+        return false;
+    hold.handOverAtEnd(false);
+    return true;
+}
+
 } // namespace
 
 Save_Dlg_Choices CardLifecycle::onDesignTabClose(QString card)
@@ -289,13 +301,9 @@ void CardLifecycle::handToPropertyBar(WorkSpace *space, CardWidget *widget)
 void CardLifecycle::showDesignCard(const QString &temp, const QString &folder, const QString &card,
                                    bool fromStore)
 {
-    if (m_pages.printTab->containsCard(card)) {
-        // The card's design tab hands it over once it is open.
-        ClosingCardsHold hold(m_switcher);
-        if (onPrintTabClose(card) == Cancel_Choice)
-            return;
-        hold.handOverAtEnd(false);
-    }
+    if (m_pages.printTab->containsCard(card)
+        && !closedForOtherPage(m_switcher, [&] { return onPrintTabClose(card); }))
+        return;
     const OpeningStart start = openingStart();
     m_switcher.navigateTo(kDesignKey);
     m_pages.title->setPageMode(3);
@@ -321,13 +329,9 @@ void CardLifecycle::showPrintCard(const QString &temp, const QString &folder, co
 {
     // One page at a time: the print page wins over a design opening.
     cancelOpening(card);
-    if (m_pages.designTab->containsCard(card)) {
-        // The card's print tab hands it over once it is open.
-        ClosingCardsHold hold(m_switcher);
-        if (onDesignTabClose(card) == Cancel_Choice)
-            return;
-        hold.handOverAtEnd(false);
-    }
+    if (m_pages.designTab->containsCard(card)
+        && !closedForOtherPage(m_switcher, [&] { return onDesignTabClose(card); }))
+        return;
     const OpeningStart start = openingStart();
     m_switcher.navigateTo(kPrintKey);
     m_pages.title->setPageMode(1);
@@ -708,12 +712,8 @@ void CardLifecycle::onDesignFromPrintRequested()
     const QString temp = front->cardName();
     const QString folder = front->cardFolder();
     const bool fromStore = front->isFromStore();
-    {
-        ClosingCardsHold hold(m_switcher);
-        if (onPrintTabClose(card) == Cancel_Choice)
-            return;
-        hold.handOverAtEnd(false);
-    }
+    if (!closedForOtherPage(m_switcher, [&] { return onPrintTabClose(card); }))
+        return;
     showDesignCard(fromStore ? temp : QString(), fromStore ? folder : QString(), card, fromStore);
 }
 

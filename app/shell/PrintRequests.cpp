@@ -66,32 +66,31 @@ void PrintRequests::printCurrentDesignCard(bool isUniquePrintMode)
     // The job reads the records of this card's own source and table.
     setPrinterSource(space);
     m_pages.printerProcess->setPrinter(space->cardType());
-    const int record = space->currentRecordNumber();
-    const QString key = m_pages.designWorkSpace->currentCardPath();
-    UHFRFIDDialog *uhf = m_pages.rfidSettings ? m_pages.rfidSettings->uhfDialog() : nullptr;
-    const bool saved = space->isSaved();
-    if (m_pages.printerProcess->prepareJob(m_pages.designWorkSpace->currentCardType(), key, true, record, uhf,
-                                           isUniquePrintMode)) {
-        space->advanceCounters(m_pages.printerProcess->faceSteps());
-        rememberPrinted(space, saved);
-    }
+    printSpace(space, m_pages.designWorkSpace->currentCardType(), m_pages.designWorkSpace->currentCardPath(), true,
+               space->currentRecordNumber(), isUniquePrintMode);
 }
 
 void PrintRequests::onPrintPagePrintRequested()
 {
-    // The counters advance only for a job that ran.
     WorkSpace *front = m_pages.printWorkSpace->currentFrontWorkSpace();
     PrinterProcess *printer = m_pages.printerProcess;
     if (!front || !printer)
         return;
-    UHFRFIDDialog *uhf = m_pages.rfidSettings ? m_pages.rfidSettings->uhfDialog() : nullptr;
     printer->setPrinter(front->cardType());
     // The panel's start record follows the record on screen.
     const int start = printer->printWidget() ? printer->printWidget()->startRecord() : front->currentRecordNumber();
-    const bool saved = front->isSaved();
-    if (printer->prepareJob(front->cardType(), m_pages.printWorkSpace->currentCardPath(), false, start, uhf, false)) {
-        front->advanceCounters(printer->faceSteps());
-        rememberPrinted(front, saved);
+    printSpace(front, front->cardType(), m_pages.printWorkSpace->currentCardPath(), false, start, false);
+}
+
+void PrintRequests::printSpace(WorkSpace *space, CardType *card, const QString &key, bool showDialog, int record,
+                               bool uniquePrintMode)
+{
+    UHFRFIDDialog *uhf = m_pages.rfidSettings ? m_pages.rfidSettings->uhfDialog() : nullptr;
+    const bool saved = space->isSaved();
+    // The counters advance only for a job that ran.
+    if (m_pages.printerProcess->prepareJob(card, key, showDialog, record, uhf, uniquePrintMode)) {
+        space->advanceCounters(m_pages.printerProcess->faceSteps());
+        rememberPrinted(space, saved);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QObject>
 
+class CardType;
 class CardWorkSpace;
 class HistoryRecord;
 class NavigationBar;
@@ -42,6 +43,11 @@ public:
 
 private:
     void printRequest(bool encoding, bool uniquePrintMode);
+    // The print controller's request for the card of space; after a job
+    // that ran, the card's counters step as the job stepped them, and the
+    // History learns of it.
+    void printSpace(WorkSpace *space, CardType *card, const QString &key, bool showDialog, int record,
+                    bool uniquePrintMode);
     // After a job that printed cards: the printed card at the head of the
     // History, as it is saved (its file, or the stored card), when what it
     // printed was saved.
