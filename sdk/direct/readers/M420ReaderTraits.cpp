@@ -13,7 +13,6 @@ std::string Text(const char* utf8) { return m420::LocalText(utf8); }
 
 constexpr ReaderTraits kTraits{m420::SDK_libVTDirect420_COMM_IsInvalidPointer,
                                m420::SDK_libVTDirect420_COMM_BufferTooLow,
-                               "接收缓冲区太小",
                                true,
                                &Folder,
                                &Text,

@@ -709,15 +709,16 @@ int ComOpen(const std::string& whole) {
     return io_com::_com_open(device, true);
 }
 
-int LptOpen(const std::string& device) {
+namespace {
+int OpenLpt(const std::string& device, bool locked) {
     if (device.compare(0, 6, "lpt://") != 0 || !IsCharDevice(device.substr(6))) return -1;
-    return io_com::_lpt_open(device);
+    return io_com::_lpt_open(device, locked);
 }
+}  // namespace
 
-int LptOpenUnshared(const std::string& device) {
-    if (device.compare(0, 6, "lpt://") != 0 || !IsCharDevice(device.substr(6))) return -1;
-    return io_com::_lpt_open(device, true);
-}
+int LptOpen(const std::string& device) { return OpenLpt(device, false); }
+
+int LptOpenUnshared(const std::string& device) { return OpenLpt(device, true); }
 
 bool ComRead(int fd, uint8_t* buf, int64_t capacity, int64_t* count) {
     if (fd < 0 || !buf || capacity <= 0 || !count) return false;

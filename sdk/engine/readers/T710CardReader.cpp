@@ -505,7 +505,7 @@ int VTCPUExchangeAPDU(int slot, unsigned char* capdu, unsigned int capduLen, uns
     // lost): refused, the caller's buffer and length left as they were.
     if (received > *rapduLen) {
         PrtLogPrintf(kLogWarning, "answer %u bytes, room %u", received, *rapduLen);
-        return End(LibraryReaderTraits().bufferTooSmall, LibraryReaderTraits().bufferTooSmallText);
+        return End(LibraryReaderTraits().bufferTooSmall, "接收缓冲区太小");
     }
     std::memcpy(rapdu, buffer.data(), received);
     *rapduLen = received;

@@ -9,9 +9,8 @@ namespace t710 {
 
 struct ReaderTraits {
     int invalidPointer;
-    // An answer longer than the caller's buffer, and its log message (UTF-8).
+    // An answer longer than the caller's buffer.
     int bufferTooSmall;
-    const char* bufferTooSmallText;
     // Whether the load call logs its name.
     bool logParams;
     std::string (*folder)();

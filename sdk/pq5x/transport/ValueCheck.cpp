@@ -1,7 +1,6 @@
 // Checks of request values: presence, the numbered value rules, and an
 // element box against the card.
 #define VT_LOG_SOURCE "ToolFunction"
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -107,10 +106,10 @@ bool Accepts(const Rule& rule, const std::string& value) {
             return v >= rule.lo && v <= rule.hi;
         }
         case Read::UInt: {
-            // Read at full width: a value past 32 bits is out of range, not
-            // wrapped into it ("4294967297" is not 1).
-            const uint64_t v = std::min<uint64_t>(VTStrToUInt64(value), UINT32_MAX);
-            return static_cast<double>(v) >= rule.lo && static_cast<double>(v) <= rule.hi;
+            // A value past 32 bits reads as the largest one, out of range
+            // rather than wrapped into it ("4294967297" is not 1).
+            const double v = VTStrToUInt(value);
+            return v >= rule.lo && v <= rule.hi;
         }
         case Read::IntAsUInt: {
             // A negative reading is a large unsigned number: refused.

@@ -25,7 +25,6 @@ void InstallHooks() {
 
 constexpr ReaderTraits kTraits{SDK_libVTRetransfer710_COMM_IsInvalidPointer,
                                SDK_libVTRetransfer710_COMM_BufferTooLow,
-                               "接收缓冲区太小",
                                false,
                                &Folder,
                                &Text,
