@@ -51,6 +51,63 @@ ScenixPrototype* addTo(Canvas* face, int type, int shape, const QRectF& mm)
     return o;
 }
 
+// A QR code on a face that reads column `field` of `table`.
+ScenixBarcode* addRecordCode(Canvas* face, const QString& table, const QString& field,
+                             const QRectF& mm = QRectF(5, 5, 30, 30))
+{
+    auto* code = qobject_cast<ScenixBarcode*>(addTo(face, OBJ_BARCODE, SHAPE_BARCODE_2D, mm));
+    code->setTextScource(3);
+    code->setTable(table);
+    code->setField(field);
+    return code;
+}
+
+// A table of the local store, its column "A" holding `values` (ids from 1).
+bool addLocalTable(const QString& name, const QStringList& values)
+{
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    InfoSummaryRecord r;
+    r.setInfoName(name);
+    r.setColumnName(QStringLiteral("id"));
+    if (!service->createTable(r) || !service->addColumn(name, QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")))
+        return false;
+    const QString physical = InfoSummaryDAO().physicalTableName(name);
+    for (int i = 0; i < values.size(); ++i) {
+        if (!LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (%2, '%3')").arg(physical).arg(i + 1).arg(values.at(i))))
+            return false;
+    }
+    return true;
+}
+
+// "P1" .. "P<n>".
+QStringList numbered(int n)
+{
+    QStringList values;
+    for (int i = 1; i <= n; ++i)
+        values << QStringLiteral("P%1").arg(i);
+    return values;
+}
+
+// The design page's work space of one 85.6 x 53.98 mm card.
+struct CardSpace : WorkSpace
+{
+    CardSpace()
+        : WorkSpace(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, nullptr, nullptr,
+                    nullptr, nullptr)
+    {
+        buildLayout({});
+        cardType()->setSize(QSizeF(85.6, 53.98));
+        cardType()->setOrientation(0);
+    }
+    // Moves with a controller's records as the program wires it.
+    void follow(PrinterProcess* controller)
+    {
+        QObject::connect(controller, &PrinterProcess::vernierSignals, this, &WorkSpace::setLocalCursor);
+        QObject::connect(controller, &PrinterProcess::NextRecordClick, this, &WorkSpace::onNextRecord);
+        QObject::connect(controller, &PrinterProcess::PreviousRecordClick, this, &WorkSpace::onPreviousRecord);
+    }
+};
+
 // A controller on a 300 dpi PDF printer with fake spooler, services and
 // clock; its message boxes are recorded.
 struct ControllerRig
@@ -565,10 +622,7 @@ struct BoundRig : ControllerRig
             return;
         // One-sided: the fixture's rectangle goes, the code is the front.
         card.frontCanvas()->objManage()->clearAll();
-        code = qobject_cast<ScenixBarcode*>(addTo(card.frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
-        code->setTextScource(3);
-        code->setTable(QStringLiteral("people"));
-        code->setField(QStringLiteral("name"));
+        code = addRecordCode(card.frontCanvas(), QStringLiteral("people"), QStringLiteral("name"));
         card.setExternalSource(db.get());
         card.refreshRecord();
         controller->setDataSource(db.get(), false);
@@ -703,11 +757,7 @@ QString tooLongMessage()
 
 ScenixBarcode* addBoundCode(Canvas* face, const QString& field)
 {
-    auto* code = qobject_cast<ScenixBarcode*>(addTo(face, OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(45, 5, 30, 30)));
-    code->setTextScource(3);
-    code->setTable(QStringLiteral("people"));
-    code->setField(field);
-    return code;
+    return addRecordCode(face, QStringLiteral("people"), field, QRectF(45, 5, 30, 30));
 }
 
 } // namespace
@@ -884,38 +934,14 @@ void TestPrintController::localStoreRangeLeavesTheWorkSpaceOnItsRecord()
     ControllerRig rig;
     LocalStoreFixture store;
     QVERIFY(store.setUp());
+    QVERIFY(addLocalTable(QStringLiteral("Small"), {"P1", "P2", kTooLong, "P4", "P5"}));
     {
-        std::unique_ptr<InfoTableService> service(createInfoTableService());
-        InfoSummaryRecord r;
-        r.setInfoName(QStringLiteral("Small"));
-        r.setColumnName(QStringLiteral("id"));
-        QVERIFY(service->createTable(r));
-        QVERIFY(service->addColumn(QStringLiteral("Small"), QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")));
-        const QString physical = InfoSummaryDAO().physicalTableName(QStringLiteral("Small"));
-        for (int i = 1; i <= 5; ++i)
-            QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (%2, '%3')")
-                                                .arg(physical)
-                                                .arg(i)
-                                                .arg(i == 3 ? kTooLong : QStringLiteral("P%1").arg(i))));
-    }
-    {
-        bool landscape = true;
-        WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape,
-                     nullptr, nullptr, nullptr);
-        ws.buildLayout({});
+        CardSpace ws;
         CardType* card = ws.cardType();
-        card->setSize(QSizeF(85.6, 53.98));
-        card->setOrientation(0);
-        auto* code = qobject_cast<ScenixBarcode*>(
-            addTo(card->frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
-        code->setTextScource(3);
-        code->setTable(QStringLiteral("Small"));
-        code->setField(QStringLiteral("A"));
+        ScenixBarcode* code = addRecordCode(card->frontCanvas(), QStringLiteral("Small"), QStringLiteral("A"));
         ws.bindLocalDatabase(SQL_INFO());
         PrinterProcess* controller = rig.controller.get();
-        QObject::connect(controller, &PrinterProcess::vernierSignals, &ws, &WorkSpace::setLocalCursor);
-        QObject::connect(controller, &PrinterProcess::NextRecordClick, &ws, &WorkSpace::onNextRecord);
-        QObject::connect(controller, &PrinterProcess::PreviousRecordClick, &ws, &WorkSpace::onPreviousRecord);
+        ws.follow(controller);
         controller->setDataSource(nullptr, true);
         controller->setPrinter(card);
         QCOMPARE(ws.currentRecordNumber(), 1);
@@ -955,36 +981,15 @@ void TestPrintController::cursorStaysOnTheLastRecordPrinted()
     ControllerRig rig;
     LocalStoreFixture store;
     QVERIFY(store.setUp());
-    for (const auto& table : {qMakePair(QStringLiteral("Small"), 5), qMakePair(QStringLiteral("Big"), 12)}) {
-        std::unique_ptr<InfoTableService> service(createInfoTableService());
-        InfoSummaryRecord r;
-        r.setInfoName(table.first);
-        r.setColumnName(QStringLiteral("id"));
-        QVERIFY(service->createTable(r));
-        QVERIFY(service->addColumn(table.first, QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")));
-        const QString physical = InfoSummaryDAO().physicalTableName(table.first);
-        for (int i = 1; i <= table.second; ++i)
-            QVERIFY(LocalStoreFixture::exec(
-                QStringLiteral("INSERT INTO %1 VALUES (%2, 'P%2')").arg(physical).arg(i)));
-    }
+    QVERIFY(addLocalTable(QStringLiteral("Small"), numbered(5)));
+    QVERIFY(addLocalTable(QStringLiteral("Big"), numbered(12)));
     {
-        bool landscape = true;
-        WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape,
-                     nullptr, nullptr, nullptr);
-        ws.buildLayout({});
+        CardSpace ws;
         CardType* card = ws.cardType();
-        card->setSize(QSizeF(85.6, 53.98));
-        card->setOrientation(0);
-        auto* code = qobject_cast<ScenixBarcode*>(
-            addTo(card->frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
-        code->setTextScource(3);
-        code->setTable(QStringLiteral("Small"));
-        code->setField(QStringLiteral("A"));
+        ScenixBarcode* code = addRecordCode(card->frontCanvas(), QStringLiteral("Small"), QStringLiteral("A"));
         ws.bindLocalDatabase(SQL_INFO());
         PrinterProcess* controller = rig.controller.get();
-        QObject::connect(controller, &PrinterProcess::vernierSignals, &ws, &WorkSpace::setLocalCursor);
-        QObject::connect(controller, &PrinterProcess::NextRecordClick, &ws, &WorkSpace::onNextRecord);
-        QObject::connect(controller, &PrinterProcess::PreviousRecordClick, &ws, &WorkSpace::onPreviousRecord);
+        ws.follow(controller);
         rig.controller->setDataSource(nullptr, true);
         rig.controller->setPrinter(card);
         const QString pdf = rig.controller->printer()->outputFileName();
@@ -1293,17 +1298,7 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
     ControllerRig rig({name});
     LocalStoreFixture store;
     QVERIFY(store.setUp());
-    {
-        std::unique_ptr<InfoTableService> service(createInfoTableService());
-        InfoSummaryRecord r;
-        r.setInfoName(QStringLiteral("Small"));
-        r.setColumnName(QStringLiteral("id"));
-        QVERIFY(service->createTable(r));
-        QVERIFY(service->addColumn(QStringLiteral("Small"), QStringLiteral("A"), QStringLiteral(" VARCHAR(30)")));
-        const QString physical = InfoSummaryDAO().physicalTableName(QStringLiteral("Small"));
-        for (int i = 1; i <= 3; ++i)
-            QVERIFY(LocalStoreFixture::exec(QStringLiteral("INSERT INTO %1 VALUES (%2, 'P%2')").arg(physical).arg(i)));
-    }
+    QVERIFY(addLocalTable(QStringLiteral("Small"), numbered(3)));
     SQL_INFO info;
     info.DB_Type = QStringLiteral("SQLite3");
     info.DB_Name = rig.env.path(QStringLiteral("small.db"));
@@ -1312,18 +1307,9 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
     std::unique_ptr<SqlQtDatabase> db = openSqlite(info.DB_Name);
     QVERIFY(db);
     {
-        bool landscape = true;
-        WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape,
-                     nullptr, nullptr, nullptr);
-        ws.buildLayout({});
+        CardSpace ws;
         CardType* card = ws.cardType();
-        card->setSize(QSizeF(85.6, 53.98));
-        card->setOrientation(0);
-        auto* code = qobject_cast<ScenixBarcode*>(
-            addTo(card->frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
-        code->setTextScource(3);
-        code->setTable(QStringLiteral("Small"));
-        code->setField(QStringLiteral("A"));
+        ScenixBarcode* code = addRecordCode(card->frontCanvas(), QStringLiteral("Small"), QStringLiteral("A"));
         auto* item = qobject_cast<ScenixPicture*>(addTo(card->frontCanvas(), OBJ_PICTURE, SHAPE_UHF_RFID,
                                                         QRectF(40, 20, 10, 10)));
         QVERIFY(item);
@@ -1341,9 +1327,7 @@ void TestPrintController::uhfBatchWithoutAWorkingReaderSaysWhyAndCountsNothing()
         else
             ws.bindLocalDatabase(SQL_INFO());
         PrinterProcess* controller = rig.controller.get();
-        QObject::connect(controller, &PrinterProcess::vernierSignals, &ws, &WorkSpace::setLocalCursor);
-        QObject::connect(controller, &PrinterProcess::NextRecordClick, &ws, &WorkSpace::onNextRecord);
-        QObject::connect(controller, &PrinterProcess::PreviousRecordClick, &ws, &WorkSpace::onPreviousRecord);
+        ws.follow(controller);
         controller->setDataSource(external ? db.get() : nullptr, !external);
         controller->setPrinter(card);
         QCOMPARE(ws.currentRecordNumber(), 1);
@@ -1459,26 +1443,15 @@ void TestPrintController::magneticBatchEndedByThePrintersLoss()
     std::unique_ptr<SqlQtDatabase> db = openSqlite(info.DB_Name);
     QVERIFY(db);
     {
-        bool landscape = true;
-        WorkSpace ws(nullptr, QString(), QStringLiteral("card"), QStringLiteral("key"), 1, true, &landscape,
-                     nullptr, nullptr, nullptr);
-        ws.buildLayout({});
+        CardSpace ws;
         CardType* card = ws.cardType();
-        card->setSize(QSizeF(85.6, 53.98));
-        card->setOrientation(0);
-        auto* code = qobject_cast<ScenixBarcode*>(
-            addTo(card->frontCanvas(), OBJ_BARCODE, SHAPE_BARCODE_2D, QRectF(5, 5, 30, 30)));
-        code->setTextScource(3);
-        code->setTable(QStringLiteral("people"));
-        code->setField(QStringLiteral("name"));
+        ScenixBarcode* code = addRecordCode(card->frontCanvas(), QStringLiteral("people"), QStringLiteral("name"));
         card->m_magneticTable = QStringLiteral("people");
         card->m_trackField1 = QStringLiteral("t1");
         card->m_magneticEntity.track1 = true;
         ws.bindExternalSource(info, db.get());
         PrinterProcess* controller = rig.controller.get();
-        QObject::connect(controller, &PrinterProcess::vernierSignals, &ws, &WorkSpace::setLocalCursor);
-        QObject::connect(controller, &PrinterProcess::NextRecordClick, &ws, &WorkSpace::onNextRecord);
-        QObject::connect(controller, &PrinterProcess::PreviousRecordClick, &ws, &WorkSpace::onPreviousRecord);
+        ws.follow(controller);
         controller->setDataSource(db.get(), false);
         controller->setPrinter(card);
         QCOMPARE(ws.currentRecordNumber(), 1);

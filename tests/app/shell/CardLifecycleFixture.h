@@ -22,16 +22,21 @@
 #include "common/dialogs/DialogAnswers.h"
 #include "common/dialogs/MessageDialogs.h"
 #include "common/style/KitResources.h"
+#include "database/local/CardDetailService.h"
+#include "database/local/FolderService.h"
 #include "design/document/CardType.h"
 #include "design/face/Canvas.h"
 #include "design/widgets/CardWidget.h"
 #include "design/widgets/CardWorkSpace.h"
 #include "design/workspace/WorkSpace.h"
 #include "printing/PrintPagePanels.h"
+#include "printing/PrinterProcess.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QPropertyAnimation>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QThreadPool>
 #include <QtTest>
@@ -75,6 +80,32 @@ inline QPair<int, QString> run(const QString &program, const QStringList &args)
 inline void markChanged(WorkSpace *space)
 {
     space->cardType()->frontCanvas()->setChanged(true);
+}
+
+// The golden card without its objects, on a white face, with a blank back
+// (which does not print); bound as the golden card is.
+inline QString blankGoldenCard()
+{
+    QFile f(QStringLiteral(GOLDEN_CARD));
+    f.open(QIODevice::ReadOnly);
+    QString text = QString::fromUtf8(f.readAll());
+    text.remove(QRegularExpression(QStringLiteral("<item .*?</item>\\s*"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    text.replace(QRegularExpression(QStringLiteral("itemCount=\"\\d+\"")), QStringLiteral("itemCount=\"0\""));
+    text.replace(QStringLiteral("bgColor=\"#800a141e\""), QStringLiteral("bgColor=\"#ffffffff\""));
+    text.replace(QRegularExpression(QStringLiteral("surfaceId=\"back\" [^>]*>")),
+                 QStringLiteral("surfaceId=\"back\" nFolder=\"true\" isColorMode=\"true\" bgColor=\"#ffffffff\" "
+                                "isPrintBackground=\"true\" isSelected=\"true\" isVisible=\"true\">"));
+    return text;
+}
+
+// A card of the store's "User template" group, in one of its folders.
+inline bool storeCard(const QString &name, const QByteArray &content, const QString &folder = QStringLiteral("U1"))
+{
+    std::unique_ptr<CardDetailService> cards(createCardDetailService());
+    std::unique_ptr<FolderService> folders(createFolderService());
+    return cards->insertCard(name, folders->folderByName(QStringLiteral("User template")),
+                             folders->folderByName(folder), content, 0);
 }
 
 // Every .plx file below a directory, by file name.
@@ -188,6 +219,7 @@ public:
     ParentTabBar *printBar() const { return m_widget->printTabBar(); }
     CardWorkSpace *designSpace() const { return m_widget->cardManagementPage()->cardWorkSpace(); }
     CardWorkSpace *printSpace() const { return m_widget->printPage()->cardWorkSpace(); }
+    PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
     PickupCard *designList() const { return m_widget->cardManagementPage()->pickupCard(); }
     PickupCard *printList() const { return m_widget->printPage()->pickupCard(); }
     WorkSpace *designCard(const QString &key) const

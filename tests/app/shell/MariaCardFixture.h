@@ -6,8 +6,6 @@
 // reads them as the operator does.
 #include "CardLifecycleFixture.h"
 
-#include "database/local/CardDetailService.h"
-#include "database/local/FolderService.h"
 #include "design/face/Canvas.h"
 #include "design/face/ObjManage.h"
 #include "scenix/scenixtext.h"
@@ -51,14 +49,6 @@ inline QByteArray boundContent(quint16 mysqlPort = 0)
     const int column = bytes.indexOf("<columnDB></columnDB>", text);
     bytes.replace(column, int(qstrlen("<columnDB></columnDB>")), "<columnDB>name</columnDB>");
     return bytes;
-}
-
-inline bool storeCard(const QString &name, const QByteArray &content)
-{
-    std::unique_ptr<CardDetailService> cards(createCardDetailService());
-    std::unique_ptr<FolderService> folders(createFolderService());
-    return cards->insertCard(name, folders->folderByName(QStringLiteral("User template")),
-                             folders->folderByName(QStringLiteral("U1")), content, 0);
 }
 
 inline ScenixText *boundText(WorkSpace *space)

@@ -178,7 +178,6 @@ private:
             [this] { return SqlQtDatabase::openingThreads() == 0 && maria->clientConnections() == 0; }, 45000);
     }
 
-    PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
     // Cards "bound" and "second" opened on the design page (the second on
     // the print page with `secondOnPrintPage`), both bound to the source.
     bool openTwoBoundCards(const QString &kind, bool secondOnPrintPage);

@@ -96,7 +96,6 @@ private slots:
     void bindingANewSourceClearsWhatItLacks();
 
 private:
-    PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
     // Prints records first..last of the current card from its page: through
     // the print dialog on the design page (which is answered when it shows),
     // through the panel on the print page. Whether the dialog showed.

@@ -67,14 +67,6 @@ QByteArray withFirstTextBound(QByteArray content)
     return content;
 }
 
-bool storeCard(const QString &name, const QByteArray &content, const QString &folder = QStringLiteral("U1"))
-{
-    std::unique_ptr<CardDetailService> cards(createCardDetailService());
-    std::unique_ptr<FolderService> folders(createFolderService());
-    return cards->insertCard(name, folders->folderByName(QStringLiteral("User template")),
-                             folders->folderByName(folder), content, 0);
-}
-
 QList<ScenixText *> textsOf(Canvas *face)
 {
     QList<ScenixText *> texts;

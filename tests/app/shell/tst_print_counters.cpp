@@ -22,7 +22,6 @@
 #include "scenix/scenixtext.h"
 
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -34,20 +33,10 @@ const QString kDateFormat = QStringLiteral("yyyyMMddhhmmsszzz");
 const QString kSaveQuestion = QStringLiteral("Do you want to save the changes \nmade to the document?");
 
 // The stored test card without its objects, on a white face; bound to the
-// local database when asked.
+// local database when asked, else to nothing.
 QByteArray emptyCard(bool localDb)
 {
-    QFile f(QStringLiteral(GOLDEN_CARD));
-    f.open(QIODevice::ReadOnly);
-    QString text = QString::fromUtf8(f.readAll());
-    text.remove(QRegularExpression(QStringLiteral("<item .*?</item>\\s*"),
-                                   QRegularExpression::DotMatchesEverythingOption));
-    text.replace(QRegularExpression(QStringLiteral("itemCount=\"\\d+\"")), QStringLiteral("itemCount=\"0\""));
-    text.replace(QStringLiteral("bgColor=\"#800a141e\""), QStringLiteral("bgColor=\"#ffffffff\""));
-    // A blank back, which does not print.
-    text.replace(QRegularExpression(QStringLiteral("surfaceId=\"back\" [^>]*>")),
-                 QStringLiteral("surfaceId=\"back\" nFolder=\"true\" isColorMode=\"true\" bgColor=\"#ffffffff\" "
-                                "isPrintBackground=\"true\" isSelected=\"true\" isVisible=\"true\">"));
+    QString text = blankGoldenCard();
     if (localDb) {
         text.replace(QStringLiteral("<DB_Name>clients.db</DB_Name>"), QStringLiteral("<DB_Name>Local Database</DB_Name>"));
         text.replace(QStringLiteral("<DB_Type>QSQLITE</DB_Type>"), QStringLiteral("<DB_Type>SQLite3</DB_Type>"));
@@ -56,14 +45,6 @@ QByteArray emptyCard(bool localDb)
         text.replace(QStringLiteral("<DB_Name>clients.db</DB_Name>"), QStringLiteral("<DB_Name></DB_Name>"));
     }
     return text.toUtf8();
-}
-
-bool storeCard(const QString &name, const QByteArray &content)
-{
-    std::unique_ptr<CardDetailService> cards(createCardDetailService());
-    std::unique_ptr<FolderService> folders(createFolderService());
-    return cards->insertCard(name, folders->folderByName(QStringLiteral("User template")),
-                             folders->folderByName(QStringLiteral("U1")), content, 0);
 }
 
 // A local client table "staff" with the names name1 and name2.
@@ -175,8 +156,6 @@ private Q_SLOTS:
     void advancedCountersAreOfferedToBeKept();
 
 private:
-    PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
-
     // The design page's Print, its dialog answered as the operator would:
     // records first to last when the card has a source, else that many
     // cards. The job's PDF.

@@ -22,7 +22,6 @@
 #include "scenix/scenixbarcode.h"
 
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -37,16 +36,7 @@ const int kRecords = 6;
 // "none") to nothing.
 QByteArray emptyCard(const QString &sqliteFile)
 {
-    QFile f(QStringLiteral(GOLDEN_CARD));
-    f.open(QIODevice::ReadOnly);
-    QString text = QString::fromUtf8(f.readAll());
-    text.remove(QRegularExpression(QStringLiteral("<item .*?</item>\\s*"),
-                                   QRegularExpression::DotMatchesEverythingOption));
-    text.replace(QRegularExpression(QStringLiteral("itemCount=\"\\d+\"")), QStringLiteral("itemCount=\"0\""));
-    text.replace(QStringLiteral("bgColor=\"#800a141e\""), QStringLiteral("bgColor=\"#ffffffff\""));
-    text.replace(QRegularExpression(QStringLiteral("surfaceId=\"back\" [^>]*>")),
-                 QStringLiteral("surfaceId=\"back\" nFolder=\"true\" isColorMode=\"true\" bgColor=\"#ffffffff\" "
-                                "isPrintBackground=\"true\" isSelected=\"true\" isVisible=\"true\">"));
+    QString text = blankGoldenCard();
     text.replace(QStringLiteral("<DB_Type>QSQLITE</DB_Type>"), QStringLiteral("<DB_Type>SQLite3</DB_Type>"));
     if (sqliteFile == QLatin1String("none")) {
         text.replace(QStringLiteral("<DB_Name>clients.db</DB_Name>"), QStringLiteral("<DB_Name></DB_Name>"));
@@ -58,14 +48,6 @@ QByteArray emptyCard(const QString &sqliteFile)
                      QStringLiteral("<DB_Name>%1</DB_Name>").arg(sqliteFile.toHtmlEscaped()));
     }
     return text.toUtf8();
-}
-
-bool storeCard(const QString &name, const QByteArray &content)
-{
-    std::unique_ptr<CardDetailService> cards(createCardDetailService());
-    std::unique_ptr<FolderService> folders(createFolderService());
-    return cards->insertCard(name, folders->folderByName(QStringLiteral("User template")),
-                             folders->folderByName(QStringLiteral("U1")), content, 0);
 }
 
 // A local client table "people" whose names are P1 to P6.
@@ -126,8 +108,6 @@ private Q_SLOTS:
     void historyTilePrintsThePrintedCard();
 
 private:
-    PrinterProcess *printer() const { return qobject_cast<PrinterProcess *>(printSpace()->printerProcess()); }
-
     // Stop pressed on the monitor once that many cards are done: the job is
     // paused at that card, so that the press comes before the next one.
     void pressStopAfter(int cards)
